@@ -1,0 +1,28 @@
+# One library target per folder: every source below the folder belongs to it,
+# so adding a file needs no edit here.
+function(zr_library target dir)
+  file(GLOB_RECURSE sources CONFIGURE_DEPENDS "${dir}/*.cpp")
+  if(sources)
+    add_library(${target} STATIC ${sources})
+    set(scope PUBLIC)
+  else()
+    add_library(${target} INTERFACE)
+    set(scope INTERFACE)
+  endif()
+  target_include_directories(${target} ${scope} "${CMAKE_SOURCE_DIR}")
+  if(ARGN)
+    target_link_libraries(${target} ${scope} ${ARGN})
+  endif()
+endfunction()
+
+# One test binary per tested folder: tests/<dir>/*.cpp.
+function(zr_test target dir)
+  file(GLOB_RECURSE sources CONFIGURE_DEPENDS "${dir}/*.cpp")
+  if(NOT sources)
+    return()
+  endif()
+  add_executable(${target} ${sources})
+  target_link_libraries(${target} PRIVATE ${ARGN} GTest::gtest GTest::gmock GTest::gtest_main)
+  target_compile_definitions(${target} PRIVATE ZR_ASSETS_DIR="${ZR_ASSETS_DIR}")
+  gtest_discover_tests(${target} DISCOVERY_TIMEOUT 60 PROPERTIES TIMEOUT 120)
+endfunction()
