@@ -1,0 +1,514 @@
+#include "tools/devserver/DevServer.h"
+#include <boost/asio.hpp>
+#include <boost/beast.hpp>
+#include <boost/json.hpp>
+#include <zlib.h>
+#include <atomic>
+#include <charconv>
+#include <deque>
+#include <fstream>
+#include <iostream>
+#include <map>
+#include <mutex>
+#include <optional>
+#include <set>
+#include <thread>
+
+namespace devserver {
+
+namespace asio = boost::asio;
+namespace beast = boost::beast;
+namespace http = beast::http;
+namespace websocket = beast::websocket;
+namespace json = boost::json;
+using tcp = asio::ip::tcp;
+
+namespace {
+constexpr int32_t kHeartbeat = 11003;
+
+std::string Deflate(const std::string& text)
+{
+    uLongf size = compressBound(static_cast<uLong>(text.size()));
+    std::string out(size, '\0');
+    if (compress2(reinterpret_cast<Bytef*>(out.data()), &size, reinterpret_cast<const Bytef*>(text.data()), static_cast<uLong>(text.size()), Z_DEFAULT_COMPRESSION) != Z_OK)
+        return {};
+    out.resize(size);
+    return out;
+}
+
+std::optional<std::string> Inflate(const std::string& bytes)
+{
+    z_stream s {};
+    if (inflateInit(&s) != Z_OK)
+        return std::nullopt;
+    s.next_in = reinterpret_cast<Bytef*>(const_cast<char*>(bytes.data()));
+    s.avail_in = static_cast<uInt>(bytes.size());
+    std::string out;
+    char chunk[16384];
+    int rc;
+    do {
+        s.next_out = reinterpret_cast<Bytef*>(chunk);
+        s.avail_out = sizeof chunk;
+        rc = inflate(&s, Z_NO_FLUSH);
+        if (rc != Z_OK && rc != Z_STREAM_END) {
+            inflateEnd(&s);
+            return std::nullopt;
+        }
+        out.append(chunk, sizeof chunk - s.avail_out);
+    } while (rc != Z_STREAM_END && (s.avail_in > 0 || s.avail_out == 0));
+    inflateEnd(&s);
+    if (rc != Z_STREAM_END)
+        return std::nullopt;
+    return out;
+}
+
+std::string ReplyText(int32_t no, int32_t cmd, int succ, const std::string& body)
+{
+    return "{\"header\":{\"no\":" + std::to_string(no) + ",\"cmd\":" + std::to_string(cmd) + ",\"succ\":" + std::to_string(succ) + "},\"body\":" + body + "}";
+}
+
+std::optional<std::string> Canonical(const std::string& jsonText)
+{
+    boost::system::error_code ec;
+    json::value v = json::parse(jsonText, ec);
+    if (ec)
+        return std::nullopt;
+    return json::serialize(v);
+}
+
+int32_t ToInt32(const json::value* v)
+{
+    if (!v)
+        return 0;
+    if (v->is_int64())
+        return static_cast<int32_t>(v->as_int64());
+    if (v->is_uint64())
+        return static_cast<int32_t>(v->as_uint64());
+    return 0;
+}
+}
+
+class WsSession;
+
+struct DevServer::Impl {
+    Settings settings;
+    asio::io_context io;
+    std::optional<asio::executor_work_guard<asio::io_context::executor_type>> work;
+    tcp::acceptor acceptor { io };
+    std::thread thread;
+    std::atomic<uint16_t> port { 0 };
+    std::string error;
+
+    mutable std::mutex mutex; // guards what follows
+    std::map<int32_t, std::string> replies;
+    std::map<int32_t, std::string> errors;
+    std::set<int32_t> held, dropped;
+    std::vector<std::pair<std::weak_ptr<WsSession>, std::string>> heldTexts;
+    std::vector<Received> received;
+    std::vector<std::weak_ptr<WsSession>> sessions;
+    int64_t serverTime { 0 };
+    std::atomic<bool> silent { false }, heartbeatSilent { false }, binary { false };
+
+    void LoadWorld();
+    void Accept();
+    void OnText(const std::shared_ptr<WsSession>& s, const std::string& text);
+    void ServeHttp(const http::request<http::string_body>& req, http::response<http::string_body>& res) const;
+    void Log(const std::string& line) const
+    {
+        if (settings.log)
+            std::cout << line << std::endl;
+    }
+    std::vector<std::shared_ptr<WsSession>> LiveSessions();
+};
+
+class WsSession final : public std::enable_shared_from_this<WsSession> {
+public:
+    WsSession(tcp::socket socket, DevServer::Impl& impl) : m_ws(std::move(socket)), m_impl(impl) { }
+
+    void Run(http::request<http::string_body> req)
+    {
+        m_ws.set_option(websocket::stream_base::timeout::suggested(beast::role_type::server));
+        m_ws.async_accept(req, [self = shared_from_this()](beast::error_code ec) {
+            if (ec)
+                return;
+            {
+                std::lock_guard lock(self->m_impl.mutex);
+                self->m_impl.sessions.push_back(self);
+            }
+            self->Read();
+        });
+    }
+
+    void Send(std::string text, bool binary)
+    {
+        asio::post(m_ws.get_executor(), [self = shared_from_this(), text = std::move(text), binary]() mutable {
+            self->m_out.emplace_back(std::move(text), binary);
+            if (self->m_out.size() == 1)
+                self->Write();
+        });
+    }
+
+    void Close(uint16_t code, std::string reason)
+    {
+        asio::post(m_ws.get_executor(), [self = shared_from_this(), code, reason = std::move(reason)] {
+            if (!self->m_ws.is_open() || self->m_closing)
+                return;
+            self->m_closing = true;
+            self->m_ws.async_close(websocket::close_reason(static_cast<websocket::close_code>(code), reason), [self](beast::error_code) { });
+        });
+    }
+
+    bool Open() const { return m_ws.is_open() && !m_closing; }
+
+private:
+    void Read()
+    {
+        m_ws.async_read(m_buffer, [self = shared_from_this()](beast::error_code ec, size_t) {
+            if (ec)
+                return;
+            std::string data = beast::buffers_to_string(self->m_buffer.data());
+            self->m_buffer.consume(self->m_buffer.size());
+            if (!self->m_ws.got_text()) {
+                auto text = Inflate(data);
+                if (!text) {
+                    self->m_impl.Log("devserver: a binary frame that is not zlib, ignored");
+                    self->Read();
+                    return;
+                }
+                data = std::move(*text);
+            }
+            self->m_impl.OnText(self, data);
+            self->Read();
+        });
+    }
+
+    void Write()
+    {
+        auto& [text, binary] = m_out.front();
+        m_ws.binary(binary);
+        m_ws.async_write(asio::buffer(text), [self = shared_from_this()](beast::error_code ec, size_t) {
+            if (ec) {
+                self->m_out.clear();
+                return;
+            }
+            self->m_out.pop_front();
+            if (!self->m_out.empty())
+                self->Write();
+        });
+    }
+
+    websocket::stream<beast::tcp_stream> m_ws;
+    DevServer::Impl& m_impl;
+    beast::flat_buffer m_buffer;
+    std::deque<std::pair<std::string, bool>> m_out;
+    bool m_closing { false };
+};
+
+class HttpSession final : public std::enable_shared_from_this<HttpSession> {
+public:
+    HttpSession(tcp::socket socket, DevServer::Impl& impl) : m_stream(std::move(socket)), m_impl(impl) { }
+    void Run() { Read(); }
+
+private:
+    void Read()
+    {
+        m_req = {};
+        m_stream.expires_after(std::chrono::seconds(30));
+        http::async_read(m_stream, m_buffer, m_req, [self = shared_from_this()](beast::error_code ec, size_t) {
+            if (ec)
+                return;
+            if (websocket::is_upgrade(self->m_req)) {
+                if (self->m_req.target().starts_with("/websocket")) {
+                    self->m_stream.expires_never();
+                    std::make_shared<WsSession>(self->m_stream.release_socket(), self->m_impl)->Run(std::move(self->m_req));
+                    return;
+                }
+            }
+            auto res = std::make_shared<http::response<http::string_body>>();
+            self->m_impl.ServeHttp(self->m_req, *res);
+            bool keep = self->m_req.keep_alive();
+            res->keep_alive(keep);
+            res->prepare_payload();
+            http::async_write(self->m_stream, *res, [self, res, keep](beast::error_code ec, size_t) {
+                if (ec || !keep) {
+                    beast::error_code ignored;
+                    self->m_stream.socket().shutdown(tcp::socket::shutdown_send, ignored);
+                    return;
+                }
+                self->Read();
+            });
+        });
+    }
+
+    beast::tcp_stream m_stream;
+    DevServer::Impl& m_impl;
+    beast::flat_buffer m_buffer;
+    http::request<http::string_body> m_req;
+};
+
+void DevServer::Impl::LoadWorld()
+{
+    std::ifstream in(settings.world / "world.json", std::ios::binary);
+    if (!in)
+        return;
+    std::string text((std::istreambuf_iterator<char>(in)), {});
+    boost::system::error_code ec;
+    json::value world = json::parse(text, ec);
+    if (ec || !world.is_object()) {
+        Log("devserver: world.json is not a JSON object, ignored");
+        return;
+    }
+    auto load = [&](const char* key, std::map<int32_t, std::string>& into) {
+        if (auto* obj = world.as_object().if_contains(key); obj && obj->is_object())
+            for (auto& [cmd, body] : obj->as_object()) {
+                int32_t code = 0;
+                auto [p, e] = std::from_chars(cmd.data(), cmd.data() + cmd.size(), code);
+                if (e == std::errc() && p == cmd.data() + cmd.size())
+                    into[code] = json::serialize(body);
+            }
+    };
+    load("replies", replies);
+    load("errors", errors);
+}
+
+std::vector<std::shared_ptr<WsSession>> DevServer::Impl::LiveSessions()
+{
+    std::vector<std::shared_ptr<WsSession>> out;
+    std::lock_guard lock(mutex);
+    std::erase_if(sessions, [](auto& w) { return w.expired(); });
+    for (auto& w : sessions)
+        if (auto s = w.lock(); s && s->Open())
+            out.push_back(s);
+    return out;
+}
+
+void DevServer::Impl::Accept()
+{
+    acceptor.async_accept([this](beast::error_code ec, tcp::socket socket) {
+        if (ec)
+            return;
+        std::make_shared<HttpSession>(std::move(socket), *this)->Run();
+        Accept();
+    });
+}
+
+void DevServer::Impl::OnText(const std::shared_ptr<WsSession>& s, const std::string& text)
+{
+    boost::system::error_code ec;
+    json::value v = json::parse(text, ec);
+    const json::object* packet = (!ec && v.is_object()) ? &v.as_object() : nullptr;
+    const json::value* header = packet ? packet->if_contains("header") : nullptr;
+    if (!header || !header->is_object()) {
+        Log("devserver: not a packet, ignored: " + text.substr(0, 200));
+        return;
+    }
+    Received r;
+    r.no = ToInt32(header->as_object().if_contains("no"));
+    r.cmd = ToInt32(header->as_object().if_contains("cmd"));
+    if (auto* ver = header->as_object().if_contains("ver"); ver && ver->is_string())
+        r.ver = std::string(ver->as_string());
+    auto* body = packet->if_contains("body");
+    r.body = body ? json::serialize(*body) : "null";
+    if (r.cmd != kHeartbeat)
+        Log("devserver <- " + text);
+
+    std::optional<std::string> reply;
+    {
+        std::lock_guard lock(mutex);
+        received.push_back(r);
+        if (silent)
+            return;
+        if (r.cmd == kHeartbeat) {
+            if (heartbeatSilent)
+                return;
+            int64_t now = serverTime ? serverTime : std::chrono::duration_cast<std::chrono::seconds>(std::chrono::system_clock::now().time_since_epoch()).count();
+            reply = ReplyText(r.no, r.cmd, 1, "{\"server_time\":" + std::to_string(now) + "}");
+        } else if (dropped.count(r.cmd)) {
+            return;
+        } else if (auto e = errors.find(r.cmd); e != errors.end()) {
+            reply = ReplyText(r.no, r.cmd, 0, e->second);
+        } else {
+            auto it = replies.find(r.cmd);
+            reply = ReplyText(r.no, r.cmd, 1, it != replies.end() ? it->second : "{}");
+        }
+        if (held.count(r.cmd)) {
+            heldTexts.emplace_back(s, *reply);
+            return;
+        }
+    }
+    if (r.cmd != kHeartbeat)
+        Log("devserver -> " + *reply);
+    s->Send(binary ? Deflate(*reply) : *reply, binary);
+}
+
+void DevServer::Impl::ServeHttp(const http::request<http::string_body>& req, http::response<http::string_body>& res) const
+{
+    res.version(req.version());
+    res.set(http::field::server, "zr-devserver");
+    std::string target(req.target());
+    target = target.substr(0, target.find('?'));
+    std::filesystem::path rel = std::filesystem::path(target).relative_path();
+    bool safe = req.method() == http::verb::get && !rel.empty();
+    for (auto& part : rel)
+        if (part == "..")
+            safe = false;
+    std::filesystem::path file = settings.world / "http" / rel;
+    std::error_code fec;
+    if (safe && std::filesystem::is_regular_file(file, fec)) {
+        std::ifstream in(file, std::ios::binary);
+        res.result(http::status::ok);
+        res.set(http::field::content_type, "application/octet-stream");
+        res.body().assign((std::istreambuf_iterator<char>(in)), {});
+        return;
+    }
+    res.result(http::status::not_found);
+    res.set(http::field::content_type, "text/plain");
+    res.body() = "not found";
+}
+
+DevServer::DevServer(Settings settings) : m_impl(std::make_unique<Impl>())
+{
+    m_impl->settings = std::move(settings);
+}
+
+DevServer::~DevServer() { Stop(); }
+
+bool DevServer::Start()
+{
+    Impl& d = *m_impl;
+    if (d.thread.joinable())
+        return true;
+    d.LoadWorld();
+    beast::error_code ec;
+    tcp::endpoint ep(asio::ip::make_address("127.0.0.1"), d.settings.port);
+    d.acceptor.open(ep.protocol(), ec);
+    if (!ec)
+        d.acceptor.set_option(asio::socket_base::reuse_address(true), ec);
+    if (!ec)
+        d.acceptor.bind(ep, ec);
+    if (!ec)
+        d.acceptor.listen(asio::socket_base::max_listen_connections, ec);
+    if (ec) {
+        d.error = "cannot listen on 127.0.0.1:" + std::to_string(d.settings.port) + ": " + ec.message();
+        return false;
+    }
+    d.port = d.acceptor.local_endpoint().port();
+    d.work.emplace(d.io.get_executor());
+    d.Accept();
+    d.thread = std::thread([&d] { d.io.run(); });
+    return true;
+}
+
+void DevServer::Stop()
+{
+    Impl& d = *m_impl;
+    if (!d.thread.joinable())
+        return;
+    asio::post(d.io, [&d] {
+        beast::error_code ec;
+        d.acceptor.close(ec);
+    });
+    d.work.reset();
+    d.io.stop();
+    d.thread.join();
+}
+
+uint16_t DevServer::Port() const { return m_impl->port; }
+std::string DevServer::Error() const { return m_impl->error; }
+std::string DevServer::WebSocketUrl() const { return "ws://127.0.0.1:" + std::to_string(Port()) + "/websocket"; }
+std::string DevServer::HttpRoot() const { return "http://127.0.0.1:" + std::to_string(Port()) + "/"; }
+
+void DevServer::SetReply(int32_t cmd, const std::string& bodyJson)
+{
+    auto text = Canonical(bodyJson);
+    std::lock_guard lock(m_impl->mutex);
+    m_impl->replies[cmd] = text ? *text : "{}";
+}
+
+void DevServer::SetError(int32_t cmd, int32_t errorNo, const std::string& message, int32_t errorType)
+{
+    json::object e { { "error_no", errorNo }, { "error_msg", message }, { "error_type", errorType } };
+    std::lock_guard lock(m_impl->mutex);
+    m_impl->errors[cmd] = json::serialize(e);
+}
+
+void DevServer::ClearError(int32_t cmd)
+{
+    std::lock_guard lock(m_impl->mutex);
+    m_impl->errors.erase(cmd);
+}
+
+void DevServer::SetServerTime(int64_t unixSeconds)
+{
+    std::lock_guard lock(m_impl->mutex);
+    m_impl->serverTime = unixSeconds;
+}
+
+void DevServer::Push(int32_t cmd, const std::string& bodyJson)
+{
+    auto body = Canonical(bodyJson);
+    std::string text = ReplyText(0, cmd, 1, body ? *body : "{}");
+    bool binary = m_impl->binary;
+    for (auto& s : m_impl->LiveSessions())
+        s->Send(binary ? Deflate(text) : text, binary);
+}
+
+void DevServer::SetSilent(bool silent) { m_impl->silent = silent; }
+void DevServer::SetHeartbeatSilent(bool silent) { m_impl->heartbeatSilent = silent; }
+void DevServer::SetBinaryFrames(bool binary) { m_impl->binary = binary; }
+
+void DevServer::HoldReplies(int32_t cmd)
+{
+    std::lock_guard lock(m_impl->mutex);
+    m_impl->held.insert(cmd);
+}
+
+void DevServer::ReleaseHeld(bool reverseOrder)
+{
+    std::vector<std::pair<std::weak_ptr<WsSession>, std::string>> texts;
+    {
+        std::lock_guard lock(m_impl->mutex);
+        texts.swap(m_impl->heldTexts);
+        m_impl->held.clear();
+    }
+    if (reverseOrder)
+        std::reverse(texts.begin(), texts.end());
+    bool binary = m_impl->binary;
+    for (auto& [w, text] : texts)
+        if (auto s = w.lock())
+            s->Send(binary ? Deflate(text) : text, binary);
+}
+
+void DevServer::DropReplies(int32_t cmd)
+{
+    std::lock_guard lock(m_impl->mutex);
+    m_impl->dropped.insert(cmd);
+}
+
+void DevServer::SendRaw(const std::string& text)
+{
+    for (auto& s : m_impl->LiveSessions())
+        s->Send(text, false);
+}
+
+void DevServer::CloseAll(uint16_t code, const std::string& reason)
+{
+    for (auto& s : m_impl->LiveSessions())
+        s->Close(code, reason);
+}
+
+std::vector<Received> DevServer::ReceivedPackets() const
+{
+    std::lock_guard lock(m_impl->mutex);
+    return m_impl->received;
+}
+
+void DevServer::ClearReceived()
+{
+    std::lock_guard lock(m_impl->mutex);
+    m_impl->received.clear();
+}
+
+size_t DevServer::OpenConnections() const { return m_impl->LiveSessions().size(); }
+
+}

@@ -1,0 +1,74 @@
+#pragma once
+#include <cstdint>
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace devserver {
+
+// What the server received, for tests to look at.
+struct Received {
+    int32_t no { 0 };
+    int32_t cmd { 0 };
+    std::string ver;
+    std::string body; // the body as JSON text ("null" for the heartbeat)
+};
+
+// A loopback stand-in for the line server and one kingdom's game server: WebSocket
+// packets at "/websocket" (text, or zlib binary frames when asked), heartbeat replies
+// with the server time, replies by acknowledgement number from a small world of JSON
+// fixtures, pushes, and plain HTTP GET of the world's files. Faults can be injected.
+// Everything runs on one worker thread; the methods are safe from any thread.
+class DevServer final {
+public:
+    struct Settings {
+        std::filesystem::path world;  // folder with world.json and http/
+        uint16_t port { 0 };          // 0: a free port
+        bool log { false };           // print packets to stdout
+    };
+
+    explicit DevServer(Settings settings);
+    ~DevServer();
+    DevServer(const DevServer&) = delete;
+    DevServer& operator=(const DevServer&) = delete;
+
+    // Binds 127.0.0.1 and starts serving; false (with the reason in Error()) when it cannot.
+    bool Start();
+    void Stop();
+    uint16_t Port() const;
+    std::string Error() const;
+    std::string WebSocketUrl() const; // ws://127.0.0.1:PORT/websocket
+    std::string HttpRoot() const;     // http://127.0.0.1:PORT/
+
+    // The reply body for a command code (a JSON text), replacing the world's.
+    void SetReply(int32_t cmd, const std::string& bodyJson);
+    // A failed reply for a command code: succ 0 with this error body.
+    void SetError(int32_t cmd, int32_t errorNo, const std::string& message, int32_t errorType = 1);
+    void ClearError(int32_t cmd);
+    void SetServerTime(int64_t unixSeconds); // 0: the real clock
+
+    // Pushes (acknowledgement number 0) to every open connection.
+    void Push(int32_t cmd, const std::string& bodyJson);
+
+    // Faults.
+    void SetSilent(bool silent);              // answer nothing at all (heartbeats included)
+    void SetHeartbeatSilent(bool silent);     // answer everything but heartbeats
+    void SetBinaryFrames(bool binary);        // send every packet as a zlib binary frame
+    void HoldReplies(int32_t cmd);            // keep replies to cmd back until released
+    void ReleaseHeld(bool reverseOrder = false);
+    void DropReplies(int32_t cmd);            // never answer cmd
+    void SendRaw(const std::string& text);    // any text to every open connection (garbage)
+    void CloseAll(uint16_t code = 1000, const std::string& reason = "");
+
+    std::vector<Received> ReceivedPackets() const;
+    size_t OpenConnections() const;
+    void ClearReceived();
+
+    struct Impl;
+
+private:
+    std::unique_ptr<Impl> m_impl;
+};
+
+}

@@ -1,0 +1,62 @@
+#include "tools/devserver/DevServer.h"
+#include <charconv>
+#include <chrono>
+#include <csignal>
+#include <cstdio>
+#include <iostream>
+#include <thread>
+
+namespace {
+volatile std::sig_atomic_t g_stop = 0;
+void OnSignal(int) { g_stop = 1; }
+
+const char* kUsage = "usage: zr-devserver [--port N] [--world DIR] [--seconds N] [--quiet]\n";
+
+bool ToNumber(const std::string& s, long& out)
+{
+    auto [p, ec] = std::from_chars(s.data(), s.data() + s.size(), out);
+    return ec == std::errc() && p == s.data() + s.size() && out >= 0;
+}
+}
+
+int main(int argc, char** argv)
+{
+    devserver::DevServer::Settings settings;
+    settings.world = ZR_DEVSERVER_WORLD;
+    settings.log = true;
+    long seconds = 0;
+    for (int i = 1; i < argc; ++i) {
+        std::string a = argv[i];
+        auto next = [&]() -> std::string { return i + 1 < argc ? argv[++i] : ""; };
+        long n = 0;
+        if (a == "--port" && ToNumber(next(), n) && n < 65536) {
+            settings.port = static_cast<uint16_t>(n);
+        } else if (a == "--world") {
+            settings.world = next();
+        } else if (a == "--seconds" && ToNumber(next(), n)) {
+            seconds = n;
+        } else if (a == "--quiet") {
+            settings.log = false;
+        } else if (a == "--help") {
+            std::cout << kUsage;
+            return 0;
+        } else {
+            std::cerr << "zr-devserver: bad option " << a << "\n" << kUsage;
+            return 2;
+        }
+    }
+    std::signal(SIGINT, OnSignal);
+    std::signal(SIGTERM, OnSignal);
+    std::setvbuf(stdout, nullptr, _IOLBF, 0);
+    devserver::DevServer server(settings);
+    if (!server.Start()) {
+        std::cerr << "zr-devserver: " << server.Error() << "\n";
+        return 1;
+    }
+    std::cout << "zr-devserver listening on " << server.WebSocketUrl() << " and " << server.HttpRoot() << std::endl;
+    auto start = std::chrono::steady_clock::now();
+    while (!g_stop && (seconds == 0 || std::chrono::steady_clock::now() - start < std::chrono::seconds(seconds)))
+        std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    server.Stop();
+    return 0;
+}
