@@ -1,6 +1,7 @@
 #include "app/Options.h"
 #include "engine/Application.h"
 #include "engine/Log.h"
+#include "engine/platform/Paths.h"
 #include "engine/SceneDump.h"
 #include <csignal>
 #include <cstdio>
@@ -34,11 +35,12 @@ int main(int argc, char** argv)
             std::cout << stack << "\n";
     });
 
+    // Before anything reads preferences or files.
+    if (!options.dataDir.empty())
+        engine::Paths::SetPersistentDataPath(options.dataDir);
     engine::Application app(engine::Clock::Mode::Real);
     if (!options.lineServer.empty() || !options.env.empty())
         engine::Log::Warning("zrclient: --line-server and --env are accepted, but this build has no login chain yet; they are not used");
-    if (!options.dataDir.empty())
-        engine::Log::Warning("zrclient: --data-dir is accepted, but this build keeps no data yet");
 
     engine::Log::Info("zrclient: frame loop started");
     double start = app.GetClock().RealtimeSinceStartup();
