@@ -4,6 +4,7 @@
 #include "engine/Log.h"
 #include "engine/MainThread.h"
 #include "engine/SceneObject.h"
+#include "engine/input/Input.h"
 #include <algorithm>
 
 namespace engine {
@@ -55,6 +56,7 @@ void Application::ScheduleStart(const std::shared_ptr<Component>& c)
 void Application::Step()
 {
     m_clock.BeginFrame();
+    Input::BeginFrame();
     m_phase = Phase::Queue;
     MainQueue().RunPending();
     m_phase = Phase::Heartbeat;
