@@ -1,0 +1,351 @@
+#pragma once
+// The one generic mapping between JSON and the system's records. Records are structs
+// described with BOOST_DESCRIBE_STRUCT, enums with BOOST_DESCRIBE_ENUM. This is the only
+// header that brings in Boost.JSON; include it (or JsonUtil.h) only where records are
+// read or written.
+#include <boost/describe/bases.hpp>
+#include <boost/describe/enum.hpp>
+#include <boost/describe/enum_from_string.hpp>
+#include <boost/describe/enum_to_string.hpp>
+#include <boost/describe/members.hpp>
+#include <boost/describe/modifiers.hpp>
+#include <boost/json/value.hpp>
+#include <boost/mp11/algorithm.hpp>
+#include <array>
+#include <charconv>
+#include <cstdint>
+#include <limits>
+#include <map>
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <type_traits>
+#include <unordered_map>
+#include <vector>
+
+namespace ZR::Json {
+
+// Where a read is and what went wrong first. Reading goes on after a mismatch, so the
+// caller gets what could be read; the first error is kept with its path ("a.b[3]").
+class ReadContext final {
+public:
+    void Push(std::string_view key) { m_path.push_back({ key, 0, false }); }
+    void Push(size_t index) { m_path.push_back({ {}, index, true }); }
+    void Pop() { m_path.pop_back(); }
+    // Records the first mismatch; always false, for "return ctx.Fail(...)".
+    bool Fail(std::string_view expected, const boost::json::value& found);
+    bool Failed() const { return m_failed; }
+    // "at a.b[3]: expected an integer, found a string"
+    const std::string& Error() const { return m_error; }
+
+private:
+    struct Segment {
+        std::string_view key;
+        size_t index;
+        bool isIndex;
+    };
+    std::vector<Segment> m_path;
+    std::string m_error;
+    bool m_failed { false };
+};
+
+namespace detail {
+template <typename T> struct IsVector : std::false_type { };
+template <typename T, typename A> struct IsVector<std::vector<T, A>> : std::true_type { };
+template <typename T> struct IsStdArray : std::false_type { };
+template <typename T, size_t N> struct IsStdArray<std::array<T, N>> : std::true_type { };
+template <typename T> struct IsMap : std::false_type { };
+template <typename K, typename V, typename C, typename A> struct IsMap<std::map<K, V, C, A>> : std::true_type { };
+template <typename K, typename V, typename H, typename E, typename A> struct IsMap<std::unordered_map<K, V, H, E, A>> : std::true_type { };
+template <typename T> struct IsOptional : std::false_type { };
+template <typename T> struct IsOptional<std::optional<T>> : std::true_type { };
+template <typename T> struct IsSharedPtr : std::false_type { };
+template <typename T> struct IsSharedPtr<std::shared_ptr<T>> : std::true_type { };
+template <typename> inline constexpr bool Unsupported = false;
+
+template <typename T>
+using Members = boost::describe::describe_members<T, boost::describe::mod_public | boost::describe::mod_inherited>;
+
+bool ToInt64(const boost::json::value& v, int64_t& out);
+bool ToUInt64(const boost::json::value& v, uint64_t& out);
+bool ToDouble(const boost::json::value& v, double& out);
+// Empty JSON containers stand for each other: servers send [] for an empty map and {}
+// for an empty list.
+bool IsEmptyContainer(const boost::json::value& v);
+
+void WriteString(std::string_view s, std::string& out);
+void WriteInt64(int64_t v, std::string& out);
+void WriteUInt64(uint64_t v, std::string& out);
+void WriteDouble(double v, std::string& out);
+void WriteFloat(float v, std::string& out);
+void WriteValue(const boost::json::value& v, std::string& out);
+
+template <typename K>
+bool ParseKey(std::string_view text, K& key)
+{
+    if constexpr (std::is_same_v<K, std::string>) {
+        key = std::string(text);
+        return true;
+    } else if constexpr (std::is_integral_v<K> && !std::is_same_v<K, bool>) {
+        auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), key);
+        return ec == std::errc() && end == text.data() + text.size() && !text.empty();
+    } else {
+        static_assert(Unsupported<K>, "map keys are text or integers");
+    }
+}
+
+template <typename K>
+void WriteKey(const K& key, std::string& out)
+{
+    if constexpr (std::is_same_v<K, std::string>) {
+        WriteString(key, out);
+    } else if constexpr (std::is_integral_v<K> && !std::is_same_v<K, bool>) {
+        out += '"';
+        if constexpr (std::is_signed_v<K>)
+            WriteInt64(key, out);
+        else
+            WriteUInt64(key, out);
+        out += '"';
+    } else {
+        static_assert(Unsupported<K>, "map keys are text or integers");
+    }
+}
+}
+
+template <typename T>
+bool Read(const boost::json::value& v, T& out, ReadContext& ctx);
+
+namespace detail {
+template <typename T>
+bool ReadRecord(const boost::json::value& v, T& out, ReadContext& ctx)
+{
+    if (!v.is_object())
+        return ctx.Fail("an object", v);
+    const auto& object = v.get_object();
+    bool ok = true;
+    boost::mp11::mp_for_each<Members<T>>([&](auto member) {
+        if (const auto* field = object.if_contains(member.name)) {
+            ctx.Push(member.name);
+            ok = Read(*field, out.*member.pointer, ctx) && ok;
+            ctx.Pop();
+        }
+    });
+    return ok;
+}
+
+template <typename T>
+bool ReadEnum(const boost::json::value& v, T& out, ReadContext& ctx)
+{
+    using U = std::underlying_type_t<T>;
+    if constexpr (boost::describe::has_describe_enumerators<T>::value) {
+        if (v.is_string()) {
+            std::string name(v.get_string());
+            if (boost::describe::enum_from_string(name.c_str(), out))
+                return true;
+            return ctx.Fail("an enumerator name", v);
+        }
+    }
+    int64_t n = 0;
+    if (!ToInt64(v, n) || n < static_cast<int64_t>(std::numeric_limits<U>::min())
+        || (n > 0 && static_cast<uint64_t>(n) > static_cast<uint64_t>(std::numeric_limits<U>::max())))
+        return ctx.Fail("an enumerator", v);
+    out = static_cast<T>(static_cast<U>(n));
+    return true;
+}
+}
+
+template <typename T>
+bool Read(const boost::json::value& v, T& out, ReadContext& ctx)
+{
+    using namespace detail;
+    if constexpr (std::is_same_v<T, boost::json::value>) {
+        out = v;
+        return true;
+    } else {
+        // null reads as absent: the member keeps what it had (an optional becomes empty).
+        if (v.is_null()) {
+            if constexpr (IsOptional<T>::value || IsSharedPtr<T>::value)
+                out.reset();
+            return true;
+        }
+        if constexpr (std::is_same_v<T, bool>) {
+            if (!v.is_bool())
+                return ctx.Fail("a boolean", v);
+            out = v.get_bool();
+            return true;
+        } else if constexpr (std::is_integral_v<T>) {
+            if constexpr (std::is_signed_v<T>) {
+                int64_t n = 0;
+                if (!ToInt64(v, n) || n < std::numeric_limits<T>::min() || n > std::numeric_limits<T>::max())
+                    return ctx.Fail("an integer in range", v);
+                out = static_cast<T>(n);
+            } else {
+                uint64_t n = 0;
+                if (!ToUInt64(v, n) || n > std::numeric_limits<T>::max())
+                    return ctx.Fail("an unsigned integer in range", v);
+                out = static_cast<T>(n);
+            }
+            return true;
+        } else if constexpr (std::is_floating_point_v<T>) {
+            double d = 0;
+            if (!ToDouble(v, d))
+                return ctx.Fail("a number", v);
+            out = static_cast<T>(d);
+            return true;
+        } else if constexpr (std::is_enum_v<T>) {
+            return ReadEnum(v, out, ctx);
+        } else if constexpr (std::is_same_v<T, std::string>) {
+            if (!v.is_string())
+                return ctx.Fail("a string", v);
+            out.assign(v.get_string().data(), v.get_string().size());
+            return true;
+        } else if constexpr (IsOptional<T>::value) {
+            typename T::value_type inner {};
+            bool ok = Read(v, inner, ctx);
+            out = std::move(inner);
+            return ok;
+        } else if constexpr (IsSharedPtr<T>::value) {
+            auto inner = std::make_shared<typename T::element_type>();
+            bool ok = Read(v, *inner, ctx);
+            out = std::move(inner);
+            return ok;
+        } else if constexpr (IsVector<T>::value) {
+            out.clear();
+            if (IsEmptyContainer(v))
+                return true;
+            if (!v.is_array())
+                return ctx.Fail("an array", v);
+            const auto& array = v.get_array();
+            out.reserve(array.size());
+            bool ok = true;
+            for (size_t i = 0; i < array.size(); ++i) {
+                typename T::value_type item {};
+                ctx.Push(i);
+                ok = Read(array[i], item, ctx) && ok;
+                ctx.Pop();
+                out.push_back(std::move(item));
+            }
+            return ok;
+        } else if constexpr (IsStdArray<T>::value) {
+            if (IsEmptyContainer(v))
+                return true;
+            if (!v.is_array())
+                return ctx.Fail("an array", v);
+            const auto& array = v.get_array();
+            bool ok = true;
+            for (size_t i = 0; i < array.size() && i < out.size(); ++i) {
+                ctx.Push(i);
+                ok = Read(array[i], out[i], ctx) && ok;
+                ctx.Pop();
+            }
+            return ok;
+        } else if constexpr (IsMap<T>::value) {
+            out.clear();
+            if (IsEmptyContainer(v))
+                return true;
+            if (!v.is_object())
+                return ctx.Fail("an object", v);
+            bool ok = true;
+            for (const auto& entry : v.get_object()) {
+                typename T::key_type key {};
+                std::string_view keyText(entry.key().data(), entry.key().size());
+                ctx.Push(keyText);
+                if (!ParseKey(keyText, key)) {
+                    ok = ctx.Fail("a key of the map's kind", boost::json::value(entry.key()));
+                } else {
+                    typename T::mapped_type item {};
+                    ok = Read(entry.value(), item, ctx) && ok;
+                    out.insert_or_assign(std::move(key), std::move(item));
+                }
+                ctx.Pop();
+            }
+            return ok;
+        } else if constexpr (boost::describe::has_describe_members<T>::value) {
+            return ReadRecord(v, out, ctx);
+        } else {
+            static_assert(Unsupported<T>, "describe the record with BOOST_DESCRIBE_STRUCT");
+        }
+    }
+}
+
+template <typename T>
+void Write(const T& v, std::string& out)
+{
+    using namespace detail;
+    if constexpr (std::is_same_v<T, boost::json::value>) {
+        WriteValue(v, out);
+    } else if constexpr (std::is_same_v<T, boost::json::object> || std::is_same_v<T, boost::json::array>) {
+        WriteValue(boost::json::value(v), out);
+    } else if constexpr (std::is_same_v<T, bool>) {
+        out += v ? "true" : "false";
+    } else if constexpr (std::is_integral_v<T>) {
+        if constexpr (std::is_signed_v<T>)
+            WriteInt64(v, out);
+        else
+            WriteUInt64(v, out);
+    } else if constexpr (std::is_same_v<T, float>) {
+        WriteFloat(v, out);
+    } else if constexpr (std::is_floating_point_v<T>) {
+        WriteDouble(static_cast<double>(v), out);
+    } else if constexpr (std::is_enum_v<T>) {
+        using U = std::underlying_type_t<T>;
+        if constexpr (boost::describe::has_describe_enumerators<T>::value) {
+            // A value outside the enumerators is its number, as text.
+            if (const char* name = boost::describe::enum_to_string(v, nullptr)) {
+                WriteString(name, out);
+            } else {
+                std::string number;
+                Write(static_cast<U>(v), number);
+                WriteString(number, out);
+            }
+        } else {
+            Write(static_cast<U>(v), out);
+        }
+    } else if constexpr (std::is_same_v<T, std::string> || std::is_same_v<T, std::string_view>) {
+        WriteString(v, out);
+    } else if constexpr (IsOptional<T>::value || IsSharedPtr<T>::value) {
+        if (v)
+            Write(*v, out);
+        else
+            out += "null";
+    } else if constexpr (IsVector<T>::value || IsStdArray<T>::value) {
+        out += '[';
+        bool first = true;
+        for (auto&& item : v) {
+            if (!first)
+                out += ',';
+            first = false;
+            Write<typename T::value_type>(item, out);
+        }
+        out += ']';
+    } else if constexpr (IsMap<T>::value) {
+        out += '{';
+        bool first = true;
+        for (const auto& [key, item] : v) {
+            if (!first)
+                out += ',';
+            first = false;
+            WriteKey(key, out);
+            out += ':';
+            Write(item, out);
+        }
+        out += '}';
+    } else if constexpr (boost::describe::has_describe_members<T>::value) {
+        out += '{';
+        bool first = true;
+        boost::mp11::mp_for_each<Members<T>>([&](auto member) {
+            if (!first)
+                out += ',';
+            first = false;
+            WriteString(member.name, out);
+            out += ':';
+            Write(v.*member.pointer, out);
+        });
+        out += '}';
+    } else {
+        static_assert(Unsupported<T>, "describe the record with BOOST_DESCRIBE_STRUCT");
+    }
+}
+
+}

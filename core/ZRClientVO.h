@@ -1,0 +1,5 @@
+#pragma once
+
+// Base of the client model records (namespace ZRClient).
+struct ZRClientVO {
+};

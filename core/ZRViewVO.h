@@ -1,0 +1,5 @@
+#pragma once
+
+// Base of the view records (namespace ZRView).
+struct ZRViewVO {
+};

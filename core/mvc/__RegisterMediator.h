@@ -1,0 +1,34 @@
+#pragma once
+#include "core/mvc/IMediator.h"
+#include "engine/Component.h"
+#include "engine/SceneObject.h"
+
+// Placed on a view's scene object: creates the mediator that the view class's
+// RegisterAttribute names and registers it with the facade while the object lives.
+class __RegisterMediator final : public engine::Cloneable<__RegisterMediator> {
+public:
+    // Set in the scene: removes the mediator already when the object is disabled.
+    bool IsDestroyOnDisable { false };
+
+    const ZR::MVC::MediatorPtr& Mediator() const { return mediator; }
+    std::shared_ptr<engine::Component> Target() const { return target.Get(); }
+
+    std::string_view TypeName() const override { return "__RegisterMediator"; }
+    bool WantsUpdate() const override { return false; }
+    void Awake() override { RegistTarget(); }
+    void OnEnable() override { RegistTarget(); }
+    void OnDisable() override;
+    void OnDestroy() override;
+
+    // A copy made by Instantiate starts without a target of its own.
+    __RegisterMediator() = default;
+    __RegisterMediator(const __RegisterMediator& other) : Cloneable(other), IsDestroyOnDisable(other.IsDestroyOnDisable) { }
+
+private:
+    void RegistTarget();
+    std::shared_ptr<engine::Component> FindScriptWithRegisterAttr() const;
+    void Unregister();
+
+    engine::Weak<engine::Component> target;
+    ZR::MVC::MediatorPtr mediator;
+};
