@@ -1,0 +1,183 @@
+#include "content/csv/CsvReader.h"
+#include <algorithm>
+
+namespace csv {
+
+namespace {
+bool IsBlank(char c) { return c == ' ' || c == '\t'; }
+bool IsLineBreak(char c) { return c == '\n' || c == '\r'; }
+
+// The characters that end an unquoted field, looked up rather than compared in the
+// hot loop.
+struct FieldEnds {
+    bool table[256] {};
+    constexpr FieldEnds()
+    {
+        table[static_cast<unsigned char>(',')] = true;
+        table[static_cast<unsigned char>('\n')] = true;
+        table[static_cast<unsigned char>('\r')] = true;
+    }
+    bool operator()(char c) const { return table[static_cast<unsigned char>(c)]; }
+};
+constexpr FieldEnds kEndsField;
+}
+
+std::string Error::Text() const
+{
+    std::string where;
+    if (line > 0)
+        where = "line " + std::to_string(line) + (record > 0 ? " (row " + std::to_string(record) + ")" : "");
+    else if (record > 0)
+        where = "row " + std::to_string(record);
+    if (!column.empty())
+        where += (where.empty() ? "column " : ", column ") + column;
+    return where.empty() ? reason : where + ": " + reason;
+}
+
+Reader::Reader(std::string_view text) : m_text(text)
+{
+    // Editors on some machines save the tables with a byte order mark.
+    if (m_text.substr(0, 3) == "\xEF\xBB\xBF")
+        m_pos = 3;
+}
+
+bool Reader::Fail(std::string reason)
+{
+    if (!m_error)
+        m_error = Error { m_recordLine, m_record, {}, std::move(reason) };
+    return false;
+}
+
+Error Reader::At(std::string column, std::string reason) const
+{
+    return Error { m_recordLine, m_record, std::move(column), std::move(reason) };
+}
+
+// Moves past comment records and empty lines; false at the end of the text.
+bool Reader::SkipIgnoredLines()
+{
+    const size_t n = m_text.size();
+    while (m_pos < n) {
+        size_t p = m_pos;
+        if (m_text[p] == '#') {
+            while (p < n && !IsLineBreak(m_text[p]))
+                ++p;
+        } else {
+            while (p < n && IsBlank(m_text[p]))
+                ++p;
+            if (p < n && !IsLineBreak(m_text[p]))
+                return true;
+        }
+        if (p < n && m_text[p] == '\r')
+            ++p;
+        if (p < n && m_text[p] == '\n')
+            ++p;
+        ++m_line;
+        m_pos = p;
+    }
+    return false;
+}
+
+bool Reader::ReadRecord(std::vector<std::string_view>& fields)
+{
+    const size_t n = m_text.size();
+    const char* text = m_text.data();
+    m_slots.clear();
+    m_scratch.clear();
+    m_recordLine = m_line;
+    size_t pos = m_pos;
+    for (;;) {
+        while (pos < n && IsBlank(text[pos]))
+            ++pos;
+        Slot slot {};
+        if (pos < n && text[pos] == '"') {
+            ++pos;
+            const size_t start = pos;
+            bool escaped = false;
+            const size_t scratchStart = m_scratch.size();
+            for (;;) {
+                size_t quote = m_text.find('"', pos);
+                if (quote == std::string_view::npos) {
+                    m_pos = n;
+                    return Fail("unterminated quoted field");
+                }
+                m_line += static_cast<int>(std::count(text + pos, text + quote, '\n'));
+                if (quote + 1 < n && text[quote + 1] == '"') {
+                    escaped = true;
+                    m_scratch.append(text + pos, quote - pos);
+                    m_scratch += '"';
+                    pos = quote + 2;
+                    continue;
+                }
+                if (escaped) {
+                    m_scratch.append(text + pos, quote - pos);
+                    slot = { scratchStart, m_scratch.size() - scratchStart, true };
+                } else {
+                    slot = { start, quote - start, false };
+                }
+                pos = quote + 1;
+                break;
+            }
+            while (pos < n && IsBlank(text[pos]))
+                ++pos;
+            if (pos < n && text[pos] != ',' && !IsLineBreak(text[pos])) {
+                m_pos = pos;
+                return Fail("text after the closing quote of a field");
+            }
+        } else {
+            const size_t start = pos;
+            while (pos < n && !kEndsField(text[pos]))
+                ++pos;
+            size_t end = pos;
+            while (end > start && IsBlank(text[end - 1]))
+                --end;
+            slot = { start, end - start, false };
+        }
+        m_slots.push_back(slot);
+        if (pos < n && text[pos] == ',') {
+            ++pos;
+            continue;
+        }
+        if (pos < n && text[pos] == '\r')
+            ++pos;
+        if (pos < n && text[pos] == '\n')
+            ++pos;
+        ++m_line;
+        break;
+    }
+    m_pos = pos;
+    fields.clear();
+    for (const Slot& slot : m_slots)
+        fields.emplace_back(slot.inScratch ? std::string_view(m_scratch).substr(slot.offset, slot.length) : m_text.substr(slot.offset, slot.length));
+    return true;
+}
+
+bool Reader::ReadHeader()
+{
+    if (m_headerRead)
+        return !m_header.empty();
+    m_headerRead = true;
+    if (!SkipIgnoredLines())
+        return false;
+    std::vector<std::string_view> fields;
+    if (!ReadRecord(fields))
+        return false;
+    m_header.assign(fields.begin(), fields.end());
+    return true;
+}
+
+bool Reader::Next(std::vector<std::string_view>& fields)
+{
+    if (!m_headerRead && !ReadHeader())
+        return false;
+    if (m_error || m_header.empty() || !SkipIgnoredLines())
+        return false;
+    ++m_record;
+    if (!ReadRecord(fields))
+        return false;
+    if (fields.size() < m_header.size())
+        return Fail("the record has " + std::to_string(fields.size()) + " fields, the header " + std::to_string(m_header.size()));
+    return true;
+}
+
+}

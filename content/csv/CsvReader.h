@@ -1,0 +1,72 @@
+#pragma once
+#include <cstddef>
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace csv {
+
+// What stopped a table: where (the physical line the record starts on and the data
+// record's number, both from 1), the column when one is to blame, and why.
+struct Error {
+    int line { 0 };
+    int record { 0 };
+    std::string column;
+    std::string reason;
+
+    std::string Text() const;
+};
+
+// The tables' CSV dialect: comma separated, one record a line; double-quoted fields
+// may hold commas, line breaks and doubled quotes; records starting with "#" and empty
+// lines are skipped; white space around unquoted fields is trimmed; the first record
+// is the header and no data record may be shorter than it.
+//
+// Fields are views into the text (or into the reader for unescaped quotes), valid
+// until the next call of Next.
+class Reader final {
+public:
+    explicit Reader(std::string_view text);
+
+    // Reads the header record; false when the text holds none (an empty table) or on
+    // an error.
+    bool ReadHeader();
+    const std::vector<std::string>& Header() const { return m_header; }
+
+    // The next data record; false at the end of the text or on an error.
+    bool Next(std::vector<std::string_view>& fields);
+
+    const std::optional<Error>& GetError() const { return m_error; }
+    // Where the record last returned starts.
+    int Line() const { return m_recordLine; }
+    int Record() const { return m_record; }
+
+    // An error of the caller's at the current record (a cell that does not convert).
+    Error At(std::string column, std::string reason) const;
+
+private:
+    struct Slot {
+        size_t offset;
+        size_t length;
+        bool inScratch;
+    };
+
+    bool ReadRecord(std::vector<std::string_view>& fields);
+    bool SkipIgnoredLines();
+    bool Fail(std::string reason);
+
+    std::string_view m_text;
+    size_t m_pos { 0 };
+    int m_line { 1 };
+    int m_recordLine { 0 };
+    int m_record { 0 };
+    bool m_headerRead { false };
+    std::vector<std::string> m_header;
+    std::vector<Slot> m_slots;
+    std::string m_scratch;
+    std::optional<Error> m_error;
+};
+
+}

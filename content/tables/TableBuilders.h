@@ -1,0 +1,119 @@
+#pragma once
+// The generic builders behind GDSManager's tables; only the catalogue's sources
+// include this.
+#include "content/GDSManager.h"
+#include "content/csv/IndexTableReader.h"
+#include <boost/describe/enum_to_string.hpp>
+#include <string>
+#include <type_traits>
+
+namespace tables {
+
+template <typename K>
+std::string KeyText(const K& key)
+{
+    if constexpr (std::is_same_v<K, std::string>)
+        return "\"" + key + "\"";
+    else if constexpr (std::is_enum_v<K>)
+        return std::to_string(static_cast<std::underlying_type_t<K>>(key));
+    else
+        return std::to_string(key);
+}
+
+// Inserters for tables read by position.
+struct AppendRow {
+    template <typename T>
+    std::string operator()(GDSList<T>& list, std::shared_ptr<T> row, const std::vector<std::string_view>&) const
+    {
+        list.push_back(std::move(row));
+        return {};
+    }
+};
+
+template <typename Key>
+struct InsertByKey {
+    Key key;
+    template <typename K, typename T>
+    std::string operator()(GDSMap<K, T>& map, std::shared_ptr<T> row, const std::vector<std::string_view>& fields) const
+    {
+        K k = key(*row, fields);
+        if (!map.TryAdd(k, std::move(row)))
+            return "duplicate key " + KeyText(k);
+        return {};
+    }
+};
+template <typename Key>
+InsertByKey(Key) -> InsertByKey<Key>;
+
+}
+
+template <typename T>
+GDSList<T> GDSManager::LoadHeaderList(std::string_view gds)
+{
+    csv.defineColumns<T>();
+    auto rows = GetGDS<T>(gds);
+    GDSList<T> list;
+    list.reserve(rows.size());
+    for (auto& row : rows)
+        list.push_back(std::make_shared<T>(std::move(row)));
+    return list;
+}
+
+// The second pass of a header table held as a map; the map is already installed, so a
+// duplicate key leaves the entries before it.
+template <typename K, typename T, typename Key>
+void GDSManager::FillMap(std::string_view gds, GDSMap<K, T>& map, const GDSList<T>& rows, Key key)
+{
+    for (size_t i = 0; i < rows.size(); ++i) {
+        K k = key(*rows[i]);
+        if (!map.TryAdd(k, rows[i]))
+            Fail(gds, csv::Error { 0, static_cast<int>(i + 1), {}, "duplicate key " + tables::KeyText(k) });
+    }
+}
+
+// The collection is installed before any row is read, so what was read before an error
+// stays, and so does an empty table whose text is missing.
+template <typename T, typename C, typename Insert>
+void GDSManager::LoadIndexTable(std::string_view gds, std::optional<C>& field, Insert insert)
+{
+    auto text = GetGDS(gds);
+    C& table = field.emplace();
+    if (!text)
+        Fail(gds, csv::Error { 0, 0, {}, "no text" });
+    auto error = csv::ReadIndexRows<T>(*text, [&](std::shared_ptr<T> row, const std::vector<std::string_view>& fields) { return insert(table, std::move(row), fields); });
+    if (error)
+        Fail(gds, *error);
+}
+
+// Consecutive rows of one ID form one run, keyed by the ID's decimal text; a run is
+// inserted when the next one starts, the last after the final row.
+template <typename T>
+void GDSManager::LoadLevelRuns(std::string_view gds, std::optional<GDSLevelRuns<T>>& field)
+{
+    int32_t runId = 0;
+    OrderedMap<int32_t, std::shared_ptr<T>> levels;
+    auto closeRun = [&](GDSLevelRuns<T>& runs) -> std::string {
+        std::string key = std::to_string(runId);
+        if (!runs.TryAdd(key, std::move(levels)))
+            return "the rows of " + key + " are not one run";
+        levels = {};
+        return {};
+    };
+    LoadIndexTable<T>(gds, field, [&](GDSLevelRuns<T>& runs, std::shared_ptr<T> row, const std::vector<std::string_view>&) -> std::string {
+        if (runId == 0)
+            runId = row->ID;
+        if (row->ID != runId) {
+            if (std::string reason = closeRun(runs); !reason.empty())
+                return reason;
+            runId = row->ID;
+        }
+        const int32_t level = row->LEVEL;
+        if (!levels.TryAdd(level, std::move(row)))
+            return "level " + std::to_string(level) + " twice in the run of " + std::to_string(runId);
+        return {};
+    });
+    if (!levels.empty()) {
+        if (std::string reason = closeRun(*field); !reason.empty())
+            Fail(gds, csv::Error { 0, 0, {}, reason });
+    }
+}
