@@ -1,6 +1,8 @@
 #include "engine/web/WebDownload.h"
 #include "engine/MainThread.h"
 #include "engine/web/CurlWorker.h"
+#include <fstream>
+#include <optional>
 
 namespace engine {
 
@@ -25,9 +27,49 @@ struct WebDownload::Impl {
     }
 };
 
+namespace {
+// A local file is read at once rather than on the worker, so a caller that counts
+// frames for its time-out sees it done on the next frame, however fast frames run.
+std::optional<HttpResponse> ReadLocalFile(const std::string& url)
+{
+    constexpr std::string_view scheme = "file://";
+    if (!url.starts_with(scheme))
+        return std::nullopt;
+    std::string path;
+    for (size_t i = scheme.size(); i < url.size(); ++i) {
+        auto hex = [](char c) { return c >= '0' && c <= '9' ? c - '0' : (c | 32) >= 'a' && (c | 32) <= 'f' ? (c | 32) - 'a' + 10 : -1; };
+        if (url[i] == '%' && i + 2 < url.size() && hex(url[i + 1]) >= 0 && hex(url[i + 2]) >= 0) {
+            path += static_cast<char>(hex(url[i + 1]) * 16 + hex(url[i + 2]));
+            i += 2;
+        } else {
+            path += url[i];
+        }
+    }
+    HttpResponse response;
+    std::ifstream in(path, std::ios::binary);
+    if (!in || path.find('\0') != std::string::npos) {
+        response.State = RequestState::Error;
+        response.Error = "Couldn't open file " + path;
+        return response;
+    }
+    response.Data.assign(std::istreambuf_iterator<char>(in), {});
+    response.State = RequestState::Finished;
+    response.IsSuccess = true;
+    return response;
+}
+}
+
 WebDownload::WebDownload(std::string url) : m_impl(std::make_shared<Impl>())
 {
     m_impl->url = std::move(url);
+    if (auto local = ReadLocalFile(m_impl->url)) {
+        std::weak_ptr<Impl> alive = m_impl;
+        MainQueue().Post([alive, response = std::move(*local)]() mutable {
+            if (auto self = alive.lock(); self && !self->done)
+                self->Finish(std::move(response));
+        });
+        return;
+    }
     web::TransferSpec spec;
     spec.Url = m_impl->url;
     spec.AllowFile = true;
