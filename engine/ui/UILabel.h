@@ -90,6 +90,7 @@ public:
     void MakePixelPerfect() override;
 
     std::string_view TypeName() const override { return "UILabel"; }
+    std::string DumpText() const override { return m_text; }
     void Update() override;
 
 protected:

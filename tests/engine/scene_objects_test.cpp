@@ -6,6 +6,7 @@
 #include "engine/SceneDump.h"
 #include "engine/SceneObject.h"
 #include "engine/Template.h"
+#include "engine/ui/UILabel.h"
 #include <gtest/gtest.h>
 #include <fstream>
 #include <unistd.h>
@@ -233,4 +234,14 @@ TEST(LayerTable, NamesAndNumbers)
     EXPECT_EQ(Layers::NameToLayer("UI"), 5);
     EXPECT_EQ(Layers::LayerToName(11), "UI2");
     EXPECT_EQ(Layers::NameToLayer("nope"), -1);
+}
+
+TEST_F(SceneTest, DumpShowsLabelTexts)
+{
+    auto root = SceneObject::Create("dialog");
+    auto title = SceneObject::Create("title", root);
+    title->SetLocalPosition({ 0, 120, 0 });
+    title->AddComponent<UILabel>()->SetText("Welcome");
+    SceneObject::Create("hidden", root)->SetActive(false);
+    EXPECT_EQ(DumpObject(*root), "dialog (0, 0, 0)\n  title (0, 120, 0) UILabel=\"Welcome\"\n  hidden [inactive] (0, 0, 0)\n");
 }
