@@ -117,6 +117,18 @@ template <typename T>
 bool Read(const boost::json::value& v, T& out, ReadContext& ctx);
 
 namespace detail {
+// True when v is an object for a record or map, or an array for a list.
+template <typename T>
+bool SameContainerKind(const boost::json::value& v)
+{
+    if constexpr (IsVector<T>::value || IsStdArray<T>::value)
+        return v.is_array();
+    else if constexpr (IsMap<T>::value || boost::describe::has_describe_members<T>::value)
+        return v.is_object();
+    else
+        return false;
+}
+
 template <typename T>
 bool ReadRecord(const boost::json::value& v, T& out, ReadContext& ctx)
 {
@@ -203,12 +215,16 @@ bool Read(const boost::json::value& v, T& out, ReadContext& ctx)
         } else if constexpr (IsOptional<T>::value) {
             typename T::value_type inner {};
             bool ok = Read(v, inner, ctx);
-            out = std::move(inner);
+            // A value of the wrong kind altogether leaves the member absent; a record
+            // with a bad member inside keeps what was read of it.
+            if (ok || SameContainerKind<typename T::value_type>(v))
+                out = std::move(inner);
             return ok;
         } else if constexpr (IsSharedPtr<T>::value) {
             auto inner = std::make_shared<typename T::element_type>();
             bool ok = Read(v, *inner, ctx);
-            out = std::move(inner);
+            if (ok || SameContainerKind<typename T::element_type>(v))
+                out = std::move(inner);
             return ok;
         } else if constexpr (IsVector<T>::value) {
             out.clear();

@@ -264,3 +264,20 @@ TEST(JsonWrite, ReadBackGivesTheSameRecord)
 }
 
 }
+
+TEST(JsonRead, NestedPartsOfTheWrongKindStayAbsent)
+{
+    using namespace jsontest;
+    Warnings warnings;
+    Rec r;
+    EXPECT_FALSE(JsonUtil::FillObject(R"({"opt":5,"ptr":"x","name":"kept"})", r));
+    EXPECT_FALSE(r.opt.has_value());
+    EXPECT_EQ(r.ptr, nullptr);
+    EXPECT_EQ(r.name, "kept");
+    Rec partial;
+    EXPECT_FALSE(JsonUtil::FillObject(R"({"opt":{"a":"bad","s":"ok"},"ptr":{"a":3,"s":7}})", partial));
+    ASSERT_TRUE(partial.opt.has_value()) << "a record with a bad member keeps what was read";
+    EXPECT_EQ(partial.opt->s, "ok");
+    ASSERT_NE(partial.ptr, nullptr);
+    EXPECT_EQ(partial.ptr->a, 3);
+}
