@@ -9,8 +9,11 @@
 #include "content/tables/QuestTables.h"
 #include "content/tables/ResearchTables.h"
 #include "content/tables/TroopTables.h"
+#include "core/DownLoad.h"
 #include "core/mvc/Proxy.h"
+#include "core/services/IGDSManager.h"
 #include <cstdint>
+#include <functional>
 #include <map>
 #include <memory>
 #include <optional>
@@ -26,20 +29,44 @@ using GDSMap = OrderedMap<K, std::shared_ptr<T>>;
 // The runs of levels of research and skills: id as decimal text, then level.
 template <typename T>
 using GDSLevelRuns = OrderedMap<std::string, OrderedMap<int32_t, std::shared_ptr<T>>>;
+// Game configuration: id -> the value as text.
+using GameConfigMap = OrderedMap<int32_t, std::string>;
 
 // The static data store: one table per CSV text, each parsed on its first use and kept
 // for the proxy's life. A table that fails to build throws GDSError to whoever touched
 // it (logged with the table, row and reason): a header-mapped table stays unbuilt and
 // is tried again on its next use, a table read by position keeps what it had read.
-class GDSManager final : public ZR::MVC::Proxy {
+//
+// A load asks the game server for every table's version (GDSVersionController), takes
+// each table built in, cached or downloaded into the cache, then builds the word filter
+// and installs the translations one frame apart before it calls back.
+class GDSManager final : public ZR::MVC::Proxy, public IGDSManager {
 public:
     static constexpr std::string_view NAME = "GDSManager";
 
     GDSManager();
     static std::shared_ptr<GDSManager> Instance();
 
-    // The whole text of a table: a text handed in, else the built-in resource
-    // "GDS/<name>"; nothing (logged) for a table there is no text of.
+    // Starts a load; callback runs once, when the store is ready. The download folder of
+    // the home kingdom is created first.
+    void Load(std::function<void()> callback);
+    // Starts every download the statuses ask for, all at once; with none, the staged
+    // initialisation.
+    void DownloadnCacheGDS();
+    // One finished download: cached, counted, and the last one starts the staged
+    // initialisation. A failure is tried again, then reported as CONNECT_FAILED and the
+    // load waits.
+    void OnComplete(const DownLoadResponse& response);
+    // Word filter now, translations next frame, the load's callback a frame later.
+    void InitSpecialGDS();
+    // The staged steps; each first tells the loading screen.
+    void InitWordFilter() override;
+    void InitI18n() override;
+
+    // The whole text of a table: a text handed in, else where its status says (the
+    // built-in resource "GDS/<name>" or its cache file). Before any version list has been
+    // applied the built-in copies serve. Nothing (logged "GDS: <name> not find!") for a
+    // table without status or text.
     std::optional<std::string> GetGDS(std::string_view gds);
     // The rows of a header-mapped table; bind csv to T right before.
     template <typename T>
@@ -112,6 +139,11 @@ public:
     GDSList<WishingTreeGDS>& wishingGDS() { return Lazy(m_wishingGDS, &GDSManager::InitWishingGDS); }
     GDSList<LevelAchievementGDS>& levelAchievementGDS() { return Lazy(m_levelAchievementGDS, &GDSManager::InitLevelAchievementGDS); }
     GDSList<AdviserGDS>& adviserGDS() { return Lazy(m_adviserGDS, &GDSManager::InitAdviserGDS); }
+
+    // Game configuration (GameConfigGDS reads it): built on first use; an empty map, not
+    // kept, while the table has no text. A repeated id stops the build with GDSError and
+    // keeps the entries before it.
+    const GameConfigMap& gameconfigGDS();
 
     // Lookups; nothing for an unknown key.
     std::shared_ptr<BuildingGDS> GetBuildingGDS(int32_t type_id);
@@ -193,8 +225,15 @@ private:
     template <typename T>
     void LoadLevelRuns(std::string_view gds, std::optional<GDSLevelRuns<T>>& field);
     [[noreturn]] static void Fail(std::string_view gds, const csv::Error& error);
+    void StartDownload(const std::string& gds, int32_t ver);
 
     std::map<std::string, std::string, std::less<>> m_texts;
+    std::function<void()> m_loadCallback;
+    // Tables being downloaded -> attempts so far.
+    std::map<std::string, int32_t, std::less<>> m_downloads;
+    // Download and routine callbacks that outlive the store find it gone.
+    std::shared_ptr<int> m_life { std::make_shared<int>(0) };
+    std::optional<GameConfigMap> m_gameconfigGDS;
 
     std::optional<GDSList<BuildingGDS>> m_buildingGDS;
     std::optional<GDSList<BuildingLevelGDS>> m_buildingLevelGDS;

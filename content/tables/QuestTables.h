@@ -1,4 +1,5 @@
 #pragma once
+#include "net/records/TaskGDS.h"
 #include "content/tables/CostRecords.h"
 #include "core/ZRClientVO.h"
 #include <boost/describe/class.hpp>
@@ -48,42 +49,5 @@ struct AdviserGDS {
 };
 BOOST_DESCRIBE_STRUCT(AdviserGDS, (), (ID, LEVEL_BEGIN, LEVEL_OVER, TYPE, BUILDING_TYPE, PRIORITY, TIME, KEY, HELPER_VO_TYPE))
 
-// A quest's definition; arrives inside each task record under "current_gds", the
-// field names being the JSON keys.
-struct TaskGDS : ZRClientVO {
-    int32_t mission_id { 0 };
-    int32_t on_off { 0 };
-    int32_t start_lv { 0 };
-    int32_t end_lv { 0 };
-    int32_t classification { 0 };
-    int32_t classification_first { 0 };
-    int32_t mission_next { 0 };
-    int32_t cycle { 0 };
-    int32_t mission_time { 0 };
-    int32_t mission_lv { 0 };
-    int32_t mission_type { 0 };
-    int32_t type_target { 0 };
-    int32_t count { 0 };
-    std::string script;
-    std::string mission_name;
-    int32_t reward_exp { 0 };
-    int32_t reward_food { 0 };
-    int32_t reward_wood { 0 };
-    int32_t reward_stone { 0 };
-    int32_t reward_ore { 0 };
-    int32_t reward_silver { 0 };
-    int32_t reward_gold { 0 };
-    int32_t reward_clan { 0 };
-    int32_t item_id1 { 0 };
-    int32_t item_count1 { 0 };
-    int32_t item_id2 { 0 };
-    int32_t item_count2 { 0 };
-    int32_t item_id3 { 0 };
-    int32_t item_count3 { 0 };
-    int32_t item_id4 { 0 };
-    int32_t item_count4 { 0 };
-};
-BOOST_DESCRIBE_STRUCT(TaskGDS, (),
-    (mission_id, on_off, start_lv, end_lv, classification, classification_first, mission_next, cycle, mission_time, mission_lv, mission_type,
-        type_target, count, script, mission_name, reward_exp, reward_food, reward_wood, reward_stone, reward_ore, reward_silver, reward_gold,
-        reward_clan, item_id1, item_count1, item_id2, item_count2, item_id3, item_count3, item_id4, item_count4))
+// TaskGDS, a quest's definition, arrives from the server inside task records; it is
+// declared with the reply records (net/records/TaskGDS.h), included above.

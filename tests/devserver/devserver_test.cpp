@@ -130,3 +130,27 @@ TEST_F(DevServerTest, ServesWorldFilesOverHttpAndNothingOutsideIt)
     EXPECT_EQ(HttpStatus(server.Port(), "/missing.csv"), 404);
     EXPECT_EQ(HttpStatus(server.Port(), "/../world.json"), 404);
 }
+
+TEST_F(DevServerTest, NoticesRideOnSuccessfulRepliesBetweenHeaderAndBody)
+{
+    server.SetReply(13041, R"({"item": 3})");
+    server.SetNotice(13041, R"({"id": "notice.key", "type": 10, "args": {"b": 1}})");
+    Client c(server.Port());
+    c.Send(Packet(6, 13041, "{}"));
+    EXPECT_EQ(c.Read(), R"({"header":{"no":6,"cmd":13041,"succ":1},"notice":{"id":"notice.key","type":10,"args":{"b":1}},"body":{"item":3}})");
+    server.ClearNotice(13041);
+    c.Send(Packet(7, 13041, "{}"));
+    EXPECT_EQ(c.Read(), R"({"header":{"no":7,"cmd":13041,"succ":1},"body":{"item":3}})");
+}
+
+TEST_F(DevServerTest, RefusedUpgradesAreAnsweredWith503AndCounted)
+{
+    server.SetRefuseConnections(true);
+    EXPECT_THROW(Client c(server.Port()), boost::system::system_error);
+    EXPECT_EQ(server.ConnectionAttempts(), 1u);
+    server.SetRefuseConnections(false);
+    Client c(server.Port());
+    EXPECT_EQ(server.ConnectionAttempts(), 2u);
+    c.Send(Packet(1, 13001, "{}"));
+    EXPECT_NE(c.Read().find("\"no\":1"), std::string::npos);
+}

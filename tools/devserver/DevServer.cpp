@@ -62,9 +62,12 @@ std::optional<std::string> Inflate(const std::string& bytes)
     return out;
 }
 
-std::string ReplyText(int32_t no, int32_t cmd, int succ, const std::string& body)
+std::string ReplyText(int32_t no, int32_t cmd, int succ, const std::string& body, const std::string& notice = {})
 {
-    return "{\"header\":{\"no\":" + std::to_string(no) + ",\"cmd\":" + std::to_string(cmd) + ",\"succ\":" + std::to_string(succ) + "},\"body\":" + body + "}";
+    std::string text = "{\"header\":{\"no\":" + std::to_string(no) + ",\"cmd\":" + std::to_string(cmd) + ",\"succ\":" + std::to_string(succ) + "}";
+    if (!notice.empty())
+        text += ",\"notice\":" + notice;
+    return text + ",\"body\":" + body + "}";
 }
 
 std::optional<std::string> Canonical(const std::string& jsonText)
@@ -102,12 +105,14 @@ struct DevServer::Impl {
     mutable std::mutex mutex; // guards what follows
     std::map<int32_t, std::string> replies;
     std::map<int32_t, std::string> errors;
+    std::map<int32_t, std::string> notices;
     std::set<int32_t> held, dropped;
     std::vector<std::pair<std::weak_ptr<WsSession>, std::string>> heldTexts;
     std::vector<Received> received;
     std::vector<std::weak_ptr<WsSession>> sessions;
     int64_t serverTime { 0 };
-    std::atomic<bool> silent { false }, heartbeatSilent { false }, binary { false };
+    std::atomic<bool> silent { false }, heartbeatSilent { false }, binary { false }, refuse { false };
+    std::atomic<size_t> attempts { 0 };
 
     void LoadWorld();
     void Accept();
@@ -219,6 +224,11 @@ private:
                 return;
             if (websocket::is_upgrade(self->m_req)) {
                 if (self->m_req.target().starts_with("/websocket")) {
+                    ++self->m_impl.attempts;
+                    if (self->m_impl.refuse) {
+                        self->Refuse();
+                        return;
+                    }
                     self->m_stream.expires_never();
                     std::make_shared<WsSession>(self->m_stream.release_socket(), self->m_impl)->Run(std::move(self->m_req));
                     return;
@@ -237,6 +247,19 @@ private:
                 }
                 self->Read();
             });
+        });
+    }
+
+    void Refuse()
+    {
+        auto res = std::make_shared<http::response<http::string_body>>(http::status::service_unavailable, m_req.version());
+        res->set(http::field::server, "zr-devserver");
+        res->body() = "refused";
+        res->keep_alive(false);
+        res->prepare_payload();
+        http::async_write(m_stream, *res, [self = shared_from_this(), res](beast::error_code, size_t) {
+            beast::error_code ignored;
+            self->m_stream.socket().shutdown(tcp::socket::shutdown_send, ignored);
         });
     }
 
@@ -329,7 +352,8 @@ void DevServer::Impl::OnText(const std::shared_ptr<WsSession>& s, const std::str
             reply = ReplyText(r.no, r.cmd, 0, e->second);
         } else {
             auto it = replies.find(r.cmd);
-            reply = ReplyText(r.no, r.cmd, 1, it != replies.end() ? it->second : "{}");
+            auto notice = notices.find(r.cmd);
+            reply = ReplyText(r.no, r.cmd, 1, it != replies.end() ? it->second : "{}", notice != notices.end() ? notice->second : "");
         }
         if (held.count(r.cmd)) {
             heldTexts.emplace_back(s, *reply);
@@ -443,6 +467,22 @@ void DevServer::SetServerTime(int64_t unixSeconds)
     std::lock_guard lock(m_impl->mutex);
     m_impl->serverTime = unixSeconds;
 }
+
+void DevServer::SetNotice(int32_t cmd, const std::string& noticeJson)
+{
+    auto text = Canonical(noticeJson);
+    std::lock_guard lock(m_impl->mutex);
+    m_impl->notices[cmd] = text ? *text : "{}";
+}
+
+void DevServer::ClearNotice(int32_t cmd)
+{
+    std::lock_guard lock(m_impl->mutex);
+    m_impl->notices.erase(cmd);
+}
+
+void DevServer::SetRefuseConnections(bool refuse) { m_impl->refuse = refuse; }
+size_t DevServer::ConnectionAttempts() const { return m_impl->attempts; }
 
 void DevServer::Push(int32_t cmd, const std::string& bodyJson)
 {

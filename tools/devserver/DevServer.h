@@ -47,6 +47,9 @@ public:
     void SetError(int32_t cmd, int32_t errorNo, const std::string& message, int32_t errorType = 1);
     void ClearError(int32_t cmd);
     void SetServerTime(int64_t unixSeconds); // 0: the real clock
+    // A notice ({"id":..,"type":..,"args":{..}}) carried by every successful reply to cmd.
+    void SetNotice(int32_t cmd, const std::string& noticeJson);
+    void ClearNotice(int32_t cmd);
 
     // Pushes (acknowledgement number 0) to every open connection.
     void Push(int32_t cmd, const std::string& bodyJson);
@@ -60,6 +63,10 @@ public:
     void DropReplies(int32_t cmd);            // never answer cmd
     void SendRaw(const std::string& text);    // any text to every open connection (garbage)
     void CloseAll(uint16_t code = 1000, const std::string& reason = "");
+    // Answer WebSocket upgrades with HTTP 503 instead of accepting them.
+    void SetRefuseConnections(bool refuse);
+    // WebSocket upgrade requests seen so far, refused ones included.
+    size_t ConnectionAttempts() const;
 
     std::vector<Received> ReceivedPackets() const;
     size_t OpenConnections() const;

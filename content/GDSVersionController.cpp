@@ -1,0 +1,242 @@
+#include "content/GDSVersionController.h"
+#include "content/GDSLanguage.h"
+#include "content/GDSVersionVO.h"
+#include "core/FileSystem.h"
+#include "core/JsonUtil.h"
+#include "core/ZRLog.h"
+#include "engine/Resources.h"
+#include "net/transport/NetAPI.h"
+#include "net/transport/ZRNet.h"
+#include <algorithm>
+#include <filesystem>
+#include <limits>
+
+namespace {
+
+std::unique_ptr<GDSVersionController>& Slot()
+{
+    static std::unique_ptr<GDSVersionController> instance;
+    return instance;
+}
+
+bool IsTableName(std::string_view name)
+{
+    return !name.empty() && std::all_of(name.begin(), name.end(), [](char c) {
+        return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '_';
+    });
+}
+
+// Outside text in a log line: printable ASCII only, and not too long.
+std::string Shown(std::string_view text)
+{
+    std::string out;
+    for (char c : text.substr(0, 64))
+        out += (c >= 0x20 && c < 0x7F) ? c : '?';
+    if (text.size() > 64)
+        out += "...";
+    return out;
+}
+
+std::optional<int32_t> Version(const boost::json::value& v)
+{
+    if (v.is_int64()) {
+        const int64_t n = v.get_int64();
+        if (n >= std::numeric_limits<int32_t>::min() && n <= std::numeric_limits<int32_t>::max())
+            return static_cast<int32_t>(n);
+    } else if (v.is_uint64() && v.get_uint64() <= static_cast<uint64_t>(std::numeric_limits<int32_t>::max())) {
+        return static_cast<int32_t>(v.get_uint64());
+    }
+    return std::nullopt;
+}
+
+// The entries of a version list that can be used, in order; the others are logged.
+std::vector<std::pair<std::string, int32_t>> Entries(const boost::json::value& gds, std::string_view source)
+{
+    std::vector<std::pair<std::string, int32_t>> out;
+    if (!gds.is_object()) {
+        ZRLog::PrintfWarning("GDS: " + std::string(source) + " holds no table list");
+        return out;
+    }
+    for (const auto& entry : gds.get_object()) {
+        const std::string_view name(entry.key().data(), entry.key().size());
+        if (!IsTableName(name)) {
+            ZRLog::PrintfWarning("GDS: " + std::string(source) + " names a table \"" + Shown(name) + "\" that is not [A-Za-z0-9_]+, skipped");
+            continue;
+        }
+        auto version = Version(entry.value());
+        if (!version) {
+            ZRLog::PrintfWarning("GDS: " + std::string(source) + " gives " + std::string(name) + " a version that is no 32-bit integer, skipped");
+            continue;
+        }
+        out.emplace_back(std::string(name), *version);
+    }
+    return out;
+}
+
+}
+
+struct GDSVersionController::BuildinVersions {
+    std::vector<std::pair<std::string, int32_t>> list;
+
+    static BuildinVersions Read()
+    {
+        BuildinVersions out;
+        const std::string path(VERSION_RESOURCE);
+        auto text = engine::Resources::LoadText(path);
+        if (!text) {
+            ZRLog::PrintfWarning("GDS: no built-in version list " + path);
+            return out;
+        }
+        if (auto list = JsonUtil::ToObject<GDSVersionVO>(*text, path))
+            out.list = Entries(list->gds, path);
+        return out;
+    }
+    std::optional<int32_t> Find(std::string_view name) const
+    {
+        for (const auto& [n, v] : list)
+            if (n == name)
+                return v;
+        return std::nullopt;
+    }
+};
+
+GDSVersionController::GDSVersionController(Token) : m_filter(FILTER_LIST.begin(), FILTER_LIST.end()) { }
+
+GDSVersionController& GDSVersionController::Instance()
+{
+    auto& slot = Slot();
+    if (!slot)
+        slot = std::make_unique<GDSVersionController>(Token {});
+    return *slot;
+}
+
+void GDSVersionController::Clear()
+{
+    Slot().reset();
+}
+
+const GDStatusVO* GDSVersionController::Status(std::string_view gdsName) const
+{
+    return m_status.Find(std::string(gdsName));
+}
+
+bool GDSVersionController::IsFiltered(std::string_view gdsName) const
+{
+    return std::find(m_filter.begin(), m_filter.end(), gdsName) != m_filter.end();
+}
+
+bool GDSVersionController::Add(const std::string& name, GDStatusVO status)
+{
+    if (!m_status.TryAdd(name, status)) {
+        ZRLog::PrintfError("GDS: " + name + " has a status already");
+        return false;
+    }
+    return true;
+}
+
+bool GDSVersionController::AddBuildinGDStatus(const std::string& name, int32_t ver)
+{
+    return Add(name, { false, false, ver });
+}
+
+bool GDSVersionController::AddLocalCacheGDStatus(const std::string& name, int32_t ver)
+{
+    return Add(name, { false, true, ver });
+}
+
+bool GDSVersionController::AddDownloadGDStatus(const std::string& name, int32_t ver)
+{
+    if (!Add(name, { true, true, ver }))
+        return false;
+    ++m_downloadCount;
+    return true;
+}
+
+std::string GDSVersionController::GetGDSFullName(std::string_view gdsName, int32_t ver)
+{
+    return std::string(gdsName) + "_v" + std::to_string(ver) + ".csv";
+}
+
+std::string GDSVersionController::GetLocalCachePath(std::string_view gdsName, int32_t ver)
+{
+    return FileSystem::sub_root_gds() + GetGDSFullName(gdsName, ver);
+}
+
+std::string GDSVersionController::GetDownloadUrl(std::string_view gdsName, int32_t ver)
+{
+    return NetAPI::GDS_SERVER + GetGDSFullName(gdsName, ver);
+}
+
+std::string GDSVersionController::GetBuildinPath(std::string_view gdsName)
+{
+    return "GDS/" + std::string(gdsName);
+}
+
+std::optional<std::string> GDSVersionController::CachePathInside(const std::string& name, int32_t ver) const
+{
+    namespace fs = std::filesystem;
+    const std::string path = GetLocalCachePath(name, ver);
+    fs::path folder = fs::path(FileSystem::sub_root_gds()).lexically_normal();
+    if (!folder.has_filename())
+        folder = folder.parent_path();
+    const fs::path file = fs::path(path).lexically_normal();
+    if (file.parent_path() != folder || file.filename() != GetGDSFullName(name, ver))
+        return std::nullopt;
+    return path;
+}
+
+void GDSVersionController::FillGDStatus(const GDSVersionVO& reply)
+{
+    std::optional<BuildinVersions> buildin;
+    for (const auto& [name, ver] : Entries(reply.gds, "the version reply")) {
+        if (IsFiltered(name) || !GDS::isMatchLang(name))
+            continue;
+        // Read once, and only when some table is listed.
+        if (!buildin)
+            buildin = BuildinVersions::Read();
+        if (buildin->Find(name) == ver) {
+            AddBuildinGDStatus(name, ver);
+            continue;
+        }
+        auto path = CachePathInside(name, ver);
+        if (!path) {
+            ZRLog::PrintfWarning("GDS: the cache file of " + name + " would lie outside the cache folder, skipped");
+            continue;
+        }
+        if (FileSystem::IsFileExists(*path))
+            AddLocalCacheGDStatus(name, ver);
+        else
+            AddDownloadGDStatus(name, ver);
+    }
+    m_versionsKnown = true;
+}
+
+void GDSVersionController::FillBuildinGDStatus()
+{
+    for (const auto& [name, ver] : BuildinVersions::Read().list) {
+        if (IsFiltered(name) || !GDS::isMatchLang(name))
+            continue;
+        AddBuildinGDStatus(name, ver);
+    }
+    m_versionsKnown = true;
+}
+
+void GDSVersionController::CheckRemoteVersion(std::function<void()> completeCallback)
+{
+    std::weak_ptr<int> life = m_life;
+    ZR::Net::ZRNet::Instance().Send<GDSVersionVO>(NetAPI::GAME_SERVER, VERSION_REQUEST, {},
+        [this, life, completeCallback = std::move(completeCallback)](const GDSVersionVO& reply) {
+            if (life.expired())
+                return;
+            FillGDStatus(reply);
+            if (completeCallback)
+                completeCallback();
+        });
+}
+
+float GDSVersionController::ProgressShare()
+{
+    if (!m_progressShare)
+        m_progressShare = 40.0f / static_cast<float>(m_downloadCount + 2);
+    return *m_progressShare;
+}

@@ -1,0 +1,21 @@
+#pragma once
+#include <cstddef>
+#include <cstdint>
+#include <string_view>
+
+namespace ZR {
+
+struct Utf8CodePoint {
+    char32_t value { 0xFFFD };
+    size_t length { 1 }; // bytes taken, at least 1
+};
+
+// The code point starting at byte `at` (which must be inside the text). Ill-formed,
+// overlong and surrogate sequences read as U+FFFD taking one byte, so every input is
+// consumed.
+Utf8CodePoint DecodeUtf8(std::string_view text, size_t at);
+
+// Appends the UTF-8 form of a code point (U+FFFD for surrogates and values past U+10FFFF).
+void AppendUtf8(std::string& out, char32_t cp);
+
+}

@@ -1,0 +1,21 @@
+#pragma once
+#include "net/transport/TimeSycVO.h"
+#include "net/transport/ZRServerVO.h"
+#include <cstdint>
+#include <string>
+
+// TimeSycVO, the heartbeat reply, is the transport's own.
+namespace ZRServer {
+
+// One chat message, the body of the chat pushes 12000 to 12004.
+struct ChatServerVO : ZRServerVO {
+    int32_t player_id { 0 };
+    std::string player_name, msg;
+    int32_t avatar { 0 };
+    std::string alliance_name;
+    int32_t vip_level { 0 }, time { 0 }, chat_type { 0 };
+};
+BOOST_DESCRIBE_STRUCT(ChatServerVO, (ZRServerVO), (player_id, player_name, msg, avatar, alliance_name, vip_level, time, chat_type))
+
+
+}

@@ -1,0 +1,20 @@
+#pragma once
+#include "net/transport/ZRServerVO.h"
+#include <cstdint>
+#include <vector>
+
+namespace ZRServer {
+
+// One resource type t of the wish tree with the values of its free, item and gold wish.
+struct WishTypeVO {
+    int32_t t { 0 }, f { 0 }, i { 0 }, g { 0 };
+};
+BOOST_DESCRIBE_STRUCT(WishTypeVO, (), (t, f, i, g))
+
+struct WishTreeVO : ZRServerVO {
+    int32_t wish_exp { 0 }, wish_level { 0 }, last_wish_time { 0 }, free_count { 0 }, item_count { 0 };
+    std::vector<WishTypeVO> wish_content;
+};
+BOOST_DESCRIBE_STRUCT(WishTreeVO, (ZRServerVO), (wish_exp, wish_level, last_wish_time, free_count, item_count, wish_content))
+
+}

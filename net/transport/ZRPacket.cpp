@@ -1,0 +1,184 @@
+#include "net/transport/ZRPacket.h"
+#include "core/Json.h"
+#include "core/ZRLog.h"
+#include "net/transport/ClientPacket.h"
+#include <boost/json/parse.hpp>
+#include <zlib.h>
+#include <climits>
+
+namespace ZR::Net {
+
+namespace json = boost::json;
+
+ZRPacket::ZRPacket(int32_t id, int32_t cmd, std::shared_ptr<const json::value> payload, std::string ver)
+    : id(id)
+    , cmd(cmd)
+    , ver(std::move(ver))
+    , payload(std::move(payload))
+{
+}
+
+std::optional<ZRPacket> ZRPacket::Decode(std::string_view text, std::string* problem)
+{
+    auto note = [&](std::string why) {
+        if (problem && problem->empty())
+            *problem = std::move(why);
+    };
+    if (problem)
+        problem->clear();
+    json::parse_options options;
+    options.max_depth = 64;
+    boost::system::error_code ec;
+    auto root = std::make_shared<json::value>();
+    try {
+        *root = json::parse(json::string_view(text.data(), text.size()), ec, {}, options);
+    } catch (const std::exception& e) { // allocation failures only
+        note(std::string("cannot parse: ") + e.what());
+        return std::nullopt;
+    }
+    if (ec) {
+        note("malformed JSON: " + ec.message());
+        return std::nullopt;
+    }
+    if (!root->is_object()) {
+        note("not a JSON object");
+        return std::nullopt;
+    }
+    const json::object& object = root->get_object();
+    const json::value* headerValue = object.if_contains("header");
+    if (!headerValue || !headerValue->is_object()) {
+        note("no header object");
+        return std::nullopt;
+    }
+    ServerPacket::Header header;
+    Json::ReadContext headerCtx;
+    Json::Read(*headerValue, header, headerCtx);
+    if (headerCtx.Failed()) {
+        note("header " + headerCtx.Error());
+        return std::nullopt;
+    }
+
+    ZRPacket packet;
+    packet.id = header.no;
+    packet.cmd = header.cmd;
+    const json::value* body = object.if_contains("body");
+    if (header.succ == 1) {
+        // The body stays inside the parsed text; the reply's reader takes it from there.
+        if (body && !body->is_null())
+            packet.payload = std::shared_ptr<const json::value>(root, body);
+        if (const json::value* noticeValue = object.if_contains("notice"); noticeValue && !noticeValue->is_null()) {
+            ServerPacket::Notice notice;
+            Json::ReadContext noticeCtx;
+            Json::Read(*noticeValue, notice, noticeCtx);
+            if (noticeCtx.Failed())
+                note("notice " + noticeCtx.Error() + ", notice ignored");
+            else
+                packet.notice = std::move(notice);
+        }
+        return packet;
+    }
+
+    ServerPacket::Error error;
+    if (body && body->is_object()) {
+        Json::ReadContext errorCtx;
+        Json::Read(*body, error, errorCtx);
+        if (errorCtx.Failed())
+            note("error body " + errorCtx.Error());
+    } else {
+        note("the failed reply has no error object");
+    }
+    error.error_msg = "error_no:" + std::to_string(error.error_no) + "\nerror_type:" + std::to_string(error.error_type) + "\nerror_msg:" + error.error_msg;
+    packet.error = std::move(error);
+    return packet;
+}
+
+bool ZRPacket::Parse(std::string_view text)
+{
+    std::string problem;
+    auto packet = Decode(text, &problem);
+    if (!packet) {
+        // A short, redacted start of the text is enough to find it again.
+        ZRLog::PrintfWarning("ZRPacket: dropped a server text that is no packet (" + problem + "), " + std::to_string(text.size())
+            + " bytes: " + ZRLog::RedactSecrets(text.substr(0, 160)));
+        return false;
+    }
+    if (packet->cmd != CMD_HEART_BEAT)
+        ZRLog::PrintfNet(text, false);
+    if (!problem.empty())
+        ZRLog::PrintfWarning("ZRPacket: " + problem + " (cmd " + std::to_string(packet->cmd) + ", no " + std::to_string(packet->id) + ")");
+    *this = std::move(*packet);
+    return true;
+}
+
+std::optional<ZRPacket> ZRPacket::FromText(std::string_view text)
+{
+    ZRPacket packet;
+    if (!packet.Parse(text))
+        return std::nullopt;
+    return packet;
+}
+
+std::optional<ZRPacket> ZRPacket::FromBytes(const std::vector<uint8_t>& bytes)
+{
+    auto text = InflateZlib(bytes.data(), bytes.size(), MAX_INFLATED_SIZE);
+    if (!text) {
+        ZRLog::PrintfWarning("ZRPacket: dropped a binary message that is no zlib stream of at most "
+            + std::to_string(MAX_INFLATED_SIZE) + " bytes (" + std::to_string(bytes.size()) + " bytes)");
+        return std::nullopt;
+    }
+    return FromText(*text);
+}
+
+std::string ZRPacket::Encode() const
+{
+    ClientPacket packet;
+    packet.header.no = id;
+    packet.header.cmd = cmd;
+    packet.header.ver = ver;
+    if (payload)
+        packet.body = *payload;
+    std::string out;
+    Json::Write(packet, out);
+    return out;
+}
+
+std::string ZRPacket::PayloadText() const
+{
+    std::string out;
+    if (payload)
+        Json::Write(*payload, out);
+    return out;
+}
+
+std::optional<std::string> InflateZlib(const uint8_t* data, size_t size, size_t limit)
+{
+    if (size > UINT_MAX)
+        return std::nullopt;
+    z_stream stream {};
+    if (inflateInit(&stream) != Z_OK)
+        return std::nullopt;
+    stream.next_in = const_cast<Bytef*>(data);
+    stream.avail_in = static_cast<uInt>(size);
+    std::string out;
+    char chunk[32768];
+    int rc = Z_OK;
+    while (rc != Z_STREAM_END) {
+        stream.next_out = reinterpret_cast<Bytef*>(chunk);
+        stream.avail_out = sizeof chunk;
+        rc = inflate(&stream, Z_NO_FLUSH);
+        // Z_BUF_ERROR here means no progress: the stream was cut short.
+        if (rc != Z_OK && rc != Z_STREAM_END) {
+            inflateEnd(&stream);
+            return std::nullopt;
+        }
+        out.append(chunk, sizeof chunk - stream.avail_out);
+        if (out.size() > limit) {
+            inflateEnd(&stream);
+            return std::nullopt;
+        }
+    }
+    inflateEnd(&stream);
+    return out;
+}
+
+}
