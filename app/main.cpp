@@ -1,4 +1,5 @@
 #include "app/Options.h"
+#include "content/ContentServices.h"
 #include "engine/Application.h"
 #include "engine/Log.h"
 #include "engine/platform/Paths.h"
@@ -39,6 +40,7 @@ int main(int argc, char** argv)
     if (!options.dataDir.empty())
         engine::Paths::SetPersistentDataPath(options.dataDir);
     engine::Application app(engine::Clock::Mode::Real);
+    InstallContentServices();
     if (!options.lineServer.empty() || !options.env.empty())
         engine::Log::Warning("zrclient: --line-server and --env are accepted, but this build has no login chain yet; they are not used");
 

@@ -6,7 +6,7 @@
 #include "core/ZRVersion.h"
 #include "core/mvc/Facade.h"
 #include "core/mvc/TypeName.h"
-#include "net/transport/IToasterProxy.h"
+#include "core/services/IToasterProxy.h"
 #include "net/transport/NetAPI.h"
 #include "net/transport/NetErrorNotication.h"
 #include "net/transport/NetIndicatorManager.h"

@@ -3,7 +3,7 @@
 #include "core/SimpleTimerInvokeProxy.h"
 #include "core/mvc/Proxy.h"
 #include "engine/ui/UISprite.h"
-#include "net/transport/IToasterProxy.h"
+#include "core/services/IToasterProxy.h"
 #include "net/transport/NetIndicatorManager.h"
 #include "net/transport/ZRNet.h"
 #include <boost/describe/class.hpp>
@@ -32,6 +32,7 @@ class FakeToaster final : public ZR::MVC::Proxy, public IToasterProxy {
 public:
     FakeToaster() : Proxy(IToasterProxy::NAME) { }
     void ParseToaster(const std::string& id, const boost::json::value& args) override { toasts.push_back(id + " " + boost::json::serialize(args)); }
+    void ShowToaster(const std::string&, const std::string&, float) override { }
     std::vector<std::string> toasts;
 };
 

@@ -3,7 +3,7 @@
 #include "net/catalogue/NetProxy.h"
 #include "net/catalogue/NetRequest.h"
 #include "net/records/RewardRecords.h"
-#include "net/transport/IToasterProxy.h"
+#include "core/services/IToasterProxy.h"
 #include "net/transport/NetAPI.h"
 #include "net/transport/NetIndicatorManager.h"
 #include "net/transport/NetRTS.h"
@@ -46,6 +46,7 @@ struct Equipment {
 struct Toaster final : ZR::MVC::Proxy, IToasterProxy {
     explicit Toaster(Journal& journal) : Proxy(IToasterProxy::NAME), journal(journal) { }
     void ParseToaster(const std::string& id, const boost::json::value&) override { journal.push_back("toast(" + id + ")"); }
+    void ShowToaster(const std::string&, const std::string&, float) override { }
     Journal& journal;
 };
 
