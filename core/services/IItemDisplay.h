@@ -1,0 +1,37 @@
+#pragma once
+#include "core/mvc/Proxy.h"
+#include <any>
+#include <functional>
+#include <memory>
+#include <string>
+#include <string_view>
+
+namespace engine {
+class Component;
+class Texture;
+class UILabel;
+}
+
+// What the shared helpers show of the inventory model (subsystem 7). The item proxy
+// implements it beside IItemProxy and is found through the facade under its name.
+class IItemDisplay {
+public:
+    static constexpr std::string_view NAME = "ItemProxy";
+    virtual ~IItemDisplay() = default;
+
+    // ItemProxy.getGdsItemVO: an item's icon path, name, description and its record.
+    struct ItemInfo {
+        std::string icon;
+        std::string name;
+        std::string desc;
+        std::any record;
+    };
+    virtual ItemInfo getGdsItemVO(int32_t id) = 0;
+    // Colour a label as an increase or as a decrease.
+    virtual void setAddTextColor(engine::UILabel& label) = 0;
+    virtual void setSubTextColor(engine::UILabel& label) = 0;
+    // Loads an item icon texture for the owner and hands it to the callback.
+    virtual void loadItemIconTexture2D(const std::string& path, std::function<void(std::shared_ptr<engine::Texture>)> callback, engine::Component* owner) = 0;
+
+    static std::shared_ptr<IItemDisplay> Instance() { return ZR::MVC::Proxy::FindRegistered<IItemDisplay>(NAME); }
+};

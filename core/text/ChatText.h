@@ -1,0 +1,40 @@
+#pragma once
+#include <string>
+#include <string_view>
+#include <vector>
+
+// Chat links and markup, and the repeat limit of chat messages.
+namespace Utils {
+
+// The address part of a coordinate link; the chat's click handler looks for the same
+// text, splits the link at "*" and goes to the map cell.
+inline constexpr std::string_view COORD_LINK_MARKER = "http://zr.map/coord";
+// Map coordinates in chat text: x and y 0 to 799, separated by ":" or ",".
+inline constexpr std::string_view COORD_PATTERN = R"(([0-7]\d{2}|[0-9]\d{0,1})(:|,)([0-7]\d{2}|[0-9]\d{0,1}))";
+
+struct CoordMatch {
+    size_t offset { 0 }; // bytes into the content
+    size_t length { 0 };
+    std::string x;         // group 1
+    std::string separator; // group 2
+    std::string y;         // group 3
+};
+
+// The matches of COORD_PATTERN, in order.
+std::vector<CoordMatch> FindCoordMatches(std::string_view content);
+// The content with each match turned into "[url=<marker>*x*y][u][00519d]<match>[-][/u][/url]".
+// Matches that do not lie inside the content in order are left out.
+std::string CreateCoordURL(const std::vector<CoordMatch>& collection, std::string_view content);
+
+// The text between the last "[url=" and the first "]" after it; empty without either
+// (the original's null).
+std::string GetUrlFromText(std::string_view text);
+// Splits content at the last `tag`: returns the text after it and keeps the text before
+// it in content; without the tag returns the empty text and leaves content as it is.
+std::string GetTagFromContent(std::string_view tag, std::string& content);
+
+// True (blocked, with the toast "toaster.chat.cd") when inputStr repeats the last message
+// let through within the configured wait; otherwise remembers it with the server time.
+bool CheckChatFrequency(std::string_view inputStr);
+
+}

@@ -1,0 +1,59 @@
+#include "core/text/Digest.h"
+#include <openssl/evp.h>
+#include <array>
+#include <memory>
+
+namespace Utils {
+
+std::optional<std::string> Base64ToString(std::string_view base64str)
+{
+    if (base64str.size() % 4 != 0)
+        return std::nullopt;
+    if (base64str.empty())
+        return std::string();
+    std::string out(base64str.size() / 4 * 3, '\0');
+    const int n = EVP_DecodeBlock(reinterpret_cast<unsigned char*>(out.data()), reinterpret_cast<const unsigned char*>(base64str.data()),
+        static_cast<int>(base64str.size()));
+    if (n < 0)
+        return std::nullopt;
+    // EVP_DecodeBlock accepts "=" anywhere and counts padding as zero bytes: allow it only
+    // at the end, one or two, and drop those bytes.
+    size_t padding = 0;
+    while (padding < 2 && base64str[base64str.size() - 1 - padding] == '=')
+        ++padding;
+    if (base64str.substr(0, base64str.size() - padding).find('=') != std::string_view::npos)
+        return std::nullopt;
+    out.resize(static_cast<size_t>(n) - padding);
+    return out;
+}
+
+std::string StringToBase64(std::string_view str)
+{
+    std::string out((str.size() + 2) / 3 * 4 + 1, '\0');
+    const int n = EVP_EncodeBlock(reinterpret_cast<unsigned char*>(out.data()), reinterpret_cast<const unsigned char*>(str.data()), static_cast<int>(str.size()));
+    out.resize(static_cast<size_t>(n));
+    return out;
+}
+
+std::string Md5Sum(std::string_view strToEncrypt)
+{
+    std::array<unsigned char, EVP_MAX_MD_SIZE> digest {};
+    unsigned int size = 0;
+    if (EVP_Digest(strToEncrypt.data(), strToEncrypt.size(), digest.data(), &size, EVP_md5(), nullptr) != 1)
+        return std::string();
+    static constexpr char kHex[] = "0123456789abcdef";
+    std::string out;
+    out.reserve(size * 2);
+    for (unsigned int i = 0; i < size; ++i) {
+        out.push_back(kHex[digest[i] >> 4]);
+        out.push_back(kHex[digest[i] & 0xF]);
+    }
+    return out;
+}
+
+std::string String2MD5Hash(std::string_view input)
+{
+    return Md5Sum(input);
+}
+
+}

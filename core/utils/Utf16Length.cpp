@@ -1,0 +1,18 @@
+#include "core/utils/Utf16Length.h"
+#include "core/utils/Utf8Decode.h"
+
+namespace ZR {
+
+int32_t Utf16Length(std::string_view utf8)
+{
+    int32_t units = 0;
+    size_t i = 0;
+    while (i < utf8.size()) {
+        const Utf8CodePoint cp = DecodeUtf8(utf8, i);
+        units += cp.value > 0xFFFF ? 2 : 1;
+        i += cp.length;
+    }
+    return units;
+}
+
+}
