@@ -1,0 +1,15 @@
+#pragma once
+#include "engine/Component.h"
+#include "ui/frame/IContentLayout.h"
+#include <cstdint>
+
+// Set in a page template: the size the page's window gives it.
+class ReportLayout final : public engine::Cloneable<ReportLayout, IContentLayout> {
+public:
+    int32_t width { 1000 };
+    int32_t height { 556 };
+    int32_t LayoutWidth() const override { return width; }
+    int32_t LayoutHeight() const override { return height; }
+    std::string_view TypeName() const override { return "ReportLayout"; }
+    bool WantsUpdate() const override { return false; }
+};
