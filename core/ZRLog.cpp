@@ -1,5 +1,6 @@
 #include "core/ZRLog.h"
 #include "core/Json.h"
+#include "core/utils/Utf8Decode.h"
 #include "engine/Application.h"
 #include "engine/Log.h"
 #include <array>
@@ -63,25 +64,6 @@ size_t SkipValue(std::string_view t, size_t i)
     return j;
 }
 
-void AppendUtf8(uint32_t cp, std::string& out)
-{
-    if (cp < 0x80) {
-        out += static_cast<char>(cp);
-    } else if (cp < 0x800) {
-        out += static_cast<char>(0xC0 | (cp >> 6));
-        out += static_cast<char>(0x80 | (cp & 0x3F));
-    } else if (cp < 0x10000) {
-        out += static_cast<char>(0xE0 | (cp >> 12));
-        out += static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
-        out += static_cast<char>(0x80 | (cp & 0x3F));
-    } else {
-        out += static_cast<char>(0xF0 | (cp >> 18));
-        out += static_cast<char>(0x80 | ((cp >> 12) & 0x3F));
-        out += static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
-        out += static_cast<char>(0x80 | (cp & 0x3F));
-    }
-}
-
 bool Hex4(std::string_view s, size_t at, uint32_t& v)
 {
     if (at + 4 > s.size())
@@ -134,7 +116,7 @@ bool Unescape(std::string_view body, std::string& out)
                     i += 6;
                 }
             }
-            AppendUtf8(cp, out);
+            ZR::AppendUtf8(out, static_cast<char32_t>(cp));
             break;
         }
         default: return false;
