@@ -2,6 +2,10 @@
 #include "content/bundles/Bundles.h"
 #include "content/tables/BuildingConstants.h"
 #include "content/tables/CostRecords.h"
+#include "content/GDSManager.h"
+#include "content/I18n.h"
+#include "content/tables/GDSError.h"
+#include "core/services/IToasterProxy.h"
 #include <algorithm>
 #include <array>
 #include <string_view>
@@ -87,6 +91,17 @@ std::string ResourceManager::GetMapCastleTextureByLevel(int32_t level) const
 std::string ResourceManager::getTroopIcoPath(int32_t troopType) const { return "Textures/troop/ico/troop_ico_" + std::to_string(troopType); }
 std::string ResourceManager::GetTrapIcon(int32_t trapId) const { return "Textures/troop/ico/troop_ico_" + std::to_string(trapId); }
 std::string ResourceManager::getTroopAvatarPath(int32_t troopType) const { return "Textures/troop/avatar/troop_avatar_" + std::to_string(troopType); }
+
+void ResourceManager::showUnlockToaster(const std::string& key, int32_t resourceType) const
+{
+    auto gds = GDSManager::Instance();
+    const auto* row = gds ? gds->gatheringResource().Find(static_cast<ResourceConstants>(resourceType)) : nullptr;
+    if (!row || !*row)
+        throw GDSError("showUnlockToaster: no gathering resource row for resource " + std::to_string(resourceType));
+    std::string text = ZR::I18N::I18n::T(key, { { "level", std::to_string((*row)->UNLOCK_LEVEL) } });
+    if (auto toaster = IToasterProxy::Instance())
+        toaster->ShowToaster(text, "common_tanhao", 0);
+}
 
 void ResourceManager::getBundleAssets(const ZR::AssetBundles::AssetOwner& owner, const std::string& assetName, std::type_index type,
     ZR::AssetBundles::AssetCallback callback, const std::string& placeHolder, bool refOnly) const

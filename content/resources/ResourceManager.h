@@ -24,6 +24,10 @@ public:
     std::string getTroopAvatarPath(int32_t troopType) const;
     int32_t GetMsgNPCAvatar() const { return 0; }
 
+    // The toast naming the castle level that unlocks a gathering resource; the key's
+    // "level" placeholder is filled in. A resource without a row is an error (GDSError).
+    void showUnlockToaster(const std::string& key, int32_t resourceType) const;
+
     // Bundles::LoadAsset, its reference not handed out.
     void getBundleAssets(const ZR::AssetBundles::AssetOwner& owner, const std::string& assetName, std::type_index type,
         ZR::AssetBundles::AssetCallback callback, const std::string& placeHolder = {}, bool refOnly = false) const;

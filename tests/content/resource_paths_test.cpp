@@ -2,6 +2,11 @@
 #include "content/resources/ResourceManager.h"
 #include "content/tables/BuildingConstants.h"
 #include "content/tables/CostRecords.h"
+#include "content/I18n.h"
+#include "content/tables/GDSError.h"
+#include "core/mvc/Facade.h"
+#include "core/services/IToasterProxy.h"
+#include "tests/content/GDSFixture.h"
 #include "engine/Resources.h"
 #include "engine/render/Texture.h"
 #include <gtest/gtest.h>
@@ -82,4 +87,41 @@ TEST(ResourcePaths, BundleAssetsAreAskedOfTheAssetCache)
     engine::Resources::Clear();
 }
 
+}
+
+namespace {
+class RecordingToaster final : public ZR::MVC::Proxy, public IToasterProxy {
+public:
+    RecordingToaster() : Proxy(IToasterProxy::NAME) { }
+    void ShowToaster(const std::string& message, const std::string& icon, float delay) override { toasts.push_back(message + "|" + icon + "|" + std::to_string(delay)); }
+    void ParseToaster(const std::string&, const boost::json::value&) override { }
+    std::vector<std::string> toasts;
+};
+
+class UnlockToaster : public contenttest::GDSTest {
+protected:
+    void SetUp() override
+    {
+        GDSTest::SetUp();
+        ZR::MVC::Facade::Instance().RegisterProxy(gds);
+        ZR::MVC::Facade::Instance().RegisterProxy(toaster);
+        ZR::I18N::I18n::Init({ { "toaster.unlock.stone", "Stone opens at castle level #{level}" } });
+    }
+    void TearDown() override
+    {
+        ZR::MVC::Facade::Instance().RemoveProxy(IToasterProxy::NAME);
+        ZR::MVC::Facade::Instance().RemoveProxy(gds->ProxyName());
+        ZR::I18N::I18n::Init({});
+        GDSTest::TearDown();
+    }
+    std::shared_ptr<RecordingToaster> toaster { std::make_shared<RecordingToaster>() };
+};
+}
+
+TEST_F(UnlockToaster, NamesTheUnlockLevelOfTheResource)
+{
+    ResourceManager::Instance().showUnlockToaster("toaster.unlock.stone", static_cast<int32_t>(ResourceConstants::STONE));
+    EXPECT_EQ(toaster->toasts, std::vector<std::string> { "Stone opens at castle level 10|common_tanhao|0.000000" });
+    EXPECT_THROW(ResourceManager::Instance().showUnlockToaster("toaster.unlock.gold", 99), GDSError);
+    EXPECT_EQ(toaster->toasts.size(), 1u);
 }
