@@ -10,6 +10,7 @@ namespace engine {
 
 class SceneObject;
 class Application;
+class ReferenceMap;
 
 // A behaviour attached to a scene object. Lifecycle, as the engine we stand in for:
 // Awake once when the object is first active in the hierarchy; OnEnable/OnDisable as
@@ -52,6 +53,8 @@ public:
     virtual const MethodTable& Methods() const;
     // A class that can be copied by Instantiate says so by returning a copy.
     virtual std::shared_ptr<Component> CloneComponent() const { return nullptr; }
+    // After a copy: point references into the copied subtree at the copies.
+    virtual void RemapReferences(const ReferenceMap& map) { }
     // Short type name for dumps and error texts.
     virtual std::string_view TypeName() const { return "Component"; }
     // What a scene dump shows of this component beside its type (a label's text); empty for none.

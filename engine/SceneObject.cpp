@@ -2,6 +2,7 @@
 #include "engine/Application.h"
 #include "engine/Guard.h"
 #include "engine/Log.h"
+#include "engine/ReferenceMap.h"
 #include "engine/Scene.h"
 #include "engine/Template.h"
 #include <algorithm>
@@ -380,9 +381,10 @@ int SceneObject::BroadcastMessage(const std::string& method, const std::any& arg
     return called;
 }
 
-std::shared_ptr<SceneObject> SceneObject::CloneInto(const SceneObject& original, const std::shared_ptr<SceneObject>& parent)
+std::shared_ptr<SceneObject> SceneObject::CloneInto(const SceneObject& original, const std::shared_ptr<SceneObject>& parent, ReferenceMap& map)
 {
     auto copy = Create(original.m_name, parent);
+    map.Add(&original, copy);
     copy->m_layer = original.m_layer;
     copy->m_activeSelf = original.m_activeSelf;
     copy->m_localPosition = original.m_localPosition;
@@ -390,11 +392,13 @@ std::shared_ptr<SceneObject> SceneObject::CloneInto(const SceneObject& original,
     copy->m_localScale = original.m_localScale;
     for (auto& c : original.m_components)
         if (!c->m_destroyed)
-            if (auto cc = c->CloneComponent())
+            if (auto cc = c->CloneComponent()) {
+                map.Add(c.get(), cc);
                 copy->Attach(cc);
+            }
     for (auto& child : original.m_children)
         if (!child->m_destroyed)
-            CloneInto(*child, copy);
+            CloneInto(*child, copy, map);
     return copy;
 }
 
@@ -411,7 +415,15 @@ std::shared_ptr<SceneObject> SceneObject::Place(const std::shared_ptr<SceneObjec
 
 std::shared_ptr<SceneObject> SceneObject::Instantiate(const SceneObject& original, const std::shared_ptr<SceneObject>& parent)
 {
-    return Place(CloneInto(original, Limbo()), parent);
+    ReferenceMap map;
+    auto copy = CloneInto(original, Limbo(), map);
+    // Still in limbo, so nothing of the copy has woken up yet.
+    copy->Visit(true, [&](const SceneObject& o) {
+        for (auto& c : o.m_components)
+            GuardedLazy([&] { c->RemapReferences(map); }, [&] { return Where(*c, "RemapReferences"); });
+        return true;
+    });
+    return Place(copy, parent);
 }
 
 std::shared_ptr<SceneObject> SceneObject::Instantiate(const Template& tmpl, const std::shared_ptr<SceneObject>& parent)

@@ -9,7 +9,8 @@
 namespace engine {
 
 class Scene;
-class Template;
+class ReferenceMap;
+struct Template;
 
 // A node of the scene tree with its transform and components. Objects are shared;
 // a destroyed one is detached and reads as destroyed through every handle (Weak).
@@ -184,7 +185,7 @@ private:
     void ActivateComponent(const std::shared_ptr<Component>& c);
     void DeactivateComponent(Component& c);
     void DestroyNow();
-    static std::shared_ptr<SceneObject> CloneInto(const SceneObject& original, const std::shared_ptr<SceneObject>& parent);
+    static std::shared_ptr<SceneObject> CloneInto(const SceneObject& original, const std::shared_ptr<SceneObject>& parent, ReferenceMap& map);
     static std::shared_ptr<SceneObject> Place(const std::shared_ptr<SceneObject>& built, const std::shared_ptr<SceneObject>& parent);
 
     std::string m_name;

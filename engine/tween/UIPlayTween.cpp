@@ -1,4 +1,5 @@
 #include "engine/tween/UIPlayTween.h"
+#include "engine/ReferenceMap.h"
 #include <algorithm>
 
 namespace engine {
@@ -97,6 +98,12 @@ void UIPlayTween::TweenFinished(const Weak<UITweener>& tween)
     if (--m_running > 0)
         return;
     EventDelegate::Execute(OnFinished);
+}
+
+void UIPlayTween::RemapReferences(const ReferenceMap& map)
+{
+    map.Remap(TweenTarget);
+    EventDelegate::Remap(OnFinished, map);
 }
 
 }

@@ -8,11 +8,14 @@
 
 namespace engine {
 
+class ReferenceMap;
+
 // Plays the tweens of one group on a target object when its trigger message arrives
 // ("OnClick", "OnHover", "OnPress", "OnActivate" from the event system) or on Play.
 // Its finished callbacks run once every tween it started has finished.
 class UIPlayTween final : public Cloneable<UIPlayTween> {
 public:
+    void RemapReferences(const ReferenceMap& map) override;
     enum class Trigger { OnClick, OnHover, OnPress, OnActivate, Manual };
     enum class EnableCondition { DoNothing, EnableThenPlay };
     // Switch the target off after the tweens finish playing in this direction.

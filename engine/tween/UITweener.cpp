@@ -1,4 +1,5 @@
 #include "engine/tween/UITweener.h"
+#include "engine/ReferenceMap.h"
 #include "engine/Application.h"
 #include "engine/tween/Ease.h"
 #include <cmath>
@@ -192,6 +193,12 @@ void UITweener::Toggle()
 {
     m_amountPerDelta = m_factor > 0 ? -AmountPerDelta() : std::fabs(AmountPerDelta());
     SetEnabled(true);
+}
+
+void UITweener::RemapReferences(const ReferenceMap& map)
+{
+    map.Remap(EventReceiver);
+    EventDelegate::Remap(OnFinished, map);
 }
 
 }

@@ -10,6 +10,8 @@
 
 namespace engine {
 
+class ReferenceMap;
+
 // The widget toolkit's tween: a component that moves a factor 0..1 over Duration
 // seconds (after Delay) in its Update and hands the shaped value to its subclass.
 // Style Once stops at the end (the component disables itself and the finished
@@ -17,6 +19,7 @@ namespace engine {
 // goes through the Method, then the AnimationCurve (linear by default).
 class UITweener : public Component {
 public:
+    void RemapReferences(const ReferenceMap& map) override;
     enum class Style { Once = 0, Loop = 1, PingPong = 2 };
     enum class Method { Linear, EaseIn, EaseOut, EaseInOut, BounceIn, BounceOut };
     enum class Direction { Reverse = -1, Toggle = 0, Forward = 1 };

@@ -1,4 +1,5 @@
 #include "engine/ui/EventDelegate.h"
+#include "engine/ReferenceMap.h"
 #include "engine/Component.h"
 #include "engine/Guard.h"
 #include <algorithm>
@@ -91,6 +92,14 @@ bool EventDelegate::Remove(List& list, const std::shared_ptr<Component>& target,
 bool EventDelegate::IsValid(const List& list)
 {
     return std::any_of(list.begin(), list.end(), [](const EventDelegate& e) { return e.IsValid(); });
+}
+
+void EventDelegate::Remap(List& list, const ReferenceMap& map)
+{
+    for (auto& d : list)
+        if (auto target = d.m_target.lock())
+            if (auto copy = map.CopyOf(target.get()))
+                d.m_target = copy;
 }
 
 }

@@ -7,6 +7,7 @@
 namespace engine {
 
 class Component;
+class ReferenceMap;
 
 // One entry of a toolkit event list: a callback, or a method by name on a component
 // (called through its method table, so a destroyed target is skipped). One-shot
@@ -38,6 +39,8 @@ public:
     static void Set(List& list, std::function<void()> callback);
     static bool Remove(List& list, const std::shared_ptr<Component>& target, const std::string& method);
     static bool IsValid(const List& list);
+    // After a copy: targets inside the copied subtree become their copies.
+    static void Remap(List& list, const ReferenceMap& map);
 
 private:
     std::function<void()> m_callback;

@@ -1,4 +1,5 @@
 #include "engine/ui/UIButton.h"
+#include "engine/ReferenceMap.h"
 #include "engine/input/Collider.h"
 #include "engine/ui/UISprite.h"
 #include "engine/ui/UIWidget.h"
@@ -157,6 +158,12 @@ void UIButton::HandleClick()
     g_current = this;
     EventDelegate::Execute(OnClick);
     g_current = nullptr;
+}
+
+void UIButton::RemapReferences(const ReferenceMap& map)
+{
+    map.Remap(TweenTarget);
+    EventDelegate::Remap(OnClick, map);
 }
 
 }

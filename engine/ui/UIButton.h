@@ -6,12 +6,15 @@
 
 namespace engine {
 
+class ReferenceMap;
+
 // A clickable button: it answers the event system's OnHover, OnPress and OnClick,
 // shows its state on the target's widget colour and sprite (at once: nothing fades
 // here), and runs its click list while enabled. Enabled means the component is enabled
 // and its object's collider is present and enabled.
 class UIButton final : public Cloneable<UIButton> {
 public:
+    void RemapReferences(const ReferenceMap& map) override;
     enum class State { Normal, Hover, Pressed, Disabled };
 
     // The button whose click list is running; null otherwise.

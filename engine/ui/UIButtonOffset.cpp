@@ -1,4 +1,5 @@
 #include "engine/ui/UIButtonOffset.h"
+#include "engine/ReferenceMap.h"
 
 namespace engine {
 
@@ -66,6 +67,11 @@ void UIButtonOffset::OnDisable()
         if (auto t = Target())
             t->SetLocalPosition(m_rest);
     m_hovered = false;
+}
+
+void UIButtonOffset::RemapReferences(const ReferenceMap& map)
+{
+    map.Remap(TweenTarget);
 }
 
 }

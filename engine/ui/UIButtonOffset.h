@@ -4,10 +4,13 @@
 
 namespace engine {
 
+class ReferenceMap;
+
 // Moves the target from its rest position by an offset while hovered or pressed
 // (at once; the duration is kept for callers that read it).
 class UIButtonOffset final : public Cloneable<UIButtonOffset> {
 public:
+    void RemapReferences(const ReferenceMap& map) override;
     Weak<SceneObject> TweenTarget; // empty: this object
     Vector3 Hover {};
     Vector3 Pressed { 2, -2, 0 };

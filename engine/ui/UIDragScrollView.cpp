@@ -1,4 +1,5 @@
 #include "engine/ui/UIDragScrollView.h"
+#include "engine/ReferenceMap.h"
 #include "engine/ui/UIScrollView.h"
 
 namespace engine {
@@ -36,6 +37,11 @@ void UIDragScrollView::HandleDrag(Vector2)
         return;
     if (auto sv = Find())
         sv->Drag();
+}
+
+void UIDragScrollView::RemapReferences(const ReferenceMap& map)
+{
+    map.Remap(ScrollView);
 }
 
 }

@@ -5,12 +5,15 @@
 
 namespace engine {
 
+class ReferenceMap;
+
 class UIScrollView;
 
 // Relays presses and drags on its object (a row with a collider) to a scroll view:
 // the one set, else the nearest above it.
 class UIDragScrollView final : public Cloneable<UIDragScrollView> {
 public:
+    void RemapReferences(const ReferenceMap& map) override;
     Weak<UIScrollView> ScrollView;
 
     void HandlePress(bool pressed);

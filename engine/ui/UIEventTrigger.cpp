@@ -1,4 +1,5 @@
 #include "engine/ui/UIEventTrigger.h"
+#include "engine/ReferenceMap.h"
 
 namespace engine {
 
@@ -38,5 +39,11 @@ void UIEventTrigger::HandleClick() { Run(OnClick); }
 void UIEventTrigger::HandleDragStart() { Run(OnDragStart); }
 void UIEventTrigger::HandleDrag(Vector2) { Run(OnDrag); }
 void UIEventTrigger::HandleDragEnd() { Run(OnDragEnd); }
+
+void UIEventTrigger::RemapReferences(const ReferenceMap& map)
+{
+    for (auto* list : { &OnHoverOver, &OnHoverOut, &OnPress, &OnRelease, &OnSelect, &OnDeselect, &OnClick, &OnDragStart, &OnDrag, &OnDragEnd })
+        EventDelegate::Remap(*list, map);
+}
 
 }

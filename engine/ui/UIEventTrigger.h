@@ -5,6 +5,8 @@
 
 namespace engine {
 
+class ReferenceMap;
+
 // Turns the event system's messages on its object into event lists.
 class UIEventTrigger final : public Cloneable<UIEventTrigger> {
 public:
@@ -12,6 +14,8 @@ public:
 
     EventDelegate::List OnHoverOver, OnHoverOut, OnPress, OnRelease, OnSelect, OnDeselect, OnClick,
         OnDragStart, OnDrag, OnDragEnd;
+
+    void RemapReferences(const ReferenceMap& map) override;
 
     void HandleHover(bool over);
     void HandlePress(bool pressed);

@@ -1,4 +1,5 @@
 #include "engine/ui/UIInput.h"
+#include "engine/ReferenceMap.h"
 #include "engine/input/Input.h"
 #include "engine/ui/UILabel.h"
 #include "engine/ui/Utf8.h"
@@ -172,6 +173,13 @@ void UIInput::Update()
     const std::string& typed = Input::InputString();
     if (!typed.empty())
         Insert(typed);
+}
+
+void UIInput::RemapReferences(const ReferenceMap& map)
+{
+    map.Remap(Label);
+    EventDelegate::Remap(OnSubmit, map);
+    EventDelegate::Remap(OnChange, map);
 }
 
 }

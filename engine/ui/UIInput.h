@@ -7,6 +7,8 @@
 
 namespace engine {
 
+class ReferenceMap;
+
 class UILabel;
 
 // A text field. While selected (by a press on it, or SetSelected) it takes the text typed
@@ -16,6 +18,7 @@ class UILabel;
 // selected. The character limit counts UTF-16 units; 0 is no limit.
 class UIInput final : public Cloneable<UIInput> {
 public:
+    void RemapReferences(const ReferenceMap& map) override;
     enum class InputType { Standard, AutoCorrect, Password };
     enum class LineType { SingleLine, MultiLine };
 

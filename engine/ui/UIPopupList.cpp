@@ -1,4 +1,5 @@
 #include "engine/ui/UIPopupList.h"
+#include "engine/ReferenceMap.h"
 #include "engine/ui/UILabel.h"
 
 namespace engine {
@@ -90,6 +91,12 @@ void UIPopupList::Start()
 {
     if (m_value.empty() && !m_items.empty())
         SetValue(m_items.front());
+}
+
+void UIPopupList::RemapReferences(const ReferenceMap& map)
+{
+    map.Remap(TextLabel);
+    EventDelegate::Remap(OnChange, map);
 }
 
 }

@@ -8,6 +8,8 @@
 
 namespace engine {
 
+class ReferenceMap;
+
 class UILabel;
 
 // A drop-down choice of text items, each with optional data. A click opens (or closes)
@@ -15,6 +17,7 @@ class UILabel;
 // change list when it differs. Without a value, the first item is chosen at Start.
 class UIPopupList final : public Cloneable<UIPopupList> {
 public:
+    void RemapReferences(const ReferenceMap& map) override;
     // The list whose change list is running; null otherwise.
     static UIPopupList* Current();
 

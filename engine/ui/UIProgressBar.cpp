@@ -1,4 +1,5 @@
 #include "engine/ui/UIProgressBar.h"
+#include "engine/ReferenceMap.h"
 #include "engine/render/Camera.h"
 #include "engine/ui/UICamera.h"
 #include "engine/ui/UISprite.h"
@@ -135,6 +136,14 @@ void UIScrollBar::ForceUpdate()
         }
     }
     PlaceThumb(Value());
+}
+
+void UIProgressBar::RemapReferences(const ReferenceMap& map)
+{
+    map.Remap(Foreground);
+    map.Remap(Background);
+    map.Remap(Thumb);
+    EventDelegate::Remap(OnChange, map);
 }
 
 }

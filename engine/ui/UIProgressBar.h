@@ -6,6 +6,8 @@
 
 namespace engine {
 
+class ReferenceMap;
+
 class UIWidget;
 
 // A value 0..1 shown by the foreground: a filled sprite's fill amount, otherwise the
@@ -13,6 +15,7 @@ class UIWidget;
 // Setting a different value runs the change list (the same value does nothing).
 class UIProgressBar : public Cloneable<UIProgressBar> {
 public:
+    void RemapReferences(const ReferenceMap& map) override;
     enum class FillDirection { LeftToRight, RightToLeft, BottomToTop, TopToBottom };
 
     // The bar whose change list is running; null otherwise.

@@ -1,4 +1,5 @@
 #include "engine/ui/UIScrollView.h"
+#include "engine/ReferenceMap.h"
 #include "engine/Application.h"
 #include "engine/Guard.h"
 #include "engine/render/Camera.h"
@@ -381,6 +382,12 @@ void UIScrollView::LateUpdate()
         m_velocity = {};
         Fire("UIScrollView.onStoppedMoving", OnStoppedMoving);
     }
+}
+
+void UIScrollView::RemapReferences(const ReferenceMap& map)
+{
+    map.Remap(HorizontalScrollBar);
+    map.Remap(VerticalScrollBar);
 }
 
 }

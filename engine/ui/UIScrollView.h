@@ -10,6 +10,8 @@
 
 namespace engine {
 
+class ReferenceMap;
+
 class UIPanel;
 class UIProgressBar;
 
@@ -24,6 +26,7 @@ class UIProgressBar;
 // content springs back (strength 13) with MomentumAndSpring, or is put back at once.
 class UIScrollView final : public Cloneable<UIScrollView> {
 public:
+    void RemapReferences(const ReferenceMap& map) override;
     enum class Movement { Horizontal, Vertical, Unrestricted, Custom };
     enum class DragEffect { None, Momentum, MomentumAndSpring };
     enum class ShowCondition { Always, OnlyIfNeeded, WhenDragging };

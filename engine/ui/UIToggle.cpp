@@ -1,4 +1,5 @@
 #include "engine/ui/UIToggle.h"
+#include "engine/ReferenceMap.h"
 #include "engine/input/Collider.h"
 #include "engine/ui/UIWidget.h"
 #include <algorithm>
@@ -119,6 +120,12 @@ void UIToggle::HandleClick()
     if (Group != 0 && m_value && !OptionCanBeNone)
         return;
     Set(!m_value, true);
+}
+
+void UIToggle::RemapReferences(const ReferenceMap& map)
+{
+    map.Remap(ActiveSprite);
+    EventDelegate::Remap(OnChange, map);
 }
 
 }

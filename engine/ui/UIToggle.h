@@ -7,6 +7,8 @@
 
 namespace engine {
 
+class ReferenceMap;
+
 class UIWidget;
 
 // A check box or, with a group number, one of a set of radio buttons: clicking flips it
@@ -15,6 +17,7 @@ class UIWidget;
 // Every change, on or off, runs the change list.
 class UIToggle final : public Cloneable<UIToggle> {
 public:
+    void RemapReferences(const ReferenceMap& map) override;
     // The toggle whose change list is running; null otherwise.
     static UIToggle* Current();
     // The enabled toggles of a group.

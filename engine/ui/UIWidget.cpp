@@ -1,4 +1,5 @@
 #include "engine/ui/UIWidget.h"
+#include "engine/ReferenceMap.h"
 #include "engine/input/Collider.h"
 #include "engine/ui/UIPanel.h"
 #include <algorithm>
@@ -213,6 +214,12 @@ void UIWidget::LateUpdate()
         auto hook = OnRender;
         hook(m_material);
     }
+}
+
+void UIWidget::RemapReferences(const ReferenceMap& map)
+{
+    for (AnchorPoint* a : { &LeftAnchor, &RightAnchor, &BottomAnchor, &TopAnchor })
+        map.Remap(a->target);
 }
 
 }

@@ -8,6 +8,8 @@
 
 namespace engine {
 
+class ReferenceMap;
+
 class Material;
 class UIPanel;
 
@@ -17,6 +19,7 @@ class UIPanel;
 // UI root's virtual pixels.
 class UIWidget : public Cloneable<UIWidget> {
 public:
+    void RemapReferences(const ReferenceMap& map) override;
     enum class Pivot { TopLeft, Top, TopRight, Left, Center, Right, BottomLeft, Bottom, BottomRight };
     // Where a pivot sits in the rectangle: x 0 left .. 1 right, y 0 bottom .. 1 top.
     static Vector2 PivotOffset(Pivot pivot);

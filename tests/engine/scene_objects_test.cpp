@@ -7,6 +7,9 @@
 #include "engine/SceneObject.h"
 #include "engine/Template.h"
 #include "engine/ui/UILabel.h"
+#include "engine/ui/UIButton.h"
+#include "engine/ui/UIToggle.h"
+#include "engine/ui/EventDelegate.h"
 #include <gtest/gtest.h>
 #include <fstream>
 #include <unistd.h>
@@ -244,4 +247,27 @@ TEST_F(SceneTest, DumpShowsLabelTexts)
     title->AddComponent<UILabel>()->SetText("Welcome");
     SceneObject::Create("hidden", root)->SetActive(false);
     EXPECT_EQ(DumpObject(*root), "dialog (0, 0, 0)\n  title (0, 120, 0) UILabel=\"Welcome\"\n  hidden [inactive] (0, 0, 0)\n");
+}
+
+TEST_F(SceneTest, InstantiatedCopiesPointIntoThemselves)
+{
+    auto outside = SceneObject::Create("outside");
+    auto outsideSprite = outside->AddComponent<UIWidget>();
+    auto row = SceneObject::Create("row");
+    auto bg = SceneObject::Create("bg", row);
+    auto button = row->AddComponent<UIButton>();
+    button->TweenTarget = Weak<SceneObject>(bg);
+    auto toggle = row->AddComponent<UIToggle>();
+    toggle->ActiveSprite = Weak<UIWidget>(outsideSprite);
+    auto label = bg->AddComponent<UILabel>();
+    EventDelegate::Add(button->OnClick, EventDelegate(label, "Missing"));
+
+    auto copy = SceneObject::Instantiate(*row);
+    auto copyButton = copy->GetComponent<UIButton>();
+    ASSERT_NE(copyButton, nullptr);
+    EXPECT_EQ(copyButton->TweenTarget.Get(), copy->Find("bg")) << "inside the copy: the copy's own child";
+    EXPECT_EQ(button->TweenTarget.Get(), bg) << "the original keeps its own";
+    EXPECT_EQ(copy->GetComponent<UIToggle>()->ActiveSprite.Get(), outsideSprite) << "outside the copy: unchanged";
+    ASSERT_EQ(copyButton->OnClick.size(), 1u);
+    EXPECT_EQ(copyButton->OnClick[0].Target(), copy->Find("bg")->GetComponent<UILabel>());
 }
