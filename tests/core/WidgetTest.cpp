@@ -20,6 +20,9 @@
 #include "engine/render/Camera.h"
 #include "engine/render/Graphics.h"
 #include "engine/render/Material.h"
+#include "engine/render/Renderer.h"
+#include "engine/platform/Files.h"
+#include "tests/core/CoreTempFolder.h"
 #include "engine/render/Texture.h"
 #include "engine/ui/HUDText.h"
 #include "engine/ui/UIButton.h"
@@ -370,6 +373,53 @@ TEST_F(WidgetScene, CaptureCamera)
     EXPECT_TRUE(Utils::CaptureCameraTexture(*camera, { 0, 0, 1280, 720 }, material));
     EXPECT_EQ(engine::Graphics::BlitCount(), blits + 1);
     EXPECT_EQ(Utils::CaptureCameraTexture(*camera, { 1200, 0, 100, 10 }), nullptr); // past the screen
+}
+
+
+TEST_F(WidgetScene, CaptureCameraFileWritesThePngIntoTheDataFolder)
+{
+    CoreTempFolder folder;
+    auto o = engine::SceneObject::Create("cam");
+    auto camera = o->AddComponent<engine::Camera>();
+    auto shot = Utils::CaptureCameraFile(*camera, { 0, 0, 64, 32 });
+    ASSERT_TRUE(shot);
+    const auto bytes = engine::Files::ReadAllBytes(engine::Paths::PersistentDataPath() + "/Screenshot.png");
+    ASSERT_TRUE(bytes.has_value());
+    engine::Texture2D read(1, 1);
+    ASSERT_TRUE(read.LoadImage(*bytes));
+    EXPECT_EQ(read.Width(), 64);
+    EXPECT_EQ(read.Height(), 32);
+
+    // A rectangle off the screen writes nothing.
+    std::filesystem::remove(engine::Paths::PersistentDataPath() + "/Screenshot.png");
+    EXPECT_EQ(Utils::CaptureCameraFile(*camera, { 1270, 0, 64, 32 }), nullptr);
+    EXPECT_FALSE(engine::Files::ReadAllBytes(engine::Paths::PersistentDataPath() + "/Screenshot.png").has_value());
+}
+
+TEST_F(WidgetScene, IsVisibleFromTestsTheBoxAgainstTheFrustum)
+{
+    auto camObject = engine::SceneObject::Create("cam");
+    auto camera = camObject->AddComponent<engine::Camera>(); // at the origin, looking along +z
+    struct Case {
+        engine::Vector3 at;
+        bool visible;
+    };
+    const Case cases[] = {
+        { { 0, 0, 10 }, true },
+        { { 0, 0, -10 }, false }, // behind
+        { { 0, 0, 2000 }, false }, // past the far plane
+        { { 100, 0, 10 }, false }, // far to the side
+        // 1280 x 720 at 60 degrees: the view is about 10.26 wide each side at z 10.
+        { { 10.7f, 0, 10 }, true }, // its centre is outside, its box reaches in
+        { { 11.5f, 0, 10 }, false },
+    };
+    for (const auto& c : cases) {
+        auto o = engine::SceneObject::Create("box");
+        o->SetLocalPosition(c.at);
+        auto renderer = o->AddComponent<engine::MeshRenderer>(); // a 1 x 1 x 1 box by default
+        EXPECT_EQ(Utils::IsVisibleFrom(*renderer, *camera), c.visible) << c.at.x << " " << c.at.z;
+        engine::SceneObject::DestroyImmediate(o);
+    }
 }
 
 }

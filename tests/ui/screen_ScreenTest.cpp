@@ -1,3 +1,6 @@
+#include "content/sound/SoundManager.h"
+#include "engine/Resources.h"
+#include "engine/audio/AudioClip.h"
 #include "net/transport/ScreenIndicatorNotification.h"
 #include "tests/ui/FrameFixture.h"
 #include "ui/depth/UIWindow.h"
@@ -117,6 +120,33 @@ TEST_F(Screen, ANewToastReplacesTheShowingOneAndTheTutorialDropsThem)
     toaster->ShowToaster("now", "ico_quest", 0);
     app.StepFor(2);
     EXPECT_TRUE(Toasts().empty());
+}
+
+TEST_F(Screen, EachShownToastPlaysTheToasterSoundAndTheTutorialSilencesIt)
+{
+    engine::Resources::Register<engine::AudioClip>("Audio/toaster", std::make_shared<engine::AudioClip>("toaster", 0.5f));
+    auto object = engine::SceneObject::Create("SoundManager");
+    auto player = object->AddComponent<SoundManager>();
+    player->SoundLocationRootPath = "Audio/";
+    auto toasterSounds = [&] {
+        int n = 0;
+        for (const auto& s : player->Sounds())
+            n += s->soundName == "toaster" && s->channelName == "sound_effect" && !s->loop && s->priority == 0;
+        return n;
+    };
+    auto toaster = std::make_shared<ToasterProxy>();
+    ZR::MVC::Facade::Instance().RegisterProxy(toaster);
+
+    fte->complete = false;
+    toaster->ShowToaster("quiet", "ico_quest", 0);
+    EXPECT_EQ(toasterSounds(), 0);
+    EXPECT_TRUE(Toasts().empty());
+
+    fte->complete = true;
+    toaster->ShowToaster("loud", "ico_quest", 0);
+    EXPECT_EQ(toasterSounds(), 1);
+    ASSERT_EQ(Toasts().size(), 1u);
+    engine::SceneObject::DestroyImmediate(object);
 }
 
 TEST_F(Screen, ADelayedToastShowsAfterItsDelay)
