@@ -59,6 +59,7 @@ TEST_F(CameraTest, RoundTripWorldScreenWorld)
         { false, { -4, 12, -30 }, { 20, -35, 5 }, { 0, 0.5f, 1, 0.5f } },
     };
     for (const auto& s : setups) {
+        int checked = 0;
         cam->SetOrthographic(s.ortho);
         eye->SetLocalPosition(s.position);
         eye->SetLocalEulerAngles(s.euler);
@@ -69,7 +70,9 @@ TEST_F(CameraTest, RoundTripWorldScreenWorld)
                 continue; // behind the camera
             ExpectNear(cam->ScreenToWorldPoint(screen), p, 2e-3f * std::max(1.f, p.Magnitude()));
             ExpectNear(cam->ViewportToWorldPoint(cam->WorldToViewportPoint(p)), p, 2e-3f * std::max(1.f, p.Magnitude()));
+            ++checked;
         }
+        EXPECT_GE(checked, 3) << "most points lie in front of each camera";
     }
 }
 

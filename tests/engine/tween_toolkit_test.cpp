@@ -201,6 +201,22 @@ TEST_F(ToolkitTween, BeginTakesTheCurrentValueAsTheStart)
     EXPECT_FALSE(instant->Enabled());
 }
 
+TEST_F(ToolkitTween, WorldSpacePositionMovesInTheWorldUnderAMovedParent)
+{
+    auto parent = SceneObject::Create("parent");
+    parent->SetLocalPosition({ 100, 0, 0 });
+    obj->SetParent(parent);
+    obj->SetLocalPosition({ 0, 0, 0 });
+    auto t = TweenPosition::Begin(obj, 1, { 108, 4, 0 }, true);
+    EXPECT_EQ(t->From, (Vector3 { 100, 0, 0 })) << "the start is the world position";
+    app.StepFrames(4);
+    EXPECT_FLOAT_EQ(obj->Position().x, 104);
+    EXPECT_FLOAT_EQ(obj->LocalPosition().x, 4);
+    app.StepFrames(4);
+    EXPECT_EQ(obj->Position(), (Vector3 { 108, 4, 0 }));
+    EXPECT_EQ(obj->LocalPosition(), (Vector3 { 8, 4, 0 }));
+}
+
 TEST_F(ToolkitTween, WidgetAlphaColourAndSize)
 {
     auto widget = obj->AddComponent<UIWidget>();

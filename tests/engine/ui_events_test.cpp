@@ -354,3 +354,15 @@ TEST_F(UiEvents, ThePointerHoversAndClicksLikeATouch)
 }
 
 }
+
+TEST_F(UiEvents, TheCamerasTouchSwitchIgnoresTouches)
+{
+    auto target = Touchable<UIWidget>("t", {}, 100, 100);
+    auto rec = target->Object()->AddComponent<Recorder>();
+    ui->UseTouch = false;
+    Tap(Screen(0, 0));
+    EXPECT_TRUE(rec->events.empty()) << "the camera's touch switch is off";
+    ui->UseTouch = true;
+    Tap(Screen(0, 0));
+    EXPECT_EQ(rec->events.back(), "click");
+}
