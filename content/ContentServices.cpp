@@ -2,6 +2,9 @@
 #include "content/GDSVersionController.h"
 #include "content/I18n.h"
 #include "content/WordFilterSystem.h"
+#include "content/bundles/AssetBundle.h"
+#include "core/CoroutineSystem.h"
+#include "core/ZRLog.h"
 #include "core/services/IGDSVersionController.h"
 #include "core/services/II18n.h"
 #include "core/services/IWordFilterSystem.h"
@@ -31,4 +34,13 @@ void InstallContentServices()
     Service<II18n>::Install(std::make_shared<I18nService>());
     Service<IWordFilterSystem>::Install(WordFilterSystem::Ins());
     Service<IGDSVersionController>::Install(std::make_shared<VersionService>());
+    CoroutineSystem::BundleReader = [](const std::vector<uint8_t>& bytes, const std::string& shownUrl) -> std::any {
+        std::string error;
+        auto bundle = ZR::AssetBundles::AssetBundle::LoadFromMemory(bytes, &error);
+        if (!bundle) {
+            ZRLog::PrintfWarning("download from=>" + shownUrl + " is no content bundle: " + error);
+            return {};
+        }
+        return bundle;
+    };
 }

@@ -185,6 +185,8 @@ engine::Routine CoroutineSystem::EngineDownload(std::string url, DownLoadCallbac
                 response.data = download.Bytes();
             else if (request.Type == DownLoadType::TXT)
                 response.data = download.Text();
+            else if (request.Type == DownLoadType::BUNDLE && BundleReader)
+                response.data = BundleReader(download.Bytes(), shown);
             response.headers = download.ResponseHeaders();
             ZRLog::Printf("download from=>" + shown + "costtime=>" + FloatText(timer));
         }

@@ -39,6 +39,11 @@ public:
     void Awake() override;
     void OnDestroy() override;
 
+    // Reads a BUNDLE body of the engine path into a loaded content bundle. Content
+    // bundles sit above this layer, so content installs it at start; without it, or for
+    // bytes that are no bundle, the response has no data.
+    inline static std::function<std::any(const std::vector<uint8_t>& bytes, const std::string& shownUrl)> BundleReader;
+
     // The URL as logs show it: without its query (a translation URL carries chat text).
     static std::string LoggedUrl(std::string_view url);
 
