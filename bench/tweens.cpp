@@ -47,6 +47,11 @@ void BM_ToolkitTweensFrame(benchmark::State& state)
     for (auto _ : state)
         app.Step();
     state.SetItemsProcessed(state.iterations() * kTweens);
+    for (auto& o : objects)
+        if (!o->GetComponent<TweenPosition>()->IsRunning()) {
+            state.SkipWithError("tweens stopped");
+            break;
+        }
 }
 BENCHMARK(BM_ToolkitTweensFrame)->Unit(benchmark::kMillisecond);
 }

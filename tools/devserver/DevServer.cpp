@@ -2,9 +2,12 @@
 #include <boost/asio.hpp>
 #include <boost/beast.hpp>
 #include <boost/json.hpp>
+#include <openssl/evp.h>
+#include "net/catalogue/SigningKey.h"
 #include <zlib.h>
 #include <atomic>
 #include <charconv>
+#include <cstdlib>
 #include <deque>
 #include <fstream>
 #include <iostream>
@@ -70,6 +73,56 @@ std::string ReplyText(int32_t no, int32_t cmd, int succ, const std::string& body
     return text + ",\"body\":" + body + "}";
 }
 
+// World replies may name the server itself, whose port is known only once it listens:
+// "{self_port}" (quoted, becomes a number), {self_host} and {self_http} inside texts.
+std::string WithSelf(std::string text, uint16_t port)
+{
+    auto replace = [&text](const std::string& from, const std::string& to) {
+        for (size_t at = text.find(from); at != std::string::npos; at = text.find(from, at + to.size()))
+            text.replace(at, from.size(), to);
+    };
+    replace("\"{self_port}\"", std::to_string(port));
+    replace("{self_host}", "127.0.0.1");
+    replace("{self_http}", "http://127.0.0.1:" + std::to_string(port) + "/");
+    return text;
+}
+
+// The key the client signs with: the same setting, read from the environment here.
+std::string SigningKeyInForce()
+{
+    const char* env = std::getenv(std::string(SigningKey::ENVIRONMENT).c_str());
+    return env && std::string_view(env).size() == 8 ? std::string(env) : std::string(SigningKey::DEVELOPMENT);
+}
+
+std::string Md5Hex(const std::string& text)
+{
+    unsigned char digest[EVP_MAX_MD_SIZE];
+    unsigned int size = 0;
+    EVP_Digest(text.data(), text.size(), digest, &size, EVP_md5(), nullptr);
+    static const char* hex = "0123456789abcdef";
+    std::string out;
+    for (unsigned int i = 0; i < size; ++i) {
+        out += hex[digest[i] >> 4];
+        out += hex[digest[i] & 15];
+    }
+    return out;
+}
+
+// An argument as the signer wrote it: numbers in decimal, texts as they are.
+std::string FieldText(const json::object& args, const char* key)
+{
+    const json::value* v = args.if_contains(key);
+    if (!v)
+        return {};
+    if (v->is_string())
+        return std::string(v->as_string());
+    if (v->is_int64())
+        return std::to_string(v->as_int64());
+    if (v->is_uint64())
+        return std::to_string(v->as_uint64());
+    return {};
+}
+
 std::optional<std::string> Canonical(const std::string& jsonText)
 {
     boost::system::error_code ec;
@@ -106,6 +159,11 @@ struct DevServer::Impl {
     std::map<int32_t, std::string> replies;
     std::map<int32_t, std::string> errors;
     std::map<int32_t, std::string> notices;
+    // Replies to the signed login requests (10000, 11000), given only when "v" is right.
+    std::map<int32_t, std::string> signedReplies;
+    // Replies for connections that passed the signed verification (the logged-in player).
+    std::map<int32_t, std::string> gameReplies;
+    bool SignatureOk(int32_t cmd, const json::object& args) const;
     std::set<int32_t> held, dropped;
     std::vector<std::pair<std::weak_ptr<WsSession>, std::string>> heldTexts;
     std::vector<Received> received;
@@ -164,6 +222,8 @@ public:
     }
 
     bool Open() const { return m_ws.is_open() && !m_closing; }
+    // Set once a signed game-server verification passed on this connection.
+    std::atomic<bool> verified { false };
 
 private:
     void Read()
@@ -292,6 +352,29 @@ void DevServer::Impl::LoadWorld()
     };
     load("replies", replies);
     load("errors", errors);
+    load("signed", signedReplies);
+    load("game", gameReplies);
+}
+
+bool DevServer::Impl::SignatureOk(int32_t cmd, const json::object& args) const
+{
+    std::string key = SigningKeyInForce();
+    std::string expected;
+    if (cmd == 10000) {
+        expected = Md5Hex(FieldText(args, "user_id") + FieldText(args, "mobile_id") + FieldText(args, "t") + key);
+    } else if (cmd == 11000) {
+        std::string token;
+        if (auto it = signedReplies.find(10000); it != signedReplies.end()) {
+            boost::system::error_code ec;
+            json::value line = json::parse(it->second, ec);
+            if (!ec && line.is_object())
+                token = FieldText(line.as_object(), "token");
+        }
+        expected = Md5Hex(FieldText(args, "user_id") + FieldText(args, "t") + token + key);
+    } else {
+        return true;
+    }
+    return FieldText(args, "v") == expected;
 }
 
 std::vector<std::shared_ptr<WsSession>> DevServer::Impl::LiveSessions()
@@ -335,6 +418,7 @@ void DevServer::Impl::OnText(const std::shared_ptr<WsSession>& s, const std::str
     if (r.cmd != kHeartbeat)
         Log("devserver <- " + text);
 
+    const json::object* signedArgs = body && body->is_object() && body->as_object().contains("v") ? &body->as_object() : nullptr;
     std::optional<std::string> reply;
     {
         std::lock_guard lock(mutex);
@@ -348,12 +432,22 @@ void DevServer::Impl::OnText(const std::shared_ptr<WsSession>& s, const std::str
             reply = ReplyText(r.no, r.cmd, 1, "{\"server_time\":" + std::to_string(now) + "}");
         } else if (dropped.count(r.cmd)) {
             return;
+        } else if (auto sr = signedReplies.find(r.cmd); sr != signedReplies.end() && signedArgs) {
+            if (SignatureOk(r.cmd, *signedArgs)) {
+                reply = ReplyText(r.no, r.cmd, 1, WithSelf(sr->second, port));
+                if (r.cmd == 11000)
+                    s->verified = true;
+            } else
+                reply = ReplyText(r.no, r.cmd, 0, R"({"error_no":403,"error_msg":"bad signature","error_type":1})");
         } else if (auto e = errors.find(r.cmd); e != errors.end()) {
             reply = ReplyText(r.no, r.cmd, 0, e->second);
+        } else if (auto g = gameReplies.find(r.cmd); g != gameReplies.end() && s->verified) {
+            auto notice = notices.find(r.cmd);
+            reply = ReplyText(r.no, r.cmd, 1, WithSelf(g->second, port), notice != notices.end() ? notice->second : "");
         } else {
             auto it = replies.find(r.cmd);
             auto notice = notices.find(r.cmd);
-            reply = ReplyText(r.no, r.cmd, 1, it != replies.end() ? it->second : "{}", notice != notices.end() ? notice->second : "");
+            reply = ReplyText(r.no, r.cmd, 1, it != replies.end() ? WithSelf(it->second, port) : "{}", notice != notices.end() ? notice->second : "");
         }
         if (held.count(r.cmd)) {
             heldTexts.emplace_back(s, *reply);
@@ -447,6 +541,14 @@ void DevServer::SetReply(int32_t cmd, const std::string& bodyJson)
     auto text = Canonical(bodyJson);
     std::lock_guard lock(m_impl->mutex);
     m_impl->replies[cmd] = text ? *text : "{}";
+    m_impl->gameReplies.erase(cmd);
+}
+
+void DevServer::SetSignedReply(int32_t cmd, const std::string& bodyJson)
+{
+    auto text = Canonical(bodyJson);
+    std::lock_guard lock(m_impl->mutex);
+    m_impl->signedReplies[cmd] = text ? *text : "{}";
 }
 
 void DevServer::SetError(int32_t cmd, int32_t errorNo, const std::string& message, int32_t errorType)

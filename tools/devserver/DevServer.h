@@ -41,8 +41,12 @@ public:
     std::string WebSocketUrl() const; // ws://127.0.0.1:PORT/websocket
     std::string HttpRoot() const;     // http://127.0.0.1:PORT/
 
-    // The reply body for a command code (a JSON text), replacing the world's.
+    // The reply body for a command code (a JSON text), replacing the world's (also the
+    // logged-in player's, from the world's "game" section).
     void SetReply(int32_t cmd, const std::string& bodyJson);
+    // The reply to a signed login request (10000, 11000: the body carries "v"), given only
+    // when the signature matches the signing key; a wrong one gets error 403.
+    void SetSignedReply(int32_t cmd, const std::string& bodyJson);
     // A failed reply for a command code: succ 0 with this error body.
     void SetError(int32_t cmd, int32_t errorNo, const std::string& message, int32_t errorType = 1);
     void ClearError(int32_t cmd);

@@ -1,0 +1,14 @@
+#include "app/startup/StartUpCommand.h"
+#include "app/startup/FTECommand.h"
+#include "app/startup/ModelCommand.h"
+#include "app/startup/SDKCommand.h"
+#include "net/transport/NetCommand.h"
+#include <memory>
+
+void StartUpCommand::InitializeMacroCommand()
+{
+    AddSubCommand([] { return std::make_shared<ModelCommand>(); });
+    AddSubCommand([] { return std::make_shared<NetCommand>(); });
+    AddSubCommand([] { return std::make_shared<SDKCommand>(); });
+    AddSubCommand([] { return std::make_shared<FTECommand>(); });
+}

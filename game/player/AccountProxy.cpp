@@ -1,0 +1,108 @@
+#include "game/player/AccountProxy.h"
+#include "core/ExtraMethods.h"
+#include "core/Settings.h"
+#include "core/ZRGameVO.h"
+#include "core/ZRPrefs.h"
+#include "content/LanguageManager.h"
+#include "engine/Application.h"
+#include "engine/platform/Device.h"
+#include "engine/platform/PlayerPrefs.h"
+#include "game/player/PlayerProxy.h"
+#include "net/catalogue/SigningKey.h"
+#include <array>
+
+namespace {
+constexpr std::string_view kUserId = "user_id";
+constexpr std::string_view kOrgMobileId = "org_mobile_id";
+constexpr std::string_view kFacebookId = "facebook_id";
+constexpr std::string_view kGoogleId = "googleplus_id";
+constexpr std::string_view kWechatId = "wechat_id";
+
+// The game languages' constant names, in the enumeration's order.
+constexpr std::array<std::string_view, 14> kLanguageNames { "en", "fr", "de", "it", "es", "pt", "ru", "ko", "ja", "zh_cn", "zh_tw",
+    "ar", "fa", "tr" };
+
+int32_t Now() { return ExtraMethods::ToUnixTime(engine::Time::UtcNow()); }
+
+int32_t CurrentUserId()
+{
+    auto player = PlayerProxy::Instance();
+    return player ? player->UserId : AccountProxy::UserID();
+}
+}
+
+int32_t AccountProxy::UserID() { return engine::PlayerPrefs::GetInt(kUserId, 0); }
+void AccountProxy::SetUserID(int32_t id) { engine::PlayerPrefs::SetInt(kUserId, id); }
+std::string AccountProxy::OrgMobileID() { return engine::PlayerPrefs::GetString(kOrgMobileId); }
+void AccountProxy::SetOrgMobileID(std::string_view id) { engine::PlayerPrefs::SetString(kOrgMobileId, id); }
+std::string AccountProxy::FacebookID() { return engine::PlayerPrefs::GetString(kFacebookId); }
+void AccountProxy::SetFacebookID(std::string_view id) { engine::PlayerPrefs::SetString(kFacebookId, id); }
+std::string AccountProxy::GooglePlusID() { return engine::PlayerPrefs::GetString(kGoogleId); }
+void AccountProxy::SetGooglePlusID(std::string_view id) { engine::PlayerPrefs::SetString(kGoogleId, id); }
+std::string AccountProxy::WechatID() { return engine::PlayerPrefs::GetString(kWechatId); }
+void AccountProxy::SetWechatID(std::string_view id) { engine::PlayerPrefs::SetString(kWechatId, id); }
+
+std::string AccountProxy::MobileID()
+{
+    if (auto test = Settings::testMobileId(); test && !test->empty())
+        return *test;
+    return engine::Device::UniqueIdentifier();
+}
+
+ZR::Net::ZRArgs AccountProxy::LineSvrArgs()
+{
+    int32_t userId = UserID();
+    std::string mobileId = MobileID();
+    int32_t t = Now();
+    ZR::Net::ZRArgs args;
+    args["user_id"] = userId;
+    args["mobile_id"] = mobileId;
+    args["org_mobile_id"] = OrgMobileID();
+    args["gg_id"] = GooglePlusID();
+    args["fb_id"] = FacebookID();
+    args["wx_id"] = WechatID();
+    args["t"] = t;
+    args["v"] = SigningKey::Sign({ std::to_string(userId), mobileId, std::to_string(t) });
+    args["os_type"] = OS_TYPE;
+    args["is_new_game"] = ZRPrefs::GetNewGameFlag();
+    args["platform"] = 0;
+    return args;
+}
+
+ZR::Net::ZRArgs AccountProxy::GameSvrArgs(int32_t SvrID)
+{
+    int32_t userId = CurrentUserId();
+    int32_t t = Now();
+    ZR::Net::ZRArgs args;
+    args["user_id"] = userId;
+    args["mobile_id"] = MobileID();
+    args["world_id"] = SvrID;
+    args["t"] = t;
+    args["v"] = SigningKey::Sign({ std::to_string(userId), std::to_string(t), LOGIN_TOKEN });
+    args["os_type"] = OS_TYPE;
+    return args;
+}
+
+ZR::Net::ZRArgs AccountProxy::StartGameArgs()
+{
+    auto language = static_cast<size_t>(LanguageManager::currentLanguage());
+    ZR::Net::ZRArgs args;
+    args["device_id"] = MobileID();
+    args["lang"] = engine::Device::SystemLanguage();
+    args["game_lang"] = language < kLanguageNames.size() ? kLanguageNames[language] : kLanguageNames[0];
+    args["device_model"] = engine::Device::Model();
+    args["os_ver"] = engine::Device::OperatingSystem();
+    return args;
+}
+
+void AccountProxy::ResetAccountInfo()
+{
+    LOGIN_TOKEN.clear();
+    ZRGameVO::kid = 0;
+    ZRGameVO::CurrentKid = 0;
+    SetUserID(0);
+    SetOrgMobileID("");
+    SetFacebookID("");
+    SetWechatID("");
+    SetGooglePlusID("");
+}

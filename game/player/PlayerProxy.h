@@ -1,0 +1,23 @@
+#pragma once
+#include "core/mvc/Proxy.h"
+#include "core/services/IPlayerProxy.h"
+#include "net/records/PlayerRecords.h"
+#include <cstdint>
+#include <memory>
+#include <string_view>
+
+// The player model: what start-up and the login chain need of it so far (the user id the
+// line server hands out, the player record of 13001, the alliance id).
+class PlayerProxy final : public ZR::MVC::Proxy, public IPlayerProxy {
+public:
+    static constexpr std::string_view NAME = "PlayerProxy";
+    PlayerProxy() : Proxy(NAME) { }
+    static std::shared_ptr<PlayerProxy> Instance() { return FindRegistered<PlayerProxy>(NAME); }
+
+    int32_t UserId { 0 };
+    ZRServer::ReceiveInitPlayerVO player;
+
+    void Seed(const ZRServer::ReceiveInitPlayerVO& reply) { player = reply; }
+    int64_t allianceID() const { return player.alliance_id; }
+    int32_t playerId() const override { return player.player_id; }
+};

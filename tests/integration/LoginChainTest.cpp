@@ -1,0 +1,333 @@
+// The whole login chain against the devserver on loopback: start-up registers the models,
+// the platform sign-in opens the line server, and every step up to "mainGameNotification"
+// goes over real sockets.
+#include "app/startup/LoginModels.h"
+#include "app/startup/StartUpMediator.h"
+#include "content/ContentServices.h"
+#include "content/GDSVersionController.h"
+#include "content/I18n.h"
+#include "content/WordFilterSystem.h"
+#include "core/CoroutineSystem.h"
+#include "core/DefaultNotication.h"
+#include "core/Settings.h"
+#include "core/SimpleTimerInvokeProxy.h"
+#include "core/ZRGameVO.h"
+#include "core/mvc/Facade.h"
+#include "core/services/Service.h"
+#include "engine/Application.h"
+#include "engine/Log.h"
+#include "engine/MainThread.h"
+#include "engine/Resources.h"
+#include "engine/SceneObject.h"
+#include "game/city/CityProxy.h"
+#include "game/player/AccountProxy.h"
+#include "game/player/PlayerProxy.h"
+#include "net/catalogue/LoadingNotication.h"
+#include "net/catalogue/NetProxy.h"
+#include "net/catalogue/SigningKey.h"
+#include "net/transport/NetAPI.h"
+#include "net/transport/NetErrorNotication.h"
+#include "net/transport/ZRWebSocketManager.h"
+#include "tests/core/CoreTempFolder.h"
+#include "tools/devserver/DevServer.h"
+#include <boost/json.hpp>
+#include <gtest/gtest.h>
+#include <algorithm>
+#include <chrono>
+#include <cstdlib>
+#include <fstream>
+#include <vector>
+
+namespace {
+
+// What the chain told the screen and the facade.
+class Watch final : public ZR::MVC::Mediator {
+public:
+    Watch() : Mediator("LoginWatch") { }
+    std::vector<int32_t> steps;
+    bool mainGame { false };
+    std::vector<std::string> errors;
+    ZR::MVC::NotificationInterests ListNotificationInterests() override
+    {
+        auto error = [this](const ZR::MVC::NotificationPtr& n) { errors.push_back(n->Name()); };
+        return {
+            { LoadingNotication::LOADING,
+                [this](const ZR::MVC::NotificationPtr& n) {
+                    if (auto l = std::dynamic_pointer_cast<LoadingNotication>(n))
+                        steps.push_back(static_cast<int32_t>(l->NotiStep));
+                } },
+            { DefaultNotication::MAINGAME, [this](const ZR::MVC::NotificationPtr&) { mainGame = true; } },
+            { NetErrorNotication::NET_ERROR, error },
+            { NetErrorNotication::SERVER_MAINTANCE, error },
+            { NetErrorNotication::FORBID_LOGIN, error },
+        };
+    }
+};
+
+class LoginChainTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        ::unsetenv(std::string(SigningKey::ENVIRONMENT).c_str());
+        SigningKey::Reset();
+        Settings::InitDone = false;
+        ASSERT_TRUE(server.Start()) << server.Error();
+        NetAPI::Reset();
+        NetAPI::URL_WS = "ws://";
+        NetAPI::LINE_SERVER = server.WebSocketUrl();
+        ZRGameVO::kid = ZRGameVO::CurrentKid = 1;
+        app.GetClock().SetFrameLength(0.02);
+        engine::Resources::SetRoot(folder.root / "builtin");
+        InstallContentServices();
+        Service<ILoginModels>::Install(std::make_shared<LoginModels>());
+        host = engine::SceneObject::Create("CoroutineSystem");
+        host->AddComponent<CoroutineSystem>();
+        ZR::MVC::Facade::Instance().RegisterMediator(watch);
+        server.SetServerTime(1767000000);
+        logId = engine::Log::OnMessage([this](const std::string& m, const std::string&, engine::LogType) {
+            if (m.rfind("--- Receive ---", 0) == 0)
+                received.push_back(m);
+        });
+    }
+    void TearDown() override
+    {
+        engine::Log::Remove(logId);
+        ZR::Net::ZRWebSocketManager::Instance().CloseAll();
+        auto& facade = ZR::MVC::Facade::Instance();
+        facade.RemoveAllMediator();
+        facade.RemoveAllCommand();
+        facade.RemoveAllProxy();
+        Service<ILoginModels>::Install(nullptr);
+        GDSVersionController::Clear();
+        WordFilterSystem::Ins()->Clear();
+        ZR::I18N::I18n::ResetForTests();
+        NetAPI::Reset();
+        SigningKey::Reset();
+        Settings::InitDone = false;
+    }
+
+    // Frames until done or ten seconds of real time for the sockets.
+    bool Pump(const std::function<bool()>& done)
+    {
+        const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+        while (!done()) {
+            if (std::chrono::steady_clock::now() > until)
+                return false;
+            engine::MainQueue().RunPending();
+            app.Step();
+        }
+        return true;
+    }
+
+    // Replies of cmd the client has taken in.
+    int Received(int32_t cmd) const
+    {
+        const std::string code = "\"cmd\":" + std::to_string(cmd) + ",";
+        return static_cast<int>(std::count_if(received.begin(), received.end(), [&](const std::string& l) { return l.find(code) != std::string::npos; }));
+    }
+
+    void StartUp() { ZR::MVC::Facade::Instance().RegisterMediator(std::make_shared<StartUpMediator>()); }
+
+    std::vector<int32_t> Commands() const
+    {
+        std::vector<int32_t> out;
+        for (const auto& r : server.ReceivedPackets())
+            if (r.cmd != 11003)
+                out.push_back(r.cmd);
+        return out;
+    }
+    boost::json::object Body(int32_t cmd) const
+    {
+        for (const auto& r : server.ReceivedPackets())
+            if (r.cmd == cmd) {
+                auto v = boost::json::parse(r.body);
+                if (v.is_object())
+                    return v.as_object();
+            }
+        return {};
+    }
+    static std::vector<std::string> Keys(const boost::json::object& o)
+    {
+        std::vector<std::string> out;
+        for (const auto& [k, v] : o)
+            out.emplace_back(k);
+        return out;
+    }
+
+    CoreTempFolder folder;
+    engine::Application app { engine::Clock::Mode::Manual };
+    devserver::DevServer server { { ZR_DEVSERVER_WORLD, 0, false } };
+    std::shared_ptr<engine::SceneObject> host;
+    std::shared_ptr<Watch> watch { std::make_shared<Watch>() };
+    std::vector<std::string> received;
+    engine::Log::Id logId { 0 };
+};
+
+TEST_F(LoginChainTest, LogsInThroughEveryStepInOrder)
+{
+    app.GetClock().SetFrameLength(0);
+    StartUp();
+    ASSERT_TRUE(Pump([&] { return watch->mainGame; })) << "steps so far: " << watch->steps.size();
+    EXPECT_EQ(watch->steps, (std::vector<int32_t> { 0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11 }));
+    EXPECT_EQ(Commands(), (std::vector<int32_t> { 10000, 11000, 11001, 11006, 11002, 13001, 13002, 13004, 13000, 13003, 13006 }));
+    EXPECT_EQ(Keys(Body(10000)),
+        (std::vector<std::string> { "user_id", "mobile_id", "org_mobile_id", "gg_id", "fb_id", "wx_id", "t", "v", "os_type", "is_new_game",
+            "platform" }));
+    EXPECT_EQ(Keys(Body(11000)), (std::vector<std::string> { "user_id", "mobile_id", "world_id", "t", "v", "os_type" }));
+    EXPECT_EQ(Keys(Body(11002)), (std::vector<std::string> { "device_id", "lang", "game_lang", "device_model", "os_ver" }));
+    EXPECT_TRUE(watch->errors.empty());
+    auto startUp = std::dynamic_pointer_cast<StartUpMediator>(ZR::MVC::Facade::Instance().RetrieveMediator(StartUpMediator::NAME));
+    ASSERT_NE(startUp, nullptr);
+    EXPECT_NEAR(startUp->progress.count, 12 * 60.0f / 13 + 40, 1e-3f) << "twelve login steps and both fixed static-data steps";
+
+    EXPECT_EQ(AccountProxy::UserID(), 1001);
+    EXPECT_EQ(AccountProxy::LOGIN_TOKEN, "dev-token-1001");
+    EXPECT_EQ(NetAPI::GAME_SERVER, server.WebSocketUrl()) << "the game server the line server handed out";
+    EXPECT_EQ(NetAPI::GDS_SERVER, server.HttpRoot() + "gds/");
+    EXPECT_EQ(PlayerProxy::Instance()->playerId(), 1001);
+    EXPECT_EQ(CityProxy::Instance()->buildings.size(), 2u);
+    EXPECT_EQ(CityProxy::Instance()->troops.at("10001"), 100);
+    EXPECT_EQ(Settings::ServerTime(), 1767000000 + 1) << "the server's time; no time passed on the manual clock";
+
+    ASSERT_TRUE(Pump([] { return Settings::InitDone; })) << "the main scene's load reaches LOADING_OK";
+    EXPECT_EQ(watch->steps.back(), static_cast<int32_t>(LoadingStep::LOADING_OK));
+    ASSERT_TRUE(Pump([&] { return Commands().size() >= 17; }));
+    auto commands = Commands();
+    EXPECT_EQ(std::vector<int32_t>(commands.begin() + 11, commands.end()), (std::vector<int32_t> { 13008, 13090, 13110, 13120, 13151, 16094 }));
+
+    ASSERT_NE(SimpleTimerInvokeProxy::Instance(), nullptr);
+    app.GetClock().SetFrameLength(0.5);
+    app.StepFrames(20);
+    EXPECT_EQ(SimpleTimerInvokeProxy::Instance(), nullptr) << "the timers served only the line server's delayed close";
+}
+
+TEST_F(LoginChainTest, AWrongSigningKeyStopsAtTheLineServer)
+{
+    std::ofstream(folder.data / "config.json") << R"({"signing_key":"wrongkey"})";
+    SigningKey::Reset();
+    StartUp();
+    ASSERT_TRUE(Pump([&] { return !watch->errors.empty(); }));
+    EXPECT_EQ(watch->errors.front(), NetErrorNotication::NET_ERROR) << "the failed reply goes down the error road";
+    EXPECT_EQ(Commands(), (std::vector<int32_t> { 10000 }));
+    EXPECT_FALSE(watch->mainGame);
+}
+
+TEST_F(LoginChainTest, LineServerRepliesBranchInOrder)
+{
+    struct Case {
+        const char* reply;
+        const char* error; // notification expected, or none
+        bool reachesGameServer;
+    };
+    const Case cases[] = {
+        { R"({"succ":0,"port":0,"maintaince_time":2000000000})", "server_maintance", false },
+        { R"({"succ":0,"port":0,"maintaince_time":1})", nullptr, false },
+        { R"({"succ":1,"userid":0,"ip":"127.0.0.1","port":1})", nullptr, false },
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.reply);
+        server.SetSignedReply(10000, c.reply);
+        server.ClearReceived();
+        watch->errors.clear();
+        watch->steps.clear();
+        ZR::MVC::Facade::Instance().RemoveAllProxy();
+        ZR::MVC::Facade::Instance().RegisterProxy(std::make_shared<NetProxy>());
+        NetProxy::Instance()->ConnectServer(server.WebSocketUrl());
+        ASSERT_TRUE(Pump([&] { return Received(10000) == 1; }));
+        app.StepFrames(3);
+        if (c.error) {
+            ASSERT_EQ(watch->errors.size(), 1u);
+            EXPECT_EQ(watch->errors.front(), c.error);
+        } else {
+            EXPECT_TRUE(watch->errors.empty());
+        }
+        EXPECT_EQ(watch->steps.size(), c.reachesGameServer ? 3u : 2u);
+        ZR::Net::ZRWebSocketManager::Instance().CloseAll();
+        received.clear();
+    }
+}
+
+TEST_F(LoginChainTest, RedirectsAreCappedWithAConnectFailure)
+{
+    server.SetSignedReply(10000, R"({"succ":0,"ip":"127.0.0.1","port":)" + std::to_string(server.Port()) + "}");
+    StartUp();
+    ASSERT_TRUE(Pump([&] { return !watch->errors.empty(); }));
+    EXPECT_EQ(watch->errors.front(), NetErrorNotication::NET_ERROR);
+    EXPECT_EQ(Commands().size(), static_cast<size_t>(NetProxy::MAX_REDIRECTS + 1));
+    EXPECT_EQ(NetAPI::LINE_SERVER, server.WebSocketUrl());
+}
+
+}
+
+namespace {
+
+TEST_F(LoginChainTest, StartGameRepliesBranchOnTheBan)
+{
+    struct Case {
+        const char* reply;
+        bool banned;
+        bool goesOn;
+    };
+    const Case cases[] = {
+        { R"({"succ":0,"forbid_endtime":2000000000})", true, false },
+        { R"({"succ":0,"forbid_endtime":1})", false, false },
+        { R"({"succ":1,"forbid_endtime":2000000000})", false, true },
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.reply);
+        server.SetReply(11002, c.reply);
+        server.ClearReceived();
+        received.clear();
+        watch->errors.clear();
+        watch->mainGame = false;
+        auto& facade = ZR::MVC::Facade::Instance();
+        facade.RemoveAllMediator();
+        facade.RemoveAllCommand();
+        facade.RemoveAllProxy();
+        facade.RegisterMediator(watch);
+        StartUp();
+        ASSERT_TRUE(Pump([&] { return Received(11002) == 1; }));
+        if (c.goesOn) {
+            ASSERT_TRUE(Pump([&] { return watch->mainGame; }));
+        }
+        app.StepFrames(3);
+        EXPECT_EQ(watch->errors, c.banned ? std::vector<std::string> { "forbid_login" } : std::vector<std::string> {});
+        EXPECT_EQ(watch->mainGame, c.goesOn);
+        ZR::Net::ZRWebSocketManager::Instance().CloseAll();
+        app.StepFrames(3);
+    }
+}
+
+TEST_F(LoginChainTest, AnAlliancePlayerAsksForTheAllianceBeforeTheCity)
+{
+    server.SetReply(13001, R"({"player_id":1001,"alliance_id":77})");
+    StartUp();
+    ASSERT_TRUE(Pump([&] { return watch->mainGame; }));
+    auto commands = Commands();
+    auto alliance = std::find(commands.begin(), commands.end(), 16002);
+    ASSERT_NE(alliance, commands.end());
+    EXPECT_EQ(*(alliance - 1), 13001);
+    EXPECT_EQ(*(alliance + 1), 13002);
+    EXPECT_EQ(Body(16002).at("alliance_id").as_int64(), 77);
+}
+
+}
+
+namespace {
+
+TEST_F(LoginChainTest, AServerThatHangsUpMidChainRaisesTheNetworkError)
+{
+    server.DropReplies(13002);
+    StartUp();
+    ASSERT_TRUE(Pump([&] {
+        auto got = server.ReceivedPackets();
+        return std::any_of(got.begin(), got.end(), [](const devserver::Received& r) { return r.cmd == 13002; });
+    }));
+    server.CloseAll(1011, "going away");
+    ASSERT_TRUE(Pump([&] { return !watch->errors.empty(); }));
+    EXPECT_EQ(watch->errors.front(), NetErrorNotication::NET_ERROR);
+    EXPECT_FALSE(watch->mainGame);
+    EXPECT_EQ(watch->steps.back(), static_cast<int32_t>(LoadingStep::INIT_CITY_INFO));
+}
+
+}
