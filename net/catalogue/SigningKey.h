@@ -3,13 +3,13 @@
 #include <string>
 #include <string_view>
 
-// The 8-character constant that ends every signed digest "v". A deployment setting: the
-// environment variable ZR_SIGNING_KEY, else "signing_key" in the client configuration
-// file (config.json in the persistent folder), else the development servers' value.
-// Never logged.
+// The 8-character constant that ends every signed digest "v". A deployment setting,
+// never a literal in the code: the environment variable ZR_SIGNING_KEY, else
+// "signing_key" in the client configuration (config.json in the persistent folder),
+// else the built-in configuration "config/client" (assets/config/client.json, which
+// holds the development servers' value). Never logged.
 namespace SigningKey {
 
-inline constexpr std::string_view DEVELOPMENT = "zrdev801";
 inline constexpr std::string_view ENVIRONMENT = "ZR_SIGNING_KEY";
 
 // The key in force; read once, then kept until Reset.

@@ -31,6 +31,7 @@
 #include "tests/core/CoreTempFolder.h"
 #include "tools/devserver/DevServer.h"
 #include <boost/json.hpp>
+#include <filesystem>
 #include <gtest/gtest.h>
 #include <algorithm>
 #include <chrono>
@@ -77,6 +78,9 @@ protected:
         NetAPI::LINE_SERVER = server.WebSocketUrl();
         ZRGameVO::kid = ZRGameVO::CurrentKid = 1;
         app.GetClock().SetFrameLength(0.02);
+        // The built-in configuration (the signing key) comes along; static data does not.
+        std::filesystem::create_directories(folder.root / "builtin" / "config");
+        std::filesystem::copy_file(std::filesystem::path(ZR_ASSETS_DIR) / "config" / "client.json", folder.root / "builtin" / "config" / "client.json");
         engine::Resources::SetRoot(folder.root / "builtin");
         InstallContentServices();
         Service<ILoginModels>::Install(std::make_shared<LoginModels>());
@@ -104,6 +108,7 @@ protected:
         NetAPI::Reset();
         SigningKey::Reset();
         Settings::InitDone = false;
+        engine::Resources::SetRoot(ZR_ASSETS_DIR);
     }
 
     // Frames until done or ten seconds of real time for the sockets.

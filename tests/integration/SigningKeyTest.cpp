@@ -1,4 +1,6 @@
 #include "net/catalogue/SigningKey.h"
+#include "engine/Resources.h"
+#include "tests/engine/LogCapture.h"
 #include "tests/core/CoreTempFolder.h"
 #include <gtest/gtest.h>
 #include <cstdlib>
@@ -6,9 +8,16 @@
 
 namespace {
 
+// assets/config/client.json
+constexpr std::string_view kBuiltIn = "zrdev801";
+
 class SigningKeyTest : public ::testing::Test {
 protected:
-    void SetUp() override { Clear(); }
+    void SetUp() override
+    {
+        engine::Resources::SetRoot(ZR_ASSETS_DIR);
+        Clear();
+    }
     void TearDown() override { Clear(); }
     void Clear()
     {
@@ -19,9 +28,9 @@ protected:
     CoreTempFolder folder;
 };
 
-TEST_F(SigningKeyTest, EnvironmentThenConfigurationThenTheDevelopmentValue)
+TEST_F(SigningKeyTest, EnvironmentThenConfigurationThenTheBuiltInConfiguration)
 {
-    EXPECT_EQ(SigningKey::Get(), SigningKey::DEVELOPMENT);
+    EXPECT_EQ(SigningKey::Get(), kBuiltIn);
     Configure(R"({"signing_key":"conf1234"})");
     SigningKey::Reset();
     EXPECT_EQ(SigningKey::Get(), "conf1234");
@@ -34,10 +43,10 @@ TEST_F(SigningKeyTest, KeysThatAreNotEightCharactersAreIgnored)
 {
     Configure(R"({"signing_key":"short"})");
     ::setenv(std::string(SigningKey::ENVIRONMENT).c_str(), "much-too-long", 1);
-    EXPECT_EQ(SigningKey::Get(), SigningKey::DEVELOPMENT);
+    EXPECT_EQ(SigningKey::Get(), kBuiltIn);
     Configure("not json");
     SigningKey::Reset();
-    EXPECT_EQ(SigningKey::Get(), SigningKey::DEVELOPMENT);
+    EXPECT_EQ(SigningKey::Get(), kBuiltIn);
 }
 
 TEST_F(SigningKeyTest, SignIsTheMd5OfTheFieldsAndTheKey)
@@ -48,4 +57,15 @@ TEST_F(SigningKeyTest, SignIsTheMd5OfTheFieldsAndTheKey)
     EXPECT_EQ(SigningKey::Sign({ "" }), "e8dc4081b13434b45189a720b77b6818") << "md5 of the key alone";
 }
 
+}
+
+namespace {
+TEST_F(SigningKeyTest, NoKeyAnywhereIsAnErrorNotASecretOfTheCode)
+{
+    engine::Resources::SetRoot(folder.root / "no-assets");
+    LogCapture log;
+    EXPECT_EQ(SigningKey::Get(), "");
+    EXPECT_TRUE(log.Has(engine::LogType::Error, "no signing key is configured"));
+    engine::Resources::SetRoot(ZR_ASSETS_DIR);
+}
 }

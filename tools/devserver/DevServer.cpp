@@ -87,11 +87,12 @@ std::string WithSelf(std::string text, uint16_t port)
     return text;
 }
 
-// The key the client signs with: the same setting, read from the environment here.
-std::string SigningKeyInForce()
+// The key the client signs with: the same setting, from the environment, else the
+// world's "signing_key".
+std::string SigningKeyInForce(const std::string& worldKey)
 {
     const char* env = std::getenv(std::string(SigningKey::ENVIRONMENT).c_str());
-    return env && std::string_view(env).size() == 8 ? std::string(env) : std::string(SigningKey::DEVELOPMENT);
+    return env && std::string_view(env).size() == 8 ? std::string(env) : worldKey;
 }
 
 std::string Md5Hex(const std::string& text)
@@ -172,6 +173,7 @@ struct DevServer::Impl {
     std::atomic<bool> silent { false }, heartbeatSilent { false }, binary { false }, refuse { false };
     std::atomic<size_t> attempts { 0 };
 
+    std::string signingKey; // the world's; the environment's wins
     void LoadWorld();
     void Accept();
     void OnText(const std::shared_ptr<WsSession>& s, const std::string& text);
@@ -353,12 +355,14 @@ void DevServer::Impl::LoadWorld()
     load("replies", replies);
     load("errors", errors);
     load("signed", signedReplies);
+    if (auto* key = world.as_object().if_contains("signing_key"); key && key->is_string())
+        signingKey = std::string(key->as_string());
     load("game", gameReplies);
 }
 
 bool DevServer::Impl::SignatureOk(int32_t cmd, const json::object& args) const
 {
-    std::string key = SigningKeyInForce();
+    std::string key = SigningKeyInForce(signingKey);
     std::string expected;
     if (cmd == 10000) {
         expected = Md5Hex(FieldText(args, "user_id") + FieldText(args, "mobile_id") + FieldText(args, "t") + key);
