@@ -11,6 +11,8 @@
 #include "engine/Log.h"
 #include "engine/platform/Paths.h"
 #include "engine/SceneDump.h"
+#include "engine/SceneObject.h"
+#include "ui/frame/ZRFrame.h"
 #include <csignal>
 #include <cstdio>
 #include <iostream>
@@ -18,6 +20,20 @@
 namespace {
 volatile std::sig_atomic_t g_stop = 0;
 void OnSignal(int) { g_stop = 1; }
+}
+
+// The open dialogs of the window stack, bottom first.
+static std::string DialogStackText(engine::SceneManager& scenes)
+{
+    for (auto& scene : scenes.Scenes())
+        for (auto& root : scene->RootObjects())
+            if (auto frame = root->GetComponentInChildren<ZRFrame>(true)) {
+                std::string text = "dialogs:";
+                for (auto& id : frame->windowList)
+                    text += " " + id;
+                return frame->windowList.empty() ? text + " (none open)" : text;
+            }
+    return "dialogs: (no window stack in the scene)";
 }
 
 int main(int argc, char** argv)
@@ -76,7 +92,9 @@ int main(int argc, char** argv)
     }
     app.NotifyQuit();
     engine::Log::Info("zrclient: stopped after " + std::to_string(app.GetClock().FrameCount()) + " frames");
-    if (options.dump)
+    if (options.dump) {
         std::cout << engine::DumpScenes(app.Scenes());
+        std::cout << DialogStackText(app.Scenes()) << "\n";
+    }
     return 0;
 }
