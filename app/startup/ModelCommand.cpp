@@ -7,6 +7,7 @@
 #include "game/player/AccountProxy.h"
 #include "game/player/PlayerProxy.h"
 #include "game/troops/HospitalProxy.h"
+#include "game/war/CrossKVKProxy.h"
 #include "net/catalogue/NetProxy.h"
 #include "net/transport/SocketProxy.h"
 #include "ui/toast/ToasterProxy.h"
@@ -28,6 +29,7 @@ void ModelCommand::Execute(const ZR::MVC::NotificationPtr&)
         [] { return std::make_shared<SocketProxy>(); },
         [] { return std::make_shared<AssetBundleProxy>(); },
         [] { return std::make_shared<AccountProxy>(); },
+        [] { return std::make_shared<CrossKVKProxy>(); },
     };
     for (const auto& make : proxies)
         ZR::MVC::Facade::Instance().RegisterProxy(make());

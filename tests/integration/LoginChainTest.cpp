@@ -174,7 +174,11 @@ TEST_F(LoginChainTest, LogsInThroughEveryStepInOrder)
     StartUp();
     ASSERT_TRUE(Pump([&] { return watch->mainGame; })) << "steps so far: " << watch->steps.size();
     EXPECT_EQ(watch->steps, (std::vector<int32_t> { 0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11 }));
-    EXPECT_EQ(Commands(), (std::vector<int32_t> { 10000, 11000, 11001, 11006, 11002, 13001, 13002, 13004, 13000, 13003, 13006 }));
+    // The main game's first request may already be on its way; the login's come first.
+    auto loginCommands = Commands();
+    ASSERT_GE(loginCommands.size(), 11u);
+    loginCommands.resize(11);
+    EXPECT_EQ(loginCommands, (std::vector<int32_t> { 10000, 11000, 11001, 11006, 11002, 13001, 13002, 13004, 13000, 13003, 13006 }));
     EXPECT_EQ(Keys(Body(10000)),
         (std::vector<std::string> { "user_id", "mobile_id", "org_mobile_id", "gg_id", "fb_id", "wx_id", "t", "v", "os_type", "is_new_game",
             "platform" }));

@@ -1,0 +1,18 @@
+#pragma once
+#include "core/mvc/Proxy.h"
+#include "core/services/ICrossKVKProxy.h"
+#include <memory>
+#include <string_view>
+
+// The cross-kingdom contest model: so far only whether the player's city is away in
+// another kingdom, which the local file layout asks (the data of the kingdom of origin).
+// The contest itself is the alliance war subsystem's to add.
+class CrossKVKProxy final : public ZR::MVC::Proxy, public ICrossKVKProxy {
+public:
+    static constexpr std::string_view NAME = ICrossKVKProxy::NAME;
+    CrossKVKProxy() : Proxy(NAME) { }
+    static std::shared_ptr<CrossKVKProxy> Instance() { return FindRegistered<CrossKVKProxy>(NAME); }
+
+    bool traveling { false };
+    bool isTravelingToAnotherKingdom() const override { return traveling; }
+};
