@@ -302,7 +302,9 @@ TEST_F(LoginChainTest, StartGameRepliesBranchOnTheBan)
         app.StepFrames(3);
         EXPECT_EQ(watch->errors, c.banned ? std::vector<std::string> { "forbid_login" } : std::vector<std::string> {});
         EXPECT_EQ(watch->mainGame, c.goesOn);
+        // The closed connections' last events must arrive before the next round starts.
         ZR::Net::ZRWebSocketManager::Instance().CloseAll();
+        ASSERT_TRUE(Pump([&] { return server.OpenConnections() == 0; }));
         app.StepFrames(3);
     }
 }
