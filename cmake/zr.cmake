@@ -15,14 +15,20 @@ function(zr_library target dir)
   endif()
 endfunction()
 
-# One test binary per tested folder: tests/<dir>/*.cpp.
+# One test binary per tested folder: tests/<dir>/*.cpp. SERIAL: its tests run alone,
+# for end-to-end runs whose socket timing suffers when the machine is saturated.
 function(zr_test target dir)
+  cmake_parse_arguments(ZT "SERIAL" "" "" ${ARGN})
   file(GLOB_RECURSE sources CONFIGURE_DEPENDS "${dir}/*.cpp")
   if(NOT sources)
     return()
   endif()
   add_executable(${target} ${sources})
-  target_link_libraries(${target} PRIVATE ${ARGN} GTest::gtest GTest::gmock GTest::gtest_main)
+  target_link_libraries(${target} PRIVATE ${ZT_UNPARSED_ARGUMENTS} GTest::gtest GTest::gmock GTest::gtest_main)
   target_compile_definitions(${target} PRIVATE ZR_ASSETS_DIR="${ZR_ASSETS_DIR}")
-  gtest_discover_tests(${target} DISCOVERY_TIMEOUT 60 PROPERTIES TIMEOUT 120)
+  if(ZT_SERIAL)
+    gtest_discover_tests(${target} DISCOVERY_TIMEOUT 60 PROPERTIES TIMEOUT 120 RUN_SERIAL TRUE)
+  else()
+    gtest_discover_tests(${target} DISCOVERY_TIMEOUT 60 PROPERTIES TIMEOUT 120)
+  endif()
 endfunction()
