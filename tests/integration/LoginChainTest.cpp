@@ -300,7 +300,9 @@ TEST_F(LoginChainTest, StartGameRepliesBranchOnTheBan)
             ASSERT_TRUE(Pump([&] { return watch->mainGame; }));
         }
         app.StepFrames(3);
-        EXPECT_EQ(watch->errors, c.banned ? std::vector<std::string> { "forbid_login" } : std::vector<std::string> {});
+        // Only the ban's own notification counts: the previous round's sockets, closed by
+        // the test, may still report their close.
+        EXPECT_EQ(std::count(watch->errors.begin(), watch->errors.end(), "forbid_login"), c.banned ? 1 : 0);
         EXPECT_EQ(watch->mainGame, c.goesOn);
         // The closed connections' last events must arrive before the next round starts.
         ZR::Net::ZRWebSocketManager::Instance().CloseAll();
