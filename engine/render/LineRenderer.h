@@ -1,14 +1,14 @@
 #pragma once
+#include "engine/render/LineStyle.h"
 #include "engine/render/Renderer.h"
 #include <vector>
 
 namespace engine {
 
-enum class LineAlignment { View, TransformZ };
 
 // A polyline through points (world or local space) with widths and colours that run
 // from start to end.
-class LineRenderer final : public Cloneable<LineRenderer, Renderer> {
+class LineRenderer final : public Cloneable<LineRenderer, Renderer>, public LineStyle {
 public:
     LineRenderer() = default;
     LineRenderer(const LineRenderer&) = default;
@@ -25,16 +25,6 @@ public:
     void SetUseWorldSpace(bool on) { m_worldSpace = on; }
     bool Loop() const { return m_loop; }
     void SetLoop(bool on) { m_loop = on; }
-    float StartWidth() const { return m_startWidth; }
-    void SetStartWidth(float w) { m_startWidth = w; }
-    float EndWidth() const { return m_endWidth; }
-    void SetEndWidth(float w) { m_endWidth = w; }
-    Color StartColor() const { return m_startColor; }
-    void SetStartColor(Color c) { m_startColor = c; }
-    Color EndColor() const { return m_endColor; }
-    void SetEndColor(Color c) { m_endColor = c; }
-    LineAlignment Alignment() const { return m_alignment; }
-    void SetAlignment(LineAlignment a) { m_alignment = a; }
 
     // Around the points (through the transform unless in world space).
     engine::Bounds GetBounds() const override;
@@ -44,11 +34,6 @@ private:
     std::vector<Vector3> m_points { {}, {} };
     bool m_worldSpace { true };
     bool m_loop { false };
-    float m_startWidth { 1 };
-    float m_endWidth { 1 };
-    Color m_startColor {};
-    Color m_endColor {};
-    LineAlignment m_alignment { LineAlignment::View };
 };
 
 }

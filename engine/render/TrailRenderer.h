@@ -1,5 +1,6 @@
 #pragma once
-#include "engine/render/LineRenderer.h"
+#include "engine/render/LineStyle.h"
+#include "engine/render/Renderer.h"
 #include <vector>
 
 namespace engine {
@@ -7,7 +8,7 @@ namespace engine {
 // A trail behind a moving object: after each frame's updates it adds the object's
 // world position once it has moved MinVertexDistance from the last point, and drops
 // points older than Time seconds.
-class TrailRenderer final : public Cloneable<TrailRenderer, Renderer> {
+class TrailRenderer final : public Cloneable<TrailRenderer, Renderer>, public LineStyle {
 public:
     TrailRenderer() = default;
     TrailRenderer(const TrailRenderer&) = default;
@@ -16,16 +17,6 @@ public:
     void SetTime(float seconds) { m_time = seconds; }
     float MinVertexDistance() const { return m_minDistance; }
     void SetMinVertexDistance(float d) { m_minDistance = d; }
-    float StartWidth() const { return m_startWidth; }
-    void SetStartWidth(float w) { m_startWidth = w; }
-    float EndWidth() const { return m_endWidth; }
-    void SetEndWidth(float w) { m_endWidth = w; }
-    Color StartColor() const { return m_startColor; }
-    void SetStartColor(Color c) { m_startColor = c; }
-    Color EndColor() const { return m_endColor; }
-    void SetEndColor(Color c) { m_endColor = c; }
-    LineAlignment Alignment() const { return m_alignment; }
-    void SetAlignment(LineAlignment a) { m_alignment = a; }
     bool Emitting() const { return m_emitting; }
     void SetEmitting(bool on) { m_emitting = on; }
 
@@ -46,11 +37,6 @@ private:
     };
     float m_time { 5 };
     float m_minDistance { 0.1f };
-    float m_startWidth { 1 };
-    float m_endWidth { 1 };
-    Color m_startColor {};
-    Color m_endColor {};
-    LineAlignment m_alignment { LineAlignment::View };
     bool m_emitting { true };
     std::vector<Point> m_points;
 };
