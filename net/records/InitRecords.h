@@ -10,6 +10,13 @@
 // Replies of the requests that features send themselves at start-up and in the tutorial.
 namespace ZRServer {
 
+// 13008 (and the reward collections that answer with the inventory alone): item counts
+// by item id.
+struct ReceiveInitItemVO : ZRServerVO {
+    std::map<std::string, int32_t> inventory;
+};
+BOOST_DESCRIBE_STRUCT(ReceiveInitItemVO, (ZRServerVO), (inventory))
+
 // 13090: the initial buffs.
 struct ReceiveInitBuffVO : ZRServerVO {
     std::vector<ApiBuffVO> buff_list;

@@ -80,7 +80,7 @@ using AllRecords = ::testing::Types<ApiResourceVO, ApiPlayerConfig, AllianceInfo
     ApiMapViewPoint, ApiThroneTowerVO, ServerResponseUpdateSceneObj, ServerResponseTileInfo, DragonInfoApi, ApiWareHouseVO, DragonVO,
     DragonInfo, DragonInfoList, WishTypeVO, WishTreeVO, ApiKingdomVO, ReceiveKingDomVO, ApiCityState, ApiWatchTowerNotify,
     ApiMarchNotify, ApiNotice, BanServerVO, Activity_LevelServerVo, ApiServerKingFlag, ApiAllianceResearchVO, EvaGiftServerVO,
-    ApiMerchantInCityVO, ServerResponseVO, ChatServerVO, TimeSycVO, ReceiveInitBuffVO, ReceiveInitSkillVO, ReceiveInitResearchVO,
+    ApiMerchantInCityVO, ServerResponseVO, ChatServerVO, TimeSycVO, ReceiveInitItemVO, ReceiveInitBuffVO, ReceiveInitSkillVO, ReceiveInitResearchVO,
     ReceiveInitTaskVO, FTEServerVO, ApiAddOrDeleteBlackResponse, ApiBlackList_player, ApiBlackList_alliance, ApiBlackListAlliance>;
 TYPED_TEST_SUITE(EveryRecord, AllRecords);
 

@@ -1,0 +1,3 @@
+#include "app/startup/AppServices.h"
+
+void InstallAppServices() { }
