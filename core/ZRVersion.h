@@ -3,6 +3,10 @@
 #include <functional>
 #include <string_view>
 
+#ifndef ZR_DEV_BUILD
+#define ZR_DEV_BUILD 0
+#endif
+
 // Names the build.
 class ZRVersion final {
 public:
@@ -12,8 +16,9 @@ public:
     static constexpr std::string_view GAME_BUILD = "342";
     // The version folder of the content-bundle paths.
     static constexpr std::string_view BUNDLE_VERSION = "v1.0";
-    // A release build: the development aids gated on this stay off.
-    static bool IsDev() { return false; }
+    // A development build (every preset but release): the development login panel and
+    // the other aids gated on this are on.
+    static constexpr bool IsDev() { return ZR_DEV_BUILD != 0; }
     // Whether the build environment is production: NetAPI.IsProd of the server
     // connection layer, which installs it here (core cannot look up).
     static bool IsProdEnv() { return s_prodEnv ? s_prodEnv() : false; }

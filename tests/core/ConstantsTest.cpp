@@ -128,7 +128,7 @@ TEST(ZRVersion, BuildNames)
     EXPECT_EQ(ZRVersion::BUILD_VERSION(), "202");
     EXPECT_EQ(ZRVersion::GAME_BUILD, "342");
     EXPECT_EQ(ZRVersion::BUNDLE_VERSION, "v1.0");
-    EXPECT_FALSE(ZRVersion::IsDev());
+    EXPECT_TRUE(ZRVersion::IsDev()); // the tests run on the development configuration
     EXPECT_EQ(ZRVersion::bundle_version_cachebreaker, 1);
     EXPECT_FALSE(ZRVersion::IsProdEnv());
     bool prod = true;
