@@ -17,9 +17,8 @@ endfunction()
 
 # One test binary per tested folder: tests/<dir>/*.cpp. SERIAL: its tests run alone,
 # for end-to-end runs whose socket timing suffers when the machine is saturated.
-# NO_LEAK_CHECK: LeakSanitizer is off for it (a known leak at exit, see the issue notes).
 function(zr_test target dir)
-  cmake_parse_arguments(ZT "SERIAL;NO_LEAK_CHECK" "" "" ${ARGN})
+  cmake_parse_arguments(ZT "SERIAL" "" "" ${ARGN})
   file(GLOB_RECURSE sources CONFIGURE_DEPENDS "${dir}/*.cpp")
   if(NOT sources)
     return()
@@ -30,9 +29,6 @@ function(zr_test target dir)
   set(properties TIMEOUT 120)
   if(ZT_SERIAL)
     list(APPEND properties RUN_SERIAL TRUE)
-  endif()
-  if(ZT_NO_LEAK_CHECK)
-    list(APPEND properties ENVIRONMENT "ASAN_OPTIONS=detect_leaks=0")
   endif()
   gtest_discover_tests(${target} DISCOVERY_TIMEOUT 60 PROPERTIES ${properties})
 endfunction()

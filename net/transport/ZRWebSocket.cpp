@@ -244,6 +244,16 @@ void ZRWebSocket::Dispose()
     }
 }
 
+void ZRWebSocket::KeepWhileRetiring(const std::shared_ptr<ZRWebSocket>& socket, bool keep)
+{
+    // Held here rather than by the socket itself, so that what is still retiring when the
+    // process ends is released with this list instead of leaking in a cycle. Main thread.
+    static std::vector<std::shared_ptr<ZRWebSocket>> retiring;
+    std::erase(retiring, socket);
+    if (keep)
+        retiring.push_back(socket);
+}
+
 void ZRWebSocket::Retire(std::unique_ptr<engine::WebSocket> connection)
 {
     if (!connection)
@@ -252,7 +262,7 @@ void ZRWebSocket::Retire(std::unique_ptr<engine::WebSocket> connection)
     const bool ended = connection->State() != engine::RequestState::Processing;
     engine::WebSocket* raw = connection.get();
     m_retired.push_back(std::move(connection));
-    m_keepWhileRetiring = shared_from_this();
+    KeepWhileRetiring(shared_from_this(), true);
     if (ended)
         Ended(raw);
 }
@@ -266,7 +276,7 @@ void ZRWebSocket::Ended(engine::WebSocket* connection)
             return;
         std::erase_if(self->m_retired, [&](const auto& c) { return c.get() == connection; });
         if (self->m_retired.empty())
-            self->m_keepWhileRetiring.reset();
+            KeepWhileRetiring(self, false);
     });
 }
 

@@ -109,7 +109,7 @@ private:
     std::unique_ptr<engine::WebSocket> m_implementation;
     // Connections this socket dropped, kept until their last event was delivered.
     std::vector<std::unique_ptr<engine::WebSocket>> m_retired;
-    std::shared_ptr<ZRWebSocket> m_keepWhileRetiring;
+    static void KeepWhileRetiring(const std::shared_ptr<ZRWebSocket>& socket, bool keep);
     std::atomic<int32_t> m_nextAckId { 0 };
     ZREventTable m_eventCallbacks;
     int32_t m_reconnectAttempts { 0 };
