@@ -1,0 +1,44 @@
+#include "game/dragon/DragonProxy.h"
+#include "game/dragon/DragonUpgradeNotication.h"
+#include <algorithm>
+
+void DragonProxy::SeedDragon(const std::vector<ZRServer::DragonInfoApi>& list, bool)
+{
+    dragonPool.insert(dragonPool.end(), dragonList.begin(), dragonList.end());
+    dragonList.clear();
+    for (const auto& info : list) {
+        DragonPtr dragon;
+        const auto pooled = std::find_if(dragonPool.begin(), dragonPool.end(), [&](const DragonPtr& d) { return d->dragon_type == info.dragon_type; });
+        if (pooled != dragonPool.end()) {
+            dragon = *pooled;
+            dragonPool.erase(pooled);
+        } else {
+            dragon = std::make_shared<DragonVO>();
+        }
+        SeedDragon(dragon, info, false);
+        dragonList.push_back(dragon);
+        SendNotification(std::make_shared<DragonUpgradeNotication>(DragonUpgradeNotication::UPDATE_DRAGON_STATUS, dragon));
+    }
+}
+
+void DragonProxy::SeedDragon(const ZRServer::DragonInfoApi& info, bool sendNoti)
+{
+    const auto it = std::find_if(dragonList.begin(), dragonList.end(), [&](const DragonPtr& d) { return d->dragon_type == info.dragon_type; });
+    DragonPtr dragon = it != dragonList.end() ? *it : nullptr;
+    if (!dragon) {
+        dragon = std::make_shared<DragonVO>();
+        dragonList.push_back(dragon);
+    }
+    SeedDragon(dragon, info, sendNoti);
+}
+
+// A level rise would hide the quick window and show the level-up dialog; both come with
+// the dragon screens, and so does the level the record would need to notice it.
+void DragonProxy::SeedDragon(const DragonPtr& dragon, const ZRServer::DragonInfoApi& info, bool sendNoti)
+{
+    if (!dragon)
+        return;
+    dragon->Seed(info);
+    if (sendNoti)
+        SendNotification(std::make_shared<DragonUpgradeNotication>(DragonUpgradeNotication::UPDATE_DRAGON_STATUS, dragon));
+}

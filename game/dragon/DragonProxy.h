@@ -1,0 +1,29 @@
+#pragma once
+#include "core/mvc/Proxy.h"
+#include "game/dragon/DragonVO.h"
+#include "net/records/DragonRecords.h"
+#include <memory>
+#include <string_view>
+#include <vector>
+
+// The player's dragons: the list the server last sent, and the records set aside by a
+// full reply so that a dragon that comes back keeps its record. Requests, gifts and the
+// level-up dialogs come with the dragon screens.
+class DragonProxy final : public ZR::MVC::Proxy {
+public:
+    static constexpr std::string_view NAME = "DragonProxy";
+    DragonProxy() : Proxy(NAME) { }
+    static std::shared_ptr<DragonProxy> Instance() { return FindRegistered<DragonProxy>(NAME); }
+
+    using DragonPtr = std::shared_ptr<DragonVO>;
+
+    std::vector<DragonPtr> dragonList;
+    std::vector<DragonPtr> dragonPool;
+
+    // Replaces the list, reusing the records of the same dragon type; every dragon is
+    // announced, whatever sendNoti says.
+    void SeedDragon(const std::vector<ZRServer::DragonInfoApi>& list, bool sendNoti);
+    // The dragon of the record's type in the list, added when missing.
+    void SeedDragon(const ZRServer::DragonInfoApi& info, bool sendNoti);
+    void SeedDragon(const DragonPtr& dragon, const ZRServer::DragonInfoApi& info, bool sendNoti);
+};

@@ -1,0 +1,190 @@
+#include "game/equip/EquipProxy.h"
+#include "content/bundles/Bundles.h"
+#include "content/tables/EquipTables.h"
+#include "core/ZRLog.h"
+#include "core/services/IChrome.h"
+#include "core/services/IToasterProxy.h"
+#include "core/services/Service.h"
+#include "core/utils/Translate.h"
+#include "engine/Component.h"
+#include "engine/Resources.h"
+#include "engine/SceneObject.h"
+#include "engine/render/Texture.h"
+#include "game/equip/EquipNotication.h"
+#include <algorithm>
+
+namespace {
+
+constexpr std::string_view DEFAULT_ICON = "Textures/Equip/equip_icon_default";
+constexpr std::string_view TOAST_ICON = "common_tanhao";
+
+bool Holds(const std::vector<int64_t>& ids, int64_t id) { return std::find(ids.begin(), ids.end(), id) != ids.end(); }
+
+void Toast(std::string_view key, const std::string& name, float delay)
+{
+    if (const auto toaster = IToasterProxy::Instance())
+        toaster->ShowToaster(ZR::Translate(key, { { "name", name } }), std::string(TOAST_ICON), delay);
+}
+
+}
+
+void EquipProxy::InitPlayerEquip(const std::optional<EquipList>& list)
+{
+    if (list)
+        InitPlayerEquip(*list);
+}
+
+void EquipProxy::InitPlayerEquip(const EquipList& list)
+{
+    for (const auto& record : list)
+        SeedRecord(record);
+}
+
+void EquipProxy::ChangePlayerEquip(const std::optional<EquipList>& list)
+{
+    if (list)
+        ChangePlayerEquip(*list);
+}
+
+void EquipProxy::ChangePlayerEquip(const EquipList& list)
+{
+    InitPlayerEquip(list);
+    SendEquipChange();
+}
+
+void EquipProxy::ChangePlayerEquip(const ZRServer::PlayerEqupment& record)
+{
+    SeedRecord(record);
+    SendEquipChange();
+}
+
+void EquipProxy::SeedRecord(const ZRServer::PlayerEqupment& record)
+{
+    SeedPlayerEquip(record.e_type_id, record.id, getEquipInfoHoles(record), getEquipInfoGems(record), record.status, record.job_id, record.job_end_time);
+}
+
+// The gem effects a worn piece registers belong to the property calculator, which does
+// not exist yet; the piece's own effects change only with the worn set.
+void EquipProxy::SeedPlayerEquip(int32_t id, int64_t playerEquipID, ZRClient::EquipVO::Slots holes, ZRClient::EquipVO::Slots gems,
+    int32_t status, int64_t job_id, int32_t job_end_time)
+{
+    const auto it = std::find_if(playerEquips.begin(), playerEquips.end(), [&](const EquipPtr& e) { return e->PlayerEquipID == playerEquipID; });
+    if (it != playerEquips.end()) {
+        if (status == 0) {
+            playerEquips.erase(it);
+            return;
+        }
+        auto& piece = **it;
+        piece.SetID(id);
+        piece.Holes = holes;
+        piece.Gems = gems;
+        piece.JobID = job_id;
+        piece.JobEndTime = job_end_time;
+        return;
+    }
+    if (status == 0)
+        return;
+    auto piece = std::make_shared<ZRClient::EquipVO>(id, playerEquipID, holes, gems, job_id, job_end_time);
+    if (!piece->equipmentBuffGDS) {
+        ZRLog::PrintfError("Player Equip: " + std::to_string(id) + " is not exists in gds!");
+        return;
+    }
+    playerEquips.push_back(std::move(piece));
+}
+
+// Set bonuses, gem effects and piece effects are left to the property calculator's
+// arrival; this applies the worn flags and the toasts of one piece off and one on.
+void EquipProxy::SeedEquipedList(const std::map<std::string, int64_t>& equip_on_list)
+{
+    for (const auto& piece : playerEquips)
+        if (piece->isEquiped) {
+            piece->isEquiped = false;
+            resEquipList.push_back(piece->PlayerEquipID);
+        }
+    std::vector<int64_t> worn;
+    for (const auto& [slot, id] : equip_on_list) {
+        worn.push_back(id);
+        if (const auto piece = getPlayerEquipVO(id))
+            piece->isEquiped = true;
+    }
+    SendEquipChange();
+
+    if (!isEquipmentInitialized) {
+        isEquipmentInitialized = true;
+    } else {
+        bool tookOff = false;
+        if (const auto off = std::find_if(resEquipList.begin(), resEquipList.end(), [&](int64_t id) { return !Holds(worn, id); });
+            off != resEquipList.end()) {
+            tookOff = true;
+            if (const auto piece = getPlayerEquipVO(*off))
+                Toast("toaster.equipment.unequip_equipment", piece->Name(), 0);
+        }
+        if (const auto on = std::find_if(worn.begin(), worn.end(), [&](int64_t id) { return !Holds(resEquipList, id); }); on != worn.end())
+            if (const auto piece = getPlayerEquipVO(*on))
+                Toast("toaster.equipment.equip_equipment", piece->Name(), tookOff ? 1.f : 0.f);
+    }
+    resEquipList.clear();
+}
+
+ZRClient::EquipVO::Slots EquipProxy::getEquipInfoHoles(const ZRServer::PlayerEqupment& record)
+{
+    return { record.h_1, record.h_2, record.h_3, record.h_4 };
+}
+
+ZRClient::EquipVO::Slots EquipProxy::getEquipInfoGems(const ZRServer::PlayerEqupment& record)
+{
+    return { record.g_1, record.g_2, record.g_3, record.g_4 };
+}
+
+EquipProxy::EquipPtr EquipProxy::getPlayerEquipVO(int64_t playerEquipID) const
+{
+    const auto it = std::find_if(playerEquips.begin(), playerEquips.end(), [&](const EquipPtr& e) { return e->PlayerEquipID == playerEquipID; });
+    return it == playerEquips.end() ? nullptr : *it;
+}
+
+std::string EquipProxy::getEquipName(int32_t equip_class) const { return ZR::Translate("equipment." + std::to_string(equip_class)); }
+
+IEquipDisplay::EquipInfo EquipProxy::getNewEquipVO(int32_t id)
+{
+    auto piece = std::make_shared<ZRClient::EquipVO>(id, 0, std::nullopt, std::nullopt, 0, 0);
+    std::string name = piece->Name();
+    return { std::move(piece), std::move(name) };
+}
+
+void EquipProxy::loadEquipIconTexture2D(const std::any& equip, std::function<void(std::shared_ptr<engine::Texture>)> callback, engine::Component* owner)
+{
+    const auto* piece = std::any_cast<EquipPtr>(&equip);
+    if (!piece || !*piece || !(*piece)->equipmentGDS || !(*piece)->equipmentBuffGDS)
+        return;
+    LoadIconByName((*piece)->equipmentBuffGDS->ICON_NAME, std::move(callback), owner);
+}
+
+void EquipProxy::LoadIconByName(const std::string& name, std::function<void(std::shared_ptr<engine::Texture>)> callback, engine::Component* owner)
+{
+    if (callback)
+        callback(engine::Resources::Load<engine::Texture2D>(std::string(DEFAULT_ICON)));
+    // The load lives as long as its owner: the caller's, else the HUD's.
+    ZR::AssetBundles::AssetOwner holder;
+    if (owner) {
+        if (auto self = owner->weak_from_this().lock())
+            holder = self;
+    } else if (const auto chrome = Service<IChrome>::Get()) {
+        if (auto* hud = chrome->Object())
+            if (auto self = hud->weak_from_this().lock())
+                holder = self;
+    }
+    ZR::AssetBundles::Bundles::Instance().LoadAsset(holder, name, typeid(engine::Texture2D),
+        [name, callback = std::move(callback)](const ZR::AssetBundles::AssetObject& object) {
+            std::shared_ptr<engine::Texture> texture;
+            if (!object) {
+                texture = engine::Resources::Load<engine::Texture2D>(getEquipPath(name));
+            } else {
+                texture = object.As<engine::Texture2D>();
+                ZRLog::Printf("obj.name:" + (texture ? texture->Name() : name));
+            }
+            if (callback && texture)
+                callback(texture);
+        });
+}
+
+void EquipProxy::SendEquipChange() { SendNotification(std::make_shared<EquipNotication>(EquipNotication::PLAYER_EQUIP_CHANGE)); }

@@ -1,0 +1,63 @@
+#pragma once
+#include "core/mvc/Proxy.h"
+#include "core/services/IEquipDisplay.h"
+#include "game/equip/EquipVO.h"
+#include "net/records/RewardRecords.h"
+#include <cstdint>
+#include <map>
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+// The player's equipment: the owned pieces, which of them are worn, and the record and
+// icon lookups the reward display asks for. Effects, set bonuses and the equipment views
+// come with the equipment screens.
+class EquipProxy final : public ZR::MVC::Proxy, public IEquipDisplay {
+public:
+    static constexpr std::string_view NAME = IEquipDisplay::NAME;
+    EquipProxy() : Proxy(NAME) { }
+    static std::shared_ptr<EquipProxy> Instance() { return FindRegistered<EquipProxy>(NAME); }
+
+    using EquipPtr = std::shared_ptr<ZRClient::EquipVO>;
+    using EquipList = std::vector<ZRServer::PlayerEqupment>;
+
+    // Every owned piece, in the order first received; one per player equipment id.
+    std::vector<EquipPtr> playerEquips;
+    // False until the first worn set has been applied: that one shows no toast.
+    bool isEquipmentInitialized { false };
+    // The pieces worn before the worn set being applied.
+    std::vector<int64_t> resEquipList;
+
+    // Status 0 removes a piece, any other adds or updates it; nothing for an absent list.
+    void InitPlayerEquip(const std::optional<EquipList>& list);
+    void InitPlayerEquip(const EquipList& list);
+    // As InitPlayerEquip, then "player_equip_change" when the list is present.
+    void ChangePlayerEquip(const std::optional<EquipList>& list);
+    void ChangePlayerEquip(const EquipList& list);
+    void ChangePlayerEquip(const ZRServer::PlayerEqupment& record);
+    void SeedPlayerEquip(int32_t id, int64_t playerEquipID, ZRClient::EquipVO::Slots holes, ZRClient::EquipVO::Slots gems, int32_t status,
+        int64_t job_id, int32_t job_end_time);
+    // The worn set: slot name (the server's, never read) -> player equipment id.
+    void SeedEquipedList(const std::map<std::string, int64_t>& equip_on_list);
+
+    static ZRClient::EquipVO::Slots getEquipInfoHoles(const ZRServer::PlayerEqupment& record);
+    static ZRClient::EquipVO::Slots getEquipInfoGems(const ZRServer::PlayerEqupment& record);
+
+    EquipPtr getPlayerEquipVO(int64_t playerEquipID) const;
+    std::string getEquipName(int32_t equip_class) const;
+    static std::string getEquipPath(const std::string& name) { return "Textures/Equip/" + name; }
+
+    // A template piece of the equipment id (no owner id, holes, gems or job) as an
+    // EquipPtr, and its name.
+    EquipInfo getNewEquipVO(int32_t id) override;
+    // Only for a piece with both its rows; the callback gets the default picture at once,
+    // then the icon.
+    void loadEquipIconTexture2D(const std::any& equip, std::function<void(std::shared_ptr<engine::Texture>)> callback, engine::Component* owner) override;
+
+private:
+    void LoadIconByName(const std::string& name, std::function<void(std::shared_ptr<engine::Texture>)> callback, engine::Component* owner);
+    void SeedRecord(const ZRServer::PlayerEqupment& record);
+    void SendEquipChange();
+};
