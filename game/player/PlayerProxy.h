@@ -1,23 +1,29 @@
 #pragma once
 #include "core/mvc/Proxy.h"
+#include "core/services/IPlayerAllianceId.h"
 #include "core/services/IPlayerProxy.h"
 #include "net/records/PlayerRecords.h"
+#include "ui/frame/IFTEProgress.h"
 #include <cstdint>
 #include <memory>
 #include <string_view>
 
 // The player model: what start-up and the login chain need of it so far (the user id the
-// line server hands out, the player record of 13001, the alliance id).
-class PlayerProxy final : public ZR::MVC::Proxy, public IPlayerProxy {
+// line server hands out, the player record of 13001, the alliance id, the tutorial step).
+class PlayerProxy final : public ZR::MVC::Proxy, public IPlayerProxy, public IPlayerAllianceId, public IFTEProgress {
 public:
     static constexpr std::string_view NAME = "PlayerProxy";
     PlayerProxy() : Proxy(NAME) { }
     static std::shared_ptr<PlayerProxy> Instance() { return FindRegistered<PlayerProxy>(NAME); }
 
+    // The tutorial step the server stores once the first-time tutorial is done.
+    static constexpr int32_t FTE_DONE_STEP = 100;
+
     int32_t UserId { 0 };
     ZRServer::ReceiveInitPlayerVO player;
 
     void Seed(const ZRServer::ReceiveInitPlayerVO& reply) { player = reply; }
-    int64_t allianceID() const { return player.alliance_id; }
+    int64_t allianceID() const override { return player.alliance_id; }
     int32_t playerId() const override { return player.player_id; }
+    bool FTEComplete() const override { return player.fte_step == FTE_DONE_STEP; }
 };

@@ -40,7 +40,7 @@ public:
 
     // 11006: the kingdom list.
     void OnGetKingdomList(std::function<void(const ZRServer::ReceiveKingDomVO&)> callback = {});
-    // 16002: an alliance's information; the alliance model is seeded by its own subsystem.
+    // 16002: an alliance's information; the player's own alliance seeds the alliance model.
     void OnGetAllianceInfo(int64_t allianceId, std::function<void()> callBack = {});
 
     // Line-server redirects followed in a row during one start-up; past the cap the

@@ -6,12 +6,17 @@
 #include "core/ZRLog.h"
 #include "core/ZRPrefs.h"
 #include "core/mvc/Facade.h"
+#include "core/services/IAllianceSeed.h"
+#include "core/services/IPlayerAllianceId.h"
 #include "core/services/Service.h"
 #include "engine/Application.h"
 #include "net/catalogue/ILoginModels.h"
 #include "net/catalogue/LoadingNotication.h"
 #include "net/catalogue/LoginRecords.h"
 #include "net/catalogue/NetProxy.h"
+#include "net/catalogue/NetRequest.h"
+#include "net/records/AllianceRecords.h"
+#include "net/catalogue/ServerProxy.h"
 #include "net/transport/NetAPI.h"
 #include "net/transport/NetErrorNotication.h"
 #include "net/transport/ZRNet.h"
@@ -24,7 +29,6 @@ using ZR::Net::ZRNet;
 
 namespace {
 using Opened = std::map<std::string, std::string>;
-using AnyReply = std::map<std::string, boost::json::value>;
 
 void Announce(LoadingStep step)
 {
@@ -268,6 +272,8 @@ void NetProxy::OnGetKingdomList(std::function<void(const ReceiveKingDomVO&)> cal
 {
     ZRNet::Instance().Send<ReceiveKingDomVO>(NetAPI::GAME_SERVER, NetAPI::SendAPI::GET_SERVER_LIST, ZRArgs {},
         [callback](const ReceiveKingDomVO& reply) {
+            if (auto kingdoms = ServerProxy::Instance())
+                kingdoms->SeedServers(reply);
             if (callback)
                 callback(reply);
         });
@@ -277,8 +283,17 @@ void NetProxy::OnGetAllianceInfo(int64_t allianceId, std::function<void()> callB
 {
     ZRArgs args;
     args["alliance_id"] = allianceId;
-    ZRNet::Instance().Send<AnyReply>(NetAPI::GAME_SERVER, NetAPI::SendAPI::ALLIANCE_GET_INFO, std::move(args), [callBack](const AnyReply&) {
-        if (callBack)
-            callBack();
-    });
+    NetRequest::Send<AllianceInfoResponseVO>(NetAPI::SendAPI::ALLIANCE_GET_INFO, std::move(args),
+        [callBack](const AllianceInfoResponseVO& reply) {
+            if (!reply.alliance) {
+                ZRLog::PrintfWarning("alliance info reply without its alliance");
+            } else {
+                auto player = IPlayerAllianceId::Instance();
+                auto seed = IAllianceSeed::Instance();
+                // Another alliance's information leaves the player's record untouched.
+                if (seed && player && reply.alliance->id == player->allianceID())
+                    seed->SeedAllianceVO(reply.alliance, reply.title_list, reply.apply_count, reply.comment_count);
+            }
+            NetRequest::Call(callBack);
+        });
 }

@@ -2,6 +2,7 @@
 #include "core/mvc/TypeName.h"
 #include "engine/Application.h"
 #include "engine/Log.h"
+#include "net/records/AllianceRecords.h"
 #include "net/records/BlockListRecords.h"
 #include "net/records/EquipRecords.h"
 #include "net/records/InitRecords.h"
@@ -81,7 +82,8 @@ using AllRecords = ::testing::Types<ApiResourceVO, ApiPlayerConfig, AllianceInfo
     DragonInfo, DragonInfoList, WishTypeVO, WishTreeVO, ApiKingdomVO, ReceiveKingDomVO, ApiCityState, ApiWatchTowerNotify,
     ApiMarchNotify, ApiNotice, BanServerVO, Activity_LevelServerVo, ApiServerKingFlag, ApiAllianceResearchVO, EvaGiftServerVO,
     ApiMerchantInCityVO, ServerResponseVO, ChatServerVO, TimeSycVO, ReceiveInitItemVO, ReceiveInitBuffVO, ReceiveInitSkillVO, ReceiveInitResearchVO,
-    ReceiveInitTaskVO, FTEServerVO, ApiAddOrDeleteBlackResponse, ApiBlackList_player, ApiBlackList_alliance, ApiBlackListAlliance>;
+    ReceiveInitTaskVO, FTEServerVO, ApiAddOrDeleteBlackResponse, ApiBlackList_player, ApiBlackList_alliance, ApiBlackListAlliance,
+    ApiAllianceTitleVO, AllianceInfoResponseVO>;
 TYPED_TEST_SUITE(EveryRecord, AllRecords);
 
 TYPED_TEST(EveryRecord, IntegersStartAtTheRecordsDefaultAndAnEmptyBodyKeepsThem)

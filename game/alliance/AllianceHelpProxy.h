@@ -1,0 +1,12 @@
+#pragma once
+#include "core/mvc/Proxy.h"
+#include <memory>
+#include <string_view>
+
+// The alliance help list; so far only its place in the facade, where start-up registers it.
+class AllianceHelpProxy final : public ZR::MVC::Proxy {
+public:
+    static constexpr std::string_view NAME = "AllianceHelpProxy";
+    AllianceHelpProxy() : Proxy(NAME) { }
+    static std::shared_ptr<AllianceHelpProxy> Instance() { return FindRegistered<AllianceHelpProxy>(NAME); }
+};

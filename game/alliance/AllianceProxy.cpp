@@ -1,0 +1,18 @@
+#include "game/alliance/AllianceProxy.h"
+#include "core/DefaultNotication.h"
+#include "core/services/IPlayerAllianceId.h"
+
+bool AllianceProxy::HasAlliance() const
+{
+    auto player = IPlayerAllianceId::Instance();
+    return player && player->allianceID() > 0;
+}
+
+void AllianceProxy::SeedAllianceVO(const std::shared_ptr<ZRServer::AllianceInfoVO>& info,
+    const std::optional<std::vector<ZRServer::ApiAllianceTitleVO>>& titles, int32_t applyCount, int32_t commentCount)
+{
+    if (!info)
+        return;
+    alliance->Seed(*info, titles, applyCount, commentCount);
+    SendNotification(std::make_shared<DefaultNotication>(DefaultNotication::UPDATE_ALLIANCE_INFO));
+}

@@ -1,0 +1,50 @@
+#include "game/alliance/AllianceVO.h"
+
+namespace ZRClient {
+
+namespace {
+constexpr int32_t KEEP = -1;
+}
+
+void AllianceVO::Seed(const ZRServer::AllianceInfoVO& info, const std::optional<std::vector<ZRServer::ApiAllianceTitleVO>>& titleList,
+    int32_t applyCount, int32_t commentCount)
+{
+    Id = info.id;
+    Name = info.name;
+    tag = info.tag;
+    badge = AllianceBadgeVO(info.icon);
+    founderId = info.founder_id;
+    leaderId = info.leader_id;
+    leaderAvatar = info.leader_avatar;
+    leaderName = info.leader_name;
+    MemberCount = info.member_count;
+    MaxMemberCount = info.max_member_count;
+    Power = info.alliance_power;
+    Language = info.language;
+    recruitment = info.need_check == 1;
+    desc = info.desc;
+    notice = info.notice;
+    create_time = info.create_time;
+    status = info.status;
+    allianceFunds = info.alliance_point;
+    if (applyCount != KEEP)
+        apply_count = applyCount;
+    if (commentCount != KEEP)
+        comment_count = commentCount;
+    gift_exp = info.gift_exp;
+    gift_level = info.gift_level;
+    SeedTitleList(titleList);
+}
+
+void AllianceVO::SeedTitleList(const std::optional<std::vector<ZRServer::ApiAllianceTitleVO>>& titleList)
+{
+    if (!titleList)
+        return;
+    std::vector<AllianceTitleVO> list;
+    list.reserve(titleList->size());
+    for (const auto& t : *titleList)
+        list.push_back({ t.tid, t.pid, t.avatar, t.name });
+    titles = std::move(list);
+}
+
+}

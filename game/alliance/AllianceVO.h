@@ -1,0 +1,58 @@
+#pragma once
+#include "core/ZRClientVO.h"
+#include "game/alliance/AllianceBadgeVO.h"
+#include "net/records/AllianceRecords.h"
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace ZRClient {
+
+// One officer title; pid 0 when nobody holds it.
+struct AllianceTitleVO {
+    int32_t tid { 0 };
+    int64_t pid { 0 };
+    int32_t avatar { 0 };
+    std::string name;
+};
+
+// An alliance as the client keeps it, copied from the server's alliance record. So far it
+// holds the copied fields; the derived members come with the alliance views.
+struct AllianceVO : ZRClientVO {
+    int64_t Id { 0 };
+    std::string Name;
+    std::string tag;
+    AllianceBadgeVO badge;
+    int32_t founderId { 0 };
+    int32_t leaderId { 0 };
+    int32_t leaderAvatar { 0 };
+    std::string leaderName;
+    int32_t MemberCount { 0 };
+    int32_t MaxMemberCount { 0 };
+    int64_t Power { 0 };
+    std::string Language;
+    bool recruitment { false };
+    std::string desc;
+    std::string notice;
+    int32_t icoID { 0 };
+    int32_t create_time { 0 };
+    int32_t status { 0 };
+    int32_t apply_count { 0 };
+    int32_t allianceFunds { 0 };
+    int32_t comment_count { 0 };
+    int32_t gift_exp { 0 };
+    int32_t gift_level { 1 };
+    // Absent until a reply with a title list arrives.
+    std::optional<std::vector<AllianceTitleVO>> titles;
+
+    // A count of -1 keeps the stored one. (The player's own rank as the leader is set with
+    // the member ranks, which come with the alliance views.)
+    void Seed(const ZRServer::AllianceInfoVO& info, const std::optional<std::vector<ZRServer::ApiAllianceTitleVO>>& titleList,
+        int32_t applyCount, int32_t commentCount);
+    // Absent titles keep the old ones; present ones replace them, in reply order.
+    void SeedTitleList(const std::optional<std::vector<ZRServer::ApiAllianceTitleVO>>& titleList);
+};
+
+}

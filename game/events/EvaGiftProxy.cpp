@@ -1,0 +1,10 @@
+#include "game/events/EvaGiftProxy.h"
+
+void EvaGiftProxy::SeedGift(const std::shared_ptr<ZRServer::EvaGiftServerVO>& gift)
+{
+    if (!gift) {
+        giftVO.reset();
+        return;
+    }
+    giftVO = std::make_shared<EvaGiftVO>(EvaGiftVO { gift->player_id, gift->show_time, gift->end_time, gift->status, gift->content });
+}

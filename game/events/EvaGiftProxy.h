@@ -1,0 +1,19 @@
+#pragma once
+#include "core/mvc/Proxy.h"
+#include "game/events/EvaGiftVO.h"
+#include "net/records/ServerResponseVO.h"
+#include <memory>
+#include <string_view>
+
+// The evaluation gift; so far the gift the server sent, or none.
+class EvaGiftProxy final : public ZR::MVC::Proxy {
+public:
+    static constexpr std::string_view NAME = "EvaGiftProxy";
+    EvaGiftProxy() : Proxy(NAME) { }
+    static std::shared_ptr<EvaGiftProxy> Instance() { return FindRegistered<EvaGiftProxy>(NAME); }
+
+    std::shared_ptr<EvaGiftVO> giftVO;
+
+    // A new gift from the server's record; none clears it.
+    void SeedGift(const std::shared_ptr<ZRServer::EvaGiftServerVO>& gift);
+};

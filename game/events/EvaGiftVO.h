@@ -1,0 +1,13 @@
+#pragma once
+#include <cstdint>
+#include <map>
+#include <string>
+
+// The evaluation gift as the server granted it; content by item id text.
+struct EvaGiftVO {
+    int32_t player_id { 0 };
+    int32_t show_time { 0 };
+    int32_t end_time { 0 };
+    int32_t status { 0 };
+    std::map<std::string, int32_t> items;
+};
