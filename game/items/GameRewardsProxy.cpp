@@ -1,0 +1,36 @@
+#include "game/items/GameRewardsProxy.h"
+#include "core/services/IAllianceSeed.h"
+#include "net/records/AllianceRecords.h"
+#include "game/items/ItemProxy.h"
+#include <algorithm>
+#include <charconv>
+#include <limits>
+
+void GameRewardsProxy::SeedRewards(const ZRServer::ApiReceiveRewardsVO& rewards)
+{
+    if (rewards.inventory)
+        if (auto items = ItemProxy::Instance())
+            items->ChangePlayerItems(*rewards.inventory);
+    // equip_list, player_resource and player_config wait for the equipment and player
+    // models to offer their seeding to other features.
+    if (rewards.alliance)
+        if (auto alliance = IAllianceSeed::Instance())
+            alliance->SeedAllianceVO(rewards.alliance, std::nullopt, 0, 0);
+}
+
+GameRewardsProxy::Counts GameRewardsProxy::GetChangeRewards(const std::optional<Counts>& inventory) const
+{
+    Counts changes;
+    if (!inventory)
+        return changes;
+    auto items = ItemProxy::Instance();
+    for (const auto& [key, count] : *inventory) {
+        int32_t id = 0;
+        auto [end, ec] = std::from_chars(key.data(), key.data() + key.size(), id);
+        const bool isId = !key.empty() && ec == std::errc {} && end == key.data() + key.size();
+        const int32_t held = isId && items ? items->getPlayerItemCount(id) : 0;
+        const int64_t change = static_cast<int64_t>(count) - held;
+        changes[key] = static_cast<int32_t>(std::clamp<int64_t>(change, std::numeric_limits<int32_t>::min(), std::numeric_limits<int32_t>::max()));
+    }
+    return changes;
+}

@@ -1,0 +1,27 @@
+#pragma once
+#include "core/mvc/Proxy.h"
+#include "net/records/RewardRecords.h"
+#include <cstdint>
+#include <map>
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+
+// Applies the common reward block of replies to the models and tells what it changes in
+// the inventory. So far without the obtain dialog, which comes with its view.
+class GameRewardsProxy final : public ZR::MVC::Proxy {
+public:
+    static constexpr std::string_view NAME = "GameRewardsProxy";
+    GameRewardsProxy() : Proxy(NAME) { }
+    static std::shared_ptr<GameRewardsProxy> Instance() { return FindRegistered<GameRewardsProxy>(NAME); }
+
+    using Counts = std::map<std::string, int32_t>;
+
+    // Each part only when present: inventory, equipment, resources, configuration, alliance.
+    void SeedRewards(const ZRServer::ApiReceiveRewardsVO& rewards);
+    // Item id text -> new count minus the count held now; empty without an inventory.
+    // Compare before seeding: afterwards every change is 0.
+    Counts GetChangeRewards(const ZRServer::ApiReceiveRewardsVO& rewards) const { return GetChangeRewards(rewards.inventory); }
+    Counts GetChangeRewards(const std::optional<Counts>& inventory) const;
+};

@@ -1,0 +1,364 @@
+#include "game/items/ItemProxy.h"
+#include "content/GDSManager.h"
+#include "content/bundles/Bundles.h"
+#include "content/tables/ItemConstants.h"
+#include "core/ColorConstants.h"
+#include "core/ZRLog.h"
+#include "core/services/IChrome.h"
+#include "core/services/IPlayerProxy.h"
+#include "core/services/Service.h"
+#include "core/utils/Translate.h"
+#include "engine/Component.h"
+#include "engine/Resources.h"
+#include "engine/SceneObject.h"
+#include "engine/platform/PlayerPrefs.h"
+#include "engine/render/Texture.h"
+#include "engine/ui/UILabel.h"
+#include <algorithm>
+#include <charconv>
+#include <exception>
+#include <limits>
+
+namespace {
+
+constexpr int32_t TypeValue(ItemTypeConstants type) { return static_cast<int32_t>(type); }
+
+std::optional<int32_t> ParseId(const std::string& text)
+{
+    int32_t value = 0;
+    auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
+    if (text.empty() || ec != std::errc {} || end != text.data() + text.size())
+        return std::nullopt;
+    return value;
+}
+
+// A table that cannot be built reads as having no such row.
+template <typename Fn>
+auto OrNothing(std::string_view what, Fn fn) -> decltype(fn())
+{
+    try {
+        return fn();
+    } catch (const std::exception& e) {
+        ZRLog::PrintfError("ItemProxy: " + std::string(what) + ": " + e.what());
+        return {};
+    }
+}
+
+int32_t ClampToInt32(int64_t value)
+{
+    return static_cast<int32_t>(std::clamp<int64_t>(value, std::numeric_limits<int32_t>::min(), std::numeric_limits<int32_t>::max()));
+}
+
+void Tint(engine::UILabel& label, engine::Color tint, engine::Color outline)
+{
+    label.SetColor(tint);
+    label.SetEffectColor(outline);
+    label.SetEffectStyle(engine::UILabel::Effect::Outline);
+}
+
+}
+
+namespace ZRClient {
+
+ItemVO::ItemVO(int32_t id, int32_t count)
+{
+    Seed(id, count);
+}
+
+void ItemVO::Seed(int32_t id, int32_t newCount)
+{
+    SetId(id);
+    count = newCount;
+}
+
+void ItemVO::SetId(int32_t id)
+{
+    if (id == m_id)
+        return;
+    m_id = id;
+    m_itemgds = ItemProxy::getItemGDS(id);
+    m_materialGDS = m_itemgds && ItemProxy::IsMaterial(m_itemgds->TYPE) ? ItemProxy::getMaterialGDS(id) : nullptr;
+    m_name.reset();
+    m_desc.reset();
+    m_iconName.reset();
+    m_icoPath.reset();
+}
+
+int32_t ItemVO::type() const { return m_itemgds ? m_itemgds->TYPE : 1; }
+bool ItemVO::IsMaterial() const { return ItemProxy::IsMaterial(type()); }
+bool ItemVO::IsGem() const { return ItemProxy::isGem(type()); }
+bool ItemVO::IsRune() const { return ItemProxy::IsRune(type()); }
+bool ItemVO::IsChooseBox() const { return ItemProxy::IsChooseBox(type()); }
+
+const std::string& ItemVO::name()
+{
+    // Gems take their names from the equipment model once it offers them.
+    if (!m_name)
+        m_name = ItemProxy::getItemName(m_id);
+    return *m_name;
+}
+
+const std::string& ItemVO::desc()
+{
+    if (!m_desc)
+        m_desc = ItemProxy::getItemDesc(m_id);
+    return *m_desc;
+}
+
+const std::string& ItemVO::IconName()
+{
+    if (!m_iconName)
+        m_iconName = m_itemgds ? m_itemgds->ICON_NAME : std::string("default");
+    return *m_iconName;
+}
+
+const std::string& ItemVO::getIcoPath()
+{
+    if (!m_icoPath)
+        m_icoPath = m_itemgds ? ItemProxy::getItemIconPath(m_itemgds->ICON_NAME) : std::string(ItemProxy::DEFAULT_ICON_PATH);
+    return *m_icoPath;
+}
+
+}
+
+void ItemProxy::SeedPlayerItems(const std::optional<Counts>& inventory)
+{
+    if (inventory)
+        SeedPlayerItems(*inventory);
+}
+
+void ItemProxy::SeedPlayerItems(const Counts& inventory)
+{
+    for (const auto& [key, count] : inventory) {
+        if (auto id = ParseId(key))
+            SeedPlayerItem(*id, count);
+        else
+            ZRLog::PrintfWarning("Player item: " + key + " is not exists in gds!");
+    }
+}
+
+void ItemProxy::SeedPlayerItem(int32_t id, int32_t count)
+{
+    if (auto held = getPlayerItemVO(id)) {
+        if (held->count == count)
+            return;
+        held->count = count;
+        if (count != 0)
+            addNewPlayerItem(*held);
+        else
+            removePlayerItem(id);
+        SendItemChangeNotification(held);
+        return;
+    }
+    if (count < 1)
+        return;
+    if (!getItemGDS(id)) {
+        ZRLog::PrintfWarning("Player item: " + std::to_string(id) + " is not exists in gds!");
+        return;
+    }
+    auto item = std::make_shared<ZRClient::ItemVO>(id, count);
+    addNewPlayerItem(*item);
+    m_playItems[id] = item;
+    SendItemChangeNotification(item);
+}
+
+void ItemProxy::removePlayerItem(int32_t id)
+{
+    m_playItems.erase(id);
+    removeItemPlayerPrefs(id);
+}
+
+void ItemProxy::SendItemChangeNotification(const ItemPtr& item)
+{
+    // A failing listener does not undo the change.
+    try {
+        SendNotification(std::make_shared<ItemNotication>(ItemNotication::PLAYER_ITEM_CHANGE, item));
+    } catch (const std::exception& e) {
+        ZRLog::PrintfError(std::string("ItemProxy: player_item_change: ") + e.what());
+    }
+}
+
+ItemPtr ItemProxy::getPlayerItemVO(int32_t id) const
+{
+    auto it = m_playItems.find(id);
+    return it == m_playItems.end() ? nullptr : it->second;
+}
+
+int32_t ItemProxy::getPlayerItemCount(int32_t id) const
+{
+    auto item = getPlayerItemVO(id);
+    return item ? item->count : 0;
+}
+
+ItemPtr ItemProxy::getGdsItemRecord(int32_t id)
+{
+    if (auto it = m_gdsItems.find(id); it != m_gdsItems.end())
+        return it->second;
+    if (!getItemGDS(id))
+        return nullptr;
+    auto item = std::make_shared<ZRClient::ItemVO>(id, 0);
+    m_gdsItems.emplace(id, item);
+    return item;
+}
+
+std::vector<ItemPtr> ItemProxy::ItemsDValue(const Counts& items, bool sub) const
+{
+    std::vector<ItemPtr> result;
+    for (const auto& [key, count] : items) {
+        auto id = ParseId(key);
+        if (!id)
+            continue;
+        auto held = getPlayerItemVO(*id);
+        if (!held) {
+            result.push_back(std::make_shared<ZRClient::ItemVO>(*id, count));
+            continue;
+        }
+        const int64_t diff = static_cast<int64_t>(count) - held->count;
+        if (sub ? diff != 0 : diff >= 1)
+            result.push_back(std::make_shared<ZRClient::ItemVO>(*id, ClampToInt32(diff)));
+    }
+    return result;
+}
+
+std::shared_ptr<ItemGDS> ItemProxy::getItemGDS(int32_t id)
+{
+    auto gds = GDSManager::Instance();
+    if (!gds)
+        return nullptr;
+    return OrNothing("item " + std::to_string(id), [&] { return gds->GetItemGDS(id); });
+}
+
+std::shared_ptr<MaterialGDS> ItemProxy::getMaterialGDS(int32_t id)
+{
+    auto gds = GDSManager::Instance();
+    if (!gds)
+        return nullptr;
+    return OrNothing("material " + std::to_string(id), [&] { return gds->GetMaterialGDS(id); });
+}
+
+std::vector<int32_t> ItemProxy::getItemIDByType(int32_t type)
+{
+    auto gds = GDSManager::Instance();
+    if (!gds)
+        return {};
+    return OrNothing("items of type " + std::to_string(type), [&] {
+        std::vector<int32_t> ids;
+        for (const auto& row : gds->itemGDS())
+            if (row && row->TYPE == type)
+                ids.push_back(row->ID);
+        return ids;
+    });
+}
+
+std::string ItemProxy::getItemName(int32_t id)
+{
+    auto row = getItemGDS(id);
+    return row ? getItemName(*row) : std::string();
+}
+
+std::string ItemProxy::getItemName(const ItemGDS& row) { return ZR::Translate(row.NAME); }
+
+std::string ItemProxy::getItemDesc(int32_t id)
+{
+    auto row = getItemGDS(id);
+    if (!row)
+        return "None";
+    if (IsRune(row->TYPE))
+        return ZR::Translate("rune.desc");
+    if (IsMaterial(row->TYPE))
+        if (auto material = getMaterialGDS(id))
+            return ZR::Translate("material." + std::to_string(material->MATERIAL_TYPE) + ".desc");
+    return ZR::Translate(row->NAME + ".desc");
+}
+
+int32_t ItemProxy::getItemGDSType(int32_t id)
+{
+    auto row = getItemGDS(id);
+    return row ? row->TYPE : 1;
+}
+
+std::string ItemProxy::getItemIconPath(const std::string& iconName) { return std::string(ITEM_ICON_DIRECTORY) + iconName; }
+
+bool ItemProxy::IsMaterial(int32_t type) { return type == TypeValue(ItemTypeConstants::MATERIAL); }
+bool ItemProxy::isGem(int32_t type) { return type == TypeValue(ItemTypeConstants::GEM); }
+bool ItemProxy::IsRune(int32_t type) { return type == TypeValue(ItemTypeConstants::RUNE); }
+bool ItemProxy::IsChooseBox(int32_t type) { return type == TypeValue(ItemTypeConstants::CHOOSE_BOX); }
+
+std::optional<std::string> ItemProxy::itemPrefsKey(int32_t id)
+{
+    auto player = IPlayerProxy::Instance();
+    if (!player)
+        return std::nullopt;
+    return std::to_string(player->playerId()) + "_" + std::to_string(id);
+}
+
+bool ItemProxy::isNewPlayerItem(int32_t id, int32_t count)
+{
+    auto key = itemPrefsKey(id);
+    return key && (!engine::PlayerPrefs::HasKey(*key) || engine::PlayerPrefs::GetInt(*key) < count);
+}
+
+void ItemProxy::addNewPlayerItem(ZRClient::ItemVO& item)
+{
+    if (!isNewPlayerItem(item.id(), item.count))
+        return;
+    if (auto key = itemPrefsKey(item.id()))
+        engine::PlayerPrefs::SetInt(*key, item.count);
+    item.isNew = true;
+}
+
+void ItemProxy::removeItemPlayerPrefs(int32_t id)
+{
+    if (auto key = itemPrefsKey(id))
+        engine::PlayerPrefs::DeleteKey(*key);
+}
+
+std::any ItemProxy::getSecondBuildingJobItemData()
+{
+    return std::make_shared<GetAndUseItemData>(getItemIDByType(TypeValue(ItemTypeConstants::SECOND_QUEUE)), std::any {}, std::string(), nullptr,
+        nullptr, nullptr);
+}
+
+IItemDisplay::ItemInfo ItemProxy::getGdsItemVO(int32_t id)
+{
+    auto item = getGdsItemRecord(id);
+    if (!item)
+        return {};
+    return { item->getIcoPath(), item->name(), item->desc(), item };
+}
+
+void ItemProxy::setAddTextColor(engine::UILabel& label) { Tint(label, ColorConstants::COST_GREEN_COLOR_TINT, ColorConstants::COST_GREEN_COLOR_OUTLINE); }
+
+void ItemProxy::setSubTextColor(engine::UILabel& label) { Tint(label, ColorConstants::COST_RED_COLOR_TINT, ColorConstants::COST_RED_COLOR_OUTLINE); }
+
+void ItemProxy::loadItemIconTexture2D(const std::string& path, std::function<void(std::shared_ptr<engine::Texture>)> callback, engine::Component* owner)
+{
+    if (callback)
+        callback(engine::Resources::Load<engine::Texture2D>(std::string(DEFAULT_ICON_PATH)));
+    const auto slash = path.rfind('/');
+    if (path.empty() || slash == std::string::npos)
+        return;
+    const std::string name = path.substr(slash + 1);
+    // The load lives as long as its owner: the caller's, else the HUD's.
+    ZR::AssetBundles::AssetOwner holder;
+    if (owner) {
+        if (auto self = owner->weak_from_this().lock())
+            holder = self;
+    } else if (const auto chrome = Service<IChrome>::Get()) {
+        if (auto* hud = chrome->Object())
+            if (auto self = hud->weak_from_this().lock())
+                holder = self;
+    }
+    ZR::AssetBundles::Bundles::Instance().LoadAsset(holder, name, typeid(engine::Texture2D),
+        [path, callback = std::move(callback)](const ZR::AssetBundles::AssetObject& object) {
+            std::shared_ptr<engine::Texture> texture;
+            if (!object) {
+                texture = engine::Resources::Load<engine::Texture2D>(path);
+            } else {
+                texture = object.As<engine::Texture2D>();
+                ZRLog::Printf("obj.name:" + (texture ? texture->Name() : std::string()));
+            }
+            if (callback && texture)
+                callback(texture);
+        });
+}

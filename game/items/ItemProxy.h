@@ -1,0 +1,171 @@
+#pragma once
+#include "core/ZRClientVO.h"
+#include "core/mvc/Notification.h"
+#include "core/mvc/Proxy.h"
+#include "core/services/IItemDisplay.h"
+#include "core/services/IItemProxy.h"
+#include <any>
+#include <cstdint>
+#include <functional>
+#include <map>
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+struct ItemGDS;
+struct MaterialGDS;
+
+namespace ZRClient {
+
+// One item: a held stack, or an amount in a list of gains and costs. Its rows are looked
+// up once per id and its texts made once.
+class ItemVO final : public ZRClientVO {
+public:
+    ItemVO(int32_t id, int32_t count);
+    void Seed(int32_t id, int32_t count);
+
+    int32_t id() const { return m_id; }
+    // A new id looks the rows up again and forgets the texts made for the old one.
+    void SetId(int32_t id);
+
+    int32_t count { 0 };
+    bool isNew { false };
+
+    const std::shared_ptr<ItemGDS>& itemGDS() const { return m_itemgds; }
+    const std::shared_ptr<MaterialGDS>& materialGDS() const { return m_materialGDS; }
+    // The row's TYPE; 1 without a row.
+    int32_t type() const;
+    bool IsMaterial() const;
+    bool IsGem() const;
+    bool IsRune() const;
+    bool IsChooseBox() const;
+
+    const std::string& name();
+    const std::string& desc();
+    // The row's ICON_NAME; "default" without a row.
+    const std::string& IconName();
+    // "Textures/Item/" + the icon name.
+    const std::string& getIcoPath();
+
+private:
+    std::shared_ptr<ItemGDS> m_itemgds;
+    std::shared_ptr<MaterialGDS> m_materialGDS;
+    int32_t m_id { -1 };
+    std::optional<std::string> m_name;
+    std::optional<std::string> m_desc;
+    std::optional<std::string> m_iconName;
+    std::optional<std::string> m_icoPath;
+};
+
+}
+
+using ItemPtr = std::shared_ptr<ZRClient::ItemVO>;
+
+// Item changes: a changed stack, a list of differences or an inventory map.
+class ItemNotication final : public ZR::MVC::Notification {
+public:
+    static constexpr std::string_view PLAYER_ITEM_CHANGE = "player_item_change";
+    static constexpr std::string_view PLAYER_ITEM_NEW_POINT_CHANGE = "player_item_new_point_change";
+    static constexpr std::string_view MATERIAL_COMBINE_UPDATE = "material_combine_update";
+    static constexpr std::string_view MATERIAL_DECOMPOSE_UPADTE = "material_decompose_update";
+    static constexpr std::string_view GEM_COMBINE_UPDATE = "gem_combine_update";
+
+    ItemNotication(std::string_view name, ItemPtr changed) : Notification(name), item(std::move(changed)) { }
+    ItemNotication(std::vector<ItemPtr> list, std::string_view name) : Notification(name), _itemList(std::move(list)) { }
+    ItemNotication(std::string_view name, std::map<std::string, int32_t> items, int32_t) : Notification(name), inventory(std::move(items)) { }
+
+    ItemPtr item;
+    std::vector<ItemPtr> _itemList;
+    std::map<std::string, int32_t> inventory;
+};
+
+// What a feature hands the get-and-use window: the candidate items and what to use them on.
+struct GetAndUseItemData {
+    GetAndUseItemData(std::vector<int32_t> ids, std::any obj, std::string title, std::function<void()> callback,
+        std::function<void()> error, std::function<void(int32_t)> selectItem)
+        : ids(std::move(ids)), obj(std::move(obj)), title(std::move(title)), callback(std::move(callback)), error(std::move(error)),
+          selectItem(std::move(selectItem))
+    {
+    }
+
+    std::vector<int32_t> ids;
+    std::any obj;
+    // Empty: the window shows the picked item's description.
+    std::string title;
+    std::function<void()> callback;
+    std::function<void()> error;
+    std::function<void(int32_t)> selectItem;
+};
+
+// The player's items. So far it holds the inventory with its seeding and new-item markers,
+// the item texts and icons the shared helpers and toasts show, and the get-and-use data of
+// the second building queue; item use, buying and the grids come with their views.
+class ItemProxy final : public ZR::MVC::Proxy, public IItemProxy, public IItemDisplay {
+public:
+    static constexpr std::string_view NAME = "ItemProxy";
+    ItemProxy() : Proxy(NAME) { }
+    static std::shared_ptr<ItemProxy> Instance() { return FindRegistered<ItemProxy>(NAME); }
+
+    static constexpr std::string_view DEFAULT_ICON_PATH = "Textures/Item/default";
+    static constexpr std::string_view DEFAULT_ICON_BG_PATH = "Textures/Item/material_icon_bg";
+    static constexpr std::string_view ITEM_ICON_DIRECTORY = "Textures/Item/";
+    static constexpr int32_t ID_JACKPOT = -88888;
+
+    using Counts = std::map<std::string, int32_t>;
+
+    // Each entry (item id text -> new count) in turn; an absent map changes nothing.
+    void SeedPlayerItems(const Counts& inventory);
+    void SeedPlayerItems(const std::optional<Counts>& inventory);
+    void ChangePlayerItems(const Counts& inventory) { SeedPlayerItems(inventory); }
+    void ChangePlayerItems(const std::optional<Counts>& inventory) { SeedPlayerItems(inventory); }
+    // One new count; one "player_item_change" when it changes anything.
+    void SeedPlayerItem(int32_t id, int32_t count);
+    void removePlayerItem(int32_t id);
+    void SendItemChangeNotification(const ItemPtr& item);
+
+    const std::map<int32_t, ItemPtr>& getAllPlayerItems() const { return m_playItems; }
+    ItemPtr getPlayerItemVO(int32_t id) const;
+    int32_t getPlayerItemCount(int32_t id) const;
+    bool isPlayerItem(int32_t id) const { return m_playItems.count(id) != 0; }
+    // The shared display record (count 0) of an item row, kept once made; null without a row.
+    ItemPtr getGdsItemRecord(int32_t id);
+    // New records of the differences between new counts and the held ones; with sub every
+    // change, without it only increases. Ids not held give their new count.
+    std::vector<ItemPtr> ItemsDValue(const Counts& items, bool sub) const;
+
+    // The row of an item; null without one (or without the item table).
+    static std::shared_ptr<ItemGDS> getItemGDS(int32_t id);
+    static std::shared_ptr<MaterialGDS> getMaterialGDS(int32_t id);
+    // Ids of every row of the type, in table order.
+    static std::vector<int32_t> getItemIDByType(int32_t type);
+    static std::string getItemName(int32_t id);
+    static std::string getItemName(const ItemGDS& row);
+    static std::string getItemDesc(int32_t id);
+    static int32_t getItemGDSType(int32_t id);
+    static std::string getItemIconPath(const std::string& iconName);
+    static bool IsMaterial(int32_t type);
+    static bool isGem(int32_t type);
+    static bool IsRune(int32_t type);
+    static bool IsChooseBox(int32_t type);
+
+    // New-item markers: per player and item, the count last marked or seen.
+    static std::optional<std::string> itemPrefsKey(int32_t id);
+    static bool isNewPlayerItem(int32_t id, int32_t count);
+    static void addNewPlayerItem(ZRClient::ItemVO& item);
+    static void removeItemPlayerPrefs(int32_t id);
+
+    // IItemProxy
+    std::any getSecondBuildingJobItemData() override;
+    // IItemDisplay
+    ItemInfo getGdsItemVO(int32_t id) override;
+    void setAddTextColor(engine::UILabel& label) override;
+    void setSubTextColor(engine::UILabel& label) override;
+    // The default picture at once, then the real icon when it has loaded.
+    void loadItemIconTexture2D(const std::string& path, std::function<void(std::shared_ptr<engine::Texture>)> callback, engine::Component* owner) override;
+
+private:
+    std::map<int32_t, ItemPtr> m_playItems;
+    std::map<int32_t, ItemPtr> m_gdsItems;
+};
