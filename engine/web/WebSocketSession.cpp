@@ -40,6 +40,9 @@ private:
     {
         // Created first, so the queue outlives this worker at exit.
         MainQueue();
+        // OpenSSL cleans up in an exit handler of its own: registered before this worker's,
+        // it runs after the worker has joined, never under a session still starting TLS.
+        OPENSSL_init_ssl(0, nullptr);
         m_thread = std::thread([this] {
             for (;;) {
                 try {
