@@ -42,6 +42,7 @@ public:
     void OnGetKingdomList(std::function<void(const ZRServer::ReceiveKingDomVO&)> callback = {});
     // 16002: an alliance's information; the player's own alliance seeds the alliance model.
     void OnGetAllianceInfo(int64_t allianceId, std::function<void()> callBack = {});
+    void OnInitAllTimeTasklist(); // 16094: all three timed-quest lists, into the quest model (NetProxyTask.cpp)
 
     // Line-server redirects followed in a row during one start-up; past the cap the
     // chain gives up with CONNECT_FAILED instead of looping.

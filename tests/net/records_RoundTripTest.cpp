@@ -10,6 +10,7 @@
 #include "net/records/PlayerRecords.h"
 #include "net/records/PushRecords.h"
 #include "net/records/ServerResponseVO.h"
+#include "net/records/TaskRecords.h"
 #include "net/records/WishRecords.h"
 #include <gtest/gtest.h>
 #include <cstdint>
@@ -83,7 +84,7 @@ using AllRecords = ::testing::Types<ApiResourceVO, ApiPlayerConfig, AllianceInfo
     ApiMarchNotify, ApiNotice, BanServerVO, Activity_LevelServerVo, ApiServerKingFlag, ApiAllianceResearchVO, EvaGiftServerVO,
     ApiMerchantInCityVO, ServerResponseVO, ChatServerVO, TimeSycVO, ReceiveInitItemVO, ReceiveInitBuffVO, ReceiveInitSkillVO, ReceiveInitResearchVO,
     ReceiveInitTaskVO, FTEServerVO, ApiAddOrDeleteBlackResponse, ApiBlackList_player, ApiBlackList_alliance, ApiBlackListAlliance,
-    ApiAllianceTitleVO, AllianceInfoResponseVO>;
+    ApiAllianceTitleVO, AllianceInfoResponseVO, ApiAllianceTaskVO, GDSAllianceTaskVO, GetAllianceTaskListVO, GetAllianceTaskDicVO>;
 TYPED_TEST_SUITE(EveryRecord, AllRecords);
 
 TYPED_TEST(EveryRecord, IntegersStartAtTheRecordsDefaultAndAnEmptyBodyKeepsThem)

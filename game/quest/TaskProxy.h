@@ -1,0 +1,48 @@
+#pragma once
+#include "core/mvc/Proxy.h"
+#include "core/services/ITimeTasks.h"
+#include "game/quest/AllianceTaskVO.h"
+#include "game/quest/TaskVO.h"
+#include "net/records/CityRecords.h"
+#include "net/records/TaskRecords.h"
+#include <cstdint>
+#include <memory>
+#include <string_view>
+#include <vector>
+
+// The quest model so far: the kingdom quests and the three timed lists as the start-up
+// requests fill them, and the shared refresh time of the timed lists.
+class TaskProxy final : public ZR::MVC::Proxy, public ITimeTasks {
+public:
+    static constexpr std::string_view NAME = "TaskProxy";
+    TaskProxy() : Proxy(NAME) { }
+    static std::shared_ptr<TaskProxy> Instance() { return FindRegistered<TaskProxy>(NAME); }
+
+    using TaskList = std::vector<std::shared_ptr<ZRClient::TaskVO>>;
+    using TimeTaskList = std::vector<std::shared_ptr<ZRClient::AllianceTaskVO>>;
+
+    // Server time of the next free refresh of the timed lists.
+    int32_t refreshTime { 0 };
+
+    // Rebuilds the kingdom quests in server order (records of id 0 are none) and sends
+    // "updateTaskListNotification".
+    void initPlayerTasks(const std::vector<ZRServer::ApiTaskVO>& list);
+    const TaskList& getPlayerTasks() const { return m_taskList; }
+
+    void initPlayerTimeTasks(
+        const std::vector<ZRServer::ApiAllianceTaskVO>& list, const std::vector<ZRServer::GDSAllianceTaskVO>& gdsList, int32_t type) override;
+    void updateTimeTaskRefreshTime(int32_t time, int32_t /*type*/) override { refreshTime = time; }
+    int32_t getTimeTaskRefreshTime(int32_t /*type*/) const { return refreshTime; }
+    // The list of type 1, 2 or 3; null for any other type.
+    const TimeTaskList* getTimeTaskList(int32_t type) const;
+
+    // The shown order of a timed list: started before to do; started by pos; to do by
+    // limit_help, larger first, then by pos.
+    static bool TimeTaskBefore(const ZRClient::AllianceTaskVO& a, const ZRClient::AllianceTaskVO& b);
+
+private:
+    TimeTaskList* timeTaskList(int32_t type);
+
+    TaskList m_taskList;
+    TimeTaskList m_allianceTaskList, m_personalTaskList, m_vipTaskList;
+};

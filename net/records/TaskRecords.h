@@ -1,0 +1,41 @@
+#pragma once
+#include "net/transport/ZRServerVO.h"
+#include <boost/describe/class.hpp>
+#include <cstdint>
+#include <map>
+#include <optional>
+#include <string>
+#include <vector>
+
+// The timed quests: three lists (1 alliance, 2 personal, 3 VIP) the server refreshes on
+// a shared schedule.
+namespace ZRServer {
+
+// One timed quest of a list; status 0 to do, 1 started, 2 not listed.
+struct ApiAllianceTaskVO : ZRServerVO {
+    int32_t pos { 0 }, mid { 0 }, status { 0 }, time { 0 };
+    std::string reward_list, alliance_reward;
+};
+BOOST_DESCRIBE_STRUCT(ApiAllianceTaskVO, (ZRServerVO), (pos, mid, status, time, reward_list, alliance_reward))
+
+// A timed quest's static row, sent with the list; limit_help above 0 marks a special quest.
+struct GDSAllianceTaskVO : ZRServerVO {
+    int32_t id { 0 }, limit_help { 0 }, type { 0 }, main_type { 0 };
+};
+BOOST_DESCRIBE_STRUCT(GDSAllianceTaskVO, (ZRServerVO), (id, limit_help, type, main_type))
+
+// One list; gds_list runs parallel to list. Either may be left out.
+struct GetAllianceTaskListVO : ZRServerVO {
+    int32_t refresh { 0 };
+    std::optional<std::vector<ApiAllianceTaskVO>> list;
+    std::optional<std::vector<GDSAllianceTaskVO>> gds_list;
+};
+BOOST_DESCRIBE_STRUCT(GetAllianceTaskListVO, (ZRServerVO), (refresh, list, gds_list))
+
+// 16094: every list, keyed by its type as decimal text.
+struct GetAllianceTaskDicVO : ZRServerVO {
+    std::map<std::string, GetAllianceTaskListVO> mission_dic;
+};
+BOOST_DESCRIBE_STRUCT(GetAllianceTaskDicVO, (ZRServerVO), (mission_dic))
+
+}
