@@ -1,15 +1,7 @@
 #include "app/Options.h"
-#include "app/startup/LoginModels.h"
-#include "app/startup/StartUpMediator.h"
-#include "core/CoroutineSystem.h"
-#include "core/mvc/Facade.h"
-#include "core/services/Service.h"
-#include "engine/SceneObject.h"
-#include "net/transport/NetAPI.h"
-#include "content/ContentServices.h"
+#include "app/startup/ClientStart.h"
 #include "engine/Application.h"
 #include "engine/Log.h"
-#include "engine/platform/Paths.h"
 #include "engine/SceneDump.h"
 #include "engine/SceneObject.h"
 #include "ui/frame/ZRFrame.h"
@@ -59,29 +51,11 @@ int main(int argc, char** argv)
             std::cout << stack << "\n";
     });
 
-    // Before anything reads preferences or files.
-    if (!options.dataDir.empty())
-        engine::Paths::SetPersistentDataPath(options.dataDir);
     engine::Application app(engine::Clock::Mode::Real);
-    InstallContentServices();
-    NetAPI::SetPort(options.env.empty() ? "dev" : options.env);
-    if (!options.lineServer.empty()) {
-        // After SetPort, so the given server wins; its scheme is the sockets' scheme, and a
-        // ws:// line server leads to a ws:// game server.
-        auto scheme = options.lineServer.find("://");
-        if (scheme == std::string::npos) {
-            std::cerr << "zrclient: --line-server needs a ws:// or wss:// URL\n";
-            return 2;
-        }
-        NetAPI::URL_WS = options.lineServer.substr(0, scheme + 3);
-        NetAPI::LINE_SERVER = options.lineServer;
-        NetAPI::LINE_TEST_SERVER = options.lineServer;
+    if (auto error = StartClient(options); !error.empty()) {
+        std::cerr << "zrclient: " << error << "\n";
+        return 2;
     }
-    Service<ILoginModels>::Install(std::make_shared<LoginModels>());
-    auto routines = engine::SceneObject::Create("CoroutineSystem");
-    routines->AddComponent<CoroutineSystem>();
-    engine::Log::Info("zrclient: line server " + NetAPI::LINE_SERVER);
-    ZR::MVC::Facade::Instance().RegisterMediator(std::make_shared<StartUpMediator>());
 
     engine::Log::Info("zrclient: frame loop started");
     double start = app.GetClock().RealtimeSinceStartup();

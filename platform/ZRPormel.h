@@ -1,7 +1,10 @@
 #pragma once
 
-// The partner SDK bridge; releasing it is an empty operation here.
+// The partner SDK bridge; every call is empty on this platform.
 class ZRPormel final {
 public:
     static void recycle() { }
+    static void setEnterSence(bool entered) { }
+    static void showFloatView() { }
+    static void closeFloatView() { }
 };

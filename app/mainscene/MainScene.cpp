@@ -1,10 +1,69 @@
 #include "app/mainscene/MainScene.h"
+#include "app/mainscene/MainGame.h"
+#include "core/HeartBeatProxy.h"
+#include "core/mvc/__RegisterMediator.h"
+#include "engine/Resources.h"
 #include "engine/Scene.h"
+#include "engine/SceneObject.h"
+#include "engine/ui/UIPanel.h"
+#include "engine/ui/UIRoot.h"
+#include "game/hud/Chrome.h"
+#include "net/transport/SocketProxy.h"
+#include "ui/depth/WindowManager.h"
+#include "ui/frame/FrameTemplates.h"
+#include "ui/frame/ZRFrame.h"
+#include "ui/screen/ZRScreen.h"
 #include <string>
+
+namespace {
+
+std::shared_ptr<engine::SceneObject> FromTemplate(std::string_view path)
+{
+    auto built = engine::Resources::LoadTemplate(std::string(path));
+    return built ? engine::SceneObject::Instantiate(*built) : nullptr;
+}
+
+// The dialog frame over the screen layer, from their built-in templates; nothing when
+// those are not registered.
+std::shared_ptr<ZRFrame> BuildFrame()
+{
+    if (!engine::Resources::LoadTemplate(std::string(FrameTemplates::FRAME)))
+        return nullptr;
+    // Process-wide: it outlives the scene.
+    if (!WindowManager::Find())
+        engine::SceneObject::Create("WindowManager")->AddComponent<WindowManager>();
+    auto screenObject = FromTemplate(FrameTemplates::SCREEN);
+    auto frameObject = FromTemplate(FrameTemplates::FRAME);
+    auto frame = frameObject ? frameObject->GetComponent<ZRFrame>() : nullptr;
+    if (!frame)
+        return nullptr;
+    if (screenObject)
+        frame->screen = screenObject->GetComponent<ZRScreen>();
+    frame->top = engine::SceneObject::Create("top", frameObject)->AddComponent<engine::UIPanel>();
+    frame->topright = engine::SceneObject::Create("topright", frameObject)->AddComponent<engine::UIPanel>();
+    return frame;
+}
+
+}
+
+void BuildMainScene()
+{
+    auto root = engine::SceneObject::Create("MainGame");
+    auto game = root->AddComponent<MainGame>();
+    root->AddComponent<__RegisterMediator>();
+
+    auto uiRoot = engine::SceneObject::Create("UI Root");
+    uiRoot->AddComponent<engine::UIRoot>();
+    auto hud = engine::SceneObject::Create("Chrome", uiRoot);
+    game->chrome = hud->AddComponent<Chrome>();
+    game->frame = BuildFrame();
+}
 
 void RegisterMainScene()
 {
-    const std::string name = "Main";
-    if (!engine::SceneManager::IsRegistered(name))
-        engine::SceneManager::Register(name, [](engine::Scene&) { });
+    engine::SceneManager::Register("Main", [](engine::Scene&) { BuildMainScene(); });
+    HeartBeatProxy::CheckNetSignal = [] {
+        if (auto sockets = SocketProxy::Instance())
+            sockets->CheckNetSignal();
+    };
 }

@@ -1,3 +1,50 @@
 #include "app/startup/AppServices.h"
+#include "content/resources/PrefabLib.h"
+#include "content/resources/PrefabManager.h"
+#include "core/services/IGameSupportManager.h"
+#include "core/services/IQuickWindow.h"
+#include "core/services/IZRAlert.h"
+#include "core/services/IZRPlatform.h"
+#include "core/services/IZRScreen.h"
+#include "core/services/Service.h"
+#include "engine/Resources.h"
+#include "game/player/GameSupportManager.h"
+#include "platform/QuitPromptPlatform.h"
+#include "platform/ZRPlatform.h"
+#include "ui/alert/ZRAlert.h"
+#include "ui/backkey/IQuitPromptPlatform.h"
+#include "ui/frame/FrameTemplates.h"
+#include "ui/popup/QuickWindow.h"
+#include "ui/screen/ZRScreen.h"
+#include <memory>
+#include <string>
 
-void InstallAppServices() { }
+namespace {
+// The template library: a "-PrefabLib" data asset when there is one (its entries come
+// first and win), followed by the window styles and pages the frame builds itself. A
+// library registered earlier stays as it is.
+void RegisterPrefabLib()
+{
+    const std::string path(PrefabManager::LIB_PATH);
+    if (engine::Resources::Load<PrefabLib>(path))
+        return;
+    auto lib = PrefabLib::Load(path);
+    lib = lib ? std::make_shared<PrefabLib>(*lib) : std::make_shared<PrefabLib>();
+    FrameTemplates::AddTo(*lib);
+    engine::Resources::Register<PrefabLib>(path, lib);
+}
+}
+
+void InstallAppServices()
+{
+    // Each service is stateless or process-wide and finds the proxies and scene objects
+    // it needs on every call, so a soft restart leaves them valid.
+    Service<IZRAlert>::Install(std::make_shared<ZRAlertService>());
+    Service<IZRScreen>::Install(std::make_shared<ZRScreenService>());
+    Service<IQuickWindow>::Install(std::make_shared<QuickWindowService>());
+    Service<IQuitPromptPlatform>::Install(std::make_shared<QuitPromptPlatform>());
+    Service<IZRPlatform>::Install(ZRPlatform::Instance());
+    Service<IGameSupportManager>::Install(std::make_shared<GameSupportManager>());
+    FrameTemplates::Register();
+    RegisterPrefabLib();
+}

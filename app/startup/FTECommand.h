@@ -6,4 +6,7 @@
 class FTECommand final : public ZR::MVC::SimpleCommand {
 public:
     void Execute(const ZR::MVC::NotificationPtr& notification) override;
+
+    // Development builds: the first-time tutorial is skipped (the login panel's switch).
+    inline static bool SkipFTE = false;
 };

@@ -1,73 +1,73 @@
 #include "app/startup/MainGameCommand.h"
-#include "core/CoroutineSystem.h"
-#include "core/Settings.h"
+#include "app/startup/StartUp.h"
+#include "content/resources/PrefabManager.h"
+#include "core/HeartBeatProxy.h"
 #include "core/ZRLog.h"
 #include "core/mvc/Facade.h"
-#include "engine/Application.h"
-#include "engine/Scene.h"
-#include "net/catalogue/LoadingNotication.h"
-#include "net/records/InitRecords.h"
-#include "net/transport/NetAPI.h"
-#include "net/transport/ZRNet.h"
-#include <boost/json/value.hpp>
-#include <map>
+#include "game/city/CheckUpgradeCommand.h"
+#include "game/city/CityCommand.h"
+#include "game/hud/CollectRewardsEffectCommand.h"
+#include "game/map/MapCommand.h"
+#include "game/quest/DragonFTECommand.h"
+#include "game/quest/HelperProxy.h"
+#include "game/quest/JoinAllianceFTECommand.h"
+#include "game/quest/SmallGameFTECommand.h"
+#include "ui/frame/ZRFrameManager.h"
+#include <functional>
 #include <memory>
-#include <string>
+#include <string_view>
+#include <utility>
 
 namespace {
-using AnyReply = std::map<std::string, boost::json::value>;
+using ZR::MVC::CommandFactory;
 
-// The initial requests' replies seed models that later subsystems own; until they
-// exist, a reply is only read.
 template <typename T>
-void SendInit(int32_t code)
+ZR::MVC::CommandPtr Make()
 {
-    ZR::Net::ZRNet::Instance().Send<T>(NetAPI::GAME_SERVER, code, ZR::Net::ZRArgs {}, [](const T&) { });
+    return std::make_shared<T>();
 }
+
+// The game's commands by notification, in registration order. A command whose class is
+// not built yet (the push notices') joins at its place.
+const std::pair<std::string_view, CommandFactory> GAME_COMMANDS[] = {
+    { "cityCommand", Make<CityCommand> },
+    { "mapCommand", Make<MapCommand> },
+    { "check_upgrade_command", Make<CheckUpgradeCommand> },
+    { "worker_start", Make<CheckUpgradeCommand> },
+    { "UpdateBuildingNotication", Make<CheckUpgradeCommand> },
+    { "resource_change", Make<CheckUpgradeCommand> },
+    { "PushNoticeNotication", nullptr },
+    { "playRewardsEffect", Make<CollectRewardsEffectCommand> },
+    { "start_join_alliance_fte", Make<JoinAllianceFTECommand> },
+    { "goto_smallgame_position_fte", Make<SmallGameFTECommand> },
+    { "goto_dragon_position_fte", Make<DragonFTECommand> },
+};
 }
 
 void MainGameCommand::Execute(const ZR::MVC::NotificationPtr&)
 {
     ZRLog::Printf("---- main game");
-    std::string name(MAIN_SCENE);
-    if (!engine::SceneManager::IsRegistered(name))
-        engine::SceneManager::Register(name, [](engine::Scene&) { });
-    try {
-        CoroutineSystem::Instance().StartCoroutine(LoadMainScene());
-    } catch (const std::exception& e) {
-        ZRLog::PrintfError(std::string("main scene not loaded: ") + e.what());
-    }
+    AddGameCommand();
+    AddGameProxy();
+    if (auto* startUp = StartUp::instance)
+        startUp->LoadMainScene();
+    else
+        ZRLog::PrintfError("main scene not loaded: no start-up object");
 }
 
-engine::Routine MainGameCommand::LoadMainScene()
+void MainGameCommand::AddGameCommand()
 {
-    auto* app = engine::Application::Current();
-    if (!app)
-        co_return;
-    auto load = app->Scenes().LoadSceneAsync(std::string(MAIN_SCENE), engine::LoadSceneMode::Additive);
-    if (!load)
-        co_return;
-    load->SetAllowSceneActivation(false);
-    SendInit<AnyReply>(NetAPI::SendAPI::INIT_PLAYER_ITEM);
-    co_await engine::NextFrame();
-    SendInit<ZRServer::ReceiveInitBuffVO>(NetAPI::SendAPI::INIT_PLAYER_BUFF);
-    co_await engine::NextFrame();
-    SendInit<ZRServer::ReceiveInitSkillVO>(NetAPI::SendAPI::INIT_PLAYER_SKILL);
-    co_await engine::NextFrame();
-    SendInit<ZRServer::ReceiveInitResearchVO>(NetAPI::SendAPI::RESEARCH_INIT);
-    co_await engine::NextFrame();
-    SendInit<ZRServer::ReceiveInitTaskVO>(NetAPI::SendAPI::GET_TASK_LIST);
-    co_await engine::NextFrame();
-    SendInit<AnyReply>(NetAPI::SendAPI::INIT_ALL_TIME_QUEST);
-    co_await engine::NextFrame();
-    co_await engine::NextFrame();
-    while (!load->IsDone()) {
-        if (load->Progress() >= 0.9f) {
-            ZR::MVC::Facade::Instance().SendNotification(std::make_shared<LoadingNotication>(LoadingStep::LOADING_OK));
-            Settings::InitDone = true;
-            load->SetAllowSceneActivation(true);
-        }
-        co_await engine::NextFrame();
-    }
-    ZRLog::Printf("---- main scene active");
+    auto& facade = ZR::MVC::Facade::Instance();
+    for (const auto& [name, factory] : GAME_COMMANDS)
+        if (factory)
+            facade.RegisterCommand(name, factory);
+}
+
+void MainGameCommand::AddGameProxy()
+{
+    auto& facade = ZR::MVC::Facade::Instance();
+    facade.RegisterProxy(std::make_shared<PrefabManager>());
+    facade.RegisterProxy(std::make_shared<ZRFrameManager>());
+    facade.RegisterProxy(std::make_shared<HeartBeatProxy>());
+    facade.RegisterProxy(std::make_shared<HelperProxy>());
 }

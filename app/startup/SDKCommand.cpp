@@ -1,20 +1,44 @@
 #include "app/startup/SDKCommand.h"
-#include "core/ZRLog.h"
+#include "core/JsonUtil.h"
+#include "core/ZRVersion.h"
 #include "core/mvc/Facade.h"
-#include "core/mvc/Notification.h"
 #include "net/catalogue/NetProxy.h"
 #include "net/transport/NetAPI.h"
+#include "net/transport/NetErrorNotication.h"
+#include "platform/SDKTrackerCallbacks.h"
+#include "platform/ZRHuawei.h"
+#include "platform/ZRPlatform.h"
 #include <memory>
+
+namespace {
+const ZR::MVC::CommandFactory& Factory()
+{
+    static const ZR::MVC::CommandFactory make = [] { return std::make_shared<SDKCommand>(); };
+    return make;
+}
+}
 
 void SDKCommand::Execute(const ZR::MVC::NotificationPtr& notification)
 {
     auto& facade = ZR::MVC::Facade::Instance();
     if (notification && notification->Name() == SDK_LOGIN_SUCCESS) {
+        auto sdk = std::dynamic_pointer_cast<SDKNotification>(notification);
+        if (!sdk || !sdk->result) {
+            // The command stays: a later successful sign-in still opens the line server.
+            facade.SendNotification(std::make_shared<NetErrorNotication>(nullptr, ZR::Net::ZRWebSocketErrors::CONNECT_FAILED));
+            return;
+        }
         if (auto net = NetProxy::Instance())
-            net->ConnectServer(NetAPI::LINE_SERVER);
+            net->ConnectServer(ZRVersion::IsDev() ? NetAPI::LINE_TEST_SERVER : NetAPI::LINE_SERVER);
+        facade.RemoveCommand(SDK_LOGIN_SUCCESS);
+        ZRHuawei::closeFloatView();
         return;
     }
-    ZRLog::Printf("app open");
-    facade.RegisterCommand(SDK_LOGIN_SUCCESS, [] { return std::make_shared<SDKCommand>(); });
-    facade.SendNotification(std::make_shared<ZR::MVC::Notification>(SDK_LOGIN_SUCCESS));
+    auto& platform = *ZRPlatform::Instance();
+    platform.RegisterPlatform();
+    platform.TrackAppOpenEvent();
+    facade.RegisterCommand(SDK_LOGIN_SUCCESS, Factory());
+    // The maker's platform answers at once: the line server is opening when this returns.
+    SDKTrackerCallbacks::Login();
+    JsonUtil::InitJsonConfig();
 }

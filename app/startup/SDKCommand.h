@@ -1,12 +1,14 @@
 #pragma once
 #include "core/mvc/SimpleCommand.h"
+#include "platform/SDKNotification.h"
 #include <string_view>
 
-// Signs in on the platform and, once "SDK_LOGIN_SUCCESS" says it worked, opens the line
-// server, which starts the login chain. Headless, the sign-in is the stored account's
-// and always succeeds.
+// At start-up: registers the platform, reports the app opening and signs in; once
+// "SDK_LOGIN_SUCCESS" says the sign-in worked, opens the line server, which starts the
+// login chain. A failed sign-in is a failed connection. Headless, the sign-in is the
+// stored account's and succeeds at once.
 class SDKCommand final : public ZR::MVC::SimpleCommand {
 public:
-    static constexpr std::string_view SDK_LOGIN_SUCCESS = "SDK_LOGIN_SUCCESS";
+    static constexpr std::string_view SDK_LOGIN_SUCCESS = SDKNotification::SDK_LOGIN_SUCCESS;
     void Execute(const ZR::MVC::NotificationPtr& notification) override;
 };

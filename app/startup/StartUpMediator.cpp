@@ -1,23 +1,38 @@
 #include "app/startup/StartUpMediator.h"
 #include "app/startup/MainGameCommand.h"
+#include "app/startup/ProgressBar.h"
+#include "app/startup/StartUp.h"
 #include "app/startup/StartUpCommand.h"
-#include "content/GDSVersionController.h"
 #include "core/DefaultNotication.h"
 #include "core/ZRLog.h"
+#include "core/ZRVersion.h"
 #include "core/mvc/Facade.h"
 #include "net/catalogue/LoadingNotication.h"
 #include "net/transport/NetErrorNotication.h"
+#include "ui/alert/Alert.h"
 #include <memory>
 #include <string>
 
-StartUpMediator::StartUpMediator()
+StartUpMediator::StartUpMediator(const std::shared_ptr<::StartUp>& view)
     : Mediator(NAME)
-    , progress([] { return GDSVersionController::Instance().gds_download_count(); })
+    , m_view(view)
 {
-    progress.SetProgress = [](int32_t percent) { ZRLog::Printf("loading " + std::to_string(percent) + "%"); };
 }
 
-void StartUpMediator::OnRegister() { InitializeController(); }
+StartUpMediator::StartUpMediator() : StartUpMediator(nullptr) { }
+
+std::shared_ptr<::StartUp> StartUpMediator::StartUp() const { return m_view.Get(); }
+
+void StartUpMediator::OnRegister()
+{
+    auto view = StartUp();
+    if (ZRVersion::IsDev() && view) {
+        // The view outlives no mediator: OnRemove takes the handler back.
+        view->OnLoginHandler = [this](::StartUp&) { InitializeController(); };
+        return;
+    }
+    InitializeController();
+}
 
 void StartUpMediator::InitializeController()
 {
@@ -25,6 +40,9 @@ void StartUpMediator::InitializeController()
     facade.RegisterCommand(DefaultNotication::START_UP, [] { return std::make_shared<StartUpCommand>(); });
     facade.RegisterCommand(DefaultNotication::MAINGAME, [] { return std::make_shared<MainGameCommand>(); });
     facade.SendNotification(std::make_shared<DefaultNotication>(DefaultNotication::START_UP));
+    if (auto view = StartUp())
+        if (auto bar = view->progress.Get())
+            bar->StartDummyPercent();
 }
 
 void StartUpMediator::OnRemove()
@@ -32,6 +50,32 @@ void StartUpMediator::OnRemove()
     auto& facade = ZR::MVC::Facade::Instance();
     facade.RemoveCommand(DefaultNotication::START_UP);
     facade.RemoveCommand(DefaultNotication::MAINGAME);
+    if (auto view = StartUp())
+        view->OnLoginHandler = nullptr;
+}
+
+void StartUpMediator::NetError(const NetErrorNotication& error)
+{
+    // Headless, the log is where the panel is seen.
+    const AlertInfo shown = error.info.value_or(AlertInfo {});
+    ZRLog::PrintfWarning("start-up error (level " + std::to_string(error.level) + "): " + shown.title + " " + shown.desc);
+    auto view = StartUp();
+    auto panel = view ? view->alert.Get() : nullptr;
+    if (!panel || !panel->Object())
+        return;
+    panel->Object()->SetActive(true);
+    if (auto red = panel->red.Get(); red && red->Object())
+        red->Object()->SetActive(error.level != 0);
+    if (auto normal = panel->normal.Get(); normal && normal->Object())
+        normal->Object()->SetActive(error.level == 0);
+    panel->setData(std::make_shared<AlertInfo>(shown));
+}
+
+void StartUpMediator::HideNetError()
+{
+    auto view = StartUp();
+    if (auto panel = view ? view->alert.Get() : nullptr; panel && panel->Object())
+        panel->Object()->SetActive(false);
 }
 
 ZR::MVC::NotificationInterests StartUpMediator::ListNotificationInterests()
@@ -40,23 +84,20 @@ ZR::MVC::NotificationInterests StartUpMediator::ListNotificationInterests()
         { LoadingNotication::LOADING,
             [this](const ZR::MVC::NotificationPtr& n) {
                 auto loading = std::dynamic_pointer_cast<LoadingNotication>(n);
-                if (!loading)
-                    return;
-                ZRLog::Printf("loading step " + std::to_string(static_cast<int32_t>(loading->NotiStep)));
-                progress.SetCurrentLoadingStep(loading->NotiStep);
+                if (auto view = StartUp(); view && loading)
+                    view->SetCurrentLoadingStep(loading->NotiStep);
             } },
         { LoadingNotication::LOADING_DYNAMIC,
-            [this](const ZR::MVC::NotificationPtr&) { progress.ProcessDynamicStep(); } },
+            [this](const ZR::MVC::NotificationPtr&) {
+                if (auto view = StartUp())
+                    view->ProcessDynamicStep();
+            } },
         { LoadingMessageNotication::LOADING_MESSAGE, [](const ZR::MVC::NotificationPtr&) { } },
         { NetErrorNotication::START_UP_NET_ERROR,
             [this](const ZR::MVC::NotificationPtr& n) {
-                auto error = std::dynamic_pointer_cast<NetErrorNotication>(n);
-                if (!error)
-                    return;
-                errorShown = true;
-                std::string text = error->info ? error->info->title + " " + error->info->desc : std::string();
-                ZRLog::PrintfWarning("start-up error (level " + std::to_string(error->level) + "): " + text);
+                if (auto error = std::dynamic_pointer_cast<NetErrorNotication>(n))
+                    NetError(*error);
             } },
-        { NetErrorNotication::HIDE_START_UP_NET_ERROR, [this](const ZR::MVC::NotificationPtr&) { errorShown = false; } },
+        { NetErrorNotication::HIDE_START_UP_NET_ERROR, [this](const ZR::MVC::NotificationPtr&) { HideNetError(); } },
     };
 }

@@ -1,16 +1,24 @@
 #pragma once
-#include "app/startup/StartUpProgress.h"
 #include "core/mvc/Mediator.h"
-#include "net/catalogue/LoadingStep.h"
-#include <functional>
+#include "engine/SceneObject.h"
+#include <memory>
 #include <string_view>
 
+class StartUp;
+class NetErrorNotication;
+
 // The start-up screen's mediator: installs the two start-up commands, sends
-// "startUpNotification", and follows the login steps.
+// "startUpNotification" (in a development build once the login panel is confirmed),
+// and feeds the loading screen with the login steps and start-up errors.
 class StartUpMediator final : public ZR::MVC::Mediator {
 public:
     static constexpr std::string_view NAME = "StartUpMediator";
+    explicit StartUpMediator(const std::shared_ptr<::StartUp>& view);
+    // Without a loading screen: starts at once and shows nothing.
     StartUpMediator();
+
+    // The view; null once the start-up object is destroyed.
+    std::shared_ptr<::StartUp> StartUp() const;
 
     void OnRegister() override;
     void OnRemove() override;
@@ -18,8 +26,9 @@ public:
 
     void InitializeController();
 
-    // The loading screen's progress, fed by the login and static-data steps.
-    StartUpProgress progress;
-    // The start-up error panel is up (headless, its text goes to the log).
-    bool errorShown { false };
+private:
+    void NetError(const NetErrorNotication& error);
+    void HideNetError();
+
+    engine::Weak<::StartUp> m_view;
 };

@@ -1,9 +1,14 @@
-// The whole login chain against the devserver on loopback: start-up registers the models,
-// the platform sign-in opens the line server, and every step up to "mainGameNotification"
-// goes over real sockets.
+// The whole login chain against the devserver on loopback, started the way zrclient
+// starts: the scene "Loading", its (development) login panel confirmed headless, the
+// models registered, the platform sign-in opening the line server, and every step up to
+// the main scene's first requests over real sockets.
+#include "app/startup/ClientStart.h"
+#include "app/startup/DevLogin.h"
 #include "app/startup/LoginModels.h"
+#include "app/startup/StartUp.h"
 #include "app/startup/StartUpMediator.h"
 #include "content/ContentServices.h"
+#include "content/sound/SoundManager.h"
 #include "content/GDSVersionController.h"
 #include "content/I18n.h"
 #include "content/WordFilterSystem.h"
@@ -15,6 +20,7 @@
 #include "core/mvc/Facade.h"
 #include "core/services/Service.h"
 #include "engine/Application.h"
+#include "engine/audio/AudioClip.h"
 #include "engine/Log.h"
 #include "engine/MainThread.h"
 #include "engine/Resources.h"
@@ -27,6 +33,7 @@
 #include "net/catalogue/SigningKey.h"
 #include "net/transport/NetAPI.h"
 #include "net/transport/NetErrorNotication.h"
+#include "net/transport/NetRTS.h"
 #include "net/transport/ZRWebSocketManager.h"
 #include "tests/core/CoreTempFolder.h"
 #include "tools/devserver/DevServer.h"
@@ -82,6 +89,7 @@ protected:
         std::filesystem::create_directories(folder.root / "builtin" / "config");
         std::filesystem::copy_file(std::filesystem::path(ZR_ASSETS_DIR) / "config" / "client.json", folder.root / "builtin" / "config" / "client.json");
         engine::Resources::SetRoot(folder.root / "builtin");
+        engine::Resources::Register<engine::AudioClip>("Audio/mx_loading", std::make_shared<engine::AudioClip>("mx_loading", 90));
         InstallContentServices();
         Service<ILoginModels>::Install(std::make_shared<LoginModels>());
         host = engine::SceneObject::Create("CoroutineSystem");
@@ -91,6 +99,8 @@ protected:
         logId = engine::Log::OnMessage([this](const std::string& m, const std::string&, engine::LogType) {
             if (m.rfind("--- Receive ---", 0) == 0)
                 received.push_back(m);
+            if (m.rfind("--- Send ---", 0) == 0)
+                sentAtFrame.emplace_back(m, app.GetClock().FrameCount());
         });
     }
     void TearDown() override
@@ -102,6 +112,7 @@ protected:
         facade.RemoveAllCommand();
         facade.RemoveAllProxy();
         Service<ILoginModels>::Install(nullptr);
+        DevLogin::AutoConfirm = nullptr;
         GDSVersionController::Clear();
         WordFilterSystem::Ins()->Clear();
         ZR::I18N::I18n::ResetForTests();
@@ -124,6 +135,16 @@ protected:
         return true;
     }
 
+    // The frame in which the client sent cmd first; -1 when it did not.
+    int64_t SentAtFrame(int32_t cmd) const
+    {
+        const std::string code = "\"cmd\":" + std::to_string(cmd) + ",";
+        for (const auto& [line, frame] : sentAtFrame)
+            if (line.find(code) != std::string::npos)
+                return frame;
+        return -1;
+    }
+
     // Replies of cmd the client has taken in.
     int Received(int32_t cmd) const
     {
@@ -131,7 +152,14 @@ protected:
         return static_cast<int>(std::count_if(received.begin(), received.end(), [&](const std::string& l) { return l.find(code) != std::string::npos; }));
     }
 
-    void StartUp() { ZR::MVC::Facade::Instance().RegisterMediator(std::make_shared<StartUpMediator>()); }
+    // What zrclient --env dev --line-server URL does at process start.
+    void StartUp()
+    {
+        Options options;
+        options.env = "dev";
+        options.lineServer = server.WebSocketUrl();
+        ASSERT_EQ(StartClient(options), "");
+    }
 
     std::vector<int32_t> Commands() const
     {
@@ -165,6 +193,7 @@ protected:
     std::shared_ptr<engine::SceneObject> host;
     std::shared_ptr<Watch> watch { std::make_shared<Watch>() };
     std::vector<std::string> received;
+    std::vector<std::pair<std::string, int64_t>> sentAtFrame;
     engine::Log::Id logId { 0 };
 };
 
@@ -185,9 +214,9 @@ TEST_F(LoginChainTest, LogsInThroughEveryStepInOrder)
     EXPECT_EQ(Keys(Body(11000)), (std::vector<std::string> { "user_id", "mobile_id", "world_id", "t", "v", "os_type" }));
     EXPECT_EQ(Keys(Body(11002)), (std::vector<std::string> { "device_id", "lang", "game_lang", "device_model", "os_ver" }));
     EXPECT_TRUE(watch->errors.empty());
-    auto startUp = std::dynamic_pointer_cast<StartUpMediator>(ZR::MVC::Facade::Instance().RetrieveMediator(StartUpMediator::NAME));
-    ASSERT_NE(startUp, nullptr);
-    EXPECT_NEAR(startUp->progress.count, 12 * 60.0f / 13 + 40, 1e-3f) << "twelve login steps and both fixed static-data steps";
+    ASSERT_NE(ZR::MVC::Facade::Instance().RetrieveMediator(StartUpMediator::NAME), nullptr);
+    ASSERT_NE(::StartUp::instance, nullptr);
+    EXPECT_NEAR(::StartUp::instance->count, 12 * 60.0f / 13 + 40, 1e-3f) << "twelve login steps and both fixed static-data steps";
 
     EXPECT_EQ(AccountProxy::UserID(), 1001);
     EXPECT_EQ(AccountProxy::LOGIN_TOKEN, "dev-token-1001");
@@ -198,16 +227,60 @@ TEST_F(LoginChainTest, LogsInThroughEveryStepInOrder)
     EXPECT_EQ(CityProxy::Instance()->troops.at("10001"), 100);
     EXPECT_EQ(Settings::ServerTime(), 1767000000 + 1) << "the server's time; no time passed on the manual clock";
 
+    // The main scene's object destroys the start-up object when it takes over; the screen's
+    // state is read from a reference kept until then.
+    std::shared_ptr<::StartUp> screen(::StartUp::instance->shared_from_this(), ::StartUp::instance);
     ASSERT_TRUE(Pump([] { return Settings::InitDone; })) << "the main scene's load reaches LOADING_OK";
-    EXPECT_EQ(watch->steps.back(), static_cast<int32_t>(LoadingStep::LOADING_OK));
+    EXPECT_EQ(screen->CurrentLoadingStep(), LoadingStep::LOADING_OK);
+    EXPECT_GE(screen->count, 100.0f - 1e-3f);
     ASSERT_TRUE(Pump([&] { return Commands().size() >= 17; }));
     auto commands = Commands();
+    commands.resize(17);
     EXPECT_EQ(std::vector<int32_t>(commands.begin() + 11, commands.end()), (std::vector<int32_t> { 13008, 13090, 13110, 13120, 13151, 16094 }));
+    const int64_t first = SentAtFrame(13008);
+    ASSERT_GE(first, 0);
+    const std::pair<int32_t, int64_t> later[] = { { 13090, 1 }, { 13110, 2 }, { 13120, 3 }, { 13151, 4 }, { 16094, 5 } };
+    for (const auto& [cmd, frames] : later)
+        EXPECT_EQ(SentAtFrame(cmd), first + frames) << cmd << ": one request a frame";
+    auto music = screen->LoadingSound();
+    ASSERT_NE(music, nullptr) << "the loading music played";
+    auto playing = SoundManager::Instance().Sounds();
+    EXPECT_EQ(std::find(playing.begin(), playing.end(), music), playing.end()) << "and stopped with LOADING_OK";
+
+    ASSERT_TRUE(Pump([] { return ::StartUp::instance == nullptr; })) << "the main scene took over";
+    auto& facade = ZR::MVC::Facade::Instance();
+    EXPECT_FALSE(facade.HasMediator(StartUpMediator::NAME));
+    EXPECT_FALSE(facade.HasCommand(DefaultNotication::START_UP));
+    EXPECT_FALSE(facade.HasCommand(DefaultNotication::MAINGAME));
 
     ASSERT_NE(SimpleTimerInvokeProxy::Instance(), nullptr);
     app.GetClock().SetFrameLength(0.5);
     app.StepFrames(20);
     EXPECT_EQ(SimpleTimerInvokeProxy::Instance(), nullptr) << "the timers served only the line server's delayed close";
+}
+
+TEST_F(LoginChainTest, ASoftRestartRunsTheWholeStartUpAgainWithFreshModels)
+{
+    StartUp();
+    ASSERT_TRUE(Pump([] { return Settings::InitDone && ::StartUp::instance == nullptr; })) << "in the main scene";
+    auto before = PlayerProxy::Instance();
+    ASSERT_NE(before, nullptr);
+    server.ClearReceived();
+    watch->mainGame = false;
+
+    NetRTS::RestartGame();
+    EXPECT_FALSE(Settings::InitDone);
+    ZR::MVC::Facade::Instance().RegisterMediator(watch);
+    ASSERT_TRUE(Pump([&] { return watch->mainGame; })) << "the loading screen came back and the panel was confirmed again";
+    EXPECT_NE(PlayerProxy::Instance(), before);
+    EXPECT_EQ(PlayerProxy::Instance()->playerId(), 1001);
+    auto commands = Commands();
+    ASSERT_FALSE(commands.empty());
+    EXPECT_EQ(commands.front(), 10000) << "from the line server on";
+    ASSERT_TRUE(Pump([] { return Settings::InitDone; }));
+    auto& kept = app.Scenes().KeptAcrossLoads();
+    EXPECT_EQ(std::count_if(kept.RootObjects().begin(), kept.RootObjects().end(), [](const auto& o) { return o->Name() == "SoundManager"; }), 1)
+        << "the process-wide objects are made once";
 }
 
 TEST_F(LoginChainTest, AWrongSigningKeyStopsAtTheLineServer)

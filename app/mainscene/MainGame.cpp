@@ -1,0 +1,224 @@
+#include "app/mainscene/MainGame.h"
+#include "app/mainscene/MainGameMediator.h"
+#include "app/startup/StartUp.h"
+#include "content/GDSManager.h"
+#include "content/GameConfigGDS.h"
+#include "content/bundles/AssetBundleProxy.h"
+#include "content/bundles/VersionManager.h"
+#include "content/csv/CsvConvert.h"
+#include "core/DefaultNotication.h"
+#include "core/ZRLog.h"
+#include "core/ZRVersion.h"
+#include "core/mvc/Facade.h"
+#include "core/mvc/RegisterAttribute.h"
+#include "core/services/IZRAlert.h"
+#include "core/services/Service.h"
+#include "engine/Application.h"
+#include "engine/MainThread.h"
+#include "net/transport/NetRTS.h"
+#include "net/transport/ZRNet.h"
+#include "platform/ZRAmazon.h"
+#include "platform/ZRGoogle.h"
+#include "platform/ZRHuawei.h"
+#include "platform/ZRPlatform.h"
+#include "platform/ZRPormel.h"
+#include <array>
+#include <chrono>
+#include <exception>
+
+namespace {
+
+const bool registered = ZR::MVC::RegisterAttribute::Register<MainGame, MainGameMediator>();
+
+using Stage = void (*)(MainGame&);
+
+// What each staged call does, in order. The stages whose owners are not built yet are
+// empty; each names what joins it.
+const std::array<Stage, MainGame::COMMAND_COUNT_MAX> kStages {
+    [](MainGame&) {
+        ZRPlatform::Instance()->EntranceSceneHandler();
+        // The server push handlers on the game-server socket join here.
+        ZRPlatform::Instance()->ReceivePaymentRefresh();
+    },
+    [](MainGame&) { /* mail synchronisation */ },
+    [](MainGame&) {
+        ZRAmazon::SignIn(false);
+        ZRGoogle::SignIn();
+        ZRPormel::setEnterSence(true);
+        ZRPormel::showFloatView();
+        ZRHuawei::showFloatView();
+        ZRHuawei::upLoadUserGameDataStartGame();
+    },
+    [](MainGame&) { /* fog view points */ },
+    [](MainGame&) { /* evaluation gift state */ },
+    [](MainGame&) { /* login chests */ },
+    [](MainGame&) { /* cross-kingdom list and activity list */ },
+    [](MainGame&) { /* block list */ },
+    [](MainGame&) { /* chat cache */ },
+    [](MainGame&) { /* alliance notice tips, for a player in an alliance */ },
+    [](MainGame&) { /* cave monster information */ },
+    [](MainGame&) { /* hall-of-war rallies and alliance research, for a player in an alliance */ },
+    [](MainGame&) { /* equipment list, then the equipped list */ },
+    [](MainGame&) { /* travelling merchant in the city */ },
+    [](MainGame&) { /* dragon information, then the dragon in the city */ },
+    [](MainGame& game) {
+        // The rune effects are applied here first, with the runes.
+        if (auto monitor = game.questMonitor.Get())
+            monitor->SetActive(true);
+        if (auto monitor = game.smallFteMonitor.Get())
+            monitor->SetActive(true);
+    },
+};
+
+std::string StageName(int stage) { return "MainSceneLoadedCommand_" + std::to_string(stage); }
+
+}
+
+template <int Stage>
+void MainGame::MainSceneLoadedCommand()
+{
+    kStages[Stage](*this);
+}
+
+const engine::MethodTable& MainGame::Methods() const
+{
+#define ZR_STAGE(i) { "MainSceneLoadedCommand_" #i, &MainGame::MainSceneLoadedCommand<i> }
+    static const engine::MethodTable t = engine::MethodTable::Of<MainGame>(engine::Component::Methods(),
+        { ZR_STAGE(0), ZR_STAGE(1), ZR_STAGE(2), ZR_STAGE(3), ZR_STAGE(4), ZR_STAGE(5), ZR_STAGE(6), ZR_STAGE(7), ZR_STAGE(8), ZR_STAGE(9),
+            ZR_STAGE(10), ZR_STAGE(11), ZR_STAGE(12), ZR_STAGE(13), ZR_STAGE(14), ZR_STAGE(15) });
+#undef ZR_STAGE
+    return t;
+}
+
+void MainGame::Awake()
+{
+    _instance = std::static_pointer_cast<MainGame>(shared_from_this());
+    // Its destruction removes the start-up mediator and its two commands.
+    if (StartUp::instance)
+        if (auto* object = StartUp::instance->Object())
+            engine::SceneObject::Destroy(object->shared_from_this());
+    ShowMonitors(false);
+}
+
+void MainGame::OnEnable()
+{
+    if (m_logListener)
+        return;
+    std::weak_ptr<engine::Component> self = weak_from_this();
+    // Any thread; the alert opens on the main thread.
+    m_logListener = engine::Log::OnMessageThreaded([self](const std::string&, const std::string& stack, engine::LogType type) {
+        if (type != engine::LogType::Error && type != engine::LogType::Exception)
+            return;
+        if (s_alerting)
+            return;
+        engine::MainQueue().Post([self, stack, type] {
+            if (auto me = std::static_pointer_cast<MainGame>(self.lock()); me && !me->IsDestroyed())
+                me->OnLogMessage(stack, type);
+        });
+    });
+}
+
+void MainGame::OnDisable()
+{
+    if (m_logListener)
+        engine::Log::Remove(*m_logListener);
+    m_logListener.reset();
+}
+
+void MainGame::OnDestroy()
+{
+    OnDisable();
+    if (_instance.Get().get() == this)
+        _instance.Reset();
+}
+
+void MainGame::Start()
+{
+    ZR::MVC::Facade::Instance().SendNotification(std::make_shared<DefaultNotication>(DefaultNotication::CITY_COMMAND));
+    // The delays add up in single precision, as the schedule always has.
+    float delay = 0;
+    for (int stage = 0; stage < COMMAND_COUNT_MAX; ++stage) {
+        delay += COMMAND_INTERVAL;
+        Invoke(StageName(stage), delay);
+    }
+    // The purchase list, watchtower marches and throne state of a player past the
+    // first-time tutorial are asked for here, with the purchases and the throne.
+    ZR::AssetBundles::VersionManager::Instance().BackgroundLoad();
+}
+
+void MainGame::Update()
+{
+    if (auto bundles = AssetBundleProxy::Instance())
+        bundles->UpdateBundle();
+}
+
+void MainGame::OnLogMessage(const std::string& stack, engine::LogType)
+{
+    ShowFatalAlert(stack, ZRVersion::IsDev());
+}
+
+void MainGame::ShowFatalAlert(const std::string& devContent, bool isDev)
+{
+    auto alert = Service<IZRAlert>::Get();
+    if (!alert)
+        return;
+    s_alerting = true;
+    try {
+        if (isDev)
+            alert->Show(devContent, std::string(DEV_FATAL_TITLE), IZRAlert::ERROR, IZRAlert::CONFIRM_BIT, "", {}, {}, "", IZRAlert::ALIGN_CENTER);
+        else
+            alert->Show(NetRTS::Tr(FATAL_ERROR_KEY), "", IZRAlert::NOTICE, IZRAlert::CONFIRM_BIT, "", {}, {}, "", IZRAlert::ALIGN_CENTER);
+    } catch (...) {
+        s_alerting = false;
+        throw;
+    }
+    s_alerting = false;
+}
+
+int32_t MainGame::RestartMinutes()
+{
+    auto gds = GDSManager::Instance();
+    if (!gds)
+        return DEFAULT_RESTART_MINUTES;
+    try {
+        const std::string* text = gds->gameconfigGDS().Find(GameConfigGDS::RESTART_GAME_TIME);
+        if (!text)
+            return DEFAULT_RESTART_MINUTES;
+        int32_t minutes = 0;
+        if (const char* wanted = csv::Convert(*text, minutes)) {
+            ZRLog::PrintfWarning("GDS_gameconfig 104012: " + csv::NotConverted(*text, wanted));
+            return DEFAULT_RESTART_MINUTES;
+        }
+        return minutes;
+    } catch (const std::exception& e) {
+        ZRLog::PrintfWarning(std::string("restart time: ") + e.what());
+        return DEFAULT_RESTART_MINUTES;
+    }
+}
+
+void MainGame::OnApplicationPause(bool paused)
+{
+    const auto now = engine::Time::UtcNow();
+    if (paused) {
+        m_pauseTime = now;
+        ZR::Net::ZRNet::Instance().AppRestore(false);
+    } else {
+        const std::chrono::duration<double> limit = std::chrono::minutes(RestartMinutes());
+        // Never paused counts as paused forever.
+        const bool tooLong = m_pauseTime == engine::Clock::WallTime::min() || std::chrono::duration<double>(now - m_pauseTime) > limit;
+        if (tooLong) {
+            NetRTS::RestartGame();
+            return;
+        }
+        ZR::Net::ZRNet::Instance().AppRestore(true);
+    }
+    ZRLog::Printf(std::string("OnApplicationPause ") + (paused ? "True" : "False"));
+}
+
+void MainGame::ShowMonitors(bool shown)
+{
+    if (auto monitor = questMonitor.Get())
+        monitor->SetActive(shown);
+    if (auto monitor = smallFteMonitor.Get())
+        monitor->SetActive(shown);
+}

@@ -1,0 +1,77 @@
+#include "app/startup/ClientStart.h"
+#include "app/mainscene/MainScene.h"
+#include "app/startup/AppServices.h"
+#include "app/startup/DevLogin.h"
+#include "app/startup/LoadingScene.h"
+#include "app/startup/LoginModels.h"
+#include "content/ContentServices.h"
+#include "core/ZRLog.h"
+#include "core/ZRVersion.h"
+#include "core/services/Service.h"
+#include "engine/Application.h"
+#include "engine/platform/Paths.h"
+#include "net/transport/NetAPI.h"
+#include <algorithm>
+#include <memory>
+
+namespace {
+// The given line server wins over the chosen set's; its scheme is the sockets' scheme,
+// so a ws:// line server leads to a ws:// game server.
+void ApplyLineServer(const std::string& lineServer)
+{
+    if (lineServer.empty())
+        return;
+    NetAPI::URL_WS = lineServer.substr(0, lineServer.find("://") + 3);
+    NetAPI::LINE_SERVER = lineServer;
+    NetAPI::LINE_TEST_SERVER = lineServer;
+}
+}
+
+std::string StartClient(const Options& options)
+{
+    auto* app = engine::Application::Current();
+    if (!app)
+        return "no application to run in";
+    const auto& sets = DevLogin::SERVER_SETS;
+    if (!options.env.empty() && std::find(sets.begin(), sets.end(), options.env) == sets.end())
+        return "--env needs one of dev, beta, stage, prod";
+    if (!options.lineServer.empty()) {
+        const auto scheme = options.lineServer.find("://");
+        const std::string prefix = scheme == std::string::npos ? std::string() : options.lineServer.substr(0, scheme);
+        if (prefix != "ws" && prefix != "wss")
+            return "--line-server needs a ws:// or wss:// URL";
+    }
+
+    // Before anything reads preferences or files.
+    if (!options.dataDir.empty())
+        engine::Paths::SetPersistentDataPath(options.dataDir);
+    InstallAppServices();
+    InstallContentServices();
+    Service<ILoginModels>::Install(std::make_shared<LoginModels>());
+    RegisterMainScene();
+    RegisterLoadingScene();
+
+    if (ZRVersion::IsDev()) {
+        // The login panel sets the server set when confirmed; a headless client confirms
+        // it at once, every time the loading screen shows it (also after a soft restart).
+        const std::string env = options.env;
+        const std::string lineServer = options.lineServer;
+        DevLogin::AutoConfirm = [env, lineServer](DevLogin& panel) {
+            if (!env.empty())
+                panel.SelectServer(env);
+            if (auto confirmed = panel.callback)
+                panel.callback = [confirmed, lineServer] {
+                    ApplyLineServer(lineServer);
+                    confirmed();
+                };
+            panel.DebugLogin();
+        };
+    } else {
+        NetAPI::SetPort(options.env.empty() ? "dev" : options.env);
+        ApplyLineServer(options.lineServer);
+    }
+    ZRLog::Printf("zrclient: line server " + (options.lineServer.empty() ? NetAPI::LINE_SERVER : options.lineServer));
+    if (!app->Scenes().LoadScene(std::string(LOADING_SCENE_NAME)))
+        return "the scene \"Loading\" could not be loaded";
+    return {};
+}

@@ -1,0 +1,58 @@
+#include "game/map/MapCommand.h"
+#include "content/sound/SoundChannel.h"
+#include "content/sound/SoundConstants.h"
+#include "content/sound/SoundManager.h"
+#include "core/ZRLog.h"
+#include "core/mvc/Facade.h"
+#include "core/scene/CloudNotication.h"
+#include "core/scene/SceneState.h"
+#include "core/scene/SearchMapNotification.h"
+#include <exception>
+#include <memory>
+#include <string>
+
+namespace {
+
+// Without a sound player (no start-up scene) the switch goes on in silence.
+void Music(bool play, std::string_view name)
+{
+    try {
+        auto& sound = SoundManager::Instance();
+        if (play)
+            sound.PlaySound(name, SoundChannel::BGM);
+        else
+            sound.StopSound(name);
+    } catch (const std::exception& e) {
+        ZRLog::PrintfWarning(std::string("mapCommand: ") + e.what());
+    }
+}
+
+// The state changes first, so that whatever the notification reaches sees the map.
+void ShowMap(const SearchMapNotification& at)
+{
+    CurrentScene::state = SceneState::MAP;
+    ZR::MVC::Facade::Instance().SendNotification(
+        std::make_shared<SearchMapNotification>(at.kid, at.localX, at.localY, at.isShowMenu, at.callback, SearchMapNotification::SHOW_MAP));
+}
+
+}
+
+void MapCommand::Execute(const ZR::MVC::NotificationPtr& notification)
+{
+    auto at = std::dynamic_pointer_cast<SearchMapNotification>(notification);
+    if (!at) {
+        ZRLog::PrintfWarning("mapCommand: no map position in \"" + (notification ? notification->Name() : std::string()) + "\"");
+        return;
+    }
+    // The radial menu is hidden here once it exists.
+    if (CurrentScene::state == SceneState::CITY) {
+        Music(false, SoundConstants::CITY);
+        ZR::MVC::Facade::Instance().SendNotification(std::make_shared<CloudNotication>(CloudNotication::HIDE_CITY, [at] {
+            ShowMap(*at);
+            Music(true, SoundConstants::MAP);
+        }));
+        return;
+    }
+    ShowMap(*at);
+    Music(true, SoundConstants::MAP);
+}

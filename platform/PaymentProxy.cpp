@@ -1,0 +1,30 @@
+#include "platform/PaymentProxy.h"
+#include "core/DefaultNotication.h"
+#include "net/transport/ScreenIndicatorNotification.h"
+#include "platform/ZRPlatform.h"
+
+void PaymentProxy::InitIAPForLogic() { ZRPlatform::Instance()->InitIAPForLogic(); }
+
+void PaymentProxy::showScreenIndicator()
+{
+    SendNotification(std::make_shared<ScreenIndicatorNotification>(ScreenIndicatorNotification::SHOW_SCREEN_INDICATOR, true, false));
+}
+
+void PaymentProxy::hideScreenIndicator()
+{
+    SendNotification(std::make_shared<ScreenIndicatorNotification>(ScreenIndicatorNotification::HIDE_SCREEN_INDICATOR, true, false));
+}
+
+void PaymentProxy::seedTimeCardTime(int32_t weekDraw, int32_t weekEnd, int32_t monthDraw, int32_t monthEnd, int32_t quarterDraw,
+    int32_t quarterEnd, int32_t yearDraw, int32_t yearEnd)
+{
+    weekly_card_draw_time = weekDraw;
+    weekly_card_end_time = weekEnd;
+    monthly_card_draw_time = monthDraw;
+    monthly_card_end_time = monthEnd;
+    quarterly_card_draw_time = quarterDraw;
+    quarterly_card_end_time = quarterEnd;
+    yearly_card_draw_time = yearDraw;
+    yearly_card_end_time = yearEnd;
+    SendNotification(std::make_shared<DefaultNotication>(DefaultNotication::UPDATE_BIGSHIP_CLAIMED_STATUS));
+}

@@ -1,0 +1,47 @@
+#pragma once
+#include "content/LanguageManager.h"
+#include "core/services/IZRPlatform.h"
+#include "net/transport/ZRArgs.h"
+#include <cstdint>
+#include <memory>
+
+class IPlatForm;
+struct IapGDS;
+
+// The one road from the game to the platform's account, tracking and store services:
+// every call goes to the implementation RegisterPlatform installed. Lives for the whole
+// process (also across soft restarts); installed as Service<IZRPlatform>. Holds so far
+// the calls of start-up, the login chain, the main scene and the soft restart.
+class ZRPlatform final : public IZRPlatform {
+public:
+    static const std::shared_ptr<ZRPlatform>& Instance();
+
+    // A fresh BRELVOPlatformCaller, replacing any earlier one.
+    void RegisterPlatform();
+    const std::shared_ptr<IPlatForm>& Platform() const { return m_platformIns; }
+
+    void Login();
+    int32_t OS();
+    ZR::Net::ZRArgs LineSvrArgs();
+    void UploadUserData();
+    void ChangeSDKLanguage(LanguageConstants lang);
+    void TrackLoginGameServerEvent();
+    void TrackAppOpenEvent();
+    void InitIAPForLogic();
+    void ReceivePaymentRefresh();
+    void NotifyPaymentSuccess(const IapGDS& iapGDS);
+    void EntranceSceneHandler();
+    void RestartGameHandler() override;
+    void ClearPendingIapDic() override;
+
+    // The partner bridges (no effect on this platform).
+    bool StoreRestartsGame() override;
+    void closeFloatView() override;
+    void setEnterSence(bool entered) override;
+
+private:
+    // Null, with a warning, before RegisterPlatform: the call then does nothing.
+    IPlatForm* Ins(const char* call);
+
+    std::shared_ptr<IPlatForm> m_platformIns;
+};

@@ -1,0 +1,208 @@
+// The platform facade and its edition: the sign-in, the line-server arguments, what
+// reaches the native side, attribution gating and the payment model's first calls.
+#include "content/tables/ItemTables.h"
+#include "core/DefaultNotication.h"
+#include "core/ZRVersion.h"
+#include "core/mvc/Facade.h"
+#include "core/mvc/Mediator.h"
+#include "core/text/Digest.h"
+#include "engine/Application.h"
+#include "game/player/AccountProxy.h"
+#include "net/catalogue/SigningKey.h"
+#include "net/transport/ScreenIndicatorNotification.h"
+#include "platform/AppsFlyerProxy.h"
+#include "platform/BRELVOPlatformCaller.h"
+#include "platform/NativeInvoke.h"
+#include "platform/PaymentProxy.h"
+#include "platform/SDKNotification.h"
+#include "platform/SDKTrackerCallbacks.h"
+#include "platform/ZRPlatform.h"
+#include "tests/core/CoreTempFolder.h"
+#include <boost/json.hpp>
+#include <gtest/gtest.h>
+#include <cstdlib>
+#include <functional>
+#include <string>
+#include <vector>
+
+namespace {
+
+// Every notification of the given names, in order, with a short text of its fields.
+class Watch final : public ZR::MVC::Mediator {
+public:
+    explicit Watch(std::vector<std::string> names) : Mediator("PlatformWatch"), m_names(std::move(names)) { }
+    std::vector<std::string> seen;
+    ZR::MVC::NotificationInterests ListNotificationInterests() override
+    {
+        ZR::MVC::NotificationInterests interests;
+        for (const auto& name : m_names)
+            interests.push_back({ name, [this](const ZR::MVC::NotificationPtr& n) {
+                                     std::string text = n->Name();
+                                     if (auto sdk = std::dynamic_pointer_cast<SDKNotification>(n))
+                                         text += sdk->result ? " true" : " false";
+                                     if (auto s = std::dynamic_pointer_cast<ScreenIndicatorNotification>(n))
+                                         text += std::string(s->isCount ? " counted" : " uncounted") + (s->isNet ? " net" : "");
+                                     seen.push_back(text);
+                                 } });
+        return interests;
+    }
+
+private:
+    std::vector<std::string> m_names;
+};
+
+class Platform : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        ::setenv(std::string(SigningKey::ENVIRONMENT).c_str(), "k3y8char", 1);
+        SigningKey::Reset();
+        NativeInvoke::ResetForTests();
+        app.GetClock().SetUtcNow(std::chrono::system_clock::time_point(std::chrono::seconds(1767000000)));
+        ZR::MVC::Facade::Instance().RegisterMediator(watch);
+        ZRPlatform::Instance()->RegisterPlatform();
+    }
+    void TearDown() override
+    {
+        auto& facade = ZR::MVC::Facade::Instance();
+        facade.RemoveAllMediator();
+        facade.RemoveAllCommand();
+        facade.RemoveAllProxy();
+        ::unsetenv(std::string(SigningKey::ENVIRONMENT).c_str());
+        SigningKey::Reset();
+        NativeInvoke::ResetForTests();
+        ZRVersion::SetProdEnvSource(nullptr);
+        AppsFlyerProxy::isAppsFlayerOpen = true;
+    }
+    static std::vector<std::string> Methods()
+    {
+        std::vector<std::string> out;
+        for (const auto& c : NativeInvoke::Calls())
+            out.push_back(c.method);
+        return out;
+    }
+
+    CoreTempFolder folder;
+    engine::Application app { engine::Clock::Mode::Manual };
+    std::shared_ptr<Watch> watch = std::make_shared<Watch>(std::vector<std::string> { std::string(SDKNotification::SDK_LOGIN_SUCCESS),
+        std::string(ScreenIndicatorNotification::SHOW_SCREEN_INDICATOR), std::string(ScreenIndicatorNotification::HIDE_SCREEN_INDICATOR),
+        std::string(DefaultNotication::UPDATE_BIGSHIP_CLAIMED_STATUS) });
+};
+
+}
+
+TEST_F(Platform, RegisteringAgainReplacesTheImplementationAndTheFacadeStaysOne)
+{
+    auto& first = ZRPlatform::Instance();
+    auto before = first->Platform();
+    ASSERT_NE(std::dynamic_pointer_cast<BRELVOPlatformCaller>(before), nullptr);
+    ZRPlatform::Instance()->RegisterPlatform();
+    EXPECT_EQ(&ZRPlatform::Instance(), &first);
+    EXPECT_NE(ZRPlatform::Instance()->Platform(), before);
+    EXPECT_EQ(ZRPlatform::Instance()->OS(), 1);
+}
+
+TEST_F(Platform, SignInSucceedsAtOnceThroughTheTrackerCallbacks)
+{
+    SDKTrackerCallbacks::Login();
+    EXPECT_EQ(watch->seen, (std::vector<std::string> { "SDK_LOGIN_SUCCESS true" }));
+}
+
+TEST_F(Platform, LineServerArgumentsOfAFreshInstall)
+{
+    auto args = ZRPlatform::Instance()->LineSvrArgs();
+    std::vector<std::string> keys;
+    for (const auto& kv : args)
+        keys.push_back(std::string(kv.key()));
+    EXPECT_EQ(keys, (std::vector<std::string> { "user_id", "mobile_id", "org_mobile_id", "gg_id", "fb_id", "wx_id", "t", "v", "os_type",
+                        "is_new_game", "platform" }));
+    const std::string mobile = AccountProxy::MobileID();
+    EXPECT_EQ(args.at("user_id"), 0);
+    EXPECT_EQ(args.at("mobile_id"), mobile.c_str());
+    for (const char* id : { "org_mobile_id", "gg_id", "fb_id", "wx_id" })
+        EXPECT_EQ(args.at(id), "") << id;
+    EXPECT_EQ(args.at("t"), 1767000000);
+    EXPECT_EQ(args.at("v"), Utils::Md5Sum("0" + mobile + "1767000000" + "k3y8char").c_str());
+    EXPECT_EQ(args.at("os_type"), 1);
+    EXPECT_EQ(args.at("is_new_game"), 0);
+    EXPECT_EQ(args.at("platform"), 0);
+    // The same arguments the account builds for the login chain.
+    EXPECT_EQ(args, AccountProxy::LineSvrArgs());
+}
+
+TEST_F(Platform, OnlyTheStoreCallsReachTheNativeSide)
+{
+    IapGDS iap;
+    iap.iap_id = 7;
+    auto& p = *ZRPlatform::Instance();
+    struct Case {
+        const char* name;
+        std::function<void()> call;
+        std::vector<std::string> recorded;
+    };
+    const Case cases[] = {
+        { "InitIAPForLogic", [&] { p.InitIAPForLogic(); }, { "ZRPayment.InitIAPForLogic" } },
+        { "ClearPendingIapDic", [&] { p.ClearPendingIapDic(); }, { "ZRPayment.ClearPendingIapDic" } },
+        { "RestartGameHandler", [&] { p.RestartGameHandler(); }, {} },
+        { "EntranceSceneHandler", [&] { p.EntranceSceneHandler(); }, {} },
+        { "ReceivePaymentRefresh", [&] { p.ReceivePaymentRefresh(); }, {} },
+        { "TrackLoginGameServerEvent", [&] { p.TrackLoginGameServerEvent(); }, {} },
+        { "TrackAppOpenEvent", [&] { p.TrackAppOpenEvent(); }, {} },
+        { "UploadUserData", [] { SDKTrackerCallbacks::UploadUserData(); }, {} },
+        { "ChangeSDKLanguage", [&] { p.ChangeSDKLanguage(LanguageConstants::fr); }, {} },
+        { "NotifyPaymentSuccess", [&] { p.NotifyPaymentSuccess(iap); }, {} },
+    };
+    for (const auto& c : cases) {
+        NativeInvoke::ResetForTests();
+        c.call();
+        EXPECT_EQ(Methods(), c.recorded) << c.name;
+    }
+    EXPECT_TRUE(watch->seen.empty());
+    EXPECT_FALSE(p.StoreRestartsGame());
+}
+
+TEST_F(Platform, AttributionActsOnlyInProductionWithTheSwitchOn)
+{
+    struct Case {
+        bool prod, open, acts;
+    };
+    for (const Case& c : { Case { true, true, true }, Case { true, false, false }, Case { false, true, false }, Case { false, false, false } }) {
+        NativeInvoke::ResetForTests();
+        ZRVersion::SetProdEnvSource([prod = c.prod] { return prod; });
+        AppsFlyerProxy::isAppsFlayerOpen = c.open;
+        AppsFlyerProxy::setCustomerUserID("4242");
+        AppsFlyerProxy::InitAppsFlyer();
+        const std::vector<std::string> expected = c.acts ? std::vector<std::string> { "AppsFlyer.setCustomerUserID", "AppsFlyer.InitAppsFlyer" }
+                                                         : std::vector<std::string> {};
+        EXPECT_EQ(Methods(), expected) << c.prod << c.open;
+        if (c.acts) {
+            EXPECT_EQ(NativeInvoke::Calls().front().argument, "4242");
+        }
+    }
+}
+
+TEST_F(Platform, TheNativeRecordKeepsOnlyTheLatestCalls)
+{
+    for (size_t i = 0; i < NativeInvoke::MAX_RECORDED + 5; ++i)
+        NativeInvoke::Record("call" + std::to_string(i));
+    ASSERT_EQ(NativeInvoke::Calls().size(), NativeInvoke::MAX_RECORDED);
+    EXPECT_EQ(NativeInvoke::Calls().front().method, "call5");
+}
+
+TEST_F(Platform, PaymentModelStartsTheStoreSetUpAndCountsItsIndicator)
+{
+    auto payment = std::make_shared<PaymentProxy>();
+    ZR::MVC::Facade::Instance().RegisterProxy(payment);
+    ASSERT_EQ(PaymentProxy::Instance(), payment);
+    payment->InitIAPForLogic();
+    EXPECT_EQ(Methods(), (std::vector<std::string> { "ZRPayment.InitIAPForLogic" }));
+
+    payment->showScreenIndicator();
+    payment->hideScreenIndicator();
+    payment->seedTimeCardTime(1, 2, 3, 4, 5, 6, 7, 8);
+    EXPECT_EQ(watch->seen, (std::vector<std::string> { "show_screen_indicator counted", "hide_screen_indicator counted", "update_bigship_claimed_status" }));
+    EXPECT_EQ((std::vector<int32_t> { payment->weekly_card_draw_time, payment->weekly_card_end_time, payment->monthly_card_draw_time,
+                  payment->monthly_card_end_time, payment->quarterly_card_draw_time, payment->quarterly_card_end_time, payment->yearly_card_draw_time,
+                  payment->yearly_card_end_time }),
+        (std::vector<int32_t> { 1, 2, 3, 4, 5, 6, 7, 8 }));
+}
