@@ -1,4 +1,5 @@
 #include "app/startup/AppServices.h"
+#include "app/startup/FTECommand.h"
 #include "content/resources/PrefabLib.h"
 #include "content/resources/PrefabManager.h"
 #include "core/services/IGameSupportManager.h"
@@ -8,7 +9,10 @@
 #include "core/services/IZRScreen.h"
 #include "core/services/Service.h"
 #include "engine/Resources.h"
+#include "game/events/EventServices.h"
+#include "game/items/ItemServices.h"
 #include "game/player/GameSupportManager.h"
+#include "game/player/PlayerServices.h"
 #include "platform/QuitPromptPlatform.h"
 #include "platform/ZRPlatform.h"
 #include "ui/alert/ZRAlert.h"
@@ -45,6 +49,9 @@ void InstallAppServices()
     Service<IQuitPromptPlatform>::Install(std::make_shared<QuitPromptPlatform>());
     Service<IZRPlatform>::Install(ZRPlatform::Instance());
     Service<IGameSupportManager>::Install(std::make_shared<GameSupportManager>());
+    InstallItemServices();
+    InstallPlayerServices([] { return FTECommand::SkipFTE; });
+    InstallEventServices();
     FrameTemplates::Register();
     RegisterPrefabLib();
 }

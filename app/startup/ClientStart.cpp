@@ -54,11 +54,11 @@ std::string StartClient(const Options& options)
     if (ZRVersion::IsDev()) {
         // The login panel sets the server set when confirmed; a headless client confirms
         // it at once, every time the loading screen shows it (also after a soft restart).
-        const std::string env = options.env;
+        // Development servers unless told otherwise, as in a release build.
+        const std::string env = options.env.empty() ? std::string(DevLogin::DEV) : options.env;
         const std::string lineServer = options.lineServer;
         DevLogin::AutoConfirm = [env, lineServer](DevLogin& panel) {
-            if (!env.empty())
-                panel.SelectServer(env);
+            panel.SelectServer(env);
             if (auto confirmed = panel.callback)
                 panel.callback = [confirmed, lineServer] {
                     ApplyLineServer(lineServer);

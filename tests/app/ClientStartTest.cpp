@@ -73,9 +73,9 @@ TEST_F(ClientStart, TheHeadlessPanelTakesTheServerSetThenTheLineServerOverridesI
         const char* chosen;
         const char* linePort;
     };
-    const Case cases[] = { { "stage", "stage", "8800" }, { "dev", "dev", "7800" }, { "", "beta", "18800" } };
+    const Case cases[] = { { "stage", "stage", "8800" }, { "dev", "dev", "7800" }, { "", "dev", "7800" } };
     for (const auto& c : cases) {
-        SCOPED_TRACE(c.chosen);
+        SCOPED_TRACE(std::string("--env ") + c.env);
         Options options;
         options.env = c.env;
         options.lineServer = NOBODY;
