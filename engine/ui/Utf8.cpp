@@ -31,6 +31,8 @@ char32_t Next(std::string_view text, size_t& index)
 
 void Append(std::string& out, char32_t cp)
 {
+    if (cp > 0x10FFFF || (cp >= 0xD800 && cp <= 0xDFFF))
+        cp = U'\uFFFD';
     if (cp < 0x80) {
         out += static_cast<char>(cp);
     } else if (cp < 0x800) {
