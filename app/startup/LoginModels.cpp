@@ -1,5 +1,6 @@
 #include "app/startup/LoginModels.h"
 #include "content/GDSManager.h"
+#include "content/LanguageManager.h"
 #include "content/bundles/AssetBundleProxy.h"
 #include "core/ZRLog.h"
 #include "core/ZRVersion.h"
@@ -7,8 +8,11 @@
 #include "game/player/AccountProxy.h"
 #include "game/player/PlayerProxy.h"
 #include "game/troops/HospitalProxy.h"
+#include "platform/AppsFlyerProxy.h"
+#include "platform/SDKTrackerCallbacks.h"
+#include "platform/ZRPlatform.h"
 
-ZR::Net::ZRArgs LoginModels::LineSvrArgs() { return AccountProxy::LineSvrArgs(); }
+ZR::Net::ZRArgs LoginModels::LineSvrArgs() { return ZRPlatform::Instance()->LineSvrArgs(); }
 ZR::Net::ZRArgs LoginModels::GameSvrArgs(int32_t kingdomId) { return AccountProxy::GameSvrArgs(kingdomId); }
 ZR::Net::ZRArgs LoginModels::StartGameArgs() { return AccountProxy::StartGameArgs(); }
 
@@ -79,3 +83,10 @@ void LoginModels::StartContentBundles()
     if (auto bundles = AssetBundleProxy::Instance())
         bundles->LoadAssetBundle([] { });
 }
+
+void LoginModels::SetAttributionUser(const std::string& userId) { AppsFlyerProxy::setCustomerUserID(userId); }
+void LoginModels::InitAttribution() { AppsFlyerProxy::InitAppsFlyer(); }
+void LoginModels::TrackLoginGameServer() { ZRPlatform::Instance()->TrackLoginGameServerEvent(); }
+void LoginModels::UploadUserData() { SDKTrackerCallbacks::UploadUserData(); }
+void LoginModels::UploadUserAllianceData() { SDKTrackerCallbacks::UploadUserAllianceData(); }
+void LoginModels::ChangeSDKLanguage() { ZRPlatform::Instance()->ChangeSDKLanguage(LanguageManager::currentLanguage()); }

@@ -2,7 +2,7 @@
 #include "net/catalogue/ILoginModels.h"
 
 // The login chain's road into the models above the catalogue: the account, player, city
-// and hospital proxies, the static data store and the content bundles.
+// and hospital proxies, the static data store, the content bundles and the platform.
 class LoginModels final : public ILoginModels {
 public:
     ZR::Net::ZRArgs LineSvrArgs() override;
@@ -17,4 +17,10 @@ public:
     void SeedWorkers(const std::vector<ZRServer::ApiJobVO>& list) override;
     void LoadStaticData(std::function<void()> done) override;
     void StartContentBundles() override;
+    void SetAttributionUser(const std::string& userId) override;
+    void InitAttribution() override;
+    void TrackLoginGameServer() override;
+    void UploadUserData() override;
+    void UploadUserAllianceData() override;
+    void ChangeSDKLanguage() override;
 };

@@ -19,8 +19,6 @@ StartUpMediator::StartUpMediator(const std::shared_ptr<::StartUp>& view)
 {
 }
 
-StartUpMediator::StartUpMediator() : StartUpMediator(nullptr) { }
-
 std::shared_ptr<::StartUp> StartUpMediator::StartUp() const { return m_view.Get(); }
 
 void StartUpMediator::OnRegister()

@@ -14,8 +14,6 @@ class StartUpMediator final : public ZR::MVC::Mediator {
 public:
     static constexpr std::string_view NAME = "StartUpMediator";
     explicit StartUpMediator(const std::shared_ptr<::StartUp>& view);
-    // Without a loading screen: starts at once and shows nothing.
-    StartUpMediator();
 
     // The view; null once the start-up object is destroyed.
     std::shared_ptr<::StartUp> StartUp() const;

@@ -6,6 +6,7 @@
 #include <functional>
 #include <map>
 #include <string>
+#include <vector>
 
 // What the login chain hands to and reads from the layers above the catalogue: the
 // account, player, city and hospital models, the static data and content bundles, and the
@@ -33,4 +34,13 @@ public:
     virtual void LoadStaticData(std::function<void()> done) = 0;
     // The content bundles, not waited for.
     virtual void StartContentBundles() = 0;
+
+    // The platform's attribution and tracking, told as the login gets through.
+    virtual void SetAttributionUser(const std::string& userId) = 0;
+    virtual void InitAttribution() = 0;
+    virtual void TrackLoginGameServer() = 0;
+    virtual void UploadUserData() = 0;
+    virtual void UploadUserAllianceData() = 0;
+    // Hands the current game language to the platform.
+    virtual void ChangeSDKLanguage() = 0;
 };

@@ -102,6 +102,10 @@ void NetProxy::VerifyLineServer()
             NetAPI::BUNDLE_SERVER = reply.bundle_url;
             NetAPI::UPGRADE_SERVER = reply.upgrade_url;
             ZRGameVO::CurrentKid = ZRGameVO::kid = reply.current_world;
+            if (auto models = Models()) {
+                models->SetAttributionUser(std::to_string(reply.userid));
+                models->InitAttribution();
+            }
             self.ConnectGameServer();
         }));
 }
@@ -152,6 +156,8 @@ void NetProxy::StartGame()
             ZRLog::Printf("---- #6 start game receive. ");
             if (reply.succ == 1) {
                 self.InitPlayerInfo();
+                if (auto models = Models())
+                    models->TrackLoginGameServer();
                 return;
             }
             if (reply.forbid_endtime > UtcSeconds())
@@ -169,8 +175,11 @@ void NetProxy::InitPlayerInfo()
             if (reply.player_id <= 0)
                 return;
             ZRLog::Printf("---- #7 init player. ");
-            if (auto models = Models())
+            if (auto models = Models()) {
                 models->SeedPlayer(reply);
+                models->UploadUserData();
+                models->ChangeSDKLanguage();
+            }
             self.InitAllianceInfo();
         }));
 }
@@ -180,13 +189,19 @@ void NetProxy::InitAllianceInfo()
     Announce(LoadingStep::INIT_ALLIANCE_INFO);
     auto models = Models();
     int64_t allianceId = models ? models->PlayerAllianceId() : 0;
+    // The alliance upload follows the city request, whichever way the city is reached.
+    auto toCity = [](NetProxy& self) {
+        self.InitCityInfo();
+        if (auto models = Models())
+            models->UploadUserAllianceData();
+    };
     if (allianceId <= 0) {
-        InitCityInfo();
+        toCity(*this);
         return;
     }
-    OnGetAllianceInfo(allianceId, [] {
+    OnGetAllianceInfo(allianceId, [toCity] {
         if (auto self = NetProxy::Instance())
-            self->InitCityInfo();
+            toCity(*self);
     });
 }
 

@@ -1,8 +1,8 @@
-// The kingdom list end to end: the login chain against the devserver seeds it from the
-// 11006 reply, and entering a neighbouring kingdom opens a guest socket verified with the
-// signed game-server arguments for that kingdom.
-#include "app/startup/LoginModels.h"
-#include "content/ContentServices.h"
+// The kingdom list end to end: the login chain against the devserver, started the way
+// zrclient starts, seeds it from the 11006 reply, and entering a neighbouring kingdom
+// opens a guest socket verified with the signed game-server arguments for that kingdom.
+#include "app/startup/ClientStart.h"
+#include "app/startup/DevLogin.h"
 #include "content/GDSVersionController.h"
 #include "content/I18n.h"
 #include "content/WordFilterSystem.h"
@@ -15,7 +15,8 @@
 #include "engine/MainThread.h"
 #include "engine/Resources.h"
 #include "engine/SceneObject.h"
-#include "net/catalogue/NetProxy.h"
+#include "engine/audio/AudioClip.h"
+#include "net/catalogue/ILoginModels.h"
 #include "net/catalogue/ServerProxy.h"
 #include "net/catalogue/SigningKey.h"
 #include "net/transport/NetAPI.h"
@@ -40,22 +41,15 @@ protected:
         Settings::InitDone = false;
         ASSERT_TRUE(server.Start()) << server.Error();
         NetAPI::Reset();
-        NetAPI::URL_WS = "ws://";
-        NetAPI::LINE_SERVER = server.WebSocketUrl();
         ZRGameVO::kid = ZRGameVO::CurrentKid = 1;
         app.GetClock().SetFrameLength(0);
+        // The built-in configuration (the signing key) comes along; static data does not.
         std::filesystem::create_directories(folder.root / "builtin" / "config");
         std::filesystem::copy_file(std::filesystem::path(ZR_ASSETS_DIR) / "config" / "client.json", folder.root / "builtin" / "config" / "client.json");
         engine::Resources::SetRoot(folder.root / "builtin");
-        InstallContentServices();
-        Service<ILoginModels>::Install(std::make_shared<LoginModels>());
+        engine::Resources::Register<engine::AudioClip>("Audio/mx_loading", std::make_shared<engine::AudioClip>("mx_loading", 90));
         host = engine::SceneObject::Create("CoroutineSystem");
         host->AddComponent<CoroutineSystem>();
-        // The catalogue and the list alone: the chain's later steps find no models and
-        // stop, which this test does not need.
-        auto& facade = ZR::MVC::Facade::Instance();
-        facade.RegisterProxy(std::make_shared<NetProxy>());
-        facade.RegisterProxy(std::make_shared<ServerProxy>());
     }
     void TearDown() override
     {
@@ -65,6 +59,7 @@ protected:
         facade.RemoveAllCommand();
         facade.RemoveAllProxy();
         Service<ILoginModels>::Install(nullptr);
+        DevLogin::AutoConfirm = nullptr;
         GDSVersionController::Clear();
         WordFilterSystem::Ins()->Clear();
         ZR::I18N::I18n::ResetForTests();
@@ -72,6 +67,15 @@ protected:
         SigningKey::Reset();
         Settings::InitDone = false;
         engine::Resources::SetRoot(ZR_ASSETS_DIR);
+    }
+
+    // What zrclient --env dev --line-server URL does at process start.
+    void StartUp()
+    {
+        Options options;
+        options.env = "dev";
+        options.lineServer = server.WebSocketUrl();
+        ASSERT_EQ(StartClient(options), "");
     }
 
     // Frames until done or ten seconds of real time for the sockets.
@@ -106,9 +110,12 @@ protected:
 
 TEST_F(KingdomListTest, LoginSeedsTheListAndAGuestKingdomIsVerified)
 {
-    NetProxy::Instance()->ConnectServer(server.WebSocketUrl());
-    auto kingdoms = ServerProxy::Instance();
-    ASSERT_TRUE(Pump([&] { return kingdoms->GetAllServers().size() == 3; })) << "the chain asked for the list after the player check";
+    StartUp();
+    std::shared_ptr<ServerProxy> kingdoms;
+    ASSERT_TRUE(Pump([&] {
+        kingdoms = ServerProxy::Instance();
+        return kingdoms && kingdoms->GetAllServers().size() == 3;
+    })) << "the chain asked for the list after the player check";
     auto own = kingdoms->GetSelfServerVO();
     ASSERT_NE(own, nullptr);
     EXPECT_EQ(own->world_name, "Dev Kingdom");

@@ -25,9 +25,11 @@
 #include "engine/MainThread.h"
 #include "engine/Resources.h"
 #include "engine/SceneObject.h"
+#include "game/alliance/AllianceProxy.h"
 #include "game/city/CityProxy.h"
 #include "game/player/AccountProxy.h"
 #include "game/player/PlayerProxy.h"
+#include "platform/ZRPlatform.h"
 #include "net/catalogue/LoadingNotication.h"
 #include "net/catalogue/NetProxy.h"
 #include "net/catalogue/SigningKey.h"
@@ -306,6 +308,8 @@ TEST_F(LoginChainTest, LineServerRepliesBranchInOrder)
         { R"({"succ":0,"port":0,"maintaince_time":1})", nullptr, false },
         { R"({"succ":1,"userid":0,"ip":"127.0.0.1","port":1})", nullptr, false },
     };
+    // The chain runs here without the start-up, whose platform command signs the login.
+    ZRPlatform::Instance()->RegisterPlatform();
     for (const auto& c : cases) {
         SCOPED_TRACE(c.reply);
         server.SetSignedReply(10000, c.reply);
@@ -395,6 +399,10 @@ TEST_F(LoginChainTest, AnAlliancePlayerAsksForTheAllianceBeforeTheCity)
     EXPECT_EQ(*(alliance - 1), 13001);
     EXPECT_EQ(*(alliance + 1), 13002);
     EXPECT_EQ(Body(16002).at("alliance_id").as_int64(), 77);
+    auto own = AllianceProxy::Instance();
+    ASSERT_NE(own, nullptr);
+    EXPECT_EQ(own->alliance->Id, 77) << "the reply seeded the player's alliance";
+    EXPECT_EQ(own->alliance->Name, "Dev Guard");
 }
 
 }
