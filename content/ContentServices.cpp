@@ -7,6 +7,7 @@
 #include "content/WordFilterSystem.h"
 #include "content/bundles/AssetBundle.h"
 #include "content/resources/ResourceManager.h"
+#include "content/sound/SoundManager.h"
 #include "core/CoroutineSystem.h"
 #include "core/ZRLog.h"
 #include "core/services/IGDSVersionController.h"
@@ -14,8 +15,10 @@
 #include "core/services/II18n.h"
 #include "core/services/ILanguageManager.h"
 #include "core/services/IResourceManager.h"
+#include "core/services/ISoundManager.h"
 #include "core/services/IWordFilterSystem.h"
 #include "core/services/Service.h"
+#include <stdexcept>
 
 namespace {
 
@@ -64,6 +67,20 @@ public:
     std::string GetResourceIco(int32_t type) override { return ResourceManager::Instance().GetResourceIco(type); }
 };
 
+// The player is a scene component that may not exist yet (or any more): then there is
+// nothing to stop.
+class SoundService final : public ISoundManager {
+public:
+    void StopAllSound() override
+    {
+        try {
+            SoundManager::Instance().StopAllSound();
+        } catch (const std::runtime_error&) {
+            ZRLog::Printf("no sound player: no sound to stop");
+        }
+    }
+};
+
 }
 
 void InstallContentServices()
@@ -74,6 +91,7 @@ void InstallContentServices()
     Service<ILanguageManager>::Install(std::make_shared<LanguageService>());
     Service<IGameConfigGDS>::Install(std::make_shared<GameConfigService>());
     Service<IResourceManager>::Install(std::make_shared<ResourceService>());
+    Service<ISoundManager>::Install(std::make_shared<SoundService>());
     CoroutineSystem::BundleReader = [](const std::vector<uint8_t>& bytes, const std::string& shownUrl) -> std::any {
         std::string error;
         auto bundle = ZR::AssetBundles::AssetBundle::LoadFromMemory(bytes, &error);

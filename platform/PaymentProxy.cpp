@@ -2,8 +2,20 @@
 #include "core/DefaultNotication.h"
 #include "net/transport/ScreenIndicatorNotification.h"
 #include "platform/ZRPlatform.h"
+#include "ui/frame/ZRFrameManager.h"
+#include <string>
+#include <vector>
 
 void PaymentProxy::InitIAPForLogic() { ZRPlatform::Instance()->InitIAPForLogic(); }
+
+void PaymentProxy::ShowPaymentView(int32_t type, int32_t iapClass)
+{
+    if (type == ANY)
+        type = NORMAL;
+    if (auto frames = ZRFrameManager::Instance())
+        frames->Show(std::string(PAYMENT_DIALOG), std::string(IAP_VIEW), std::vector<int32_t> { type, iapClass }, std::string(IAP_VIEW_STYLE));
+    SendNotification(std::make_shared<DefaultNotication>(DefaultNotication::SHOW_IAP_VIEW));
+}
 
 void PaymentProxy::showScreenIndicator()
 {

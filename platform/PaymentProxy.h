@@ -1,18 +1,26 @@
 #pragma once
 #include "core/mvc/Proxy.h"
+#include "core/services/IPaymentView.h"
 #include <cstdint>
 #include <memory>
 #include <string_view>
 
 // The payment model; holds so far the store set-up of the main-scene loading, the
-// purchase busy indicator and the time cards' claim and end times.
-class PaymentProxy final : public ZR::MVC::Proxy {
+// purchase busy indicator, the purchase dialog and the time cards' claim and end times.
+class PaymentProxy final : public ZR::MVC::Proxy, public IPaymentView {
 public:
     static constexpr std::string_view NAME = "PaymentProxy";
     PaymentProxy() : Proxy(NAME) { }
     static std::shared_ptr<PaymentProxy> Instance() { return FindRegistered<PaymentProxy>(NAME); }
 
     void InitIAPForLogic();
+
+    static constexpr std::string_view PAYMENT_DIALOG = "paymentDialog";
+    static constexpr std::string_view IAP_VIEW = "iapview";
+    static constexpr std::string_view IAP_VIEW_STYLE = "popbigwindow";
+    // The purchase dialog with {type, iapClass}, then "show_iap_view". ANY opens the page of
+    // the offers held: the gift pages come with the offer lists, so for now the normal one.
+    void ShowPaymentView(int32_t type, int32_t iapClass) override;
 
     // Counted, without the network picture.
     void showScreenIndicator();

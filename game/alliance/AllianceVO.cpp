@@ -1,9 +1,12 @@
 #include "game/alliance/AllianceVO.h"
+#include "core/services/IPlayerAlliancePos.h"
+#include "core/services/IPlayerProxy.h"
 
 namespace ZRClient {
 
 namespace {
 constexpr int32_t KEEP = -1;
+constexpr int32_t LEADER_POS = 5;
 }
 
 void AllianceVO::Seed(const ZRServer::AllianceInfoVO& info, const std::optional<std::vector<ZRServer::ApiAllianceTitleVO>>& titleList,
@@ -33,6 +36,9 @@ void AllianceVO::Seed(const ZRServer::AllianceInfoVO& info, const std::optional<
         comment_count = commentCount;
     gift_exp = info.gift_exp;
     gift_level = info.gift_level;
+    if (auto player = IPlayerProxy::Instance(); player && player->playerId() == leaderId)
+        if (auto rank = IPlayerAlliancePos::Instance())
+            rank->setAlliancePos(LEADER_POS);
     SeedTitleList(titleList);
 }
 

@@ -47,8 +47,8 @@ struct AllianceVO : ZRClientVO {
     // Absent until a reply with a title list arrives.
     std::optional<std::vector<AllianceTitleVO>> titles;
 
-    // A count of -1 keeps the stored one. (The player's own rank as the leader is set with
-    // the member ranks, which come with the alliance views.)
+    // A count of -1 keeps the stored one. When the player leads the alliance, the player's
+    // rank becomes the leader's.
     void Seed(const ZRServer::AllianceInfoVO& info, const std::optional<std::vector<ZRServer::ApiAllianceTitleVO>>& titleList,
         int32_t applyCount, int32_t commentCount);
     // Absent titles keep the old ones; present ones replace them, in reply order.

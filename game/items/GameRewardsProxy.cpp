@@ -1,5 +1,6 @@
 #include "game/items/GameRewardsProxy.h"
 #include "core/services/IAllianceSeed.h"
+#include "core/services/IEquipSeed.h"
 #include "net/records/AllianceRecords.h"
 #include "game/items/ItemProxy.h"
 #include <algorithm>
@@ -11,8 +12,10 @@ void GameRewardsProxy::SeedRewards(const ZRServer::ApiReceiveRewardsVO& rewards)
     if (rewards.inventory)
         if (auto items = ItemProxy::Instance())
             items->ChangePlayerItems(*rewards.inventory);
-    // equip_list, player_resource and player_config wait for the equipment and player
-    // models to offer their seeding to other features.
+    if (rewards.equip_list)
+        if (auto equipment = IEquipSeed::Instance())
+            equipment->ChangePlayerEquip(*rewards.equip_list);
+    // player_resource and player_config wait for the player model to seed them.
     if (rewards.alliance)
         if (auto alliance = IAllianceSeed::Instance())
             alliance->SeedAllianceVO(rewards.alliance, std::nullopt, 0, 0);

@@ -1,9 +1,8 @@
 #pragma once
-#include "core/ZRClientVO.h"
-#include "core/mvc/Notification.h"
 #include "core/mvc/Proxy.h"
 #include "core/services/IItemDisplay.h"
 #include "core/services/IItemProxy.h"
+#include "game/items/ItemVO.h"
 #include <any>
 #include <cstdint>
 #include <functional>
@@ -16,88 +15,6 @@
 
 struct ItemGDS;
 struct MaterialGDS;
-
-namespace ZRClient {
-
-// One item: a held stack, or an amount in a list of gains and costs. Its rows are looked
-// up once per id and its texts made once.
-class ItemVO final : public ZRClientVO {
-public:
-    ItemVO(int32_t id, int32_t count);
-    void Seed(int32_t id, int32_t count);
-
-    int32_t id() const { return m_id; }
-    // A new id looks the rows up again and forgets the texts made for the old one.
-    void SetId(int32_t id);
-
-    int32_t count { 0 };
-    bool isNew { false };
-
-    const std::shared_ptr<ItemGDS>& itemGDS() const { return m_itemgds; }
-    const std::shared_ptr<MaterialGDS>& materialGDS() const { return m_materialGDS; }
-    // The row's TYPE; 1 without a row.
-    int32_t type() const;
-    bool IsMaterial() const;
-    bool IsGem() const;
-    bool IsRune() const;
-    bool IsChooseBox() const;
-
-    const std::string& name();
-    const std::string& desc();
-    // The row's ICON_NAME; "default" without a row.
-    const std::string& IconName();
-    // "Textures/Item/" + the icon name.
-    const std::string& getIcoPath();
-
-private:
-    std::shared_ptr<ItemGDS> m_itemgds;
-    std::shared_ptr<MaterialGDS> m_materialGDS;
-    int32_t m_id { -1 };
-    std::optional<std::string> m_name;
-    std::optional<std::string> m_desc;
-    std::optional<std::string> m_iconName;
-    std::optional<std::string> m_icoPath;
-};
-
-}
-
-using ItemPtr = std::shared_ptr<ZRClient::ItemVO>;
-
-// Item changes: a changed stack, a list of differences or an inventory map.
-class ItemNotication final : public ZR::MVC::Notification {
-public:
-    static constexpr std::string_view PLAYER_ITEM_CHANGE = "player_item_change";
-    static constexpr std::string_view PLAYER_ITEM_NEW_POINT_CHANGE = "player_item_new_point_change";
-    static constexpr std::string_view MATERIAL_COMBINE_UPDATE = "material_combine_update";
-    static constexpr std::string_view MATERIAL_DECOMPOSE_UPADTE = "material_decompose_update";
-    static constexpr std::string_view GEM_COMBINE_UPDATE = "gem_combine_update";
-
-    ItemNotication(std::string_view name, ItemPtr changed) : Notification(name), item(std::move(changed)) { }
-    ItemNotication(std::vector<ItemPtr> list, std::string_view name) : Notification(name), _itemList(std::move(list)) { }
-    ItemNotication(std::string_view name, std::map<std::string, int32_t> items, int32_t) : Notification(name), inventory(std::move(items)) { }
-
-    ItemPtr item;
-    std::vector<ItemPtr> _itemList;
-    std::map<std::string, int32_t> inventory;
-};
-
-// What a feature hands the get-and-use window: the candidate items and what to use them on.
-struct GetAndUseItemData {
-    GetAndUseItemData(std::vector<int32_t> ids, std::any obj, std::string title, std::function<void()> callback,
-        std::function<void()> error, std::function<void(int32_t)> selectItem)
-        : ids(std::move(ids)), obj(std::move(obj)), title(std::move(title)), callback(std::move(callback)), error(std::move(error)),
-          selectItem(std::move(selectItem))
-    {
-    }
-
-    std::vector<int32_t> ids;
-    std::any obj;
-    // Empty: the window shows the picked item's description.
-    std::string title;
-    std::function<void()> callback;
-    std::function<void()> error;
-    std::function<void(int32_t)> selectItem;
-};
 
 // The player's items. So far it holds the inventory with its seeding and new-item markers,
 // the item texts and icons the shared helpers and toasts show, and the get-and-use data of

@@ -1,6 +1,8 @@
 #pragma once
 #include "core/mvc/Proxy.h"
+#include "core/services/INetPlayerProxy.h"
 #include "core/services/IPlayerAllianceId.h"
+#include "core/services/IPlayerAlliancePos.h"
 #include "core/services/IPlayerProxy.h"
 #include "net/records/PlayerRecords.h"
 #include "ui/frame/IFTEProgress.h"
@@ -9,8 +11,10 @@
 #include <string_view>
 
 // The player model: what start-up and the login chain need of it so far (the user id the
-// line server hands out, the player record of 13001, the alliance id, the tutorial step).
-class PlayerProxy final : public ZR::MVC::Proxy, public IPlayerProxy, public IPlayerAllianceId, public IFTEProgress {
+// line server hands out, the player record of 13001, the alliance id, the tutorial step,
+// the gold check of the requests that spend gold and the mute toast).
+class PlayerProxy final : public ZR::MVC::Proxy, public IPlayerProxy, public IPlayerAllianceId, public INetPlayerProxy,
+                          public IPlayerAlliancePos, public IFTEProgress {
 public:
     static constexpr std::string_view NAME = "PlayerProxy";
     PlayerProxy() : Proxy(NAME) { }
@@ -25,5 +29,13 @@ public:
     void Seed(const ZRServer::ReceiveInitPlayerVO& reply) { player = reply; }
     int64_t allianceID() const override { return player.alliance_id; }
     int32_t playerId() const override { return player.player_id; }
+    void setAlliancePos(int32_t pos) override { player.alliance_pos = pos; }
     bool FTEComplete() const override { return player.fte_step == FTE_DONE_STEP; }
+
+    static constexpr std::string_view SILENCE_TOAST = "toaster.silence.msg";
+    static constexpr std::string_view SILENCE_ICON = "common_tanhao";
+    // When gold is short and openPayment is set: "gold_not_enough" and the purchase view.
+    bool HasEnoughGold(int32_t needGold, bool openPayment) override;
+    // The mute's end as local time.
+    void ShowSilence() override;
 };

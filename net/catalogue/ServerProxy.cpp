@@ -246,12 +246,11 @@ void ServerProxy::EnterKingDom(int32_t kid, std::function<void(const ServerPtr&)
         ZRLog::PrintfWarning("no request catalogue to open the guest socket of kingdom " + std::to_string(kid));
         return;
     }
-    net->OpenGuestSocket(kingdom->Address(), kid, [kingdom, callBack = std::move(callBack)] {
-        // A soft restart may have replaced the proxy while the socket opened.
-        auto self = Instance();
-        if (!self)
+    std::weak_ptr<const bool> alive = m_lifetime;
+    net->OpenGuestSocket(kingdom->Address(), kid, [this, alive, kingdom, callBack = std::move(callBack)] {
+        if (alive.expired())
             return;
-        self->currentGuestKingDom = kingdom;
+        currentGuestKingDom = kingdom;
         if (callBack)
             callBack(kingdom);
     });

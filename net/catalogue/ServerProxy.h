@@ -68,4 +68,8 @@ public:
 private:
     int32_t kingdomAt(int64_t x, int64_t y) const;
     void closeGuest(const ServerPtr& kingdom);
+
+    // Lives as long as this proxy: a guest socket verified after a soft restart replaced
+    // the proxy belongs to nobody.
+    std::shared_ptr<const bool> m_lifetime { std::make_shared<const bool>(true) };
 };

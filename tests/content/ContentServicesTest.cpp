@@ -5,12 +5,17 @@
 #include "content/ContentServices.h"
 #include "content/LanguageManager.h"
 #include "content/resources/ResourceManager.h"
+#include "content/sound/SoundManager.h"
 #include "content/tables/GDSError.h"
 #include "core/mvc/Facade.h"
 #include "core/services/IGameConfigGDS.h"
 #include "core/services/ILanguageManager.h"
 #include "core/services/IResourceManager.h"
+#include "core/services/ISoundManager.h"
 #include "core/services/Service.h"
+#include "engine/Application.h"
+#include "engine/SceneObject.h"
+#include "engine/audio/AudioClip.h"
 #include "tests/core/CoreTempFolder.h"
 
 namespace contenttest {
@@ -93,6 +98,28 @@ TEST_F(ContentServices, ResourceIconsAreTheResourceManagers)
     for (int32_t type : { 1, 2, 3, 4, 6, 0, 99 })
         EXPECT_EQ(resources->GetResourceIco(type), ResourceManager::Instance().GetResourceIco(type)) << type;
     EXPECT_EQ(resources->GetResourceIco(1), "ico_food");
+}
+
+TEST_F(ContentServices, StoppingAllSoundStopsThePlayersSoundsAndNeedsNoPlayer)
+{
+    auto sound = Service<ISoundManager>::Get();
+    ASSERT_NE(sound, nullptr);
+    sound->StopAllSound();
+
+    engine::Application app { engine::Clock::Mode::Manual };
+    engine::Resources::Register<engine::AudioClip>("Audio/tap", std::make_shared<engine::AudioClip>("tap", 0.5f));
+    engine::Resources::Register<engine::AudioClip>("Audio/bgm", std::make_shared<engine::AudioClip>("bgm", 60.0f));
+    auto object = engine::SceneObject::Create("SoundManager");
+    auto player = object->AddComponent<SoundManager>();
+    player->SoundLocationRootPath = "Audio/";
+    ASSERT_TRUE(player->PlaySound("bgm", "bgm", 0, true));
+    app.Step();
+    ASSERT_TRUE(player->PlaySound("tap"));
+    ASSERT_EQ(player->Sounds().size(), 2u);
+    sound->StopAllSound();
+    EXPECT_TRUE(player->Sounds().empty());
+    engine::SceneObject::DestroyImmediate(object);
+    engine::Resources::Clear();
 }
 
 }

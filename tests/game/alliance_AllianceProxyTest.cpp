@@ -7,6 +7,7 @@
 #include "game/alliance/AllianceBadgeVO.h"
 #include "game/alliance/AllianceProxy.h"
 #include "game/alliance/AllianceTipProxy.h"
+#include "game/player/PlayerProxy.h"
 #include <gtest/gtest.h>
 #include <string>
 #include <vector>
@@ -209,6 +210,27 @@ TEST_F(AllianceProxyTest, TheCounterMapSetsTheKeptCountersAndNotifies)
     using K = AllianceTipConstants;
     EXPECT_EQ(tips->tips, (std::map<K, int32_t> { { K::RALLY, 4 }, { K::HELP, 7 }, { K::MEMBER, 0 }, { K::GIFT, 0 }, { K::COMMENTS, 2 } }));
     EXPECT_EQ(heard->heard, (std::vector<std::string> { "update_notice_tip" }));
+}
+
+TEST_F(AllianceProxyTest, ThePlayerWhoLeadsTheAllianceTakesTheLeadersRank)
+{
+    proxy->SeedAllianceVO(Info(), std::nullopt, 0, 0);
+    EXPECT_EQ(proxy->alliance->leaderId, 8) << "no player model: nothing else changes";
+
+    struct Case {
+        int32_t playerId;
+        int32_t rank;
+    };
+    for (const Case& c : { Case { 8, 5 }, Case { 9, 2 } }) {
+        SCOPED_TRACE(c.playerId);
+        auto player = std::make_shared<PlayerProxy>();
+        player->player.player_id = c.playerId;
+        player->player.alliance_pos = 2;
+        ZR::MVC::Facade::Instance().RegisterProxy(player);
+        proxy->SeedAllianceVO(Info(), std::nullopt, 0, 0);
+        EXPECT_EQ(player->player.alliance_pos, c.rank);
+        ZR::MVC::Facade::Instance().RemoveProxy(PlayerProxy::NAME);
+    }
 }
 
 }

@@ -4,6 +4,7 @@
 #include "core/mvc/Facade.h"
 #include "core/mvc/Mediator.h"
 #include "core/reward/RewardParseData.h"
+#include "core/services/IEquipSeed.h"
 #include "core/services/II18n.h"
 #include "core/services/IToasterProxy.h"
 #include "core/services/Service.h"
@@ -180,6 +181,13 @@ TEST_F(EquipProxyTest, ChangePlayerEquipAnnouncesOnlyAPresentList)
         { "list", {}, [](EquipProxy& p) { p.ChangePlayerEquip(List { std::vector { Piece(1, 1001), Piece(2, 2001) } }); }, { 1, 2 }, 1 },
         { "one record", { Piece(1, 1001) }, [](EquipProxy& p) { p.ChangePlayerEquip(Piece(3, 1001)); }, { 1, 3 }, 1 },
         { "one removal", { Piece(1, 1001), Piece(3, 1001) }, [](EquipProxy& p) { p.ChangePlayerEquip(Piece(1, 1001, 0)); }, { 3 }, 1 },
+        { "a reward block's list", { Piece(1, 1001) },
+            [](EquipProxy&) {
+                auto seed = IEquipSeed::Instance();
+                ASSERT_TRUE(seed);
+                seed->ChangePlayerEquip(std::vector { Piece(2, 2001) });
+            },
+            { 1, 2 }, 1 },
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);

@@ -8,6 +8,7 @@
 #include "core/reward/RewardParseData.h"
 #include "core/services/IAllianceSeed.h"
 #include "core/services/IChrome.h"
+#include "core/services/IEquipSeed.h"
 #include "core/services/II18n.h"
 #include "core/services/IItemDisplay.h"
 #include "core/services/IItemProxy.h"
@@ -22,6 +23,8 @@
 #include "engine/render/Texture.h"
 #include "engine/ui/UILabel.h"
 #include "game/items/GameRewardsProxy.h"
+#include "game/items/GetAndUseItemData.h"
+#include "game/items/ItemNotication.h"
 #include "game/items/ItemProxy.h"
 #include "game/items/ItemServices.h"
 #include "net/records/AllianceRecords.h"
@@ -68,6 +71,18 @@ struct Alliance final : ZR::MVC::Proxy, IAllianceSeed {
         int32_t applies, comments;
     };
     std::vector<Seed> seeded;
+};
+
+struct Equipment final : ZR::MVC::Proxy, IEquipSeed {
+    Equipment() : Proxy(IEquipSeed::NAME) { }
+    void ChangePlayerEquip(const std::vector<ZRServer::PlayerEqupment>& list) override
+    {
+        std::vector<int64_t> ids;
+        for (const auto& piece : list)
+            ids.push_back(piece.id);
+        seeded.push_back(ids);
+    }
+    std::vector<std::vector<int64_t>> seeded;
 };
 
 // The HUD that owns loads made without an owner of their own.
@@ -354,14 +369,19 @@ TEST_F(ItemProxyTest, DifferencesAgainstHeldCounts)
 TEST_F(ItemProxyTest, RewardBlockChangesAreComparedBeforeSeedingAndAppliedPartByPart)
 {
     auto alliance = std::make_shared<Alliance>();
+    auto equipment = std::make_shared<Equipment>();
     auto rewards = std::make_shared<GameRewardsProxy>();
     ZR::MVC::Facade::Instance().RegisterProxy(alliance);
+    ZR::MVC::Facade::Instance().RegisterProxy(equipment);
     ZR::MVC::Facade::Instance().RegisterProxy(rewards);
     items->SeedPlayerItems(Counts { { "40101", 1 }, { "42001", 2 } });
 
     ZRServer::ApiReceiveRewardsVO block;
     block.inventory = Counts { { "40101", 3 }, { "42001", 0 }, { "42002", 4 } };
     block.alliance = std::make_shared<ZRServer::AllianceInfoVO>();
+    block.equip_list = std::vector<ZRServer::PlayerEqupment>(2);
+    (*block.equip_list)[0].id = 7;
+    (*block.equip_list)[1].id = 9;
     EXPECT_EQ(rewards->GetChangeRewards(block), (Counts { { "40101", 2 }, { "42001", -2 }, { "42002", 4 } }));
     EXPECT_TRUE(rewards->GetChangeRewards(ZRServer::ApiReceiveRewardsVO {}).empty());
 
@@ -372,13 +392,15 @@ TEST_F(ItemProxyTest, RewardBlockChangesAreComparedBeforeSeedingAndAppliedPartBy
     EXPECT_FALSE(alliance->seeded[0].withTitles);
     EXPECT_EQ(alliance->seeded[0].applies, 0);
     EXPECT_EQ(alliance->seeded[0].comments, 0);
+    EXPECT_EQ(equipment->seeded, (std::vector<std::vector<int64_t>> { { 7, 9 } }));
     EXPECT_EQ(rewards->GetChangeRewards(block), (Counts { { "40101", 0 }, { "42001", 0 }, { "42002", 0 } })) << "after seeding nothing is new";
 
-    // A block without inventory or alliance touches neither.
+    // A block without inventory, equipment or alliance touches none of them.
     changes->seen.clear();
     rewards->SeedRewards(ZRServer::ApiReceiveRewardsVO {});
     EXPECT_TRUE(changes->seen.empty());
     EXPECT_EQ(alliance->seeded.size(), 1u);
+    EXPECT_EQ(equipment->seeded.size(), 1u);
 }
 
 }

@@ -120,4 +120,22 @@ TEST_F(ServerProxyGuestTest, NoCallbackForAnUnknownKingdomOrARefusedVerification
     EXPECT_EQ(GuestId(), 0);
 }
 
+TEST_F(ServerProxyGuestTest, AGuestSocketVerifiedAfterTheProxyWasReplacedBelongsToNobody)
+{
+    Enter(2);
+    // A soft restart empties the facade while the guest socket is being verified.
+    auto& facade = ZR::MVC::Facade::Instance();
+    facade.RemoveProxy(ServerProxy::NAME);
+    proxy.reset();
+    auto fresh = std::make_shared<ServerProxy>();
+    facade.RegisterProxy(fresh);
+    ASSERT_TRUE(Pump([&] {
+        auto replies = log.Starting("--- Receive ---");
+        return std::any_of(replies.begin(), replies.end(), [](const std::string& l) { return l.find("\"cmd\":11000,") != std::string::npos; });
+    })) << "the verification reached the client";
+    app.StepFrames(3);
+    EXPECT_TRUE(entered.empty());
+    EXPECT_EQ(fresh->currentGuestKingDom, nullptr);
+}
+
 }

@@ -17,6 +17,8 @@
 #include "platform/SDKNotification.h"
 #include "platform/SDKTrackerCallbacks.h"
 #include "platform/ZRPlatform.h"
+#include "ui/frame/FrameNotifications.h"
+#include "ui/frame/ZRFrameManager.h"
 #include "tests/core/CoreTempFolder.h"
 #include <boost/json.hpp>
 #include <gtest/gtest.h>
@@ -40,6 +42,12 @@ public:
                                      std::string text = n->Name();
                                      if (auto sdk = std::dynamic_pointer_cast<SDKNotification>(n))
                                          text += sdk->result ? " true" : " false";
+                                     if (auto f = std::dynamic_pointer_cast<ShowFrameNotication>(n)) {
+                                         text += " " + f->ID + " " + f->ContentId + " " + f->StyleID;
+                                         if (auto pair = std::any_cast<std::vector<int32_t>>(&f->Data))
+                                             for (int32_t v : *pair)
+                                                 text += " " + std::to_string(v);
+                                     }
                                      if (auto s = std::dynamic_pointer_cast<ScreenIndicatorNotification>(n))
                                          text += std::string(s->isCount ? " counted" : " uncounted") + (s->isNet ? " net" : "");
                                      seen.push_back(text);
@@ -86,7 +94,8 @@ protected:
     engine::Application app { engine::Clock::Mode::Manual };
     std::shared_ptr<Watch> watch = std::make_shared<Watch>(std::vector<std::string> { std::string(SDKNotification::SDK_LOGIN_SUCCESS),
         std::string(ScreenIndicatorNotification::SHOW_SCREEN_INDICATOR), std::string(ScreenIndicatorNotification::HIDE_SCREEN_INDICATOR),
-        std::string(DefaultNotication::UPDATE_BIGSHIP_CLAIMED_STATUS) });
+        std::string(DefaultNotication::UPDATE_BIGSHIP_CLAIMED_STATUS), std::string(DefaultNotication::SHOW_IAP_VIEW),
+        std::string(ShowFrameNotication::NAME) });
 };
 
 }
@@ -205,4 +214,22 @@ TEST_F(Platform, PaymentModelStartsTheStoreSetUpAndCountsItsIndicator)
                   payment->monthly_card_end_time, payment->quarterly_card_draw_time, payment->quarterly_card_end_time, payment->yearly_card_draw_time,
                   payment->yearly_card_end_time }),
         (std::vector<int32_t> { 1, 2, 3, 4, 5, 6, 7, 8 }));
+}
+
+TEST_F(Platform, ThePurchaseViewOpensOnTheNormalPageWhenAnyPageWillDo)
+{
+    auto payment = std::make_shared<PaymentProxy>();
+    auto& facade = ZR::MVC::Facade::Instance();
+    facade.RegisterProxy(payment);
+    ASSERT_EQ(IPaymentView::Instance().get(), static_cast<IPaymentView*>(payment.get()));
+    // Before the main scene registers the frame manager only the notification goes out.
+    payment->ShowPaymentView(IPaymentView::ANY, 0);
+    EXPECT_EQ(watch->seen, (std::vector<std::string> { "show_iap_view" }));
+
+    watch->seen.clear();
+    facade.RegisterProxy(std::make_shared<ZRFrameManager>());
+    payment->ShowPaymentView(IPaymentView::ANY, 0);
+    payment->ShowPaymentView(IPaymentView::GIFT_2, 7);
+    EXPECT_EQ(watch->seen, (std::vector<std::string> { "ShowFrameNotication paymentDialog iapview popbigwindow 3 0", "show_iap_view",
+                               "ShowFrameNotication paymentDialog iapview popbigwindow 2 7", "show_iap_view" }));
 }
