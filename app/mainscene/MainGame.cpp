@@ -175,6 +175,17 @@ void MainGame::ShowFatalAlert(const std::string& devContent, bool isDev)
     s_alerting = false;
 }
 
+void MainGame::LogShownError(const std::string& text)
+{
+    const bool was = s_alerting;
+    s_alerting = true;
+    struct Restore {
+        bool was;
+        ~Restore() { s_alerting = was; }
+    } restore { was };
+    ZRLog::PrintfError(text);
+}
+
 int32_t MainGame::RestartMinutes()
 {
     auto gds = GDSManager::Instance();

@@ -4,7 +4,6 @@
 #include "engine/Component.h"
 #include "engine/Log.h"
 #include "engine/SceneObject.h"
-#include <atomic>
 #include <cstdint>
 #include <memory>
 #include <optional>
@@ -55,6 +54,9 @@ public:
     // The fatal-error alert: the translated notice, or in a development build the
     // "Fatal Error" alert with devContent (a stack trace or an error text).
     static void ShowFatalAlert(const std::string& devContent, bool isDev);
+    // Writes an error that gets its own alert to the error log, without the log handler
+    // opening a second alert for it.
+    static void LogShownError(const std::string& text);
     // Game configuration 104012 in minutes; the default when the static data store is
     // absent or has no usable value.
     static int32_t RestartMinutes();
@@ -78,6 +80,8 @@ private:
 
     inline static engine::Weak<MainGame> _instance;
     std::optional<engine::Log::Id> m_logListener;
-    // Set while the alert opens: what it logs itself must not open another one.
-    inline static std::atomic<bool> s_alerting { false };
+    // Set while the alert opens: what it logs itself must not open another one. Per
+    // thread, as the log handler hears each line on the thread that writes it: an error
+    // of another thread meanwhile still gets its alert.
+    inline static thread_local bool s_alerting { false };
 };

@@ -1,7 +1,6 @@
 #include "app/mainscene/MainGameMediator.h"
 #include "app/mainscene/MainGame.h"
 #include "core/Settings.h"
-#include "core/ZRLog.h"
 #include "core/ZRVersion.h"
 #include "core/mvc/ZRSystemNotification.h"
 
@@ -28,6 +27,6 @@ void MainGameMediator::ShowSystemMsg(const std::string& err, bool isDev)
     if (!Settings::InitDone)
         return;
     if (isDev)
-        ZRLog::PrintfError(err);
+        ::MainGame::LogShownError(err);
     ::MainGame::ShowFatalAlert(err, isDev);
 }

@@ -3,6 +3,7 @@
 #include "app/startup/InitialRequests.h"
 #include "app/startup/LoadingBG.h"
 #include "app/startup/ProgressBar.h"
+#include "app/startup/StartUpMediator.h"
 #include "content/GDSVersionController.h"
 #include "content/HardCodeSystem.h"
 #include "content/LanguageManager.h"
@@ -10,6 +11,7 @@
 #include "core/Settings.h"
 #include "core/ZRLog.h"
 #include "core/ZRVersion.h"
+#include "core/mvc/Facade.h"
 #include "core/utils/RoundToInt.h"
 #include "engine/Application.h"
 #include "engine/Log.h"
@@ -202,6 +204,14 @@ void StartUp::LoadMainScene()
     StartCoroutine(LoadMainSceneRoutine());
 }
 
+bool StartUp::Abandoned() const
+{
+    // A soft restart empties the facade while this object lives on until "Loading" is
+    // loaded again.
+    auto mediator = std::dynamic_pointer_cast<StartUpMediator>(ZR::MVC::Facade::Instance().RetrieveMediator(StartUpMediator::NAME));
+    return !mediator || mediator->StartUp().get() != this;
+}
+
 engine::Routine StartUp::LoadMainSceneRoutine()
 {
     auto* app = engine::Application::Current();
@@ -217,11 +227,17 @@ engine::Routine StartUp::LoadMainSceneRoutine()
     for (size_t i = 0; i < requests.size(); ++i) {
         if (i > 0)
             co_await engine::NextFrame();
+        if (Abandoned())
+            break;
         requests[i]();
     }
     co_await engine::NextFrame();
     while (!load->IsDone()) {
-        if (load->Progress() >= 0.9f) {
+        if (load->Progress() >= 0.9f && Abandoned()) {
+            // The restart's "Loading" waits behind this load; the game is not in play.
+            ZRLog::Printf("main scene load given up: the game restarted");
+            load->SetAllowSceneActivation(true);
+        } else if (load->Progress() >= 0.9f) {
             if (sound)
                 if (auto player = Player())
                     player->StopSound(sound);

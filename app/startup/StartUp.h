@@ -73,6 +73,8 @@ public:
 
 private:
     engine::Routine LoadMainSceneRoutine();
+    // This start-up no longer leads the game: a soft restart emptied the facade.
+    bool Abandoned() const;
     void ShowProgress();
     void LayOut();
     void ShowTip();

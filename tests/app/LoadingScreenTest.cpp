@@ -1,6 +1,11 @@
 #include "app/startup/LoadingBG.h"
 #include "content/sound/SoundManager.h"
+#include "core/ZRVersion.h"
+#include "engine/Log.h"
 #include "engine/Random.h"
+#include "engine/platform/SystemServices.h"
+#include "engine/render/Material.h"
+#include "engine/render/Renderer.h"
 #include "engine/tween/TweenManager.h"
 #include "engine/ui/ImmediateGui.h"
 #include "engine/ui/UILabel.h"
@@ -122,7 +127,44 @@ TEST_F(LoadingScreen, BackgroundAndLogoFollowTheAspectAndTheLanguage)
         EXPECT_FLOAT_EQ(logo->UVRect().y, c.logoY);
         EXPECT_FLOAT_EQ(logo->UVRect().x, 0);
         EXPECT_FLOAT_EQ(logo->UVRect().height, 0.3223f) << "the region keeps its size";
+        EXPECT_EQ(Bar()->zhip.Get()->ActiveSelf(), std::string(c.language).rfind("zh", 0) == 0) << "the Chinese mark";
     }
+}
+
+TEST_F(LoadingScreen, EachBannerPartShowsItsRegionOfTheTexture)
+{
+    struct Case {
+        const char* part;
+        engine::Vector2 scale, offset;
+    };
+    const Case cases[] = {
+        { "red_cloak", { 0.23828f, 0.53223f }, { 0.76074f, 0 } },
+        { "war_flag4", { 0.12012f, 1 }, { 0.27441f, 0 } },
+        { "hero_hair", { 0.06055f, 0.0975f }, { 0.6875f, 0.16699f } },
+        { "sword_glow", { 0.1709f, 0.16895f }, { 0.39453f, 0.69336f } },
+    };
+    Load();
+    auto banner = Screen().Object()->Find("LoadingAnimation");
+    ASSERT_NE(banner, nullptr);
+    EXPECT_EQ(banner->Children().size(), 14u);
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.part);
+        auto part = banner->Find(c.part);
+        ASSERT_NE(part, nullptr);
+        auto material = part->GetComponent<engine::MeshRenderer>()->Material();
+        EXPECT_EQ(material->MainTextureScale(), c.scale);
+        EXPECT_EQ(material->MainTextureOffset(), c.offset);
+    }
+}
+
+TEST_F(LoadingScreen, TheScreenStaysAwakeAndTheEngineLogsOnlyInDevelopmentBuilds)
+{
+    engine::SystemServices::SetNeverSleep(false);
+    engine::Log::SetEnabled(!ZRVersion::IsDev());
+    Load();
+    EXPECT_TRUE(engine::SystemServices::NeverSleep());
+    EXPECT_EQ(engine::Log::Enabled(), ZRVersion::IsDev());
+    engine::Log::SetEnabled(true);
 }
 
 TEST_F(LoadingScreen, OneOfTheNineBuiltInTipsIsDrawnPerStartUp)

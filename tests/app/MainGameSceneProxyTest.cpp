@@ -1,6 +1,7 @@
 #include "app/mainscene/MainGame.h"
 #include "app/mainscene/MainScene.h"
 #include "app/mainscene/SceneProxy.h"
+#include "content/sound/SoundManager.h"
 #include "core/DefaultNotication.h"
 #include "core/ZRGameVO.h"
 #include "core/mvc/Facade.h"
@@ -10,6 +11,8 @@
 #include "core/scene/WorldNotication.h"
 #include "core/services/ISceneProxy.h"
 #include "engine/Application.h"
+#include "engine/Resources.h"
+#include "engine/audio/AudioClip.h"
 #include "game/city/CityCommand.h"
 #include "game/city/CityProxy.h"
 #include "game/map/MapCommand.h"
@@ -155,4 +158,25 @@ TEST_F(SceneSwitchTest, MapJumpLeavesTheCityFirstAndOnTheMapOnlyMoves)
     EXPECT_EQ(Heard([&] { Scenes().GoToMap(8, 9, 3, false, [&] { ++arrived; }); }), (Notes { "SHOW_HIDE_BOTTOM_CHAT", "searchMap 3:8,9" }));
     EXPECT_EQ(arrived, 2);
     EXPECT_EQ(MainGame::state, SceneState::MAP);
+}
+
+TEST_F(SceneSwitchTest, EachViewBringsItsMusicOnTheBackgroundChannel)
+{
+    for (const char* name : { "mx_city", "mx_map" })
+        engine::Resources::Register<engine::AudioClip>(std::string("Audio/") + name, std::make_shared<engine::AudioClip>(name, 60));
+    auto player = engine::SceneObject::Create("SoundManager")->AddComponent<SoundManager>();
+    player->SoundLocationRootPath = "Audio/";
+    auto playing = [&] {
+        std::vector<std::string> music;
+        for (const auto& sound : player->Sounds())
+            music.push_back(sound->soundName + "@" + sound->channelName);
+        return music;
+    };
+    Scenes().ChangeScene(SceneState::CITY);
+    EXPECT_TRUE(playing().empty()) << "already in the city: nothing to switch";
+    Scenes().ChangeScene(SceneState::MAP);
+    EXPECT_EQ(playing(), (Notes { "mx_map@bgm" }));
+    Scenes().ChangeScene(SceneState::CITY);
+    EXPECT_EQ(playing(), (Notes { "mx_city@bgm" }));
+    engine::SceneObject::DestroyImmediate(player->ObjectPtr());
 }

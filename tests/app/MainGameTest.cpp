@@ -5,6 +5,7 @@
 #include "content/GDSManager.h"
 #include "content/tables/GDS.h"
 #include "core/DefaultNotication.h"
+#include "core/HeartBeatProxy.h"
 #include "core/Settings.h"
 #include "core/ZRVersion.h"
 #include "core/mvc/Facade.h"
@@ -17,8 +18,11 @@
 #include "engine/Application.h"
 #include "engine/Log.h"
 #include "engine/Scene.h"
+#include "engine/platform/SystemServices.h"
 #include "game/city/CityCommand.h"
 #include "game/hud/Chrome.h"
+#include "net/transport/ScreenIndicatorNotification.h"
+#include "net/transport/SocketProxy.h"
 #include <gtest/gtest.h>
 #include <chrono>
 #include <optional>
@@ -43,8 +47,11 @@ public:
         std::function<void()>, const std::string&, int32_t alignment) override
     {
         calls.push_back({ content, title, level, flag, alignment });
+        if (whileShowing)
+            whileShowing();
     }
     std::vector<AlertCall> calls;
+    std::function<void()> whileShowing;
 };
 
 // Names of the notifications it hears, in order.
@@ -223,6 +230,24 @@ TEST_F(MainGameTest, TheLogShowsTheFatalAlertForErrorsAndExceptionsOnly)
     EXPECT_EQ(alert->calls.size(), 2u);
 }
 
+TEST_F(MainGameTest, AWorkerErrorWhileAnAlertOpensGetsItsOwnAlert)
+{
+    LoadMain();
+    alert->whileShowing = [this] {
+        alert->whileShowing = nullptr;
+        engine::Log::Error("opening the alert"); // the alert's own line: no second alert
+        std::thread worker([] { engine::Log::Error("from a worker meanwhile"); });
+        worker.join();
+    };
+    engine::Log::Exception("boom", "at somewhere");
+    app.Step();
+    ASSERT_EQ(alert->calls.size(), 1u);
+    app.Step();
+    EXPECT_EQ(alert->calls.size(), 2u) << "the worker's error is not the alert's own";
+    app.Step();
+    EXPECT_EQ(alert->calls.size(), 2u);
+}
+
 TEST_F(MainGameTest, HandlerFailuresShowTheAlertOnlyOnceInGame)
 {
     LoadMain();
@@ -237,9 +262,17 @@ TEST_F(MainGameTest, HandlerFailuresShowTheAlertOnlyOnceInGame)
     EXPECT_TRUE(alert->calls.empty()); // before InitDone errors are dropped
 
     Settings::InitDone = true;
+    std::vector<std::string> errors;
+    const auto listener = engine::Log::OnMessageThreaded([&](const std::string& message, const std::string&, engine::LogType type) {
+        if (type == engine::LogType::Error)
+            errors.push_back(message);
+    });
     facade.SendNotification(std::make_shared<DefaultNotication>("fail"));
+    app.Step(); // what the failure wrote to the log is seen on the main thread by now
+    engine::Log::Remove(listener);
     ASSERT_EQ(alert->calls.size(), 1u);
     EXPECT_NE(alert->calls[0].content.find(ZRVersion::IsDev() ? "broken" : MainGame::FATAL_ERROR_KEY), std::string::npos);
+    EXPECT_EQ(errors.size(), ZRVersion::IsDev() ? 1u : 0u) << "a development build writes it to the error log as well";
 }
 
 TEST_F(MainGameTest, FatalAlertOfEachBuild)
@@ -257,4 +290,19 @@ TEST_F(MainGameTest, FatalAlertOfEachBuild)
         MainGame::ShowFatalAlert("stack text", c.isDev);
         EXPECT_EQ(alert->calls, (std::vector<AlertCall> { c.expected })) << c.isDev;
     }
+}
+
+TEST_F(MainGameTest, TheGameTickWatchesTheNetworkThroughTheSocketProxy)
+{
+    auto& facade = ZR::MVC::Facade::Instance();
+    auto recorder = std::make_shared<Recorder>(std::vector<std::string_view> { ScreenIndicatorNotification::SHOW_SCREEN_INDICATOR });
+    facade.RegisterMediator(recorder);
+    facade.RegisterProxy(std::make_shared<SocketProxy>());
+    engine::SystemServices::SetReachability(engine::NetworkReachability::NotReachable);
+    app.StepFrames(20); // more than a second of engine time
+    EXPECT_TRUE(recorder->heard.empty()) << "no tick before the main game";
+    facade.RegisterProxy(std::make_shared<HeartBeatProxy>());
+    app.Step();
+    EXPECT_EQ(recorder->heard, (std::vector<std::string> { "show_screen_indicator" })) << "the tick's network check";
+    engine::SystemServices::SetReachability(engine::NetworkReachability::ViaLocalArea);
 }

@@ -1,4 +1,5 @@
 #include "tests/ui/FrameFixture.h"
+#include "core/services/IZRFrameShow.h"
 #include "engine/SceneDump.h"
 
 using namespace uitest;
@@ -153,4 +154,12 @@ TEST_F(WindowStack, CloseAllClosesEveryWindowAndTheSceneShowsIt)
     EXPECT_EQ(closed.size(), 2u);
     app.Step();
     EXPECT_EQ(frame->Object()->ChildCount(), 0);
+}
+
+TEST_F(WindowStack, TheSharedHelpersOpenDialogsThroughTheFrameManagersInterface)
+{
+    auto show = IZRFrameShow::Instance();
+    ASSERT_NE(show, nullptr) << "found under the frame manager's name";
+    show->Show("storedialog", "store", {}, "popbigwindow");
+    EXPECT_EQ(frame->windowList, (std::vector<std::string> { "storedialog" }));
 }

@@ -9,6 +9,7 @@
 #include "ui/toast/ToasterNotification.h"
 #include "ui/toast/ToasterProxy.h"
 #include "ui/toast/ToasterView.h"
+#include <boost/json/parse.hpp>
 
 using namespace uitest;
 
@@ -189,11 +190,23 @@ TEST_F(Screen, AKeyWithoutADotShowsNothing)
 {
     auto toaster = std::make_shared<ToasterProxy>();
     ZR::MVC::Facade::Instance().RegisterProxy(toaster);
-    toaster->ParseToaster("nodot", {});
-    toaster->ParseToaster("", {});
+    toaster->ParseToaster("nodot", ToasterProxy::Args {});
+    toaster->ParseToaster("", ToasterProxy::Args {});
     EXPECT_TRUE(Toasts().empty());
-    toaster->ParseToaster("toaster.train.done", { { "name", "Bob" } });
+    toaster->ParseToaster("toaster.train.done", ToasterProxy::Args { { "name", "Bob" } });
     ASSERT_EQ(Toasts().size(), 1u);
+    EXPECT_EQ(Toasts()[0]->icon_s.Get()->SpriteName(), "ico_train");
+}
+
+TEST_F(Screen, AReplysNoticeReachesTheToastsThroughTheLowerLayersInterface)
+{
+    ZR::MVC::Facade::Instance().RegisterProxy(std::make_shared<ToasterProxy>());
+    auto toaster = IToasterProxy::Instance();
+    ASSERT_NE(toaster, nullptr) << "the transport finds the toasts by name";
+    toaster->ParseToaster("toaster.train.done", boost::json::value(nullptr));
+    ASSERT_EQ(Toasts().size(), 1u) << "no arguments";
+    toaster->ParseToaster("toaster.train.done", boost::json::parse(R"({"name":"Bob","count":12})"));
+    ASSERT_EQ(Toasts().size(), 1u) << "the new toast replaced the showing one";
     EXPECT_EQ(Toasts()[0]->icon_s.Get()->SpriteName(), "ico_train");
 }
 

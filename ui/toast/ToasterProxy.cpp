@@ -14,6 +14,7 @@
 #include <exception>
 #include <map>
 #include <optional>
+#include <boost/json/serialize.hpp>
 
 namespace {
 std::optional<int32_t> ToInt(const std::string& text)
@@ -79,6 +80,19 @@ void ToasterProxy::ParseToaster(const std::string& key, const Args& args)
     if (!text)
         return;
     ShowToaster(*text, ParseIcon(key), 0);
+}
+
+void ToasterProxy::ParseToaster(const std::string& id, const boost::json::value& args)
+{
+    Args named;
+    if (const auto* object = args.if_object()) {
+        for (const auto& [name, value] : *object) {
+            // Texts as they are, everything else as its JSON text (exact integers).
+            const auto* text = value.if_string();
+            named.emplace_back(std::string(name), text ? std::string(*text) : boost::json::serialize(value));
+        }
+    }
+    ParseToaster(id, named);
 }
 
 void ToasterProxy::ParseAlert(const std::string& key, const Args& args)
