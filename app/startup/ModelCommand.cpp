@@ -60,11 +60,9 @@
 #include <functional>
 #include <memory>
 
-void ModelCommand::Execute(const ZR::MVC::NotificationPtr&)
+const std::vector<ModelCommand::Factory>& ModelCommand::Proxies()
 {
-    // The order is part of the contract: later proxies may read earlier ones when
-    // registered.
-    const std::function<ZR::MVC::ProxyPtr()> proxies[] = {
+    static const std::vector<Factory> proxies {
         [] { return std::make_shared<NetProxy>(); },
         [] { return std::make_shared<GDSManager>(); },
         [] { return std::make_shared<PlayerProxy>(); },
@@ -123,6 +121,11 @@ void ModelCommand::Execute(const ZR::MVC::NotificationPtr&)
         [] { return std::make_shared<RuneProxy>(); },
         [] { return std::make_shared<CrossKVKProxy>(); },
     };
-    for (const auto& make : proxies)
+    return proxies;
+}
+
+void ModelCommand::Execute(const ZR::MVC::NotificationPtr&)
+{
+    for (const auto& make : Proxies())
         ZR::MVC::Facade::Instance().RegisterProxy(make());
 }
