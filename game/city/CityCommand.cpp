@@ -1,7 +1,6 @@
 #include "game/city/CityCommand.h"
-#include "content/sound/SoundChannel.h"
+#include "content/sound/BackgroundMusic.h"
 #include "content/sound/SoundConstants.h"
-#include "content/sound/SoundManager.h"
 #include "core/DefaultNotication.h"
 #include "core/ZRLog.h"
 #include "core/mvc/Facade.h"
@@ -14,20 +13,6 @@
 namespace {
 
 void Send(const ZR::MVC::NotificationPtr& notification) { ZR::MVC::Facade::Instance().SendNotification(notification); }
-
-// Without a sound player (no start-up scene) the switch goes on in silence.
-void Music(bool play, std::string_view name)
-{
-    try {
-        auto& sound = SoundManager::Instance();
-        if (play)
-            sound.PlaySound(name, SoundChannel::BGM);
-        else
-            sound.StopSound(name);
-    } catch (const std::exception& e) {
-        ZRLog::PrintfWarning(std::string("cityCommand: ") + e.what());
-    }
-}
 
 // The state changes first, so that whatever the notification reaches sees the city.
 void ShowCity()
@@ -42,14 +27,14 @@ void CityCommand::Execute(const ZR::MVC::NotificationPtr&)
 {
     // The radial menu is hidden here once it exists.
     if (CurrentScene::state != SceneState::CITY) {
-        Music(false, SoundConstants::MAP);
+        SwitchBackgroundMusic(false, SoundConstants::MAP);
         Send(std::make_shared<CloudNotication>(CloudNotication::HIDE_MAP, [] {
             ShowCity();
-            Music(true, SoundConstants::CITY);
+            SwitchBackgroundMusic(true, SoundConstants::CITY);
         }));
         return;
     }
     ShowCity();
     Send(std::make_shared<DefaultNotication>(DefaultNotication::START_FTE));
-    Music(true, SoundConstants::CITY);
+    SwitchBackgroundMusic(true, SoundConstants::CITY);
 }

@@ -1,5 +1,5 @@
 #include "game/equip/EquipProxy.h"
-#include "content/bundles/Bundles.h"
+#include "content/bundles/BundleTexture.h"
 #include "content/tables/EquipTables.h"
 #include "core/ZRLog.h"
 #include "core/services/IChrome.h"
@@ -163,28 +163,7 @@ void EquipProxy::LoadIconByName(const std::string& name, std::function<void(std:
 {
     if (callback)
         callback(engine::Resources::Load<engine::Texture2D>(std::string(DEFAULT_ICON)));
-    // The load lives as long as its owner: the caller's, else the HUD's.
-    ZR::AssetBundles::AssetOwner holder;
-    if (owner) {
-        if (auto self = owner->weak_from_this().lock())
-            holder = self;
-    } else if (const auto chrome = Service<IChrome>::Get()) {
-        if (auto* hud = chrome->Object())
-            if (auto self = hud->weak_from_this().lock())
-                holder = self;
-    }
-    ZR::AssetBundles::Bundles::Instance().LoadAsset(holder, name, typeid(engine::Texture2D),
-        [name, callback = std::move(callback)](const ZR::AssetBundles::AssetObject& object) {
-            std::shared_ptr<engine::Texture> texture;
-            if (!object) {
-                texture = engine::Resources::Load<engine::Texture2D>(getEquipPath(name));
-            } else {
-                texture = object.As<engine::Texture2D>();
-                ZRLog::Printf("obj.name:" + (texture ? texture->Name() : name));
-            }
-            if (callback && texture)
-                callback(texture);
-        });
+    ZR::AssetBundles::LoadBundleTexture(name, getEquipPath(name), std::move(callback), owner);
 }
 
 void EquipProxy::SendEquipChange() { SendNotification(std::make_shared<EquipNotication>(EquipNotication::PLAYER_EQUIP_CHANGE)); }

@@ -2,7 +2,7 @@
 #include "game/items/GetAndUseItemData.h"
 #include "game/items/ItemNotication.h"
 #include "content/GDSManager.h"
-#include "content/bundles/Bundles.h"
+#include "content/bundles/BundleTexture.h"
 #include "content/tables/ItemConstants.h"
 #include "core/ColorConstants.h"
 #include "core/ZRLog.h"
@@ -277,27 +277,5 @@ void ItemProxy::loadItemIconTexture2D(const std::string& path, std::function<voi
     const auto slash = path.rfind('/');
     if (path.empty() || slash == std::string::npos)
         return;
-    const std::string name = path.substr(slash + 1);
-    // The load lives as long as its owner: the caller's, else the HUD's.
-    ZR::AssetBundles::AssetOwner holder;
-    if (owner) {
-        if (auto self = owner->weak_from_this().lock())
-            holder = self;
-    } else if (const auto chrome = Service<IChrome>::Get()) {
-        if (auto* hud = chrome->Object())
-            if (auto self = hud->weak_from_this().lock())
-                holder = self;
-    }
-    ZR::AssetBundles::Bundles::Instance().LoadAsset(holder, name, typeid(engine::Texture2D),
-        [path, callback = std::move(callback)](const ZR::AssetBundles::AssetObject& object) {
-            std::shared_ptr<engine::Texture> texture;
-            if (!object) {
-                texture = engine::Resources::Load<engine::Texture2D>(path);
-            } else {
-                texture = object.As<engine::Texture2D>();
-                ZRLog::Printf("obj.name:" + (texture ? texture->Name() : std::string()));
-            }
-            if (callback && texture)
-                callback(texture);
-        });
+    ZR::AssetBundles::LoadBundleTexture(path.substr(slash + 1), path, std::move(callback), owner);
 }

@@ -1,7 +1,6 @@
 #include "game/map/MapCommand.h"
-#include "content/sound/SoundChannel.h"
+#include "content/sound/BackgroundMusic.h"
 #include "content/sound/SoundConstants.h"
-#include "content/sound/SoundManager.h"
 #include "core/ZRLog.h"
 #include "core/mvc/Facade.h"
 #include "core/scene/CloudNotication.h"
@@ -12,20 +11,6 @@
 #include <string>
 
 namespace {
-
-// Without a sound player (no start-up scene) the switch goes on in silence.
-void Music(bool play, std::string_view name)
-{
-    try {
-        auto& sound = SoundManager::Instance();
-        if (play)
-            sound.PlaySound(name, SoundChannel::BGM);
-        else
-            sound.StopSound(name);
-    } catch (const std::exception& e) {
-        ZRLog::PrintfWarning(std::string("mapCommand: ") + e.what());
-    }
-}
 
 // The state changes first, so that whatever the notification reaches sees the map.
 void ShowMap(const SearchMapNotification& at)
@@ -46,13 +31,13 @@ void MapCommand::Execute(const ZR::MVC::NotificationPtr& notification)
     }
     // The radial menu is hidden here once it exists.
     if (CurrentScene::state == SceneState::CITY) {
-        Music(false, SoundConstants::CITY);
+        SwitchBackgroundMusic(false, SoundConstants::CITY);
         ZR::MVC::Facade::Instance().SendNotification(std::make_shared<CloudNotication>(CloudNotication::HIDE_CITY, [at] {
             ShowMap(*at);
-            Music(true, SoundConstants::MAP);
+            SwitchBackgroundMusic(true, SoundConstants::MAP);
         }));
         return;
     }
     ShowMap(*at);
-    Music(true, SoundConstants::MAP);
+    SwitchBackgroundMusic(true, SoundConstants::MAP);
 }
