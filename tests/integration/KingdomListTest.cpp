@@ -1,6 +1,7 @@
 // The kingdom list end to end: the login chain against the devserver, started the way
 // zrclient starts, seeds it from the 11006 reply, and entering a neighbouring kingdom
 // opens a guest socket verified with the signed game-server arguments for that kingdom.
+#include "tests/integration/ClientFixture.h"
 #include "app/startup/ClientStart.h"
 #include "app/startup/DevLogin.h"
 #include "content/GDSVersionController.h"
@@ -32,63 +33,12 @@
 
 namespace {
 
-class KingdomListTest : public ::testing::Test {
+class KingdomListTest : public ClientFixture {
 protected:
     void SetUp() override
     {
-        ::unsetenv(std::string(SigningKey::ENVIRONMENT).c_str());
-        SigningKey::Reset();
-        Settings::InitDone = false;
-        ASSERT_TRUE(server.Start()) << server.Error();
-        NetAPI::Reset();
-        ZRGameVO::kid = ZRGameVO::CurrentKid = 1;
+        ClientFixture::SetUp();
         app.GetClock().SetFrameLength(0);
-        // The built-in configuration (the signing key) comes along; static data does not.
-        std::filesystem::create_directories(folder.root / "builtin" / "config");
-        std::filesystem::copy_file(std::filesystem::path(ZR_ASSETS_DIR) / "config" / "client.json", folder.root / "builtin" / "config" / "client.json");
-        engine::Resources::SetRoot(folder.root / "builtin");
-        engine::Resources::Register<engine::AudioClip>("Audio/mx_loading", std::make_shared<engine::AudioClip>("mx_loading", 90));
-        host = engine::SceneObject::Create("CoroutineSystem");
-        host->AddComponent<CoroutineSystem>();
-    }
-    void TearDown() override
-    {
-        ZR::Net::ZRWebSocketManager::Instance().CloseAll();
-        auto& facade = ZR::MVC::Facade::Instance();
-        facade.RemoveAllMediator();
-        facade.RemoveAllCommand();
-        facade.RemoveAllProxy();
-        Service<ILoginModels>::Install(nullptr);
-        DevLogin::AutoConfirm = nullptr;
-        GDSVersionController::Clear();
-        WordFilterSystem::Ins()->Clear();
-        ZR::I18N::I18n::ResetForTests();
-        NetAPI::Reset();
-        SigningKey::Reset();
-        Settings::InitDone = false;
-        engine::Resources::SetRoot(ZR_ASSETS_DIR);
-    }
-
-    // What zrclient --env dev --line-server URL does at process start.
-    void StartUp()
-    {
-        Options options;
-        options.env = "dev";
-        options.lineServer = server.WebSocketUrl();
-        ASSERT_EQ(StartClient(options), "");
-    }
-
-    // Frames until done or ten seconds of real time for the sockets.
-    bool Pump(const std::function<bool()>& done)
-    {
-        const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(10);
-        while (!done()) {
-            if (std::chrono::steady_clock::now() > until)
-                return false;
-            engine::MainQueue().RunPending();
-            app.Step();
-        }
-        return true;
     }
 
     // Bodies of the packets of cmd the server took in, in order.
@@ -102,10 +52,6 @@ protected:
         return out;
     }
 
-    CoreTempFolder folder;
-    engine::Application app { engine::Clock::Mode::Manual };
-    devserver::DevServer server { { ZR_DEVSERVER_WORLD, 0, false } };
-    std::shared_ptr<engine::SceneObject> host;
 };
 
 TEST_F(KingdomListTest, LoginSeedsTheListAndAGuestKingdomIsVerified)

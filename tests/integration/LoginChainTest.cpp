@@ -2,6 +2,7 @@
 // starts: the scene "Loading", its (development) login panel confirmed headless, the
 // models registered, the platform sign-in opening the line server, and every step up to
 // the main scene's first requests over real sockets.
+#include "tests/integration/ClientFixture.h"
 #include "app/startup/ClientStart.h"
 #include "app/startup/DevLogin.h"
 #include "app/startup/LoginModels.h"
@@ -74,28 +75,16 @@ public:
     }
 };
 
-class LoginChainTest : public ::testing::Test {
+class LoginChainTest : public ClientFixture {
 protected:
     void SetUp() override
     {
-        ::unsetenv(std::string(SigningKey::ENVIRONMENT).c_str());
-        SigningKey::Reset();
-        Settings::InitDone = false;
-        ASSERT_TRUE(server.Start()) << server.Error();
-        NetAPI::Reset();
+        ClientFixture::SetUp();
         NetAPI::URL_WS = "ws://";
         NetAPI::LINE_SERVER = server.WebSocketUrl();
-        ZRGameVO::kid = ZRGameVO::CurrentKid = 1;
         app.GetClock().SetFrameLength(0.02);
-        // The built-in configuration (the signing key) comes along; static data does not.
-        std::filesystem::create_directories(folder.root / "builtin" / "config");
-        std::filesystem::copy_file(std::filesystem::path(ZR_ASSETS_DIR) / "config" / "client.json", folder.root / "builtin" / "config" / "client.json");
-        engine::Resources::SetRoot(folder.root / "builtin");
-        engine::Resources::Register<engine::AudioClip>("Audio/mx_loading", std::make_shared<engine::AudioClip>("mx_loading", 90));
         InstallContentServices();
         Service<ILoginModels>::Install(std::make_shared<LoginModels>());
-        host = engine::SceneObject::Create("CoroutineSystem");
-        host->AddComponent<CoroutineSystem>();
         ZR::MVC::Facade::Instance().RegisterMediator(watch);
         server.SetServerTime(1767000000);
         logId = engine::Log::OnMessage([this](const std::string& m, const std::string&, engine::LogType) {
@@ -108,33 +97,7 @@ protected:
     void TearDown() override
     {
         engine::Log::Remove(logId);
-        ZR::Net::ZRWebSocketManager::Instance().CloseAll();
-        auto& facade = ZR::MVC::Facade::Instance();
-        facade.RemoveAllMediator();
-        facade.RemoveAllCommand();
-        facade.RemoveAllProxy();
-        Service<ILoginModels>::Install(nullptr);
-        DevLogin::AutoConfirm = nullptr;
-        GDSVersionController::Clear();
-        WordFilterSystem::Ins()->Clear();
-        ZR::I18N::I18n::ResetForTests();
-        NetAPI::Reset();
-        SigningKey::Reset();
-        Settings::InitDone = false;
-        engine::Resources::SetRoot(ZR_ASSETS_DIR);
-    }
-
-    // Frames until done or ten seconds of real time for the sockets.
-    bool Pump(const std::function<bool()>& done)
-    {
-        const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(10);
-        while (!done()) {
-            if (std::chrono::steady_clock::now() > until)
-                return false;
-            engine::MainQueue().RunPending();
-            app.Step();
-        }
-        return true;
+        ClientFixture::TearDown();
     }
 
     // The frame in which the client sent cmd first; -1 when it did not.
@@ -152,15 +115,6 @@ protected:
     {
         const std::string code = "\"cmd\":" + std::to_string(cmd) + ",";
         return static_cast<int>(std::count_if(received.begin(), received.end(), [&](const std::string& l) { return l.find(code) != std::string::npos; }));
-    }
-
-    // What zrclient --env dev --line-server URL does at process start.
-    void StartUp()
-    {
-        Options options;
-        options.env = "dev";
-        options.lineServer = server.WebSocketUrl();
-        ASSERT_EQ(StartClient(options), "");
     }
 
     std::vector<int32_t> Commands() const
@@ -189,10 +143,6 @@ protected:
         return out;
     }
 
-    CoreTempFolder folder;
-    engine::Application app { engine::Clock::Mode::Manual };
-    devserver::DevServer server { { ZR_DEVSERVER_WORLD, 0, false } };
-    std::shared_ptr<engine::SceneObject> host;
     std::shared_ptr<Watch> watch { std::make_shared<Watch>() };
     std::vector<std::string> received;
     std::vector<std::pair<std::string, int64_t>> sentAtFrame;

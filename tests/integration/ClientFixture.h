@@ -1,0 +1,97 @@
+#pragma once
+// What every end-to-end test sets up: the devserver on a loopback port, a manual clock,
+// a fresh data folder with the built-in configuration (the signing key), the routine host,
+// and afterwards a facade and process state as the next test expects them.
+#include "app/Options.h"
+#include "app/startup/ClientStart.h"
+#include "app/startup/DevLogin.h"
+#include "content/GDSVersionController.h"
+#include "content/I18n.h"
+#include "content/WordFilterSystem.h"
+#include "core/CoroutineSystem.h"
+#include "core/Settings.h"
+#include "core/ZRGameVO.h"
+#include "core/mvc/Facade.h"
+#include "core/services/Service.h"
+#include "engine/Application.h"
+#include "engine/MainThread.h"
+#include "engine/Resources.h"
+#include "engine/SceneObject.h"
+#include "engine/audio/AudioClip.h"
+#include "net/catalogue/ILoginModels.h"
+#include "net/catalogue/SigningKey.h"
+#include "net/transport/NetAPI.h"
+#include "net/transport/ZRWebSocketManager.h"
+#include "tests/core/CoreTempFolder.h"
+#include "tools/devserver/DevServer.h"
+#include <gtest/gtest.h>
+#include <chrono>
+#include <cstdlib>
+#include <filesystem>
+#include <functional>
+#include <memory>
+#include <string>
+
+class ClientFixture : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        ::unsetenv(std::string(SigningKey::ENVIRONMENT).c_str());
+        SigningKey::Reset();
+        Settings::InitDone = false;
+        ASSERT_TRUE(server.Start()) << server.Error();
+        NetAPI::Reset();
+        ZRGameVO::kid = ZRGameVO::CurrentKid = 1;
+        // The built-in configuration (the signing key) comes along; static data does not.
+        std::filesystem::create_directories(folder.root / "builtin" / "config");
+        std::filesystem::copy_file(std::filesystem::path(ZR_ASSETS_DIR) / "config" / "client.json", folder.root / "builtin" / "config" / "client.json");
+        engine::Resources::SetRoot(folder.root / "builtin");
+        engine::Resources::Register<engine::AudioClip>("Audio/mx_loading", std::make_shared<engine::AudioClip>("mx_loading", 90));
+        host = engine::SceneObject::Create("CoroutineSystem");
+        host->AddComponent<CoroutineSystem>();
+    }
+    void TearDown() override
+    {
+        ZR::Net::ZRWebSocketManager::Instance().CloseAll();
+        auto& facade = ZR::MVC::Facade::Instance();
+        facade.RemoveAllMediator();
+        facade.RemoveAllCommand();
+        facade.RemoveAllProxy();
+        Service<ILoginModels>::Install(nullptr);
+        DevLogin::AutoConfirm = nullptr;
+        GDSVersionController::Clear();
+        WordFilterSystem::Ins()->Clear();
+        ZR::I18N::I18n::ResetForTests();
+        NetAPI::Reset();
+        SigningKey::Reset();
+        Settings::InitDone = false;
+        engine::Resources::SetRoot(ZR_ASSETS_DIR);
+    }
+
+    // What zrclient --env dev --line-server URL does at process start.
+    void StartUp()
+    {
+        Options options;
+        options.env = "dev";
+        options.lineServer = server.WebSocketUrl();
+        ASSERT_EQ(StartClient(options), "");
+    }
+
+    // Frames until done or ten seconds of real time for the sockets.
+    bool Pump(const std::function<bool()>& done)
+    {
+        const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+        while (!done()) {
+            if (std::chrono::steady_clock::now() > until)
+                return false;
+            engine::MainQueue().RunPending();
+            app.Step();
+        }
+        return true;
+    }
+
+    CoreTempFolder folder;
+    engine::Application app { engine::Clock::Mode::Manual };
+    devserver::DevServer server { { ZR_DEVSERVER_WORLD, 0, false } };
+    std::shared_ptr<engine::SceneObject> host;
+};
