@@ -2,6 +2,7 @@
 #include "core/Settings.h"
 #include "core/mvc/Facade.h"
 #include "core/services/IZRAlert.h"
+#include "net/transport/NetAPI.h"
 #include "net/transport/NetErrorNotication.h"
 #include "net/transport/NetIndicatorManager.h"
 #include "net/transport/NetRTS.h"
@@ -67,6 +68,15 @@ void LoadingReconnectFailed(const NetErrorNotication&)
         HideLoadingAlertAndRestart, NetRTS::Tr("common.restart"));
 }
 
+// The game server hung up while the login chain waits on it: nothing else would ever move
+// the loading screen on, so it offers the restart as for a failed reconnection. Other
+// sockets (the line server may close after its reply) still cause nothing.
+void LoadingServerClosed(const NetErrorNotication& n)
+{
+    if (n.socket && n.socket->Uri() == NetAPI::GAME_SERVER)
+        LoadingReconnectFailed(n);
+}
+
 void InGameReconnectFailed(const NetErrorNotication&)
 {
     NetIndicatorManager::Instance().Clear();
@@ -99,7 +109,7 @@ const std::map<ZRWebSocketErrors, Reactions>& ReactionTable()
     static const std::map<ZRWebSocketErrors, Reactions> table {
         { ZRWebSocketErrors::ERROR_MSG, { LoadingErrorMsg, InGameErrorMsg } },
         { ZRWebSocketErrors::TRY_CONNECT, { nullptr, InGameTryConnect } },
-        { ZRWebSocketErrors::SERVER_CLOSED, { nullptr, nullptr } },
+        { ZRWebSocketErrors::SERVER_CLOSED, { LoadingServerClosed, nullptr } },
         { ZRWebSocketErrors::PING_PONG, { nullptr, InGameReconnect } },
         { ZRWebSocketErrors::CONNECT_FAILED, { LoadingConnectFailed, InGameReconnect } },
         { ZRWebSocketErrors::RECONNECT_FAILED, { LoadingReconnectFailed, InGameReconnectFailed } },

@@ -3,6 +3,8 @@
 // models registered, the platform sign-in opening the line server, and every step up to
 // the main scene's first requests over real sockets.
 #include "tests/integration/ClientFixture.h"
+#include "ui/alert/Alert.h"
+#include "engine/ui/UIButton.h"
 #include "app/startup/ClientStart.h"
 #include "app/startup/DevLogin.h"
 #include "app/startup/LoginModels.h"
@@ -359,7 +361,7 @@ TEST_F(LoginChainTest, AnAlliancePlayerAsksForTheAllianceBeforeTheCity)
 
 namespace {
 
-TEST_F(LoginChainTest, AServerThatHangsUpMidChainRaisesTheNetworkError)
+TEST_F(LoginChainTest, AGameServerThatHangsUpMidChainOffersTheRestartOnTheLoadingScreen)
 {
     server.DropReplies(13002);
     StartUp();
@@ -372,6 +374,19 @@ TEST_F(LoginChainTest, AServerThatHangsUpMidChainRaisesTheNetworkError)
     EXPECT_EQ(watch->errors.front(), NetErrorNotication::NET_ERROR);
     EXPECT_FALSE(watch->mainGame);
     EXPECT_EQ(watch->steps.back(), static_cast<int32_t>(LoadingStep::INIT_CITY_INFO));
+
+    // The loading screen shows the failure; its restart runs the whole start-up again.
+    auto panel = [] { return StartUp::instance ? StartUp::instance->alert.Get() : nullptr; };
+    ASSERT_TRUE(Pump([&] { return panel() && panel()->Object()->ActiveInHierarchy(); }));
+    const std::weak_ptr<engine::Component> first = StartUp::instance->weak_from_this();
+    const auto logins = server.ReceivedPackets().size();
+    EXPECT_EQ(panel()->lblCancel.Get()->Text(), "@@common.restart") << "no translations in this test";
+    engine::EventDelegate::Execute(panel()->btnCanel.Get()->OnClick);
+    ASSERT_TRUE(Pump([&] {
+        const auto got = server.ReceivedPackets();
+        return StartUp::instance && first.expired()
+            && std::count_if(got.begin() + static_cast<std::ptrdiff_t>(logins), got.end(), [](const devserver::Received& r) { return r.cmd == 10000; }) == 1;
+    })) << "a fresh start-up object logs in again";
 }
 
 }

@@ -83,6 +83,32 @@ TEST_F(NetErrorTest, TheReactionTableBeforeAndAfterStartUp)
     }
 }
 
+TEST_F(NetErrorTest, TheGameServerHangingUpDuringStartUpOffersTheRestart)
+{
+    NetAPI::GAME_SERVER = "ws://127.0.0.1:9/websocket";
+    const std::string restart = "loading([common.warning]|[net.error.connect]|6|[common.contact]|[common.restart]|cx|0)";
+    struct Case {
+        const char* url;
+        bool inGame;
+        std::vector<std::string> expected;
+    };
+    const Case cases[] = {
+        { "ws://127.0.0.1:9/websocket", false, { restart } },
+        { "ws://127.0.0.1:8/websocket", false, {} }, // the line server may close after its reply
+        { "ws://127.0.0.1:9/websocket", true, {} }, // in game the tick's socket check notices
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.url) + (c.inGame ? " in game" : " loading"));
+        fakes.journal.clear();
+        Settings::InitDone = c.inGame;
+        auto socket = ZR::Net::ZRWebSocket::Create(c.url, false);
+        Send(std::make_shared<NetErrorNotication>(socket, S::SERVER_CLOSED));
+        EXPECT_EQ(fakes.journal, c.expected);
+        socket->Close(true);
+    }
+    NetAPI::Reset();
+}
+
 TEST_F(NetErrorTest, SilenceAndFailedConnectionsInGameRetryTheSocketTheyCameFrom)
 {
     for (auto state : { S::PING_PONG, S::CONNECT_FAILED }) {
