@@ -16,7 +16,7 @@ std::string UsageText()
     return "usage: zrclient [options]\n"
            "  --seconds N        stop after N seconds (default: run until stopped)\n"
            "  --data-dir DIR     the persistent data folder (default: $XDG_DATA_HOME/zrclient)\n"
-           "  --env NAME         the server set to use: dev, beta, stage or prod (a development\n"
+           "  --env NAME         the server set: dev (default), beta, stage or prod (a development\n"
            "                     build confirms its login panel with it)\n"
            "  --line-server URL  the line server to log in through (overrides the environment's)\n"
            "  --dump             print the scene tree and dialog stack at the end\n"
