@@ -18,7 +18,6 @@
 #include "core/services/ISoundManager.h"
 #include "core/services/IWordFilterSystem.h"
 #include "core/services/Service.h"
-#include <stdexcept>
 
 namespace {
 
@@ -73,11 +72,8 @@ class SoundService final : public ISoundManager {
 public:
     void StopAllSound() override
     {
-        try {
-            SoundManager::Instance().StopAllSound();
-        } catch (const std::runtime_error&) {
-            ZRLog::Printf("no sound player: no sound to stop");
-        }
+        if (auto* sound = SoundManager::Find())
+            sound->StopAllSound();
     }
 };
 

@@ -74,6 +74,15 @@ std::string StageName(int stage) { return "MainSceneLoadedCommand_" + std::to_st
 
 }
 
+// The calling thread opens an alert while this lives; scopes nest.
+struct MainGame::AlertingScope {
+    const bool was { s_alerting };
+    AlertingScope() { s_alerting = true; }
+    ~AlertingScope() { s_alerting = was; }
+    AlertingScope(const AlertingScope&) = delete;
+    AlertingScope& operator=(const AlertingScope&) = delete;
+};
+
 template <int Stage>
 void MainGame::MainSceneLoadedCommand()
 {
@@ -162,27 +171,16 @@ void MainGame::ShowFatalAlert(const std::string& devContent, bool isDev)
     auto alert = Service<IZRAlert>::Get();
     if (!alert)
         return;
-    s_alerting = true;
-    try {
-        if (isDev)
-            alert->Show(devContent, std::string(DEV_FATAL_TITLE), IZRAlert::ERROR, IZRAlert::CONFIRM_BIT, "", {}, {}, "", IZRAlert::ALIGN_CENTER);
-        else
-            alert->Show(NetRTS::Tr(FATAL_ERROR_KEY), "", IZRAlert::NOTICE, IZRAlert::CONFIRM_BIT, "", {}, {}, "", IZRAlert::ALIGN_CENTER);
-    } catch (...) {
-        s_alerting = false;
-        throw;
-    }
-    s_alerting = false;
+    const AlertingScope scope;
+    if (isDev)
+        alert->Show(devContent, std::string(DEV_FATAL_TITLE), IZRAlert::ERROR, IZRAlert::CONFIRM_BIT, "", {}, {}, "", IZRAlert::ALIGN_CENTER);
+    else
+        alert->Show(NetRTS::Tr(FATAL_ERROR_KEY), "", IZRAlert::NOTICE, IZRAlert::CONFIRM_BIT, "", {}, {}, "", IZRAlert::ALIGN_CENTER);
 }
 
 void MainGame::LogShownError(const std::string& text)
 {
-    const bool was = s_alerting;
-    s_alerting = true;
-    struct Restore {
-        bool was;
-        ~Restore() { s_alerting = was; }
-    } restore { was };
+    const AlertingScope scope;
     ZRLog::PrintfError(text);
 }
 

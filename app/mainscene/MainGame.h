@@ -84,4 +84,5 @@ private:
     // thread, as the log handler hears each line on the thread that writes it: an error
     // of another thread meanwhile still gets its alert.
     inline static thread_local bool s_alerting { false };
+    struct AlertingScope;
 };

@@ -51,11 +51,11 @@ std::string StartClient(const Options& options)
     RegisterMainScene();
     RegisterLoadingScene();
 
+    // Development servers unless told otherwise, in every build.
+    const std::string env = options.env.empty() ? std::string(DevLogin::DEV) : options.env;
     if (ZRVersion::IsDev()) {
         // The login panel sets the server set when confirmed; a headless client confirms
         // it at once, every time the loading screen shows it (also after a soft restart).
-        // Development servers unless told otherwise, as in a release build.
-        const std::string env = options.env.empty() ? std::string(DevLogin::DEV) : options.env;
         const std::string lineServer = options.lineServer;
         DevLogin::AutoConfirm = [env, lineServer](DevLogin& panel) {
             panel.SelectServer(env);
@@ -67,7 +67,7 @@ std::string StartClient(const Options& options)
             panel.DebugLogin();
         };
     } else {
-        NetAPI::SetPort(options.env.empty() ? "dev" : options.env);
+        NetAPI::SetPort(env);
         ApplyLineServer(options.lineServer);
     }
     ZRLog::Printf("zrclient: line server " + (options.lineServer.empty() ? NetAPI::LINE_SERVER : options.lineServer));

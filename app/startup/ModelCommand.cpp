@@ -3,6 +3,7 @@
 #include "content/GDSManager.h"
 #include "content/bundles/AssetBundleProxy.h"
 #include "core/SimpleTimerInvokeProxy.h"
+#include "core/mvc/Facade.h"
 #include "game/alliance/AllianceGiftProxy.h"
 #include "game/alliance/AllianceHelpProxy.h"
 #include "game/alliance/AllianceProxy.h"
@@ -56,7 +57,6 @@
 #include "platform/PaymentProxy.h"
 #include "platform/VIPProxy.h"
 #include "ui/toast/ToasterProxy.h"
-#include "core/mvc/Facade.h"
 #include <functional>
 #include <memory>
 

@@ -10,14 +10,6 @@
 #include "platform/ZRPlatform.h"
 #include <memory>
 
-namespace {
-const ZR::MVC::CommandFactory& Factory()
-{
-    static const ZR::MVC::CommandFactory make = [] { return std::make_shared<SDKCommand>(); };
-    return make;
-}
-}
-
 void SDKCommand::Execute(const ZR::MVC::NotificationPtr& notification)
 {
     auto& facade = ZR::MVC::Facade::Instance();
@@ -37,7 +29,7 @@ void SDKCommand::Execute(const ZR::MVC::NotificationPtr& notification)
     auto& platform = *ZRPlatform::Instance();
     platform.RegisterPlatform();
     platform.TrackAppOpenEvent();
-    facade.RegisterCommand(SDK_LOGIN_SUCCESS, Factory());
+    facade.RegisterCommand(SDK_LOGIN_SUCCESS, [] { return std::make_shared<SDKCommand>(); });
     // The maker's platform answers at once: the line server is opening when this returns.
     SDKTrackerCallbacks::Login();
     JsonUtil::InitJsonConfig();

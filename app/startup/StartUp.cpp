@@ -134,8 +134,10 @@ void StartUp::ShowTip()
 
 void StartUp::Update()
 {
-    // The version corner is drawn anew every frame, as immediate-mode drawing is.
-    engine::ImmediateGui::Label({ 2, 2, 70, 20 }, fmt::format("{0}({1})", ZRVersion::GAME_VERSION(), ZRVersion::BUILD_VERSION()));
+    // The version corner is drawn anew every frame, as immediate-mode drawing is; its
+    // text never changes.
+    static const std::string corner = fmt::format("{0}({1})", ZRVersion::GAME_VERSION(), ZRVersion::BUILD_VERSION());
+    engine::ImmediateGui::Label({ 2, 2, 70, 20 }, corner);
 }
 
 void StartUp::OnDestroy()
@@ -232,20 +234,20 @@ engine::Routine StartUp::LoadMainSceneRoutine()
         requests[i]();
     }
     co_await engine::NextFrame();
-    while (!load->IsDone()) {
-        if (load->Progress() >= 0.9f && Abandoned()) {
-            // The restart's "Loading" waits behind this load; the game is not in play.
-            ZRLog::Printf("main scene load given up: the game restarted");
-            load->SetAllowSceneActivation(true);
-        } else if (load->Progress() >= 0.9f) {
-            if (sound)
-                if (auto player = Player())
-                    player->StopSound(sound);
-            SetCurrentLoadingStep(LoadingStep::LOADING_OK);
-            Settings::InitDone = true;
-            load->SetAllowSceneActivation(true);
-        }
+    while (load->Progress() < 0.9f)
         co_await engine::NextFrame();
+    if (Abandoned()) {
+        // The restart's "Loading" waits behind this load; the game is not in play.
+        ZRLog::Printf("main scene load given up: the game restarted");
+    } else {
+        if (sound)
+            if (auto player = Player())
+                player->StopSound(sound);
+        SetCurrentLoadingStep(LoadingStep::LOADING_OK);
+        Settings::InitDone = true;
     }
+    load->SetAllowSceneActivation(true);
+    while (!load->IsDone())
+        co_await engine::NextFrame();
     ZRLog::Printf("---- main scene active");
 }

@@ -19,9 +19,11 @@ constexpr float kResumeWindow = 1.0f;
 bool StartsWith(std::string_view text, std::string_view prefix) { return text.substr(0, prefix.size()) == prefix; }
 }
 
+SoundManager* SoundManager::Find() { return g_instance.Get().get(); }
+
 SoundManager& SoundManager::Instance()
 {
-    auto instance = g_instance.Get();
+    auto* instance = Find();
     if (!instance)
         throw std::runtime_error("you should put it on gameobject in scene!");
     return *instance;

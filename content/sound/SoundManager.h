@@ -43,6 +43,8 @@ public:
 
     // Throws "you should put it on gameobject in scene!" when there is no player.
     static SoundManager& Instance();
+    // The player, or null while the scene has none: for callers that go on in silence.
+    static SoundManager* Find();
 
     // Set in the scene: prefix of the built-in sound resources.
     std::string SoundLocationRootPath;

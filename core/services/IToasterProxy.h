@@ -1,9 +1,12 @@
 #pragma once
 #include "core/mvc/Proxy.h"
-#include <boost/json/value.hpp>
 #include <memory>
 #include <string>
 #include <string_view>
+
+namespace boost::json {
+class value;
+}
 
 // What the layers below the dialog frames call of the toast queue: the shared helpers
 // queue toasts, the transport turns a server notice that comes with a reply into one.

@@ -1,17 +1,16 @@
 #include "game/alliance/AllianceTipProxy.h"
 #include "core/DefaultNotication.h"
-#include <charconv>
+#include "core/utils/IdText.h"
 
 void AllianceTipProxy::SeedAllianceTip(const std::optional<std::map<std::string, int32_t>>& counters)
 {
     if (!counters)
         return;
     for (const auto& [key, value] : *counters) {
-        int32_t kind = 0;
-        auto [end, error] = std::from_chars(key.data(), key.data() + key.size(), kind);
-        if (error != std::errc {} || end != key.data() + key.size())
+        const auto kind = ParseIdText(key);
+        if (!kind)
             continue;
-        auto tip = tips.find(static_cast<AllianceTipConstants>(kind));
+        auto tip = tips.find(static_cast<AllianceTipConstants>(*kind));
         if (tip != tips.end())
             tip->second = value;
     }

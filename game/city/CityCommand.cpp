@@ -2,13 +2,10 @@
 #include "content/sound/BackgroundMusic.h"
 #include "content/sound/SoundConstants.h"
 #include "core/DefaultNotication.h"
-#include "core/ZRLog.h"
 #include "core/mvc/Facade.h"
 #include "core/scene/CloudNotication.h"
 #include "core/scene/SceneState.h"
-#include <exception>
 #include <memory>
-#include <string>
 
 namespace {
 

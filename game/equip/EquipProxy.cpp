@@ -2,13 +2,9 @@
 #include "content/bundles/BundleTexture.h"
 #include "content/tables/EquipTables.h"
 #include "core/ZRLog.h"
-#include "core/services/IChrome.h"
 #include "core/services/IToasterProxy.h"
-#include "core/services/Service.h"
 #include "core/utils/Translate.h"
-#include "engine/Component.h"
 #include "engine/Resources.h"
-#include "engine/SceneObject.h"
 #include "engine/render/Texture.h"
 #include "game/equip/EquipNotication.h"
 #include <algorithm>
@@ -141,8 +137,6 @@ EquipProxy::EquipPtr EquipProxy::getPlayerEquipVO(int64_t playerEquipID) const
     const auto it = std::find_if(playerEquips.begin(), playerEquips.end(), [&](const EquipPtr& e) { return e->PlayerEquipID == playerEquipID; });
     return it == playerEquips.end() ? nullptr : *it;
 }
-
-std::string EquipProxy::getEquipName(int32_t equip_class) const { return ZR::Translate("equipment." + std::to_string(equip_class)); }
 
 IEquipDisplay::EquipInfo EquipProxy::getNewEquipVO(int32_t id)
 {

@@ -47,7 +47,6 @@ public:
     static ZRClient::EquipVO::Slots getEquipInfoGems(const ZRServer::PlayerEqupment& record);
 
     EquipPtr getPlayerEquipVO(int64_t playerEquipID) const;
-    std::string getEquipName(int32_t equip_class) const;
     static std::string getEquipPath(const std::string& name) { return "Textures/Equip/" + name; }
 
     // A template piece of the equipment id (no owner id, holes, gems or job) as an

@@ -1,10 +1,10 @@
 #include "game/items/GameRewardsProxy.h"
 #include "core/services/IAllianceSeed.h"
 #include "core/services/IEquipSeed.h"
-#include "net/records/AllianceRecords.h"
+#include "core/utils/IdText.h"
 #include "game/items/ItemProxy.h"
+#include "net/records/AllianceRecords.h"
 #include <algorithm>
-#include <charconv>
 #include <limits>
 
 void GameRewardsProxy::SeedRewards(const ZRServer::ApiReceiveRewardsVO& rewards)
@@ -28,10 +28,8 @@ GameRewardsProxy::Counts GameRewardsProxy::GetChangeRewards(const std::optional<
         return changes;
     auto items = ItemProxy::Instance();
     for (const auto& [key, count] : *inventory) {
-        int32_t id = 0;
-        auto [end, ec] = std::from_chars(key.data(), key.data() + key.size(), id);
-        const bool isId = !key.empty() && ec == std::errc {} && end == key.data() + key.size();
-        const int32_t held = isId && items ? items->getPlayerItemCount(id) : 0;
+        const auto id = ParseIdText(key);
+        const int32_t held = id && items ? items->getPlayerItemCount(*id) : 0;
         const int64_t change = static_cast<int64_t>(count) - held;
         changes[key] = static_cast<int32_t>(std::clamp<int64_t>(change, std::numeric_limits<int32_t>::min(), std::numeric_limits<int32_t>::max()));
     }

@@ -1,4 +1,5 @@
 #include "game/items/ItemProxy.h"
+#include "core/utils/IdText.h"
 #include "game/items/GetAndUseItemData.h"
 #include "game/items/ItemNotication.h"
 #include "content/GDSManager.h"
@@ -6,33 +7,19 @@
 #include "content/tables/ItemConstants.h"
 #include "core/ColorConstants.h"
 #include "core/ZRLog.h"
-#include "core/services/IChrome.h"
 #include "core/services/IPlayerProxy.h"
-#include "core/services/Service.h"
 #include "core/utils/Translate.h"
-#include "engine/Component.h"
 #include "engine/Resources.h"
-#include "engine/SceneObject.h"
 #include "engine/platform/PlayerPrefs.h"
 #include "engine/render/Texture.h"
 #include "engine/ui/UILabel.h"
 #include <algorithm>
-#include <charconv>
 #include <exception>
 #include <limits>
 
 namespace {
 
 constexpr int32_t TypeValue(ItemTypeConstants type) { return static_cast<int32_t>(type); }
-
-std::optional<int32_t> ParseId(const std::string& text)
-{
-    int32_t value = 0;
-    auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
-    if (text.empty() || ec != std::errc {} || end != text.data() + text.size())
-        return std::nullopt;
-    return value;
-}
 
 // A table that cannot be built reads as having no such row.
 template <typename Fn>
@@ -69,7 +56,7 @@ void ItemProxy::SeedPlayerItems(const std::optional<Counts>& inventory)
 void ItemProxy::SeedPlayerItems(const Counts& inventory)
 {
     for (const auto& [key, count] : inventory) {
-        if (auto id = ParseId(key))
+        if (auto id = ParseIdText(key))
             SeedPlayerItem(*id, count);
         else
             ZRLog::PrintfWarning("Player item: " + key + " is not exists in gds!");
@@ -109,12 +96,7 @@ void ItemProxy::removePlayerItem(int32_t id)
 
 void ItemProxy::SendItemChangeNotification(const ItemPtr& item)
 {
-    // A failing listener does not undo the change.
-    try {
-        SendNotification(std::make_shared<ItemNotication>(ItemNotication::PLAYER_ITEM_CHANGE, item));
-    } catch (const std::exception& e) {
-        ZRLog::PrintfError(std::string("ItemProxy: player_item_change: ") + e.what());
-    }
+    SendNotification(std::make_shared<ItemNotication>(ItemNotication::PLAYER_ITEM_CHANGE, item));
 }
 
 ItemPtr ItemProxy::getPlayerItemVO(int32_t id) const
@@ -144,7 +126,7 @@ std::vector<ItemPtr> ItemProxy::ItemsDValue(const Counts& items, bool sub) const
 {
     std::vector<ItemPtr> result;
     for (const auto& [key, count] : items) {
-        auto id = ParseId(key);
+        auto id = ParseIdText(key);
         if (!id)
             continue;
         auto held = getPlayerItemVO(*id);

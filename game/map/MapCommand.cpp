@@ -6,7 +6,6 @@
 #include "core/scene/CloudNotication.h"
 #include "core/scene/SceneState.h"
 #include "core/scene/SearchMapNotification.h"
-#include <exception>
 #include <memory>
 #include <string>
 

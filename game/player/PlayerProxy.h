@@ -5,7 +5,6 @@
 #include "core/services/IPlayerAlliancePos.h"
 #include "core/services/IPlayerProxy.h"
 #include "net/records/PlayerRecords.h"
-#include "ui/frame/IFTEProgress.h"
 #include <cstdint>
 #include <memory>
 #include <string_view>
@@ -14,7 +13,7 @@
 // line server hands out, the player record of 13001, the alliance id, the tutorial step,
 // the gold check of the requests that spend gold and the mute toast).
 class PlayerProxy final : public ZR::MVC::Proxy, public IPlayerProxy, public IPlayerAllianceId, public INetPlayerProxy,
-                          public IPlayerAlliancePos, public IFTEProgress {
+                          public IPlayerAlliancePos {
 public:
     static constexpr std::string_view NAME = "PlayerProxy";
     PlayerProxy() : Proxy(NAME) { }
@@ -30,7 +29,7 @@ public:
     int64_t allianceID() const override { return player.alliance_id; }
     int32_t playerId() const override { return player.player_id; }
     void setAlliancePos(int32_t pos) override { player.alliance_pos = pos; }
-    bool FTEComplete() const override { return player.fte_step == FTE_DONE_STEP; }
+    bool FTEComplete() const { return player.fte_step == FTE_DONE_STEP; }
 
     static constexpr std::string_view SILENCE_TOAST = "toaster.silence.msg";
     static constexpr std::string_view SILENCE_ICON = "common_tanhao";

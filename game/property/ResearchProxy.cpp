@@ -5,25 +5,17 @@
 #include "core/ZRLog.h"
 #include "core/services/IToasterProxy.h"
 #include "core/utils/Translate.h"
+#include "core/utils/IdText.h"
 #include "game/property/PropertyProxy.h"
 #include "ui/toast/ToasterIconConstants.h"
-#include <charconv>
 #include <exception>
 #include <optional>
+#include <utility>
 
 namespace {
 
 constexpr int32_t CITY_DEFENSE = 501001;
 constexpr float FINISHED_TOAST_DELAY = 1.0f;
-
-std::optional<int32_t> ParseId(const std::string& text)
-{
-    int32_t value = 0;
-    auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
-    if (text.empty() || ec != std::errc {} || end != text.data() + text.size())
-        return std::nullopt;
-    return value;
-}
 
 std::shared_ptr<ResearchGDS> ResearchRow(const std::string& id)
 {
@@ -70,7 +62,7 @@ std::string ResearchProxy::getResearchName(const std::string& id)
 
 ResearchProxy::ResearchLevels* ResearchProxy::LevelsOf(int32_t type)
 {
-    return type >= RESEARCHTYPE_RESOURCE && type <= RESEARCHTYPE_CRAFT ? &m_researchs[static_cast<size_t>(type - 1)] : nullptr;
+    return const_cast<ResearchLevels*>(std::as_const(*this).getResearchsByType(type));
 }
 
 const ResearchProxy::ResearchLevels* ResearchProxy::getResearchsByType(int32_t type) const
@@ -110,7 +102,7 @@ void ResearchProxy::SeedPlayerResearch(const std::string& id, int32_t level, boo
     }
     if (level == previous)
         return;
-    if (auto sourceID = ParseId(id)) {
+    if (auto sourceID = ParseIdText(id)) {
         if (auto properties = PropertyProxy::Instance())
             properties->addUpdateEffect(*sourceID, level, PropertySourceConstants::RESEARCH);
     } else {

@@ -2,23 +2,14 @@
 #include "content/GDSManager.h"
 #include "core/DefaultNotication.h"
 #include "core/ZRLog.h"
+#include "core/utils/IdText.h"
 #include "game/property/PropertyProxy.h"
 #include <algorithm>
-#include <charconv>
 #include <limits>
 #include <exception>
 #include <optional>
 
 namespace {
-
-std::optional<int64_t> ParseId(const std::string& text)
-{
-    int64_t value = 0;
-    auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
-    if (text.empty() || ec != std::errc {} || end != text.data() + text.size())
-        return std::nullopt;
-    return value;
-}
 
 int32_t Sum(const SkillProxy::SkillLevels& levels)
 {
@@ -74,7 +65,7 @@ void SkillProxy::SeedPlayerSkill(const std::string& id, int32_t level)
         tree->erase(held);
     if (level == old)
         return;
-    const auto sourceID = ParseId(id);
+    const auto sourceID = ParseIdText<int64_t>(id);
     auto properties = PropertyProxy::Instance();
     if (!sourceID || !properties) {
         if (!sourceID)

@@ -1,7 +1,6 @@
 #include "game/quest/TaskProxy.h"
 #include "core/DefaultNotication.h"
 #include "core/ZRLog.h"
-#include "core/mvc/Facade.h"
 #include <algorithm>
 #include <string>
 

@@ -25,6 +25,7 @@
 #include "net/transport/NetErrorNotication.h"
 #include "net/transport/ZRWebSocketManager.h"
 #include "platform/ZRPlatform.h"
+#include "tests/app/AppServicesReset.h"
 #include "tests/core/CoreTempFolder.h"
 #include "ui/alert/ZRAlert.h"
 #include "ui/backkey/IQuitPromptPlatform.h"
@@ -76,12 +77,7 @@ protected:
     {
         ZR::Net::ZRWebSocketManager::Instance().CloseAll();
         EmptyFacade();
-        Service<IZRAlert>::Install(nullptr);
-        Service<IZRScreen>::Install(nullptr);
-        Service<IQuickWindow>::Install(nullptr);
-        Service<IQuitPromptPlatform>::Install(nullptr);
-        Service<IZRPlatform>::Install(nullptr);
-        Service<IGameSupportManager>::Install(nullptr);
+        apptest::UninstallAppServices();
         engine::Resources::Clear();
         NetAPI::Reset();
     }

@@ -2,19 +2,14 @@
 #include "app/startup/LoginModels.h"
 #include "core/services/IGDSVersionController.h"
 #include "core/services/IGameConfigGDS.h"
-#include "core/services/IGameSupportManager.h"
 #include "core/services/II18n.h"
 #include "core/services/ILanguageManager.h"
-#include "core/services/IQuickWindow.h"
 #include "core/services/IResourceManager.h"
 #include "core/services/IWordFilterSystem.h"
-#include "core/services/IZRAlert.h"
-#include "core/services/IZRPlatform.h"
-#include "core/services/IZRScreen.h"
 #include "core/services/Service.h"
-#include "ui/backkey/IQuitPromptPlatform.h"
 #include "net/transport/NetAPI.h"
 #include "net/transport/ZRWebSocketManager.h"
+#include "tests/app/AppServicesReset.h"
 #include "tests/app/LoadingSceneFixture.h"
 
 using apptest::LoadingSceneFixture;
@@ -36,12 +31,7 @@ protected:
         Service<ILanguageManager>::Install(nullptr);
         Service<IGameConfigGDS>::Install(nullptr);
         Service<IResourceManager>::Install(nullptr);
-        Service<IZRAlert>::Install(nullptr);
-        Service<IZRScreen>::Install(nullptr);
-        Service<IQuickWindow>::Install(nullptr);
-        Service<IQuitPromptPlatform>::Install(nullptr);
-        Service<IZRPlatform>::Install(nullptr);
-        Service<IGameSupportManager>::Install(nullptr);
+        apptest::UninstallAppServices();
     }
     // Nothing listens there: the sign-in's connection fails on loopback.
     static constexpr const char* NOBODY = "ws://127.0.0.1:1/websocket";

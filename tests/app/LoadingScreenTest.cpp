@@ -20,6 +20,11 @@ namespace {
 
 class LoadingScreen : public LoadingSceneFixture {
 protected:
+    void TearDown() override
+    {
+        LoadingSceneFixture::TearDown();
+        engine::Device::ResetForTests(); // the screen size some cases set
+    }
     // Frames until the opening sweep has finished.
     void FinishSweep()
     {

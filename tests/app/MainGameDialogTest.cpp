@@ -8,19 +8,15 @@
 #include "core/Settings.h"
 #include "core/ZRVersion.h"
 #include "core/mvc/Facade.h"
-#include "core/services/IGameSupportManager.h"
-#include "core/services/IQuickWindow.h"
 #include "core/services/IZRAlert.h"
-#include "core/services/IZRPlatform.h"
-#include "core/services/IZRScreen.h"
 #include "core/services/Service.h"
 #include "engine/Application.h"
 #include "engine/Log.h"
 #include "engine/Resources.h"
 #include "engine/platform/SystemServices.h"
+#include "tests/app/AppServicesReset.h"
 #include "tests/core/CoreTempFolder.h"
 #include "ui/alert/ZRAlert.h"
-#include "ui/backkey/IQuitPromptPlatform.h"
 #include "ui/frame/ZRFrame.h"
 #include "ui/frame/ZRFrameManager.h"
 #include <gtest/gtest.h>
@@ -53,12 +49,7 @@ protected:
     {
         Clear();
         Settings::InitDone = false;
-        Service<IZRAlert>::Install(nullptr);
-        Service<IZRScreen>::Install(nullptr);
-        Service<IQuickWindow>::Install(nullptr);
-        Service<IQuitPromptPlatform>::Install(nullptr);
-        Service<IZRPlatform>::Install(nullptr);
-        Service<IGameSupportManager>::Install(nullptr);
+        apptest::UninstallAppServices();
         engine::Resources::Clear();
     }
     static void Clear()

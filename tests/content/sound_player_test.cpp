@@ -64,7 +64,9 @@ TEST_F(SoundPlayerTest, ThereIsOnePlayerAndItOutlivesSceneLoads)
     app.Step();
     EXPECT_TRUE(second->IsDestroyed());
     EXPECT_EQ(&SoundManager::Instance(), player.get());
+    EXPECT_EQ(SoundManager::Find(), player.get());
     engine::SceneObject::DestroyImmediate(object);
+    EXPECT_EQ(SoundManager::Find(), nullptr);
     try {
         SoundManager::Instance();
         FAIL() << "no player, no instance";

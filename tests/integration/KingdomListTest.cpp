@@ -2,33 +2,13 @@
 // zrclient starts, seeds it from the 11006 reply, and entering a neighbouring kingdom
 // opens a guest socket verified with the signed game-server arguments for that kingdom.
 #include "tests/integration/ClientFixture.h"
-#include "app/startup/ClientStart.h"
-#include "app/startup/DevLogin.h"
-#include "content/GDSVersionController.h"
-#include "content/I18n.h"
-#include "content/WordFilterSystem.h"
-#include "core/CoroutineSystem.h"
-#include "core/Settings.h"
 #include "core/ZRGameVO.h"
-#include "core/mvc/Facade.h"
-#include "core/services/Service.h"
-#include "engine/Application.h"
-#include "engine/MainThread.h"
-#include "engine/Resources.h"
-#include "engine/SceneObject.h"
-#include "engine/audio/AudioClip.h"
-#include "net/catalogue/ILoginModels.h"
 #include "net/catalogue/ServerProxy.h"
-#include "net/catalogue/SigningKey.h"
 #include "net/transport/NetAPI.h"
 #include "net/transport/ZRWebSocketManager.h"
-#include "tests/core/CoreTempFolder.h"
-#include "tools/devserver/DevServer.h"
 #include <boost/json.hpp>
 #include <gtest/gtest.h>
-#include <chrono>
-#include <cstdlib>
-#include <filesystem>
+#include <memory>
 #include <vector>
 
 namespace {
@@ -51,7 +31,6 @@ protected:
                     out.push_back(v.as_object());
         return out;
     }
-
 };
 
 TEST_F(KingdomListTest, LoginSeedsTheListAndAGuestKingdomIsVerified)

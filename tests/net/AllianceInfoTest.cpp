@@ -1,10 +1,8 @@
-#include "NetTestSupport.h"
+#include "GameServerFixture.h"
 #include "core/services/IAllianceSeed.h"
 #include "core/services/IPlayerAllianceId.h"
 #include "net/catalogue/NetProxy.h"
 #include "net/records/AllianceRecords.h"
-#include "net/transport/NetAPI.h"
-#include "net/transport/ZRNet.h"
 #include <optional>
 
 namespace {
@@ -35,27 +33,21 @@ public:
     int64_t allianceID() const override { return id; }
 };
 
-class AllianceInfoTest : public nettest::NetFixture {
+class AllianceInfoTest : public nettest::GameServerFixture {
 protected:
     void SetUp() override
     {
-        NetFixture::SetUp();
-        m_gameServer = NetAPI::GAME_SERVER;
-        NetAPI::GAME_SERVER = Url();
+        GameServerFixture::SetUp();
         auto& facade = ZR::MVC::Facade::Instance();
         facade.RegisterProxy(alliance);
         facade.RegisterProxy(player);
-        bool opened = false;
-        ZR::Net::ZRNet::Instance().Open<std::map<std::string, std::string>>(NetAPI::GAME_SERVER, [&](const auto&) { opened = true; });
-        ASSERT_TRUE(Pump([&] { return opened; }));
     }
     void TearDown() override
     {
         auto& facade = ZR::MVC::Facade::Instance();
         facade.RemoveProxy(IAllianceSeed::NAME);
         facade.RemoveProxy(IPlayerAllianceId::NAME);
-        NetFixture::TearDown();
-        NetAPI::GAME_SERVER = m_gameServer;
+        GameServerFixture::TearDown();
     }
 
     // Asks for an alliance and waits for the callback.
@@ -68,9 +60,6 @@ protected:
 
     std::shared_ptr<FakeAlliance> alliance = std::make_shared<FakeAlliance>();
     std::shared_ptr<FakePlayer> player = std::make_shared<FakePlayer>();
-
-private:
-    std::string m_gameServer;
 };
 
 constexpr const char* REPLY = R"({"alliance":{"id":42,"name":"Wolves","tag":"WLF"},"apply_count":3,

@@ -1,10 +1,8 @@
-#include "NetTestSupport.h"
+#include "GameServerFixture.h"
 #include "core/DefaultNotication.h"
 #include "core/services/ITimeTasks.h"
 #include "net/catalogue/NetProxy.h"
 #include "net/records/TaskRecords.h"
-#include "net/transport/NetAPI.h"
-#include "net/transport/ZRNet.h"
 #include <string>
 #include <vector>
 
@@ -43,25 +41,19 @@ public:
     }
 };
 
-class NetProxyTaskTest : public nettest::NetFixture {
+class NetProxyTaskTest : public nettest::GameServerFixture {
 protected:
     void SetUp() override
     {
-        NetFixture::SetUp();
-        m_gameServer = NetAPI::GAME_SERVER;
-        NetAPI::GAME_SERVER = Url();
+        GameServerFixture::SetUp();
         ZR::MVC::Facade::Instance().RegisterMediator(updates);
-        bool opened = false;
-        ZR::Net::ZRNet::Instance().Open<std::map<std::string, std::string>>(NetAPI::GAME_SERVER, [&](const auto&) { opened = true; });
-        ASSERT_TRUE(Pump([&] { return opened; }));
     }
     void TearDown() override
     {
         auto& facade = ZR::MVC::Facade::Instance();
         facade.RemoveProxy(ITimeTasks::NAME);
         facade.RemoveMediator("TimeTaskUpdates");
-        NetFixture::TearDown();
-        NetAPI::GAME_SERVER = m_gameServer;
+        GameServerFixture::TearDown();
     }
 
     // Asks for every list and waits for the notification that ends the reply.
@@ -74,9 +66,6 @@ protected:
     }
 
     std::shared_ptr<TimeTaskUpdates> updates = std::make_shared<TimeTaskUpdates>();
-
-private:
-    std::string m_gameServer;
 };
 
 TEST_F(NetProxyTaskTest, EachListTypePresentStoresItsRefreshTimeAndOnlyFullEntriesRebuildTheirList)

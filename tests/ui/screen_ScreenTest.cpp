@@ -1,3 +1,4 @@
+#include "content/I18n.h"
 #include "content/sound/SoundManager.h"
 #include "engine/Resources.h"
 #include "engine/audio/AudioClip.h"
@@ -200,13 +201,19 @@ TEST_F(Screen, AKeyWithoutADotShowsNothing)
 
 TEST_F(Screen, AReplysNoticeReachesTheToastsThroughTheLowerLayersInterface)
 {
+    struct Texts {
+        Texts() { ZR::I18N::I18n::Init({ { "toaster.train.done", "#{name} trained #{count}" } }); }
+        ~Texts() { ZR::I18N::I18n::ResetForTests(); }
+    } texts;
     ZR::MVC::Facade::Instance().RegisterProxy(std::make_shared<ToasterProxy>());
     auto toaster = IToasterProxy::Instance();
     ASSERT_NE(toaster, nullptr) << "the transport finds the toasts by name";
     toaster->ParseToaster("toaster.train.done", boost::json::value(nullptr));
     ASSERT_EQ(Toasts().size(), 1u) << "no arguments";
+    EXPECT_EQ(Toasts()[0]->lblMsg.Get()->Text(), "#{name} trained #{count}");
     toaster->ParseToaster("toaster.train.done", boost::json::parse(R"({"name":"Bob","count":12})"));
     ASSERT_EQ(Toasts().size(), 1u) << "the new toast replaced the showing one";
+    EXPECT_EQ(Toasts()[0]->lblMsg.Get()->Text(), "Bob trained 12") << "texts as they are, numbers as exact integers";
     EXPECT_EQ(Toasts()[0]->icon_s.Get()->SpriteName(), "ico_train");
 }
 

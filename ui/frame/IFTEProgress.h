@@ -1,6 +1,6 @@
 #pragma once
 
-// Whether the first-time tutorial is done (the player model implements it, installed as
+// Whether the first-time tutorial is done (the player model's services install it as
 // Service<IFTEProgress>). Without one installed no tutorial is running.
 class IFTEProgress {
 public:

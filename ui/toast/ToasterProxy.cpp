@@ -67,11 +67,10 @@ void ToasterProxy::ShowToaster(const std::string& msg, const std::string& icon, 
     if (!FTEComplete())
         return;
     SendNotification(std::make_shared<ToasterNotification>(ToasterNotification::SHOW_TOASTER, std::array<std::string, 2> { msg, icon }, delayTime));
-    try {
-        SoundManager::Instance().PlaySound(SOUND, {}, 0, false);
-    } catch (const std::exception& e) {
-        ZRLog::PrintfWarning(std::string("ToasterProxy: no sound player: ") + e.what());
-    }
+    if (auto* sound = SoundManager::Find())
+        sound->PlaySound(SOUND, {}, 0, false);
+    else
+        ZRLog::PrintfWarning("ToasterProxy: no sound player");
 }
 
 void ToasterProxy::ParseToaster(const std::string& key, const Args& args)
