@@ -1,3 +1,4 @@
+#include "tests/game/GameFakes.h"
 #include "content/GDSManager.h"
 #include "content/bundles/Bundles.h"
 #include "content/tables/GDS.h"
@@ -24,6 +25,9 @@
 
 namespace {
 
+using gametest::EchoI18n;
+using gametest::Toasts;
+
 using ZRServer::PlayerEqupment;
 
 // Class 10 a weapon, class 20 a time-limited helmet; equipment 3001 names a class the
@@ -44,29 +48,6 @@ PlayerEqupment Piece(int64_t id, int32_t equipId, int32_t status = 1)
     p.status = status;
     return p;
 }
-
-// Shows the named arguments a toast was filled with.
-struct EchoI18n final : II18n {
-    std::string T(std::string_view key, const std::map<std::string, std::string>& pair) override
-    {
-        std::string text(key);
-        for (const auto& [k, v] : pair)
-            text += " " + k + "=" + v;
-        return text;
-    }
-    bool Contain(std::string_view) override { return true; }
-};
-
-struct Toasts final : ZR::MVC::Proxy, IToasterProxy {
-    Toasts() : Proxy(IToasterProxy::NAME) { }
-    struct Toast {
-        std::string message, icon;
-        float delay;
-    };
-    void ShowToaster(const std::string& message, const std::string& icon, float delay) override { shown.push_back({ message, icon, delay }); }
-    void ParseToaster(const std::string&, const boost::json::value&) override { }
-    std::vector<Toast> shown;
-};
 
 struct EquipChanges final : ZR::MVC::Mediator {
     EquipChanges() : Mediator("EquipChanges") { }

@@ -1,3 +1,4 @@
+#include "tests/game/GameFakes.h"
 #include "content/GDSManager.h"
 #include "content/tables/GDS.h"
 #include "core/DefaultNotication.h"
@@ -22,6 +23,9 @@
 #include <vector>
 
 namespace {
+
+using gametest::EchoI18n;
+using gametest::Toasts;
 
 using Source = PropertySourceConstants;
 using Levels = std::map<std::string, int32_t>;
@@ -49,28 +53,6 @@ constexpr const char* RESEARCH_LEVELS
       "4001,4,n,1,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,5010010,5,,\n"
       "5101,5,n,1,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,6010080,1,,\n"
       "5101,5,n,2,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,6010080,2,,\n";
-
-// Shows the named arguments a text was filled with.
-struct EchoI18n final : II18n {
-    std::string T(std::string_view key, const std::map<std::string, std::string>& pair) override
-    {
-        std::string text(key);
-        for (const auto& [k, v] : pair)
-            text += " " + k + "=" + v;
-        return text;
-    }
-    bool Contain(std::string_view) override { return true; }
-};
-
-struct Toasts final : ZR::MVC::Proxy, IToasterProxy {
-    Toasts() : Proxy(IToasterProxy::NAME) { }
-    void ShowToaster(const std::string& message, const std::string& icon, float delay) override
-    {
-        shown.push_back(message + " | " + icon + " | " + std::to_string(delay));
-    }
-    void ParseToaster(const std::string&, const boost::json::value&) override { }
-    std::vector<std::string> shown;
-};
 
 // Counts the notifications of the seeding by name.
 struct Heard final : ZR::MVC::Mediator {
@@ -231,7 +213,7 @@ TEST_F(PropertySeedTest, ResearchSeedingNotifiesOncePerCallAndToastsOnlyLaterCha
         research->SeedPlayerResearchs(steps[i].techs, steps[i].isInit);
         EXPECT_EQ(heard->Of(DefaultNotication::PLAYER_RESEARCH_CHANGE), 1) << "step " << i;
         EXPECT_EQ(heard->Of(DefaultNotication::UPDATE_CITY_DEFENSE), steps[i].cityDefense) << "step " << i;
-        EXPECT_EQ(toasts->shown, steps[i].toasts) << "step " << i;
+        EXPECT_EQ(toasts->Lines(), steps[i].toasts) << "step " << i;
     }
     EXPECT_EQ(research->getPlayerResearchLevel("4001"), 1);
     EXPECT_EQ(research->getPlayerResearchLevel("5101"), 2);
