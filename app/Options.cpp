@@ -1,4 +1,5 @@
 #include "app/Options.h"
+#include "net/transport/HostSettings.h"
 #include <charconv>
 #include <cmath>
 
@@ -16,11 +17,13 @@ std::string UsageText()
     return "usage: zrclient [options]\n"
            "  --seconds N        stop after N seconds (default: run until stopped)\n"
            "  --data-dir DIR     the persistent data folder (default: $XDG_DATA_HOME/zrclient)\n"
-           "  --env NAME         the server set: dev (default), beta, stage or prod (a development\n"
-           "                     build confirms its login panel with it)\n"
+           "  --env NAME         the server set: dev, beta, stage or prod (default: dev in a\n"
+           "                     development build, which confirms its login panel with it; prod\n"
+           "                     in a release build)\n"
            "  --line-server URL  the line server to log in through (overrides the environment's)\n"
            "  --dump             print the scene tree and dialog stack at the end\n"
-           "  --help             show this text\n";
+           "  --help             show this text\n"
+        + HostSettings::HelpText();
 }
 
 ParsedOptions ParseOptions(const std::vector<std::string>& args)

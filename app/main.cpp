@@ -4,6 +4,9 @@
 #include "engine/Log.h"
 #include "engine/SceneDump.h"
 #include "engine/SceneObject.h"
+#include "engine/platform/Paths.h"
+#include "core/constants/ZRVersion.h"
+#include "net/transport/HostSettings.h"
 #include "ui/frame/ZRFrame.h"
 #include <csignal>
 #include <cstdio>
@@ -38,6 +41,16 @@ int main(int argc, char** argv)
     const Options& options = *parsed.options;
     if (options.help) {
         std::cout << UsageText();
+        if (!options.dataDir.empty())
+            engine::Paths::SetPersistentDataPath(options.dataDir);
+        // A release build has nothing to log in to until its hosts are configured.
+        if (!ZRVersion::IsDev())
+            if (auto missing = HostSettings::Missing(HostSettings::Load(), "prod"); !missing.empty()) {
+                std::cout << "This release build has no production hosts configured yet:";
+                for (const auto& key : missing)
+                    std::cout << " hosts." << key;
+                std::cout << "\n";
+            }
         return 0;
     }
 

@@ -9,7 +9,7 @@
 #include "content/tables/QuestTables.h"
 #include "content/tables/ResearchTables.h"
 #include "content/tables/TroopTables.h"
-#include "core/DownLoad.h"
+#include "core/download/DownLoad.h"
 #include "core/mvc/Proxy.h"
 #include "core/services/IGDSManager.h"
 #include <cstdint>

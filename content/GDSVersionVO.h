@@ -1,5 +1,5 @@
 #pragma once
-#include "core/Json.h"
+#include "core/json/Json.h"
 #include <boost/describe/class.hpp>
 
 // A version list: {"gds": {table name: version}}, the reply of request 13000 and the

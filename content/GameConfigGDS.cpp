@@ -2,7 +2,7 @@
 #include "content/GDSManager.h"
 #include "content/csv/CsvConvert.h"
 #include "content/tables/GDSError.h"
-#include "core/ZRLog.h"
+#include "core/logging/ZRLog.h"
 #include <exception>
 #include <stdexcept>
 #include <optional>

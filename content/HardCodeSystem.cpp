@@ -1,7 +1,7 @@
 #include "content/HardCodeSystem.h"
 #include "content/I18n.h"
-#include "core/JsonUtil.h"
-#include "core/ZRLog.h"
+#include "core/json/JsonUtil.h"
+#include "core/logging/ZRLog.h"
 #include "engine/Resources.h"
 
 namespace {

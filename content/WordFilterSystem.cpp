@@ -1,6 +1,6 @@
 #include "content/WordFilterSystem.h"
 #include "content/Utf16Text.h"
-#include "core/ZRLog.h"
+#include "core/logging/ZRLog.h"
 #include <algorithm>
 #include <unordered_set>
 

@@ -1,5 +1,5 @@
 #include "platform/AppsFlyerProxy.h"
-#include "core/ZRVersion.h"
+#include "core/constants/ZRVersion.h"
 #include "platform/NativeInvoke.h"
 
 bool AppsFlyerProxy::Active() { return isAppsFlayerOpen && ZRVersion::IsProdEnv(); }

@@ -1,7 +1,6 @@
 #include "platform/BRELVOPlatformCaller.h"
-#include "core/ZRLog.h"
+#include "core/logging/ZRLog.h"
 #include "core/mvc/Facade.h"
-#include "game/player/AccountProxy.h"
 #include "platform/NativeInvoke.h"
 #include "platform/SDKNotification.h"
 #include <memory>
@@ -11,7 +10,7 @@ void BRELVOPlatformCaller::ILoginPlatForm()
     ZR::MVC::Facade::Instance().SendNotification(std::make_shared<SDKNotification>(true));
 }
 
-ZR::Net::ZRArgs BRELVOPlatformCaller::ILineSvrArgs() { return AccountProxy::LineSvrArgs(); }
+ZR::Net::ZRArgs BRELVOPlatformCaller::ILineSvrArgs() { return m_accountArgs ? m_accountArgs() : ZR::Net::ZRArgs {}; }
 
 void BRELVOPlatformCaller::IInitIAPForLogic()
 {

@@ -1,5 +1,5 @@
 #include "platform/NativeInvoke.h"
-#include "core/ZRLog.h"
+#include "core/logging/ZRLog.h"
 
 namespace {
 std::vector<NativeInvoke::Toast>& toasts()

@@ -1,5 +1,5 @@
 #include "platform/PaymentProxy.h"
-#include "core/DefaultNotication.h"
+#include "core/mvc/DefaultNotication.h"
 #include "net/transport/ScreenIndicatorNotification.h"
 #include "platform/ZRPlatform.h"
 #include "ui/frame/ZRFrameManager.h"
@@ -10,8 +10,8 @@ void PaymentProxy::InitIAPForLogic() { ZRPlatform::Instance()->InitIAPForLogic()
 
 void PaymentProxy::ShowPaymentView(int32_t type, int32_t iapClass)
 {
-    if (type == ANY)
-        type = NORMAL;
+    if (type == IAPViewTypeConstants::ANY)
+        type = IAPViewTypeConstants::NORMAL;
     if (auto frames = ZRFrameManager::Instance())
         frames->Show(std::string(PAYMENT_DIALOG), std::string(IAP_VIEW), std::vector<int32_t> { type, iapClass }, std::string(IAP_VIEW_STYLE));
     SendNotification(std::make_shared<DefaultNotication>(DefaultNotication::SHOW_IAP_VIEW));

@@ -1,5 +1,5 @@
 #include "platform/ZRPlatform.h"
-#include "core/ZRLog.h"
+#include "core/logging/ZRLog.h"
 #include "platform/BRELVOPlatformCaller.h"
 #include "platform/ZRHuawei.h"
 #include "platform/ZRPormel.h"
@@ -11,7 +11,7 @@ const std::shared_ptr<ZRPlatform>& ZRPlatform::Instance()
     return instance;
 }
 
-void ZRPlatform::RegisterPlatform() { m_platformIns = std::make_shared<BRELVOPlatformCaller>(); }
+void ZRPlatform::RegisterPlatform() { m_platformIns = std::make_shared<BRELVOPlatformCaller>(m_accountArgs); }
 
 IPlatForm* ZRPlatform::Ins(const char* call)
 {

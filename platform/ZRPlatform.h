@@ -3,6 +3,7 @@
 #include "core/services/IZRPlatform.h"
 #include "net/transport/ZRArgs.h"
 #include <cstdint>
+#include <functional>
 #include <memory>
 
 class IPlatForm;
@@ -18,6 +19,11 @@ public:
 
     // A fresh BRELVOPlatformCaller, replacing any earlier one.
     void RegisterPlatform();
+    // Another edition in its place (an edition of its own, or a recording one in tests).
+    void RegisterPlatform(std::shared_ptr<IPlatForm> edition) { m_platformIns = std::move(edition); }
+    // Where the line-server arguments of the account come from (the account model, set
+    // once at process start); none gives empty arguments.
+    void SetAccountArgs(std::function<ZR::Net::ZRArgs()> accountArgs) { m_accountArgs = std::move(accountArgs); }
     const std::shared_ptr<IPlatForm>& Platform() const { return m_platformIns; }
 
     void Login();
@@ -44,4 +50,5 @@ private:
     IPlatForm* Ins(const char* call);
 
     std::shared_ptr<IPlatForm> m_platformIns;
+    std::function<ZR::Net::ZRArgs()> m_accountArgs;
 };

@@ -1,7 +1,7 @@
 #include "app/mainscene/MainGameMediator.h"
 #include "app/mainscene/MainGame.h"
-#include "core/Settings.h"
-#include "core/ZRVersion.h"
+#include "core/time/Settings.h"
+#include "core/constants/ZRVersion.h"
 #include "core/mvc/ZRSystemNotification.h"
 
 MainGameMediator::MainGameMediator(const std::shared_ptr<::MainGame>& view) : Mediator(NAME, engine::Weak<::MainGame>(view)), m_view(view) { }

@@ -1,6 +1,6 @@
 #include "app/mainscene/MainScene.h"
 #include "app/mainscene/MainGame.h"
-#include "core/HeartBeatProxy.h"
+#include "core/time/HeartBeatProxy.h"
 #include "core/mvc/__RegisterMediator.h"
 #include "engine/Resources.h"
 #include "engine/Scene.h"

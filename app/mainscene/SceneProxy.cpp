@@ -1,6 +1,6 @@
 #include "app/mainscene/SceneProxy.h"
 #include "app/mainscene/MainGame.h"
-#include "core/DefaultNotication.h"
+#include "core/mvc/DefaultNotication.h"
 #include "core/scene/SearchMapNotification.h"
 #include "core/scene/WorldNotication.h"
 #include "game/city/CityProxy.h"

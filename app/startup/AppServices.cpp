@@ -14,6 +14,7 @@
 #include "game/player/GameSupportManager.h"
 #include "game/player/PlayerServices.h"
 #include "platform/QuitPromptPlatform.h"
+#include "game/player/AccountProxy.h"
 #include "platform/ZRPlatform.h"
 #include "ui/alert/ZRAlert.h"
 #include "ui/backkey/IQuitPromptPlatform.h"
@@ -48,6 +49,7 @@ void InstallAppServices()
     Service<IQuickWindow>::Install(std::make_shared<QuickWindowService>());
     Service<IQuitPromptPlatform>::Install(std::make_shared<QuitPromptPlatform>());
     Service<IZRPlatform>::Install(ZRPlatform::Instance());
+    ZRPlatform::Instance()->SetAccountArgs(&AccountProxy::LineSvrArgs);
     Service<IGameSupportManager>::Install(std::make_shared<GameSupportManager>());
     InstallItemServices();
     InstallPlayerServices([] { return FTECommand::SkipFTE; });

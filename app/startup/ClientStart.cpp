@@ -3,13 +3,13 @@
 #include "app/startup/AppServices.h"
 #include "app/startup/DevLogin.h"
 #include "app/startup/LoadingScene.h"
-#include "app/startup/LoginModels.h"
 #include "content/ContentServices.h"
-#include "core/ZRLog.h"
-#include "core/ZRVersion.h"
+#include "core/logging/ZRLog.h"
+#include "core/constants/ZRVersion.h"
 #include "core/services/Service.h"
 #include "engine/Application.h"
 #include "engine/platform/Paths.h"
+#include "net/transport/HostSettings.h"
 #include "net/transport/NetAPI.h"
 #include <algorithm>
 #include <memory>
@@ -47,12 +47,20 @@ std::string StartClient(const Options& options)
         engine::Paths::SetPersistentDataPath(options.dataDir);
     InstallAppServices();
     InstallContentServices();
-    Service<ILoginModels>::Install(std::make_shared<LoginModels>());
     RegisterMainScene();
     RegisterLoadingScene();
+    NetAPI::SetHostSettings(HostSettings::Load());
 
-    // Development servers unless told otherwise, in every build.
-    const std::string env = options.env.empty() ? std::string(DevLogin::DEV) : options.env;
+    // A development build talks to the development servers unless told otherwise; a
+    // release build to production, whose hosts only the deployment knows.
+    const std::string env = !options.env.empty() ? options.env : std::string(ZRVersion::IsDev() ? DevLogin::DEV : "prod");
+    if (options.lineServer.empty())
+        if (auto missing = HostSettings::Missing(NetAPI::HostSettings(), env); !missing.empty()) {
+            std::string keys;
+            for (const auto& key : missing)
+                keys += (keys.empty() ? "" : ", ") + key;
+            ZRLog::PrintfError("zrclient: no server hosts configured for \"" + env + "\" (" + keys + "): see zrclient --help");
+        }
     if (ZRVersion::IsDev()) {
         // The login panel sets the server set when confirmed; a headless client confirms
         // it at once, every time the loading screen shows it (also after a soft restart).

@@ -1,5 +1,5 @@
 #include "app/startup/FTECommand.h"
-#include "core/DefaultNotication.h"
+#include "core/mvc/DefaultNotication.h"
 #include "core/mvc/Facade.h"
 #include <memory>
 

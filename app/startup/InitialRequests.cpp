@@ -4,7 +4,7 @@
 #include "game/property/ResearchProxy.h"
 #include "game/property/SkillProxy.h"
 #include "game/quest/TaskProxy.h"
-#include "net/catalogue/NetProxy.h"
+#include "game/catalogue/NetProxy.h"
 #include "net/records/InitRecords.h"
 #include "net/transport/NetAPI.h"
 #include "net/transport/ZRNet.h"

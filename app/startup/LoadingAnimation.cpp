@@ -1,5 +1,5 @@
 #include "app/startup/LoadingAnimation.h"
-#include "core/ZRLog.h"
+#include "core/logging/ZRLog.h"
 #include "engine/render/Material.h"
 #include <algorithm>
 #include <string>

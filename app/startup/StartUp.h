@@ -3,7 +3,7 @@
 #include "engine/Component.h"
 #include "engine/Routine.h"
 #include "engine/SceneObject.h"
-#include "net/catalogue/LoadingStep.h"
+#include "game/catalogue/LoadingStep.h"
 #include <cstdint>
 #include <functional>
 #include <memory>

@@ -1,6 +1,6 @@
 #include "content/bundles/BundleTexture.h"
 #include "content/bundles/Bundles.h"
-#include "core/ZRLog.h"
+#include "core/logging/ZRLog.h"
 #include "core/services/IChrome.h"
 #include "core/services/Service.h"
 #include "engine/Component.h"

@@ -1,6 +1,6 @@
 #include "content/bundles/BundleVO.h"
-#include "core/JsonUtil.h"
-#include "core/ZRLog.h"
+#include "core/json/JsonUtil.h"
+#include "core/logging/ZRLog.h"
 #include <boost/json.hpp>
 
 namespace ZR::AssetBundles {

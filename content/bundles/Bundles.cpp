@@ -1,5 +1,5 @@
 #include "content/bundles/Bundles.h"
-#include "core/ZRLog.h"
+#include "core/logging/ZRLog.h"
 #include "engine/Application.h"
 #include "engine/Resources.h"
 #include <exception>

@@ -3,7 +3,7 @@
 #include "content/bundles/AssetOwner.h"
 #include "content/bundles/AssetRef.h"
 #include "content/bundles/LoadSet.h"
-#include "core/Singleton.h"
+#include "core/utils/Singleton.h"
 #include <map>
 #include <memory>
 #include <string>

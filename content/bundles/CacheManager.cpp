@@ -1,6 +1,6 @@
 #include "content/bundles/CacheManager.h"
-#include "core/FileSystem.h"
-#include "core/ZRLog.h"
+#include "core/storage/FileSystem.h"
+#include "core/logging/ZRLog.h"
 #include "engine/platform/Files.h"
 #include <filesystem>
 #include <fstream>

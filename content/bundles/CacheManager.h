@@ -1,6 +1,6 @@
 #pragma once
 #include "content/bundles/BundleVO.h"
-#include "core/Singleton.h"
+#include "core/utils/Singleton.h"
 #include <cstdint>
 #include <future>
 #include <map>

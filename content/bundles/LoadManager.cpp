@@ -2,7 +2,7 @@
 #include "content/bundles/CacheManager.h"
 #include "content/bundles/PostProcessor.h"
 #include "content/bundles/VersionManager.h"
-#include "core/ZRLog.h"
+#include "core/logging/ZRLog.h"
 #include "engine/Guard.h"
 #include <algorithm>
 #include <cstdlib>

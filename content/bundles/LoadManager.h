@@ -1,7 +1,7 @@
 #pragma once
 #include "content/bundles/LoadProcessor.h"
 #include "content/bundles/LoadSet.h"
-#include "core/Singleton.h"
+#include "core/utils/Singleton.h"
 #include <memory>
 #include <string>
 #include <typeindex>

@@ -2,7 +2,7 @@
 #include "content/bundles/AssetKinds.h"
 #include "content/bundles/BundleConfig.h"
 #include "content/bundles/LoadManager.h"
-#include "core/ZRLog.h"
+#include "core/logging/ZRLog.h"
 
 namespace ZR::AssetBundles {
 

@@ -1,7 +1,7 @@
 #include "content/csv/ListCell.h"
 #include "content/csv/ParseCSVArray.h"
 #include "content/tables/GDSError.h"
-#include "core/JsonUtil.h"
+#include "core/json/JsonUtil.h"
 #include <string>
 
 namespace csv {

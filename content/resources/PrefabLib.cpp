@@ -1,5 +1,5 @@
 #include "content/resources/PrefabLib.h"
-#include "core/JsonUtil.h"
+#include "core/json/JsonUtil.h"
 #include <boost/describe/class.hpp>
 #include "engine/Resources.h"
 

@@ -1,5 +1,5 @@
 #include "content/resources/PrefabManager.h"
-#include "core/ZRLog.h"
+#include "core/logging/ZRLog.h"
 #include <stdexcept>
 
 void PrefabManager::OnRegister()

@@ -1,7 +1,7 @@
 #include "content/sound/BackgroundMusic.h"
 #include "content/sound/SoundChannel.h"
 #include "content/sound/SoundManager.h"
-#include "core/ZRLog.h"
+#include "core/logging/ZRLog.h"
 #include <string>
 
 void SwitchBackgroundMusic(bool play, std::string_view name)

@@ -1,7 +1,7 @@
 #pragma once
 #include "content/tables/CostRecords.h"
 #include <array>
-#include "core/ZRClientVO.h"
+#include "core/records/ZRClientVO.h"
 #include <boost/describe/class.hpp>
 #include <cstdint>
 #include <optional>

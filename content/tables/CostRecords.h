@@ -1,7 +1,7 @@
 #pragma once
 #include "content/csv/ListCell.h"
 #include "content/tables/OrderedMap.h"
-#include "core/ZRClientVO.h"
+#include "core/records/ZRClientVO.h"
 #include <boost/describe/class.hpp>
 #include <boost/describe/enum.hpp>
 #include <cstdint>

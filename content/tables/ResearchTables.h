@@ -1,6 +1,6 @@
 #pragma once
 #include "content/tables/CostRecords.h"
-#include "core/ZRClientVO.h"
+#include "core/records/ZRClientVO.h"
 #include <boost/describe/class.hpp>
 #include <cstdint>
 #include <string>

@@ -3,7 +3,7 @@
 #include "content/tables/CostRecords.h"
 #include "content/tables/PropertyConstants.h"
 #include <array>
-#include "core/ZRClientVO.h"
+#include "core/records/ZRClientVO.h"
 #include <boost/describe/class.hpp>
 #include <cstdint>
 #include <functional>

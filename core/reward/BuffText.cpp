@@ -1,5 +1,5 @@
 #include "core/reward/BuffText.h"
-#include "core/ExtraMethods.h"
+#include "core/utils/ExtraMethods.h"
 #include "core/services/IItemDisplay.h"
 #include "core/utils/TruncateToInt.h"
 #include "engine/ui/UILabel.h"

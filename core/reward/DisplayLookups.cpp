@@ -1,5 +1,5 @@
 #include "core/reward/DisplayLookups.h"
-#include "core/ColorConstants.h"
+#include "core/constants/ColorConstants.h"
 #include "core/services/IPropertyNames.h"
 #include "core/utils/Translate.h"
 #include <algorithm>

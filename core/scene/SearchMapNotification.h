@@ -1,5 +1,5 @@
 #pragma once
-#include "core/ZRGameVO.h"
+#include "core/records/ZRGameVO.h"
 #include "core/mvc/Notification.h"
 #include <cstdint>
 #include <functional>

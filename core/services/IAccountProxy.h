@@ -3,8 +3,8 @@
 #include <memory>
 #include <string_view>
 
-// What the lower layers call of the account model (subsystem 5). Its proxy implements it
-// and is found through the facade under its registration name.
+// The account model (game/player) as the soft restart (net/transport/NetRTS) resets it.
+// Its proxy implements it and is found through the facade under its registration name.
 class IAccountProxy {
 public:
     static constexpr std::string_view NAME = "AccountProxy";

@@ -2,8 +2,8 @@
 #include <cstdint>
 #include <vector>
 
-// The bar positions of staged progress bars (ACTIVITY_STAGE, subsystem 19), installed
-// as Service<IActivityStage>.
+// The bar positions of staged progress bars (ACTIVITY_STAGE, game/events), for the
+// shared progress helper (core/reward/StageProgress); installed as Service<IActivityStage>.
 class IActivityStage {
 public:
     virtual ~IActivityStage() = default;

@@ -3,8 +3,8 @@
 #include <memory>
 #include <string_view>
 
-// What core reads of the alliance model (subsystem 15). Its proxy implements it and is
-// found through the facade under its registration name.
+// The alliance model (game/alliance) as the shared alliance button (core/reward) reads it.
+// Its proxy implements it and is found through the facade under its registration name.
 class IAllianceProxy {
 public:
     static constexpr std::string_view NAME = "AllianceProxy";

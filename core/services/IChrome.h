@@ -9,8 +9,9 @@ class SceneObject;
 class Texture;
 }
 
-// The main HUD (MainGame.Instance.chrome, subsystem 9) as the shared helpers reach it,
-// installed as Service<IChrome> while the HUD exists.
+// The main HUD (MainGame.Instance.chrome, game/hud) as the shared helpers (core/widgets)
+// and bundle textures (content/bundles) reach it, installed as Service<IChrome> while the
+// HUD exists.
 class IChrome {
 public:
     // The level-up collector (chrome.collectItemEffect).

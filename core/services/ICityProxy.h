@@ -4,8 +4,8 @@
 #include <memory>
 #include <string_view>
 
-// What core reads of the city model (subsystem 8, above core). The city's proxy
-// implements it and is found through the facade under its registration name.
+// The city model (game/city) as the kingdom record (core/records/ZRGameVO) reads it. The
+// city's proxy implements it and is found through the facade under its registration name.
 class ICityProxy {
 public:
     static constexpr std::string_view NAME = "CityProxy";

@@ -3,8 +3,8 @@
 #include <memory>
 #include <string_view>
 
-// What core reads of the cross-kingdom model (subsystem 16, above core). Its proxy
-// implements it and is found through the facade under its registration name.
+// The cross-kingdom model (game/war) as the kingdom record (core/records/ZRGameVO) reads
+// it. Its proxy implements it and is found through the facade under its registration name.
 class ICrossKVKProxy {
 public:
     static constexpr std::string_view NAME = "CrossKVKProxy";

@@ -11,8 +11,8 @@ class Component;
 class Texture;
 }
 
-// What the shared helpers show of the equipment model (subsystem 17). Its proxy
-// implements it and is found through the facade under its registration name.
+// The equipment model (game/equip) as the reward display (core/reward) shows it. Its
+// proxy implements it and is found through the facade under its registration name.
 class IEquipDisplay {
 public:
     static constexpr std::string_view NAME = "EquipProxy";

@@ -3,8 +3,8 @@
 #include <memory>
 #include <string_view>
 
-// What core calls of the static data store (subsystem 3, above core). The store's
-// proxy implements it and is found through the facade under its registration name.
+// The static data store (content) as the downloader (core/download) calls it. The
+// store's proxy implements it and is found through the facade under its registration name.
 class IGDSManager {
 public:
     static constexpr std::string_view NAME = "GDSManager";

@@ -1,7 +1,7 @@
 #pragma once
 
-// What the lower layers call of the static-data version controller (GDSVersionController,
-// subsystem 3), installed as Service<IGDSVersionController>.
+// The static-data version controller (GDSVersionController, content) as the soft restart
+// (net/transport/NetRTS) clears it, installed as Service<IGDSVersionController>.
 class IGDSVersionController {
 public:
     virtual ~IGDSVersionController() = default;

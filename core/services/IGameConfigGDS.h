@@ -3,9 +3,10 @@
 #include <optional>
 #include <string_view>
 
-// What the shared helpers read of the game configuration and the gold price table
-// (GameConfigGDS and GDSManager.timeResGoldGDS, subsystem 3), installed as
-// Service<IGameConfigGDS>. Absent: the built-in defaults and no price rows.
+// The game configuration and the gold price table (GameConfigGDS and
+// GDSManager.timeResGoldGDS, content) as the chat texts and gold prices (core/text,
+// core/reward) read them, installed as Service<IGameConfigGDS>. Absent: the built-in
+// defaults and no price rows.
 class IGameConfigGDS {
 public:
     virtual ~IGameConfigGDS() = default;

@@ -1,7 +1,7 @@
 #pragma once
 
-// What the lower layers call of the player support (GameSupportManager, subsystem 5),
-// installed as Service<IGameSupportManager>.
+// The player support (GameSupportManager, game/player) as the network errors'
+// contact button (net/transport/NetRTS) opens it, installed as Service<IGameSupportManager>.
 class IGameSupportManager {
 public:
     virtual ~IGameSupportManager() = default;

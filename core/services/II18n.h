@@ -3,8 +3,8 @@
 #include <string>
 #include <string_view>
 
-// What the lower layers call of the translation lookup (I18n, subsystem 3), installed
-// as Service<II18n>.
+// The translation lookup (I18n, content) for the translation helper (core/utils) and the
+// network error texts (net/transport/NetRTS), installed as Service<II18n>.
 class II18n {
 public:
     virtual ~II18n() = default;

@@ -12,8 +12,8 @@ class Texture;
 class UILabel;
 }
 
-// What the shared helpers show of the inventory model (subsystem 7). The item proxy
-// implements it beside IItemProxy and is found through the facade under its name.
+// The inventory model (game/items) as the reward display (core/reward) shows it. The item
+// proxy implements it beside IItemProxy and is found through the facade under its name.
 class IItemDisplay {
 public:
     static constexpr std::string_view NAME = "ItemProxy";

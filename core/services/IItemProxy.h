@@ -4,8 +4,8 @@
 #include <memory>
 #include <string_view>
 
-// What the lower layers call of the inventory model (subsystem 7). Its proxy implements it
-// and is found through the facade under its registration name.
+// The inventory model (game/items) as the network errors (net/transport/NetRTS) open its
+// speed-up items. Its proxy implements it and is found through the facade under its name.
 class IItemProxy {
 public:
     static constexpr std::string_view NAME = "ItemProxy";

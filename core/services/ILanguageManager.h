@@ -1,7 +1,8 @@
 #pragma once
 
-// What the lower layers read of the game language (LanguageManager, subsystem 3),
-// installed as Service<ILanguageManager>. Absent: a left-to-right language.
+// The game language (LanguageManager, content) as the text and label helpers (core/text,
+// core/widgets) read it, installed as Service<ILanguageManager>. Absent: a left-to-right
+// language.
 class ILanguageManager {
 public:
     virtual ~ILanguageManager() = default;

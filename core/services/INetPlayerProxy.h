@@ -4,8 +4,8 @@
 #include <memory>
 #include <string_view>
 
-// What the server connection calls of the player model (subsystem 5). The player's proxy
-// implements it beside IPlayerProxy and is found through the facade under its name.
+// The player model (game/player) as the network errors (net/transport/NetRTS) show its
+// mute. The player's proxy implements it beside IPlayerProxy and is found under its name.
 class INetPlayerProxy {
 public:
     static constexpr std::string_view NAME = "PlayerProxy";

@@ -4,8 +4,8 @@
 #include <memory>
 #include <string_view>
 
-// The player's alliance id as core reads it (subsystem 5). The player's proxy implements
-// it beside IPlayerProxy and is found through the facade under its name.
+// The player's alliance id (game/player) as the shared alliance button (core/reward) reads
+// it. The player's proxy implements it beside IPlayerProxy and is found under its name.
 class IPlayerAllianceId {
 public:
     static constexpr std::string_view NAME = "PlayerProxy";

@@ -4,8 +4,8 @@
 #include <memory>
 #include <string_view>
 
-// What core reads of the player model (subsystem 5, above core). The player's proxy
-// implements it and is found through the facade under its registration name.
+// The player model (game/player) as the local file layout (core/storage/FileSystem) reads
+// it. The player's proxy implements it and is found through the facade under its name.
 class IPlayerProxy {
 public:
     static constexpr std::string_view NAME = "PlayerProxy";

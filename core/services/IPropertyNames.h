@@ -5,8 +5,8 @@
 #include <string>
 #include <string_view>
 
-// What the shared helpers read of the property calculator (subsystem 6). Its proxy
-// implements it and is found through the facade under its registration name.
+// The property calculator (game/property) as the display lookups (core/reward) name its
+// properties. Its proxy implements it and is found through the facade under its name.
 class IPropertyNames {
 public:
     static constexpr std::string_view NAME = "PropertyProxy";

@@ -2,8 +2,8 @@
 #include <any>
 #include <string>
 
-// What the lower layers call of the slide-in quick window (QuickWindow, subsystem 4),
-// installed as Service<IQuickWindow>.
+// The slide-in quick window (QuickWindow, ui/popup) as the network errors
+// (net/transport/NetRTS) open it, installed as Service<IQuickWindow>.
 class IQuickWindow {
 public:
     virtual ~IQuickWindow() = default;

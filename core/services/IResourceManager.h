@@ -2,8 +2,8 @@
 #include <cstdint>
 #include <string>
 
-// What the shared helpers read of the resource paths (ResourceManager, subsystem 3),
-// installed as Service<IResourceManager>.
+// The resource paths (ResourceManager, content) as the reward display (core/reward) reads
+// them, installed as Service<IResourceManager>.
 class IResourceManager {
 public:
     virtual ~IResourceManager() = default;

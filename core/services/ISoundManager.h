@@ -1,7 +1,7 @@
 #pragma once
 
-// What the lower layers call of the sound player (SoundManager, subsystem 3), installed
-// as Service<ISoundManager>.
+// The sound player (SoundManager, content) as the soft restart (net/transport/NetRTS)
+// stops it, installed as Service<ISoundManager>.
 class ISoundManager {
 public:
     virtual ~ISoundManager() = default;

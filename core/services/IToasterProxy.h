@@ -8,9 +8,10 @@ namespace boost::json {
 class value;
 }
 
-// What the layers below the dialog frames call of the toast queue: the shared helpers
-// queue toasts, the transport turns a server notice that comes with a reply into one.
-// The toast proxy implements it and is found through the facade under its name.
+// The toast queue (ui/toast) as the layers below the dialog frames call it: the shared
+// helpers (core/text) and resource paths (content/resources) queue toasts, the transport
+// (net/transport/ZRNet) turns a server notice that comes with a reply into one. The toast
+// proxy implements it and is found through the facade under its name.
 class IToasterProxy {
 public:
     static constexpr std::string_view NAME = "ToasterProxy";

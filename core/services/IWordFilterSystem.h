@@ -1,7 +1,7 @@
 #pragma once
 
-// What the lower layers call of the chat word filter (WordFilterSystem, subsystem 3),
-// installed as Service<IWordFilterSystem>.
+// The chat word filter (WordFilterSystem, content) as the soft restart
+// (net/transport/NetRTS) clears it, installed as Service<IWordFilterSystem>.
 class IWordFilterSystem {
 public:
     virtual ~IWordFilterSystem() = default;

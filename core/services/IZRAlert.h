@@ -3,8 +3,8 @@
 #include <functional>
 #include <string>
 
-// What the lower layers call of the modal alert (ZRAlert, subsystem 4), installed as
-// Service<IZRAlert>. Texts arrive translated.
+// The modal alert (ZRAlert, ui/alert) as the network errors (net/transport/NetRTS,
+// NetRTSCommand) show it, installed as Service<IZRAlert>. Texts arrive translated.
 class IZRAlert {
 public:
     enum Level : int32_t { NOTICE = 1, WARNING = 2, ERROR = 3, FORCE_UPGRADE = 4 };

@@ -4,9 +4,9 @@
 #include <string>
 #include <string_view>
 
-// What the lower layers call of the dialog frame manager (subsystem 4). Its proxy
-// implements it and is found through the facade under its registration name; it is
-// registered in the main scene, so it is absent during start-up.
+// The dialog frame manager (ui/frame) as the network errors (net/transport/NetRTS) close
+// its windows. Its proxy implements it and is found through the facade under its
+// registration name; it is registered in the main scene, so it is absent during start-up.
 class IZRFrameManager {
 public:
     static constexpr std::string_view NAME = "ZRFrameManager";

@@ -5,9 +5,9 @@
 #include <string>
 #include <string_view>
 
-// Opening a dialog, as the shared helpers call it of the frame manager (subsystem 4). The
-// frame manager implements it beside IZRFrameManager and is found under its name; it is
-// registered in the main scene, so it is absent during start-up.
+// Opening a dialog, as the shared alliance button (core/reward) asks the frame manager
+// (ui/frame). The frame manager implements it beside IZRFrameManager and is found under
+// its name; it is registered in the main scene, so it is absent during start-up.
 class IZRFrameShow {
 public:
     static constexpr std::string_view NAME = "ZRFrameManager";

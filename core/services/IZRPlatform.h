@@ -1,7 +1,7 @@
 #pragma once
 
-// What the lower layers call of the platform facade and its partner bridges (ZRPlatform,
-// ZRHuawei, ZRPormel, subsystem 20), installed as Service<IZRPlatform>.
+// The platform facade and its partner bridges (ZRPlatform, ZRHuawei, ZRPormel, platform/)
+// as the soft restart (net/transport/NetRTS) calls them, installed as Service<IZRPlatform>.
 class IZRPlatform {
 public:
     virtual ~IZRPlatform() = default;

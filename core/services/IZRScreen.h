@@ -1,7 +1,7 @@
 #pragma once
 
-// What the lower layers read of the main screen's root (ZRScreen, subsystem 4), installed
-// as Service<IZRScreen>.
+// The main screen's root (ZRScreen, ui/screen) as the screen busy indicator
+// (net/transport/SocketProxy) reads it, installed as Service<IZRScreen>.
 class IZRScreen {
 public:
     virtual ~IZRScreen() = default;

@@ -1,6 +1,6 @@
 #include "core/text/ChatText.h"
-#include "core/Settings.h"
-#include "core/ZRGameVO.h"
+#include "core/time/Settings.h"
+#include "core/records/ZRGameVO.h"
 #include "core/services/IGameConfigGDS.h"
 #include "core/services/IToasterProxy.h"
 #include "core/services/Service.h"

@@ -1,6 +1,6 @@
 #define PCRE2_CODE_UNIT_WIDTH 8
 #include "core/text/Regex.h"
-#include "core/ZRLog.h"
+#include "core/logging/ZRLog.h"
 #include <pcre2.h>
 
 namespace ZR {

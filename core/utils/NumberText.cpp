@@ -1,5 +1,5 @@
 #include "core/utils/NumberText.h"
-#include "core/ExtraMethods.h"
+#include "core/utils/ExtraMethods.h"
 #include "core/utils/InvariantNumber.h"
 #include "core/utils/TruncateToInt.h"
 #include <cmath>

@@ -1,5 +1,5 @@
 #include "core/utils/TimeText.h"
-#include "core/Settings.h"
+#include "core/time/Settings.h"
 #include "core/utils/DateFormat.h"
 #include "core/utils/Translate.h"
 #include "engine/Application.h"

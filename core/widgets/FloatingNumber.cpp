@@ -1,5 +1,5 @@
 #include "core/widgets/FloatingNumber.h"
-#include "core/ColorConstants.h"
+#include "core/constants/ColorConstants.h"
 #include "engine/ui/HUDText.h"
 #include <string>
 

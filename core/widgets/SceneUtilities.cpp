@@ -1,5 +1,5 @@
 #include "core/widgets/SceneUtilities.h"
-#include "core/ZRLog.h"
+#include "core/logging/ZRLog.h"
 #include "core/utils/RoundToInt.h"
 #include "engine/Random.h"
 #include "engine/Resources.h"

@@ -1,5 +1,5 @@
 #include "core/widgets/WidgetHelpers.h"
-#include "core/Settings.h"
+#include "core/time/Settings.h"
 #include "core/services/IChrome.h"
 #include "core/services/Service.h"
 #include "core/utils/RoundToInt.h"

@@ -1,10 +1,10 @@
 #include "game/alliance/AllianceProxy.h"
-#include "core/DefaultNotication.h"
-#include "core/services/IPlayerAllianceId.h"
+#include "core/mvc/DefaultNotication.h"
+#include "game/player/PlayerProxy.h"
 
 bool AllianceProxy::HasAlliance() const
 {
-    auto player = IPlayerAllianceId::Instance();
+    auto player = PlayerProxy::Instance();
     return player && player->allianceID() > 0;
 }
 

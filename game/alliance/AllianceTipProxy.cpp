@@ -1,5 +1,5 @@
 #include "game/alliance/AllianceTipProxy.h"
-#include "core/DefaultNotication.h"
+#include "core/mvc/DefaultNotication.h"
 #include "core/utils/IdText.h"
 
 void AllianceTipProxy::SeedAllianceTip(const std::optional<std::map<std::string, int32_t>>& counters)

@@ -1,6 +1,5 @@
 #include "game/alliance/AllianceVO.h"
-#include "core/services/IPlayerAlliancePos.h"
-#include "core/services/IPlayerProxy.h"
+#include "game/player/PlayerProxy.h"
 
 namespace ZRClient {
 
@@ -36,9 +35,8 @@ void AllianceVO::Seed(const ZRServer::AllianceInfoVO& info, const std::optional<
         comment_count = commentCount;
     gift_exp = info.gift_exp;
     gift_level = info.gift_level;
-    if (auto player = IPlayerProxy::Instance(); player && player->playerId() == leaderId)
-        if (auto rank = IPlayerAlliancePos::Instance())
-            rank->setAlliancePos(LEADER_POS);
+    if (auto player = PlayerProxy::Instance(); player && player->playerId() == leaderId)
+        player->setAlliancePos(LEADER_POS);
     SeedTitleList(titleList);
 }
 

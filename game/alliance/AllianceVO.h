@@ -1,5 +1,5 @@
 #pragma once
-#include "core/ZRClientVO.h"
+#include "core/records/ZRClientVO.h"
 #include "game/alliance/AllianceBadgeVO.h"
 #include "net/records/AllianceRecords.h"
 #include <cstdint>

@@ -1,7 +1,7 @@
 #include "game/city/CityCommand.h"
 #include "content/sound/BackgroundMusic.h"
 #include "content/sound/SoundConstants.h"
-#include "core/DefaultNotication.h"
+#include "core/mvc/DefaultNotication.h"
 #include "core/mvc/Facade.h"
 #include "core/scene/CloudNotication.h"
 #include "core/scene/SceneState.h"

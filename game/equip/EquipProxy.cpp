@@ -1,8 +1,8 @@
 #include "game/equip/EquipProxy.h"
 #include "content/bundles/BundleTexture.h"
 #include "content/tables/EquipTables.h"
-#include "core/ZRLog.h"
-#include "core/services/IToasterProxy.h"
+#include "core/logging/ZRLog.h"
+#include "ui/toast/ToasterProxy.h"
 #include "core/utils/Translate.h"
 #include "engine/Resources.h"
 #include "engine/render/Texture.h"
@@ -18,7 +18,7 @@ bool Holds(const std::vector<int64_t>& ids, int64_t id) { return std::find(ids.b
 
 void Toast(std::string_view key, const std::string& name, float delay)
 {
-    if (const auto toaster = IToasterProxy::Instance())
+    if (const auto toaster = ToasterProxy::Instance())
         toaster->ShowToaster(ZR::Translate(key, { { "name", name } }), std::string(TOAST_ICON), delay);
 }
 

@@ -1,7 +1,6 @@
 #pragma once
 #include "core/mvc/Proxy.h"
 #include "core/services/IEquipDisplay.h"
-#include "core/services/IEquipSeed.h"
 #include "game/equip/EquipVO.h"
 #include "net/records/RewardRecords.h"
 #include <cstdint>
@@ -15,7 +14,7 @@
 // The player's equipment: the owned pieces, which of them are worn, and the record and
 // icon lookups the reward display asks for. Effects, set bonuses and the equipment views
 // come with the equipment screens.
-class EquipProxy final : public ZR::MVC::Proxy, public IEquipDisplay, public IEquipSeed {
+class EquipProxy final : public ZR::MVC::Proxy, public IEquipDisplay {
 public:
     static constexpr std::string_view NAME = IEquipDisplay::NAME;
     EquipProxy() : Proxy(NAME) { }
@@ -36,7 +35,7 @@ public:
     void InitPlayerEquip(const EquipList& list);
     // As InitPlayerEquip, then "player_equip_change" when the list is present.
     void ChangePlayerEquip(const std::optional<EquipList>& list);
-    void ChangePlayerEquip(const EquipList& list) override;
+    void ChangePlayerEquip(const EquipList& list);
     void ChangePlayerEquip(const ZRServer::PlayerEqupment& record);
     void SeedPlayerEquip(int32_t id, int64_t playerEquipID, ZRClient::EquipVO::Slots holes, ZRClient::EquipVO::Slots gems, int32_t status,
         int64_t job_id, int32_t job_end_time);

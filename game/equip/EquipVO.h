@@ -1,5 +1,5 @@
 #pragma once
-#include "core/ZRClientVO.h"
+#include "core/records/ZRClientVO.h"
 #include <array>
 #include <cstdint>
 #include <memory>

@@ -1,6 +1,6 @@
 #include "game/items/GameRewardsProxy.h"
-#include "core/services/IAllianceSeed.h"
-#include "core/services/IEquipSeed.h"
+#include "game/alliance/AllianceProxy.h"
+#include "game/equip/EquipProxy.h"
 #include "core/utils/IdText.h"
 #include "game/items/ItemProxy.h"
 #include "net/records/AllianceRecords.h"
@@ -13,11 +13,11 @@ void GameRewardsProxy::SeedRewards(const ZRServer::ApiReceiveRewardsVO& rewards)
         if (auto items = ItemProxy::Instance())
             items->ChangePlayerItems(*rewards.inventory);
     if (rewards.equip_list)
-        if (auto equipment = IEquipSeed::Instance())
+        if (auto equipment = EquipProxy::Instance())
             equipment->ChangePlayerEquip(*rewards.equip_list);
     // player_resource and player_config wait for the player model to seed them.
     if (rewards.alliance)
-        if (auto alliance = IAllianceSeed::Instance())
+        if (auto alliance = AllianceProxy::Instance())
             alliance->SeedAllianceVO(rewards.alliance, std::nullopt, 0, 0);
 }
 

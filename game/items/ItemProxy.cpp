@@ -5,9 +5,9 @@
 #include "content/GDSManager.h"
 #include "content/bundles/BundleTexture.h"
 #include "content/tables/ItemConstants.h"
-#include "core/ColorConstants.h"
-#include "core/ZRLog.h"
-#include "core/services/IPlayerProxy.h"
+#include "core/constants/ColorConstants.h"
+#include "core/logging/ZRLog.h"
+#include "game/player/PlayerProxy.h"
 #include "core/utils/Translate.h"
 #include "engine/Resources.h"
 #include "engine/platform/PlayerPrefs.h"
@@ -207,7 +207,7 @@ bool ItemProxy::IsChooseBox(int32_t type) { return type == TypeValue(ItemTypeCon
 
 std::optional<std::string> ItemProxy::itemPrefsKey(int32_t id)
 {
-    auto player = IPlayerProxy::Instance();
+    auto player = PlayerProxy::Instance();
     if (!player)
         return std::nullopt;
     return std::to_string(player->playerId()) + "_" + std::to_string(id);

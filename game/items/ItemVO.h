@@ -1,5 +1,5 @@
 #pragma once
-#include "core/ZRClientVO.h"
+#include "core/records/ZRClientVO.h"
 #include <cstdint>
 #include <memory>
 #include <optional>

@@ -1,7 +1,7 @@
 #include "game/map/MapCommand.h"
 #include "content/sound/BackgroundMusic.h"
 #include "content/sound/SoundConstants.h"
-#include "core/ZRLog.h"
+#include "core/logging/ZRLog.h"
 #include "core/mvc/Facade.h"
 #include "core/scene/CloudNotication.h"
 #include "core/scene/SceneState.h"

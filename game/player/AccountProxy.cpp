@@ -1,14 +1,14 @@
 #include "game/player/AccountProxy.h"
-#include "core/ExtraMethods.h"
-#include "core/Settings.h"
-#include "core/ZRGameVO.h"
-#include "core/ZRPrefs.h"
+#include "core/utils/ExtraMethods.h"
+#include "core/time/Settings.h"
+#include "core/records/ZRGameVO.h"
+#include "core/storage/ZRPrefs.h"
 #include "content/LanguageManager.h"
 #include "engine/Application.h"
 #include "engine/platform/Device.h"
 #include "engine/platform/PlayerPrefs.h"
 #include "game/player/PlayerProxy.h"
-#include "net/catalogue/SigningKey.h"
+#include "game/catalogue/SigningKey.h"
 #include <array>
 
 namespace {

@@ -1,5 +1,5 @@
 #include "game/player/GameSupportManager.h"
-#include "core/ZRLog.h"
+#include "core/logging/ZRLog.h"
 #include "engine/platform/SystemServices.h"
 #include "net/transport/NetAPI.h"
 #include "net/transport/NetRTS.h"

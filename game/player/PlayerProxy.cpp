@@ -1,8 +1,8 @@
 #include "game/player/PlayerProxy.h"
-#include "core/DefaultNotication.h"
-#include "core/services/IPaymentView.h"
+#include "core/mvc/DefaultNotication.h"
 #include "core/utils/TimeText.h"
 #include "core/utils/Translate.h"
+#include "platform/PaymentProxy.h"
 #include "ui/toast/ToasterProxy.h"
 #include <string>
 
@@ -12,8 +12,8 @@ bool PlayerProxy::HasEnoughGold(int32_t needGold, bool openPayment)
         return true;
     if (openPayment) {
         SendNotification(std::make_shared<DefaultNotication>(DefaultNotication::GOLD_NOT_ENOUGH));
-        if (auto payment = IPaymentView::Instance())
-            payment->ShowPaymentView(IPaymentView::ANY, 0);
+        if (auto payment = PaymentProxy::Instance())
+            payment->ShowPaymentView(IAPViewTypeConstants::ANY, 0);
     }
     return false;
 }

@@ -2,7 +2,6 @@
 #include "core/mvc/Proxy.h"
 #include "core/services/INetPlayerProxy.h"
 #include "core/services/IPlayerAllianceId.h"
-#include "core/services/IPlayerAlliancePos.h"
 #include "core/services/IPlayerProxy.h"
 #include "net/records/PlayerRecords.h"
 #include <cstdint>
@@ -12,8 +11,7 @@
 // The player model: what start-up and the login chain need of it so far (the user id the
 // line server hands out, the player record of 13001, the alliance id, the tutorial step,
 // the gold check of the requests that spend gold and the mute toast).
-class PlayerProxy final : public ZR::MVC::Proxy, public IPlayerProxy, public IPlayerAllianceId, public INetPlayerProxy,
-                          public IPlayerAlliancePos {
+class PlayerProxy final : public ZR::MVC::Proxy, public IPlayerProxy, public IPlayerAllianceId, public INetPlayerProxy {
 public:
     static constexpr std::string_view NAME = "PlayerProxy";
     PlayerProxy() : Proxy(NAME) { }
@@ -28,7 +26,8 @@ public:
     void Seed(const ZRServer::ReceiveInitPlayerVO& reply) { player = reply; }
     int64_t allianceID() const override { return player.alliance_id; }
     int32_t playerId() const override { return player.player_id; }
-    void setAlliancePos(int32_t pos) override { player.alliance_pos = pos; }
+    // 1 to 5, 5 the leader; 0 outside an alliance.
+    void setAlliancePos(int32_t pos) { player.alliance_pos = pos; }
     bool FTEComplete() const { return player.fte_step == FTE_DONE_STEP; }
 
     static constexpr std::string_view SILENCE_TOAST = "toaster.silence.msg";

@@ -1,5 +1,5 @@
 #pragma once
-#include "core/ZRClientVO.h"
+#include "core/records/ZRClientVO.h"
 #include "net/records/CityRecords.h"
 #include <cstdint>
 #include <memory>

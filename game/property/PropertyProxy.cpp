@@ -1,6 +1,6 @@
 #include "game/property/PropertyProxy.h"
 #include "content/GDSManager.h"
-#include "core/ZRLog.h"
+#include "core/logging/ZRLog.h"
 #include "game/property/EffectUpdateNotication.h"
 #include "game/property/PropertyNames.h"
 #include <exception>

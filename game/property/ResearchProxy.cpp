@@ -1,9 +1,9 @@
 #include "game/property/ResearchProxy.h"
 #include "content/GDSManager.h"
 #include "content/tables/PropertyConstants.h"
-#include "core/DefaultNotication.h"
-#include "core/ZRLog.h"
-#include "core/services/IToasterProxy.h"
+#include "core/mvc/DefaultNotication.h"
+#include "core/logging/ZRLog.h"
+#include "ui/toast/ToasterProxy.h"
 #include "core/utils/Translate.h"
 #include "core/utils/IdText.h"
 #include "game/property/PropertyProxy.h"
@@ -109,7 +109,7 @@ void ResearchProxy::SeedPlayerResearch(const std::string& id, int32_t level, boo
         ZRLog::PrintfWarning("ResearchProxy: research id \"" + id + "\" is no number, its effects are left out");
     }
     if (!isInit) {
-        if (auto toaster = IToasterProxy::Instance())
+        if (auto toaster = ToasterProxy::Instance())
             toaster->ShowToaster(ZR::Translate("toaster.research.research_finished", { { "research_name", getResearchName(id) } }),
                 std::string(ToasterIconConstants::RESEARCH), FINISHED_TOAST_DELAY);
     }

@@ -1,7 +1,7 @@
 #include "game/property/SkillProxy.h"
 #include "content/GDSManager.h"
-#include "core/DefaultNotication.h"
-#include "core/ZRLog.h"
+#include "core/mvc/DefaultNotication.h"
+#include "core/logging/ZRLog.h"
 #include "core/utils/IdText.h"
 #include "game/property/PropertyProxy.h"
 #include <algorithm>

@@ -1,6 +1,6 @@
 #include "game/quest/TaskProxy.h"
-#include "core/DefaultNotication.h"
-#include "core/ZRLog.h"
+#include "core/mvc/DefaultNotication.h"
+#include "core/logging/ZRLog.h"
 #include <algorithm>
 #include <string>
 

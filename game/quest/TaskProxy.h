@@ -1,6 +1,5 @@
 #pragma once
 #include "core/mvc/Proxy.h"
-#include "core/services/ITimeTasks.h"
 #include "game/quest/AllianceTaskVO.h"
 #include "game/quest/TaskVO.h"
 #include "net/records/CityRecords.h"
@@ -12,7 +11,7 @@
 
 // The quest model so far: the kingdom quests and the three timed lists as the start-up
 // requests fill them, and the shared refresh time of the timed lists.
-class TaskProxy final : public ZR::MVC::Proxy, public ITimeTasks {
+class TaskProxy final : public ZR::MVC::Proxy {
 public:
     static constexpr std::string_view NAME = "TaskProxy";
     TaskProxy() : Proxy(NAME) { }
@@ -29,9 +28,12 @@ public:
     void initPlayerTasks(const std::vector<ZRServer::ApiTaskVO>& list);
     const TaskList& getPlayerTasks() const { return m_taskList; }
 
+    // Rebuilds the list of that type (1 alliance, 2 personal, 3 VIP) from the server records
+    // and their static rows, paired by index, leaving out records of status 2; sends nothing.
     void initPlayerTimeTasks(
-        const std::vector<ZRServer::ApiAllianceTaskVO>& list, const std::vector<ZRServer::GDSAllianceTaskVO>& gdsList, int32_t type) override;
-    void updateTimeTaskRefreshTime(int32_t time, int32_t /*type*/) override { refreshTime = time; }
+        const std::vector<ZRServer::ApiAllianceTaskVO>& list, const std::vector<ZRServer::GDSAllianceTaskVO>& gdsList, int32_t type);
+    // One refresh time serves all three lists; the type is not used.
+    void updateTimeTaskRefreshTime(int32_t time, int32_t /*type*/) { refreshTime = time; }
     int32_t getTimeTaskRefreshTime(int32_t /*type*/) const { return refreshTime; }
     // The list of type 1, 2 or 3; null for any other type.
     const TimeTaskList* getTimeTaskList(int32_t type) const;

@@ -1,6 +1,6 @@
 #pragma once
 #include "engine/Component.h"
-#include "ui/frame/IContentLayout.h"
+#include "core/services/IContentLayout.h"
 #include <cstdint>
 
 // Set in a page template: the size the page's window gives it.

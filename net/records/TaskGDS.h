@@ -1,5 +1,5 @@
 #pragma once
-#include "core/ZRClientVO.h"
+#include "core/records/ZRClientVO.h"
 #include <boost/describe/class.hpp>
 #include <cstdint>
 #include <string>

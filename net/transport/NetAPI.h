@@ -13,15 +13,15 @@ class NetAPI final {
 public:
     NetAPI() = delete;
 
-    // Deployment values, not code: the hosts of each build environment. The development
-    // environment is this machine; the others come from the client's configuration.
+    // Deployment values, not code: the hosts of each build environment, from the client's
+    // settings (HostSettings). Only the development environment, this machine, is built in.
     struct Hosts {
-        std::string production { "game.zrgame.example" };
-        std::string regionalProduction { "game.zrgame-asia.example" }; // the regional edition's production host
-        std::string staging { "stage.game.zrgame.example" };         // holds the production name: never production
-        std::string beta { "beta.zrgame.example" };
+        std::string production;
+        std::string regionalProduction; // the regional edition's production host
+        std::string staging;            // holds the production name: never production
+        std::string beta;
         std::string development { "127.0.0.1" };
-        std::string download { "192.0.2.10" };                       // static data and bundle downloads
+        std::string download; // static data and bundle downloads
     };
     static const Hosts& HostSettings();
     // Takes effect at the next SetPort; the current addresses stay.

@@ -1,5 +1,5 @@
 #include "net/transport/NetIndicator.h"
-#include "core/ZRLog.h"
+#include "core/logging/ZRLog.h"
 #include "engine/Resources.h"
 #include "engine/Template.h"
 #include "engine/input/Collider.h"
@@ -7,7 +7,7 @@
 #include "engine/ui/UIPanel.h"
 #include "engine/ui/UISprite.h"
 #include "engine/ui/UIWidget.h"
-#include "net/transport/IReportLayout.h"
+#include "core/services/IContentLayout.h"
 #include "net/transport/Indicator.h"
 #include "net/transport/NetIndicatorConstants.h"
 #include "net/transport/NetIndicatorManager.h"
@@ -124,9 +124,9 @@ void NetIndicator::Place()
         }
         break;
     case INDICATOR_POS::DIALOG:
-        if (auto layout = trigger->GetComponent<IReportLayout>()) {
-            w = layout->width();
-            h = layout->height();
+        if (auto layout = trigger->GetComponent<IContentLayout>()) {
+            w = static_cast<float>(layout->LayoutWidth());
+            h = static_cast<float>(layout->LayoutHeight());
         } else {
             move = false;
             sizeCollider = false;

@@ -1,5 +1,5 @@
 #include "net/transport/NetRTSCommand.h"
-#include "core/Settings.h"
+#include "core/time/Settings.h"
 #include "core/mvc/Facade.h"
 #include "core/services/IZRAlert.h"
 #include "net/transport/NetAPI.h"

@@ -1,5 +1,5 @@
 #include "net/transport/SocketProxy.h"
-#include "core/ZRLog.h"
+#include "core/logging/ZRLog.h"
 #include "core/mvc/Facade.h"
 #include "core/services/IZRScreen.h"
 #include "core/services/Service.h"

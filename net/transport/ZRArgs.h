@@ -1,5 +1,5 @@
 #pragma once
-#include "core/Json.h"
+#include "core/json/Json.h"
 #include <boost/json/object.hpp>
 #include <string>
 #include <string_view>

@@ -1,6 +1,6 @@
 #pragma once
-#include "core/Json.h"
-#include "core/Singleton.h"
+#include "core/json/Json.h"
+#include "core/utils/Singleton.h"
 #include "net/transport/ZRArgs.h"
 #include "net/transport/ZRPacket.h"
 #include "net/transport/ZRWebSocket.h"

@@ -1,6 +1,6 @@
 #include "net/transport/ZRPacket.h"
-#include "core/Json.h"
-#include "core/ZRLog.h"
+#include "core/json/Json.h"
+#include "core/logging/ZRLog.h"
 #include "net/transport/ClientPacket.h"
 #include <boost/json/parse.hpp>
 #include <zlib.h>

@@ -1,5 +1,5 @@
 #include "net/transport/ZRWebSocket.h"
-#include "core/ZRLog.h"
+#include "core/logging/ZRLog.h"
 #include "engine/Application.h"
 #include "engine/MainThread.h"
 #include "engine/Random.h"

@@ -1,5 +1,5 @@
 #include "net/transport/ZRWebSocketManager.h"
-#include "core/ZRLog.h"
+#include "core/logging/ZRLog.h"
 #include <vector>
 
 namespace ZR::Net {

@@ -1,5 +1,5 @@
 #pragma once
-#include "core/Singleton.h"
+#include "core/utils/Singleton.h"
 #include "net/transport/ZRWebSocket.h"
 #include <functional>
 #include <map>

@@ -5,7 +5,7 @@
 #include "app/startup/StartUp.h"
 #include "content/HardCodeSystem.h"
 #include "content/I18n.h"
-#include "core/Settings.h"
+#include "core/time/Settings.h"
 #include "core/mvc/Facade.h"
 #include "engine/Application.h"
 #include "engine/Resources.h"
@@ -15,7 +15,7 @@
 #include "engine/platform/Device.h"
 #include "engine/platform/PlayerPrefs.h"
 #include "engine/ui/UIProgressBar.h"
-#include "tests/core/CoreTempFolder.h"
+#include "tests/support/CoreTempFolder.h"
 #include "ui/alert/Alert.h"
 #include <gtest/gtest.h>
 #include <memory>

@@ -1,7 +1,7 @@
 // What core reads of content through its service interfaces once content is installed:
 // the language direction, the game configuration with its defaults, the gold price rows
 // and the resource icons, always from the static data store registered now.
-#include "GDSFixture.h"
+#include "tests/support/GDSFixture.h"
 #include "content/ContentServices.h"
 #include "content/LanguageManager.h"
 #include "content/resources/ResourceManager.h"
@@ -16,7 +16,7 @@
 #include "engine/Application.h"
 #include "engine/SceneObject.h"
 #include "engine/audio/AudioClip.h"
-#include "tests/core/CoreTempFolder.h"
+#include "tests/support/CoreTempFolder.h"
 
 namespace contenttest {
 

@@ -1,4 +1,4 @@
-#include "GDSFixture.h"
+#include "tests/support/GDSFixture.h"
 #include "core/mvc/Facade.h"
 
 namespace contenttest {

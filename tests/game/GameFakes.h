@@ -1,8 +1,11 @@
 #pragma once
 // Fakes the model tests share: a translator that shows its arguments and a toast queue.
-#include "core/mvc/Proxy.h"
+#include "core/mvc/Facade.h"
+#include "core/mvc/Mediator.h"
 #include "core/services/II18n.h"
-#include "core/services/IToasterProxy.h"
+#include "ui/toast/ToasterNotification.h"
+#include "ui/toast/ToasterProxy.h"
+#include <memory>
 #include <map>
 #include <string>
 #include <string_view>
@@ -22,15 +25,20 @@ struct EchoI18n final : II18n {
     bool Contain(std::string_view) override { return true; }
 };
 
-// Keeps every toast asked for, found under the toast queue's name.
-struct Toasts final : ZR::MVC::Proxy, IToasterProxy {
-    Toasts() : Proxy(IToasterProxy::NAME) { }
+// The real toast queue and every toast it shows, in order.
+struct Toasts final : ZR::MVC::Mediator {
+    Toasts() : Mediator("GameTestToasts") { }
     struct Toast {
         std::string message, icon;
         float delay;
     };
-    void ShowToaster(const std::string& message, const std::string& icon, float delay) override { shown.push_back({ message, icon, delay }); }
-    void ParseToaster(const std::string&, const boost::json::value&) override { }
+    ZR::MVC::NotificationInterests ListNotificationInterests() override
+    {
+        return { { ToasterNotification::SHOW_TOASTER, [this](const ZR::MVC::NotificationPtr& n) {
+                      if (auto toast = std::dynamic_pointer_cast<ToasterNotification>(n))
+                          shown.push_back({ toast->strMsg, toast->strIcon, toast->delayTime });
+                  } } };
+    }
     // "message | icon | delay" a toast.
     std::vector<std::string> Lines() const
     {
@@ -41,5 +49,13 @@ struct Toasts final : ZR::MVC::Proxy, IToasterProxy {
     }
     std::vector<Toast> shown;
 };
+
+// The queue and the watcher, into the facade.
+inline void RegisterToasts(const std::shared_ptr<Toasts>& toasts)
+{
+    auto& facade = ZR::MVC::Facade::Instance();
+    facade.RegisterProxy(std::make_shared<ToasterProxy>());
+    facade.RegisterMediator(toasts);
+}
 
 }

@@ -8,9 +8,9 @@
 #include "content/GDSVersionController.h"
 #include "content/I18n.h"
 #include "content/WordFilterSystem.h"
-#include "core/CoroutineSystem.h"
-#include "core/Settings.h"
-#include "core/ZRGameVO.h"
+#include "core/download/CoroutineSystem.h"
+#include "core/time/Settings.h"
+#include "core/records/ZRGameVO.h"
 #include "core/mvc/Facade.h"
 #include "core/services/Service.h"
 #include "engine/Application.h"
@@ -18,17 +18,17 @@
 #include "engine/Resources.h"
 #include "engine/SceneObject.h"
 #include "engine/audio/AudioClip.h"
-#include "net/catalogue/ILoginModels.h"
-#include "net/catalogue/SigningKey.h"
+#include "game/catalogue/SigningKey.h"
 #include "net/transport/NetAPI.h"
 #include "net/transport/ZRWebSocketManager.h"
-#include "tests/core/CoreTempFolder.h"
+#include "tests/support/CoreTempFolder.h"
 #include "tools/devserver/DevServer.h"
 #include <gtest/gtest.h>
 #include <chrono>
 #include <cstdlib>
 #include <filesystem>
 #include <functional>
+#include <thread>
 #include <memory>
 #include <string>
 
@@ -57,7 +57,6 @@ protected:
         facade.RemoveAllMediator();
         facade.RemoveAllCommand();
         facade.RemoveAllProxy();
-        Service<ILoginModels>::Install(nullptr);
         DevLogin::AutoConfirm = nullptr;
         GDSVersionController::Clear();
         WordFilterSystem::Ins()->Clear();
@@ -77,7 +76,9 @@ protected:
         ASSERT_EQ(StartClient(options), "");
     }
 
-    // Frames until done or ten seconds of real time for the sockets.
+    // Frames until done or ten seconds of real time for the sockets. Each frame waits a
+    // moment for the socket worker: frames run far faster than loopback answers, and a
+    // busy loop would let the manual clock run into the heartbeat's silence time-out.
     bool Pump(const std::function<bool()>& done)
     {
         const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(10);
@@ -86,6 +87,7 @@ protected:
                 return false;
             engine::MainQueue().RunPending();
             app.Step();
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
         }
         return true;
     }

@@ -2,8 +2,8 @@
 // zrclient starts, seeds it from the 11006 reply, and entering a neighbouring kingdom
 // opens a guest socket verified with the signed game-server arguments for that kingdom.
 #include "tests/integration/ClientFixture.h"
-#include "core/ZRGameVO.h"
-#include "net/catalogue/ServerProxy.h"
+#include "core/records/ZRGameVO.h"
+#include "game/catalogue/ServerProxy.h"
 #include "net/transport/NetAPI.h"
 #include "net/transport/ZRWebSocketManager.h"
 #include <boost/json.hpp>

@@ -3,21 +3,20 @@
 // models registered, the platform sign-in opening the line server, and every step up to
 // the main scene's first requests over real sockets.
 #include "tests/integration/ClientFixture.h"
-#include "app/startup/LoginModels.h"
 #include "app/startup/StartUp.h"
 #include "app/startup/StartUpMediator.h"
 #include "content/ContentServices.h"
 #include "content/sound/SoundManager.h"
-#include "core/DefaultNotication.h"
-#include "core/SimpleTimerInvokeProxy.h"
+#include "core/mvc/DefaultNotication.h"
+#include "core/time/SimpleTimerInvokeProxy.h"
 #include "engine/Log.h"
 #include "engine/ui/UIButton.h"
 #include "game/alliance/AllianceProxy.h"
 #include "game/city/CityProxy.h"
 #include "game/player/AccountProxy.h"
 #include "game/player/PlayerProxy.h"
-#include "net/catalogue/LoadingNotication.h"
-#include "net/catalogue/NetProxy.h"
+#include "game/catalogue/LoadingNotication.h"
+#include "game/catalogue/NetProxy.h"
 #include "net/transport/NetErrorNotication.h"
 #include "net/transport/NetRTS.h"
 #include "platform/ZRPlatform.h"
@@ -63,7 +62,6 @@ protected:
         NetAPI::LINE_SERVER = server.WebSocketUrl();
         app.GetClock().SetFrameLength(0.02);
         InstallContentServices();
-        Service<ILoginModels>::Install(std::make_shared<LoginModels>());
         ZR::MVC::Facade::Instance().RegisterMediator(watch);
         server.SetServerTime(1767000000);
         logId = engine::Log::OnMessage([this](const std::string& m, const std::string&, engine::LogType) {
@@ -237,7 +235,9 @@ TEST_F(LoginChainTest, LineServerRepliesBranchInOrder)
         { R"({"succ":0,"port":0,"maintaince_time":1})", nullptr, false },
         { R"({"succ":1,"userid":0,"ip":"127.0.0.1","port":1})", nullptr, false },
     };
-    // The chain runs here without the start-up, whose platform command signs the login.
+    // The chain runs here without the start-up, whose platform command signs the login
+    // with the account's arguments.
+    ZRPlatform::Instance()->SetAccountArgs(&AccountProxy::LineSvrArgs);
     ZRPlatform::Instance()->RegisterPlatform();
     for (const auto& c : cases) {
         SCOPED_TRACE(c.reply);

@@ -1,7 +1,7 @@
-#include "net/catalogue/SigningKey.h"
+#include "game/catalogue/SigningKey.h"
 #include "engine/Resources.h"
-#include "tests/engine/LogCapture.h"
-#include "tests/core/CoreTempFolder.h"
+#include "tests/support/LogCapture.h"
+#include "tests/support/CoreTempFolder.h"
 #include <gtest/gtest.h>
 #include <cstdlib>
 #include <fstream>

@@ -1,14 +1,11 @@
 // The platform facade and its edition: the sign-in, the line-server arguments, what
 // reaches the native side, attribution gating and the payment model's first calls.
 #include "content/tables/ItemTables.h"
-#include "core/DefaultNotication.h"
-#include "core/ZRVersion.h"
+#include "core/mvc/DefaultNotication.h"
+#include "core/constants/ZRVersion.h"
 #include "core/mvc/Facade.h"
 #include "core/mvc/Mediator.h"
-#include "core/text/Digest.h"
 #include "engine/Application.h"
-#include "game/player/AccountProxy.h"
-#include "net/catalogue/SigningKey.h"
 #include "net/transport/ScreenIndicatorNotification.h"
 #include "platform/AppsFlyerProxy.h"
 #include "platform/BRELVOPlatformCaller.h"
@@ -19,7 +16,7 @@
 #include "platform/ZRPlatform.h"
 #include "ui/frame/FrameNotifications.h"
 #include "ui/frame/ZRFrameManager.h"
-#include "tests/core/CoreTempFolder.h"
+#include "tests/support/CoreTempFolder.h"
 #include <boost/json.hpp>
 #include <gtest/gtest.h>
 #include <cstdlib>
@@ -63,8 +60,6 @@ class Platform : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        ::setenv(std::string(SigningKey::ENVIRONMENT).c_str(), "k3y8char", 1);
-        SigningKey::Reset();
         NativeInvoke::ResetForTests();
         app.GetClock().SetUtcNow(std::chrono::system_clock::time_point(std::chrono::seconds(1767000000)));
         ZR::MVC::Facade::Instance().RegisterMediator(watch);
@@ -72,12 +67,11 @@ protected:
     }
     void TearDown() override
     {
+        ZRPlatform::Instance()->SetAccountArgs(nullptr);
         auto& facade = ZR::MVC::Facade::Instance();
         facade.RemoveAllMediator();
         facade.RemoveAllCommand();
         facade.RemoveAllProxy();
-        ::unsetenv(std::string(SigningKey::ENVIRONMENT).c_str());
-        SigningKey::Reset();
         NativeInvoke::ResetForTests();
         ZRVersion::SetProdEnvSource(nullptr);
         AppsFlyerProxy::isAppsFlayerOpen = true;
@@ -117,26 +111,16 @@ TEST_F(Platform, SignInSucceedsAtOnceThroughTheTrackerCallbacks)
     EXPECT_EQ(watch->seen, (std::vector<std::string> { "SDK_LOGIN_SUCCESS true" }));
 }
 
-TEST_F(Platform, LineServerArgumentsOfAFreshInstall)
+TEST_F(Platform, LineServerArgumentsComeFromTheAccountSourceOrAreEmpty)
 {
-    auto args = ZRPlatform::Instance()->LineSvrArgs();
-    std::vector<std::string> keys;
-    for (const auto& kv : args)
-        keys.push_back(std::string(kv.key()));
-    EXPECT_EQ(keys, (std::vector<std::string> { "user_id", "mobile_id", "org_mobile_id", "gg_id", "fb_id", "wx_id", "t", "v", "os_type",
-                        "is_new_game", "platform" }));
-    const std::string mobile = AccountProxy::MobileID();
-    EXPECT_EQ(args.at("user_id"), 0);
-    EXPECT_EQ(args.at("mobile_id"), mobile.c_str());
-    for (const char* id : { "org_mobile_id", "gg_id", "fb_id", "wx_id" })
-        EXPECT_EQ(args.at(id), "") << id;
-    EXPECT_EQ(args.at("t"), 1767000000);
-    EXPECT_EQ(args.at("v"), Utils::Md5Sum("0" + mobile + "1767000000" + "k3y8char").c_str());
-    EXPECT_EQ(args.at("os_type"), 1);
-    EXPECT_EQ(args.at("is_new_game"), 0);
-    EXPECT_EQ(args.at("platform"), 0);
-    // The same arguments the account builds for the login chain.
-    EXPECT_EQ(args, AccountProxy::LineSvrArgs());
+    ZR::Net::ZRArgs account;
+    account["user_id"] = 42;
+    ZRPlatform::Instance()->SetAccountArgs([account] { return account; });
+    ZRPlatform::Instance()->RegisterPlatform();
+    EXPECT_EQ(ZRPlatform::Instance()->LineSvrArgs(), account);
+    ZRPlatform::Instance()->SetAccountArgs(nullptr);
+    ZRPlatform::Instance()->RegisterPlatform();
+    EXPECT_TRUE(ZRPlatform::Instance()->LineSvrArgs().empty());
 }
 
 TEST_F(Platform, OnlyTheStoreCallsReachTheNativeSide)
@@ -221,15 +205,15 @@ TEST_F(Platform, ThePurchaseViewOpensOnTheNormalPageWhenAnyPageWillDo)
     auto payment = std::make_shared<PaymentProxy>();
     auto& facade = ZR::MVC::Facade::Instance();
     facade.RegisterProxy(payment);
-    ASSERT_EQ(IPaymentView::Instance().get(), static_cast<IPaymentView*>(payment.get()));
+    ASSERT_EQ(PaymentProxy::Instance(), payment);
     // Before the main scene registers the frame manager only the notification goes out.
-    payment->ShowPaymentView(IPaymentView::ANY, 0);
+    payment->ShowPaymentView(IAPViewTypeConstants::ANY, 0);
     EXPECT_EQ(watch->seen, (std::vector<std::string> { "show_iap_view" }));
 
     watch->seen.clear();
     facade.RegisterProxy(std::make_shared<ZRFrameManager>());
-    payment->ShowPaymentView(IPaymentView::ANY, 0);
-    payment->ShowPaymentView(IPaymentView::GIFT_2, 7);
+    payment->ShowPaymentView(IAPViewTypeConstants::ANY, 0);
+    payment->ShowPaymentView(IAPViewTypeConstants::GIFT_2, 7);
     EXPECT_EQ(watch->seen, (std::vector<std::string> { "ShowFrameNotication paymentDialog iapview popbigwindow 3 0", "show_iap_view",
                                "ShowFrameNotication paymentDialog iapview popbigwindow 2 7", "show_iap_view" }));
 }

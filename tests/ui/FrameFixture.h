@@ -1,7 +1,7 @@
 #pragma once
 #include "content/resources/PrefabLib.h"
 #include "content/resources/PrefabManager.h"
-#include "core/Settings.h"
+#include "core/time/Settings.h"
 #include "core/mvc/Facade.h"
 #include "core/mvc/RegisterAttribute.h"
 #include "core/mvc/__RegisterMediator.h"
@@ -14,7 +14,7 @@
 #include "ui/depth/WindowManager.h"
 #include "ui/frame/FrameNotifications.h"
 #include "ui/frame/FrameTemplates.h"
-#include "ui/frame/IContentLayout.h"
+#include "core/services/IContentLayout.h"
 #include "ui/frame/IFTEProgress.h"
 #include "ui/frame/ZRContentMediator.h"
 #include "ui/frame/ZRFrame.h"

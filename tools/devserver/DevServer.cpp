@@ -3,7 +3,7 @@
 #include <boost/beast.hpp>
 #include <boost/json.hpp>
 #include <openssl/evp.h>
-#include "net/catalogue/SigningKey.h"
+#include "game/catalogue/SigningKey.h"
 #include <zlib.h>
 #include <atomic>
 #include <charconv>

@@ -1,6 +1,6 @@
 #include "ui/alert/ZRAlert.h"
 #include "content/LanguageManager.h"
-#include "core/ZRLog.h"
+#include "core/logging/ZRLog.h"
 #include "core/mvc/RegisterAttribute.h"
 #include "ui/alert/ZRAlertMediator.h"
 #include "ui/frame/WindowID.h"

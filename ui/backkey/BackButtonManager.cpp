@@ -1,6 +1,6 @@
 #include "ui/backkey/BackButtonManager.h"
 #include "content/I18n.h"
-#include "core/Settings.h"
+#include "core/time/Settings.h"
 #include "core/mvc/Facade.h"
 #include "core/services/Service.h"
 #include "engine/Application.h"

@@ -1,5 +1,5 @@
 #include "ui/frame/ZRContent.h"
-#include "ui/frame/IContentLayout.h"
+#include "core/services/IContentLayout.h"
 #include "ui/frame/ZRWindow.h"
 #include <algorithm>
 

@@ -1,7 +1,7 @@
 #include "ui/frame/ZRFrame.h"
 #include "content/LanguageManager.h"
 #include "content/resources/PrefabManager.h"
-#include "core/ZRLog.h"
+#include "core/logging/ZRLog.h"
 #include "core/services/Service.h"
 #include "ui/frame/IFTEProgress.h"
 #include "ui/frame/IHudPopup.h"

@@ -1,5 +1,5 @@
 #include "ui/frame/ZRFrameMediator.h"
-#include "core/DefaultNotication.h"
+#include "core/mvc/DefaultNotication.h"
 #include "core/mvc/RegisterAttribute.h"
 #include "ui/backkey/BackButtonNotication.h"
 #include "ui/frame/FrameNotifications.h"

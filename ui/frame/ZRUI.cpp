@@ -1,6 +1,6 @@
 #include "ui/frame/ZRUI.h"
-#include "core/ExtraMethods.h"
-#include "core/ZRLog.h"
+#include "core/utils/ExtraMethods.h"
+#include "core/logging/ZRLog.h"
 #include "engine/Resources.h"
 #include "engine/SceneObject.h"
 #include "engine/Template.h"

@@ -1,6 +1,6 @@
 #include "ui/frame/ZRWindow.h"
 #include "content/resources/PrefabManager.h"
-#include "core/ZRLog.h"
+#include "core/logging/ZRLog.h"
 #include "ui/depth/WindowSubPanel.h"
 #include "ui/frame/WindowMapping.h"
 #include "ui/frame/ZRFrame.h"

@@ -1,5 +1,5 @@
 #include "ui/popup/QuickWindow.h"
-#include "core/ScreenInfo.h"
+#include "core/scene/ScreenInfo.h"
 #include "ui/frame/WindowID.h"
 
 void QuickWindow::init()

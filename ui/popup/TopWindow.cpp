@@ -1,10 +1,10 @@
 #include "ui/popup/TopWindow.h"
 #include "content/LanguageManager.h"
 #include "content/resources/PrefabManager.h"
-#include "core/ScreenInfo.h"
-#include "core/ZRLog.h"
+#include "core/scene/ScreenInfo.h"
+#include "core/logging/ZRLog.h"
 #include "engine/ui/UIRoot.h"
-#include "ui/frame/IContentLayout.h"
+#include "core/services/IContentLayout.h"
 #include "ui/frame/WindowID.h"
 #include <stdexcept>
 

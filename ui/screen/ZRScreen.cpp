@@ -1,6 +1,6 @@
 #include "ui/screen/ZRScreen.h"
 #include "content/LanguageManager.h"
-#include "core/ScreenInfo.h"
+#include "core/scene/ScreenInfo.h"
 #include "ui/screen/ZRMaskTap.h"
 
 void ZRScreen::Awake()

@@ -1,5 +1,5 @@
 #include "ui/toast/ToasterFactory.h"
-#include "core/ZRLog.h"
+#include "core/logging/ZRLog.h"
 #include "ui/toast/IBroadcastBanner.h"
 #include "ui/toast/ToasterView.h"
 

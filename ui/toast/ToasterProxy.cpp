@@ -2,7 +2,7 @@
 #include "content/GDSManager.h"
 #include "content/I18n.h"
 #include "content/sound/SoundManager.h"
-#include "core/ZRLog.h"
+#include "core/logging/ZRLog.h"
 #include "core/services/Service.h"
 #include "ui/alert/ZRAlert.h"
 #include "ui/frame/IFTEProgress.h"

@@ -1,0 +1,57 @@
+#include "core/time/HeartBeatProxy.h"
+#include "core/utils/TimeText.h"
+#include "engine/Application.h"
+#include "engine/Guard.h"
+#include <cmath>
+
+void HeartBeatProxy::OnRegister()
+{
+    auto* app = engine::Application::Current();
+    if (!app || m_subscription)
+        return;
+    std::weak_ptr<HeartBeatProxy> self = weak_from_this();
+    m_subscription = app->Heartbeat().Subscribe([self](float elapsed) {
+        // Held for the whole tick: a step may empty the facade.
+        if (auto me = self.lock())
+            me->OnHeartbeatUpdate(elapsed);
+    });
+}
+
+void HeartBeatProxy::OnRemove()
+{
+    if (!m_subscription)
+        return;
+    if (auto* app = engine::Application::Current())
+        app->Heartbeat().Unsubscribe(*m_subscription);
+    m_subscription.reset();
+}
+
+void HeartBeatProxy::OnHeartbeatUpdate(float)
+{
+    const float now = engine::Time::TimeSinceStart();
+    if (!(std::fabs(now - _lastHeartBeat) > 1.0f))
+        return;
+    // Each step on its own, so that one failing step neither stops the others nor makes
+    // the next frame tick again.
+    // The city's resources, timed jobs and wall defence join here with the city model.
+    if (CheckNetSignal)
+        engine::Guarded("HeartBeatProxy CheckNetSignal", CheckNetSignal);
+    // The fog of war's view points join here with the map actions.
+    engine::Guarded("HeartBeatProxy CheckDataReload", [] { ResetDataSystem::instance().CheckDataReload(); });
+    _lastHeartBeat = now;
+}
+
+ResetDataSystem& ResetDataSystem::instance()
+{
+    static ResetDataSystem _instance;
+    return _instance;
+}
+
+void ResetDataSystem::CheckDataReload()
+{
+    if (Utils::getToNextDaySeconds() > 1)
+        return;
+    ++reloads;
+    // The login chests, the wishing tree, the cave monsters, the daily offers and the
+    // dragons are asked for again here, in that order, as their owners arrive.
+}

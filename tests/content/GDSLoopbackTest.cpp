@@ -1,0 +1,155 @@
+// The whole static-data load against the devserver on loopback: version request 13000,
+// built-in, cached and downloaded tables, the cache, the staged steps.
+#include "content/GameConfigGDS.h"
+#include "tests/support/GDSLoopbackFixture.h"
+#include "net/transport/ZRNet.h"
+#include "net/transport/ZRWebSocketManager.h"
+#include "tools/devserver/DevServer.h"
+#include <algorithm>
+#include <map>
+
+namespace gdstest {
+
+namespace {
+using TextMap = std::map<std::string, std::string>;
+
+int CountLines(const LogCapture& log, engine::LogType type, const std::string& part)
+{
+    return static_cast<int>(std::count_if(log.lines.begin(), log.lines.end(), [&](const LogCapture::Line& l) {
+        return l.type == type && l.message.find(part) != std::string::npos;
+    }));
+}
+}
+
+class GdsLoopbackTest : public StoreTest {
+protected:
+    void SetUp() override
+    {
+        StoreTest::SetUp();
+        ASSERT_TRUE(server.Start()) << server.Error();
+        NetAPI::GAME_SERVER = server.WebSocketUrl();
+        NetAPI::GDS_SERVER = server.HttpRoot() + "gds/";
+        WriteBuiltinVersions(R"({"gds":{"GDS_gameconfig":1,"GDS_filter_char":1}})");
+        WriteBuiltin("GDS_gameconfig", "ID,KEY,CONTENT\n104020,CHAT_WAIT_TIME,7\n");
+        WriteBuiltin("GDS_filter_char", "ID,STR_CONTENT\n1,built\n");
+        int opened = 0;
+        ZR::Net::ZRNet::Instance().Open<TextMap>(NetAPI::GAME_SERVER, [&](const TextMap&) { ++opened; });
+        ASSERT_TRUE(Pump([&] { return opened == 1; }));
+    }
+    void TearDown() override
+    {
+        ZR::Net::ZRWebSocketManager::Instance().CloseAll();
+        Pump([] { return false; }, 0.05);
+        StoreTest::TearDown();
+    }
+
+    size_t VersionRequests() const
+    {
+        auto got = server.ReceivedPackets();
+        return static_cast<size_t>(std::count_if(got.begin(), got.end(), [](const devserver::Received& r) { return r.cmd == 13000; }));
+    }
+
+    devserver::DevServer server { { ZR_DEVSERVER_WORLD, 0, false } };
+};
+
+TEST_F(GdsLoopbackTest, BuiltInCachedAndDownloadedTablesMakeOneLoad)
+{
+    WriteCache("GDS_filter_char", 2, "ID,STR_CONTENT\n1,hell\n");
+    server.SetReply(13000, R"({"gds":{"GDS_gameconfig":1,"GDS_filter_char":2,"GDS_localization_en":3,"GDS_buffs":9,
+        "GDS_localization_fr":3,"GDS_iap_random":1}})");
+    int done = 0;
+    gds->Load([&] { ++done; });
+    ASSERT_TRUE(Pump([&] { return done > 0; })) << "the load did not finish";
+    app.StepFrames(3);
+    EXPECT_EQ(done, 1);
+    EXPECT_EQ(VersionRequests(), 1u);
+    EXPECT_TRUE(watch->netErrors.empty());
+
+    // Two downloads and two staged steps fill the 40 points of the loading screen.
+    EXPECT_EQ(watch->loadingSteps, 4);
+    EXPECT_FLOAT_EQ(watch->progress, 40.0f);
+    EXPECT_EQ(GDSVersionController::Instance().gds_download_count(), 0);
+
+    // Downloaded into the home kingdom's cache under their versioned names.
+    EXPECT_EQ(FileSystem::ReadAllText(FileSystem::sub_root_gds() + "GDS_buffs_v9.csv"), "ID,LIFETIME\n1,3600\n2,60\n");
+    EXPECT_TRUE(FileSystem::IsFileExists(GDSVersionController::GetLocalCachePath("GDS_localization_en", 3)));
+    EXPECT_FALSE(FileSystem::IsFileExists(GDSVersionController::GetLocalCachePath("GDS_localization_fr", 3)));
+
+    EXPECT_EQ(WordFilterSystem::Ins()->replaceSensitive("Hello built"), "****o built"); // the cached filter, not the built-in one
+    EXPECT_EQ(ZR::I18N::I18n::T("loading.done", { { "name", "Lord" } }), "Ready, Lord!\nHave fun."); // the downloaded translations
+    EXPECT_EQ(GameConfigGDS::chat_wait_time(), 7);                                                  // the built-in configuration
+    ASSERT_EQ(gds->buffGDS().size(), 2u);                                                          // parsed on first use
+    EXPECT_EQ(gds->buffGDS()[0]->LIFETIME, 3600);
+    EXPECT_EQ(gds->GetGDS("GDS_iap_random"), std::nullopt);
+    EXPECT_TRUE(log.Has(engine::LogType::Info, "GDS: GDS_iap_random not find!"));
+}
+
+TEST_F(GdsLoopbackTest, ACachedTableIsNotDownloadedAgain)
+{
+    server.SetReply(13000, R"({"gds":{"GDS_buffs":9}})");
+    int done = 0;
+    gds->Load([&] { ++done; });
+    ASSERT_TRUE(Pump([&] { return done == 1; }));
+    ASSERT_EQ(watch->loadingSteps, 3);
+
+    // The next login, after a soft restart, reads the file it cached.
+    ResetContent();
+    auto& facade = ZR::MVC::Facade::Instance();
+    facade.RemoveProxy(GDSManager::NAME);
+    gds = std::make_shared<GDSManager>();
+    facade.RegisterProxy(gds);
+    watch->loadingSteps = 0;
+    gds->Load([&] { ++done; });
+    ASSERT_TRUE(Pump([&] { return done == 2; }));
+    EXPECT_EQ(watch->loadingSteps, 2);
+    EXPECT_TRUE(GDSVersionController::Instance().Status("GDS_buffs")->readFromLocalCache);
+    EXPECT_FALSE(GDSVersionController::Instance().Status("GDS_buffs")->needDownload);
+    EXPECT_EQ(gds->buffGDS().size(), 2u);
+}
+
+TEST_F(GdsLoopbackTest, EveryTableBuiltInStartsTheStagedStepsRightAfterTheReply)
+{
+    server.SetReply(13000, R"({"gds":{"GDS_gameconfig":1,"GDS_filter_char":1}})");
+    int done = 0;
+    gds->Load([&] { ++done; });
+    ASSERT_TRUE(Pump([&] { return watch->loadingSteps == 1; }));
+    EXPECT_EQ(done, 0);
+    app.Step();
+    EXPECT_EQ(watch->loadingSteps, 2);
+    app.Step();
+    EXPECT_EQ(done, 1);
+    EXPECT_FLOAT_EQ(watch->progress, 40.0f);
+    EXPECT_TRUE(std::filesystem::is_empty(FileSystem::sub_root_gds())); // no cache access
+}
+
+TEST_F(GdsLoopbackTest, AFailedDownloadIsRetriedThenReportedOnceAndTheLoadWaits)
+{
+    server.SetReply(13000, R"({"gds":{"GDS_buffs":9,"GDS_missing":1,"GDS_localization_en":3}})");
+    int done = 0;
+    gds->Load([&] { ++done; });
+    auto failures = [&] { return std::count(watch->netErrors.begin(), watch->netErrors.end(), ZR::Net::ZRWebSocketErrors::CONNECT_FAILED); };
+    ASSERT_TRUE(Pump([&] { return failures() == 1 && watch->loadingSteps == 2; }));
+    app.StepFrames(5);
+    EXPECT_EQ(failures(), 1);
+    EXPECT_EQ(CountLines(log, engine::LogType::Warning, "GDS: download of GDS_missing failed, trying again"), 3);
+    EXPECT_EQ(CountLines(log, engine::LogType::Warning, "GDS_missing_v1.csv Error"), 4);
+    // The other two are cached and counted; the staged steps never start.
+    EXPECT_EQ(watch->loadingSteps, 2);
+    EXPECT_EQ(GDSVersionController::Instance().gds_download_count(), 1);
+    EXPECT_EQ(done, 0);
+    EXPECT_TRUE(FileSystem::IsFileExists(GDSVersionController::GetLocalCachePath("GDS_buffs", 9)));
+    EXPECT_FALSE(FileSystem::IsFileExists(GDSVersionController::GetLocalCachePath("GDS_missing", 1)));
+}
+
+TEST_F(GdsLoopbackTest, AnErrorAnswerLeavesTheLoadWaiting)
+{
+    server.SetError(13000, 1, "nope");
+    int done = 0;
+    gds->Load([&] { ++done; });
+    ASSERT_TRUE(Pump([&] { return VersionRequests() == 1; }));
+    app.StepFrames(20);
+    EXPECT_EQ(done, 0);
+    EXPECT_FALSE(GDSVersionController::Instance().VersionsKnown());
+}
+
+}

@@ -1,0 +1,237 @@
+#include "tests/support/CoreTempFolder.h"
+#include "tests/support/LoopbackHttp.h"
+#include "tests/support/MvcFixture.h"
+#include "core/download/CoroutineSystem.h"
+#include "core/mvc/DefaultNotication.h"
+#include "core/services/IGDSManager.h"
+#include "engine/Application.h"
+#include "engine/Log.h"
+#include "engine/SceneObject.h"
+#include "engine/render/Texture.h"
+#include <chrono>
+#include <fstream>
+
+namespace mvctest {
+
+namespace {
+struct Line {
+    std::string text;
+    engine::LogType type;
+};
+
+class CoroutineSystemTest : public MvcTest {
+protected:
+    void SetUp() override
+    {
+        MvcTest::SetUp();
+        logId = engine::Log::OnMessage([this](const std::string& m, const std::string&, engine::LogType t) { lines.push_back({ m, t }); });
+        host = engine::SceneObject::Create("CoroutineSystem");
+        system = host->AddComponent<CoroutineSystem>();
+        app.Step(); // the first frame has no length
+    }
+    void TearDown() override
+    {
+        engine::Log::Remove(logId);
+        MvcTest::TearDown();
+    }
+    // Runs frames until done or a real-time limit: the server answers on its own thread.
+    bool PumpUntil(const std::function<bool()>& done)
+    {
+        auto limit = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+        while (!done()) {
+            if (std::chrono::steady_clock::now() > limit)
+                return false;
+            app.Step();
+        }
+        return true;
+    }
+    std::optional<DownLoadResponse> Download(const std::string& url, DownLoadType type, bool useWWW = false)
+    {
+        std::optional<DownLoadResponse> got;
+        DownLoadRequest request;
+        request.tag = "building";
+        request.Type = type;
+        CoroutineSystem::Instance().SyncDownload(url, [&](const DownLoadResponse& r) { got = r; }, request, useWWW);
+        EXPECT_TRUE(PumpUntil([&] { return got.has_value(); }));
+        return got;
+    }
+    std::vector<std::string> Texts(engine::LogType type) const
+    {
+        std::vector<std::string> out;
+        for (const auto& l : lines)
+            if (l.type == type)
+                out.push_back(l.text);
+        return out;
+    }
+
+    CoreTempFolder folder;
+    engine::Application app { engine::Clock::Mode::Manual };
+    engine::Log::Id logId {};
+    std::vector<Line> lines;
+    std::shared_ptr<engine::SceneObject> host;
+    std::shared_ptr<CoroutineSystem> system;
+};
+
+struct FakeGds final : Proxy, IGDSManager {
+    FakeGds() : Proxy(IGDSManager::NAME) { }
+    void InitWordFilter() override { wordFilterFrame = engine::Time::FrameCount(); }
+    void InitI18n() override { i18nFrame = engine::Time::FrameCount(); }
+    int64_t wordFilterFrame { -1 }, i18nFrame { -1 };
+};
+}
+
+TEST(CoroutineSystemInstance, MissingInstanceIsAnError)
+{
+    try {
+        CoroutineSystem::Instance();
+        FAIL() << "no error";
+    } catch (const std::runtime_error& e) {
+        EXPECT_STREQ(e.what(), "you should put it on gameobject in scene!");
+    }
+}
+
+TEST_F(CoroutineSystemTest, SecondInstanceDestroysItsOwnObject)
+{
+    EXPECT_EQ(&CoroutineSystem::Instance(), system.get());
+    auto second = engine::SceneObject::Create("again");
+    second->AddComponent<CoroutineSystem>();
+    app.Step();
+    EXPECT_TRUE(second->IsDestroyed());
+    EXPECT_FALSE(host->IsDestroyed());
+    EXPECT_EQ(&CoroutineSystem::Instance(), system.get());
+}
+
+TEST_F(CoroutineSystemTest, DelayedNotificationIsSentAtTheEndOfTheFrame)
+{
+    std::vector<std::string> heard;
+    F().RegisterMediator(std::make_shared<TestMediator>("M", NotificationInterests { { "loadMapEnd", [&](auto& n) {
+                                                                                    heard.push_back(n->Name());
+                                                                                    EXPECT_TRUE(std::dynamic_pointer_cast<DefaultNotication>(n));
+                                                                                } } }));
+    CoroutineSystem::Instance().DelaySendNotification("loadMapEnd");
+    EXPECT_TRUE(heard.empty());
+    app.Step();
+    EXPECT_EQ(heard, std::vector<std::string> { "loadMapEnd" });
+    app.StepFrames(2);
+    EXPECT_EQ(heard.size(), 1u);
+}
+
+TEST_F(CoroutineSystemTest, StepwiseInitRunsOneStepAFrame)
+{
+    auto gds = std::make_shared<FakeGds>();
+    F().RegisterProxy(gds);
+    int64_t doneFrame = -1;
+    const int64_t callFrame = engine::Time::FrameCount();
+    CoroutineSystem::Instance().PollingInitGDS([&] { doneFrame = engine::Time::FrameCount(); });
+    EXPECT_EQ(gds->wordFilterFrame, callFrame);
+    EXPECT_EQ(doneFrame, -1);
+    app.StepFrames(3);
+    EXPECT_EQ(gds->i18nFrame, callFrame + 1);
+    EXPECT_EQ(doneFrame, callFrame + 2);
+}
+
+TEST_F(CoroutineSystemTest, HttpDownloadsByKind)
+{
+    LoopbackHttp server;
+    server.Set("/table.csv", { 200, "OK", "id,name\n1,a" });
+    auto png = [] {
+        engine::Texture2D t(2, 3);
+        return t.EncodeToPNG();
+    }();
+    server.Set("/pic.png", { 200, "OK", std::string(png.begin(), png.end()) });
+
+    struct Case {
+        const char* path;
+        DownLoadType type;
+        std::function<void(const DownLoadResponse&)> check;
+    };
+    const Case cases[] = {
+        { "/table.csv?v=3&text=secret+chat", DownLoadType::TXT, [](const DownLoadResponse& r) { EXPECT_EQ(std::any_cast<std::string>(r.data), "id,name\n1,a"); } },
+        { "/table.csv", DownLoadType::BINARY, [](const DownLoadResponse& r) {
+             auto bytes = std::any_cast<std::vector<uint8_t>>(r.data);
+             EXPECT_EQ(std::string(bytes.begin(), bytes.end()), "id,name\n1,a");
+         } },
+        { "/pic.png", DownLoadType::IMAGE, [](const DownLoadResponse& r) {
+             auto texture = std::any_cast<std::shared_ptr<engine::Texture2D>>(r.data);
+             ASSERT_TRUE(texture);
+             EXPECT_EQ(texture->Width(), 2);
+             EXPECT_EQ(texture->Height(), 3);
+         } },
+        { "/table.csv", DownLoadType::BUNDLE, [](const DownLoadResponse& r) { EXPECT_FALSE(r.data.has_value()); } },
+        { "/table.csv", DownLoadType::AUDIO, [](const DownLoadResponse& r) { EXPECT_FALSE(r.data.has_value()); } },
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.path);
+        lines.clear();
+        auto r = Download(server.Url(c.path), c.type);
+        ASSERT_TRUE(r);
+        EXPECT_EQ(r->result, 1);
+        EXPECT_EQ(r->tag, "building");
+        EXPECT_EQ(r->Type, c.type);
+        EXPECT_TRUE(r->headers.empty());
+        c.check(*r);
+        const std::string url = server.Url(std::string(c.path).substr(0, std::string(c.path).find('?')));
+        EXPECT_EQ(Texts(engine::LogType::Info), std::vector<std::string> { "download from=>" + url });
+    }
+}
+
+TEST_F(CoroutineSystemTest, FailedDownloadsReachTheCallbackWithAWarning)
+{
+    LoopbackHttp server;
+    auto r = Download(server.Url("/missing.csv?key=abc"), DownLoadType::TXT);
+    ASSERT_TRUE(r);
+    EXPECT_EQ(r->result, 0);
+    EXPECT_FALSE(r->data.has_value());
+    auto warnings = Texts(engine::LogType::Warning);
+    ASSERT_EQ(warnings.size(), 1u);
+    EXPECT_TRUE(warnings[0].starts_with("download from=>" + server.Url("/missing.csv") + " Error =>Not Found , time=")) << warnings[0];
+
+    // Nobody listens on the port of a server that is gone: the request ends in error.
+    std::string refused;
+    {
+        LoopbackHttp gone;
+        refused = gone.Url("/x.csv?q=1");
+    }
+    lines.clear();
+    r = Download(refused, DownLoadType::TXT);
+    ASSERT_TRUE(r);
+    EXPECT_EQ(r->result, 0);
+    warnings = Texts(engine::LogType::Warning);
+    ASSERT_EQ(warnings.size(), 1u);
+    EXPECT_TRUE(warnings[0].starts_with("Request Finished with Error! ")) << warnings[0];
+    EXPECT_NE(warnings[0].find(" Url = " + refused.substr(0, refused.find('?')) + " , time="), std::string::npos) << warnings[0];
+    EXPECT_EQ(warnings[0].find("q=1"), std::string::npos);
+}
+
+TEST_F(CoroutineSystemTest, EngineDownloadPath)
+{
+    const auto file = folder.data / "version.json";
+    std::ofstream(file) << "{\"v\":1}";
+    auto r = Download("file://" + file.string(), DownLoadType::TXT, true);
+    ASSERT_TRUE(r);
+    EXPECT_EQ(r->result, 1);
+    EXPECT_EQ(std::any_cast<std::string>(r->data), "{\"v\":1}");
+    auto info = Texts(engine::LogType::Info);
+    ASSERT_EQ(info.size(), 1u);
+    EXPECT_TRUE(info[0].starts_with("download from=>file://" + file.string() + "costtime=>")) << info[0];
+
+    lines.clear();
+    r = Download("file://" + (folder.data / "absent.json").string(), DownLoadType::TXT, true);
+    ASSERT_TRUE(r);
+    EXPECT_EQ(r->result, 0);
+    EXPECT_EQ(Texts(engine::LogType::Error).size(), 1u);
+}
+
+TEST_F(CoroutineSystemTest, DestroyedHostCancelsItsDownloads)
+{
+    LoopbackHttp server;
+    server.Set("/slow", { 200, "OK", "x" });
+    bool called = false;
+    CoroutineSystem::Instance().SyncDownload(server.Url("/slow"), [&](const DownLoadResponse&) { called = true; }, DownLoadRequest {});
+    engine::SceneObject::DestroyImmediate(host);
+    app.StepFrames(5);
+    EXPECT_FALSE(called);
+    EXPECT_THROW(CoroutineSystem::Instance(), std::runtime_error);
+}
+
+}

@@ -1,0 +1,185 @@
+#include "core/mvc/DefaultNotication.h"
+#include "core/mvc/Facade.h"
+#include "core/mvc/Mediator.h"
+#include "engine/Application.h"
+#include "engine/Log.h"
+#include "game/quest/TaskProxy.h"
+#include <gtest/gtest.h>
+#include <string>
+#include <vector>
+
+namespace {
+
+using ZRServer::ApiAllianceTaskVO;
+using ZRServer::GDSAllianceTaskVO;
+
+ZRServer::ApiTaskVO Task(int32_t id, int32_t type = 0, int32_t status = 0)
+{
+    ZRServer::ApiTaskVO t;
+    t.id = id;
+    t.type = type;
+    t.status = status;
+    t.current_gds = std::make_shared<TaskGDS>();
+    t.current_gds->mission_id = id * 10;
+    return t;
+}
+
+struct Timed {
+    int32_t mid, pos, status, limitHelp;
+};
+
+class TaskProxyTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        auto& facade = ZR::MVC::Facade::Instance();
+        facade.RegisterProxy(tasks);
+        facade.RegisterMediator(updates);
+        m_log = engine::Log::OnMessage([this](const std::string& m, const std::string&, engine::LogType t) {
+            if (t == engine::LogType::Warning)
+                warnings.push_back(m);
+        });
+    }
+    void TearDown() override
+    {
+        engine::Log::Remove(m_log);
+        auto& facade = ZR::MVC::Facade::Instance();
+        facade.RemoveMediator("TaskUpdates");
+        facade.RemoveProxy(TaskProxy::NAME);
+    }
+
+    // Counts the kingdom-quest and timed-list announcements.
+    struct Updates final : ZR::MVC::Mediator {
+        Updates() : Mediator("TaskUpdates") { }
+        int tasks { 0 }, timed { 0 };
+        ZR::MVC::NotificationInterests ListNotificationInterests() override
+        {
+            return { { DefaultNotication::UPDATE_TASK_LIST, [this](const ZR::MVC::NotificationPtr&) { ++tasks; } },
+                { DefaultNotication::UPDATE_TIME_TASK_LIST, [this](const ZR::MVC::NotificationPtr&) { ++timed; } } };
+        }
+    };
+
+    void InitTimed(int32_t type, const std::vector<Timed>& quests, size_t rows = SIZE_MAX)
+    {
+        std::vector<ApiAllianceTaskVO> list;
+        std::vector<GDSAllianceTaskVO> gds;
+        for (const Timed& q : quests) {
+            ApiAllianceTaskVO r;
+            r.mid = q.mid;
+            r.pos = q.pos;
+            r.status = q.status;
+            list.push_back(r);
+            GDSAllianceTaskVO g;
+            g.id = q.mid;
+            g.limit_help = q.limitHelp;
+            if (gds.size() < rows)
+                gds.push_back(g);
+        }
+        tasks->initPlayerTimeTasks(list, gds, type);
+    }
+    std::vector<int32_t> Mids(int32_t type) const
+    {
+        std::vector<int32_t> out;
+        for (const auto& q : *tasks->getTimeTaskList(type)) {
+            EXPECT_EQ(q->Gds.id, q->id); // each record kept its own row
+            out.push_back(q->id);
+        }
+        return out;
+    }
+
+    engine::Application app { engine::Clock::Mode::Manual };
+    std::shared_ptr<TaskProxy> tasks = std::make_shared<TaskProxy>();
+    std::shared_ptr<Updates> updates = std::make_shared<Updates>();
+    std::vector<std::string> warnings;
+
+private:
+    engine::Log::Id m_log {};
+};
+
+TEST_F(TaskProxyTest, TheKingdomQuestsAreRebuiltInServerOrderWithoutIdZeroAndAnnouncedOnce)
+{
+    tasks->initPlayerTasks({ Task(1), Task(2) });
+    tasks->initPlayerTasks({ Task(7, 0, 1), Task(0, 1), Task(5, 1), Task(9, 1) });
+    EXPECT_EQ(updates->tasks, 2);
+    EXPECT_EQ(updates->timed, 0);
+    const auto& list = tasks->getPlayerTasks();
+    ASSERT_EQ(list.size(), 3u);
+    std::vector<int32_t> ids;
+    for (const auto& t : list)
+        ids.push_back(t->id);
+    EXPECT_EQ(ids, (std::vector<int32_t> { 7, 5, 9 }));
+    EXPECT_TRUE(list[0]->isTaskCompleted());
+    EXPECT_FALSE(list[1]->isTaskCompleted());
+    ASSERT_TRUE(list[1]->TaskGDS);
+    EXPECT_EQ(list[1]->TaskGDS->mission_id, 50);
+
+    tasks->initPlayerTasks({});
+    EXPECT_TRUE(tasks->getPlayerTasks().empty());
+    EXPECT_EQ(updates->tasks, 3);
+}
+
+TEST_F(TaskProxyTest, ATimedListLeavesOutListedQuestsAndSortsStartedThenByHelpAndPosition)
+{
+    struct Case {
+        const char* name;
+        std::vector<Timed> quests;
+        std::vector<int32_t> mids;
+    };
+    const Case cases[] = {
+        { "started before to do, whatever the position", { { 1, 1, 0, 0 }, { 2, 2, 1, 0 }, { 3, 3, 0, 5 } }, { 2, 3, 1 } },
+        { "started ones by position", { { 1, 3, 1, 9 }, { 2, 1, 1, 0 }, { 3, 2, 1, 0 } }, { 2, 3, 1 } },
+        { "to do: larger limit_help first", { { 1, 1, 0, 1 }, { 2, 2, 0, 3 } }, { 2, 1 } },
+        { "to do: special before normal, equal help by position", { { 1, 1, 0, -4 }, { 2, 4, 0, 2 }, { 3, 2, 0, 0 }, { 4, 3, 0, 2 } },
+            { 4, 2, 3, 1 } },
+        { "status 2 is not listed", { { 1, 1, 2, 0 }, { 2, 2, 0, 0 }, { 3, 3, 2, 9 } }, { 2 } },
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        InitTimed(2, c.quests);
+        EXPECT_EQ(Mids(2), c.mids);
+    }
+    EXPECT_EQ(updates->timed, 0); // the reply of the whole load announces once
+}
+
+TEST_F(TaskProxyTest, RebuildingOneTypeKeepsTheOthersAndOneRefreshTimeServesAll)
+{
+    InitTimed(1, { { 11, 1, 0, 0 } });
+    InitTimed(3, { { 31, 1, 0, 0 }, { 32, 2, 0, 0 } });
+    InitTimed(1, { { 12, 1, 0, 0 } });
+    EXPECT_EQ(Mids(1), (std::vector<int32_t> { 12 }));
+    EXPECT_TRUE(Mids(2).empty());
+    EXPECT_EQ(Mids(3), (std::vector<int32_t> { 31, 32 }));
+    EXPECT_EQ(tasks->getTimeTaskList(0), nullptr);
+    EXPECT_EQ(tasks->getTimeTaskList(4), nullptr);
+
+    tasks->updateTimeTaskRefreshTime(1700000000, 1);
+    tasks->updateTimeTaskRefreshTime(1700000500, 3);
+    for (int32_t type : { 1, 2, 3 })
+        EXPECT_EQ(tasks->getTimeTaskRefreshTime(type), 1700000500);
+}
+
+TEST_F(TaskProxyTest, OutsideListsThatDoNotFitAreReportedNotTrusted)
+{
+    InitTimed(1, { { 11, 1, 0, 0 }, { 12, 2, 0, 0 }, { 13, 3, 0, 0 } }, 2);
+    EXPECT_EQ(Mids(1), (std::vector<int32_t> { 11, 12 }));
+    ASSERT_EQ(warnings.size(), 1u);
+    EXPECT_NE(warnings[0].find("3 records but 2 rows"), std::string::npos) << warnings[0];
+
+    InitTimed(7, { { 71, 1, 0, 0 } });
+    ASSERT_EQ(warnings.size(), 2u);
+    EXPECT_NE(warnings[1].find("unknown list type 7"), std::string::npos) << warnings[1];
+
+    // Statuses the order does not know compare equal to every other: no order at all, so
+    // only completeness can be asked of the result.
+    std::vector<Timed> odd;
+    for (int32_t i = 0; i < 40; ++i)
+        odd.push_back({ i + 1, 40 - i, i % 3 == 0 ? 5 : i % 2, i % 7 });
+    InitTimed(2, odd);
+    auto mids = Mids(2);
+    std::sort(mids.begin(), mids.end());
+    ASSERT_EQ(mids.size(), 40u);
+    EXPECT_EQ(mids.front(), 1);
+    EXPECT_EQ(mids.back(), 40);
+}
+
+}
