@@ -158,7 +158,7 @@ void GDSManager::OnComplete(const DownLoadResponse& response)
     // A table that cannot be cached is kept in memory, so this session still reads it.
     if (!FileSystem::WriteToCacheFile(path, *text))
         m_texts.insert_or_assign(response.tag, *text);
-    SendNotification(std::make_shared<DefaultNotication>(LOADING_DYNAMIC));
+    DefaultNotication::Send(LOADING_DYNAMIC);
     if (versions.DownloadCompleted() <= 0)
         InitSpecialGDS();
 }
@@ -178,7 +178,7 @@ void GDSManager::InitSpecialGDS()
 
 void GDSManager::InitWordFilter()
 {
-    SendNotification(std::make_shared<DefaultNotication>(LOADING_DYNAMIC));
+    DefaultNotication::Send(LOADING_DYNAMIC);
     auto text = GetGDS(GDS::GDS_filter_char);
     if (!text)
         return; // an empty filter
@@ -194,7 +194,7 @@ void GDSManager::InitWordFilter()
 
 void GDSManager::InitI18n()
 {
-    SendNotification(std::make_shared<DefaultNotication>(LOADING_DYNAMIC));
+    DefaultNotication::Send(LOADING_DYNAMIC);
     const std::string name = GDS::GDS_language();
     auto text = GetGDS(name);
     if (!text)

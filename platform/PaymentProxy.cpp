@@ -14,7 +14,7 @@ void PaymentProxy::ShowPaymentView(int32_t type, int32_t iapClass)
         type = IAPViewTypeConstants::NORMAL;
     if (auto frames = ZRFrameManager::Instance())
         frames->Show(std::string(PAYMENT_DIALOG), std::string(IAP_VIEW), std::vector<int32_t> { type, iapClass }, std::string(IAP_VIEW_STYLE));
-    SendNotification(std::make_shared<DefaultNotication>(DefaultNotication::SHOW_IAP_VIEW));
+    DefaultNotication::Send(DefaultNotication::SHOW_IAP_VIEW);
 }
 
 void PaymentProxy::showScreenIndicator()
@@ -38,5 +38,5 @@ void PaymentProxy::seedTimeCardTime(int32_t weekDraw, int32_t weekEnd, int32_t m
     quarterly_card_end_time = quarterEnd;
     yearly_card_draw_time = yearDraw;
     yearly_card_end_time = yearEnd;
-    SendNotification(std::make_shared<DefaultNotication>(DefaultNotication::UPDATE_BIGSHIP_CLAIMED_STATUS));
+    DefaultNotication::Send(DefaultNotication::UPDATE_BIGSHIP_CLAIMED_STATUS);
 }

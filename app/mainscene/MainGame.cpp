@@ -143,7 +143,7 @@ void MainGame::OnDestroy()
 
 void MainGame::Start()
 {
-    ZR::MVC::Facade::Instance().SendNotification(std::make_shared<DefaultNotication>(DefaultNotication::CITY_COMMAND));
+    DefaultNotication::Send(DefaultNotication::CITY_COMMAND);
     // The delays add up in single precision, as the schedule always has.
     float delay = 0;
     for (int stage = 0; stage < COMMAND_COUNT_MAX; ++stage) {

@@ -42,7 +42,7 @@ void SceneProxy::ChangeScene(SceneState state)
     case SceneState::CITY:
         if (WorldListShown())
             SendNotification(std::make_shared<WorldNotication>(WorldNotication::EXIT_WORLD));
-        SendNotification(std::make_shared<DefaultNotication>(DefaultNotication::CITY_COMMAND));
+        DefaultNotication::Send(DefaultNotication::CITY_COMMAND);
         break;
     }
 }
@@ -52,7 +52,7 @@ void SceneProxy::GoToMap(int32_t localX, int32_t localY, int32_t kid, bool isSho
     if (auto game = MainGame::Instance())
         if (auto frame = game->frame.Get())
             frame->CloseAllOpenWindows();
-    SendNotification(std::make_shared<DefaultNotication>(DefaultNotication::SHOW_HIDE_BOTTOM_CHAT));
+    DefaultNotication::Send(DefaultNotication::SHOW_HIDE_BOTTOM_CHAT);
     // From the city the map command leaves it first; on the map the map just moves.
     const auto name = MainGame::state == SceneState::CITY ? SearchMapNotification::MAP_COMMAND : SearchMapNotification::SEARCH_MAP;
     SendNotification(std::make_shared<SearchMapNotification>(kid, localX, localY, isShowMenu, std::move(callback), name));

@@ -37,7 +37,7 @@ void StartUpMediator::InitializeController()
     auto& facade = ZR::MVC::Facade::Instance();
     facade.RegisterCommand(DefaultNotication::START_UP, [] { return std::make_shared<StartUpCommand>(); });
     facade.RegisterCommand(DefaultNotication::MAINGAME, [] { return std::make_shared<MainGameCommand>(); });
-    facade.SendNotification(std::make_shared<DefaultNotication>(DefaultNotication::START_UP));
+    DefaultNotication::Send(DefaultNotication::START_UP);
     if (auto view = StartUp())
         if (auto bar = view->progress.Get())
             bar->StartDummyPercent();

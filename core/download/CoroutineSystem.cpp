@@ -71,7 +71,7 @@ void CoroutineSystem::DelaySendNotification(std::string notification)
 engine::Routine CoroutineSystem::SendAtEndOfFrame(std::string notification)
 {
     co_await engine::EndOfFrame();
-    ZR::MVC::Facade::Instance().SendNotification(std::make_shared<DefaultNotication>(notification));
+    DefaultNotication::Send(notification);
 }
 
 void CoroutineSystem::PollingInitGDS(std::function<void()> completeCallback)

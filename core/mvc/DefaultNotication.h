@@ -7,6 +7,8 @@
 class DefaultNotication : public ZR::MVC::Notification {
 public:
     explicit DefaultNotication(std::string_view name) : Notification(name) { }
+    // Sends one through the facade: DefaultNotication::Send(DefaultNotication::UPDATE_CITY).
+    static void Send(std::string_view name);
 
     static constexpr std::string_view START_UP = "startUpNotification";
     static constexpr std::string_view MAINGAME = "mainGameNotification";

@@ -14,5 +14,5 @@ void AllianceProxy::SeedAllianceVO(const std::shared_ptr<ZRServer::AllianceInfoV
     if (!info)
         return;
     alliance->Seed(*info, titles, applyCount, commentCount);
-    SendNotification(std::make_shared<DefaultNotication>(DefaultNotication::UPDATE_ALLIANCE_INFO));
+    DefaultNotication::Send(DefaultNotication::UPDATE_ALLIANCE_INFO);
 }

@@ -14,5 +14,5 @@ void AllianceTipProxy::SeedAllianceTip(const std::optional<std::map<std::string,
         if (tip != tips.end())
             tip->second = value;
     }
-    SendNotification(std::make_shared<DefaultNotication>(DefaultNotication::UPDATE_NOTICE_TIP));
+    DefaultNotication::Send(DefaultNotication::UPDATE_NOTICE_TIP);
 }

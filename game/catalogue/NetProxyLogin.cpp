@@ -283,7 +283,7 @@ void NetProxy::InitJobInfo()
             SeedWorkers(reply.list);
             if (reply.alliance_list)
                 SeedWorkers(*reply.alliance_list);
-            ZR::MVC::Facade::Instance().SendNotification(std::make_shared<DefaultNotication>(DefaultNotication::MAINGAME));
+            DefaultNotication::Send(DefaultNotication::MAINGAME);
         }));
 }
 

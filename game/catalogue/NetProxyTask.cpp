@@ -38,6 +38,6 @@ void NetProxy::OnInitAllTimeTasklist()
 {
     NetRequest::Send<GetAllianceTaskDicVO>(NetAPI::SendAPI::INIT_ALL_TIME_QUEST, ZR::Net::ZRArgs {}, [](const GetAllianceTaskDicVO& reply) {
         SeedTimeTasks(reply);
-        ZR::MVC::Facade::Instance().SendNotification(std::make_shared<DefaultNotication>(DefaultNotication::UPDATE_TIME_TASK_LIST));
+        DefaultNotication::Send(DefaultNotication::UPDATE_TIME_TASK_LIST);
     });
 }

@@ -133,7 +133,7 @@ void ServerProxy::SeedServerFlag(const ZRServer::ApiServerKingFlag& kingFlag)
         self->king_city_x = kingFlag.x;
         self->king_city_y = kingFlag.y;
     }
-    SendNotification(std::make_shared<DefaultNotication>(DefaultNotication::UPDATE_SERVER_FLAG));
+    DefaultNotication::Send(DefaultNotication::UPDATE_SERVER_FLAG);
 }
 
 std::vector<ServerProxy::ServerPtr> ServerProxy::getOtherServers(int32_t selfKid) const

@@ -15,7 +15,7 @@ void Send(const ZR::MVC::NotificationPtr& notification) { ZR::MVC::Facade::Insta
 void ShowCity()
 {
     CurrentScene::state = SceneState::CITY;
-    Send(std::make_shared<DefaultNotication>(DefaultNotication::SHOW_CITY));
+    DefaultNotication::Send(DefaultNotication::SHOW_CITY);
 }
 
 }
@@ -32,6 +32,6 @@ void CityCommand::Execute(const ZR::MVC::NotificationPtr&)
         return;
     }
     ShowCity();
-    Send(std::make_shared<DefaultNotication>(DefaultNotication::START_FTE));
+    DefaultNotication::Send(DefaultNotication::START_FTE);
     SwitchBackgroundMusic(true, SoundConstants::CITY);
 }

@@ -1,4 +1,5 @@
 #pragma once
+#include "core/services/Service.h"
 #include "core/services/IChrome.h"
 #include "engine/Component.h"
 #include <string_view>
@@ -16,4 +17,7 @@ public:
     bool WantsUpdate() const override { return false; }
     void Awake() override;
     void OnDestroy() override;
+
+private:
+    ScopedService<IChrome> m_service;
 };

@@ -1,16 +1,9 @@
 #include "game/items/ResQuickGetListView.h"
 #include "core/services/Service.h"
 
-void ResQuickGetListView::Awake()
-{
-    Service<IResQuickGetListView>::Install(std::dynamic_pointer_cast<IResQuickGetListView>(shared_from_this()));
-}
+void ResQuickGetListView::Awake() { m_service.Install(std::dynamic_pointer_cast<IResQuickGetListView>(shared_from_this())); }
 
-void ResQuickGetListView::OnDestroy()
-{
-    if (Service<IResQuickGetListView>::Get().get() == static_cast<IResQuickGetListView*>(this))
-        Service<IResQuickGetListView>::Install(nullptr);
-}
+void ResQuickGetListView::OnDestroy() { m_service.Release(); }
 
 void ResQuickGetListView::closeImmediately()
 {

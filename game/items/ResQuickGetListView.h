@@ -1,4 +1,5 @@
 #pragma once
+#include "core/services/Service.h"
 #include "engine/SceneObject.h"
 #include "ui/frame/IHudPopup.h"
 
@@ -15,4 +16,7 @@ public:
     bool WantsUpdate() const override { return false; }
     void Awake() override;
     void OnDestroy() override;
+
+private:
+    ScopedService<IResQuickGetListView> m_service;
 };

@@ -11,7 +11,7 @@ bool PlayerProxy::HasEnoughGold(int32_t needGold, bool openPayment)
     if (player.gold >= needGold)
         return true;
     if (openPayment) {
-        SendNotification(std::make_shared<DefaultNotication>(DefaultNotication::GOLD_NOT_ENOUGH));
+        DefaultNotication::Send(DefaultNotication::GOLD_NOT_ENOUGH);
         if (auto payment = PaymentProxy::Instance())
             payment->ShowPaymentView(IAPViewTypeConstants::ANY, 0);
     }

@@ -89,7 +89,7 @@ void ResearchProxy::SeedPlayerResearchs(const ResearchLevels& researchs, bool is
         for (const auto& [id, level] : researchs)
             SeedPlayerResearch(id, level, isInit);
     }
-    SendNotification(std::make_shared<DefaultNotication>(DefaultNotication::PLAYER_RESEARCH_CHANGE));
+    DefaultNotication::Send(DefaultNotication::PLAYER_RESEARCH_CHANGE);
 }
 
 void ResearchProxy::SeedPlayerResearch(const std::string& id, int32_t level, bool isInit)
@@ -115,5 +115,5 @@ void ResearchProxy::SeedPlayerResearch(const std::string& id, int32_t level, boo
     }
     auto row = ResearchLevelRow(id, level);
     if (row && static_cast<int32_t>(PropertyProxy::GetProperyEnum(row->EFFECT_1)) == CITY_DEFENSE)
-        SendNotification(std::make_shared<DefaultNotication>(DefaultNotication::UPDATE_CITY_DEFENSE));
+        DefaultNotication::Send(DefaultNotication::UPDATE_CITY_DEFENSE);
 }

@@ -46,7 +46,7 @@ void SkillProxy::SeedPlayerSkills(const SkillLevels& skills)
             SeedPlayerSkill(id, level);
     }
     RecountPoints();
-    SendNotification(std::make_shared<DefaultNotication>(DefaultNotication::PLAYER_SKILL_CHANGE));
+    DefaultNotication::Send(DefaultNotication::PLAYER_SKILL_CHANGE);
 }
 
 void SkillProxy::SeedPlayerSkill(const std::string& id, int32_t level)

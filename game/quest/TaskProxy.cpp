@@ -10,7 +10,7 @@ void TaskProxy::initPlayerTasks(const std::vector<ZRServer::ApiTaskVO>& list)
     for (const auto& record : list)
         if (record.id != 0)
             m_taskList.push_back(std::make_shared<ZRClient::TaskVO>(record));
-    SendNotification(std::make_shared<DefaultNotication>(DefaultNotication::UPDATE_TASK_LIST));
+    DefaultNotication::Send(DefaultNotication::UPDATE_TASK_LIST);
 }
 
 void TaskProxy::initPlayerTimeTasks(const std::vector<ZRServer::ApiAllianceTaskVO>& list,

@@ -16,7 +16,7 @@
 #include "net/transport/NetAPI.h"
 #include "net/transport/NetErrorNotication.h"
 #include "tests/support/CoreTempFolder.h"
-#include "tests/support/LogCapture.h"
+#include "tests/support/GDSFixture.h"
 #include <chrono>
 #include <filesystem>
 #include <fstream>
@@ -56,14 +56,15 @@ public:
     }
 };
 
-// A fresh persistent folder, built-in resources of the test's own, an empty facade with
+// The store test's fresh store and log, and a fresh persistent folder, built-in resources
+// of the test's own, an empty facade with
 // the store and a watch registered, the routine host, and the version controller, word
 // filter and translations from scratch. English is the game language.
-class StoreTest : public ::testing::Test {
+class StoreTest : public contenttest::GDSTest {
 protected:
     void SetUp() override
     {
-        m_savedRoot = engine::Resources::Root();
+        GDSTest::SetUp();
         std::filesystem::create_directories(builtin / "GDS");
         std::filesystem::create_directories(builtin / "Json");
         engine::Resources::SetRoot(builtin);
@@ -88,7 +89,7 @@ protected:
         ResetContent();
         GDSVersionController::offlineGDS = false;
         NetAPI::Reset();
-        engine::Resources::SetRoot(m_savedRoot);
+        GDSTest::TearDown();
     }
     static void ResetContent()
     {
@@ -129,12 +130,7 @@ protected:
     std::filesystem::path builtin { folder.root / "builtin" };
     engine::Application app { engine::Clock::Mode::Manual };
     std::shared_ptr<engine::SceneObject> host;
-    std::shared_ptr<GDSManager> gds { std::make_shared<GDSManager>() };
     std::shared_ptr<LoadWatch> watch { std::make_shared<LoadWatch>() };
-    LogCapture log;
-
-private:
-    std::filesystem::path m_savedRoot;
 };
 
 }

@@ -24,6 +24,20 @@ public:
     {
         return static_cast<size_t>(std::count_if(lines.begin(), lines.end(), [&](const Line& l) { return l.type == type; }));
     }
+    // Lines of any type that hold part.
+    int Count(const std::string& part) const
+    {
+        return static_cast<int>(std::count_if(lines.begin(), lines.end(), [&](const Line& l) { return l.message.find(part) != std::string::npos; }));
+    }
+    // Lines that begin with prefix.
+    std::vector<std::string> Starting(const std::string& prefix) const
+    {
+        std::vector<std::string> out;
+        for (const auto& l : lines)
+            if (l.message.rfind(prefix, 0) == 0)
+                out.push_back(l.message);
+        return out;
+    }
     std::vector<Line> lines;
 
 private:

@@ -7,6 +7,7 @@
 #include "engine/MainThread.h"
 #include "net/transport/NetErrorNotication.h"
 #include "net/transport/ZRWebSocketManager.h"
+#include "tests/support/LogCapture.h"
 #include "tools/devserver/DevServer.h"
 #include <gtest/gtest.h>
 #include <algorithm>
@@ -21,35 +22,7 @@ namespace nettest {
 
 using ZR::Net::ZRWebSocketErrors;
 
-// Log lines as the engine heard them.
-struct LogCapture {
-    struct Line {
-        std::string text;
-        engine::LogType type;
-    };
-    std::vector<Line> lines;
-    engine::Log::Id id { 0 };
-
-    LogCapture()
-    {
-        id = engine::Log::OnMessage([this](const std::string& m, const std::string&, engine::LogType t) { lines.push_back({ m, t }); });
-    }
-    ~LogCapture() { engine::Log::Remove(id); }
-
-    int Count(const std::string& part) const
-    {
-        return static_cast<int>(std::count_if(lines.begin(), lines.end(), [&](const Line& l) { return l.text.find(part) != std::string::npos; }));
-    }
-    // Lines that begin with prefix.
-    std::vector<std::string> Starting(const std::string& prefix) const
-    {
-        std::vector<std::string> out;
-        for (const auto& l : lines)
-            if (l.text.rfind(prefix, 0) == 0)
-                out.push_back(l.text);
-        return out;
-    }
-};
+using ::LogCapture;
 
 // Every "netErrorNotification" and "SYSTEM_ERROR_MSG" sent through the facade.
 class NotificationCapture final : public ZR::MVC::Mediator {

@@ -10,24 +10,25 @@
 #include <system_error>
 #include <unistd.h>
 
-// A fresh folder per test, removed at the end; the platform services point into it
-// and start from their defaults.
-class PlatformTempFolder final {
+// A fresh persistent folder per test (root/name, name may be a nested path) and a cache
+// folder beside it, removed at the end; the platform services point into it and start
+// from their defaults.
+class PlatformTempFolder {
 public:
-    PlatformTempFolder()
+    explicit PlatformTempFolder(const std::string& name = "data")
     {
         static std::atomic<int> counter { 0 };
         std::random_device random;
         root = std::filesystem::temp_directory_path()
-            / ("zr-platform-" + std::to_string(::getpid()) + "-" + std::to_string(counter++) + "-" + std::to_string(random()));
-        std::filesystem::create_directories(root);
-        data = root / "data";
+            / ("zr-test-" + std::to_string(::getpid()) + "-" + std::to_string(counter++) + "-" + std::to_string(random()));
+        data = root / name;
         cache = root / "cache";
+        std::filesystem::create_directories(data);
         engine::Paths::SetPersistentDataPath(data.string());
         engine::Paths::SetTemporaryCachePath(cache.string());
         ResetServices();
     }
-    ~PlatformTempFolder()
+    virtual ~PlatformTempFolder()
     {
         ResetServices();
         engine::Paths::SetPersistentDataPath("");

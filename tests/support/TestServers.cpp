@@ -161,7 +161,11 @@ struct LoopbackServer::Impl {
                 std::lock_guard lock(mutex);
                 last = Request { std::string(request.method_string()), std::string(request.target()), std::string(request[http::field::content_type]),
                     std::string(request[http::field::cache_control]), request.body() };
-                auto it = routes.find(std::string(request.target()));
+                // A route names a whole target, or a path that answers whatever its query.
+                const std::string target(request.target());
+                auto it = routes.find(target);
+                if (it == routes.end())
+                    it = routes.find(target.substr(0, target.find('?')));
                 const Answer answer = it != routes.end() ? it->second : Answer { 404, "no such page", "text/plain" };
                 response.result(static_cast<unsigned>(answer.status));
                 response.set(http::field::content_type, answer.contentType);

@@ -21,7 +21,8 @@ bool PumpUntil(const std::function<bool()>& done, std::chrono::milliseconds limi
 bool WaitFor(const std::function<bool()>& done, std::chrono::milliseconds limit = std::chrono::seconds(5));
 
 // A server on 127.0.0.1 at a free port, run on its own thread.
-//  Http: answers routes, 404 otherwise (also to a WebSocket upgrade).
+//  Http: answers routes (a whole target, or a path whatever its query), 404 otherwise
+//   (also to a WebSocket upgrade).
 //  WebSocket: echoes text and binary messages; the text "close <code> <reason>"
 //   makes it close with that code and reason, "drop" makes it cut the TCP connection,
 //   "delay <ms> <text>" echoes text after ms milliseconds.

@@ -257,7 +257,7 @@ TEST_F(MainGameTest, HandlerFailuresShowTheAlertOnlyOnceInGame)
     };
     facade.RegisterCommand("fail", [] { return std::make_shared<Failing>(); });
 
-    facade.SendNotification(std::make_shared<DefaultNotication>("fail"));
+    DefaultNotication::Send("fail");
     app.Step();
     EXPECT_TRUE(alert->calls.empty()); // before InitDone errors are dropped
 
@@ -267,7 +267,7 @@ TEST_F(MainGameTest, HandlerFailuresShowTheAlertOnlyOnceInGame)
         if (type == engine::LogType::Error)
             errors.push_back(message);
     });
-    facade.SendNotification(std::make_shared<DefaultNotication>("fail"));
+    DefaultNotication::Send("fail");
     app.Step(); // what the failure wrote to the log is seen on the main thread by now
     engine::Log::Remove(listener);
     ASSERT_EQ(alert->calls.size(), 1u);

@@ -26,7 +26,7 @@ TEST_F(MainSceneLoad, TheMainGameCommandPreparesTheFacadeThenMainTakesOverAtNine
     auto& facade = ZR::MVC::Facade::Instance();
     facade.RegisterCommand(DefaultNotication::MAINGAME, [] { return std::make_shared<MainGameCommand>(); });
     std::shared_ptr<StartUp> screen(Screen().shared_from_this(), &Screen());
-    facade.SendNotification(std::make_shared<DefaultNotication>(DefaultNotication::MAINGAME));
+    DefaultNotication::Send(DefaultNotication::MAINGAME);
     for (std::string_view name : { "cityCommand", "mapCommand", "check_upgrade_command", "worker_start", "UpdateBuildingNotication",
              "resource_change", "playRewardsEffect", "start_join_alliance_fte", "goto_smallgame_position_fte", "goto_dragon_position_fte" })
         EXPECT_TRUE(facade.HasCommand(name)) << name;

@@ -169,7 +169,7 @@ TEST_F(StartUpCommands, OnceTheStartUpObjectIsGoneNeitherStartUpNameRunsACommand
     for (auto name : { DefaultNotication::START_UP, DefaultNotication::MAINGAME }) {
         SCOPED_TRACE(name);
         EXPECT_FALSE(facade.HasCommand(name));
-        facade.SendNotification(std::make_shared<DefaultNotication>(name));
+        DefaultNotication::Send(name);
         EXPECT_FALSE(facade.HasProxy("NetProxy")) << "no start-up command ran";
         EXPECT_FALSE(facade.HasProxy("PrefabManager")) << "no main-game command ran";
     }

@@ -1,5 +1,5 @@
 #include "tests/support/CoreTempFolder.h"
-#include "tests/support/LoopbackHttp.h"
+#include "tests/support/TestServers.h"
 #include "tests/support/MvcFixture.h"
 #include "core/download/CoroutineSystem.h"
 #include "core/mvc/DefaultNotication.h"
@@ -132,13 +132,13 @@ TEST_F(CoroutineSystemTest, StepwiseInitRunsOneStepAFrame)
 
 TEST_F(CoroutineSystemTest, HttpDownloadsByKind)
 {
-    LoopbackHttp server;
-    server.Set("/table.csv", { 200, "OK", "id,name\n1,a" });
+    webtest::LoopbackServer server { webtest::LoopbackServer::Kind::Http };
+    server.Route("/table.csv", 200, "id,name\n1,a");
     auto png = [] {
         engine::Texture2D t(2, 3);
         return t.EncodeToPNG();
     }();
-    server.Set("/pic.png", { 200, "OK", std::string(png.begin(), png.end()) });
+    server.Route("/pic.png", 200, std::string(png.begin(), png.end()));
 
     struct Case {
         const char* path;
@@ -163,34 +163,34 @@ TEST_F(CoroutineSystemTest, HttpDownloadsByKind)
     for (const auto& c : cases) {
         SCOPED_TRACE(c.path);
         lines.clear();
-        auto r = Download(server.Url(c.path), c.type);
+        auto r = Download(server.Url("http", c.path), c.type);
         ASSERT_TRUE(r);
         EXPECT_EQ(r->result, 1);
         EXPECT_EQ(r->tag, "building");
         EXPECT_EQ(r->Type, c.type);
         EXPECT_TRUE(r->headers.empty());
         c.check(*r);
-        const std::string url = server.Url(std::string(c.path).substr(0, std::string(c.path).find('?')));
+        const std::string url = server.Url("http", std::string(c.path).substr(0, std::string(c.path).find('?')));
         EXPECT_EQ(Texts(engine::LogType::Info), std::vector<std::string> { "download from=>" + url });
     }
 }
 
 TEST_F(CoroutineSystemTest, FailedDownloadsReachTheCallbackWithAWarning)
 {
-    LoopbackHttp server;
-    auto r = Download(server.Url("/missing.csv?key=abc"), DownLoadType::TXT);
+    webtest::LoopbackServer server { webtest::LoopbackServer::Kind::Http };
+    auto r = Download(server.Url("http", "/missing.csv?key=abc"), DownLoadType::TXT);
     ASSERT_TRUE(r);
     EXPECT_EQ(r->result, 0);
     EXPECT_FALSE(r->data.has_value());
     auto warnings = Texts(engine::LogType::Warning);
     ASSERT_EQ(warnings.size(), 1u);
-    EXPECT_TRUE(warnings[0].starts_with("download from=>" + server.Url("/missing.csv") + " Error =>Not Found , time=")) << warnings[0];
+    EXPECT_TRUE(warnings[0].starts_with("download from=>" + server.Url("http", "/missing.csv") + " Error =>Not Found , time=")) << warnings[0];
 
     // Nobody listens on the port of a server that is gone: the request ends in error.
     std::string refused;
     {
-        LoopbackHttp gone;
-        refused = gone.Url("/x.csv?q=1");
+        webtest::LoopbackServer gone { webtest::LoopbackServer::Kind::Http };
+        refused = gone.Url("http", "/x.csv?q=1");
     }
     lines.clear();
     r = Download(refused, DownLoadType::TXT);
@@ -224,10 +224,10 @@ TEST_F(CoroutineSystemTest, EngineDownloadPath)
 
 TEST_F(CoroutineSystemTest, DestroyedHostCancelsItsDownloads)
 {
-    LoopbackHttp server;
-    server.Set("/slow", { 200, "OK", "x" });
+    webtest::LoopbackServer server { webtest::LoopbackServer::Kind::Http };
+    server.Route("/slow", 200, "x");
     bool called = false;
-    CoroutineSystem::Instance().SyncDownload(server.Url("/slow"), [&](const DownLoadResponse&) { called = true; }, DownLoadRequest {});
+    CoroutineSystem::Instance().SyncDownload(server.Url("http", "/slow"), [&](const DownLoadResponse&) { called = true; }, DownLoadRequest {});
     engine::SceneObject::DestroyImmediate(host);
     app.StepFrames(5);
     EXPECT_FALSE(called);

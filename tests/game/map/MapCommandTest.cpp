@@ -113,7 +113,7 @@ TEST_F(SwitchCommandTest, TheArrivingViewOpensOnlyWhenTheLeavingOneHasLeft)
 TEST_F(SwitchCommandTest, WithoutAViewToLeaveTheViewOpensAtOnce)
 {
     CurrentScene::state = SceneState::CITY;
-    ZR::MVC::Facade::Instance().SendNotification(std::make_shared<DefaultNotication>(DefaultNotication::CITY_COMMAND));
+    DefaultNotication::Send(DefaultNotication::CITY_COMMAND);
     EXPECT_EQ(view->heard, (Notes { "showCityNotification @city", "StartFTE @city" }));
 
     view->heard.clear();
@@ -125,7 +125,7 @@ TEST_F(SwitchCommandTest, WithoutAViewToLeaveTheViewOpensAtOnce)
 
 TEST_F(SwitchCommandTest, AMapCommandWithoutAPositionDoesNothing)
 {
-    ZR::MVC::Facade::Instance().SendNotification(std::make_shared<DefaultNotication>(SearchMapNotification::MAP_COMMAND));
+    DefaultNotication::Send(SearchMapNotification::MAP_COMMAND);
     EXPECT_TRUE(view->heard.empty());
     EXPECT_EQ(CurrentScene::state, SceneState::CITY);
 }

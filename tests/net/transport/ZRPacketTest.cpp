@@ -197,5 +197,5 @@ TEST(ZRPacketTest, SecretsNeverReachTheLog)
     EXPECT_TRUE(ZRPacket::FromText(R"({"header":{"no":1,"cmd":10000,"succ":1},"body":{"token":"t0p53cr3t","user_id":4}})"));
     EXPECT_FALSE(ZRPacket::FromText(R"({"token":"t0p53cr3t"})"));
     for (const auto& line : log.lines)
-        EXPECT_EQ(line.text.find("t0p53cr3t"), std::string::npos) << line.text;
+        EXPECT_EQ(line.message.find("t0p53cr3t"), std::string::npos) << line.message;
 }

@@ -3,6 +3,25 @@
 #include "ui/frame/WindowMapping.h"
 #include "ui/frame/WindowStyle.h"
 #include <gtest/gtest.h>
+#include <fstream>
+#include <iterator>
+#include <regex>
+#include <set>
+#include <string>
+
+namespace {
+// The quoted ids a vocabulary header declares.
+std::set<std::string> DeclaredIds(const char* header)
+{
+    std::ifstream in(std::string(ZR_SOURCE_DIR) + "/ui/frame/" + header);
+    const std::string text((std::istreambuf_iterator<char>(in)), {});
+    std::set<std::string> ids;
+    const std::regex declared(R"re(std::string_view \w+ = "([^"]+)";)re");
+    for (auto it = std::sregex_iterator(text.begin(), text.end(), declared); it != std::sregex_iterator(); ++it)
+        ids.insert((*it)[1].str());
+    return ids;
+}
+}
 
 TEST(WindowMapping, HoldsTheWindowsOfTheTableWithTheirEntryPagesFirst)
 {
@@ -54,4 +73,17 @@ TEST(WindowVocabulary, SpellsTheIdsAsGiven)
     EXPECT_EQ(ContentID::PAYMENT_CONTENT, "iapview");
     EXPECT_EQ(WindowStyle::NPC_WINDOW, "npcwindow");
     EXPECT_EQ(WindowStyle::TRANSFORM_BIG_WINDOW, "bigtransformwindow");
+}
+
+TEST(WindowMapping, EveryWindowAndPageOfTheTableIsADeclaredId)
+{
+    const auto windows = DeclaredIds("WindowID.h");
+    const auto contents = DeclaredIds("ContentID.h");
+    ASSERT_GT(windows.size(), 100u);
+    ASSERT_GT(contents.size(), 150u);
+    for (const auto& [window, pages] : WindowMapping::windows()) {
+        EXPECT_TRUE(windows.count(window)) << window << " is no WindowID";
+        for (const auto& page : pages)
+            EXPECT_TRUE(contents.count(page) || windows.count(page)) << page << " of " << window << " is no ContentID";
+    }
 }
