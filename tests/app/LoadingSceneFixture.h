@@ -17,6 +17,7 @@
 #include "engine/ui/UIProgressBar.h"
 #include "tests/support/CoreTempFolder.h"
 #include "ui/alert/Alert.h"
+#include "tests/support/EmptyFacade.h"
 #include <gtest/gtest.h>
 #include <memory>
 #include <string>
@@ -29,10 +30,7 @@ class LoadingSceneFixture : public ::testing::Test {
 protected:
     void TearDown() override
     {
-        auto& facade = ZR::MVC::Facade::Instance();
-        facade.RemoveAllMediator();
-        facade.RemoveAllCommand();
-        facade.RemoveAllProxy();
+        testsupport::EmptyFacade();
         DevLogin::AutoConfirm = nullptr;
         Settings::InitDone = false;
         ZR::I18N::I18n::lang.clear();

@@ -23,6 +23,7 @@
 #include "net/transport/ZRWebSocketManager.h"
 #include "tests/support/CoreTempFolder.h"
 #include "tools/devserver/DevServer.h"
+#include "tests/support/EmptyFacade.h"
 #include <gtest/gtest.h>
 #include <chrono>
 #include <cstdlib>
@@ -53,10 +54,7 @@ protected:
     void TearDown() override
     {
         ZR::Net::ZRWebSocketManager::Instance().CloseAll();
-        auto& facade = ZR::MVC::Facade::Instance();
-        facade.RemoveAllMediator();
-        facade.RemoveAllCommand();
-        facade.RemoveAllProxy();
+        testsupport::EmptyFacade();
         DevLogin::AutoConfirm = nullptr;
         GDSVersionController::Clear();
         WordFilterSystem::Ins()->Clear();

@@ -21,6 +21,7 @@
 #include "net/transport/NetRTS.h"
 #include "platform/ZRPlatform.h"
 #include "ui/alert/Alert.h"
+#include "tests/support/EmptyFacade.h"
 #include <boost/json.hpp>
 #include <gtest/gtest.h>
 #include <algorithm>
@@ -295,11 +296,8 @@ TEST_F(LoginChainTest, StartGameRepliesBranchOnTheBan)
         received.clear();
         watch->errors.clear();
         watch->mainGame = false;
-        auto& facade = ZR::MVC::Facade::Instance();
-        facade.RemoveAllMediator();
-        facade.RemoveAllCommand();
-        facade.RemoveAllProxy();
-        facade.RegisterMediator(watch);
+        testsupport::EmptyFacade();
+        ZR::MVC::Facade::Instance().RegisterMediator(watch);
         StartUp();
         ASSERT_TRUE(Pump([&] { return Received(11002) == 1; }));
         if (c.goesOn) {

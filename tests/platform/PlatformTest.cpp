@@ -17,6 +17,7 @@
 #include "ui/frame/FrameNotifications.h"
 #include "ui/frame/ZRFrameManager.h"
 #include "tests/support/CoreTempFolder.h"
+#include "tests/support/EmptyFacade.h"
 #include <boost/json.hpp>
 #include <gtest/gtest.h>
 #include <cstdlib>
@@ -68,10 +69,7 @@ protected:
     void TearDown() override
     {
         ZRPlatform::Instance()->SetAccountArgs(nullptr);
-        auto& facade = ZR::MVC::Facade::Instance();
-        facade.RemoveAllMediator();
-        facade.RemoveAllCommand();
-        facade.RemoveAllProxy();
+        testsupport::EmptyFacade();
         NativeInvoke::ResetForTests();
         ZRVersion::SetProdEnvSource(nullptr);
         AppsFlyerProxy::isAppsFlayerOpen = true;

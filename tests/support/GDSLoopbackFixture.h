@@ -17,6 +17,7 @@
 #include "net/transport/NetErrorNotication.h"
 #include "tests/support/CoreTempFolder.h"
 #include "tests/support/GDSFixture.h"
+#include "tests/support/EmptyFacade.h"
 #include <chrono>
 #include <filesystem>
 #include <fstream>
@@ -82,10 +83,7 @@ protected:
     }
     void TearDown() override
     {
-        auto& facade = ZR::MVC::Facade::Instance();
-        facade.RemoveAllMediator();
-        facade.RemoveAllCommand();
-        facade.RemoveAllProxy();
+        testsupport::EmptyFacade();
         ResetContent();
         GDSVersionController::offlineGDS = false;
         NetAPI::Reset();

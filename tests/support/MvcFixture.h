@@ -5,6 +5,7 @@
 #include "core/mvc/Proxy.h"
 #include "core/mvc/SimpleCommand.h"
 #include "core/mvc/ZRSystemNotification.h"
+#include "tests/support/EmptyFacade.h"
 #include <gtest/gtest.h>
 #include <functional>
 #include <stdexcept>
@@ -20,13 +21,7 @@ class MvcTest : public ::testing::Test {
 protected:
     void SetUp() override { Clear(); }
     void TearDown() override { Clear(); }
-    static void Clear()
-    {
-        auto& f = Facade::Instance();
-        f.RemoveAllMediator();
-        f.RemoveAllCommand();
-        f.RemoveAllProxy();
-    }
+    static void Clear() { testsupport::EmptyFacade(); }
     static IFacade& F() { return Facade::Instance(); }
     static void Send(std::string_view name, std::any body = {}) { F().SendNotification(std::make_shared<Notification>(name, std::move(body))); }
 

@@ -23,6 +23,7 @@
 #include "net/transport/NetErrorNotication.h"
 #include "net/transport/ScreenIndicatorNotification.h"
 #include "net/transport/ZRWebSocketManager.h"
+#include "tests/support/EmptyFacade.h"
 #include <gtest/gtest.h>
 #include <chrono>
 #include <thread>
@@ -240,10 +241,7 @@ protected:
     void RegisterModels();
     static void ClearFacade()
     {
-        auto& f = ZR::MVC::Facade::Instance();
-        f.RemoveAllMediator();
-        f.RemoveAllCommand();
-        f.RemoveAllProxy();
+        testsupport::EmptyFacade();
     }
     // Closes every socket and lets the connections wind down for a moment of real time.
     void CloseSockets()

@@ -19,6 +19,7 @@
 #include "ui/alert/ZRAlert.h"
 #include "ui/frame/ZRFrame.h"
 #include "ui/frame/ZRFrameManager.h"
+#include "tests/support/EmptyFacade.h"
 #include <gtest/gtest.h>
 
 namespace {
@@ -54,10 +55,7 @@ protected:
     }
     static void Clear()
     {
-        auto& f = ZR::MVC::Facade::Instance();
-        f.RemoveAllMediator();
-        f.RemoveAllCommand();
-        f.RemoveAllProxy();
+        testsupport::EmptyFacade();
     }
     std::string AlertText() const
     {

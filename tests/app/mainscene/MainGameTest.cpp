@@ -23,6 +23,7 @@
 #include "game/hud/Chrome.h"
 #include "net/transport/ScreenIndicatorNotification.h"
 #include "net/transport/SocketProxy.h"
+#include "tests/support/EmptyFacade.h"
 #include <gtest/gtest.h>
 #include <chrono>
 #include <optional>
@@ -91,10 +92,7 @@ protected:
     }
     static void Clear()
     {
-        auto& f = ZR::MVC::Facade::Instance();
-        f.RemoveAllMediator();
-        f.RemoveAllCommand();
-        f.RemoveAllProxy();
+        testsupport::EmptyFacade();
     }
     // Loads "Main" and runs its first frame.
     std::shared_ptr<MainGame> LoadMain()

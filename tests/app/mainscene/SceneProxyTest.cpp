@@ -15,6 +15,7 @@
 #include "game/city/CityCommand.h"
 #include "game/city/CityProxy.h"
 #include "game/map/MapCommand.h"
+#include "tests/support/EmptyFacade.h"
 #include <gtest/gtest.h>
 #include <functional>
 #include <string>
@@ -85,10 +86,7 @@ protected:
     }
     static void Clear()
     {
-        auto& f = ZR::MVC::Facade::Instance();
-        f.RemoveAllMediator();
-        f.RemoveAllCommand();
-        f.RemoveAllProxy();
+        testsupport::EmptyFacade();
     }
     std::vector<std::string> Heard(const std::function<void()>& action)
     {

@@ -35,6 +35,7 @@
 #include "ui/frame/ZRFrame.h"
 #include "ui/frame/ZRFrameManager.h"
 #include "ui/screen/ZRScreen.h"
+#include "tests/support/EmptyFacade.h"
 #include <gtest/gtest.h>
 #include <chrono>
 #include <fstream>
@@ -69,26 +70,18 @@ protected:
     {
         engine::Resources::Clear();
         engine::SystemServices::ResetForTests();
-        EmptyFacade();
+        testsupport::EmptyFacade();
         app.GetClock().SetFrameLength(0.02);
         InstallAppServices();
     }
     void TearDown() override
     {
         ZR::Net::ZRWebSocketManager::Instance().CloseAll();
-        EmptyFacade();
+        testsupport::EmptyFacade();
         apptest::UninstallAppServices();
         engine::Resources::Clear();
         NetAPI::Reset();
     }
-    static void EmptyFacade()
-    {
-        auto& facade = ZR::MVC::Facade::Instance();
-        facade.RemoveAllMediator();
-        facade.RemoveAllCommand();
-        facade.RemoveAllProxy();
-    }
-
     // What the main scene holds of the dialog frame, from the registered templates.
     void BuildMainScene()
     {
@@ -116,7 +109,7 @@ protected:
         for (auto& o : objects)
             engine::SceneObject::DestroyImmediate(o);
         objects.clear();
-        EmptyFacade();
+        testsupport::EmptyFacade();
         app.Step();
         BuildMainScene();
     }

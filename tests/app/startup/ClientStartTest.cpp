@@ -10,6 +10,7 @@
 #include "net/transport/ZRWebSocketManager.h"
 #include "tests/app/AppServicesReset.h"
 #include "tests/app/LoadingSceneFixture.h"
+#include "tests/support/EmptyFacade.h"
 
 using apptest::LoadingSceneFixture;
 
@@ -78,10 +79,7 @@ TEST_F(ClientStart, TheHeadlessPanelTakesTheServerSetThenTheLineServerOverridesI
         EXPECT_EQ(NetAPI::URL_WS, "ws://");
         EXPECT_TRUE(ZR::MVC::Facade::Instance().HasProxy("NetProxy")) << "the start-up command ran";
         ZR::Net::ZRWebSocketManager::Instance().CloseAll();
-        auto& facade = ZR::MVC::Facade::Instance();
-        facade.RemoveAllMediator();
-        facade.RemoveAllCommand();
-        facade.RemoveAllProxy();
+        testsupport::EmptyFacade();
         engine::PlayerPrefs::DeleteKey("port");
     }
 }

@@ -86,11 +86,12 @@ TEST_F(WebSocketTest, TextAndBinaryMessagesGoBothWaysAndCloseEndsWithCodeAndReas
     ASSERT_TRUE(PumpUntil([&] { return events.Ended(); }));
     // The closed event carries the server's answer, which repeats the code only.
     EXPECT_EQ(events.lines, (std::vector<std::string> { "open", "text:hello", binaryLine, "closed:4001:" }));
-    EXPECT_EQ(echo.Received().back(), "close:4001:see you");
     EXPECT_FALSE(ws->IsOpen());
     EXPECT_EQ(ws->State(), RequestState::Finished);
     EXPECT_FALSE(events.offMainThread);
+    // The server's thread notes the close in its own time.
     EXPECT_TRUE(PumpUntil([&] { return echo.Ended() == 1; }));
+    EXPECT_EQ(echo.Received().back(), "close:4001:see you");
 }
 
 TEST_F(WebSocketTest, ServerCloseArrivesAsClosedWithItsCodeAndReason)

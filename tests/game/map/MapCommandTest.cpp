@@ -7,6 +7,7 @@
 #include "engine/Application.h"
 #include "game/city/CityCommand.h"
 #include "game/map/MapCommand.h"
+#include "tests/support/EmptyFacade.h"
 #include <gtest/gtest.h>
 #include <functional>
 #include <string>
@@ -61,10 +62,7 @@ protected:
     }
     static void Clear()
     {
-        auto& f = ZR::MVC::Facade::Instance();
-        f.RemoveAllMediator();
-        f.RemoveAllCommand();
-        f.RemoveAllProxy();
+        testsupport::EmptyFacade();
     }
     engine::Application app { engine::Clock::Mode::Manual };
     std::shared_ptr<LeavingView> view { std::make_shared<LeavingView>() };
