@@ -38,12 +38,12 @@ enum class NetRoad : uint8_t { Send, Send1, GuestSend };
 enum class NetWidth : uint8_t { Int32, Int64, Bool, Text, JsonString, Array, Object };
 
 struct NetKey {
-    std::string_view name;
+    std::string_view name {};
     NetWidth width { NetWidth::Int32 };
     // Sent only when the method has a value; says when ("the item is a choose box").
-    std::string_view only;
+    std::string_view only {};
     // A value the declaration fixes (11008's "info_type"); the method passes none.
-    std::optional<int64_t> fixed;
+    std::optional<int64_t> fixed {};
 
     static constexpr NetKey Int32(std::string_view name) { return { name, NetWidth::Int32, {}, {} }; }
     static constexpr NetKey Int64(std::string_view name) { return { name, NetWidth::Int64, {}, {} }; }
@@ -60,8 +60,8 @@ struct NetKey {
 // of key, or of inside within key's object. When gold is short nothing is sent and no
 // callback runs, unless errorWhenShort: then the method's WhenShort callback runs.
 struct NetGold {
-    std::string_view key;
-    std::string_view inside;
+    std::string_view key {};
+    std::string_view inside {};
     bool errorWhenShort { false };
 
     static constexpr NetGold None() { return {}; }
@@ -77,8 +77,8 @@ enum class NetBusy : uint8_t { None, Caller };
 struct NetEntryInfo {
     int32_t code { 0 };
     NetRoad road { NetRoad::Send };
-    std::vector<NetKey> keys;
-    NetGold gold;
+    std::vector<NetKey> keys {};
+    NetGold gold {};
     NetBusy busy { NetBusy::None };
 };
 

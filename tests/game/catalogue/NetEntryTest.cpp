@@ -164,8 +164,9 @@ TEST_F(NetEntryTest, ShortGoldSendsNothingAndRunsTheErrorCallbackOnlyWhereTheRul
         EXPECT_EQ(codes, c.sent ? std::vector<int32_t> { CODE } : std::vector<int32_t> {});
         EXPECT_EQ(shortCalls, c.shortCalls);
         EXPECT_EQ(journal->lines, c.sent ? std::vector<std::string> {} : std::vector<std::string> { "gold_not_enough" });
-        if (c.sent)
+        if (c.sent) {
             EXPECT_TRUE(Pump([&] { return replies == 1; }));
+        }
     }
 }
 
