@@ -40,6 +40,7 @@
 #include "ui/frame/ZRFrameManager.h"
 #include "ui/toast/ToasterNotification.h"
 #include <boost/json.hpp>
+#include <any>
 #include <functional>
 #include <map>
 #include <memory>
@@ -68,6 +69,8 @@ class Journal final : public ZR::MVC::Mediator {
 public:
     Journal() : Mediator("CatalogueJournal") { }
     std::vector<std::string> lines;
+    // The data of the last dialog shown.
+    std::any lastShown;
 
     ZR::MVC::NotificationInterests ListNotificationInterests() override
     {
@@ -109,6 +112,8 @@ public:
         interests.push_back({ ShowFrameNotication::NAME, [this](const ZR::MVC::NotificationPtr& n) {
                                  auto f = std::dynamic_pointer_cast<ShowFrameNotication>(n);
                                  lines.push_back("show " + (f ? f->ID + " " + f->ContentId + " " + f->StyleID : "?"));
+                                 if (f)
+                                     lastShown = f->Data;
                              } });
         interests.push_back({ ToasterNotification::SHOW_TOASTER, [this](const ZR::MVC::NotificationPtr& n) {
                                  auto t = std::dynamic_pointer_cast<ToasterNotification>(n);
