@@ -104,14 +104,18 @@ void SimpleListView::ClearList()
 
 void SimpleListView::Refresh(bool callClearDataMethod)
 {
+    // The rows are laid out in the full clip region before they are measured: in a clip
+    // region shrunk to earlier, shorter content, longer content would never show enough
+    // rows to grow it back.
+    auto list = listView.Get();
+    SetClippingLength(originalSize);
     if (callClearDataMethod)
         clearData();
+    else if (list && !listData.empty())
+        list->ReloadData();
     setEmptyWarning();
-    if (listData.empty()) {
-        SetClippingLength(originalSize);
+    if (listData.empty())
         return;
-    }
-    auto list = listView.Get();
     auto panel = Panel();
     if (!list || !panel || list->VisibleItems().empty())
         return;
