@@ -17,5 +17,4 @@ public:
     virtual float Height() const;
 
     std::string_view TypeName() const override { return "BaseListItem"; }
-    bool WantsUpdate() const override { return false; }
 };

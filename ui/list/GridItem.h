@@ -37,5 +37,4 @@ public:
     const engine::MethodTable& Methods() const override;
     void RemapReferences(const engine::ReferenceMap& map) override;
     std::string_view TypeName() const override { return "GridItem"; }
-    bool WantsUpdate() const override { return false; }
 };

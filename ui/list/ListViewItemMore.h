@@ -30,7 +30,6 @@ public:
     const engine::MethodTable& Methods() const override;
     void RemapReferences(const engine::ReferenceMap& map) override;
     std::string_view TypeName() const override { return "ListViewItemMore"; }
-    bool WantsUpdate() const override { return true; }
     void Awake() override;
     void Update() override;
 };

@@ -34,7 +34,6 @@ public:
     const engine::MethodTable& Methods() const override;
     void RemapReferences(const engine::ReferenceMap& map) override;
     std::string_view TypeName() const override { return "ListViewItemMoreLoading"; }
-    bool WantsUpdate() const override { return true; }
     void Update() override;
 
 private:

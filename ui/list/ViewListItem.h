@@ -56,7 +56,6 @@ public:
 
     void RemapReferences(const engine::ReferenceMap& map) override;
     std::string_view TypeName() const override { return "ViewListItem"; }
-    bool WantsUpdate() const override { return false; }
 
 private:
     std::shared_ptr<ListContent> m_listContent;

@@ -35,5 +35,4 @@ public:
     const engine::MethodTable& Methods() const override;
     void RemapReferences(const engine::ReferenceMap& map) override;
     std::string_view TypeName() const override { return "ZRDraggableListItem"; }
-    bool WantsUpdate() const override { return false; }
 };

@@ -35,8 +35,6 @@ const engine::MethodTable& ZRListView::Methods() const
         { "OnMovingUpdateV", &ZRListView::OnMovingUpdateV },
         { "OnMovingUpdateH", &ZRListView::OnMovingUpdateH },
         { "OnMovingComp", &ZRListView::OnMovingComp },
-        { "ReloadData", &ZRListView::ReloadData },
-        { "Recenter", &ZRListView::Recenter },
     });
     return t;
 }
@@ -207,7 +205,8 @@ void ZRListView::RecalculateBounds()
         return;
     const auto clip = ClipSize();
     const float width = std::max(TotalWidth(Rows()), clip.x);
-    const float height = std::max(GetTotalHeight ? GetTotalHeight() : 0.f, clip.y);
+    const float total = GetTotalHeight ? GetTotalHeight() : 0.f;
+    const float height = std::max(std::isfinite(total) ? total : 0.f, clip.y);
     sv->SetCustomBounds(engine::Bounds({ width / 2, -height / 2, 0 }, { width, height, 0 }));
     sv->RestrictWithinBounds(true);
 }

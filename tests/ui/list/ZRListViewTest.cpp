@@ -342,6 +342,30 @@ TEST_F(ListView, NewRowsAreCopiesUnderTheContent)
     EXPECT_EQ(row->journal, journal);
 }
 
+TEST_F(ListView, ACopiedListHearsOnlyItsOwnScrollView)
+{
+    auto list = MakeList();
+    auto copy = SceneObject::Instantiate(*list->Object(), root)->GetComponent<ZRListView>();
+    ASSERT_NE(copy, nullptr);
+    ASSERT_NE(copy->dragPanel.Get(), list->dragPanel.Get());
+    EXPECT_FALSE(copy->numOfRows) << "the host's callbacks stay with the original";
+    Wire(*copy, false);
+    list->ReloadData();
+    copy->ReloadData();
+    Move(*copy, 0, 250);
+    EXPECT_EQ(Indexes(*copy), Range(2, 6));
+    EXPECT_EQ(Indexes(*list), Range(0, 3));
+    Move(*list, 0, 100);
+    EXPECT_EQ(Indexes(*copy), Range(2, 6));
+    EXPECT_EQ(Indexes(*list), Range(0, 4));
+    int begun = 0;
+    list->onListViewDragBegin = [&] { ++begun; };
+    copy->dragPanel.Get()->OnDragStarted();
+    EXPECT_EQ(begun, 0);
+    list->dragPanel.Get()->OnDragStarted();
+    EXPECT_EQ(begun, 1);
+}
+
 TEST_F(ListView, ResetPositionAndRemoveAllStartOver)
 {
     auto list = MakeList(Movement::Vertical, [](ZRListView& l) { l.focusItem = true; });
