@@ -1,4 +1,5 @@
 #pragma once
+#include "core/json/JsonCodec.h"
 #include "net/transport/ZRServerVO.h"
 #include <cstdint>
 #include <memory>
@@ -19,3 +20,7 @@ struct ReceiveSendMessageVO : ZRServerVO {
 BOOST_DESCRIBE_STRUCT(ReceiveSendMessageVO, (ZRServerVO), (update_message))
 
 }
+
+// Their codecs are compiled once, in MailRecords.cpp.
+#define ZR_MAIL_RECORDS ZRServer::ApiUpdateMessage, ZRServer::ReceiveSendMessageVO
+ZR_JSON_EXTERN_CODECS(ZR_MAIL_RECORDS)

@@ -1,4 +1,5 @@
 #pragma once
+#include "core/json/JsonCodec.h"
 #include "net/records/RewardRecords.h"
 #include <cstdint>
 #include <string>
@@ -61,3 +62,7 @@ BOOST_DESCRIBE_STRUCT(ApiPlayerInfoVO, (ZRServerVO),
         traps_detroyed, traps_lost, troops_healed, monsters_killed, campsite_atk_level, equip_list))
 
 }
+
+// Their codecs are compiled once, in PlayerRecords.cpp.
+#define ZR_PLAYER_RECORDS ZRServer::ReceiveInitPlayerVO, ZRServer::ApiPlayerInfoVO
+ZR_JSON_EXTERN_CODECS(ZR_PLAYER_RECORDS)

@@ -1,4 +1,5 @@
 #pragma once
+#include "core/json/JsonCodec.h"
 #include "net/transport/ZRServerVO.h"
 #include <boost/describe/class.hpp>
 #include <cstdint>
@@ -39,3 +40,8 @@ struct GetAllianceTaskDicVO : ZRServerVO {
 BOOST_DESCRIBE_STRUCT(GetAllianceTaskDicVO, (ZRServerVO), (mission_dic))
 
 }
+
+// Their codecs are compiled once, in TaskRecords.cpp.
+#define ZR_TASK_RECORDS \
+    ZRServer::ApiAllianceTaskVO, ZRServer::GDSAllianceTaskVO, ZRServer::GetAllianceTaskListVO, ZRServer::GetAllianceTaskDicVO
+ZR_JSON_EXTERN_CODECS(ZR_TASK_RECORDS)
