@@ -36,6 +36,7 @@
 #include "tests/game/GameFakes.h"
 #include "tests/support/EmptyFacade.h"
 #include "tests/support/GameServerFixture.h"
+#include "tests/support/TempFolder.h"
 #include "ui/frame/FrameNotifications.h"
 #include "ui/frame/ZRFrameManager.h"
 #include "ui/toast/ToasterNotification.h"
@@ -287,6 +288,8 @@ public:
     }
     static bool Showing(int32_t code) { return NetIndicatorManager::Instance().IndicatorList.count(NetIndicatorManager::getMutexName(code)) != 0; }
 
+    // Item markers and other preferences stay in a folder of the test's own.
+    PlatformTempFolder tempFolder;
     static constexpr int32_t HEARTBEAT = 11003;
     static constexpr int32_t MARKER = 19999;
 
