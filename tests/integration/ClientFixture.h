@@ -52,7 +52,8 @@ protected:
     }
     void TearDown() override
     {
-        ZR::Net::ZRWebSocketManager::Instance().CloseAll();
+        // Tests end with the game socket open, as zrclient does at exit.
+        StopClient();
         auto& facade = ZR::MVC::Facade::Instance();
         facade.RemoveAllMediator();
         facade.RemoveAllCommand();
