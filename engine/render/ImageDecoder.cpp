@@ -5,27 +5,14 @@
 #include <cstring>
 #include <png.h>
 
-// JPEG only: the single-header decoder's other readers (PGM, PSD, HDR, ...) are for no
-// content of ours and not written for hostile input.
-#define STBI_ONLY_JPEG
-#define STBI_NO_STDIO
-#define STBI_NO_LINEAR
-#define STBI_NO_HDR
-#define STBI_MAX_DIMENSIONS 8192
-#define STB_IMAGE_STATIC
-#define STB_IMAGE_IMPLEMENTATION
-#include <stb/stb_image.h>
-
 namespace engine {
 
 namespace {
 constexpr std::array<uint8_t, 8> kPngSignature { 0x89, 'P', 'N', 'G', '\r', '\n', 0x1a, '\n' };
-constexpr std::array<uint8_t, 3> kJpegSignature { 0xFF, 0xD8, 0xFF };
 
-template <size_t N>
-bool StartsWith(const uint8_t* data, size_t size, const std::array<uint8_t, N>& signature)
+bool IsPng(const uint8_t* data, size_t size)
 {
-    return size >= N && std::equal(signature.begin(), signature.end(), data);
+    return size >= kPngSignature.size() && std::equal(kPngSignature.begin(), kPngSignature.end(), data);
 }
 
 // The declared size, before any pixel memory exists for it.
@@ -156,35 +143,6 @@ std::optional<ImageDecoder::Image> DecodePng(const uint8_t* data, size_t size, s
     return out;
 }
 
-std::optional<ImageDecoder::Image> DecodeJpeg(const uint8_t* data, size_t size, std::string& error)
-{
-    if (size > static_cast<size_t>(INT32_MAX)) {
-        error = "JPEG of " + std::to_string(size) + " bytes is too long";
-        return std::nullopt;
-    }
-    const int length = static_cast<int>(size);
-    int w = 0, h = 0, channels = 0;
-    if (!stbi_info_from_memory(data, length, &w, &h, &channels)) {
-        error = std::string("unreadable JPEG: ") + stbi_failure_reason();
-        return std::nullopt;
-    }
-    if (!SizeAllowed("JPEG", w, h, error))
-        return std::nullopt;
-    stbi_uc* rgba = stbi_load_from_memory(data, length, &w, &h, &channels, 4);
-    if (!rgba) {
-        error = std::string("unreadable JPEG: ") + stbi_failure_reason();
-        return std::nullopt;
-    }
-    ImageDecoder::Image out;
-    out.width = w;
-    out.height = h;
-    out.pixels.resize(static_cast<size_t>(w) * static_cast<size_t>(h));
-    const size_t row = static_cast<size_t>(w) * 4;
-    for (int y = 0; y < h; ++y)
-        std::memcpy(out.pixels.data() + static_cast<size_t>(h - 1 - y) * static_cast<size_t>(w), rgba + static_cast<size_t>(y) * row, row);
-    stbi_image_free(rgba);
-    return out;
-}
 }
 
 std::optional<ImageDecoder::Image> ImageDecoder::Decode(const uint8_t* data, size_t size, std::string& error)
@@ -193,11 +151,9 @@ std::optional<ImageDecoder::Image> ImageDecoder::Decode(const uint8_t* data, siz
         error = "no image bytes";
         return std::nullopt;
     }
-    if (StartsWith(data, size, kPngSignature))
+    if (IsPng(data, size))
         return DecodePng(data, size, error);
-    if (StartsWith(data, size, kJpegSignature))
-        return DecodeJpeg(data, size, error);
-    error = "not a PNG or JPEG image (" + std::to_string(size) + " bytes)";
+    error = "not a PNG image (" + std::to_string(size) + " bytes)";
     return std::nullopt;
 }
 

@@ -9,8 +9,10 @@
 namespace engine {
 
 // Image bytes from outside (bundle textures, downloaded pictures) become pixels here and
-// nowhere else. Only the formats the content ships are read, each recognised by its
-// signature, and the size an image declares is checked before anything is allocated for it.
+// nowhere else. Only PNG is read, the one format the content ships, recognised by its
+// signature and read by libpng, made for untrusted input; the size an image declares is
+// checked before anything is allocated for it. (The single-header decoder read past its
+// buffers on PGM, PNG and JPEG alike.)
 class ImageDecoder final {
 public:
     struct Image {

@@ -74,7 +74,7 @@ public:
     Texture2D(const Texture2D&) = default;
     static constexpr int MaxSide = 8192;
 
-    // A PNG or JPEG file at its real size; null (and an error) when unreadable.
+    // A PNG file at its real size; null (and an error) when unreadable.
     static std::shared_ptr<Texture2D> LoadFromFile(const std::filesystem::path& path);
 
     TextureFormat Format() const { return m_format; }
@@ -92,9 +92,8 @@ public:
 
     // PNG bytes of the texture (3 channels for RGB24 and 4 otherwise); empty when released or empty.
     std::vector<uint8_t> EncodeToPNG() const;
-    // Replaces the texture by the PNG or JPEG image at its real size (see ImageDecoder for
-    // the limits). False (texture unchanged, one error logged) for bytes that are no
-    // readable image of those.
+    // Replaces the texture by the PNG image at its real size (see ImageDecoder for the
+    // limits). False (texture unchanged, one error logged) for bytes that are no readable PNG.
     bool LoadImage(const std::vector<uint8_t>& bytes);
     bool LoadImage(const uint8_t* data, size_t size);
 

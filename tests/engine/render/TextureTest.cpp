@@ -100,26 +100,6 @@ std::vector<uint8_t> Jpeg(int width, int height, uint8_t r, uint8_t g, uint8_t b
     stbi_write_jpg_to_func(sink, &out, width, height, 3, rgb.data(), 95);
     return out;
 }
-
-std::vector<uint8_t> Cut(std::vector<uint8_t> bytes, size_t length)
-{
-    bytes.resize(std::min(bytes.size(), length));
-    return bytes;
-}
-
-// The JPEG with the size in its frame header replaced.
-std::vector<uint8_t> WithJpegSize(std::vector<uint8_t> jpeg, uint16_t width, uint16_t height)
-{
-    for (size_t i = 0; i + 9 < jpeg.size(); ++i)
-        if (jpeg[i] == 0xFF && jpeg[i + 1] == 0xC0) {
-            jpeg[i + 5] = static_cast<uint8_t>(height >> 8);
-            jpeg[i + 6] = static_cast<uint8_t>(height);
-            jpeg[i + 7] = static_cast<uint8_t>(width >> 8);
-            jpeg[i + 8] = static_cast<uint8_t>(width);
-            break;
-        }
-    return jpeg;
-}
 }
 
 TEST(RenderTexture, CameraCaptureBecomesAPngOfTheRightSize)
@@ -181,11 +161,13 @@ TEST(RenderTexture, BadImageBytesLeaveTheTextureAsItWas)
     };
     const std::vector<Case> cases = {
         { "nothing", {}, "no image bytes" },
-        { "text", { 'n', 'o', 't', ' ', 'a', 'n', ' ', 'i', 'm', 'a', 'g', 'e' }, "not a PNG or JPEG image (12 bytes)" },
+        { "text", { 'n', 'o', 't', ' ', 'a', 'n', ' ', 'i', 'm', 'a', 'g', 'e' }, "not a PNG image (12 bytes)" },
         { "a PNG cut short", { 0x89, 'P', 'N', 'G', '\r', '\n', 0x1a, '\n', 0, 0, 0 }, "unreadable PNG" },
         // A 16-bit PGM once read past its buffer; formats the content never uses are not read.
-        { "a PGM", { 'P', '5', '\n', '1', ' ', '1', '\n', '5', '1', '0', '\n', 0 }, "not a PNG or JPEG image" },
-        { "a GIF", { 'G', 'I', 'F', '8', '9', 'a', 1, 0, 1, 0, 0, 0, 0 }, "not a PNG or JPEG image" },
+        { "a PGM", { 'P', '5', '\n', '1', ' ', '1', '\n', '5', '1', '0', '\n', 0 }, "not a PNG image" },
+        { "a GIF", { 'G', 'I', 'F', '8', '9', 'a', 1, 0, 1, 0, 0, 0, 0 }, "not a PNG image" },
+        // The single-header decoder's JPEG reader indexed past its Huffman tables.
+        { "a JPEG", Jpeg(2, 2, 0, 0, 0), "not a PNG image" },
         // An IDAT that declares 1.9 GB in a 75-byte file once asked for that much memory.
         { "a PNG whose chunk declares 1.9 GB",
             { 0x89, 0x50, 0x4e, 0x47, 0x0d, 0x0a, 0x1a, 0x0a, 0x00, 0x00, 0x00, 0x0d, 0x49, 0x48, 0x44, 0x52, 0x00, 0x00, 0x00, 0x03, 0x00,
@@ -199,9 +181,6 @@ TEST(RenderTexture, BadImageBytesLeaveTheTextureAsItWas)
         { "a PNG wider than a texture", PngBuilder(100000, 1, 0).Pixels({ std::vector<uint8_t>(16) }).End(), "unreadable PNG: Invalid IHDR data (Image width exceeds user limit in IHDR)" },
         { "a PNG of more pixels than allowed", PngBuilder(8192, 8192, 0).Pixels({ std::vector<uint8_t>(16) }).End(), "PNG of 8192x8192" },
         { "a PNG of no pixels", PngBuilder(0, 2, 0).Pixels({}).End(), "unreadable PNG" },
-        { "a JPEG of 60000x60000", WithJpegSize(Jpeg(2, 2, 0, 0, 0), 60000, 60000), "unreadable JPEG" },
-        { "a JPEG of 8000x8000", WithJpegSize(Jpeg(2, 2, 0, 0, 0), 8000, 8000), "JPEG of 8000x8000 is empty or larger" },
-        { "a JPEG cut short", Cut(Jpeg(8, 8, 9, 9, 9), 40), "unreadable JPEG" },
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
@@ -217,7 +196,7 @@ TEST(RenderTexture, BadImageBytesLeaveTheTextureAsItWas)
     EXPECT_EQ(Texture2D::LoadFromFile("/nonexistent/zr.png"), nullptr);
 }
 
-TEST(RenderTexture, PngAndJpegOfEveryKindTheContentUsesAreRead)
+TEST(RenderTexture, PngsOfEveryKindAreRead)
 {
     struct Case {
         const char* what;
@@ -246,15 +225,6 @@ TEST(RenderTexture, PngAndJpegOfEveryKindTheContentUsesAreRead)
         EXPECT_EQ(t.GetPixel32(c.width - 1, c.height - 1), c.topRight);
         EXPECT_EQ(t.Format(), c.alpha ? TextureFormat::RGBA32 : TextureFormat::RGB24);
     }
-
-    Texture2D photo(1, 1);
-    ASSERT_TRUE(photo.LoadImage(Jpeg(3, 2, 250, 10, 10)));
-    EXPECT_EQ(photo.Width(), 3);
-    EXPECT_EQ(photo.Height(), 2);
-    Color32 p = photo.GetPixel32(2, 1);
-    EXPECT_GT(p.r, 230);
-    EXPECT_LT(p.g, 30);
-    EXPECT_EQ(p.a, 255);
 }
 
 TEST(RenderTexture, SizesOutOfRangeGiveAnEmptyTexture)
