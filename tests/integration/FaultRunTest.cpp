@@ -90,11 +90,13 @@ double EnvNumber(const char* name, double fallback)
     return end && *end == '\0' && value > 0 ? value : fallback;
 }
 
-// The sanitizers keep freed memory back for a while; the bound is for growth that stays.
+// A zlib frame may inflate to 64 MiB before it is refused, in a buffer that doubles, and
+// the sanitizers keep freed memory back for a while: the bound is for memory that grows
+// with the faults, not for one frame's.
 #if defined(__SANITIZE_ADDRESS__)
 constexpr size_t kMemoryGrowthBound = size_t { 768 } << 20;
 #else
-constexpr size_t kMemoryGrowthBound = size_t { 256 } << 20;
+constexpr size_t kMemoryGrowthBound = size_t { 384 } << 20;
 #endif
 
 class FaultRunTest : public ClientFixture {
