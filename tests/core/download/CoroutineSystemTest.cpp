@@ -177,7 +177,7 @@ TEST_F(CoroutineSystemTest, HttpDownloadsByKind)
 
 TEST_F(CoroutineSystemTest, PicturesThatAreNoReadableImageFailWithoutATexture)
 {
-    LoopbackHttp server;
+    webtest::LoopbackServer server { webtest::LoopbackServer::Kind::Http };
     struct Case {
         const char* what;
         std::string body;
@@ -198,10 +198,10 @@ TEST_F(CoroutineSystemTest, PicturesThatAreNoReadableImageFailWithoutATexture)
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
-        server.Set("/bad.png", { 200, "OK", c.body });
+        server.Route("/bad.png", 200, c.body);
         const auto file = folder.data / "bad.png";
         std::ofstream(file, std::ios::binary) << c.body;
-        for (const std::string& url : { server.Url("/bad.png"), "file://" + file.string() }) {
+        for (const std::string& url : { server.Url("http", "/bad.png"), "file://" + file.string() }) {
             lines.clear();
             auto r = Download(url, DownLoadType::IMAGE, url.starts_with("file:"));
             ASSERT_TRUE(r);
