@@ -64,6 +64,8 @@ public:
     // applied the built-in copies serve. Nothing (logged "GDS: <name> not find!") for a
     // table without status or text.
     std::optional<std::string> GetGDS(std::string_view gds);
+    // The same without a copy: the text handed in, or the one just read.
+    std::shared_ptr<const std::string> GetSharedGDS(std::string_view gds);
     // The rows of a header-mapped table; bind csv to T right before.
     template <typename T>
     std::vector<T> GetGDS(std::string_view gds);
@@ -128,7 +130,7 @@ private:
     [[noreturn]] static void Fail(std::string_view gds, const csv::Error& error);
     void StartDownload(const std::string& gds, int32_t ver);
 
-    std::map<std::string, std::string, std::less<>> m_texts;
+    std::map<std::string, std::shared_ptr<const std::string>, std::less<>> m_texts;
     std::function<void()> m_loadCallback;
     // Tables being downloaded -> attempts so far.
     std::map<std::string, int32_t, std::less<>> m_downloads;
@@ -144,7 +146,7 @@ private:
 template <typename T>
 std::vector<T> GDSManager::GetGDS(std::string_view gds)
 {
-    auto text = GetGDS(gds);
+    auto text = GetSharedGDS(gds);
     if (!text)
         throw GDSError("GDS: " + std::string(gds) + " not find!");
     auto result = csv.loadCsvFromString<T>(*text);

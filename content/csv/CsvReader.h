@@ -47,24 +47,30 @@ public:
     Error At(std::string column, std::string reason) const;
 
 private:
-    struct Slot {
+    // A field whose doubled quotes were undone in m_scratch: its place in the record
+    // and in the scratch. Set into the record once the record is whole, as the scratch
+    // may move while it grows.
+    struct Unescaped {
+        size_t field;
         size_t offset;
         size_t length;
-        bool inScratch;
     };
 
     bool ReadRecord(std::vector<std::string_view>& fields);
+    bool ReadQuoted(std::vector<std::string_view>& fields, size_t& pos);
     bool SkipIgnoredLines();
     bool Fail(std::string reason);
 
     std::string_view m_text;
+    // One past the last comma or line break of the text.
+    size_t m_guard { 0 };
     size_t m_pos { 0 };
     int m_line { 1 };
     int m_recordLine { 0 };
     int m_record { 0 };
     bool m_headerRead { false };
     std::vector<std::string> m_header;
-    std::vector<Slot> m_slots;
+    std::vector<Unescaped> m_unescaped;
     std::string m_scratch;
     std::optional<Error> m_error;
 };

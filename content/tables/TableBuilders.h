@@ -56,11 +56,20 @@ template <typename T>
 GDSList<T> GDSManager::LoadHeaderList(std::string_view gds)
 {
     csv.defineColumns<T>();
-    auto rows = GetGDS<T>(gds);
+    auto text = GetSharedGDS(gds);
+    if (!text)
+        throw GDSError("GDS: " + std::string(gds) + " not find!");
+    csv::SharedRows<T> rows;
     GDSList<T> list;
-    list.reserve(rows.size());
-    for (auto& row : rows)
-        list.push_back(std::make_shared<T>(std::move(row)));
+    auto error = csv.ReadRows<T>(
+        *text,
+        [&]() -> T& {
+            list.push_back(rows.Add());
+            return *list.back();
+        },
+        [&](size_t count) { list.reserve(count); });
+    if (error)
+        Fail(gds, *error);
     return list;
 }
 
@@ -81,7 +90,7 @@ void GDSManager::FillMap(std::string_view gds, GDSMap<K, T>& map, const GDSList<
 template <typename T, typename C, typename Insert>
 void GDSManager::LoadIndexTable(std::string_view gds, std::optional<C>& field, Insert insert)
 {
-    auto text = GetGDS(gds);
+    auto text = GetSharedGDS(gds);
     C& table = field.emplace();
     if (!text)
         Fail(gds, csv::Error { 0, 0, {}, "no text" });
