@@ -4,9 +4,9 @@
 #include <boost/describe/members.hpp>
 #include <boost/describe/modifiers.hpp>
 #include <boost/mp11/algorithm.hpp>
-#include <algorithm>
 #include <cstddef>
 #include <cstdint>
+#include <new>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -66,34 +66,38 @@ public:
 
     // The same into rows of the caller's: newRow() gives the next row to fill (made by
     // T's constructor), reserve(n) is told how many rows to expect. On an error the
-    // rows given so far are no table.
+    // rows given so far are no table. Running out of memory is such an error.
     template <typename T, typename NewRow, typename Reserve>
     std::optional<csv::Error> ReadRows(std::string_view data, NewRow&& newRow, Reserve&& reserve) const
     {
         if (m_classTemplate != std::type_index(typeid(T)))
             return csv::Error { 0, 0, {}, "the reader is not bound to this row type" };
         csv::Reader reader(data);
-        if (!reader.ReadHeader())
-            return reader.GetError();
-        // The header decides once which field each column fills.
-        std::vector<Field> columns;
-        columns.reserve(reader.Header().size());
-        for (const auto& name : reader.Header()) {
-            auto it = m_columnMap.find(name);
-            columns.push_back(it == m_columnMap.end() ? Field {} : it->second);
-        }
-        // Rows are large; growing the list row by row would move each several times.
-        reserve(static_cast<size_t>(std::count(data.begin(), data.end(), '\n')));
-        std::vector<std::string_view> fields;
-        while (reader.Next(fields)) {
-            T& made = newRow();
-            auto* row = reinterpret_cast<unsigned char*>(&made);
-            for (size_t i = 0; i < columns.size(); ++i) {
-                if (columns[i].kind == Kind::None || fields[i].empty())
-                    continue;
-                if (const char* wanted = Store(columns[i], row, fields[i]))
-                    return reader.At(reader.Header()[i], csv::NotConverted(fields[i], wanted));
+        try {
+            if (!reader.ReadHeader())
+                return reader.GetError();
+            // The header decides once which field each column fills.
+            std::vector<Field> columns;
+            columns.reserve(reader.Header().size());
+            for (const auto& name : reader.Header()) {
+                auto it = m_columnMap.find(name);
+                columns.push_back(it == m_columnMap.end() ? Field {} : it->second);
             }
+            // Rows are large; growing the list row by row would move each several times.
+            reserve(reader.RecordsLeftEstimate());
+            std::vector<std::string_view> fields;
+            while (reader.Next(fields)) {
+                T& made = newRow();
+                auto* row = reinterpret_cast<unsigned char*>(&made);
+                for (size_t i = 0; i < columns.size(); ++i) {
+                    if (columns[i].kind == Kind::None || fields[i].empty())
+                        continue;
+                    if (const char* wanted = Store(columns[i], row, fields[i]))
+                        return reader.At(reader.Header()[i], csv::NotConverted(fields[i], wanted));
+                }
+            }
+        } catch (const std::bad_alloc&) {
+            return reader.At({}, csv::kOutOfMemory);
         }
         return reader.GetError();
     }

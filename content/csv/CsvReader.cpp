@@ -1,5 +1,6 @@
 #include "content/csv/CsvReader.h"
 #include <algorithm>
+#include <cstring>
 
 namespace csv {
 
@@ -184,6 +185,29 @@ bool Reader::ReadRecord(std::vector<std::string_view>& fields)
     for (const Unescaped& field : m_unescaped)
         fields[field.field] = std::string_view(m_scratch).substr(field.offset, field.length);
     return true;
+}
+
+size_t Reader::RecordsLeftEstimate() const
+{
+    const char* p = m_text.data() + m_pos;
+    const char* const end = m_text.data() + m_text.size();
+    // k records of w fields need w - 1 commas each and a line break between them, and
+    // a record of one field at least one character.
+    const size_t width = std::max<size_t>(m_header.size(), 2);
+    const size_t room = (static_cast<size_t>(end - p) + 1) / width;
+    size_t lines = 0;
+    while (p < end) {
+        const char* first = p;
+        while (first < end && IsBlank(*first))
+            ++first;
+        if (first < end && *p != '#' && !IsLineBreak(*first))
+            ++lines;
+        const void* lf = std::memchr(first, '\n', static_cast<size_t>(end - first));
+        if (!lf)
+            break;
+        p = static_cast<const char*>(lf) + 1;
+    }
+    return std::min(lines, room);
 }
 
 bool Reader::ReadHeader()

@@ -8,6 +8,9 @@
 
 namespace csv {
 
+// Why a table could not be read whole: memory ran out.
+inline constexpr const char* kOutOfMemory = "not enough memory for the table";
+
 // What stopped a table: where (the physical line the record starts on and the data
 // record's number, both from 1), the column when one is to blame, and why.
 struct Error {
@@ -45,6 +48,12 @@ public:
 
     // An error of the caller's at the current record (a cell that does not convert).
     Error At(std::string column, std::string reason) const;
+
+    // How many data records the rest of the text may hold, for reserving rows: no more
+    // than its lines that can start one (not empty, blank or a comment), nor than it
+    // has room for at the header's width. Lines inside quotes count; lone carriage
+    // returns, which also end records, do not.
+    size_t RecordsLeftEstimate() const;
 
 private:
     // A field whose doubled quotes were undone in m_scratch: its place in the record

@@ -5,6 +5,7 @@
 #include "content/tables/GDS.h"
 #include "content/csv/IndexTableReader.h"
 #include <boost/describe/enum_to_string.hpp>
+#include <new>
 #include <string>
 #include <type_traits>
 
@@ -132,28 +133,33 @@ void GDSManager::LoadLevelRuns(std::string_view gds, std::optional<GDSLevelRuns<
     }
 }
 
-// One table of the catalogue, read and held as its kind says.
+// One table of the catalogue, read and held as its kind says. Running out of memory
+// is the table's error, as a cell that does not convert is.
 template <typename Kind, typename T, typename C>
 void GDSManager::BuildTable(std::string_view gds, std::optional<C>& field)
 {
     using namespace tables;
-    if constexpr (std::is_same_v<Kind, ByHeader>) {
-        field = LoadHeaderList<T>(gds);
-    } else if constexpr (IsKeyedKind<Kind, ByHeaderKeyed>) {
-        auto rows = LoadHeaderList<T>(gds);
-        FillMap(gds, field.emplace(), rows, [](const T& row) { return row.*Kind::key; });
-    } else if constexpr (IsKeyedKind<Kind, ByHeaderKeyedText>) {
-        auto rows = LoadHeaderList<T>(gds);
-        FillMap(gds, field.emplace(), rows, [](const T& row) { return std::to_string(row.*Kind::key); });
-    } else if constexpr (std::is_same_v<Kind, ByPosition>) {
-        LoadIndexTable<T>(gds, field, AppendRow {});
-    } else if constexpr (IsKeyedKind<Kind, ByPositionKeyed>) {
-        LoadIndexTable<T>(gds, field, InsertByKey { [](const T& row, const std::vector<std::string_view>&) { return row.*Kind::key; } });
-    } else if constexpr (std::is_same_v<Kind, ByPositionFirstCell>) {
-        LoadIndexTable<T>(gds, field, InsertByKey { [](const T&, const std::vector<std::string_view>& fields) { return std::string(fields[0]); } });
-    } else if constexpr (std::is_same_v<Kind, LevelRuns>) {
-        LoadLevelRuns<T>(gds, field);
-    } else {
-        BuildJoint(std::type_identity<T> {});
+    try {
+        if constexpr (std::is_same_v<Kind, ByHeader>) {
+            field = LoadHeaderList<T>(gds);
+        } else if constexpr (IsKeyedKind<Kind, ByHeaderKeyed>) {
+            auto rows = LoadHeaderList<T>(gds);
+            FillMap(gds, field.emplace(), rows, [](const T& row) { return row.*Kind::key; });
+        } else if constexpr (IsKeyedKind<Kind, ByHeaderKeyedText>) {
+            auto rows = LoadHeaderList<T>(gds);
+            FillMap(gds, field.emplace(), rows, [](const T& row) { return std::to_string(row.*Kind::key); });
+        } else if constexpr (std::is_same_v<Kind, ByPosition>) {
+            LoadIndexTable<T>(gds, field, AppendRow {});
+        } else if constexpr (IsKeyedKind<Kind, ByPositionKeyed>) {
+            LoadIndexTable<T>(gds, field, InsertByKey { [](const T& row, const std::vector<std::string_view>&) { return row.*Kind::key; } });
+        } else if constexpr (std::is_same_v<Kind, ByPositionFirstCell>) {
+            LoadIndexTable<T>(gds, field, InsertByKey { [](const T&, const std::vector<std::string_view>& fields) { return std::string(fields[0]); } });
+        } else if constexpr (std::is_same_v<Kind, LevelRuns>) {
+            LoadLevelRuns<T>(gds, field);
+        } else {
+            BuildJoint(std::type_identity<T> {});
+        }
+    } catch (const std::bad_alloc&) {
+        Fail(gds, csv::Error { 0, 0, {}, csv::kOutOfMemory });
     }
 }
