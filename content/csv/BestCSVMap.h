@@ -4,6 +4,7 @@
 #include <boost/describe/members.hpp>
 #include <boost/describe/modifiers.hpp>
 #include <boost/mp11/algorithm.hpp>
+#include <array>
 #include <cstddef>
 #include <cstdint>
 #include <new>
@@ -76,12 +77,16 @@ public:
         try {
             if (!reader.ReadHeader())
                 return reader.GetError();
-            // The header decides once which field each column fills.
+            // The header decides once which field each column fills; the columns are
+            // also grouped by the field's type, so that a row is filled a type at a time.
             std::vector<Field> columns;
             columns.reserve(reader.Header().size());
+            Plan plan;
             for (const auto& name : reader.Header()) {
                 auto it = m_columnMap.find(name);
                 columns.push_back(it == m_columnMap.end() ? Field {} : it->second);
+                if (columns.back().kind != Kind::None)
+                    plan[static_cast<size_t>(columns.back().kind)].push_back({ columns.size() - 1, columns.back().offset });
             }
             // Rows are large; growing the list row by row would move each several times.
             reserve(reader.RecordsLeftEstimate());
@@ -89,6 +94,11 @@ public:
             while (reader.Next(fields)) {
                 T& made = newRow();
                 auto* row = reinterpret_cast<unsigned char*>(&made);
+                if (StoreAll<int32_t>(plan, Kind::Int32, fields, row) && StoreAll<int64_t>(plan, Kind::Int64, fields, row)
+                    && StoreAll<float>(plan, Kind::Float, fields, row) && StoreAll<double>(plan, Kind::Double, fields, row)
+                    && StoreAll<std::string>(plan, Kind::Text, fields, row))
+                    continue;
+                // A cell did not convert: the error names the first such in the record.
                 for (size_t i = 0; i < columns.size(); ++i) {
                     if (columns[i].kind == Kind::None || fields[i].empty())
                         continue;
@@ -124,6 +134,13 @@ private:
         size_t offset { 0 };
     };
 
+    // The columns that fill fields of one type: the column, and the field's place.
+    struct Slot {
+        size_t column;
+        size_t offset;
+    };
+    using Plan = std::array<std::vector<Slot>, static_cast<size_t>(Kind::Text) + 1>;
+
     template <typename F>
     static constexpr Kind KindOf()
     {
@@ -145,6 +162,19 @@ private:
     static F& At(unsigned char* row, size_t offset)
     {
         return *std::launder(reinterpret_cast<F*>(row + offset));
+    }
+
+    // The cells of the columns of one type into their fields; false when one does not
+    // convert.
+    template <typename F>
+    static bool StoreAll(const Plan& plan, Kind kind, const std::vector<std::string_view>& fields, unsigned char* row)
+    {
+        for (const Slot& slot : plan[static_cast<size_t>(kind)]) {
+            const std::string_view cell = fields[slot.column];
+            if (!cell.empty() && csv::Convert(cell, At<F>(row, slot.offset)))
+                return false;
+        }
+        return true;
     }
 
     // One cell into its field; what the field wanted when it does not convert.
