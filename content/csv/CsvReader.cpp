@@ -1,6 +1,10 @@
 #include "content/csv/CsvReader.h"
 #include <algorithm>
+#include <cstdint>
 #include <cstring>
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 
 namespace csv {
 
@@ -31,6 +35,23 @@ size_t GuardOf(std::string_view text)
         --guard;
     return guard;
 }
+
+#if defined(__SSE2__)
+// Bit i set where text[i] is a comma, a line break, a quote or a blank, for 64 bytes.
+uint64_t SpecialBits(const char* text)
+{
+    uint64_t bits = 0;
+    for (int i = 0; i < 4; ++i) {
+        const __m128i chunk = _mm_loadu_si128(reinterpret_cast<const __m128i*>(text + 16 * i));
+        const __m128i ends = _mm_or_si128(_mm_or_si128(_mm_cmpeq_epi8(chunk, _mm_set1_epi8(',')), _mm_cmpeq_epi8(chunk, _mm_set1_epi8('\n'))),
+            _mm_cmpeq_epi8(chunk, _mm_set1_epi8('\r')));
+        const __m128i others = _mm_or_si128(_mm_or_si128(_mm_cmpeq_epi8(chunk, _mm_set1_epi8('"')), _mm_cmpeq_epi8(chunk, _mm_set1_epi8(' '))),
+            _mm_cmpeq_epi8(chunk, _mm_set1_epi8('\t')));
+        bits |= static_cast<uint64_t>(static_cast<unsigned>(_mm_movemask_epi8(_mm_or_si128(ends, others)))) << (16 * i);
+    }
+    return bits;
+}
+#endif
 }
 
 std::string Error::Text() const
@@ -45,7 +66,7 @@ std::string Error::Text() const
     return where.empty() ? reason : where + ": " + reason;
 }
 
-Reader::Reader(std::string_view text) : m_text(text), m_guard(GuardOf(text))
+Reader::Reader(std::string_view text) : m_text(text), m_guard(GuardOf(text)), m_windowStart(text.size() + 64)
 {
     // Editors on some machines save the tables with a byte order mark.
     if (m_text.substr(0, 3) == "\xEF\xBB\xBF")
@@ -146,6 +167,34 @@ bool Reader::ReadRecord(std::vector<std::string_view>& fields)
     m_recordLine = m_line;
     size_t pos = m_pos;
     for (;;) {
+#if defined(__SSE2__)
+        // Most fields hold no quote and no blank: then the next special character the
+        // window's bits show is the comma or line break that ends the field, found
+        // without a branch on each character. Anything else takes the general way.
+        if (pos - m_windowStart >= 64 && n - pos >= 64) {
+            m_windowStart = pos;
+            m_windowBits = SpecialBits(text + pos);
+        }
+        if (const size_t into = pos - m_windowStart; into < 64) {
+            if (const uint64_t ahead = m_windowBits >> into) {
+                const size_t end = pos + static_cast<size_t>(__builtin_ctzll(ahead));
+                if (kEndsField(text[end])) {
+                    fields.emplace_back(text + pos, end - pos);
+                    if (text[end] == ',') {
+                        pos = end + 1;
+                        continue;
+                    }
+                    pos = end;
+                    if (text[pos] == '\r')
+                        ++pos;
+                    if (pos < n && text[pos] == '\n')
+                        ++pos;
+                    ++m_line;
+                    break;
+                }
+            }
+        }
+#endif
         bool quoted = false;
         if (pos < n && (IsBlank(text[pos]) || text[pos] == '"')) {
             while (pos < n && IsBlank(text[pos]))

@@ -82,6 +82,10 @@ private:
     std::vector<Unescaped> m_unescaped;
     std::string m_scratch;
     std::optional<Error> m_error;
+    // Which of the 64 characters from m_windowStart are special (see ReadRecord): bit i
+    // for m_windowStart + i. It starts out of the text.
+    size_t m_windowStart { 0 };
+    uint64_t m_windowBits { 0 };
 };
 
 }
