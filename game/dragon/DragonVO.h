@@ -11,6 +11,7 @@ public:
     {
         dragon_type = info.dragon_type;
         dragon_id = info.dragon_id;
+        stage_jw_id = info.stage_jw_id;
     }
 
     int64_t id() const { return dragon_id; }
@@ -18,4 +19,6 @@ public:
 
     int32_t dragon_type { 0 };
     int64_t dragon_id { 0 };
+    // The job of its stage, while one runs.
+    int64_t stage_jw_id { 0 };
 };
