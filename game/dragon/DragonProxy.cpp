@@ -1,5 +1,11 @@
 #include "game/dragon/DragonProxy.h"
 #include "game/dragon/DragonUpgradeNotication.h"
+#include "game/player/LevelupData.h"
+#include "game/player/PlayerProxy.h"
+#include "ui/frame/ContentID.h"
+#include "ui/frame/WindowID.h"
+#include "ui/frame/WindowStyle.h"
+#include "ui/frame/ZRFrameManager.h"
 #include <algorithm>
 
 void DragonProxy::SeedDragon(const std::vector<ZRServer::DragonInfoApi>& list, bool)
@@ -41,4 +47,15 @@ void DragonProxy::SeedDragon(const DragonPtr& dragon, const ZRServer::DragonInfo
     dragon->Seed(info);
     if (sendNoti)
         SendNotification(std::make_shared<DragonUpgradeNotication>(DragonUpgradeNotication::UPDATE_DRAGON_STATUS, dragon));
+}
+
+void DragonProxy::OpenDragonUpgradeLevel(const DragonPtr& dragon)
+{
+    if (auto player = PlayerProxy::Instance(); player && player->isLevelUping) {
+        player->levelups.push_back(LevelupData { LevelupData::LEVELUP_TYPE::Dragon, dragon });
+        return;
+    }
+    if (auto frames = ZRFrameManager::Instance())
+        frames->Show(std::string(WindowID::DRAGON_UPGRADE_SUCCESS_DIALOG), std::string(ContentID::DRAGON_UPGRADE_SUCCESS), dragon,
+            std::string(WindowStyle::SMALL_DETAIL_WINDOW));
 }

@@ -1,0 +1,20 @@
+#pragma once
+#include "content/tables/CostRecords.h"
+#include "core/records/ZRClientVO.h"
+#include <cstdint>
+#include <map>
+#include <memory>
+
+namespace ZRClient {
+
+// The city's troops (or traps) of one type.
+struct TroopVO : ZRClientVO {
+    int32_t type_id { 0 };
+    int32_t count { 0 };
+    // The training cost of one troop.
+    std::map<CostConstants, int32_t> cost;
+};
+
+using TroopPtr = std::shared_ptr<TroopVO>;
+
+}
