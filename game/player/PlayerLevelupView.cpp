@@ -171,7 +171,7 @@ void PlayerLevelupView::clickClose()
 void PlayerLevelupView::OnTweenFinish()
 {
     const auto tween = tweenPos.Get();
-    if (tween && tween->GetDirection() != engine::UITweener::Direction::Reverse)
+    if (!m_shown || (tween && tween->GetDirection() != engine::UITweener::Direction::Reverse))
         return;
     destroyItems();
     Hide();

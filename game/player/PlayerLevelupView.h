@@ -71,7 +71,8 @@ public:
     void clickClose();
     // All at once, as when the frame closes every window.
     void closeImmediately() override;
-    // Bound to the end of the position tween; acts only once it has played backward.
+    // Bound to the end of the position tween; acts only once it has played backward, and
+    // only on a shown panel (a second call finishes nothing twice).
     void OnTweenFinish();
     // Empty, then filled for the level.
     void initData(int32_t level);
