@@ -1,7 +1,5 @@
 #include "game/player/PlayerProxy.h"
 #include "core/mvc/DefaultNotication.h"
-#include "core/services/IChrome.h"
-#include "core/services/Service.h"
 #include "core/text/TextCompose.h"
 #include "core/time/Settings.h"
 #include "core/utils/ExtraMethods.h"
@@ -12,7 +10,7 @@
 #include "engine/platform/PlayerPrefs.h"
 #include "game/catalogue/NetProxy.h"
 #include "game/dragon/DragonProxy.h"
-#include "game/hud/Chrome.h"
+#include "game/mainscene/MainGame.h"
 #include "game/march/MapFogProxy.h"
 #include "game/player/GameSupportManager.h"
 #include "game/player/PlayerLevelupNotication.h"
@@ -237,12 +235,11 @@ void PlayerProxy::delaySeedResource(std::shared_ptr<ZRServer::ApiResourceVO> blo
 {
     if (!block)
         return;
-    // The HUD lives as long as the main scene; without it the gain is not held back.
-    if (const auto hud = Service<IChrome>::Get(); hud && hud->Object() && hud->Object()->ActiveInHierarchy())
-        if (auto chrome = hud->Object()->GetComponent<Chrome>()) {
-            chrome->StartCoroutine(SeedLater(std::move(block), seconds));
-            return;
-        }
+    // The main object lives as long as the main scene; without it the gain is not held back.
+    if (const auto main = MainGame::Instance(); main && main->Object() && main->Object()->ActiveInHierarchy()) {
+        main->StartCoroutine(SeedLater(std::move(block), seconds));
+        return;
+    }
     SeedResource(*block);
 }
 

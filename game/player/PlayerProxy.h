@@ -103,7 +103,8 @@ public:
     // and the level tracking event. An absent block does nothing.
     void SeedConfig(const ZRServer::ApiPlayerConfig& block);
     void SeedConfig(const std::shared_ptr<ZRServer::ApiPlayerConfig>& block);
-    // SeedResource after that many seconds, hosted by the HUD; at once without a HUD.
+    // SeedResource after that many seconds, a routine of the main scene's object; at once
+    // without a main scene.
     void delaySeedResource(std::shared_ptr<ZRServer::ApiResourceVO> block, float seconds);
     // A ban notice: type 1 the login ban, type 2 the chat ban; ornot 0 lifts it.
     void SeedBan(int32_t type, int32_t ornot, int32_t endtime);

@@ -1,9 +1,10 @@
 // The player record, its three seedings with their changes and notifications, and the
 // operations that read or change it.
 #include "core/utils/TimeText.h"
+#include "engine/platform/PlayerPrefs.h"
 #include "engine/platform/SystemServices.h"
 #include "game/alliance/AllianceTipProxy.h"
-#include "game/hud/Chrome.h"
+#include "game/mainscene/MainGame.h"
 #include "game/march/MapFogProxy.h"
 #include "game/player/GameSupportManager.h"
 #include "game/player/PlayerAvatarVO.h"
@@ -190,6 +191,27 @@ TEST_F(PlayerSeedTest, TheConfigurationBlockLeavesResourcesTheDragonAndTheBattle
         { "silver", vo.silver, 14 }, { "dragonPower", vo.dragonPower, 21000000000 }, { "attacks_won", vo.attacks_won, 28 },
         { "traps_detroyed", vo.traps_detroyed, 36 }, { "monsters_killed", vo.monsters_killed, 38 } });
     EXPECT_EQ(vo.states, (std::vector<int32_t> { 9 }));
+}
+
+TEST_F(PlayerSeedTest, TheConfigurationsLevelRunsTheLevelUpFlowBeforeAnythingIsCopied)
+{
+    player->Seed(FullReply()); // player 1001 at level 5, VIP 8
+    auto config = ConfigBlock();
+    config.id = 1001;
+    config.vip_level = 8;
+    config.alliance_id = FullReply().alliance_id;
+    config.level = 9;
+    journal.clear();
+    player->SeedConfig(config);
+    // A device that never showed this player a panel counts the level it had as seen.
+    EXPECT_EQ(engine::PlayerPrefs::GetInt("1001", 0), 5);
+    EXPECT_EQ(journal, (Journal { "player_status_change", "track level 9" }));
+    EXPECT_FALSE(player->isLevelUping);
+
+    journal.clear();
+    player->SeedConfig(config);
+    EXPECT_EQ(journal, (Journal { "playerlevelup 7", "player_status_change" })) << "the last three of 6 .. 9";
+    EXPECT_TRUE(player->isLevelUping);
 }
 
 TEST_F(PlayerSeedTest, EachSeedingRecordsItsChangesAndAnnouncesThemInOrder)
@@ -479,24 +501,36 @@ TEST_F(PlayerSeedTest, CrossingZeroReloadsTheAllianceNoticesOnlyOnceStartUpIsDon
 {
     auto tips = std::make_shared<AllianceTipProxy>();
     ZR::MVC::Facade::Instance().RegisterProxy(tips);
-    // A reload without an alliance empties the counters and says so.
+    // A reload without an alliance empties the counters and says so (joining is seen by
+    // the alliance's own request, which this model does not send).
     struct Case {
         const char* name;
+        int64_t from;
         bool initDone;
         std::function<void()> change;
         bool reloaded;
     };
     const Case cases[] = {
-        { "leaving before start-up is done", false, [&] { player->QuitAlliance(); }, false },
-        { "leaving", true, [&] { player->QuitAlliance(); }, true },
-        { "0 to -1 stays out", true, [&] { player->playerVO->setAllianceID(-1); }, false },
-        { "5 to 7 stays in", true, [&] { player->playerVO->setAllianceID(7); }, false },
-        { "5 to 0", true, [&] { player->playerVO->setAllianceID(0); }, true },
+        { "leaving before start-up is done", 5, false, [&] { player->QuitAlliance(); }, false },
+        { "leaving", 5, true, [&] { player->QuitAlliance(); }, true },
+        { "0 to -1 stays out", 0, true, [&] { player->playerVO->setAllianceID(-1); }, false },
+        { "5 to 7 stays in", 5, true, [&] { player->playerVO->setAllianceID(7); }, false },
+        { "5 to 7 before start-up is done", 5, false, [&] { player->playerVO->setAllianceID(7); }, false },
+        { "5 to 0", 5, true, [&] { player->playerVO->setAllianceID(0); }, true },
+        { "5 to 0 before start-up is done", 5, false, [&] { player->playerVO->setAllianceID(0); }, false },
+        { "leaving in a configuration block", 5, true,
+            [&] {
+                auto config = ConfigBlock();
+                config.level = 0;
+                config.alliance_id = 0;
+                player->SeedConfig(config);
+            },
+            true },
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         Settings::InitDone = false;
-        player->playerVO->setAllianceID(std::string(c.name) == "0 to -1 stays out" ? 0 : 5);
+        player->playerVO->setAllianceID(c.from);
         Settings::InitDone = c.initDone;
         tips->tips[AllianceTipConstants::HELP] = 3;
         journal.clear();
@@ -564,15 +598,17 @@ TEST_F(PlayerSeedTest, AMarchOnThePlayerNamesTheMarcherInQuotes)
     EXPECT_EQ(journal, (Journal { "show alert/alert 1 2 2  | alert.warning.marchtotarget name=\"Zed\" | " + OkLabel() }));
 }
 
-TEST_F(PlayerSeedTest, TheDelayedResourcesArriveAfterTheirSecondsOnTheHud)
+TEST_F(PlayerSeedTest, TheDelayedResourcesArriveAfterTheirSecondsOnTheMainObject)
 {
-    // Without a HUD nothing holds the gain back.
+    // Without a main scene nothing holds the gain back.
     auto block = std::make_shared<ZRServer::ApiResourceVO>(Resources(5, 0, 0, 0, 0, 0));
     player->delaySeedResource(block, 3);
     EXPECT_EQ(player->Food(), 5);
+    player->delaySeedResource(nullptr, 3);
+    EXPECT_EQ(player->Food(), 5) << "an absent block";
 
-    auto hud = engine::SceneObject::Create("Chrome");
-    hud->AddComponent<Chrome>();
+    auto root = engine::SceneObject::Create("MainGame");
+    root->AddComponent<MainGame>();
     app.GetClock().SetFrameLength(0.5f);
     player->delaySeedResource(std::make_shared<ZRServer::ApiResourceVO>(Resources(9, 0, 0, 0, 0, 0)), 3);
     EXPECT_EQ(player->Food(), 5);
@@ -582,5 +618,11 @@ TEST_F(PlayerSeedTest, TheDelayedResourcesArriveAfterTheirSecondsOnTheHud)
     app.Step();
     app.Step();
     EXPECT_EQ(player->Food(), 9);
-    engine::SceneObject::DestroyImmediate(hud);
+
+    // The routine goes with the main scene.
+    player->delaySeedResource(std::make_shared<ZRServer::ApiResourceVO>(Resources(12, 0, 0, 0, 0, 0)), 3);
+    engine::SceneObject::DestroyImmediate(root);
+    for (int frame = 0; frame < 8; ++frame)
+        app.Step();
+    EXPECT_EQ(player->Food(), 9);
 }

@@ -6,6 +6,7 @@
 #include "game/property/PropertyProxy.h"
 #include "game/troops/TroopVO.h"
 #include "tests/game/player/PlayerFixture.h"
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -177,6 +178,26 @@ TEST_F(PlayerValuesTest, TheStaminaRateIsReadOnceButAgainWhileItIsZero)
     Reload("101009,stamina_recovery,0.25\n");
     EXPECT_EQ(player->StaminaRecovery(), 0.5f) << "kept once read";
     EXPECT_EQ(player->baseStaminaRecovery, 0.5f);
+}
+
+TEST_F(PlayerValuesTest, ValuesBeyondTheIntegerRangeStopAtItsEnds)
+{
+    Reload("101009,stamina_recovery,0.000000001\n190001,action_total,600\n190002,action_recovery,0.000000001\n");
+    player->playerVO->level = 1;
+    player->playerVO->stamina = 10;
+    player->playerVO->staminaTime = T;
+    player->playerVO->campsite_action = 0;
+    player->playerVO->campsite_action_time = T;
+    SetServerTime(T + 100);
+    EXPECT_EQ(player->StaminaLeftTime(), std::numeric_limits<int32_t>::max()) << "9e10 seconds";
+    EXPECT_EQ(player->ActionLeftTime(), std::numeric_limits<int32_t>::max());
+    EXPECT_EQ(player->CurrentStamina(), 10);
+
+    Bonus(Percent(PropertyConstants::HERO_MAX_STAMINA), 1e12f);
+    EXPECT_EQ(player->TotalStamina(), std::numeric_limits<int32_t>::max());
+    Bonus(Percent(PropertyConstants::HERO_MAX_STAMINA), -1e12f);
+    EXPECT_EQ(player->TotalStamina(), std::numeric_limits<int32_t>::min());
+    EXPECT_EQ(player->CurrentStamina(), 0) << "never below 0";
 }
 
 TEST_F(PlayerValuesTest, AnUnreadableRateFallsBackToItsDefault)
