@@ -204,7 +204,11 @@ float PlayerProxy::HeroMarchSpeed() const
     return base + Bonus(PropertyConstants::HERO_MARCH_SPEED, base);
 }
 
-float PlayerProxy::HeroMarchSpeedBuff() const { return std::fabs(Bonus(PropertyConstants::HERO_MARCH_SPEED, static_cast<float>(getGDSHeroMarchSpeed()))); }
+float PlayerProxy::HeroMarchSpeedBuff() const
+{
+    const auto properties = PropertyProxy::Instance();
+    return properties ? properties->GetAbsBuff(PropertyConstants::HERO_MARCH_SPEED, static_cast<float>(getGDSHeroMarchSpeed())) : 0.0f;
+}
 
 int32_t PlayerProxy::GetResWeightByType(int32_t mapType)
 {
