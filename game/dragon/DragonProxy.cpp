@@ -1,5 +1,11 @@
 #include "game/dragon/DragonProxy.h"
 #include "game/dragon/DragonUpgradeNotication.h"
+#include "game/player/LevelupData.h"
+#include "game/player/PlayerProxy.h"
+#include "ui/frame/ContentID.h"
+#include "ui/frame/WindowID.h"
+#include "ui/frame/WindowStyle.h"
+#include "ui/frame/ZRFrameManager.h"
 #include <algorithm>
 
 void DragonProxy::SeedDragon(const std::vector<ZRServer::DragonInfoApi>& list, bool)
@@ -47,4 +53,15 @@ DragonProxy::DragonPtr DragonProxy::getStageJobDragonVO(int64_t stageJobId) cons
 {
     const auto it = std::find_if(dragonList.begin(), dragonList.end(), [&](const DragonPtr& d) { return d->stage_jw_id == stageJobId; });
     return it != dragonList.end() ? *it : nullptr;
+}
+
+void DragonProxy::OpenDragonUpgradeLevel(const DragonPtr& dragon)
+{
+    if (auto player = PlayerProxy::Instance(); player && player->isLevelUping) {
+        player->levelups.push_back(LevelupData { LevelupData::LEVELUP_TYPE::Dragon, dragon });
+        return;
+    }
+    if (auto frames = ZRFrameManager::Instance())
+        frames->Show(std::string(WindowID::DRAGON_UPGRADE_SUCCESS_DIALOG), std::string(ContentID::DRAGON_UPGRADE_SUCCESS), dragon,
+            std::string(WindowStyle::SMALL_DETAIL_WINDOW));
 }

@@ -8,7 +8,7 @@
 
 // The player's dragons: the list the server last sent, and the records set aside by a
 // full reply so that a dragon that comes back keeps its record. Requests, gifts and the
-// level-up dialogs come with the dragon screens.
+// level-up dialog's contents come with the dragon screens.
 class DragonProxy final : public ZR::MVC::Proxy {
 public:
     static constexpr std::string_view NAME = "DragonProxy";
@@ -28,4 +28,8 @@ public:
     void SeedDragon(const DragonPtr& dragon, const ZRServer::DragonInfoApi& info, bool sendNoti);
     // The dragon whose stage job this is; null when none.
     DragonPtr getStageJobDragonVO(int64_t stageJobId) const;
+
+    // The dragon's level-up dialog; while the player's own level-up panels play it waits
+    // in the player's level-up queue, which opens it when they are done.
+    void OpenDragonUpgradeLevel(const DragonPtr& dragon);
 };

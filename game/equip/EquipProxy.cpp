@@ -1,4 +1,5 @@
 #include "game/equip/EquipProxy.h"
+#include "content/GDSManager.h"
 #include "content/bundles/BundleTexture.h"
 #include "content/tables/EquipTables.h"
 #include "core/logging/ZRLog.h"
@@ -8,6 +9,7 @@
 #include "engine/render/Texture.h"
 #include "game/equip/EquipNotication.h"
 #include <algorithm>
+#include <exception>
 
 namespace {
 
@@ -136,6 +138,21 @@ EquipProxy::EquipPtr EquipProxy::getPlayerEquipVO(int64_t playerEquipID) const
 {
     const auto it = std::find_if(playerEquips.begin(), playerEquips.end(), [&](const EquipPtr& e) { return e->PlayerEquipID == playerEquipID; });
     return it == playerEquips.end() ? nullptr : *it;
+}
+
+int32_t EquipProxy::getGemLevel(int32_t itemId)
+{
+    auto gds = GDSManager::Instance();
+    if (!gds)
+        return 0;
+    try {
+        for (const auto& row : gds->equipGemGDS())
+            if (row && row->GEM_ID == itemId)
+                return row->GEM_LEVEL;
+    } catch (const std::exception& e) {
+        ZRLog::PrintfError(std::string("EquipProxy: the gem table: ") + e.what());
+    }
+    return 0;
 }
 
 IEquipDisplay::EquipInfo EquipProxy::getNewEquipVO(int32_t id)

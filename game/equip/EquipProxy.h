@@ -46,6 +46,9 @@ public:
     static ZRClient::EquipVO::Slots getEquipInfoGems(const ZRServer::PlayerEqupment& record);
 
     EquipPtr getPlayerEquipVO(int64_t playerEquipID) const;
+    // The level of the gem row of that item id; 0 when the id is no gem (or the table
+    // cannot be read).
+    static int32_t getGemLevel(int32_t itemId);
     static std::string getEquipPath(const std::string& name) { return "Textures/Equip/" + name; }
 
     // A template piece of the equipment id (no owner id, holes, gems or job) as an

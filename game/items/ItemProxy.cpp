@@ -259,6 +259,13 @@ void ItemProxy::cacheGridItem(int32_t, const std::vector<std::shared_ptr<engine:
         engine::SceneObject::DestroyImmediate(child);
 }
 
+std::shared_ptr<engine::Texture> ItemProxy::loadIcoBGTexture(const ZRClient::ItemVO& item)
+{
+    if (!item.IsMaterial() && !item.IsGem())
+        return nullptr;
+    return engine::Resources::Load<engine::Texture2D>(std::string(DEFAULT_ICON_BG_PATH));
+}
+
 void ItemProxy::loadItemIconTexture2D(const std::string& path, std::function<void(std::shared_ptr<engine::Texture>)> callback, engine::Component* owner)
 {
     if (callback)

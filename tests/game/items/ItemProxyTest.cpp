@@ -170,8 +170,8 @@ TEST_F(ItemProxyTest, SeedingAppliesNewCountsAndNotifiesOncePerChange)
 TEST_F(ItemProxyTest, NewItemMarkersFollowGainsPerPlayerAndSurviveARestart)
 {
     auto player = std::make_shared<PlayerProxy>();
-    player->player.player_id = 1234;
     ZR::MVC::Facade::Instance().RegisterProxy(player);
+    player->playerVO->id = 1234;
     const std::string key = "1234_40101";
 
     items->SeedPlayerItem(40101, 2);
