@@ -63,6 +63,21 @@ int32_t Clamp32(int64_t value)
 
 }
 
+void PlayerProxy::Seed(const ZRServer::ReceiveInitPlayerVO& reply)
+{
+    const std::array<int64_t, 5> before { player.food, player.wood, player.stone, player.ore, player.gold };
+    powerDiff = reply.power - player.power;
+    expDiff = reply.exp - player.exp;
+    player = reply;
+    const std::array<int64_t, 5> after { player.food, player.wood, player.stone, player.ore, player.gold };
+    for (size_t i = 0; i < after.size(); ++i)
+        m_diffResources[i] = after[i] - before[i];
+    DefaultNotication::Send(DefaultNotication::RESOURCE_CHANGE);
+    DefaultNotication::Send(DefaultNotication::INIT_PLAYER_STATUS);
+}
+
+void PlayerProxy::sendAvatarChangeNotification() const { DefaultNotication::Send(DefaultNotication::PLAYER_AVATAR_CHANGE); }
+
 void PlayerProxy::SeedResource(const ZRServer::ApiResourceVO& resource)
 {
     const std::array<int64_t, 5> before { player.food, player.wood, player.stone, player.ore, player.gold };

@@ -32,7 +32,11 @@ public:
     int32_t UserId { 0 };
     ZRServer::ReceiveInitPlayerVO player;
 
-    void Seed(const ZRServer::ReceiveInitPlayerVO& reply) { player = reply; }
+    // The whole player of 13001: records what the resources, power and experience
+    // changed by, then sends "resource_change" and "init_player_status".
+    void Seed(const ZRServer::ReceiveInitPlayerVO& reply);
+    // "player_avatar_change"
+    void sendAvatarChangeNotification() const;
     // The resources of a reply; records what each changed by.
     void SeedResource(const ZRServer::ApiResourceVO& resource);
     // The configuration of a reply. Clears the resource changes, records the power and
