@@ -95,27 +95,27 @@ bool DbAccess::CreateTable(SqlText table, std::span<const Column> columns)
     return true;
 }
 
-bool DbAccess::ExecuteNonQuery(SqlText statement, std::span<const std::pair<SqlText, Value>> parameters)
+bool DbAccess::ExecuteNonQuery(SqlText statement, std::span<const Parameter> parameters)
 {
     sqlite3_stmt* prepared = Prepare(std::string(statement.text()));
     if (!prepared)
         return false;
     Reset reset { prepared };
-    for (const auto& [name, value] : parameters)
-        if (!Bind(prepared, name.text(), value))
+    for (const auto& parameter : parameters)
+        if (!Bind(prepared, parameter.name.text(), parameter.value))
             return false;
     const int rc = sqlite3_step(prepared);
     return rc == SQLITE_DONE || rc == SQLITE_ROW;
 }
 
-std::optional<DbAccess::Value> DbAccess::ExecuteScalar(SqlText statement, std::span<const std::pair<SqlText, Value>> parameters)
+std::optional<DbAccess::Value> DbAccess::ExecuteScalar(SqlText statement, std::span<const Parameter> parameters)
 {
     sqlite3_stmt* prepared = Prepare(std::string(statement.text()));
     if (!prepared)
         return std::nullopt;
     Reset reset { prepared };
-    for (const auto& [name, value] : parameters)
-        if (!Bind(prepared, name.text(), value))
+    for (const auto& parameter : parameters)
+        if (!Bind(prepared, parameter.name.text(), parameter.value))
             return std::nullopt;
     const int rc = sqlite3_step(prepared);
     if (rc == SQLITE_DONE)

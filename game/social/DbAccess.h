@@ -6,7 +6,6 @@
 #include <span>
 #include <string>
 #include <string_view>
-#include <utility>
 #include <variant>
 
 struct sqlite3;
@@ -40,6 +39,11 @@ public:
         SqlText name;
         SqlText type;
     };
+    // "@name" and its value.
+    struct Parameter {
+        SqlText name;
+        Value value;
+    };
     enum class Insert { Stored, Duplicate, Failed };
 
     explicit DbAccess(const std::string& path);
@@ -61,9 +65,9 @@ public:
     // CREATE TABLE IF NOT EXISTS table (name type, ...).
     bool CreateTable(SqlText table, std::span<const Column> columns);
     // A statement of the program's own with these parameters ("@name" to value).
-    bool ExecuteNonQuery(SqlText statement, std::span<const std::pair<SqlText, Value>> parameters = {});
+    bool ExecuteNonQuery(SqlText statement, std::span<const Parameter> parameters = {});
     // The first column of the first row; nothing without a row or on failure (logged).
-    std::optional<Value> ExecuteScalar(SqlText statement, std::span<const std::pair<SqlText, Value>> parameters = {});
+    std::optional<Value> ExecuteScalar(SqlText statement, std::span<const Parameter> parameters = {});
     // INSERT INTO table (columns) VALUES (@columns); a row breaking a unique index is a
     // Duplicate and leaves the table as it was.
     Insert InsertIntoSpecific(SqlText table, std::span<const Column> columns, std::span<const Value> values);
