@@ -89,15 +89,16 @@ std::u16string SimpleLower(std::u16string text)
     return text;
 }
 
-std::optional<std::u16string> FromUtf8(std::string_view text)
+namespace {
+// False at the first ill-formed byte when strict; else it reads as U+FFFD.
+bool Decode(std::string_view text, bool strict, std::u16string& out)
 {
-    std::u16string out;
     out.reserve(text.size());
     for (size_t at = 0; at < text.size();) {
         const ZR::Utf8CodePoint cp = ZR::DecodeUtf8(text, at);
         // Only an ill-formed byte reads as U+FFFD of one byte; the real one takes three.
-        if (cp.value == 0xFFFD && cp.length == 1)
-            return std::nullopt;
+        if (strict && cp.value == 0xFFFD && cp.length == 1)
+            return false;
         if (cp.value >= 0x10000) {
             const char32_t v = cp.value - 0x10000;
             out.push_back(static_cast<char16_t>(0xD800 + (v >> 10)));
@@ -107,6 +108,22 @@ std::optional<std::u16string> FromUtf8(std::string_view text)
         }
         at += cp.length;
     }
+    return true;
+}
+}
+
+std::optional<std::u16string> FromUtf8(std::string_view text)
+{
+    std::u16string out;
+    if (!Decode(text, true, out))
+        return std::nullopt;
+    return out;
+}
+
+std::u16string FromUtf8Lenient(std::string_view text)
+{
+    std::u16string out;
+    Decode(text, false, out);
     return out;
 }
 

@@ -9,6 +9,8 @@ namespace Utf16Text {
 
 // Nothing when the text is not well-formed UTF-8.
 std::optional<std::u16string> FromUtf8(std::string_view text);
+// Every ill-formed byte reads as one U+FFFD, as the original engine decodes its texts.
+std::u16string FromUtf8Lenient(std::string_view text);
 // Lone surrogates (which well-formed input never yields) become U+FFFD.
 std::string ToUtf8(std::u16string_view text);
 

@@ -2,6 +2,7 @@
 #include "app/startup/FTECommand.h"
 #include "content/resources/PrefabLib.h"
 #include "content/resources/PrefabManager.h"
+#include "content/text/FontTemplate.h"
 #include "core/services/IGameSupportManager.h"
 #include "core/services/IQuickWindow.h"
 #include "core/services/IZRAlert.h"
@@ -55,5 +56,6 @@ void InstallAppServices()
     InstallPlayerServices([] { return FTECommand::SkipFTE; });
     InstallEventServices();
     FrameTemplates::Register();
+    FontTemplate::Register();
     RegisterPrefabLib();
 }

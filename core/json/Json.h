@@ -3,6 +3,7 @@
 // described with BOOST_DESCRIBE_STRUCT, enums with BOOST_DESCRIBE_ENUM. This is the only
 // header that brings in Boost.JSON; include it (or JsonUtil.h) only where records are
 // read or written.
+#include "core/json/JsonCodec.h"
 #include <boost/describe/bases.hpp>
 #include <boost/describe/enum.hpp>
 #include <boost/describe/enum_from_string.hpp>

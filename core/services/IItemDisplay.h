@@ -5,14 +5,17 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace engine {
 class Component;
+class SceneObject;
 class Texture;
 class UILabel;
 }
 
-// The inventory model (game/items) as the reward display (core/reward) shows it. The item
+// The inventory model (game/items) as the reward display (core/reward) and the item grids
+// (ui/list: the cells' descriptions, the disposal of a reused row's cells) show it. The item
 // proxy implements it beside IItemProxy and is found through the facade under its name.
 class IItemDisplay {
 public:
@@ -32,6 +35,11 @@ public:
     virtual void setSubTextColor(engine::UILabel& label) = 0;
     // Loads an item icon texture for the owner and hands it to the callback.
     virtual void loadItemIconTexture2D(const std::string& path, std::function<void(std::shared_ptr<engine::Texture>)> callback, engine::Component* owner) = 0;
+    // ItemProxy.getItemDesc: the description text of an item id ("None" without a row).
+    virtual std::string itemDesc(int32_t id) = 0;
+    // Destroys the cells of a grid row at once; type and parent are not used.
+    virtual void cacheGridItem(int32_t type, const std::vector<std::shared_ptr<engine::SceneObject>>& childList,
+        const std::shared_ptr<engine::SceneObject>& parent) = 0;
 
     static std::shared_ptr<IItemDisplay> Instance() { return ZR::MVC::Proxy::FindRegistered<IItemDisplay>(NAME); }
 };

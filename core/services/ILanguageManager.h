@@ -1,8 +1,8 @@
 #pragma once
 
 // The game language (LanguageManager, content) as the text and label helpers (core/text,
-// core/widgets) read it, installed as Service<ILanguageManager>. Absent: a left-to-right
-// language.
+// core/widgets) and the coordinate texts (core/map) read it, installed as
+// Service<ILanguageManager>. Absent: a left-to-right language.
 class ILanguageManager {
 public:
     virtual ~ILanguageManager() = default;

@@ -19,6 +19,28 @@ std::shared_ptr<UIFont> UIFont::Dynamic(std::string fontFile, int size)
     return f;
 }
 
+void UIFont::SetDynamicFont(std::string fontFile)
+{
+    m_dynamic = true;
+    m_fontFile = std::move(fontFile);
+    MarkAsChanged();
+}
+
+bool UIFont::HasGlyph(char32_t ch) const
+{
+    if (m_dynamic)
+        return true;
+    return std::any_of(m_glyphs.begin(), m_glyphs.end(), [ch](const auto& r) { return ch >= r.first && ch <= r.second; });
+}
+
+void UIFont::AddGlyphs(char32_t first, char32_t last)
+{
+    if (first > last)
+        return;
+    m_glyphs.emplace_back(first, last);
+    MarkAsChanged();
+}
+
 const BitmapSymbol* UIFont::FindSymbol(std::string_view sequence) const
 {
     for (auto& s : m_symbols)

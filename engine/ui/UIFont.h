@@ -3,6 +3,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 namespace engine {
@@ -37,6 +38,13 @@ public:
     void SetDefaultSize(int size) { m_defaultSize = size > 0 ? size : m_defaultSize; MarkAsChanged(); }
     bool IsDynamic() const { return m_dynamic; }
     const std::string& DynamicFontFile() const { return m_fontFile; }
+    // Makes this a dynamic font rendered from the font file.
+    void SetDynamicFont(std::string fontFile);
+
+    // Which characters the font draws: a dynamic font every one, a bitmap font those of
+    // its glyph ranges (none until some are added).
+    bool HasGlyph(char32_t ch) const;
+    void AddGlyphs(char32_t first, char32_t last);
 
     const std::shared_ptr<UIAtlas>& Atlas() const { return m_atlas; }
     void SetAtlas(std::shared_ptr<UIAtlas> atlas) { m_atlas = std::move(atlas); MarkAsChanged(); }
@@ -67,6 +75,7 @@ private:
     std::shared_ptr<UIAtlas> m_atlas;
     std::shared_ptr<Material> m_material;
     std::vector<BitmapSymbol> m_symbols;
+    std::vector<std::pair<char32_t, char32_t>> m_glyphs;
     uint64_t m_version { 0 };
 };
 

@@ -36,6 +36,12 @@ std::shared_ptr<Component> UIScrollView::CloneComponent() const
     copy->m_dragThisFrame = copy->m_velocity = {};
     copy->m_hookedH.reset();
     copy->m_hookedV.reset();
+    // Listeners subscribed to the original, not to the copy.
+    copy->OnDragStarted = nullptr;
+    copy->OnDragFinished = nullptr;
+    copy->OnMomentumMove = nullptr;
+    copy->OnStoppedMoving = nullptr;
+    copy->OnMove = nullptr;
     return copy;
 }
 

@@ -92,7 +92,7 @@ public:
     void Press(bool pressed);
     void Drag();
 
-    // A copy takes the settings, not a drag, momentum or bar hooks in progress.
+    // A copy takes the settings, not a drag, momentum, bar hooks or listeners.
     std::shared_ptr<Component> CloneComponent() const override;
     std::string_view TypeName() const override { return "UIScrollView"; }
     void Start() override;

@@ -41,7 +41,8 @@ void NetEntries::LogSkipped(int32_t code, std::string_view part)
 
 void NetEntries::LogBadArgument(int32_t code, std::string_view key, std::string_view problem)
 {
-    ZRLog::PrintfError(std::to_string(code) + ": argument \"" + std::string(key) + "\" " + std::string(problem) + ", request not sent");
+    const std::string what = key.empty() ? std::string(problem) : "argument \"" + std::string(key) + "\" " + std::string(problem);
+    ZRLog::PrintfError(std::to_string(code) + ": " + what + ", request not sent");
 }
 
 int32_t NetEntries::GoldAmount(const NetGold& gold, const ZR::Net::ZRArgs& args)

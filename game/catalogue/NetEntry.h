@@ -311,7 +311,7 @@ public:
             return;
         }
         if (m_entry.road == NetRoad::GuestSend && m_address.empty()) {
-            NetEntries::LogBadArgument(m_entry.code, "address", "no kingdom address for the guest socket");
+            NetEntries::LogBadArgument(m_entry.code, "", "no kingdom address for the guest socket");
             return;
         }
         const NetRequest::Indicator vo = m_entry.busy == NetBusy::Caller ? m_vo : nullptr;

@@ -10,6 +10,7 @@
 #include "game/player/PlayerProxy.h"
 #include "core/utils/Translate.h"
 #include "engine/Resources.h"
+#include "engine/SceneObject.h"
 #include "engine/platform/PlayerPrefs.h"
 #include "engine/render/Texture.h"
 #include "engine/ui/UILabel.h"
@@ -251,6 +252,12 @@ IItemDisplay::ItemInfo ItemProxy::getGdsItemVO(int32_t id)
 void ItemProxy::setAddTextColor(engine::UILabel& label) { Tint(label, ColorConstants::COST_GREEN_COLOR_TINT, ColorConstants::COST_GREEN_COLOR_OUTLINE); }
 
 void ItemProxy::setSubTextColor(engine::UILabel& label) { Tint(label, ColorConstants::COST_RED_COLOR_TINT, ColorConstants::COST_RED_COLOR_OUTLINE); }
+
+void ItemProxy::cacheGridItem(int32_t, const std::vector<std::shared_ptr<engine::SceneObject>>& childList, const std::shared_ptr<engine::SceneObject>&)
+{
+    for (const auto& child : childList)
+        engine::SceneObject::DestroyImmediate(child);
+}
 
 void ItemProxy::loadItemIconTexture2D(const std::string& path, std::function<void(std::shared_ptr<engine::Texture>)> callback, engine::Component* owner)
 {

@@ -81,6 +81,9 @@ public:
     void setSubTextColor(engine::UILabel& label) override;
     // The default picture at once, then the real icon when it has loaded.
     void loadItemIconTexture2D(const std::string& path, std::function<void(std::shared_ptr<engine::Texture>)> callback, engine::Component* owner) override;
+    std::string itemDesc(int32_t id) override { return getItemDesc(id); }
+    void cacheGridItem(int32_t type, const std::vector<std::shared_ptr<engine::SceneObject>>& childList,
+        const std::shared_ptr<engine::SceneObject>& parent) override;
 
 private:
     std::map<int32_t, ItemPtr> m_playItems;

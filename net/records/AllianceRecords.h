@@ -1,4 +1,5 @@
 #pragma once
+#include "core/json/JsonCodec.h"
 #include "net/records/RewardRecords.h"
 #include <cstdint>
 #include <memory>
@@ -28,3 +29,7 @@ struct AllianceInfoResponseVO : ZRServerVO {
 BOOST_DESCRIBE_STRUCT(AllianceInfoResponseVO, (ZRServerVO), (alliance, apply_count, title_list, comment_count))
 
 }
+
+// Their codecs are compiled once, in AllianceRecords.cpp.
+#define ZR_ALLIANCE_RECORDS ZRServer::ApiAllianceTitleVO, ZRServer::AllianceInfoResponseVO
+ZR_JSON_EXTERN_CODECS(ZR_ALLIANCE_RECORDS)

@@ -1,4 +1,5 @@
 #pragma once
+#include "core/json/JsonCodec.h"
 #include "net/transport/ZRServerVO.h"
 #include <cstdint>
 #include <string>
@@ -40,3 +41,8 @@ struct ApiBlackListAlliance : ZRServerVO {
 BOOST_DESCRIBE_STRUCT(ApiBlackListAlliance, (ZRServerVO), (player, alliance))
 
 }
+
+// Their codecs are compiled once, in BlockListRecords.cpp.
+#define ZR_BLOCK_LIST_RECORDS \
+    ZRServer::ApiAddOrDeleteBlackResponse, ZRServer::ApiBlackList_player, ZRServer::ApiBlackList_alliance, ZRServer::ApiBlackListAlliance
+ZR_JSON_EXTERN_CODECS(ZR_BLOCK_LIST_RECORDS)

@@ -1,4 +1,5 @@
 #pragma once
+#include "core/json/JsonCodec.h"
 #include "net/records/CityRecords.h"
 #include "net/records/RewardRecords.h"
 #include <cstdint>
@@ -82,3 +83,10 @@ struct ReceiveInstantJobVO : ZRServerVO {
 BOOST_DESCRIBE_STRUCT(ReceiveInstantJobVO, (ZRServerVO), (building, job, player_resource, player_config, city, techs))
 
 }
+
+// Their codecs are compiled once, in BuildingRecords.cpp.
+#define ZR_BUILDING_RECORDS \
+    ZRServer::ReceiveBuildingConstructVO, ZRServer::ReceiveBuildingInstantConstructVO, \
+    ZRServer::ReceiveStudyResearchVO, ZRServer::ReceiveInstantStudyResearchVO, ZRServer::ReceiveCancelResearchVO, \
+    ZRServer::ReceiveResourceCollectVO, ZRServer::ReceiveMarchSpeedupByItems, ZRServer::ReceiveInstantJobVO
+ZR_JSON_EXTERN_CODECS(ZR_BUILDING_RECORDS)

@@ -1,4 +1,5 @@
 #pragma once
+#include "core/json/JsonCodec.h"
 #include "net/records/PushRecords.h"
 #include "net/transport/ZRServerVO.h"
 #include <cstdint>
@@ -31,3 +32,7 @@ struct TranslationServerVO : ZRServerVO {
 BOOST_DESCRIBE_STRUCT(TranslationServerVO, (ZRServerVO), (msg, tag, type))
 
 }
+
+// Their codecs are compiled once, in ChatRecords.cpp.
+#define ZR_CHAT_RECORDS ZRServer::ChatListVO, ZRServer::EmptyClassVo, ZRServer::TranslationServerVO
+ZR_JSON_EXTERN_CODECS(ZR_CHAT_RECORDS)

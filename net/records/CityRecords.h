@@ -1,4 +1,5 @@
 #pragma once
+#include "core/json/JsonCodec.h"
 #include "net/records/TaskGDS.h"
 #include "net/transport/ZRServerVO.h"
 #include <boost/json/value.hpp>
@@ -67,3 +68,9 @@ struct ApiTaskVO : ZRServerVO {
 BOOST_DESCRIBE_STRUCT(ApiTaskVO, (ZRServerVO), (type, mtype, id, count, status, current_gds))
 
 }
+
+// Their codecs are compiled once, in CityRecords.cpp.
+#define ZR_CITY_RECORDS \
+    ZRServer::ReceiveInitCityVO, ZRServer::ApiResourceHelpCheck, ZRServer::ApiBuildingVO, ZRServer::ApiJobVO, \
+    ZRServer::ApiBuffVO, ZRServer::ApiTaskVO
+ZR_JSON_EXTERN_CODECS(ZR_CITY_RECORDS)

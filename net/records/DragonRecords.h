@@ -1,4 +1,5 @@
 #pragma once
+#include "core/json/JsonCodec.h"
 #include "net/records/CityRecords.h"
 #include "net/records/RewardRecords.h"
 #include <boost/json/value.hpp>
@@ -65,3 +66,9 @@ struct DragonInfoList {
 BOOST_DESCRIBE_STRUCT(DragonInfoList, (), (player_dragons))
 
 }
+
+// Their codecs are compiled once, in DragonRecords.cpp.
+#define ZR_DRAGON_RECORDS \
+    ZRServer::DragonInfoApi, ZRServer::ApiWareHouseVO, ZRServer::DragonVO, ZRServer::DragonInfo, \
+    ZRServer::DragonInfoList
+ZR_JSON_EXTERN_CODECS(ZR_DRAGON_RECORDS)

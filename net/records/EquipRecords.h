@@ -1,4 +1,5 @@
 #pragma once
+#include "core/json/JsonCodec.h"
 #include "net/records/RewardRecords.h"
 #include <cstdint>
 #include <map>
@@ -17,3 +18,7 @@ struct ApiEquipmentEquipVO : ZRServerVO {
 BOOST_DESCRIBE_STRUCT(ApiEquipmentEquipVO, (ZRServerVO), (equip_on_list, player_config, equip_info))
 
 }
+
+// Their codecs are compiled once, in EquipRecords.cpp.
+#define ZR_EQUIP_RECORDS ZRServer::ApiEquipmentEquipVO
+ZR_JSON_EXTERN_CODECS(ZR_EQUIP_RECORDS)

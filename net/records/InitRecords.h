@@ -1,4 +1,5 @@
 #pragma once
+#include "core/json/JsonCodec.h"
 #include "net/records/CityRecords.h"
 #include "net/records/RewardRecords.h"
 #include <cstdint>
@@ -49,3 +50,9 @@ struct FTEServerVO : ZRServerVO {
 BOOST_DESCRIBE_STRUCT(FTEServerVO, (ZRServerVO), (inventory, player_config))
 
 }
+
+// Their codecs are compiled once, in InitRecords.cpp.
+#define ZR_INIT_RECORDS \
+    ZRServer::ReceiveInitItemVO, ZRServer::ReceiveInitBuffVO, ZRServer::ReceiveInitSkillVO, ZRServer::ReceiveInitResearchVO, \
+    ZRServer::ReceiveInitTaskVO, ZRServer::FTEServerVO
+ZR_JSON_EXTERN_CODECS(ZR_INIT_RECORDS)

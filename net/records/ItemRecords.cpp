@@ -1,4 +1,5 @@
 #include "net/records/ItemRecords.h"
+#include "core/json/Json.h"
 #include "core/json/JsonUtil.h"
 #include <string_view>
 
@@ -29,3 +30,5 @@ void PeddlerItem::ParseItemReward(std::vector<std::vector<int32_t>>& out) const 
 void PeddlerItem::ParsePrice(std::vector<std::vector<int32_t>>& out) const { ReadNumberLists(price, out); }
 
 }
+
+ZR_JSON_CODECS(ZR_ITEM_RECORDS)

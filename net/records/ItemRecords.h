@@ -1,4 +1,5 @@
 #pragma once
+#include "core/json/JsonCodec.h"
 #include "net/records/CityRecords.h"
 #include "net/records/RewardRecords.h"
 #include "net/records/WishRecords.h"
@@ -81,3 +82,9 @@ struct RefreshPeddlerItemsVO : ZRServerVO {
 BOOST_DESCRIBE_STRUCT(RefreshPeddlerItemsVO, (ZRServerVO), (time_limit_shop, player_resource))
 
 }
+
+// Their codecs are compiled once, in ItemRecords.cpp.
+#define ZR_ITEM_RECORDS \
+    ZRServer::ReceiveUseItemVO, ZRServer::ReceiveBuyItemVO, ZRServer::PeddlerItem, ZRServer::TimeLimitShop, \
+    ZRServer::GetPeddlerItemsVO, ZRServer::BuyPeddlerItemVO, ZRServer::RefreshPeddlerItemsVO
+ZR_JSON_EXTERN_CODECS(ZR_ITEM_RECORDS)

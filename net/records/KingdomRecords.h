@@ -1,4 +1,5 @@
 #pragma once
+#include "core/json/JsonCodec.h"
 #include "net/transport/ZRServerVO.h"
 #include <cstdint>
 #include <string>
@@ -29,3 +30,7 @@ struct ReceiveKingDomVO : ZRServerVO {
 BOOST_DESCRIBE_STRUCT(ReceiveKingDomVO, (ZRServerVO), (servers))
 
 }
+
+// Their codecs are compiled once, in KingdomRecords.cpp.
+#define ZR_KINGDOM_RECORDS ZRServer::ApiKingdomVO, ZRServer::ReceiveKingDomVO
+ZR_JSON_EXTERN_CODECS(ZR_KINGDOM_RECORDS)

@@ -1,4 +1,5 @@
 #pragma once
+#include "core/json/JsonCodec.h"
 #include "net/records/CityRecords.h"
 #include "net/transport/ZRServerVO.h"
 #include <cstdint>
@@ -67,3 +68,9 @@ struct ApiPlayerTroops : ZRServerVO {
 BOOST_DESCRIBE_STRUCT(ApiPlayerTroops, (ZRServerVO), (troops, traps, hold_troops))
 
 }
+
+// Their codecs are compiled once, in LoginRecords.cpp.
+#define ZR_LOGIN_RECORDS \
+    ZRServer::ReceiveVerifyLineServerVO, ZRServer::ReceiveVerifyGameServerVO, ZRServer::ReceiveCheckPlayerVO, ZRServer::ReceiveStartGameVO, \
+    ZRServer::ReceiveInitBuildingVO, ZRServer::ReceiveInitJobListVO, ZRServer::ApiPlayerTroops
+ZR_JSON_EXTERN_CODECS(ZR_LOGIN_RECORDS)

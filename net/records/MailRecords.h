@@ -1,5 +1,6 @@
 #pragma once
 #include "net/records/RewardRecords.h"
+#include "core/json/JsonCodec.h"
 #include "net/transport/ZRServerVO.h"
 #include <boost/json/value.hpp>
 #include <cstdint>
@@ -85,3 +86,10 @@ struct AllianceAcceptResponseVO : ZRServerVO {
 BOOST_DESCRIBE_STRUCT(AllianceAcceptResponseVO, (ZRServerVO), (alliance_invite, player_config))
 
 }
+
+// Their codecs are compiled once, in MailRecords.cpp.
+#define ZR_MAIL_RECORDS                                                                                                          \
+    ZRServer::ApiUpdateMessage, ZRServer::ReceiveSendMessageVO, ZRServer::ApiMessageVO, ZRServer::ReceiveMessageMaxID,            \
+        ZRServer::ReceiveMessageVO, ZRServer::SingleMessageVO, ZRServer::ReceiveSendGiftVO, ZRServer::ApiReplyAllianceInviteVO, \
+        ZRServer::AllianceAcceptResponseVO
+ZR_JSON_EXTERN_CODECS(ZR_MAIL_RECORDS)

@@ -1,4 +1,5 @@
 #pragma once
+#include "core/json/JsonCodec.h"
 #include "net/transport/ZRServerVO.h"
 #include <cstdint>
 #include <map>
@@ -123,3 +124,9 @@ BOOST_DESCRIBE_STRUCT(ServerResponseTileInfo, (ServerResponseUpdateSceneObj),
         res_amount_got, dragon_type, dragon_level))
 
 }
+
+// Their codecs are compiled once, in MapRecords.cpp.
+#define ZR_MAP_RECORDS \
+    ZRServer::ApiThroneDetailsVO, ZRServer::ApiOccupyAlliance, ZRServer::ApiSceneObj, ZRServer::ApiMapViewPoint, \
+    ZRServer::ApiThroneTowerVO, ZRServer::ServerResponseUpdateSceneObj, ZRServer::ServerResponseTileInfo
+ZR_JSON_EXTERN_CODECS(ZR_MAP_RECORDS)

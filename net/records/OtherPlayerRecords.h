@@ -1,4 +1,5 @@
 #pragma once
+#include "core/json/JsonCodec.h"
 #include "net/records/RewardRecords.h"
 #include <cstdint>
 #include <map>
@@ -38,3 +39,8 @@ struct OtherPlayerEquipInfo : ZRServerVO {
 BOOST_DESCRIBE_STRUCT(OtherPlayerEquipInfo, (ZRServerVO), (equip_list))
 
 }
+
+// Their codecs are compiled once, in OtherPlayerRecords.cpp.
+#define ZR_OTHER_PLAYER_RECORDS \
+    ZRServer::ServerResponseOtherPlayerInfo, ZRServer::OtherPlayerEquipInfo
+ZR_JSON_EXTERN_CODECS(ZR_OTHER_PLAYER_RECORDS)

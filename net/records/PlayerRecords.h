@@ -1,4 +1,5 @@
 #pragma once
+#include "core/json/JsonCodec.h"
 #include "net/records/RewardRecords.h"
 #include <cstdint>
 #include <map>
@@ -89,3 +90,9 @@ struct ReceiveResetSkillVO : ZRServerVO {
 BOOST_DESCRIBE_STRUCT(ReceiveResetSkillVO, (ZRServerVO), (player_config, player_resource, item, skills))
 
 }
+
+// Their codecs are compiled once, in PlayerRecords.cpp.
+#define ZR_PLAYER_RECORDS                                                                                                    \
+    ZRServer::ReceiveInitPlayerVO, ZRServer::ApiPlayerInfoVO, ZRServer::ReceiveChangePlayerConfigVO, ZRServer::ReceiveLevelUpSkillVO, \
+        ZRServer::ReceiveResetSkillVO
+ZR_JSON_EXTERN_CODECS(ZR_PLAYER_RECORDS)

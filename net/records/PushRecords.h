@@ -1,4 +1,5 @@
 #pragma once
+#include "core/json/JsonCodec.h"
 #include "net/transport/TimeSycVO.h"
 #include "net/transport/ZRServerVO.h"
 #include <cstdint>
@@ -19,3 +20,7 @@ BOOST_DESCRIBE_STRUCT(ChatServerVO, (ZRServerVO), (player_id, player_name, msg, 
 
 
 }
+
+// Their codecs are compiled once, in PushRecords.cpp.
+#define ZR_PUSH_RECORDS ZRServer::ChatServerVO
+ZR_JSON_EXTERN_CODECS(ZR_PUSH_RECORDS)

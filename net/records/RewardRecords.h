@@ -1,4 +1,5 @@
 #pragma once
+#include "core/json/JsonCodec.h"
 #include "net/transport/ZRServerVO.h"
 #include <cstdint>
 #include <map>
@@ -83,3 +84,9 @@ struct ApiReceiveRewardsVO {
 BOOST_DESCRIBE_STRUCT(ApiReceiveRewardsVO, (), (inventory, player_config, player_resource, alliance, equip_list))
 
 }
+
+// Their codecs are compiled once, in RewardRecords.cpp.
+#define ZR_REWARD_RECORDS \
+    ZRServer::ApiResourceVO, ZRServer::ApiPlayerConfig, ZRServer::AllianceInfoVO, ZRServer::PlayerEqupment, \
+    ZRServer::ApiReceiveRewardsVO
+ZR_JSON_EXTERN_CODECS(ZR_REWARD_RECORDS)

@@ -1,4 +1,5 @@
 #pragma once
+#include "core/json/JsonCodec.h"
 #include "net/records/CityRecords.h"
 #include "net/records/DragonRecords.h"
 #include "net/records/MailRecords.h"
@@ -142,3 +143,10 @@ BOOST_DESCRIBE_STRUCT(ServerResponseVO, (ZRServerVO),
         merchant_status_in_city, equip_list, equip_on_list, player_dragon, move_city_reason))
 
 }
+
+// Their codecs are compiled once, in ServerResponseVO.cpp.
+#define ZR_SERVER_RESPONSE_RECORDS \
+    ZRServer::ApiCityState, ZRServer::ApiWatchTowerNotify, ZRServer::ApiMarchNotify, ZRServer::ApiNotice, \
+    ZRServer::BanServerVO, ZRServer::Activity_LevelServerVo, ZRServer::ApiServerKingFlag, ZRServer::ApiAllianceResearchVO, \
+    ZRServer::EvaGiftServerVO, ZRServer::ApiMerchantInCityVO, ZRServer::ServerResponseVO
+ZR_JSON_EXTERN_CODECS(ZR_SERVER_RESPONSE_RECORDS)

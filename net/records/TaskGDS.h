@@ -1,4 +1,5 @@
 #pragma once
+#include "core/json/JsonCodec.h"
 #include "core/records/ZRClientVO.h"
 #include <boost/describe/class.hpp>
 #include <cstdint>
@@ -23,3 +24,7 @@ BOOST_DESCRIBE_STRUCT(TaskGDS, (),
         mission_type, type_target, count, script, mission_name, reward_exp, reward_food, reward_wood, reward_stone, reward_ore,
         reward_silver, reward_gold, reward_clan, item_id1, item_count1, item_id2, item_count2, item_id3, item_count3, item_id4,
         item_count4))
+
+// Their codecs are compiled once, in TaskGDS.cpp.
+#define ZR_TASK_GDS_RECORDS TaskGDS
+ZR_JSON_EXTERN_CODECS(ZR_TASK_GDS_RECORDS)

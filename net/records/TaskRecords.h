@@ -1,6 +1,7 @@
 #pragma once
 #include "net/records/CityRecords.h"
 #include "net/records/RewardRecords.h"
+#include "core/json/JsonCodec.h"
 #include "net/transport/ZRServerVO.h"
 #include <boost/describe/class.hpp>
 #include <cstdint>
@@ -78,3 +79,9 @@ struct RefreshAllianceTaskListVO : ZRServerVO {
 BOOST_DESCRIBE_STRUCT(RefreshAllianceTaskListVO, (ZRServerVO), (refresh, list, gds_list, player_resource))
 
 }
+
+// Their codecs are compiled once, in TaskRecords.cpp.
+#define ZR_TASK_RECORDS                                                                                                        \
+    ZRServer::ApiAllianceTaskVO, ZRServer::GDSAllianceTaskVO, ZRServer::GetAllianceTaskListVO, ZRServer::GetAllianceTaskDicVO, \
+        ZRServer::AcceptTaskVO, ZRServer::AcceptAllianceTaskVO, ZRServer::StartAllianceTaskVO, ZRServer::RefreshAllianceTaskListVO
+ZR_JSON_EXTERN_CODECS(ZR_TASK_RECORDS)

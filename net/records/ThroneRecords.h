@@ -1,4 +1,5 @@
 #pragma once
+#include "core/json/JsonCodec.h"
 #include "net/records/MapRecords.h"
 #include <cstdint>
 #include <memory>
@@ -76,3 +77,11 @@ struct ReceiveThroneTitleInfo : ZRServerVO {
 BOOST_DESCRIBE_STRUCT(ReceiveThroneTitleInfo, (ZRServerVO), (title_info))
 
 }
+
+// Their codecs are compiled once, in ThroneRecords.cpp.
+#define ZR_THRONE_RECORDS \
+    ZRServer::ReceiveThroneTowerVO, ZRServer::ReceiveThroneDetailsVO, ZRServer::ApiThroneKingVO, \
+    ZRServer::ReceiveThroneKingListVO, ZRServer::ApiThroneTitlesVO, ZRServer::ReceiveThroneTitlesVO, \
+    ZRServer::ApiThroneGiftVO, ZRServer::ReceiveThroneGiftsVO, ZRServer::ApiThroneTitleInfo, \
+    ZRServer::ReceiveThroneTitleInfo
+ZR_JSON_EXTERN_CODECS(ZR_THRONE_RECORDS)

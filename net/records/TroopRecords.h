@@ -1,4 +1,5 @@
 #pragma once
+#include "core/json/JsonCodec.h"
 #include "net/records/CityRecords.h"
 #include "net/records/RewardRecords.h"
 #include <cstdint>
@@ -97,3 +98,11 @@ struct ReceiveDismissTroopWoundedVO : ZRServerVO {
 BOOST_DESCRIBE_STRUCT(ReceiveDismissTroopWoundedVO, (ZRServerVO), (hold_troops))
 
 }
+
+// Their codecs are compiled once, in TroopRecords.cpp.
+#define ZR_TROOP_RECORDS \
+    ZRServer::ApiTroopSetting, ZRServer::TroopSettingList, ZRServer::ReceiveTrainVO, ZRServer::ReceiveTrainCollectVO, \
+    ZRServer::ReceiveInstantTrainVO, ZRServer::ReceiveTrainCancelVO, ZRServer::ReceiveHealTroopVO, \
+    ZRServer::ReceiveInstantHealTroopVO, ZRServer::ReceiveHospitalCollectVO, ZRServer::ReceiveDismissTroopInCityVO, \
+    ZRServer::ReceiveDismissTroopWoundedVO
+ZR_JSON_EXTERN_CODECS(ZR_TROOP_RECORDS)

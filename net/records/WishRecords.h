@@ -1,4 +1,5 @@
 #pragma once
+#include "core/json/JsonCodec.h"
 #include "net/transport/ZRServerVO.h"
 #include <cstdint>
 #include <vector>
@@ -18,3 +19,7 @@ struct WishTreeVO : ZRServerVO {
 BOOST_DESCRIBE_STRUCT(WishTreeVO, (ZRServerVO), (wish_exp, wish_level, last_wish_time, free_count, item_count, wish_content))
 
 }
+
+// Their codecs are compiled once, in WishRecords.cpp.
+#define ZR_WISH_RECORDS ZRServer::WishTypeVO, ZRServer::WishTreeVO
+ZR_JSON_EXTERN_CODECS(ZR_WISH_RECORDS)

@@ -1,4 +1,5 @@
 #pragma once
+#include "core/json/JsonCodec.h"
 #include "net/transport/ZRServerVO.h"
 #include <cstdint>
 
@@ -11,3 +12,7 @@ struct TimeSycVO : ZRServerVO {
 };
 
 }
+
+// Its codec is compiled once, in TimeSycVO.cpp.
+#define ZR_TIME_SYC_RECORDS ZRServer::TimeSycVO
+ZR_JSON_EXTERN_CODECS(ZR_TIME_SYC_RECORDS)

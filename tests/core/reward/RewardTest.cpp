@@ -35,6 +35,8 @@ public:
         loads.push_back("item:" + path);
         callback(nullptr);
     }
+    std::string itemDesc(int32_t) override { return "item.desc"; }
+    void cacheGridItem(int32_t, const std::vector<std::shared_ptr<engine::SceneObject>>&, const std::shared_ptr<engine::SceneObject>&) override { }
     std::vector<std::string> loads;
 };
 

@@ -190,6 +190,20 @@ TEST_F(UiScrollView, ContentThatFitsIsNotDraggedWhenAsked)
     Release();
 }
 
+TEST_F(UiScrollView, ACopyTakesTheSettingsButNotTheListeners)
+{
+    sv->MomentumAmount = 20;
+    sv->OnDragStarted = [] { };
+    auto copy = SceneObject::Instantiate(*view, root)->GetComponent<UIScrollView>();
+    ASSERT_NE(copy, nullptr);
+    EXPECT_EQ(copy->MomentumAmount, 20);
+    EXPECT_EQ(copy->GetMovement(), UIScrollView::Movement::Vertical);
+    EXPECT_FALSE(copy->OnMove) << "the original's listeners stay with it";
+    EXPECT_FALSE(copy->OnDragStarted);
+    copy->MoveRelative({ 0, 50, 0 });
+    EXPECT_EQ(moves, 0);
+}
+
 TEST_F(UiScrollView, TheScrollBarShowsThePositionAndMovesTheView)
 {
     auto barObject = Make("bar");

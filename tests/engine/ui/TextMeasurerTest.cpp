@@ -212,6 +212,28 @@ TEST(UiTextMeasurer, SymbolsOfTheBitmapFontAdvanceByTheirScaledWidth)
     EXPECT_EQ(m.CalculatePrintedSize("a#001b").x, 60);
 }
 
+TEST(UiFont, ABitmapFontDrawsItsGlyphRangesADynamicFontEverything)
+{
+    auto font = UIFont::Bitmap("Arabic", 24);
+    EXPECT_FALSE(font->HasGlyph(U'a')) << "no glyphs until ranges are added";
+    uint64_t version = font->Version();
+    font->AddGlyphs(0x0600, 0x06FF);
+    font->AddGlyphs(U'0', U'9');
+    font->AddGlyphs(U'z', U'a'); // reversed: nothing
+    EXPECT_GT(font->Version(), version);
+    for (char32_t ch : { char32_t { 0x0600 }, char32_t { 0x0627 }, char32_t { 0x06FF }, char32_t { U'5' } })
+        EXPECT_TRUE(font->HasGlyph(ch)) << static_cast<uint32_t>(ch);
+    for (char32_t ch : { char32_t { 0x05FF }, char32_t { 0x0700 }, char32_t { U'a' }, char32_t { U'z' } })
+        EXPECT_FALSE(font->HasGlyph(ch)) << static_cast<uint32_t>(ch);
+
+    EXPECT_FALSE(font->IsDynamic());
+    font->SetDynamicFont("Atlas/Fonts/DroidSansFallback");
+    EXPECT_TRUE(font->IsDynamic());
+    EXPECT_EQ(font->DynamicFontFile(), "Atlas/Fonts/DroidSansFallback");
+    EXPECT_TRUE(font->HasGlyph(U'a'));
+    EXPECT_TRUE(UIFont::Dynamic("f", 24)->HasGlyph(0x4E2D));
+}
+
 TEST(UiTextMeasurer, LinksAreRecordedPerGlyph)
 {
     TextLayout layout = Measurer().Layout("go [url=home]home[/url] now");

@@ -36,10 +36,12 @@
 #include "tests/game/GameFakes.h"
 #include "tests/support/EmptyFacade.h"
 #include "tests/support/GameServerFixture.h"
+#include "tests/support/TempFolder.h"
 #include "ui/frame/FrameNotifications.h"
 #include "ui/frame/ZRFrameManager.h"
 #include "ui/toast/ToasterNotification.h"
 #include <boost/json.hpp>
+#include <any>
 #include <functional>
 #include <map>
 #include <memory>
@@ -68,6 +70,8 @@ class Journal final : public ZR::MVC::Mediator {
 public:
     Journal() : Mediator("CatalogueJournal") { }
     std::vector<std::string> lines;
+    // The data of the last dialog shown.
+    std::any lastShown;
 
     ZR::MVC::NotificationInterests ListNotificationInterests() override
     {
@@ -109,6 +113,8 @@ public:
         interests.push_back({ ShowFrameNotication::NAME, [this](const ZR::MVC::NotificationPtr& n) {
                                  auto f = std::dynamic_pointer_cast<ShowFrameNotication>(n);
                                  lines.push_back("show " + (f ? f->ID + " " + f->ContentId + " " + f->StyleID : "?"));
+                                 if (f)
+                                     lastShown = f->Data;
                              } });
         interests.push_back({ ToasterNotification::SHOW_TOASTER, [this](const ZR::MVC::NotificationPtr& n) {
                                  auto t = std::dynamic_pointer_cast<ToasterNotification>(n);
@@ -282,6 +288,8 @@ public:
     }
     static bool Showing(int32_t code) { return NetIndicatorManager::Instance().IndicatorList.count(NetIndicatorManager::getMutexName(code)) != 0; }
 
+    // Item markers and other preferences stay in a folder of the test's own.
+    PlatformTempFolder tempFolder;
     static constexpr int32_t HEARTBEAT = 11003;
     static constexpr int32_t MARKER = 19999;
 

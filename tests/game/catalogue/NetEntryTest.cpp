@@ -115,11 +115,11 @@ TEST_F(NetEntryTest, ValuesThatDoNotFitTheirKeysSendNothingAndSayWhy)
         { "a text for a number", [] { NetCall(ONE_INT).Args(std::string("1")).Send(); }, "13011: argument \"a\" does not fit its width" },
         { "a boolean for a number", [] { NetCall(ONE_INT).Args(true).Send(); }, "13011: argument \"a\" does not fit its width" },
         { "too few values", [] { NetCall(ONE_INT).Args().Send(); }, "13011: argument \"a\" has no value" },
-        { "too many values", [] { NetCall(ONE_INT).Args(1, 2).Send(); }, "13011: argument \"\" more values than keys" },
+        { "too many values", [] { NetCall(ONE_INT).Args(1, 2).Send(); }, "13011: more values than keys, request not sent" },
         { "an optional for a key sent always", [] { NetCall(ONE_INT).Args(std::optional<int32_t>(1)).Send(); },
             "13011: argument \"a\" is sent always, not on a condition" },
         { "a guest read without an address", [] { NetCall(GUEST_READ).Args().Send(); },
-            "11008: argument \"address\" no kingdom address for the guest socket" },
+            "11008: no kingdom address for the guest socket, request not sent" },
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);

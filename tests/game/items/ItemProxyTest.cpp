@@ -237,6 +237,24 @@ TEST_F(ItemProxyTest, DisplayRecordsAreFoundByNameAndShared)
     EXPECT_EQ(reward.count, std::optional<int32_t>(3));
 }
 
+TEST_F(ItemProxyTest, TheGridsReachDescriptionsAndCellDisposalThroughTheDisplay)
+{
+    auto display = IItemDisplay::Instance();
+    ASSERT_TRUE(display);
+    EXPECT_EQ(display->itemDesc(40101), "item.rename.desc");
+    EXPECT_EQ(display->itemDesc(11001), "rune.desc");
+    EXPECT_EQ(display->itemDesc(99999), "None");
+
+    engine::Application app { engine::Clock::Mode::Manual };
+    auto grid = engine::SceneObject::Create("grid");
+    std::vector<std::shared_ptr<engine::SceneObject>> cells { engine::SceneObject::Create("a", grid), engine::SceneObject::Create("b", grid) };
+    display->cacheGridItem(7, cells, grid);
+    EXPECT_TRUE(cells[0]->IsDestroyed()) << "at once, not at the end of the frame";
+    EXPECT_TRUE(cells[1]->IsDestroyed());
+    EXPECT_EQ(grid->ChildCount(), 0);
+    EXPECT_FALSE(grid->IsDestroyed()) << "the parent is not touched";
+}
+
 TEST_F(ItemProxyTest, SecondQueueDataListsTheQueueItemsInTableOrder)
 {
     auto proxy = IItemProxy::Instance();

@@ -1,0 +1,4 @@
+#include "net/records/TaskGDS.h"
+#include "core/json/Json.h"
+
+ZR_JSON_CODECS(ZR_TASK_GDS_RECORDS)

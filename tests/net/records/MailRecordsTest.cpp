@@ -1,0 +1,8 @@
+#include "net/records/MailRecords.h"
+#include "tests/net/records/RecordChecks.h"
+
+namespace {
+
+ZR_RECORD_CHECKS(MailRecords, {}, ZR_MAIL_RECORDS);
+
+}
