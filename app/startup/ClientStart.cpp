@@ -1,5 +1,5 @@
 #include "app/startup/ClientStart.h"
-#include "app/mainscene/MainScene.h"
+#include "game/mainscene/MainScene.h"
 #include "app/startup/AppServices.h"
 #include "app/startup/DevLogin.h"
 #include "app/startup/LoadingScene.h"
