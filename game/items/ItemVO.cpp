@@ -1,6 +1,6 @@
 #include "game/items/ItemVO.h"
-#include "content/tables/ItemTables.h"
 #include "content/tables/EquipTables.h"
+#include "content/tables/ItemTables.h"
 #include "game/equip/EquipProxy.h"
 #include "game/items/ItemProxy.h"
 
@@ -41,7 +41,7 @@ int32_t ItemVO::quality() const
     if (IsMaterial())
         return m_materialGDS ? m_materialGDS->MATERIAL_QUALITY : 0;
     if (IsGem())
-        return EquipProxy::getGemLevel(m_id);
+        return EquipProxy::GemLevelOf(m_id);
     return 0;
 }
 
