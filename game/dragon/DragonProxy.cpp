@@ -42,3 +42,9 @@ void DragonProxy::SeedDragon(const DragonPtr& dragon, const ZRServer::DragonInfo
     if (sendNoti)
         SendNotification(std::make_shared<DragonUpgradeNotication>(DragonUpgradeNotication::UPDATE_DRAGON_STATUS, dragon));
 }
+
+DragonProxy::DragonPtr DragonProxy::getTravalDragon() const
+{
+    const auto it = std::find_if(dragonList.begin(), dragonList.end(), [](const DragonPtr& d) { return d && d->IsTravaling(); });
+    return it != dragonList.end() ? *it : nullptr;
+}

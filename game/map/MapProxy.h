@@ -1,12 +1,53 @@
 #pragma once
 #include "core/mvc/Proxy.h"
+#include <cstdint>
+#include <map>
 #include <memory>
+#include <string>
 #include <string_view>
 
-// The world map model. Holds nothing yet: its cells and march lines come with the map.
+class MapLayout;
+namespace ZRClient {
+class MapVO;
+struct MarchLineVO;
+}
+
+// The world map model. So far it owns the cell cache, the layout and the table of march
+// routes, and answers the grid and throne-area questions; streaming from the server and
+// the menu, placement and texture state come with the map.
 class MapProxy final : public ZR::MVC::Proxy {
 public:
     static constexpr std::string_view NAME = "MapProxy";
-    MapProxy() : Proxy(NAME) { }
+    MapProxy();
+    ~MapProxy() override;
     static std::shared_ptr<MapProxy> Instance() { return FindRegistered<MapProxy>(NAME); }
+
+    // A grid index: the unit of GRID_LEN by GRID_LEN cells in which cells are asked for.
+    struct VectorInt2 {
+        int32_t x { 0 };
+        int32_t y { 0 };
+        friend constexpr bool operator==(VectorInt2 a, VectorInt2 b) = default;
+        friend VectorInt2 operator-(VectorInt2 a, VectorInt2 b);
+        // The low 16 bits of x, with y above them.
+        int32_t GetHashCode() const;
+        // "(x,y)".
+        std::string ToString() const;
+    };
+
+    // The grid of a local cell: x / 10 and y / 10 truncated toward zero, less 1 for a
+    // negative coordinate.
+    static VectorInt2 GetGridIndex(int32_t x, int32_t y);
+    // The throne area: within hex distance 20 of the middle cell (399, 399).
+    static bool IsIceAndFire(int32_t localX, int32_t localY);
+
+    // Created on first use, kept as long as the proxy.
+    std::shared_ptr<ZRClient::MapVO> MapVO();
+    MapLayout& Layout();
+
+    // The march routes on the map, by the route object's id.
+    std::map<int64_t, std::shared_ptr<ZRClient::MarchLineVO>> marchLineLib;
+
+private:
+    std::shared_ptr<ZRClient::MapVO> _map;
+    std::unique_ptr<MapLayout> _layout;
 };
