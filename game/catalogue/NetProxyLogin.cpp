@@ -20,6 +20,7 @@
 #include "game/player/AccountProxy.h"
 #include "game/player/PlayerProxy.h"
 #include "game/troops/HospitalProxy.h"
+#include "net/records/KingdomRecords.h"
 #include "net/records/LoginRecords.h"
 #include "platform/AppsFlyerProxy.h"
 #include "platform/SDKTrackerCallbacks.h"

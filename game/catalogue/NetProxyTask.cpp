@@ -1,21 +1,22 @@
+// Quests and the three timed-quest lists.
 #include "core/mvc/DefaultNotication.h"
-#include "core/mvc/Facade.h"
-#include "game/quest/TaskProxy.h"
+#include "game/catalogue/NetEntry.h"
 #include "game/catalogue/NetProxy.h"
-#include "game/catalogue/NetRequest.h"
+#include "game/catalogue/NetSteps.h"
+#include "game/quest/TaskProxy.h"
 #include "net/records/TaskRecords.h"
-#include "net/transport/NetAPI.h"
-#include <memory>
 #include <string>
 
 using namespace ZRServer;
+using namespace NetSteps;
+using SendAPI = NetAPI::SendAPI;
 
 namespace {
 
 // The timed-quest lists (alliance, personal, VIP), applied in this order.
 constexpr int32_t TIME_TASK_TYPES[] = { 1, 2, 3 };
 
-void SeedTimeTasks(const GetAllianceTaskDicVO& reply)
+void SeedTimeTasks(const GetAllianceTaskDicVO& reply, NetCall<GetAllianceTaskDicVO>&)
 {
     // The quest model may be gone by the time the reply comes (soft restart).
     auto tasks = TaskProxy::Instance();
@@ -32,12 +33,10 @@ void SeedTimeTasks(const GetAllianceTaskDicVO& reply)
     }
 }
 
+const NetEntry<GetAllianceTaskDicVO> INIT_ALL_TIME_QUEST { {
+    .code = SendAPI::INIT_ALL_TIME_QUEST, .road = NetRoad::Send },
+    { SeedTimeTasks, Notify(DefaultNotication::UPDATE_TIME_TASK_LIST) } };
+
 }
 
-void NetProxy::OnInitAllTimeTasklist()
-{
-    NetRequest::Send<GetAllianceTaskDicVO>(NetAPI::SendAPI::INIT_ALL_TIME_QUEST, ZR::Net::ZRArgs {}, [](const GetAllianceTaskDicVO& reply) {
-        SeedTimeTasks(reply);
-        DefaultNotication::Send(DefaultNotication::UPDATE_TIME_TASK_LIST);
-    });
-}
+void NetProxy::OnInitAllTimeTasklist() { NetCall(INIT_ALL_TIME_QUEST).Args().Send(); }

@@ -1,7 +1,8 @@
 #pragma once
 #include "core/mvc/Proxy.h"
 #include "core/services/ICityProxy.h"
-#include "net/records/CityRecords.h"
+#include "game/city/CityVO.h"
+#include "game/troops/TroopVO.h"
 #include <cstdint>
 #include <map>
 #include <memory>
@@ -9,25 +10,55 @@
 #include <string_view>
 #include <vector>
 
-// The city model: what the login chain seeds into it so far (the city, its troops and
-// traps, buildings and timed jobs); the city subsystem builds on it.
+namespace ZRServer {
+struct ApiBuildingVO;
+struct ApiJobVO;
+struct ReceiveInitCityVO;
+}
+
+// The city model: the city record with its buildings and timed jobs, and the city's
+// troops and traps by type. What the login chain and the request catalogue seed into
+// it; the city subsystem builds on it.
 class CityProxy final : public ZR::MVC::Proxy, public ICityProxy {
 public:
     static constexpr std::string_view NAME = "CityProxy";
+    static constexpr std::string_view UPDATE_BUILDING = "UpdateBuildingNotication";
+    static constexpr std::string_view WORKER_PAY = "worker_pay";
+
     CityProxy() : Proxy(NAME) { }
     static std::shared_ptr<CityProxy> Instance() { return FindRegistered<CityProxy>(NAME); }
 
-    ZRServer::ReceiveInitCityVO City;
-    std::map<std::string, int32_t> troops, traps;
-    std::vector<ZRServer::ApiBuildingVO> buildings;
-    std::vector<ZRServer::ApiJobVO> workers;
+    using Counts = std::map<std::string, int32_t>;
+    using Troops = std::map<int32_t, ZRClient::TroopPtr>;
 
-    void Seed(const ZRServer::ReceiveInitCityVO& reply, bool /*refresh*/) { City = reply; }
-    void SeedTroops(const std::map<std::string, int32_t>& counts) { troops = counts; }
-    void SeedTraps(const std::map<std::string, int32_t>& counts) { traps = counts; }
-    void SeedBuildings(const std::vector<ZRServer::ApiBuildingVO>& list) { buildings = list; }
-    // Jobs arrive in two lists (the player's and the alliance's); both are kept.
-    void SeedWorkers(const std::vector<ZRServer::ApiJobVO>& list) { workers.insert(workers.end(), list.begin(), list.end()); }
+    ZRClient::CityVO City;
+    // By type id.
+    Troops troops, traps;
+
+    // The city record; then "update_city_defense" and "cityStateUpdate". A target kingdom
+    // above 0 becomes the kingdom on view.
+    void Seed(const ZRServer::ReceiveInitCityVO& reply, bool isShowTeleportAni);
+    // Counts by type id text; missing records are made. Then "updateTroops" / "updateTraps".
+    void SeedTroops(const Counts& counts);
+    void SeedTraps(const Counts& counts);
+    void SeedBuildings(const std::vector<ZRServer::ApiBuildingVO>& list);
+    // Updates or adds the building of that id, removes it at status -1; then
+    // "UpdateBuildingNotication".
+    void SeedBuilding(const ZRServer::ApiBuildingVO& building, bool fromCollect);
+    void SeedWorkers(const std::vector<ZRServer::ApiJobVO>& list);
+    // Updates or adds the job of that id and type; jobs of another player or of another
+    // alliance are not the city's. A job of the paid building queue sends "worker_pay".
+    void SeedWorker(const ZRServer::ApiJobVO& job, bool notify);
+
+    int32_t getTotalCityTroop() const;
+    // The troop and trap training jobs, in list order.
+    std::vector<ZRClient::WorkerPtr> GetTrainWorkers() const;
+    // The city's record of a troop type; made (count 0) when missing.
+    ZRClient::TroopPtr GetTroop(int32_t typeId);
+    int32_t getTroopCount(int32_t typeId) const;
 
     int32_t CityFromWorldId() const override { return City.from_world_id; }
+
+private:
+    void SeedCounts(Troops& into, const Counts& counts);
 };

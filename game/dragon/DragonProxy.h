@@ -28,4 +28,6 @@ public:
     void SeedDragon(const DragonPtr& dragon, const ZRServer::DragonInfoApi& info, bool sendNoti);
     // The first dragon of the list that is travelling; null when none is.
     DragonPtr getTravalDragon() const;
+    // The dragon whose stage job this is; null when none.
+    DragonPtr getStageJobDragonVO(int64_t stageJobId) const;
 };

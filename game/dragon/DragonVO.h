@@ -23,6 +23,7 @@ public:
         endTime = info.job_end_time;
         dragon_type = info.dragon_type;
         dragon_id = info.dragon_id;
+        stage_jw_id = info.stage_jw_id;
     }
 
     int64_t id() const { return dragon_id; }
@@ -35,4 +36,6 @@ public:
     int32_t endTime { 0 };
     int32_t dragon_type { 0 };
     int64_t dragon_id { 0 };
+    // The job of its stage, while one runs.
+    int64_t stage_jw_id { 0 };
 };

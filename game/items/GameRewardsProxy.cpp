@@ -3,6 +3,11 @@
 #include "game/equip/EquipProxy.h"
 #include "core/utils/IdText.h"
 #include "game/items/ItemProxy.h"
+#include "game/player/PlayerProxy.h"
+#include "ui/frame/ContentID.h"
+#include "ui/frame/WindowID.h"
+#include "ui/frame/WindowStyle.h"
+#include "ui/frame/ZRFrameManager.h"
 #include "net/records/AllianceRecords.h"
 #include <algorithm>
 #include <limits>
@@ -15,7 +20,12 @@ void GameRewardsProxy::SeedRewards(const ZRServer::ApiReceiveRewardsVO& rewards)
     if (rewards.equip_list)
         if (auto equipment = EquipProxy::Instance())
             equipment->ChangePlayerEquip(*rewards.equip_list);
-    // player_resource and player_config wait for the player model to seed them.
+    if (auto player = PlayerProxy::Instance()) {
+        if (rewards.player_resource)
+            player->SeedResource(*rewards.player_resource);
+        if (rewards.player_config)
+            player->SeedConfig(*rewards.player_config);
+    }
     if (rewards.alliance)
         if (auto alliance = AllianceProxy::Instance())
             alliance->SeedAllianceVO(rewards.alliance, std::nullopt, 0, 0);
@@ -34,4 +44,16 @@ GameRewardsProxy::Counts GameRewardsProxy::GetChangeRewards(const std::optional<
         changes[key] = static_cast<int32_t>(std::clamp<int64_t>(change, std::numeric_limits<int32_t>::min(), std::numeric_limits<int32_t>::max()));
     }
     return changes;
+}
+
+void GameRewardsProxy::NotifyChestObtainView(const ZRServer::ApiReceiveRewardsVO& rewards)
+{
+    if (!rewards.inventory)
+        return;
+    auto items = ItemProxy::Instance();
+    auto frames = ZRFrameManager::Instance();
+    if (!items || !frames)
+        return;
+    frames->Show(std::string(WindowID::OBTAIN_DIALOG), std::string(ContentID::OBTAIN_CONTENT), items->ItemsDValue(*rewards.inventory, false),
+        std::string(WindowStyle::TRANSFORM_WINDOW));
 }

@@ -8,8 +8,8 @@
 #include <string>
 #include <string_view>
 
-// Applies the common reward block of replies to the models and tells what it changes in
-// the inventory. So far without the obtain dialog, which comes with its view.
+// Applies the common reward block of replies to the models, tells what it changes in the
+// inventory and opens the obtain dialog of a chest.
 class GameRewardsProxy final : public ZR::MVC::Proxy {
 public:
     static constexpr std::string_view NAME = "GameRewardsProxy";
@@ -24,4 +24,7 @@ public:
     // Compare before seeding: afterwards every change is 0.
     Counts GetChangeRewards(const ZRServer::ApiReceiveRewardsVO& rewards) const { return GetChangeRewards(rewards.inventory); }
     Counts GetChangeRewards(const std::optional<Counts>& inventory) const;
+    // "obtain_dialog" listing the item rises of the block's inventory over the counts held
+    // now (so before the block is applied); nothing without an inventory.
+    void NotifyChestObtainView(const ZRServer::ApiReceiveRewardsVO& rewards);
 };

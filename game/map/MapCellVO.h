@@ -13,13 +13,13 @@
 namespace ZRServer {
 struct ApiSceneObj;
 }
-class ThroneVO;
 struct MapMerchantVO;
 
 namespace ZRClient {
 
 struct AllianceBuildingVO;
 struct AllianceVO;
+struct ThroneVO;
 
 // One world-map cell: where it is (kingdom, local coordinate, the kingdom's origin), its
 // terrain (from the terrain library), and the object on it as the server last described

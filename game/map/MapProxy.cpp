@@ -2,15 +2,18 @@
 #include "core/map/MapConstants.h"
 #include "core/map/MapGeometry.h"
 #include "core/map/MapLayout.h"
+#include "core/records/ZRGameVO.h"
+#include "game/map/MapCellVO.h"
 #include "game/map/MapVO.h"
 #include "game/march/MarchLineVO.h"
+#include "net/records/MapRecords.h"
 #include <fmt/format.h>
 
 namespace {
 constexpr int32_t THRONE_RADIUS = 20;
 }
 
-MapProxy::MapProxy() : Proxy(NAME) { }
+MapProxy::MapProxy() : Proxy(NAME), coord5(std::make_unique<ZRClient::MapCellVO>()) { }
 
 MapProxy::~MapProxy() = default;
 
@@ -52,4 +55,17 @@ MapLayout& MapProxy::Layout()
     if (!_layout)
         _layout = std::make_unique<MapLayout>();
     return *_layout;
+}
+
+void MapProxy::SeedHeroAttackStreakInfo(const ZRServer::ServerResponseTileInfo& info)
+{
+    coord5->Seed(info.x, info.y, ZRGameVO::kid);
+    const auto cell = MapVO()->GetCell(coord5->worldx(), coord5->worldy());
+    if (cell->obj_id != info.obj_id)
+        return;
+    cell->obj_type = info.obj_type;
+    if (!cell->isMonster())
+        return;
+    cell->extraInfo.attackTime = info.attack_time;
+    cell->extraInfo.streakLevel = info.streak_level;
 }

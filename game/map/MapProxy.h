@@ -8,13 +8,17 @@
 
 class MapLayout;
 namespace ZRClient {
+class MapCellVO;
 class MapVO;
 struct MarchLineVO;
 }
+namespace ZRServer {
+struct ServerResponseTileInfo;
+}
 
 // The world map model. So far it owns the cell cache, the layout and the table of march
-// routes, and answers the grid and throne-area questions; streaming from the server and
-// the menu, placement and texture state come with the map.
+// routes, answers the grid and throne-area questions, and takes the single-cell replies;
+// streaming from the server and the menu, placement and texture state come with the map.
 class MapProxy final : public ZR::MVC::Proxy {
 public:
     static constexpr std::string_view NAME = "MapProxy";
@@ -44,10 +48,16 @@ public:
     std::shared_ptr<ZRClient::MapVO> MapVO();
     MapLayout& Layout();
 
+    // The reply's cell in the player's own kingdom, when it holds the reply's object: its
+    // object type, and for a monster its attack time and streak. No notification.
+    void SeedHeroAttackStreakInfo(const ZRServer::ServerResponseTileInfo& info);
+
     // The march routes on the map, by the route object's id.
     std::map<int64_t, std::shared_ptr<ZRClient::MarchLineVO>> marchLineLib;
 
 private:
     std::shared_ptr<ZRClient::MapVO> _map;
     std::unique_ptr<MapLayout> _layout;
+    // Turns the streak reply's local cell into a world one; no record made per reply.
+    std::unique_ptr<ZRClient::MapCellVO> coord5;
 };

@@ -17,9 +17,9 @@ constexpr int32_t CASTLE_BUILDING = 1;
 
 int32_t CastleLevel(const CityProxy& city)
 {
-    for (const auto& building : city.buildings)
-        if (building.type_id == CASTLE_BUILDING)
-            return building.level;
+    for (const auto& building : city.City.buildings)
+        if (building && building->type_id == CASTLE_BUILDING)
+            return building->level;
     return 0;
 }
 

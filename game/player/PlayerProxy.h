@@ -4,13 +4,22 @@
 #include "core/services/IPlayerAllianceId.h"
 #include "core/services/IPlayerProxy.h"
 #include "net/records/PlayerRecords.h"
+#include <array>
 #include <cstdint>
 #include <memory>
 #include <string_view>
+#include <vector>
 
-// The player model: what start-up and the login chain need of it so far (the user id the
-// line server hands out, the player record of 13001, the alliance id, the tutorial step,
-// the gold check of the requests that spend gold and the mute toast).
+namespace ZRServer {
+struct ServerResponseOtherPlayerInfo;
+struct OtherPlayerEquipInfo;
+}
+
+// The player model: what start-up, the login chain and the request catalogue need of it
+// so far (the user id the line server hands out, the player record of 13001 with the
+// resources and configuration replies change, the alliance id, the tutorial step, the
+// gold check of the requests that spend gold, the mute toast and the profile of another
+// player).
 class PlayerProxy final : public ZR::MVC::Proxy, public IPlayerProxy, public IPlayerAllianceId, public INetPlayerProxy {
 public:
     static constexpr std::string_view NAME = "PlayerProxy";
@@ -24,6 +33,22 @@ public:
     ZRServer::ReceiveInitPlayerVO player;
 
     void Seed(const ZRServer::ReceiveInitPlayerVO& reply) { player = reply; }
+    // The resources of a reply; records what each changed by.
+    void SeedResource(const ZRServer::ApiResourceVO& resource);
+    // The configuration of a reply. Clears the resource changes, records the power and
+    // experience changes, sends "player_status_change"; newly in an alliance, asks for it.
+    void SeedConfig(const ZRServer::ApiPlayerConfig& config);
+    // [kind, amount] of each resource whose last change was a rise: 1 food, 2 wood,
+    // 3 stone, 4 ore, then 6 gold.
+    std::vector<std::array<int64_t, 2>> GetDiffResources() const;
+    int64_t powerDiff { 0 };
+    int64_t expDiff { 0 };
+
+    // Fills the one profile record of other players from another player's data.
+    std::shared_ptr<ZRServer::ApiPlayerInfoVO> getOtherPlayerInfo(const ZRServer::ServerResponseOtherPlayerInfo& info);
+    void setOtherPlayerEquipInfo(ZRServer::ApiPlayerInfoVO& profile, const ZRServer::OtherPlayerEquipInfo& equip) const;
+    // The same record for every call.
+    const std::shared_ptr<ZRServer::ApiPlayerInfoVO> otherPlayerInfo { std::make_shared<ZRServer::ApiPlayerInfoVO>() };
     int64_t allianceID() const override { return player.alliance_id; }
     int32_t playerId() const override { return player.player_id; }
     // 1 to 5, 5 the leader; 0 outside an alliance.
@@ -36,4 +61,8 @@ public:
     bool HasEnoughGold(int32_t needGold, bool openPayment) override;
     // The mute's end as local time.
     void ShowSilence() override;
+
+private:
+    // Resource kind (1 food, 2 wood, 3 stone, 4 ore, 6 gold) to its last change.
+    std::array<int64_t, 5> m_diffResources {};
 };

@@ -2,6 +2,8 @@
 #include "core/time/Settings.h"
 #include "net/records/MapRecords.h"
 
+namespace ZRClient {
+
 void ThroneVO::SeedDetails(const ZRServer::ApiThroneDetailsVO& details)
 {
     state = details.state;
@@ -30,4 +32,6 @@ int64_t ThroneVO::nextBattleTime() const
 int64_t ThroneVO::occupyTime() const
 {
     return int64_t { occupyEndTime } - Settings::ServerTime();
+}
+
 }

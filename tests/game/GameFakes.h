@@ -58,4 +58,20 @@ inline void RegisterToasts(const std::shared_ptr<Toasts>& toasts)
     facade.RegisterMediator(toasts);
 }
 
+// The names of the notifications it listens to, as they come.
+struct Names final : ZR::MVC::Mediator {
+    explicit Names(std::vector<std::string> names) : Mediator("GameTestNames"), m_names(std::move(names)) { }
+    ZR::MVC::NotificationInterests ListNotificationInterests() override
+    {
+        ZR::MVC::NotificationInterests interests;
+        for (const auto& name : m_names)
+            interests.push_back({ name, [this](const ZR::MVC::NotificationPtr& n) { seen.emplace_back(n->Name()); } });
+        return interests;
+    }
+    std::vector<std::string> seen;
+
+private:
+    std::vector<std::string> m_names;
+};
+
 }

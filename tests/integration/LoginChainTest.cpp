@@ -153,8 +153,8 @@ TEST_F(LoginChainTest, LogsInThroughEveryStepInOrder)
     EXPECT_EQ(NetAPI::GAME_SERVER, server.WebSocketUrl()) << "the game server the line server handed out";
     EXPECT_EQ(NetAPI::GDS_SERVER, server.HttpRoot() + "gds/");
     EXPECT_EQ(PlayerProxy::Instance()->playerId(), 1001);
-    EXPECT_EQ(CityProxy::Instance()->buildings.size(), 2u);
-    EXPECT_EQ(CityProxy::Instance()->troops.at("10001"), 100);
+    EXPECT_EQ(CityProxy::Instance()->City.buildings.size(), 2u);
+    EXPECT_EQ(CityProxy::Instance()->getTroopCount(10001), 100);
     EXPECT_EQ(Settings::ServerTime(), 1767000000 + 1) << "the server's time; no time passed on the manual clock";
 
     // The main scene's object destroys the start-up object when it takes over; the screen's

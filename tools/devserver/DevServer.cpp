@@ -15,6 +15,7 @@
 #include <map>
 #include <mutex>
 #include <optional>
+#include <algorithm>
 #include <set>
 #include <thread>
 
@@ -165,6 +166,16 @@ struct DevServer::Impl {
     std::map<int32_t, std::string> signedReplies;
     // Replies for connections that passed the signed verification (the logged-in player).
     std::map<int32_t, std::string> gameReplies;
+    // Replies chosen by one argument of the request (its value as text), from the
+    // feature fixtures in world/requests/.
+    struct Chosen {
+        std::string key;
+        std::map<std::string, std::string> bodies;
+    };
+    std::map<int32_t, Chosen> chosen;
+    // Codes that got the generic "{}" for want of a reply of their own.
+    std::set<int32_t> generic;
+    void LoadFeatureFixtures();
     bool SignatureOk(int32_t cmd, const json::object& args) const;
     std::set<int32_t> held, dropped;
     std::vector<std::pair<std::weak_ptr<WsSession>, std::string>> heldTexts;
@@ -460,6 +471,51 @@ void DevServer::Impl::LoadWorld()
     if (auto* key = world.as_object().if_contains("signing_key"); key && key->is_string())
         signingKey = std::string(key->as_string());
     load("game", gameReplies);
+    LoadFeatureFixtures();
+}
+
+// One file a feature: {"replies": {code: body}, "by_argument": {code: {"key": name,
+// "replies": {value: body}}}}.
+void DevServer::Impl::LoadFeatureFixtures()
+{
+    std::error_code fec;
+    std::vector<std::filesystem::path> files;
+    for (const auto& entry : std::filesystem::directory_iterator(settings.world / "requests", fec))
+        if (entry.path().extension() == ".json")
+            files.push_back(entry.path());
+    std::sort(files.begin(), files.end());
+    auto code = [](std::string_view text, int32_t& out) {
+        auto [p, e] = std::from_chars(text.data(), text.data() + text.size(), out);
+        return e == std::errc() && p == text.data() + text.size();
+    };
+    for (const auto& file : files) {
+        std::ifstream in(file, std::ios::binary);
+        std::string text((std::istreambuf_iterator<char>(in)), {});
+        boost::system::error_code ec;
+        json::value fixture = json::parse(text, ec);
+        if (ec || !fixture.is_object()) {
+            Log("devserver: " + file.filename().string() + " is not a JSON object, ignored");
+            continue;
+        }
+        if (auto* list = fixture.as_object().if_contains("replies"); list && list->is_object())
+            for (auto& [cmd, body] : list->as_object()) {
+                int32_t c = 0;
+                if (code(cmd, c) && !replies.count(c))
+                    replies[c] = json::serialize(body);
+            }
+        if (auto* list = fixture.as_object().if_contains("by_argument"); list && list->is_object())
+            for (auto& [cmd, rule] : list->as_object()) {
+                int32_t c = 0;
+                const json::value* key = rule.is_object() ? rule.as_object().if_contains("key") : nullptr;
+                const json::value* bodies = rule.is_object() ? rule.as_object().if_contains("replies") : nullptr;
+                if (!code(cmd, c) || !key || !key->is_string() || !bodies || !bodies->is_object())
+                    continue;
+                Chosen& into = chosen[c];
+                into.key = std::string(key->as_string());
+                for (auto& [value, body] : bodies->as_object())
+                    into.bodies[std::string(value)] = json::serialize(body);
+            }
+    }
 }
 
 bool DevServer::Impl::SignatureOk(int32_t cmd, const json::object& args) const
@@ -554,9 +610,20 @@ void DevServer::Impl::OnText(const std::shared_ptr<WsSession>& s, const std::str
             auto notice = notices.find(r.cmd);
             reply = ReplyText(r.no, r.cmd, 1, WithSelf(g->second, port), notice != notices.end() ? notice->second : "");
         } else {
-            auto it = replies.find(r.cmd);
             auto notice = notices.find(r.cmd);
-            reply = ReplyText(r.no, r.cmd, 1, it != replies.end() ? WithSelf(it->second, port) : "{}", notice != notices.end() ? notice->second : "");
+            std::optional<std::string> text;
+            if (auto c = chosen.find(r.cmd); c != chosen.end() && body && body->is_object()) {
+                const json::value* arg = body->as_object().if_contains(c->second.key);
+                std::string value = arg ? (arg->is_string() ? std::string(arg->as_string()) : json::serialize(*arg)) : std::string();
+                if (auto b = c->second.bodies.find(value); b != c->second.bodies.end())
+                    text = b->second;
+            }
+            if (!text)
+                if (auto it = replies.find(r.cmd); it != replies.end())
+                    text = it->second;
+            if (!text)
+                generic.insert(r.cmd);
+            reply = ReplyText(r.no, r.cmd, 1, text ? WithSelf(*text, port) : "{}", notice != notices.end() ? notice->second : "");
         }
         if (held.count(r.cmd)) {
             heldTexts.emplace_back(s, *reply);
@@ -669,6 +736,7 @@ void DevServer::SetReply(int32_t cmd, const std::string& bodyJson)
     std::lock_guard lock(m_impl->mutex);
     m_impl->replies[cmd] = text ? *text : "{}";
     m_impl->gameReplies.erase(cmd);
+    m_impl->chosen.erase(cmd);
 }
 
 void DevServer::SetSignedReply(int32_t cmd, const std::string& bodyJson)
@@ -802,6 +870,12 @@ void DevServer::ClearReceived()
 {
     std::lock_guard lock(m_impl->mutex);
     m_impl->received.clear();
+}
+
+std::set<int32_t> DevServer::GenericReplies() const
+{
+    std::lock_guard lock(m_impl->mutex);
+    return m_impl->generic;
 }
 
 size_t DevServer::OpenConnections() const { return m_impl->LiveSessions().size(); }

@@ -2,6 +2,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <memory>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -42,7 +43,8 @@ public:
     std::string HttpRoot() const;     // http://127.0.0.1:PORT/
 
     // The reply body for a command code (a JSON text), replacing the world's (also the
-    // logged-in player's, from the world's "game" section).
+    // logged-in player's, from the world's "game" section, and the feature fixtures of
+    // world/requests/, whose replies may be chosen by an argument of the request).
     void SetReply(int32_t cmd, const std::string& bodyJson);
     // The reply to a signed login request (10000, 11000: the body carries "v"), given only
     // when the signature matches the signing key; a wrong one gets error 403.
@@ -83,6 +85,8 @@ public:
     std::vector<std::string> InjectedFaults() const;
 
     std::vector<Received> ReceivedPackets() const;
+    // Codes answered with the generic "{}": the world has no reply of their own.
+    std::set<int32_t> GenericReplies() const;
     size_t OpenConnections() const;
     void ClearReceived();
 

@@ -108,3 +108,22 @@ TEST_F(DragonProxyTest, OneDragonUpdatesItsRecordOrIsAddedWithoutThePool)
 }
 
 }
+
+namespace {
+
+TEST(DragonStageJobTest, TheDragonOfAStageJobIsFoundByTheJobId)
+{
+    DragonProxy dragons;
+    ZRServer::DragonInfoApi info;
+    info.dragon_type = 1;
+    info.stage_jw_id = 6001;
+    dragons.SeedDragon(info, false);
+    info.dragon_type = 2;
+    info.stage_jw_id = 0;
+    dragons.SeedDragon(info, false);
+    ASSERT_NE(dragons.getStageJobDragonVO(6001), nullptr);
+    EXPECT_EQ(dragons.getStageJobDragonVO(6001)->DragonType(), 1);
+    EXPECT_EQ(dragons.getStageJobDragonVO(6002), nullptr);
+}
+
+}

@@ -1,10 +1,15 @@
-// The map model's grid index, throne area and its cache and layout.
+// The map model's grid index, throne area, its cache and layout, and the cells that
+// single-cell replies update.
 #include "core/map/MapLayout.h"
+#include "game/map/MapCellVO.h"
 #include "game/map/MapProxy.h"
 #include "game/map/MapVO.h"
+#include "net/records/MapRecords.h"
+#include "tests/game/map/MapFixture.h"
 #include "tests/support/EmptyFacade.h"
 #include <gtest/gtest.h>
 #include <limits>
+#include <string>
 
 namespace {
 
@@ -61,6 +66,48 @@ TEST(MapProxyTest, TheCacheAndLayoutAreMadeOnceAndKept)
     EXPECT_EQ(proxy->Layout().tileSize, (engine::Vector2 { 100, 100 }));
     EXPECT_TRUE(proxy->marchLineLib.empty());
     testsupport::EmptyFacade();
+}
+
+class MapProxyStreakTest : public maptest::MapTest { };
+
+TEST_F(MapProxyStreakTest, TheStreakGoesToTheOwnKingdomsCellOfTheSameObjectAndOnlyAMonsterKeepsIt)
+{
+    struct Case {
+        const char* name;
+        int32_t kid;
+        int64_t objectOnCell;
+        int32_t type;
+        const char* cell;
+    };
+    const Case cases[] = {
+        { "a monster", 1, 7, 3, "type 3 attack 50 streak 2" },
+        { "another object type", 1, 7, 14, "type 14 attack 0 streak 0" },
+        { "another object", 1, 8, 3, "type 3 attack 0 streak 0" },
+        // The own kingdom's cell takes the slot over and holds nothing yet.
+        { "a cell of another kingdom", 2, 7, 3, "type -1 attack 0 streak 0" },
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        map->MapVO()->Clear();
+        const auto loaded = map->MapVO()->GetCell(4 + 800 * (c.kid - 1), 5);
+        loaded->obj_id = c.objectOnCell;
+        loaded->obj_type = 3;
+        loaded->extraInfo.attackTime = 0;
+        loaded->extraInfo.streakLevel = 0;
+        ZRServer::ServerResponseTileInfo info;
+        info.x = 4;
+        info.y = 5;
+        info.obj_id = 7;
+        info.obj_type = c.type;
+        info.attack_time = 50;
+        info.streak_level = 2;
+        map->SeedHeroAttackStreakInfo(info);
+        const auto cell = map->MapVO()->GetCell(4, 5);
+        EXPECT_EQ(cell->kid, 1);
+        const std::string text = "type " + std::to_string(cell->obj_type) + " attack " + std::to_string(cell->extraInfo.attackTime)
+            + " streak " + std::to_string(cell->extraInfo.streakLevel);
+        EXPECT_EQ(text, c.cell);
+    }
 }
 
 }

@@ -77,7 +77,7 @@ TEST_F(MapFogProxyTest, TheCastlePointIsAddedOnceWithTheViewOfItsLevel)
     ZRServer::ApiBuildingVO castle;
     castle.type_id = 1;
     castle.level = 2;
-    city->buildings = { castle };
+    city->SeedBuildings({ castle });
     EXPECT_TRUE(fog->IsInViewPoint(104, 200));
     EXPECT_FALSE(fog->IsInViewPoint(105, 200));
     EXPECT_EQ(fog->viewpoints[0]->r, 4);

@@ -27,7 +27,7 @@ TEST_F(ThroneAndTravelTest, StatesOfTheContest)
         details.is_first_one = c.firstOne;
         details.start_time = NOW + 30;
         details.occupy_end_time = NOW + 40;
-        ThroneVO throne;
+        ZRClient::ThroneVO throne;
         throne.SeedDetails(details);
         EXPECT_EQ(throne.IsPeace(), c.peace) << c.state;
         EXPECT_EQ(throne.IsNotLaunched(), c.notLaunched) << c.state;

@@ -1,0 +1,67 @@
+#include "game/catalogue/NetEntry.h"
+#include "core/logging/ZRLog.h"
+#include <algorithm>
+#include <limits>
+#include <set>
+#include <string>
+#include <utility>
+
+namespace {
+
+std::vector<const NetEntryInfo*>& Registry()
+{
+    static std::vector<const NetEntryInfo*> entries;
+    return entries;
+}
+
+int32_t Saturated(const boost::json::value& v)
+{
+    if (v.is_int64())
+        return static_cast<int32_t>(std::clamp<int64_t>(v.get_int64(), std::numeric_limits<int32_t>::min(), std::numeric_limits<int32_t>::max()));
+    if (v.is_uint64())
+        return v.get_uint64() > static_cast<uint64_t>(std::numeric_limits<int32_t>::max()) ? std::numeric_limits<int32_t>::max()
+                                                                                             : static_cast<int32_t>(v.get_uint64());
+    return 0;
+}
+
+}
+
+std::function<void(const NetEntryInfo&)> NetEntries::onHandled;
+
+std::span<const NetEntryInfo* const> NetEntries::All() { return Registry(); }
+
+void NetEntries::Register(const NetEntryInfo& entry) { Registry().push_back(&entry); }
+
+void NetEntries::LogSkipped(int32_t code, std::string_view part)
+{
+    static std::set<std::pair<int32_t, std::string>> logged;
+    if (logged.emplace(code, std::string(part)).second)
+        ZRLog::Printf(std::to_string(code) + ": the reply has no " + std::string(part) + ", its steps are skipped");
+}
+
+void NetEntries::LogBadArgument(int32_t code, std::string_view key, std::string_view problem)
+{
+    const std::string what = key.empty() ? std::string(problem) : "argument \"" + std::string(key) + "\" " + std::string(problem);
+    ZRLog::PrintfError(std::to_string(code) + ": " + what + ", request not sent");
+}
+
+int32_t NetEntries::GoldAmount(const NetGold& gold, const ZR::Net::ZRArgs& args)
+{
+    const boost::json::value* value = args.if_contains(gold.key);
+    if (value && !gold.inside.empty())
+        value = value->is_object() ? value->get_object().if_contains(gold.inside) : nullptr;
+    return value ? Saturated(*value) : 0;
+}
+
+bool NetEntries::GoldOk(const NetEntryInfo& entry, const ZR::Net::ZRArgs& args)
+{
+    if (!entry.gold.Checked())
+        return true;
+    return NetRequest::HasEnoughGold(GoldAmount(entry.gold, args));
+}
+
+void NetEntries::Handled(const NetEntryInfo& entry)
+{
+    if (onHandled)
+        onHandled(entry);
+}

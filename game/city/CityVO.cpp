@@ -1,0 +1,40 @@
+#include "game/city/CityVO.h"
+#include "net/records/CityRecords.h"
+#include <algorithm>
+
+namespace ZRClient {
+
+void CityVO::Seed(const ZRServer::ReceiveInitCityVO& city)
+{
+    id = city.city_id;
+    name = city.name;
+    xCoord = city.xCoord;
+    yCoord = city.yCoord;
+    level = city.level;
+    defence = city.defence;
+    update_time = city.update_time;
+    filtered_states = city.filtered_states;
+    states = city.states;
+    durability = city.durability;
+    durability_update = city.durability_update;
+    lock_slot = city.lock_slot;
+    from_world_id = city.from_world_id;
+    to_world_id = city.to_world_id;
+    move_city_reason = city.move_city_reason;
+    rune_is_lock = city.rune_is_lock;
+    equip_class_is_lock = city.equip_class_is_lock;
+}
+
+WorkerPtr CityVO::FindWorker(int64_t workerId, WorkerType type) const
+{
+    const auto it = std::find_if(workers.begin(), workers.end(), [&](const WorkerPtr& w) { return w->id == workerId && w->type == type; });
+    return it != workers.end() ? *it : nullptr;
+}
+
+BuildingPtr CityVO::FindBuilding(int64_t buildingId) const
+{
+    const auto it = std::find_if(buildings.begin(), buildings.end(), [&](const BuildingPtr& b) { return b->id == buildingId; });
+    return it != buildings.end() ? *it : nullptr;
+}
+
+}

@@ -1,0 +1,95 @@
+#include "game/war/ThroneBattleProxy.h"
+#include "core/mvc/DefaultNotication.h"
+#include <algorithm>
+
+namespace ZRClient {
+
+void ThroneTitleVO::Seed(const ZRServer::ApiThroneTitlesVO& row)
+{
+    title_id = row.title_id;
+    player_id = row.player_id;
+    player_name = row.player_name;
+    alliance_tag = row.alliance_tag;
+    player_icon = row.player_icon;
+    end_time = row.end_time;
+}
+
+void ThroneTitleVO::Reset()
+{
+    player_id = 0;
+    player_name.clear();
+    alliance_tag.clear();
+    player_icon = 0;
+    end_time = 0;
+}
+
+}
+
+ZRClient::ThroneVO& ThroneBattleProxy::Throne(int32_t kid)
+{
+    auto& throne = m_thrones[kid];
+    throne.kid = kid;
+    return throne;
+}
+
+const ZRClient::ThroneVO* ThroneBattleProxy::FindThrone(int32_t kid) const
+{
+    const auto it = m_thrones.find(kid);
+    return it != m_thrones.end() ? &it->second : nullptr;
+}
+
+void ThroneBattleProxy::SeedThroneTower(const std::vector<ZRServer::ApiThroneTowerVO>& towers, int32_t kid)
+{
+    auto& throne = Throne(kid);
+    for (const auto& tower : towers) {
+        auto& type = throne.towers[tower.obj_typeid];
+        const auto it = std::find_if(type.begin(), type.end(), [&](const auto& held) { return held.id == tower.id; });
+        if (it != type.end())
+            *it = tower;
+        else
+            type.push_back(tower);
+    }
+    DefaultNotication::Send(DefaultNotication::THRONE_TOWER_CHANGE);
+}
+
+void ThroneBattleProxy::SeedThroneInfo(const ZRServer::ApiThroneDetailsVO& detail, int32_t kid)
+{
+    auto& throne = Throne(kid);
+    throne.detail = std::make_shared<ZRServer::ApiThroneDetailsVO>(detail);
+    throne.SeedDetails(detail);
+}
+
+void ThroneBattleProxy::SeedKingHistory(const std::vector<ZRServer::ApiThroneKingVO>& kings, int32_t kid)
+{
+    auto& list = Throne(kid).kings;
+    list.clear();
+    for (const auto& king : kings)
+        list.push_back({ {}, king.player_id, king.player_name, king.alliance_tag, king.player_avatar, king.time });
+}
+
+void ThroneBattleProxy::SeedThroneTitles(const std::vector<ZRServer::ApiThroneTitlesVO>& titles, int32_t kid)
+{
+    auto& throne = Throne(kid);
+    for (auto& [id, title] : throne.titles)
+        title->Reset();
+    kingTitle.reset();
+    for (const auto& row : titles) {
+        auto& title = throne.titles[row.title_id];
+        if (!title)
+            title = std::make_shared<ZRClient::ThroneTitleVO>();
+        title->Seed(row);
+        if (row.title_id == KING_TITLE)
+            kingTitle = title;
+    }
+}
+
+void ThroneBattleProxy::SeedThroneGifts(const std::vector<ZRServer::ApiThroneGiftVO>& gifts, int32_t kid)
+{
+    auto& list = Throne(kid).gifts;
+    list.clear();
+    const auto gotOne = std::find_if(gifts.begin(), gifts.end(), [](const auto& g) { return g.got > 0; });
+    for (const auto& gift : gifts) {
+        const bool other = gotOne != gifts.end() && &gift != &*gotOne;
+        list.push_back({ {}, gift.gift_id, gift.left_num, other ? GOT_BY_ANOTHER : gift.got });
+    }
+}

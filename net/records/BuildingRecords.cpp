@@ -1,0 +1,4 @@
+#include "net/records/BuildingRecords.h"
+#include "core/json/Json.h"
+
+ZR_JSON_CODECS(ZR_BUILDING_RECORDS)

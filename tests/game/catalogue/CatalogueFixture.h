@@ -1,0 +1,319 @@
+#pragma once
+// What the catalogue's request tables share: the game-server socket to the devserver (its
+// feature fixtures answer), the real models registered and seeded as the world's player,
+// the notifications, toasts and dialogs in one journal, and the body each request sent.
+#include "content/GDSManager.h"
+#include "content/tables/GDS.h"
+#include "core/mvc/DefaultNotication.h"
+#include "core/services/II18n.h"
+#include "core/services/Service.h"
+#include "engine/SceneObject.h"
+#include "game/alliance/AllianceProxy.h"
+#include "game/catalogue/NetEntry.h"
+#include "game/catalogue/NetProxy.h"
+#include "game/city/CityProxy.h"
+#include "game/city/WorkerNotication.h"
+#include "game/dragon/DragonProxy.h"
+#include "game/dragon/DragonUpgradeNotication.h"
+#include "game/events/ChipBalanceNotification.h"
+#include "game/events/SmallGameProxy.h"
+#include "game/events/WishingTreeProxy.h"
+#include "game/hud/OpenRewardsEffectNotication.h"
+#include "game/items/GameRewardsProxy.h"
+#include "game/items/ItemNotication.h"
+#include "game/items/ItemProxy.h"
+#include "game/map/MapProxy.h"
+#include "game/player/PlayerProxy.h"
+#include "game/property/BuffProxy.h"
+#include "game/property/ResearchProxy.h"
+#include "game/quest/TaskProxy.h"
+#include "game/troops/HospitalProxy.h"
+#include "game/troops/TroopProxy.h"
+#include "game/war/ThroneBattleProxy.h"
+#include "net/records/CityRecords.h"
+#include "net/transport/NetIndicatorManager.h"
+#include "net/transport/NetIndicatorVO.h"
+#include "tests/game/GameFakes.h"
+#include "tests/support/EmptyFacade.h"
+#include "tests/support/GameServerFixture.h"
+#include "tests/support/TempFolder.h"
+#include "ui/frame/FrameNotifications.h"
+#include "ui/frame/ZRFrameManager.h"
+#include "ui/toast/ToasterNotification.h"
+#include <boost/json.hpp>
+#include <any>
+#include <functional>
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace cataloguetest {
+
+// 4001..4004 plain items, 4013 a choose box (type 13).
+inline constexpr const char* ITEMS = "ID,TYPE,VALUE,NAME,ICON_NAME,ICON_BG,ORG,STORE,ALLIANCE,UNLOCK,USEABLE,MULTI,LINK,LINK_NUM,HIDE\n"
+                                     "4001,401,1,item.a,icon_a,,,,,1,1,0,,0,0\n"
+                                     "4002,401,1,item.b,icon_b,,,,,1,1,0,,0,0\n"
+                                     "4003,401,1,item.c,icon_c,,,,,1,1,0,,0,0\n"
+                                     "4004,401,1,item.d,icon_d,,,,,1,1,0,,0,0\n"
+                                     "4013,13,1,item.box,icon_box,,,,,1,1,0,,0,0\n";
+inline constexpr const char* BUILDINGS = "ID,TYPE,LOCATION,ORDER,MAX_AMOUNT,MAX_LEVEL\n"
+                                         "1001,Castle,0,1,1,40\n"
+                                         "1002,Barracks,0,5,1,40\n"
+                                         "1016,Farm,1,16,20,40\n";
+inline constexpr const char* HERO = "LEVEL,XP_REQUIRED,POWER_GAIN,STAMINA_MAX,ATTACK_DAMAGE,CRITICAL_CHANCE,CRITICAL_MULTIPLIER,MARCH_SPEED,"
+                                    "SKILL_POINT,MONSTER_SKILL_POINT,REWARD_1,VALUE1,REWARD_2,VALUE2,REWARD_3,VALUE3,REWARD_4,VALUE4\n"
+                                    "12,90000,0,140,0,0,0,0,0,0,0,0,0,0,0,0,0,0\n";
+
+// Every notification a catalogue reply may send, toasts and dialogs too, in order.
+class Journal final : public ZR::MVC::Mediator {
+public:
+    Journal() : Mediator("CatalogueJournal") { }
+    std::vector<std::string> lines;
+    // The data of the last dialog shown.
+    std::any lastShown;
+
+    ZR::MVC::NotificationInterests ListNotificationInterests() override
+    {
+        ZR::MVC::NotificationInterests interests;
+        for (std::string_view name : { DefaultNotication::WORKER_START, CityProxy::WORKER_PAY, CityProxy::UPDATE_BUILDING,
+                 DefaultNotication::PLAYER_STATUS_CHANGE, DefaultNotication::UPDATE_CITY_DEFENSE, DefaultNotication::CITY_STATE_UPDATE,
+                 DefaultNotication::UPDATE_TROOPS, DefaultNotication::UPDATE_TRAPS, DefaultNotication::UPDATE_HOSPITAL_TROOPS,
+                 DefaultNotication::PLAYER_RESEARCH_CHANGE, DefaultNotication::UPDATE_TIME_TASK_LIST, DefaultNotication::GOLD_NOT_ENOUGH,
+                 DefaultNotication::RESOURCE_CHANGE, DefaultNotication::THRONE_TOWER_CHANGE, DefaultNotication::UPDATE_ALLIANCE_INFO,
+                 DefaultNotication::UPDATE_TASK_LIST, std::string_view("update_wishing_tree"), std::string_view("buff_item_change") })
+            interests.push_back({ name, [this](const ZR::MVC::NotificationPtr& n) { lines.push_back(std::string(n->Name())); } });
+        interests.push_back({ ItemNotication::PLAYER_ITEM_CHANGE, [this](const ZR::MVC::NotificationPtr& n) {
+                                 auto item = std::dynamic_pointer_cast<ItemNotication>(n);
+                                 lines.push_back("player_item_change " + (item && item->item ? std::to_string(item->item->id()) + "=" + std::to_string(item->item->count) : "?"));
+                             } });
+        interests.push_back({ WorkerNotication::CANCEL_WORKER, [this](const ZR::MVC::NotificationPtr& n) {
+                                 auto w = std::dynamic_pointer_cast<WorkerNotication>(n);
+                                 lines.push_back("cancelWorker " + (w && w->worker ? std::to_string(w->worker->id) : "none"));
+                             } });
+        interests.push_back({ DragonUpgradeNotication::UPDATE_DRAGON_STATUS, [this](const ZR::MVC::NotificationPtr& n) {
+                                 auto d = std::dynamic_pointer_cast<DragonUpgradeNotication>(n);
+                                 lines.push_back("update_dragon_status " + (d && d->dragon ? std::to_string(d->dragon->id()) : "none"));
+                             } });
+        interests.push_back({ ChipBalanceNotification::UPDATE_CHIP_BALANCE, [this](const ZR::MVC::NotificationPtr& n) {
+                                 auto c = std::dynamic_pointer_cast<ChipBalanceNotification>(n);
+                                 lines.push_back("update_chip_balance " + std::to_string(c ? c->chip_balance : -1));
+                             } });
+        interests.push_back({ OpenRewardsEffectNotication::PLAY_REWARDS_EFFECT, [this](const ZR::MVC::NotificationPtr& n) {
+                                 auto e = std::dynamic_pointer_cast<OpenRewardsEffectNotication>(n);
+                                 std::string text = "playRewardsEffect";
+                                 if (e) {
+                                     text += " at " + std::to_string(static_cast<int>(e->x)) + "," + std::to_string(static_cast<int>(e->y)) + ","
+                                         + std::to_string(static_cast<int>(e->z));
+                                     for (const auto& [id, change] : e->changes.value_or(std::map<std::string, int32_t> {}))
+                                         text += " " + id + (change >= 0 ? "+" : "") + std::to_string(change);
+                                 }
+                                 lines.push_back(text);
+                             } });
+        interests.push_back({ ShowFrameNotication::NAME, [this](const ZR::MVC::NotificationPtr& n) {
+                                 auto f = std::dynamic_pointer_cast<ShowFrameNotication>(n);
+                                 lines.push_back("show " + (f ? f->ID + " " + f->ContentId + " " + f->StyleID : "?"));
+                                 if (f)
+                                     lastShown = f->Data;
+                             } });
+        interests.push_back({ ToasterNotification::SHOW_TOASTER, [this](const ZR::MVC::NotificationPtr& n) {
+                                 auto t = std::dynamic_pointer_cast<ToasterNotification>(n);
+                                 lines.push_back("toast " + (t ? t->strMsg + " | " + t->strIcon : "?"));
+                             } });
+        return interests;
+    }
+};
+
+// The world's player (1001, 500 gold) in his city (2001) with its two buildings, 100 troops
+// of type 10001, and the models of the catalogue's replies.
+class CatalogueTest : public nettest::GameServerFixture {
+public:
+    void SetUp() override
+    {
+        testsupport::EmptyFacade();
+        GameServerFixture::SetUp();
+        Service<II18n>::Install(std::make_shared<gametest::EchoI18n>());
+        NetEntries::onHandled = [this](const NetEntryInfo& entry) { ++handled[entry.code]; };
+        ResetModels();
+    }
+    // Fresh models, seeded as the world's player in his city, and an empty journal.
+    void ResetModels()
+    {
+        auto& facade = ZR::MVC::Facade::Instance();
+        testsupport::EmptyFacade();
+        facade.RegisterMediator(capture);
+        gds = std::make_shared<GDSManager>();
+        player = std::make_shared<PlayerProxy>();
+        city = std::make_shared<CityProxy>();
+        items = std::make_shared<ItemProxy>();
+        hospital = std::make_shared<HospitalProxy>();
+        troops = std::make_shared<TroopProxy>();
+        research = std::make_shared<ResearchProxy>();
+        buffs = std::make_shared<BuffProxy>();
+        wish = std::make_shared<WishingTreeProxy>();
+        smallGame = std::make_shared<SmallGameProxy>();
+        dragons = std::make_shared<DragonProxy>();
+        throne = std::make_shared<ThroneBattleProxy>();
+        map = std::make_shared<MapProxy>();
+        alliance = std::make_shared<AllianceProxy>();
+        tasks = std::make_shared<TaskProxy>();
+        journal = std::make_shared<Journal>();
+        gds->SetGDSText(GDS::GDS_items, ITEMS);
+        gds->SetGDSText(GDS::GDS_buildings, BUILDINGS);
+        gds->SetGDSText(GDS::GDS_hero, HERO);
+        for (const ZR::MVC::ProxyPtr& model : std::initializer_list<ZR::MVC::ProxyPtr> { gds, player, city, items,
+                 std::make_shared<GameRewardsProxy>(), hospital, troops, research, buffs, wish, smallGame, dragons, throne, map, alliance, tasks,
+                 std::make_shared<ToasterProxy>(), std::make_shared<ZRFrameManager>() })
+            facade.RegisterProxy(model);
+        facade.RegisterMediator(journal);
+        player->player.player_id = 1001;
+        player->player.player_name = "DevLord";
+        player->player.gold = 500;
+        player->player.level = 5;
+        ZRServer::ReceiveInitCityVO home;
+        home.city_id = 2001;
+        home.xCoord = 100;
+        home.yCoord = 200;
+        city->City.Seed(home);
+        city->SeedBuildings({ Building(1, 1001, 5, 0), Building(2, 1002, 3, 1) });
+        city->SeedTroops({ { "10001", 100 } });
+        journal->lines.clear();
+    }
+    void TearDown() override
+    {
+        NetEntries::onHandled = nullptr;
+        Service<II18n>::Install(nullptr);
+        testsupport::EmptyFacade();
+        GameServerFixture::TearDown();
+    }
+
+    static ZRServer::ApiBuildingVO Building(int64_t id, int32_t type, int32_t level, int32_t slot)
+    {
+        ZRServer::ApiBuildingVO b;
+        b.building_id = id;
+        b.type_id = type;
+        b.level = level;
+        b.slot = slot;
+        return b;
+    }
+    static ZRServer::ApiJobVO Job(int64_t id, WorkerType type, int32_t end = 0, std::map<std::string, boost::json::value> content = {})
+    {
+        ZRServer::ApiJobVO job;
+        job.player_id = 1001;
+        job.id = id;
+        job.type = static_cast<int32_t>(type);
+        job.end_time = end;
+        job.status = 1;
+        job.content = std::move(content);
+        return job;
+    }
+
+    // Runs the call and waits until the entry of code has handled one more reply.
+    bool Handled(int32_t code, const std::function<void()>& call)
+    {
+        const int before = handled[code];
+        call();
+        return Pump([&] { return handled[code] > before; });
+    }
+
+    // The body of the last request of code the server got; "none" when it got none.
+    std::string Body(int32_t code) const
+    {
+        std::string body = "none";
+        for (const auto& r : server.ReceivedPackets())
+            if (r.cmd == code)
+                body = r.body;
+        return body;
+    }
+    // The codes the server got, heartbeats aside.
+    std::vector<int32_t> Sent() const
+    {
+        std::vector<int32_t> codes;
+        for (const auto& r : server.ReceivedPackets())
+            if (r.cmd != HEARTBEAT)
+                codes.push_back(r.cmd);
+        return codes;
+    }
+    // A marker request behind the others: once it is answered, whatever was sent before
+    // it has arrived too.
+    void Settle()
+    {
+        bool done = false;
+        ZR::Net::ZRNet::Instance().Send<std::map<std::string, std::string>>(NetAPI::GAME_SERVER, MARKER, {}, [&](const auto&) { done = true; });
+        ASSERT_TRUE(Pump([&] { return done; }));
+    }
+    // The codes sent by call, the marker left out.
+    std::vector<int32_t> SentBy(const std::function<void()>& call)
+    {
+        server.ClearReceived();
+        call();
+        Settle();
+        auto codes = Sent();
+        std::erase(codes, MARKER);
+        return codes;
+    }
+
+    std::string Resources() const
+    {
+        const auto& p = player->player;
+        return "food " + std::to_string(p.food) + " wood " + std::to_string(p.wood) + " gold " + std::to_string(p.gold);
+    }
+    std::string Workers() const
+    {
+        std::string text;
+        for (const auto& w : city->City.workers)
+            text += (text.empty() ? "" : ", ") + w->uid() + " " + std::to_string(w->start_time) + "-" + std::to_string(w->end_time);
+        return text;
+    }
+    std::string Buildings() const
+    {
+        std::string text;
+        for (const auto& b : city->City.buildings)
+            text += (text.empty() ? "" : ", ") + std::to_string(b->id) + ":" + b->type_name + " L" + std::to_string(b->level);
+        return text;
+    }
+    std::string Items() const
+    {
+        std::string text;
+        for (const auto& [id, item] : items->getAllPlayerItems())
+            text += (text.empty() ? "" : ", ") + std::to_string(id) + "=" + std::to_string(item->count);
+        return text;
+    }
+    // The caller's indicator over a button of its own.
+    NetProxy::Indicator Busy()
+    {
+        auto vo = std::make_shared<NetIndicatorVO>();
+        vo->trigger = m_buttons.emplace_back(engine::SceneObject::Create("button"));
+        return vo;
+    }
+    static bool Showing(int32_t code) { return NetIndicatorManager::Instance().IndicatorList.count(NetIndicatorManager::getMutexName(code)) != 0; }
+
+    // Item markers and other preferences stay in a folder of the test's own.
+    PlatformTempFolder tempFolder;
+    static constexpr int32_t HEARTBEAT = 11003;
+    static constexpr int32_t MARKER = 19999;
+
+    NetProxy net;
+    std::map<int32_t, int> handled;
+    std::shared_ptr<GDSManager> gds { std::make_shared<GDSManager>() };
+    std::shared_ptr<PlayerProxy> player { std::make_shared<PlayerProxy>() };
+    std::shared_ptr<CityProxy> city { std::make_shared<CityProxy>() };
+    std::shared_ptr<ItemProxy> items { std::make_shared<ItemProxy>() };
+    std::shared_ptr<HospitalProxy> hospital { std::make_shared<HospitalProxy>() };
+    std::shared_ptr<TroopProxy> troops { std::make_shared<TroopProxy>() };
+    std::shared_ptr<ResearchProxy> research { std::make_shared<ResearchProxy>() };
+    std::shared_ptr<BuffProxy> buffs { std::make_shared<BuffProxy>() };
+    std::shared_ptr<WishingTreeProxy> wish { std::make_shared<WishingTreeProxy>() };
+    std::shared_ptr<SmallGameProxy> smallGame { std::make_shared<SmallGameProxy>() };
+    std::shared_ptr<DragonProxy> dragons { std::make_shared<DragonProxy>() };
+    std::shared_ptr<ThroneBattleProxy> throne { std::make_shared<ThroneBattleProxy>() };
+    std::shared_ptr<MapProxy> map { std::make_shared<MapProxy>() };
+    std::shared_ptr<AllianceProxy> alliance { std::make_shared<AllianceProxy>() };
+    std::shared_ptr<TaskProxy> tasks { std::make_shared<TaskProxy>() };
+    std::shared_ptr<Journal> journal { std::make_shared<Journal>() };
+
+private:
+    std::vector<std::shared_ptr<engine::SceneObject>> m_buttons;
+};
+
+}

@@ -1,0 +1,67 @@
+// The reward block applied whole, and the chest's obtain dialog.
+#include "content/GDSManager.h"
+#include "content/tables/GDS.h"
+#include "game/items/GameRewardsProxy.h"
+#include "game/items/ItemProxy.h"
+#include "game/player/PlayerProxy.h"
+#include "tests/game/GameFakes.h"
+#include "tests/support/EmptyFacade.h"
+#include "tests/support/TempFolder.h"
+#include "ui/frame/FrameNotifications.h"
+#include "ui/frame/ZRFrameManager.h"
+#include <gtest/gtest.h>
+
+namespace {
+
+class GameRewardsSeedTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        testsupport::EmptyFacade();
+        auto gds = std::make_shared<GDSManager>();
+        gds->SetGDSText(GDS::GDS_items, "ID,TYPE,VALUE,NAME,ICON_NAME,ICON_BG,ORG,STORE,ALLIANCE,UNLOCK,USEABLE,MULTI,LINK,LINK_NUM,HIDE\n"
+                                        "4001,401,1,item.a,icon_a,,,,,1,1,0,,0,0\n");
+        auto& facade = ZR::MVC::Facade::Instance();
+        for (const ZR::MVC::ProxyPtr& p : std::initializer_list<ZR::MVC::ProxyPtr> { gds, items, rewards, player, std::make_shared<ZRFrameManager>() })
+            facade.RegisterProxy(p);
+        facade.RegisterMediator(names);
+    }
+    void TearDown() override { testsupport::EmptyFacade(); }
+
+    PlatformTempFolder folder;
+    std::shared_ptr<ItemProxy> items { std::make_shared<ItemProxy>() };
+    std::shared_ptr<GameRewardsProxy> rewards { std::make_shared<GameRewardsProxy>() };
+    std::shared_ptr<PlayerProxy> player { std::make_shared<PlayerProxy>() };
+    std::shared_ptr<gametest::Names> names { std::make_shared<gametest::Names>(
+        std::vector<std::string> { std::string(ShowFrameNotication::NAME), "player_status_change", "player_item_change" }) };
+};
+
+TEST_F(GameRewardsSeedTest, TheBlockSeedsItemsResourcesAndConfigurationEachWhenPresent)
+{
+    ZRServer::ApiReceiveRewardsVO block;
+    block.player_resource = std::make_shared<ZRServer::ApiResourceVO>();
+    block.player_resource->gold = 77;
+    rewards->SeedRewards(block);
+    EXPECT_EQ(player->player.gold, 77);
+    EXPECT_TRUE(names->seen.empty());
+    block.inventory = { { "4001", 2 } };
+    block.player_config = std::make_shared<ZRServer::ApiPlayerConfig>();
+    block.player_config->name = "DevLord";
+    rewards->SeedRewards(block);
+    EXPECT_EQ(items->getPlayerItemCount(4001), 2);
+    EXPECT_EQ(player->player.player_name, "DevLord");
+    EXPECT_EQ(names->seen, (std::vector<std::string> { "player_item_change", "player_status_change" }));
+}
+
+TEST_F(GameRewardsSeedTest, TheChestDialogOpensOnlyForABlockWithItems)
+{
+    rewards->NotifyChestObtainView({});
+    EXPECT_TRUE(names->seen.empty());
+    ZRServer::ApiReceiveRewardsVO block;
+    block.inventory = { { "4001", 2 } };
+    rewards->NotifyChestObtainView(block);
+    EXPECT_EQ(names->seen, (std::vector<std::string> { std::string(ShowFrameNotication::NAME) }));
+    EXPECT_EQ(items->getPlayerItemCount(4001), 0) << "the dialog applies nothing";
+}
+
+}
