@@ -198,10 +198,13 @@ const std::vector<MapCoord>& MapVO::FindPath(MapCoord start, MapCoord end)
 {
     const int64_t dx = int64_t { end.x } - start.x;
     const int64_t dy = int64_t { end.y } - start.y;
+    // The signs of dx * dy, without the product: far ends from replies overflow it.
+    const bool sameWay = (dx > 0 && dy > 0) || (dx < 0 && dy < 0);
+    const bool opposite = (dx > 0 && dy < 0) || (dx < 0 && dy > 0);
     MapCoord corner = MapCoord::zero;
-    if (dx * dy > 0)
+    if (sameWay)
         corner = dx > 0 ? MapCoord(start.x, end.y) : MapCoord(end.x, start.y);
-    else if (dx * dy < 0 && dx + dy != 0)
+    else if (opposite && dx + dy != 0)
         corner = std::llabs(dx) < std::llabs(dy) ? MapCoord(end.x, Wrap(end.y - (dx + dy))) : MapCoord(Wrap(end.x + dy), start.y);
 
     const std::lock_guard lock(findPathLock);

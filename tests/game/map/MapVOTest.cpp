@@ -252,6 +252,9 @@ TEST_F(MapVOTest, RoutesTurnAtMostOnce)
     // Far ends do not overflow.
     const auto& far = MapVO::FindPath(MapCoord(std::numeric_limits<int32_t>::min(), 0), MapCoord(std::numeric_limits<int32_t>::max(), 5));
     EXPECT_EQ(far[2].y, 5);
+    const auto& across = MapVO::FindPath(MapCoord(std::numeric_limits<int32_t>::min(), std::numeric_limits<int32_t>::max()),
+        MapCoord(std::numeric_limits<int32_t>::max(), std::numeric_limits<int32_t>::min()));
+    EXPECT_EQ(across[1], MapCoord::zero) << "opposite ways of the same length turn nowhere";
 }
 
 TEST_F(MapVOTest, RoutesFromTwoThreadsLeaveOneWholeRoute)
