@@ -26,6 +26,8 @@ public:
     // The dragon of the record's type in the list, added when missing.
     void SeedDragon(const ZRServer::DragonInfoApi& info, bool sendNoti);
     void SeedDragon(const DragonPtr& dragon, const ZRServer::DragonInfoApi& info, bool sendNoti);
+    // The first dragon of the list that is travelling; null when none is.
+    DragonPtr getTravalDragon() const;
     // The dragon whose stage job this is; null when none.
     DragonPtr getStageJobDragonVO(int64_t stageJobId) const;
 

@@ -1,11 +1,14 @@
 #pragma once
 #include "core/mvc/Proxy.h"
+#include "game/march/MapViewPoint.h"
 #include <cstdint>
 #include <memory>
 #include <string_view>
+#include <vector>
 
-// The map fog and its explore points. Holds so far the explore-point count that the
-// player record restarts; the view points come with the map.
+// The map fog: the view points that lift it in the player's kingdom and the explore
+// points. So far the list, the two tests the map's cells ask and the explore-point count
+// that the player record restarts; seeding and expiry come with the map actions.
 class MapFogProxy final : public ZR::MVC::Proxy {
 public:
     static constexpr std::string_view NAME = "MapFogProxy";
@@ -20,4 +23,19 @@ public:
     // Recovery starts again from the player's stored time stamp (the server time when the
     // player has none): the server has just reported the stored count.
     void UpdateExploerPoint();
+
+    // In insertion order; every test walks them in this order.
+    std::vector<std::shared_ptr<MapViewPoint>> viewpoints;
+
+    // A live view point sees the local cell. The castle's own point is added first when no
+    // point stands on the city's cell: the castle level's view once the first-time
+    // tutorial is done, else radius 0. A castle point of the player's left on another cell
+    // by a move sees nothing.
+    bool IsInViewPoint(int32_t localX, int32_t localY);
+    // One of the player's own march lines ends at the local cell (a returning one at its
+    // start).
+    bool IsMarchTarget(int32_t localX, int32_t localY) const;
+
+private:
+    void addCastlePointWhenMissing();
 };
