@@ -286,7 +286,7 @@ public:
     explicit RatioReporter(const std::vector<std::string>& names)
     {
         for (const auto& name : names)
-            m_replies.push_back(Line { name });
+            m_replies.push_back(Line { name, 0, {} });
     }
 
     void ReportRuns(const std::vector<Run>& runs) override
@@ -325,7 +325,7 @@ private:
         for (auto& line : m_replies)
             if (line.name == name)
                 return line;
-        return m_replies.emplace_back(Line { name });
+        return m_replies.emplace_back(Line { name, 0, {} });
     }
 
     std::vector<Line> m_replies; // in the order of the benchmarks' list

@@ -204,6 +204,10 @@ bool Read(const boost::json::value& v, T& out, ReadContext& ctx)
             double d = 0;
             if (!ToDouble(v, d))
                 return ctx.Fail("a number", v);
+            // A float cannot hold every double: out of its range is a mismatch, not infinity.
+            if constexpr (sizeof(T) < sizeof(double))
+                if (d < -static_cast<double>(std::numeric_limits<T>::max()) || d > static_cast<double>(std::numeric_limits<T>::max()))
+                    return ctx.Fail("a number in range", v);
             out = static_cast<T>(d);
             return true;
         } else if constexpr (std::is_enum_v<T>) {

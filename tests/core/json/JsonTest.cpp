@@ -7,6 +7,7 @@
 #include <climits>
 #include <cmath>
 #include <functional>
+#include <limits>
 
 namespace jsontest {
 
@@ -96,6 +97,15 @@ TEST(JsonRead, RecordMembersByKeyTable)
              EXPECT_EQ(r.d, 3.0);
              EXPECT_EQ(r.f, -2.0f);
          } },
+        { "a float at the edges of its range", R"({"f":3.4028234663852886e38,"d":1e300})", true, [](const Rec& r) {
+             EXPECT_EQ(r.f, std::numeric_limits<float>::max());
+             EXPECT_EQ(r.d, 1e300);
+         } },
+        { "beyond float range fails that member only", R"({"f":1e39,"name":"kept"})", false, [](const Rec& r) {
+             EXPECT_EQ(r.f, 0.0f);
+             EXPECT_EQ(r.name, "kept");
+         } },
+        { "below float range fails too", R"({"f":-3.5e38})", false, [](const Rec& r) { EXPECT_EQ(r.f, 0.0f); } },
         { "null reads as absent", R"({"id":null,"name":null,"opt":null})", true, [](const Rec& r) {
              EXPECT_EQ(r.id, INT32_MIN);
              EXPECT_FALSE(r.opt);
@@ -159,6 +169,20 @@ TEST(JsonRead, FailureIsLoggedOnceWithTypeAndPath)
     EXPECT_NE(line.find("reply 13001"), std::string::npos) << line;
     EXPECT_NE(line.find("at pairs[1][1]: expected an integer in range, found a string"), std::string::npos) << line;
     EXPECT_NE(line.find(" , time="), std::string::npos) << line;
+}
+
+TEST(JsonRead, AFloatOutOfRangeIsAMismatchWithItsPath)
+{
+    auto value = JsonUtil::Parse(R"({"opt":{"a":1},"f":1e39,"pairs":[[1,"x"]]})");
+    ASSERT_TRUE(value);
+    Rec r;
+    ZR::Json::ReadContext ctx;
+    EXPECT_FALSE(ZR::Json::Read(*value, r, ctx));
+    EXPECT_EQ(ctx.Error(), "at f: expected a number in range, found a number");
+    EXPECT_EQ(r.f, 0.0f);
+    std::string text;
+    ZR::Json::Write(r, text);
+    EXPECT_NE(text.find(R"("f":0)"), std::string::npos) << text;
 }
 
 TEST(JsonRead, BadTextNeverThrowsAndGivesNothing)
