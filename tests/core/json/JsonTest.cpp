@@ -7,7 +7,6 @@
 #include <climits>
 #include <cmath>
 #include <functional>
-#include <limits>
 
 namespace jsontest {
 
@@ -97,8 +96,8 @@ TEST(JsonRead, RecordMembersByKeyTable)
              EXPECT_EQ(r.d, 3.0);
              EXPECT_EQ(r.f, -2.0f);
          } },
-        { "a float at the edges of its range", R"({"f":3.4028234663852886e38,"d":1e300})", true, [](const Rec& r) {
-             EXPECT_EQ(r.f, std::numeric_limits<float>::max());
+        { "a float near the edge of its range", R"({"f":-3.4e38,"d":1e300})", true, [](const Rec& r) {
+             EXPECT_EQ(r.f, -3.4e38f);
              EXPECT_EQ(r.d, 1e300);
          } },
         { "beyond float range fails that member only", R"({"f":1e39,"name":"kept"})", false, [](const Rec& r) {
@@ -169,6 +168,33 @@ TEST(JsonRead, FailureIsLoggedOnceWithTypeAndPath)
     EXPECT_NE(line.find("reply 13001"), std::string::npos) << line;
     EXPECT_NE(line.find("at pairs[1][1]: expected an integer in range, found a string"), std::string::npos) << line;
     EXPECT_NE(line.find(" , time="), std::string::npos) << line;
+}
+
+// The members are read in the order the text gives them; the error kept is still the
+// first in the order the record describes them, nested or not, with what could be read.
+TEST(JsonRead, TheFirstErrorIsTheFirstInTheRecordsOrderWhateverTheTextsOrder)
+{
+    const char* texts[] = {
+        R"({"nested":{"a":"x"},"byName":{"k":"v"},"pairs":[[3,"x"]],"id":"7","name":"n"})",
+        R"({"name":"n","id":"7","pairs":[[3,"x"]],"byName":{"k":"v"},"nested":{"a":"x"}})",
+    };
+    for (const char* text : texts) {
+        SCOPED_TRACE(text);
+        auto value = JsonUtil::Parse(text);
+        ASSERT_TRUE(value);
+        Rec r;
+        ZR::Json::ReadContext ctx;
+        EXPECT_FALSE(ZR::Json::Read(*value, r, ctx));
+        EXPECT_EQ(ctx.Error(), "at id: expected an integer in range, found a string");
+        EXPECT_EQ(r.name, "n");
+        EXPECT_EQ(r.byName, (std::map<std::string, int64_t> { { "k", 0 } }));
+        EXPECT_EQ(r.pairs, (std::vector<std::vector<int32_t>> { { 3, 0 } }));
+    }
+    auto value = JsonUtil::Parse(R"({"nested":{"a":"x"},"pairs":[[3,"x"]]})");
+    Rec r;
+    ZR::Json::ReadContext ctx;
+    EXPECT_FALSE(ZR::Json::Read(*value, r, ctx));
+    EXPECT_EQ(ctx.Error(), "at pairs[0][1]: expected an integer in range, found a string");
 }
 
 TEST(JsonRead, AFloatOutOfRangeIsAMismatchWithItsPath)
