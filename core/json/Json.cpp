@@ -39,10 +39,8 @@ std::string_view KindName(const boost::json::value& v)
 }
 }
 
-bool ReadContext::Fail(std::string_view expected, const boost::json::value& found)
+bool ReadContext::Record(std::string_view expected, const boost::json::value& found)
 {
-    if (m_failed)
-        return false;
     m_failed = true;
     std::string path;
     for (const auto& s : m_path) {

@@ -13,7 +13,9 @@
 #include <boost/json/value.hpp>
 #include <boost/mp11/algorithm.hpp>
 #include <array>
+#include <bit>
 #include <charconv>
+#include <cstring>
 #include <cstdint>
 #include <limits>
 #include <map>
@@ -29,16 +31,58 @@ namespace ZR::Json {
 
 // Where a read is and what went wrong first. Reading goes on after a mismatch, so the
 // caller gets what could be read; the first error is kept with its path ("a.b[3]").
+//
+// A read costs nothing for the path until it fails: Read runs once without one, walking
+// each object's entries, and only a read that failed runs again, member by member in the
+// order the record describes them, to find and place the first error. Reading the same
+// value twice into the same record gives what reading it once gives.
 class ReadContext final {
 public:
-    void Push(std::string_view key) { m_path.push_back({ key, 0, false }); }
-    void Push(size_t index) { m_path.push_back({ {}, index, true }); }
-    void Pop() { m_path.pop_back(); }
+    void Push(std::string_view key)
+    {
+        if (!m_quiet)
+            m_path.push_back({ key, 0, false });
+    }
+    void Push(size_t index)
+    {
+        if (!m_quiet)
+            m_path.push_back({ {}, index, true });
+    }
+    void Pop()
+    {
+        if (!m_quiet)
+            m_path.pop_back();
+    }
     // Records the first mismatch; always false, for "return ctx.Fail(...)".
-    bool Fail(std::string_view expected, const boost::json::value& found);
+    bool Fail(std::string_view expected, const boost::json::value& found)
+    {
+        if (m_quiet || m_failed)
+            return false;
+        return Record(expected, found);
+    }
     bool Failed() const { return m_failed; }
     // "at a.b[3]: expected an integer, found a string"
     const std::string& Error() const { return m_error; }
+
+    // The pass without a path (walking entries) or the one that places the error.
+    bool Quiet() const { return m_quiet; }
+    bool InRead() const { return m_inRead; }
+    template <typename F>
+    bool Run(F&& read)
+    {
+        struct Reset {
+            ReadContext& ctx;
+            ~Reset() { ctx.m_inRead = ctx.m_quiet = false; }
+        } reset { *this };
+        m_inRead = m_quiet = true;
+        bool ok = read();
+        // Once an error is kept, later ones are not recorded: the quiet result stands.
+        if (!ok && !m_failed) {
+            m_quiet = false;
+            ok = read();
+        }
+        return ok;
+    }
 
 private:
     struct Segment {
@@ -46,9 +90,13 @@ private:
         size_t index;
         bool isIndex;
     };
+    bool Record(std::string_view expected, const boost::json::value& found);
+
     std::vector<Segment> m_path;
     std::string m_error;
     bool m_failed { false };
+    bool m_quiet { false };
+    bool m_inRead { false };
 };
 
 namespace detail {
@@ -71,6 +119,15 @@ using Members = boost::describe::describe_members<T, boost::describe::mod_public
 bool ToInt64(const boost::json::value& v, int64_t& out);
 bool ToUInt64(const boost::json::value& v, uint64_t& out);
 bool ToDouble(const boost::json::value& v, double& out);
+// The common case inline, the others (unsigned, a whole double) out of line.
+inline bool AsInt64(const boost::json::value& v, int64_t& out)
+{
+    if (v.is_int64()) {
+        out = v.get_int64();
+        return true;
+    }
+    return ToInt64(v, out);
+}
 // Empty JSON containers stand for each other: servers send [] for an empty map and {}
 // for an empty list.
 bool IsEmptyContainer(const boost::json::value& v);
@@ -131,12 +188,139 @@ bool SameContainerKind(const boost::json::value& v)
 }
 
 template <typename T>
+bool ReadValue(const boost::json::value& v, T& out, ReadContext& ctx);
+
+inline constexpr size_t NO_MEMBER = SIZE_MAX;
+
+// 4 or 8 bytes as one number, the first byte lowest, at compile time as at run time.
+template <size_t N>
+constexpr uint64_t LoadBytes(const char* p)
+{
+    static_assert(N == 4 || N == 8);
+    if (!std::is_constant_evaluated() && std::endian::native == std::endian::little) {
+        std::conditional_t<N == 8, uint64_t, uint32_t> word; // as wide as the copy, or its load stalls
+        std::memcpy(&word, p, N);
+        return word;
+    }
+    uint64_t v = 0;
+    for (size_t i = 0; i < N; ++i)
+        v |= static_cast<uint64_t>(static_cast<unsigned char>(p[i])) << (8 * i);
+    return v;
+}
+
+// A key as the two words a member table keeps of each name: its first and last 8 bytes
+// (4 for shorter keys, or three single bytes below 4). Up to 16 bytes they are the key.
+struct KeyWords {
+    uint64_t head { 0 }, tail { 0 };
+    size_t size { 0 };
+
+    constexpr KeyWords() = default;
+    constexpr explicit KeyWords(std::string_view key) : size(key.size())
+    {
+        const char* p = key.data();
+        const size_t n = key.size();
+        if (n >= 8) {
+            head = LoadBytes<8>(p);
+            tail = LoadBytes<8>(p + n - 8);
+        } else if (n >= 4) {
+            head = LoadBytes<4>(p);
+            tail = LoadBytes<4>(p + n - 4);
+        } else if (n > 0) {
+            // Byte by byte: a short copy into a wider number would stall its load.
+            head = static_cast<unsigned char>(p[0]) | static_cast<uint64_t>(static_cast<unsigned char>(p[n / 2])) << 8
+                | static_cast<uint64_t>(static_cast<unsigned char>(p[n - 1])) << 16;
+        }
+    }
+    constexpr uint32_t Hash() const
+    {
+        uint64_t h = head * 0x9E3779B97F4A7C15ull ^ std::rotl(tail * 0xC2B2AE3D27D4EB4Full, 31) ^ size;
+        h ^= h >> 29;
+        h *= 0x165667B19E3779F9ull;
+        return static_cast<uint32_t>(h >> 32);
+    }
+    constexpr bool operator==(const KeyWords&) const = default;
+};
+
+// A record's members by JSON key, built at compile time from its description: an open
+// hash of the names, and for a name described twice the next member with that name.
+template <typename T>
+struct MemberTable {
+    using List = Members<T>;
+    static constexpr size_t COUNT = boost::mp11::mp_size<List>::value;
+    static constexpr size_t SLOTS = COUNT == 0 ? 1 : std::bit_ceil(COUNT * 2);
+    static_assert(COUNT < 255, "a record of more than 254 members");
+
+    std::array<std::string_view, COUNT + 1> names {};
+    std::array<KeyWords, COUNT + 1> words {};
+    std::array<uint8_t, SLOTS> slots {};    // member + 1; 0 ends a probe
+    std::array<uint8_t, COUNT + 1> next {}; // the next member of the same name + 1
+
+    constexpr MemberTable()
+    {
+        size_t i = 0;
+        boost::mp11::mp_for_each<List>([&](auto member) { names[i++] = member.name; });
+        for (size_t m = 0; m < COUNT; ++m)
+            words[m] = KeyWords(names[m]);
+        for (size_t m = 0; m < COUNT; ++m) {
+            if (size_t first = Find(names[m]); first != NO_MEMBER) {
+                while (next[first])
+                    first = next[first] - 1u;
+                next[first] = static_cast<uint8_t>(m + 1);
+                continue;
+            }
+            size_t at = words[m].Hash() & (SLOTS - 1);
+            while (slots[at])
+                at = (at + 1) & (SLOTS - 1);
+            slots[at] = static_cast<uint8_t>(m + 1);
+        }
+    }
+
+    // The first member described with that name; NO_MEMBER for none.
+    constexpr size_t Find(std::string_view key) const
+    {
+        const KeyWords kw(key);
+        for (size_t at = kw.Hash() & (SLOTS - 1); slots[at]; at = (at + 1) & (SLOTS - 1)) {
+            const size_t m = slots[at] - 1u;
+            if (words[m] == kw && (key.size() <= 16 || names[m] == key))
+                return m;
+        }
+        return NO_MEMBER;
+    }
+    constexpr size_t Next(size_t member) const { return next[member] ? next[member] - 1u : NO_MEMBER; }
+};
+
+template <typename T>
+inline constexpr MemberTable<T> MEMBER_TABLE {};
+
+template <typename T>
 bool ReadRecord(const boost::json::value& v, T& out, ReadContext& ctx)
 {
     if (!v.is_object())
         return ctx.Fail("an object", v);
     const auto& object = v.get_object();
     bool ok = true;
+    if (ctx.Quiet()) {
+        // Each entry once, against the table: absent members cost nothing.
+        using Table = MemberTable<T>;
+        if constexpr (Table::COUNT > 0) {
+            for (const auto& entry : object) {
+                const std::string_view key(entry.key().data(), entry.key().size());
+                for (size_t m = MEMBER_TABLE<T>.Find(key); m != NO_MEMBER; m = MEMBER_TABLE<T>.Next(m)) {
+                    boost::mp11::mp_with_index<Table::COUNT>(m, [&](auto index) {
+                        using Member = boost::mp11::mp_at<typename Table::List, decltype(index)>;
+                        auto& field = out.*Member::pointer;
+                        // A record member goes through its own (compiled once) Read.
+                        if constexpr (boost::describe::has_describe_members<std::remove_cvref_t<decltype(field)>>::value)
+                            ok = Read(entry.value(), field, ctx) && ok;
+                        else
+                            ok = ReadValue(entry.value(), field, ctx) && ok;
+                    });
+                }
+            }
+        }
+        return ok;
+    }
+    // Member by member in their order, so that the first error is the one this order meets.
     boost::mp11::mp_for_each<Members<T>>([&](auto member) {
         if (const auto* field = object.if_contains(member.name)) {
             ctx.Push(member.name);
@@ -166,12 +350,10 @@ bool ReadEnum(const boost::json::value& v, T& out, ReadContext& ctx)
     out = static_cast<T>(static_cast<U>(n));
     return true;
 }
-}
 
 template <typename T>
-bool Read(const boost::json::value& v, T& out, ReadContext& ctx)
+bool ReadValue(const boost::json::value& v, T& out, ReadContext& ctx)
 {
-    using namespace detail;
     if constexpr (std::is_same_v<T, boost::json::value>) {
         out = v;
         return true;
@@ -190,7 +372,7 @@ bool Read(const boost::json::value& v, T& out, ReadContext& ctx)
         } else if constexpr (std::is_integral_v<T>) {
             if constexpr (std::is_signed_v<T>) {
                 int64_t n = 0;
-                if (!ToInt64(v, n) || n < std::numeric_limits<T>::min() || n > std::numeric_limits<T>::max())
+                if (!AsInt64(v, n) || n < std::numeric_limits<T>::min() || n > std::numeric_limits<T>::max())
                     return ctx.Fail("an integer in range", v);
                 out = static_cast<T>(n);
             } else {
@@ -204,6 +386,10 @@ bool Read(const boost::json::value& v, T& out, ReadContext& ctx)
             double d = 0;
             if (!ToDouble(v, d))
                 return ctx.Fail("a number", v);
+            // A float cannot hold every double: out of its range is a mismatch, not infinity.
+            if constexpr (sizeof(T) < sizeof(double))
+                if (d < -static_cast<double>(std::numeric_limits<T>::max()) || d > static_cast<double>(std::numeric_limits<T>::max()))
+                    return ctx.Fail("a number in range", v);
             out = static_cast<T>(d);
             return true;
         } else if constexpr (std::is_enum_v<T>) {
@@ -237,11 +423,15 @@ bool Read(const boost::json::value& v, T& out, ReadContext& ctx)
             out.reserve(array.size());
             bool ok = true;
             for (size_t i = 0; i < array.size(); ++i) {
-                typename T::value_type item {};
                 ctx.Push(i);
-                ok = Read(array[i], item, ctx) && ok;
+                if constexpr (std::is_same_v<typename T::value_type, bool>) { // its elements are no objects
+                    bool item = false;
+                    ok = Read(array[i], item, ctx) && ok;
+                    out.push_back(item);
+                } else {
+                    ok = Read(array[i], out.emplace_back(), ctx) && ok;
+                }
                 ctx.Pop();
-                out.push_back(std::move(item));
             }
             return ok;
         } else if constexpr (IsStdArray<T>::value) {
@@ -284,6 +474,16 @@ bool Read(const boost::json::value& v, T& out, ReadContext& ctx)
             static_assert(Unsupported<T>, "describe the record with BOOST_DESCRIBE_STRUCT");
         }
     }
+}
+
+}
+
+template <typename T>
+bool Read(const boost::json::value& v, T& out, ReadContext& ctx)
+{
+    if (ctx.InRead())
+        return detail::ReadValue(v, out, ctx);
+    return ctx.Run([&] { return detail::ReadValue(v, out, ctx); });
 }
 
 template <typename T>

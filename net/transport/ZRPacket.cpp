@@ -29,9 +29,9 @@ std::optional<ZRPacket> ZRPacket::Decode(std::string_view text, std::string* pro
     json::parse_options options;
     options.max_depth = 64;
     boost::system::error_code ec;
-    auto root = std::make_shared<json::value>();
+    std::shared_ptr<json::value> root;
     try {
-        *root = json::parse(json::string_view(text.data(), text.size()), ec, {}, options);
+        root = std::make_shared<json::value>(json::parse(json::string_view(text.data(), text.size()), ec, {}, options));
     } catch (const std::exception& e) { // allocation failures only
         note(std::string("cannot parse: ") + e.what());
         return std::nullopt;
@@ -44,8 +44,19 @@ std::optional<ZRPacket> ZRPacket::Decode(std::string_view text, std::string* pro
         note("not a JSON object");
         return std::nullopt;
     }
-    const json::object& object = root->get_object();
-    const json::value* headerValue = object.if_contains("header");
+    // One walk over the parts (an object's keys are unique).
+    const json::value* headerValue = nullptr;
+    const json::value* body = nullptr;
+    const json::value* noticeValue = nullptr;
+    for (const auto& entry : root->get_object()) {
+        const std::string_view key(entry.key().data(), entry.key().size());
+        if (key == "header")
+            headerValue = &entry.value();
+        else if (key == "body")
+            body = &entry.value();
+        else if (key == "notice")
+            noticeValue = &entry.value();
+    }
     if (!headerValue || !headerValue->is_object()) {
         note("no header object");
         return std::nullopt;
@@ -61,12 +72,11 @@ std::optional<ZRPacket> ZRPacket::Decode(std::string_view text, std::string* pro
     ZRPacket packet;
     packet.id = header.no;
     packet.cmd = header.cmd;
-    const json::value* body = object.if_contains("body");
     if (header.succ == 1) {
         // The body stays inside the parsed text; the reply's reader takes it from there.
         if (body && !body->is_null())
             packet.payload = std::shared_ptr<const json::value>(root, body);
-        if (const json::value* noticeValue = object.if_contains("notice"); noticeValue && !noticeValue->is_null()) {
+        if (noticeValue && !noticeValue->is_null()) {
             ServerPacket::Notice notice;
             Json::ReadContext noticeCtx;
             Json::Read(*noticeValue, notice, noticeCtx);

@@ -96,6 +96,15 @@ TEST(JsonRead, RecordMembersByKeyTable)
              EXPECT_EQ(r.d, 3.0);
              EXPECT_EQ(r.f, -2.0f);
          } },
+        { "a float near the edge of its range", R"({"f":-3.4e38,"d":1e300})", true, [](const Rec& r) {
+             EXPECT_EQ(r.f, -3.4e38f);
+             EXPECT_EQ(r.d, 1e300);
+         } },
+        { "beyond float range fails that member only", R"({"f":1e39,"name":"kept"})", false, [](const Rec& r) {
+             EXPECT_EQ(r.f, 0.0f);
+             EXPECT_EQ(r.name, "kept");
+         } },
+        { "below float range fails too", R"({"f":-3.5e38})", false, [](const Rec& r) { EXPECT_EQ(r.f, 0.0f); } },
         { "null reads as absent", R"({"id":null,"name":null,"opt":null})", true, [](const Rec& r) {
              EXPECT_EQ(r.id, INT32_MIN);
              EXPECT_FALSE(r.opt);
@@ -159,6 +168,47 @@ TEST(JsonRead, FailureIsLoggedOnceWithTypeAndPath)
     EXPECT_NE(line.find("reply 13001"), std::string::npos) << line;
     EXPECT_NE(line.find("at pairs[1][1]: expected an integer in range, found a string"), std::string::npos) << line;
     EXPECT_NE(line.find(" , time="), std::string::npos) << line;
+}
+
+// The members are read in the order the text gives them; the error kept is still the
+// first in the order the record describes them, nested or not, with what could be read.
+TEST(JsonRead, TheFirstErrorIsTheFirstInTheRecordsOrderWhateverTheTextsOrder)
+{
+    const char* texts[] = {
+        R"({"nested":{"a":"x"},"byName":{"k":"v"},"pairs":[[3,"x"]],"id":"7","name":"n"})",
+        R"({"name":"n","id":"7","pairs":[[3,"x"]],"byName":{"k":"v"},"nested":{"a":"x"}})",
+    };
+    for (const char* text : texts) {
+        SCOPED_TRACE(text);
+        auto value = JsonUtil::Parse(text);
+        ASSERT_TRUE(value);
+        Rec r;
+        ZR::Json::ReadContext ctx;
+        EXPECT_FALSE(ZR::Json::Read(*value, r, ctx));
+        EXPECT_EQ(ctx.Error(), "at id: expected an integer in range, found a string");
+        EXPECT_EQ(r.name, "n");
+        EXPECT_EQ(r.byName, (std::map<std::string, int64_t> { { "k", 0 } }));
+        EXPECT_EQ(r.pairs, (std::vector<std::vector<int32_t>> { { 3, 0 } }));
+    }
+    auto value = JsonUtil::Parse(R"({"nested":{"a":"x"},"pairs":[[3,"x"]]})");
+    Rec r;
+    ZR::Json::ReadContext ctx;
+    EXPECT_FALSE(ZR::Json::Read(*value, r, ctx));
+    EXPECT_EQ(ctx.Error(), "at pairs[0][1]: expected an integer in range, found a string");
+}
+
+TEST(JsonRead, AFloatOutOfRangeIsAMismatchWithItsPath)
+{
+    auto value = JsonUtil::Parse(R"({"opt":{"a":1},"f":1e39,"pairs":[[1,"x"]]})");
+    ASSERT_TRUE(value);
+    Rec r;
+    ZR::Json::ReadContext ctx;
+    EXPECT_FALSE(ZR::Json::Read(*value, r, ctx));
+    EXPECT_EQ(ctx.Error(), "at f: expected a number in range, found a number");
+    EXPECT_EQ(r.f, 0.0f);
+    std::string text;
+    ZR::Json::Write(r, text);
+    EXPECT_NE(text.find(R"("f":0)"), std::string::npos) << text;
 }
 
 TEST(JsonRead, BadTextNeverThrowsAndGivesNothing)

@@ -1,0 +1,351 @@
+// A reply's decode as the client runs it (ZRPacket::Decode, then the reply's record read
+// from the body), beside a bare Boost.JSON parse of the same bytes: the login replies of
+// the devserver's world and a few large ones. The log lines of a received packet are left
+// out (they are the logger's cost). After the runs, a table gives each reply's MB/s both
+// ways and their ratio; the goal is a decode at 0.8 of the bare parse's throughput or better.
+#include "content/GDSVersionVO.h"
+#include "core/json/Json.h"
+#include "net/records/AllianceRecords.h"
+#include "net/records/InitRecords.h"
+#include "net/records/KingdomRecords.h"
+#include "net/records/LoginRecords.h"
+#include "net/records/PlayerRecords.h"
+#include "net/records/ServerResponseVO.h"
+#include "net/transport/ZRPacket.h"
+#include <benchmark/benchmark.h>
+#include <boost/json/parse.hpp>
+#include <boost/json/serialize.hpp>
+#include <algorithm>
+#include <cstdio>
+#include <fstream>
+#include <functional>
+#include <map>
+#include <sstream>
+#include <time.h>
+#include <string>
+#include <vector>
+
+namespace {
+
+namespace json = boost::json;
+
+struct Reply {
+    std::string name;
+    std::string text;
+    std::function<bool(std::string_view)> decode;
+};
+
+template <typename T>
+bool Decode(std::string_view text)
+{
+    auto packet = ZR::Net::ZRPacket::Decode(text);
+    if (!packet || !packet->payload)
+        return false;
+    T record {};
+    ZR::Json::ReadContext ctx;
+    ZR::Json::Read(*packet->payload, record, ctx);
+    benchmark::DoNotOptimize(record);
+    return !ctx.Failed();
+}
+
+std::string Packet(int32_t cmd, const std::string& body)
+{
+    return R"({"header":{"no":)" + std::to_string(cmd % 97 + 1) + R"(,"cmd":)" + std::to_string(cmd) + R"(,"succ":1},"body":)" + body + "}";
+}
+
+// As the devserver sends them: its own address in place of the placeholders.
+std::string WithSelf(std::string text)
+{
+    auto replace = [&text](const std::string& from, const std::string& to) {
+        for (size_t at = text.find(from); at != std::string::npos; at = text.find(from, at + to.size()))
+            text.replace(at, from.size(), to);
+    };
+    replace("\"{self_port}\"", "8801");
+    replace("{self_host}", "127.0.0.1");
+    replace("{self_http}", "http://127.0.0.1:8801/");
+    return text;
+}
+
+std::string Kingdom(int i)
+{
+    const int x = (i % 10) * 800, y = (i / 10) * 800;
+    return R"({"world_id":)" + std::to_string(i + 1) + R"(,"ip":"10.0.)" + std::to_string(i / 250) + "." + std::to_string(i % 250)
+        + R"(","port":)" + std::to_string(8000 + i) + R"(,"x_min":)" + std::to_string(x) + R"(,"y_min":)" + std::to_string(y)
+        + R"(,"x_max":)" + std::to_string(x + 799) + R"(,"y_max":)" + std::to_string(y + 799) + R"(,"world_name":"Kingdom )"
+        + std::to_string(i + 1) + R"(","open_status":1,"population":)" + std::to_string(i * 37 % 5) + R"(,"age":)" + std::to_string(i * 3)
+        + R"(,"maintaince_time":0,"has_throne_contest":)" + std::to_string(i % 2) + R"(,"kingdom_flag":)" + std::to_string(i % 7)
+        + R"(,"king_alliance_name":"Crown )" + std::to_string(i) + R"(","king_alliance_tag":"K)" + std::to_string(i % 100)
+        + R"(","king_player_name":"King)" + std::to_string(i) + R"(","king_player_id":)" + std::to_string(100000 + i)
+        + R"(,"king_city_x":)" + std::to_string(x + 399) + R"(,"king_city_y":)" + std::to_string(y + 401) + "}";
+}
+
+std::string Kingdoms(int count)
+{
+    std::string body = R"({"servers":[)";
+    for (int i = 0; i < count; ++i)
+        body += (i ? "," : "") + Kingdom(i);
+    return body + "]}";
+}
+
+std::string Buildings(int count)
+{
+    std::string body = R"({"succ":1,"list":[)";
+    for (int i = 0; i < count; ++i)
+        body += std::string(i ? "," : "") + R"({"building_id":)" + std::to_string(4294967296LL + i) + R"(,"type_id":)"
+            + std::to_string(1001 + i % 40) + R"(,"level":)" + std::to_string(1 + i % 25) + R"(,"slot":)" + std::to_string(i)
+            + R"(,"collect_time":)" + std::to_string(1767000000 + i) + R"(,"last_collect_count":)" + std::to_string(i * 13 % 5000)
+            + R"(,"status":)" + std::to_string(i % 3) + "}";
+    return body + "]}";
+}
+
+std::string Inventory(int count)
+{
+    std::string body = R"({"inventory":{)";
+    for (int i = 0; i < count; ++i)
+        body += std::string(i ? "," : "") + "\"" + std::to_string(10001 + i * 7) + "\":" + std::to_string(i * 31 % 999 + 1);
+    return body + "}}";
+}
+
+// Cities, resource fields, monsters and, every fourth, a march with its troops.
+std::string SceneObject(int i)
+{
+    std::string o = R"({"obj_type":)" + std::to_string(1 + i % 6) + R"(,"obj_id":)" + std::to_string(8589934592LL + i) + R"(,"obj_typeid":)"
+        + std::to_string(20000 + i % 50) + R"(,"x":)" + std::to_string(i * 7 % 800) + R"(,"y":)" + std::to_string(i * 13 % 800)
+        + R"(,"kind":)" + std::to_string(i % 4) + R"(,"level":)" + std::to_string(1 + i % 30) + R"(,"name":"obj_)" + std::to_string(i)
+        + R"(","states":[)" + std::to_string(i % 5) + "," + std::to_string(100 + i % 9) + R"(],"alliance_id":)" + std::to_string(i % 40)
+        + R"(,"alliance_name":"Alliance )" + std::to_string(i % 40) + R"(","alliance_tag":"A)" + std::to_string(i % 40)
+        + R"(","alliance_icon":"100203","player_id":)" + std::to_string(1000 + i) + R"(,"city_level":)" + std::to_string(1 + i % 25)
+        + R"(,"player_name":"Lord)" + std::to_string(i) + R"(","hp":)" + std::to_string(i * 17 % 10000);
+    if (i % 4 == 0)
+        o += R"(,"job_id":)" + std::to_string(4294967296LL + i) + R"(,"march_type":2,"target_objtype":3,"target_objid":)"
+            + std::to_string(8589934592LL + i + 1) + R"(,"start_time":1767000000,"end_time":1767000600,"start_x":)" + std::to_string(i % 800)
+            + R"(,"start_y":)" + std::to_string(i % 700) + R"(,"end_x":)" + std::to_string(i % 600) + R"(,"end_y":)" + std::to_string(i % 500)
+            + R"(,"speed_x":0.125,"speed_y":-0.5,"speed_t":600,"troops":{"101":)" + std::to_string(i) + R"(,"102":50,"201":7})";
+    return o + "}";
+}
+
+std::string SceneObjects(int count)
+{
+    std::string body = R"({"scene_objs":[)";
+    for (int i = 0; i < count; ++i)
+        body += (i ? "," : "") + SceneObject(i);
+    return body + "]}";
+}
+
+// The common change block with every part present.
+std::string ChangeBlock()
+{
+    const std::string resource = R"({"id":1001,"food":123456789,"wood":98765432,"stone":5550000,"ore":4440000,"silver":120,"gold":3400})";
+    const std::string config = R"({"id":1001,"name":"DevLord","avatar":1,"title":2,"exp":4294967296,"level":25,"power":123456789,"stamina":80,)"
+                               R"("vip_level":3,"alliance_id":77,"alliance_pos":4,"fte_step":100,"states":[1,2,3],"equip_max_slot":6})";
+    const std::string job = R"({"player_id":1001,"id":5001,"type":10,"sub_type":1,"start_time":1767000000,"end_time":1767000600,"status":1,)"
+                            R"("content":{"b_id":3,"b_type":16,"to_level":2,"slot":4}})";
+    const std::string building = R"({"building_id":3,"type_id":16,"level":2,"slot":4,"collect_time":1767000000,"status":1})";
+    const std::string alliance = R"({"id":77,"name":"Dev Guard","icon":"010101","tag":"DVG","language":"en","member_count":30,"max_member_count":50,)"
+                                 R"("leader_id":1001,"leader_name":"DevLord","alliance_power":987654321})";
+    const std::string city = R"({"city_id":2001,"name":"DevCity","xCoord":100,"yCoord":200,"level":5,"defence":100,"states":[1],"lock_slot":{"3":0},)"
+                             R"("from_world_id":1,"to_world_id":1})";
+    const std::string dragon = R"({"state":1,"stage":2,"skill":[[1,2],[3,4]],"talent":[[4294967296,1]],"power":500,"name":"Ember","level":7,)"
+                               R"("dragon_type":1,"dragon_id":42,"talent_apply_effects":{"a":1}})";
+    std::string objects;
+    for (int i = 0; i < 5; ++i)
+        objects += (i ? "," : "") + SceneObject(i);
+    return R"({"job":)" + job + R"(,"sfte_vip_active":1,"sfte_level_3_speedup_active":0,"alliance":)" + alliance + R"(,"player_resource":)" + resource
+        + R"(,"player_config":)" + config + R"(,"list":[)" + building + "," + building + R"(],"building":)" + building
+        + R"(,"troops":{"10001":100,"10002":20},"traps":{"50001":5},"scene_objs":[)" + objects
+        + R"(],"watchtower_notify_attack":{"attack_phase":"march","attacker_id":2002,"attacker_name":"DevKing","arrive_time":1767000600,"attack_type":1},)"
+          R"("city_states":{"city_id":2001,"filtered_states":[1],"states":[1,2]},"item":{"4001":2,"4002":0},)"
+          R"("update_message":{"channel":1,"type":2,"max":4294967296},"techs":{"1001":3},)"
+          R"("player_buff":{"buff_id":101001,"type":1,"start_time":1767000000,"end_time":1767086400,"status":1},"city":)"
+        + city + R"(,"being_marched_notify":{"player_id":2002,"player_name":"DevKing"},"ui_notify_all":["a","b"],"ui_notify_one":"c",)"
+          R"("mission_list":[{"type":1,"mtype":2,"id":3,"count":4,"status":0}],"notice":{"id":"toaster.x","type":10,"args":{"n":1}},)"
+          R"("hold_troops":{"10001":3},"mission_finish_id":7,"drop":{"4001":1},"inventory":{"4003":1},)"
+          R"("view_delta":[{"op":"add","type":1,"x":1,"y":2,"radius":3}],"forbid_info":{"type":2,"ornot":1,"endtime":1767100000},)"
+          R"("achievement_list":[{"aid":1,"cval":2,"status":0}],"guard_towers":[{"id":1,"x":398,"y":400,"state":1,"obj_typeid":17001}],)"
+          R"("min_ver":"1.0.0","server_gift":{"player_id":1001,"show_time":1,"end_time":2,"status":0,"content":{"4001":1}},)"
+          R"("kingdom_flag":{"alliance_name":"Dev Crown","player_name":"DevKing","player_id":2002,"flag":3},)"
+          R"("alliance_research":{"id":1,"type":2,"level":3},"alliance_job":)"
+        + job + R"(,"throne_detail":{"state":1,"alliance_id":88},"merchant_status_in_city":{"coc_id":1,"gen_id":2,"status":1},)"
+          R"("equip_list":[{"id":9001,"e_type_id":3001,"status":1}],"equip_on_list":{"1":9001},"player_dragon":)"
+        + dragon + R"(,"move_city_reason":0})";
+}
+
+template <typename T>
+Reply Make(std::string name, int32_t cmd, const std::string& body)
+{
+    return { std::move(name), Packet(cmd, body), Decode<T> };
+}
+
+std::vector<Reply> Replies()
+{
+    std::ifstream file(ZR_DEVSERVER_WORLD "/world.json");
+    std::stringstream text;
+    text << file.rdbuf();
+    const json::value world = json::parse(text.str());
+    auto body = [&](const char* part, const char* code) { return WithSelf(json::serialize(world.at(part).at(code))); };
+
+    std::vector<Reply> replies {
+        Make<ZRServer::ReceiveVerifyLineServerVO>("10000 verify line", 10000, body("signed", "10000")),
+        Make<ZRServer::ReceiveVerifyGameServerVO>("11000 verify game", 11000, body("signed", "11000")),
+        Make<ZRServer::ReceiveCheckPlayerVO>("11001 check player", 11001, body("game", "11001")),
+        Make<ZRServer::ReceiveStartGameVO>("11002 start game", 11002, body("game", "11002")),
+        Make<ZRServer::ReceiveKingDomVO>("11006 kingdoms", 11006, body("game", "11006")),
+        Make<GDSVersionVO>("13000 table versions", 13000, body("replies", "13000")),
+        Make<ZRServer::ReceiveInitPlayerVO>("13001 player", 13001, body("game", "13001")),
+        Make<ZRServer::ReceiveInitCityVO>("13002 city", 13002, body("game", "13002")),
+        Make<ZRServer::ReceiveInitBuildingVO>("13003 buildings", 13003, body("game", "13003")),
+        Make<ZRServer::ApiPlayerTroops>("13004 troops", 13004, body("game", "13004")),
+        Make<ZRServer::ReceiveInitJobListVO>("13006 jobs", 13006, body("game", "13006")),
+        Make<ZRServer::ReceiveInitItemVO>("13008 items", 13008, body("game", "13008")),
+        Make<ZRServer::ReceiveInitBuffVO>("13090 buffs", 13090, body("game", "13090")),
+        Make<ZRServer::ReceiveInitSkillVO>("13110 skills", 13110, body("game", "13110")),
+        Make<ZRServer::ReceiveInitResearchVO>("13120 research", 13120, body("game", "13120")),
+        Make<ZRServer::ReceiveInitTaskVO>("13151 tasks", 13151, body("game", "13151")),
+        Make<ZRServer::AllianceInfoResponseVO>("16002 alliance", 16002, body("game", "16002")),
+        Make<ZRServer::ReceiveKingDomVO>("11006 x100 kingdoms", 11006, Kingdoms(100)),
+        Make<ZRServer::ReceiveInitBuildingVO>("13003 x4000 buildings", 13003, Buildings(4000)),
+        Make<ZRServer::ReceiveInitItemVO>("13008 x100 ids", 13008, Inventory(100)),
+        Make<ZRServer::ReceiveInitItemVO>("13008 x1000 ids", 13008, Inventory(1000)),
+        Make<ZRServer::ReceiveInitItemVO>("13008 x10000 ids", 13008, Inventory(10000)),
+        Make<ZRServer::ServerResponseVO>("change block, every part", 13400, ChangeBlock()),
+        Make<ZRServer::ServerResponseVO>("map x2000 scene objects", 15001, SceneObjects(2000)),
+    };
+    return replies;
+}
+
+// Thread CPU time: the time other programs take the core from this one is not counted.
+double Now()
+{
+    timespec t {};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+    return static_cast<double>(t.tv_sec) * 1e9 + static_cast<double>(t.tv_nsec);
+}
+
+double Median(std::vector<double> v)
+{
+    if (v.empty())
+        return 0;
+    std::sort(v.begin(), v.end());
+    const size_t n = v.size();
+    return n % 2 ? v[n / 2] : (v[n / 2 - 1] + v[n / 2]) / 2;
+}
+
+// The bare parse and the decode alternate in batches of about 32 KB of text, the one
+// going first taking turns, so that a busy machine slows both alike; each rate is the
+// median over its batches, in MB/s, and the ratio is decode / parse.
+void ParseAndDecode(benchmark::State& state, const Reply& reply)
+{
+    if (!reply.decode(reply.text)) {
+        state.SkipWithError("the reply did not read");
+        return;
+    }
+    const size_t batch = std::max<size_t>(1, (32u << 10) / reply.text.size());
+    auto parse = [&] {
+        const double start = Now();
+        for (size_t i = 0; i < batch; ++i) {
+            boost::system::error_code ec;
+            auto value = json::parse(reply.text, ec);
+            benchmark::DoNotOptimize(value);
+        }
+        return Now() - start;
+    };
+    auto decode = [&] {
+        const double start = Now();
+        for (size_t i = 0; i < batch; ++i)
+            benchmark::DoNotOptimize(reply.decode(reply.text));
+        return Now() - start;
+    };
+    std::vector<double> parseNs, decodeNs;
+    bool parseFirst = true;
+    for (auto _ : state) {
+        double p = 0, d = 0;
+        if (parseFirst) {
+            p = parse();
+            d = decode();
+        } else {
+            d = decode();
+            p = parse();
+        }
+        parseFirst = !parseFirst;
+        parseNs.push_back(p);
+        decodeNs.push_back(d);
+        state.SetIterationTime((p + d) / 1e9);
+    }
+    const double bytes = static_cast<double>(batch * reply.text.size());
+    const double parseRate = bytes / Median(parseNs) * 1e3, decodeRate = bytes / Median(decodeNs) * 1e3; // MB/s
+    state.counters["parse_MBps"] = parseRate;
+    state.counters["decode_MBps"] = decodeRate;
+    state.counters["ratio"] = decodeRate / parseRate;
+    state.counters["bytes"] = static_cast<double>(reply.text.size());
+}
+
+// The console output, then one line a reply: parse and decode MB/s and decode / parse
+// (over repetitions, when asked for, their medians).
+class RatioReporter final : public benchmark::ConsoleReporter {
+public:
+    explicit RatioReporter(const std::vector<std::string>& names)
+    {
+        for (const auto& name : names)
+            m_replies.push_back(Line { name, 0, {} });
+    }
+
+    void ReportRuns(const std::vector<Run>& runs) override
+    {
+        ConsoleReporter::ReportRuns(runs);
+        for (const auto& run : runs) {
+            if (run.run_type != Run::RT_Iteration || run.error_occurred)
+                continue;
+            auto& reply = Find(run.run_name.function_name.substr(run.run_name.function_name.find('/') + 1));
+            for (const char* counter : { "parse_MBps", "decode_MBps", "ratio" })
+                if (auto it = run.counters.find(counter); it != run.counters.end())
+                    reply.values[counter].push_back(it->second.value);
+            if (auto it = run.counters.find("bytes"); it != run.counters.end())
+                reply.bytes = static_cast<size_t>(it->second.value);
+        }
+    }
+
+    void Finalize() override
+    {
+        ConsoleReporter::Finalize();
+        std::printf("\n%-26s %10s %10s %8s %7s\n", "reply", "parse MB/s", "decode", "ratio", "bytes");
+        for (auto& reply : m_replies)
+            if (!reply.values.empty())
+                std::printf("%-26s %10.1f %10.1f %7.2fx %7zu\n", reply.name.c_str(), Median(reply.values["parse_MBps"]),
+                Median(reply.values["decode_MBps"]), Median(reply.values["ratio"]), reply.bytes);
+    }
+
+private:
+    struct Line {
+        std::string name;
+        size_t bytes { 0 };
+        std::map<std::string, std::vector<double>> values;
+    };
+    Line& Find(const std::string& name)
+    {
+        for (auto& line : m_replies)
+            if (line.name == name)
+                return line;
+        return m_replies.emplace_back(Line { name, 0, {} });
+    }
+
+    std::vector<Line> m_replies; // in the order of the benchmarks' list
+};
+
+}
+
+int main(int argc, char** argv)
+{
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv))
+        return 1;
+    static const std::vector<Reply> replies = Replies();
+    std::vector<std::string> names;
+    for (const auto& reply : replies) {
+        names.push_back(reply.name);
+        benchmark::RegisterBenchmark(("ParseAndDecode/" + reply.name).c_str(), ParseAndDecode, std::cref(reply))->UseManualTime();
+    }
+    RatioReporter reporter(names);
+    benchmark::RunSpecifiedBenchmarks(&reporter);
+    benchmark::Shutdown();
+    return 0;
+}
