@@ -1,40 +1,18 @@
 #include "tests/support/TestServers.h"
+#include "tests/support/LoopbackServerImpl.h"
 #include "engine/MainThread.h"
 #include <arpa/inet.h>
-#include <atomic>
-#include <boost/asio.hpp>
-#include <boost/asio/experimental/as_tuple.hpp>
-#include <boost/asio/ssl.hpp>
-#include <boost/beast/core.hpp>
-#include <boost/beast/http.hpp>
-#include <boost/beast/ssl.hpp>
-#include <boost/beast/websocket.hpp>
-#include <boost/beast/websocket/ssl.hpp>
 #include <filesystem>
 #include <fstream>
-#include <map>
-#include <mutex>
 #include <netinet/in.h>
 #include <poll.h>
-#include <sstream>
 #include <stdexcept>
 #include <sys/socket.h>
-#include <thread>
 #include <unistd.h>
 
 namespace webtest {
 
-namespace asio = boost::asio;
-namespace beast = boost::beast;
-namespace http = beast::http;
-namespace websocket = beast::websocket;
-namespace ssl = asio::ssl;
-using tcp = asio::ip::tcp;
-using asio::awaitable;
-
 namespace {
-constexpr auto noThrow = asio::experimental::as_tuple(asio::use_awaitable);
-
 sockaddr_in loopback(uint16_t port)
 {
     sockaddr_in address {};
@@ -92,145 +70,6 @@ bool WaitFor(const std::function<bool()>& done, std::chrono::milliseconds limit)
     return true;
 }
 
-struct LoopbackServer::Impl {
-    struct Answer { int status; std::string body, contentType; };
-
-    // Declared first so the streams in the context's coroutines die before it.
-    std::optional<ssl::context> tls;
-    asio::io_context context { 1 };
-    tcp::acceptor acceptor { context };
-    Kind kind;
-    std::atomic<int> accepted { 0 }, ended { 0 };
-    mutable std::mutex mutex;
-    std::map<std::string, Answer> routes;
-    std::optional<Request> last;
-    std::vector<std::string> received;
-    std::thread thread;
-
-    awaitable<void> acceptLoop()
-    {
-        for (;;) {
-            auto [ec, socket] = co_await acceptor.async_accept(noThrow);
-            if (ec)
-                co_return;
-            ++accepted;
-            asio::co_spawn(context, serve(std::move(socket)), asio::detached);
-        }
-    }
-
-    awaitable<void> serve(tcp::socket socket)
-    {
-        if (kind == Kind::Silent) {
-            char buffer[512];
-            for (;;) {
-                auto [ec, n] = co_await socket.async_read_some(asio::buffer(buffer), noThrow);
-                if (ec)
-                    break;
-            }
-        } else if (tls) {
-            beast::ssl_stream<beast::tcp_stream> stream(std::move(socket), *tls);
-            auto [ec] = co_await stream.async_handshake(ssl::stream_base::server, noThrow);
-            if (!ec)
-                co_await serveStream(std::move(stream));
-        } else {
-            co_await serveStream(beast::tcp_stream(std::move(socket)));
-        }
-        ++ended;
-    }
-
-    template <class Stream>
-    awaitable<void> serveStream(Stream stream)
-    {
-        if (kind == Kind::Http)
-            co_await serveHttp(stream);
-        else
-            co_await serveWebSocket(std::move(stream));
-    }
-
-    template <class Stream>
-    awaitable<void> serveHttp(Stream& stream)
-    {
-        beast::flat_buffer buffer;
-        for (;;) {
-            http::request<http::string_body> request;
-            auto [ec, n] = co_await http::async_read(stream, buffer, request, noThrow);
-            if (ec)
-                co_return;
-            http::response<http::string_body> response;
-            {
-                std::lock_guard lock(mutex);
-                last = Request { std::string(request.method_string()), std::string(request.target()), std::string(request[http::field::content_type]),
-                    std::string(request[http::field::cache_control]), request.body() };
-                // A route names a whole target, or a path that answers whatever its query.
-                const std::string target(request.target());
-                auto it = routes.find(target);
-                if (it == routes.end())
-                    it = routes.find(target.substr(0, target.find('?')));
-                const Answer answer = it != routes.end() ? it->second : Answer { 404, "no such page", "text/plain" };
-                response.result(static_cast<unsigned>(answer.status));
-                response.set(http::field::content_type, answer.contentType);
-                response.body() = answer.body;
-            }
-            response.version(request.version());
-            response.keep_alive(request.keep_alive());
-            response.prepare_payload();
-            auto [writeError, written] = co_await http::async_write(stream, response, noThrow);
-            if (writeError || !request.keep_alive())
-                co_return;
-        }
-    }
-
-    template <class Stream>
-    awaitable<void> serveWebSocket(Stream stream)
-    {
-        websocket::stream<Stream> ws(std::move(stream));
-        auto [acceptError] = co_await ws.async_accept(noThrow);
-        if (acceptError)
-            co_return;
-        beast::flat_buffer buffer;
-        for (;;) {
-            auto [ec, n] = co_await ws.async_read(buffer, noThrow);
-            if (ec == websocket::error::closed) {
-                std::lock_guard lock(mutex);
-                received.push_back("close:" + std::to_string(ws.reason().code) + ":" + std::string(ws.reason().reason.c_str()));
-            }
-            if (ec)
-                co_return;
-            const bool text = ws.got_text();
-            std::string data = beast::buffers_to_string(buffer.data());
-            buffer.consume(buffer.size());
-            {
-                std::lock_guard lock(mutex);
-                received.push_back((text ? "text:" : "binary:") + data);
-            }
-            if (text && data.starts_with("close ")) {
-                std::istringstream in(data.substr(6));
-                unsigned code = 0;
-                std::string reason;
-                in >> code;
-                std::getline(in >> std::ws, reason);
-                co_await ws.async_close(websocket::close_reason(static_cast<websocket::close_code>(code), reason), noThrow);
-                co_return;
-            }
-            if (text && data == "drop") {
-                beast::get_lowest_layer(ws).socket().close();
-                co_return;
-            }
-            if (text && data.starts_with("delay ")) {
-                std::istringstream in(data.substr(6));
-                int ms = 0;
-                in >> ms;
-                std::getline(in >> std::ws, data);
-                asio::steady_timer timer(context, std::chrono::milliseconds(ms));
-                co_await timer.async_wait(noThrow);
-            }
-            ws.text(text);
-            auto [writeError, written] = co_await ws.async_write(asio::buffer(data), noThrow);
-            if (writeError)
-                co_return;
-        }
-    }
-};
 
 LoopbackServer::LoopbackServer(Kind kind, Cert cert) : m_impl(std::make_unique<Impl>())
 {

@@ -55,8 +55,10 @@ public:
     // from the client as "close:<code>:<reason>".
     std::vector<std::string> Received() const;
 
-private:
+    // Its insides, in LoopbackServerImpl.h for the sources that serve each protocol.
     struct Impl;
+
+private:
     std::unique_ptr<Impl> m_impl;
 };
 
