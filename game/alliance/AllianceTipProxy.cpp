@@ -16,3 +16,10 @@ void AllianceTipProxy::SeedAllianceTip(const std::optional<std::map<std::string,
     }
     DefaultNotication::Send(DefaultNotication::UPDATE_NOTICE_TIP);
 }
+
+void AllianceTipProxy::ClearTips()
+{
+    for (auto& [kind, count] : tips)
+        count = 0;
+    DefaultNotication::Send(DefaultNotication::UPDATE_NOTICE_TIP);
+}

@@ -22,4 +22,6 @@ public:
     // Keys are kinds in decimal text; entries of kinds not kept are skipped. Sends
     // "update_notice_tip"; an absent map does nothing.
     void SeedAllianceTip(const std::optional<std::map<std::string, int32_t>>& counters);
+    // Every counter kept to 0, then "update_notice_tip".
+    void ClearTips();
 };

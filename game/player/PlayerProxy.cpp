@@ -3,6 +3,7 @@
 #include "core/logging/ZRLog.h"
 #include "core/utils/InvariantNumber.h"
 #include "game/catalogue/NetProxy.h"
+#include "game/war/RallyStatusNotication.h"
 #include "net/records/OtherPlayerRecords.h"
 #include <algorithm>
 #include <exception>
@@ -170,4 +171,11 @@ std::shared_ptr<ZRServer::ApiPlayerInfoVO> PlayerProxy::getOtherPlayerInfo(const
 void PlayerProxy::setOtherPlayerEquipInfo(ZRServer::ApiPlayerInfoVO& profile, const ZRServer::OtherPlayerEquipInfo& equip) const
 {
     profile.equip_list = equip.equip_list.value_or(std::vector<ZRServer::PlayerEqupment> {});
+}
+
+void PlayerProxy::QuitAlliance()
+{
+    player.alliance_id = -1;
+    player.alliance_pos = 0;
+    SendNotification(std::make_shared<RallyStatusNotication>(RallyStatusNotication::ALLIANCE_CHANGE_NOTIFACTION));
 }

@@ -4,6 +4,7 @@
 #include "core/services/IPlayerAllianceId.h"
 #include "core/services/IPlayerProxy.h"
 #include "net/records/PlayerRecords.h"
+#include "platform/IPaymentPlayerProxy.h"
 #include <array>
 #include <cstdint>
 #include <memory>
@@ -20,7 +21,7 @@ struct OtherPlayerEquipInfo;
 // resources and configuration replies change, the alliance id, the tutorial step, the
 // gold check of the requests that spend gold, the mute toast and the profile of another
 // player).
-class PlayerProxy final : public ZR::MVC::Proxy, public IPlayerProxy, public IPlayerAllianceId, public INetPlayerProxy {
+class PlayerProxy final : public ZR::MVC::Proxy, public IPlayerProxy, public IPlayerAllianceId, public INetPlayerProxy, public IPaymentPlayerProxy {
 public:
     static constexpr std::string_view NAME = "PlayerProxy";
     PlayerProxy() : Proxy(NAME) { }
@@ -34,10 +35,10 @@ public:
 
     void Seed(const ZRServer::ReceiveInitPlayerVO& reply) { player = reply; }
     // The resources of a reply; records what each changed by.
-    void SeedResource(const ZRServer::ApiResourceVO& resource);
+    void SeedResource(const ZRServer::ApiResourceVO& resource) override;
     // The configuration of a reply. Clears the resource changes, records the power and
     // experience changes, sends "player_status_change"; newly in an alliance, asks for it.
-    void SeedConfig(const ZRServer::ApiPlayerConfig& config);
+    void SeedConfig(const ZRServer::ApiPlayerConfig& config) override;
     // [kind, amount] of each resource whose last change was a rise: 1 food, 2 wood,
     // 3 stone, 4 ore, then 6 gold.
     std::vector<std::array<int64_t, 2>> GetDiffResources() const;
@@ -53,6 +54,8 @@ public:
     int32_t playerId() const override { return player.player_id; }
     // 1 to 5, 5 the leader; 0 outside an alliance.
     void setAlliancePos(int32_t pos) { player.alliance_pos = pos; }
+    // Out of the alliance: id -1, rank 0, then "alliance_change_notifaction".
+    void QuitAlliance();
     bool FTEComplete() const { return player.fte_step == FTE_DONE_STEP; }
 
     static constexpr std::string_view SILENCE_TOAST = "toaster.silence.msg";

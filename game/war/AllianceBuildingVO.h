@@ -1,0 +1,82 @@
+#pragma once
+#include "core/records/ZRClientVO.h"
+#include "game/alliance/AllianceVO.h"
+#include <cstdint>
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace ZRServer {
+struct AllianceBuildingResultVO;
+struct AllianceJoinMemberVO;
+}
+
+namespace ZRClient {
+
+// One march to or troop group at an alliance building; march_type 11: stationed there.
+struct AllianceBuildingMember {
+    int32_t march_id { 0 };
+    int64_t job_id { 0 };
+    int32_t player_id { 0 };
+    std::string player_name;
+    int32_t player_icon { 0 };
+    int32_t march_type { 0 };
+    std::map<std::string, int32_t> troops;
+    int32_t start_time { 0 };
+    int32_t end_time { 0 };
+    int32_t TroopCount { 0 };
+    bool isExtended { false };
+    int32_t dragon_type { -1 };
+    int32_t dragon_level { 0 };
+
+    void Seed(const ZRServer::AllianceJoinMemberVO& member);
+};
+
+// The client's record of one alliance territory building (city, flag, resource tower) or
+// of one kind of resource site. So far its copied fields and the seed from a server
+// record; the derived status, values and texts come with the territory views.
+struct AllianceBuildingVO : ZRClientVO {
+    static constexpr int32_t UNSEEDED = -9999;
+
+    int64_t id { UNSEEDED };
+    int64_t alliance_id { 0 };
+    int64_t occupier_alliance_id { 0 };
+    int32_t occupier_player_id { 0 };
+    std::string occupier_player_name;
+    // -1 a resource-site entry, 13 a territory building.
+    int32_t type { UNSEEDED };
+    // The kind ("typeid"): 1 city, 2 flag, 3 tower, 4 to 7 resource sites.
+    int32_t typeId { UNSEEDED };
+    std::string name;
+    int32_t x { -1 };
+    int32_t y { -1 };
+    int32_t level { 1 };
+    int32_t buildingValue { 0 };
+    std::vector<int32_t> states;
+    int32_t place_time { 0 };
+    int32_t create_done_time { 0 };
+    bool IsInfoStatus { false };
+    int32_t slotsCount { 0 };
+    std::map<std::string, std::string> slotsSpecial;
+    int32_t troops_num { 0 };
+    int32_t troops_capacity { 0 };
+    std::vector<std::string> slotsSpecialList;
+    std::vector<AllianceBuildingMember> joinMembers;
+    int32_t job_left_seconds { 0 };
+    int32_t job_start_time { 0 };
+    int32_t job_end_time { 0 };
+    int32_t to_value { 0 };
+    std::shared_ptr<AllianceVO> owner_alliance;
+    std::shared_ptr<AllianceVO> occupier_alliance;
+    int32_t resource_site_count { 0 };
+    int32_t apply_resource_site_count { 0 };
+
+    // A resource-site record refreshes only its kind, site count and alliance; any other
+    // takes every field, the members (only the first with a dragon keeps it) and the two
+    // alliances (null when not sent).
+    void Seed(const ZRServer::AllianceBuildingResultVO& building);
+};
+using AllianceBuildingPtr = std::shared_ptr<AllianceBuildingVO>;
+
+}
