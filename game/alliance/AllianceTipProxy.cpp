@@ -1,6 +1,8 @@
 #include "game/alliance/AllianceTipProxy.h"
 #include "core/mvc/DefaultNotication.h"
 #include "core/utils/IdText.h"
+#include "game/catalogue/NetProxy.h"
+#include "game/player/PlayerProxy.h"
 
 void AllianceTipProxy::SeedAllianceTip(const std::optional<std::map<std::string, int32_t>>& counters)
 {
@@ -15,6 +17,17 @@ void AllianceTipProxy::SeedAllianceTip(const std::optional<std::map<std::string,
             tip->second = value;
     }
     DefaultNotication::Send(DefaultNotication::UPDATE_NOTICE_TIP);
+}
+
+void AllianceTipProxy::GetTipList()
+{
+    const auto player = PlayerProxy::Instance();
+    if (player && player->allianceID() > 0) {
+        if (auto net = NetProxy::Instance())
+            net->GetTipList(player->allianceID());
+        return;
+    }
+    ClearTips();
 }
 
 void AllianceTipProxy::ClearTips()

@@ -8,7 +8,8 @@
 #include <string>
 #include <string_view>
 
-// The alliance's unread counters; so far what the server's counter map sets.
+// The alliance's unread counters; so far what the server's counter map sets, and their
+// clearing when the player has no alliance.
 class AllianceTipProxy final : public ZR::MVC::Proxy {
 public:
     static constexpr std::string_view NAME = "AllianceTipProxy";
@@ -24,4 +25,7 @@ public:
     void SeedAllianceTip(const std::optional<std::map<std::string, int32_t>>& counters);
     // Every counter kept to 0, then "update_notice_tip".
     void ClearTips();
+    // Without an alliance (no player model counts as none) ClearTips; in an alliance asks
+    // the server for the alliance's counters (16071), whose reply seeds them.
+    void GetTipList();
 };

@@ -1,6 +1,7 @@
 #pragma once
 #include "core/mvc/Proxy.h"
 #include "game/march/MapViewPoint.h"
+#include <cstdint>
 #include <memory>
 #include <mutex>
 #include <string_view>
@@ -10,16 +11,28 @@ namespace ZRServer {
 struct ApiMapViewPoint;
 }
 
-// The map fog and its view points. So far the view points the server's records seed;
-// the fog tests, expiry (and with it the pool of spent points) and explore points come
-// with the map.
+// The map fog: the view points that lift it in the player's kingdom and the explore
+// points. So far the list, the view points the server's records seed, the two tests the
+// map's cells ask and the explore-point count that the player record restarts; expiry
+// comes with the map actions.
 class MapFogProxy final : public ZR::MVC::Proxy {
 public:
     static constexpr std::string_view NAME = "MapFogProxy";
-    MapFogProxy() : Proxy(NAME) { }
+    // Out of line: the scratch list's record is only declared here.
+    MapFogProxy();
+    ~MapFogProxy() override;
     static std::shared_ptr<MapFogProxy> Instance() { return FindRegistered<MapFogProxy>(NAME); }
 
-    // In insertion order.
+    // Points recovered since last_update_time, on top of the player's stored points.
+    int32_t _currentPoint { 0 };
+    // Server seconds the recovery counts from.
+    int32_t last_update_time { 0 };
+
+    // Recovery starts again from the player's stored time stamp (the server time when the
+    // player has none): the server has just reported the stored count.
+    void UpdateExploerPoint();
+
+    // In insertion order; every test walks them in this order.
     std::vector<MapViewPointPtr> viewpoints;
 
     // Each record replaces the view point of its cell and type, or is added; then
@@ -28,7 +41,18 @@ public:
     // One record, seeded through the scratch list under its lock.
     void SeedViewPoint(const ZRServer::ApiMapViewPoint& view, bool sendNoti);
 
+    // A live view point sees the local cell. The castle's own point is added first when no
+    // point stands on the city's cell: the castle level's view once the first-time
+    // tutorial is done, else radius 0. A castle point of the player's left on another cell
+    // by a move sees nothing.
+    bool IsInViewPoint(int32_t localX, int32_t localY);
+    // One of the player's own march lines ends at the local cell (a returning one at its
+    // start).
+    bool IsMarchTarget(int32_t localX, int32_t localY) const;
+
 private:
+    void addCastlePointWhenMissing();
+
     std::vector<ZRServer::ApiMapViewPoint> m_apiList;
     std::mutex m_apiLock;
 };

@@ -33,28 +33,36 @@ struct AllianceBuildingMember {
     void Seed(const ZRServer::AllianceJoinMemberVO& member);
 };
 
-// The client's record of one alliance territory building (city, flag, resource tower) or
-// of one kind of resource site. So far its copied fields and the seed from a server
-// record; the derived status, values and texts come with the territory views.
+// The client's record of one alliance territory building (the alliance city, a flag, the
+// resource tower) or of one kind of alliance resource site. So far its copied fields, the
+// seed from a server record and the territory radius; the derived status, values and
+// texts come with the territory views.
 struct AllianceBuildingVO : ZRClientVO {
     static constexpr int32_t UNSEEDED = -9999;
+    // Kinds of building (typeId).
+    static constexpr int32_t CITY = 1;
+    static constexpr int32_t FLAG = 2;
+    static constexpr int32_t TOWER = 3;
 
     int64_t id { UNSEEDED };
     int64_t alliance_id { 0 };
     int64_t occupier_alliance_id { 0 };
     int32_t occupier_player_id { 0 };
     std::string occupier_player_name;
-    // -1 a resource-site entry, 13 a territory building.
+    // The server's building type: -1 a resource-site entry, 13 (the map object type) a
+    // territory building.
     int32_t type { UNSEEDED };
-    // The kind ("typeid"): 1 city, 2 flag, 3 tower, 4 to 7 resource sites.
+    // 1 city, 2 flag, 3 resource tower, 4 to 7 resource sites (the server's "typeid").
     int32_t typeId { UNSEEDED };
     std::string name;
+    // Local cell; -1 while not placed.
     int32_t x { -1 };
     int32_t y { -1 };
     int32_t level { 1 };
     int32_t buildingValue { 0 };
     std::vector<int32_t> states;
     int32_t place_time { 0 };
+    // When construction finished; 0 or below while unfinished.
     int32_t create_done_time { 0 };
     bool IsInfoStatus { false };
     int32_t slotsCount { 0 };
@@ -71,6 +79,13 @@ struct AllianceBuildingVO : ZRClientVO {
     std::shared_ptr<AllianceVO> occupier_alliance;
     int32_t resource_site_count { 0 };
     int32_t apply_resource_site_count { 0 };
+
+    bool IsCity() const { return typeId == CITY; }
+    bool IsFlag() const { return typeId == FLAG; }
+    bool IsTower() const { return typeId == TOWER; }
+    // The territory radius in cells: 3 for the city and the resource tower, 1 for a
+    // flag, 0 for anything else.
+    int32_t r() const { return IsCity() || IsTower() ? 3 : IsFlag() ? 1 : 0; }
 
     // A resource-site record refreshes only its kind, site count and alliance; any other
     // takes every field, the members (only the first with a dragon keeps it) and the two

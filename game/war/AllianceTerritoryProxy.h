@@ -6,8 +6,13 @@
 #include <string_view>
 #include <vector>
 
-// The alliance territory: its buildings, merged from the territory replies. The
-// placement on the map and the territory views come with the territory screens.
+namespace ZRClient {
+class MapCellVO;
+}
+
+// The alliance territory: its buildings, merged from the territory replies, and what the
+// map's cells ask of it. The placement on the map and the territory views come with the
+// territory screens.
 class AllianceTerritoryProxy final : public ZR::MVC::Proxy {
 public:
     static constexpr std::string_view NAME = "AllianceTerritoryProxy";
@@ -19,4 +24,8 @@ public:
     // The reply merged for the one type, or for each type of the list in order.
     void SeedTerritoryInfo(const ZRServer::AllianceBuildingResponseVO& reply, int32_t type);
     void SeedTerritoryInfo(const ZRServer::AllianceBuildingResponseVO& reply, const std::vector<int32_t>& types);
+
+    // An alliance city among the map's cached territories stands on the cell's local
+    // coordinate or next to it.
+    bool IsInAllianceCityRange(const ZRClient::MapCellVO& cell) const;
 };

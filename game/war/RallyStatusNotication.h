@@ -6,7 +6,7 @@
 #include <vector>
 
 // A new hall-of-war list, a change of the player's alliance, or a rally notice: text holds
-// the notice's parts, resString the notice as it came.
+// the notice's parts, resString the notice as it came; both empty for an alliance change.
 class RallyStatusNotication final : public ZR::MVC::Notification {
 public:
     static constexpr std::string_view RALLY_DEFEND_NOTIFICATION = "rally_defendNotification";
@@ -19,12 +19,10 @@ public:
     static constexpr std::string_view UPDATE_RALLY_NOTIFACTION = "update_rally_notification";
     static constexpr std::string_view ALLIANCE_CHANGE_NOTIFACTION = "alliance_change_notifaction";
 
-    RallyStatusNotication(std::string_view name, std::vector<std::string> texts, std::string res)
-        : Notification(name), text(std::move(texts)), resString(std::move(res))
+    explicit RallyStatusNotication(std::string_view name, std::vector<std::string> text = {}, std::string resString = {})
+        : Notification(name), text(std::move(text)), resString(std::move(resString))
     {
     }
-    explicit RallyStatusNotication(std::string_view name, std::string res = {}) : Notification(name), resString(std::move(res)) { }
-
-    std::vector<std::string> text;
-    std::string resString;
+    const std::vector<std::string> text;
+    const std::string resString;
 };

@@ -168,7 +168,7 @@ TEST_F(HttpTest, DestroyedMidFlightDeliversNothing)
     // whatever it posted for the destroyed ones has run and found them gone.
     auto barrier = Make(web.Url("http"));
     barrier->Send();
-    ASSERT_TRUE(PumpUntil([&] { return !results.empty(); }));
+    ASSERT_TRUE(PumpUntil([&] { return results.size() > deliveredWhileAlive; }));
     MainQueue().RunPending();
     ASSERT_EQ(results.size(), deliveredWhileAlive + 1);
     EXPECT_EQ(results.back().DataAsText(), "fast");

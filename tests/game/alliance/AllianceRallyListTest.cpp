@@ -24,7 +24,7 @@ protected:
         auto& facade = ZR::MVC::Facade::Instance();
         facade.RegisterProxy(proxy);
         facade.RegisterProxy(player);
-        player->player.alliance_id = 77;
+        player->playerVO->setAllianceID(77);
     }
     void TearDown() override { testsupport::EmptyFacade(); }
 

@@ -48,7 +48,7 @@ constexpr const char* REPLY = R"({"alliance":{"id":42,"name":"Wolves","tag":"WLF
 
 TEST_F(AllianceInfoTest, ThePlayersOwnAllianceSeedsTheModelWithTitlesAndCounts)
 {
-    player->player.alliance_id = 42;
+    player->playerVO->setAllianceID(42);
     server.SetReply(CODE, REPLY);
     const auto back = Fetch(42);
     EXPECT_EQ(back, alliance->alliance) << "the model's own record is handed back";
@@ -75,7 +75,7 @@ TEST_F(AllianceInfoTest, AnotherAllianceOrAReplyWithoutOneLeavesThePlayersAllian
     };
     for (const Case& c : { Case { "another alliance", REPLY, 0 }, Case { "no alliance", R"({"apply_count":3})", 1 } }) {
         SCOPED_TRACE(c.name);
-        player->player.alliance_id = 5;
+        player->playerVO->setAllianceID(5);
         server.SetReply(CODE, c.reply);
         const int before = log.Count("alliance info reply without its alliance");
         const auto back = Fetch(42);

@@ -112,14 +112,14 @@ TEST_F(NetProxyAllianceHelpTest, TheDonationsResourcesComeFromTheRewardsBeforeTh
         ResetAll();
         server.SetReply(16107, c.reply);
         ASSERT_TRUE(Handled(16107, [&] { net.AllianceResearchDonate(1, 801, 2, 0); }));
-        EXPECT_EQ(player->player.food, c.food);
+        EXPECT_EQ(player->playerVO->food, c.food);
         EXPECT_EQ(std::count(journal->lines.begin(), journal->lines.end(), "alliance_research_change"), 1);
     }
 }
 
 TEST_F(NetProxyAllianceHelpTest, TheRankingCarriesTheAllianceOfTheMomentAndThePointHistoryHearsBackOnFailure)
 {
-    player->player.alliance_id = 77;
+    player->playerVO->setAllianceID(77);
     ASSERT_TRUE(Handled(16112, [&] { net.RequestAllianceDonateRankList(1); }));
     EXPECT_EQ(Body(16112), R"({"type":1,"aid":77})");
     EXPECT_EQ(journal->lines, Lines { "UPDATE_DONATE_RANK_LIST" });

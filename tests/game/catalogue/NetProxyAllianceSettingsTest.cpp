@@ -18,7 +18,7 @@ TEST_F(NetProxyAllianceSettingsTest, EachRequestSendsItsKeysInOrderAndItsReplySe
         const char* body;
         Lines journal;
     };
-    const auto seeded = [](const char* toast) { return Lines { "update_alliance_info", std::string("toast ") + toast + " | common_tanhao" }; };
+    const auto seeded = [](const char* toast) { return Lines { "update_alliance_info", "resource_change", std::string("toast ") + toast + " | common_tanhao" }; };
     auto withCallback = [](Lines lines) {
         lines.push_back("callback");
         return lines;
@@ -65,6 +65,23 @@ TEST_F(NetProxyAllianceSettingsTest, EachRequestSendsItsKeysInOrderAndItsReplySe
         EXPECT_EQ(journal->lines, c.journal);
     }
     EXPECT_EQ(tips->tips[AllianceTipConstants::HELP], 4) << "16072's map";
+}
+
+TEST_F(NetProxyAllianceSettingsTest, TheTipModelAsksForTheOwnAllianceAndClearsWithoutOne)
+{
+    // The model finds the catalogue through the facade.
+    ZR::MVC::Facade::Instance().RegisterProxy(std::make_shared<NetProxy>());
+    player->playerVO->setAllianceID(77);
+    ASSERT_TRUE(Handled(16071, [&] { tips->GetTipList(); }));
+    EXPECT_EQ(Body(16071), R"({"alliance_id":77})");
+    EXPECT_EQ(journal->lines, Lines { "update_notice_tip" });
+
+    player->playerVO->setAllianceID(-1);
+    tips->tips[AllianceTipConstants::HELP] = 4;
+    journal->lines.clear();
+    EXPECT_EQ(SentBy([&] { tips->GetTipList(); }), std::vector<int32_t> {});
+    EXPECT_EQ(tips->tips[AllianceTipConstants::HELP], 0);
+    EXPECT_EQ(journal->lines, Lines { "update_notice_tip" });
 }
 
 TEST_F(NetProxyAllianceSettingsTest, APaidChangeShortOfGoldSendsNothingAndNeverCallsBack)

@@ -67,7 +67,7 @@ TEST_F(NetProxyAllianceTest, EachRequestSendsItsKeysInOrderAndCallsBack)
 TEST_F(NetProxyAllianceTest, TheRepliesSeedTheModelsInTheEntrysOrder)
 {
     ASSERT_TRUE(Handled(16003, [&] { net.OnCreateAlliance("Dev Guard", "DVG", "en", "010101", [&] { journal->lines.push_back("callback"); }); }));
-    EXPECT_EQ(journal->lines, (Lines { "update_alliance_info", "player_status_change", "callback" }));
+    EXPECT_EQ(journal->lines, (Lines { "update_alliance_info", "player_status_change", "alliance_change_notifaction", "callback" }));
     EXPECT_EQ(alliance->alliance->Id, 77);
     EXPECT_EQ(alliance->alliance->apply_count, 0);
     EXPECT_EQ(player->allianceID(), 77);
@@ -100,7 +100,7 @@ TEST_F(NetProxyAllianceTest, AnotherAlliancesInfoIsANewRecordTheOwnUpdatesTheMod
     EXPECT_EQ(alliance->alliance->apply_count, 7) << "the player's record untouched";
     EXPECT_EQ(journal->lines, Lines {});
 
-    player->player.alliance_id = 88;
+    player->playerVO->setAllianceID(88);
     ASSERT_TRUE(Handled(16002, [&] { net.OnGetAllianceInfo(88, [&](const NetProxy::AlliancePtr& a) { got = a; }); }));
     EXPECT_EQ(got, alliance->alliance);
     EXPECT_EQ(alliance->alliance->apply_count, 3);
@@ -148,14 +148,14 @@ TEST_F(NetProxyAllianceTest, TheSearchMakesOnePlayerAHitAndNoListIsNoneAndCountZ
 
 TEST_F(NetProxyAllianceTest, LeavingClearsThePlayerThenAnnouncesThenClearsTheCounters)
 {
-    player->player.alliance_id = 77;
+    player->playerVO->setAllianceID(77);
     player->setAlliancePos(3);
     tips->tips[AllianceTipConstants::HELP] = 4;
     ASSERT_TRUE(Handled(16014, [&] { net.QuitAlliance(1001, 77); }));
     EXPECT_EQ(Body(16014), R"({"alliance_id":77})");
     EXPECT_EQ(journal->lines, (Lines { "alliance_change_notifaction", "exitAllianceNotication", "update_notice_tip" }));
     EXPECT_EQ(player->allianceID(), -1);
-    EXPECT_EQ(player->player.alliance_pos, 0);
+    EXPECT_EQ(player->playerVO->alliancePos, 0);
     EXPECT_EQ(tips->tips[AllianceTipConstants::HELP], 0);
 }
 

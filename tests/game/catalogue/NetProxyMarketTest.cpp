@@ -36,9 +36,9 @@ TEST_F(NetProxyMarketTest, EachRequestSendsItsKeysAndItsReplySeedsAndAnnouncesIn
             R"({"target_pid":3003})", { "city 120,210 2009 L3", "callback" } },
         { "reinforcements", 13033, [](auto& t, auto) { t.net.RequestGetReinforceList(); }, "{}", { "UPDATE_REINFORCE_LIST" } },
         { "VIP status: the job, then the notice", 13170, [](auto& t, auto) { t.net.InitVIPConfig(); }, "{}", { "vip_worker_update" } },
-        { "VIP start", 13171, [](auto& t, auto cb) { t.net.OnVIPStartItem(4002, 0, cb); }, R"({"item_id":4002,"gold":0})", { "vip_worker_update", "callback" } },
+        { "VIP start", 13171, [](auto& t, auto cb) { t.net.OnVIPStartItem(4002, 0, cb); }, R"({"item_id":4002,"gold":0})", { "resource_change", "vip_worker_update", "callback" } },
         { "VIP points", 13172, [](auto& t, auto cb) { t.net.OnVIPPointItem(4002, 10, 3, cb); }, R"({"item_id":4002,"gold":10,"item_count":3})",
-            { "player_status_change", "callback" } },
+            { "resource_change", "player_status_change", "callback" } },
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);

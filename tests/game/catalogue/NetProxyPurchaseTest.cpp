@@ -28,13 +28,13 @@ TEST_F(NetProxyPurchaseTest, EachRequestSendsItsKeysAndSeedsThePaymentModelInOrd
                     cb();
                 });
             },
-            R"({"receipt_data":"receipt-data","iap_id":9001,"transaction_id":"tx-1"})", { "update_bigship_claimed_status", "offer 9001", "callback" } },
+            R"({"receipt_data":"receipt-data","iap_id":9001,"transaction_id":"tx-1"})", { "resource_change", "update_bigship_claimed_status", "offer 9001", "callback" } },
         { "offer list", 13201, [](auto& t, auto cb) { t.net.OnIapList(cb, {}, 0, 11); }, R"({"iap_class":0,"iap_type":11})",
             { "update_bigship_claimed_status", "purchase_iap_updated", "callback" } },
         { "random offers", 13203, [](auto& t, auto cb) { t.net.OnIapRandomList(cb); }, "{}", { "purchase_random_updated", "callback" } },
         { "daily offers", 13205, [](auto& t, auto cb) { t.net.OnDailyIapList(cb); }, "{}", { "purchase_daily_updated", "callback" } },
         { "card gold", 13202, [](auto& t, auto cb) { t.net.OnDrawGoldByCard(9002, cb); }, R"({"iap_id":9002})",
-            { "update_bigship_claimed_status", "callback" } },
+            { "resource_change", "update_bigship_claimed_status", "callback" } },
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -44,7 +44,7 @@ TEST_F(NetProxyPurchaseTest, EachRequestSendsItsKeysAndSeedsThePaymentModelInOrd
         EXPECT_EQ(journal->lines, c.journal);
     }
     EXPECT_EQ(payment->monthly_card_end_time, 1769592000);
-    EXPECT_EQ(player->player.gold, 600);
+    EXPECT_EQ(player->playerVO->gold, 600);
 }
 
 TEST_F(NetProxyPurchaseTest, TheListsSeedTheClassAskedForAndAReceiptWithoutOffersCallsBackWithNone)
@@ -60,7 +60,7 @@ TEST_F(NetProxyPurchaseTest, TheListsSeedTheClassAskedForAndAReceiptWithoutOffer
     bool none = false;
     ASSERT_TRUE(Handled(13200, [&] { net.OnPayment("r", 1, "t", [&](const IapGDS* offer) { none = offer == nullptr; }); }));
     EXPECT_TRUE(none);
-    EXPECT_EQ(player->player.gold, 700);
+    EXPECT_EQ(player->playerVO->gold, 700);
 }
 
 TEST_F(NetProxyPurchaseTest, AFailedReceiptHandsTheErrorNumberAndTheRandomListsErrorRuns)
@@ -81,7 +81,7 @@ TEST_F(NetProxyPurchaseTest, APushedPurchaseAnswerRefreshesThePayment)
     net.OnReceivePaymentRefresh();
     server.Push(13200, R"({"player_resource":{"gold":900},"yearly_card_end_time":1800000000})");
     ASSERT_TRUE(Pump([&] { return payment->yearly_card_end_time == 1800000000; }));
-    EXPECT_EQ(player->player.gold, 900);
+    EXPECT_EQ(player->playerVO->gold, 900);
 }
 
 }

@@ -83,7 +83,7 @@ TEST_F(NetProxyWarTest, EachRequestSendsItsKeysInOrderAndCallsBack)
 
 TEST_F(NetProxyWarTest, APriceTheGoldCannotPaySendsNothingAndZeroAlwaysPasses)
 {
-    player->player.gold = 0;
+    player->playerVO->gold = 0;
     int calls = 0;
     const auto back = [&] { ++calls; };
     EXPECT_EQ(SentBy([&] { net.OnWarRallyUnlockSlot(4003, 1, 1, 1, 0, 1, {}, back); }), std::vector<int32_t> {});
@@ -141,9 +141,9 @@ TEST_F(NetProxyWarTest, TheTerritoryIsSeededOnceATypeAnnouncedOnceAndARetractedB
 TEST_F(NetProxyWarTest, ExploringSeedsTheViewPointQuietlyThenAnnouncesThenAppliesTheRewards)
 {
     ASSERT_TRUE(Handled(13401, [&] { net.Explore(110, 210); }));
-    EXPECT_EQ(journal->lines, (Lines { "player_status_change", "explore_map_fog", "player_item_change 4001=5" }));
+    EXPECT_EQ(journal->lines, (Lines { "player_status_change", "resource_change", "explore_map_fog", "player_item_change 4001=5", "resource_change" }));
     ASSERT_EQ(fog->viewpoints.size(), 1u);
-    EXPECT_EQ(player->player.food, 52000);
+    EXPECT_EQ(player->playerVO->food, 52000);
 }
 
 TEST_F(NetProxyWarTest, TheMapTowersErrorRunsOnAFailedReply)

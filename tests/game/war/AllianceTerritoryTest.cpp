@@ -45,7 +45,7 @@ protected:
         auto& facade = ZR::MVC::Facade::Instance();
         facade.RegisterProxy(player);
         facade.RegisterProxy(proxy);
-        player->player.alliance_id = OWN;
+        player->playerVO->setAllianceID(OWN);
     }
     void TearDown() override { testsupport::EmptyFacade(); }
 
