@@ -1,11 +1,19 @@
 #pragma once
 #include "core/mvc/Proxy.h"
+#include "platform/IapVO.h"
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string_view>
+#include <vector>
+
+namespace ZRServer {
+struct ReceivePaymentVO;
+}
 
 // The payment model; holds so far the store set-up of the main-scene loading, the
-// purchase busy indicator, the purchase dialog and the time cards' claim and end times.
+// purchase busy indicator, the purchase dialog, the time cards' claim and end times, the
+// four pack lists the server's offer lists seed, and the purchase answers.
 // The purchase dialog's pages.
 struct IAPViewTypeConstants final {
     static constexpr int32_t ANY = 0, GIFT = 1, GIFT_2 = 2, NORMAL = 3, FUNCTION = 4;
@@ -43,4 +51,24 @@ public:
     int32_t quarterly_card_end_time { 0 };
     int32_t yearly_card_draw_time { 0 };
     int32_t yearly_card_end_time { 0 };
+
+    // The shop packs (iap class 0), the packs of the last feature asked (class above 0),
+    // the daily offers, the random packs, and the card offers a pack list sends after its
+    // packs.
+    std::vector<ZRClient::IapPtr> iapList, iapFunctionList, iapDailyList, iapRandomList;
+    std::vector<IapGDS> iapTimeCardList;
+
+    // The packs of one list from the parallel lists (extra gold and bought counts may be
+    // missing); configurations of a group above 0 become one pack with every option of
+    // that group whose id was sent; configurations past the ids are the card offers.
+    void seed(const std::optional<std::vector<int32_t>>& datas, const std::optional<std::vector<int32_t>>& extra_gold,
+        const std::optional<std::vector<int32_t>>& bought_count, const std::vector<IapGDS>& iap_cfg, int32_t iap_class);
+    // One random pack an id sent, each refreshing at refreshTime.
+    void seedRandom(const std::optional<std::vector<int32_t>>& datas, const std::optional<std::vector<int32_t>>& extra_gold,
+        const std::vector<IapGDS>& iap_cfg, int32_t refreshTime);
+    // One daily offer a configuration, with today's bought count.
+    void seedDailyIapList(const std::vector<int32_t>& iap_today_counts, const std::vector<IapGDS>& iap_cfg);
+    // A purchase's or a card claim's answer: resources and configuration when present,
+    // the card times, and with isNotify the first offer as a payment to the platform.
+    void RefreshPayment(const ZRServer::ReceivePaymentVO& receive, bool isNotify);
 };

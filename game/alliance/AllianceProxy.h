@@ -2,11 +2,22 @@
 #include "core/mvc/Proxy.h"
 #include "core/services/IAllianceProxy.h"
 #include "game/alliance/AllianceVO.h"
+#include <cstdint>
+#include <map>
 #include <memory>
+#include <string>
 #include <string_view>
 
-// The player's own alliance: so far the record the alliance replies are copied into and
-// the membership test.
+namespace ZRServer {
+struct AllianceBuildingResultVO;
+struct HallofwarRallyListResponseVO;
+struct RallyAttackVO;
+struct RallyDefendVO;
+}
+
+// The player's own alliance: so far the record the alliance replies are copied into, the
+// membership test, the player's pending applications, the leader's position and the
+// hall of war's rally list.
 class AllianceProxy final : public ZR::MVC::Proxy, public IAllianceProxy {
 public:
     static constexpr std::string_view NAME = "AllianceProxy";
@@ -23,4 +34,27 @@ public:
     // stored one; absent titles keep the stored titles.
     void SeedAllianceVO(const std::shared_ptr<ZRServer::AllianceInfoVO>& info,
         const std::optional<std::vector<ZRServer::ApiAllianceTitleVO>>& titles, int32_t applyCount, int32_t commentCount);
+
+    // Alliance id text -> the id of the player's pending application to it.
+    const std::map<std::string, int64_t>& AppliedDictionary() const { return m_applied; }
+    void SetAppliedDictionary(std::map<std::string, int64_t> applied);
+
+    // The leader's city and the recommended place near it (the alliance teleport).
+    int32_t LeaderX { 0 }, LeaderY { 0 }, RecommendX { 0 }, RecommendY { 0 };
+    bool isLeader { false };
+
+    // The last hall-of-war list; null until the first. Storing one gives each defended
+    // entry the reinforcement groups standing there (when the list has groups), then
+    // folds the war buildings in (MergeAllianceWarBuilding).
+    const std::shared_ptr<ZRServer::HallofwarRallyListResponseVO>& RallyListResponse() const { return m_rallyList; }
+    void SetRallyListResponse(std::shared_ptr<ZRServer::HallofwarRallyListResponseVO> reply);
+    // Each war building becomes a rally entry, put in front of the attack list (another
+    // alliance's building) or of the defence list (the player's alliance's), in order.
+    void MergeAllianceWarBuilding();
+    static ZRServer::RallyAttackVO GetRallyAttack(const ZRServer::AllianceBuildingResultVO& building);
+    static ZRServer::RallyDefendVO GetRallyDefend(const ZRServer::AllianceBuildingResultVO& building);
+
+private:
+    std::map<std::string, int64_t> m_applied;
+    std::shared_ptr<ZRServer::HallofwarRallyListResponseVO> m_rallyList;
 };

@@ -1,6 +1,7 @@
 #include "game/alliance/AllianceTipProxy.h"
 #include "core/mvc/DefaultNotication.h"
 #include "core/utils/IdText.h"
+#include "game/catalogue/NetProxy.h"
 #include "game/player/PlayerProxy.h"
 
 void AllianceTipProxy::SeedAllianceTip(const std::optional<std::map<std::string, int32_t>>& counters)
@@ -21,8 +22,16 @@ void AllianceTipProxy::SeedAllianceTip(const std::optional<std::map<std::string,
 void AllianceTipProxy::GetTipList()
 {
     const auto player = PlayerProxy::Instance();
-    if (player && player->allianceID() > 0)
+    if (player && player->allianceID() > 0) {
+        if (auto net = NetProxy::Instance())
+            net->GetTipList(player->allianceID());
         return;
+    }
+    ClearTips();
+}
+
+void AllianceTipProxy::ClearTips()
+{
     for (auto& [kind, count] : tips)
         count = 0;
     DefaultNotication::Send(DefaultNotication::UPDATE_NOTICE_TIP);

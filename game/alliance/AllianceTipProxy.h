@@ -23,8 +23,9 @@ public:
     // Keys are kinds in decimal text; entries of kinds not kept are skipped. Sends
     // "update_notice_tip"; an absent map does nothing.
     void SeedAllianceTip(const std::optional<std::map<std::string, int32_t>>& counters);
-    // Without an alliance (no player model counts as none) every counter becomes 0 and
-    // "update_notice_tip" is sent. In an alliance it will ask the server again (16071),
-    // once the request catalogue has that request; until then it does nothing there.
+    // Every counter kept to 0, then "update_notice_tip".
+    void ClearTips();
+    // Without an alliance (no player model counts as none) ClearTips; in an alliance asks
+    // the server for the alliance's counters (16071), whose reply seeds them.
     void GetTipList();
 };

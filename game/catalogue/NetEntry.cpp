@@ -65,3 +65,23 @@ void NetEntries::Handled(const NetEntryInfo& entry)
     if (onHandled)
         onHandled(entry);
 }
+
+bool NetWire::Fits(const boost::json::value& v, NetWidth width)
+{
+    switch (width) {
+    case NetWidth::Int32:
+        return (v.is_int64() && std::in_range<int32_t>(v.get_int64())) || (v.is_uint64() && std::in_range<int32_t>(v.get_uint64()));
+    case NetWidth::Int64:
+        return v.is_int64() || (v.is_uint64() && std::in_range<int64_t>(v.get_uint64()));
+    case NetWidth::Bool:
+        return v.is_bool();
+    case NetWidth::Text:
+    case NetWidth::JsonString:
+        return v.is_string();
+    case NetWidth::Array:
+        return v.is_array();
+    case NetWidth::Object:
+        return v.is_object();
+    }
+    return false;
+}

@@ -1,5 +1,6 @@
 #pragma once
 #include "game/catalogue/NetRequest.h"
+#include <algorithm>
 #include <any>
 #include <concepts>
 #include <cstdint>
@@ -163,6 +164,9 @@ concept TextToIntegers = requires(const T& m) {
     m.end();
 };
 
+// Whether a value built elsewhere is of the key's width.
+bool Fits(const boost::json::value& v, NetWidth width);
+
 // A value as the key's width puts it on the wire; nothing when it does not fit.
 template <typename T>
 std::optional<boost::json::value> Value(const T& v, NetWidth width)
@@ -236,6 +240,29 @@ public:
         if (m_next != m_entry.keys.size() && m_ok) {
             NetEntries::LogBadArgument(m_entry.code, m_entry.keys[m_next].name, "has no value");
             m_ok = false;
+        }
+        return *this;
+    }
+
+    // The values of a map built elsewhere (the account model's signed maps), taken key by
+    // key in the entry's order. A key missing or of another width, or one the entry does
+    // not declare, is logged and nothing is sent.
+    NetCall& ArgsFrom(const ZR::Net::ZRArgs& values)
+    {
+        for (const auto& [name, value] : values)
+            if (std::none_of(m_entry.keys.begin(), m_entry.keys.end(), [&](const NetKey& key) { return key.name == std::string_view(name); })) {
+                NetEntries::LogBadArgument(m_entry.code, std::string_view(name), "is no key of the request");
+                m_ok = false;
+            }
+        for (; m_ok && m_next < m_entry.keys.size(); ++m_next) {
+            const NetKey& key = m_entry.keys[m_next];
+            const boost::json::value* value = values.if_contains(key.name);
+            if (!value || !NetWire::Fits(*value, key.width)) {
+                NetEntries::LogBadArgument(m_entry.code, key.name, value ? "does not fit its width" : "has no value");
+                m_ok = false;
+                break;
+            }
+            m_args[key.name] = *value;
         }
         return *this;
     }

@@ -2,6 +2,7 @@
 #include "content/tables/OrderedMap.h"
 #include "core/mvc/Proxy.h"
 #include "net/transport/ServerPacket.h"
+#include <boost/json/fwd.hpp>
 #include <array>
 #include <cstdint>
 #include <functional>
@@ -40,6 +41,41 @@ struct BuildingVO;
 class Worker;
 struct TroopVO;
 struct HospitalTroopVO;
+}
+
+// The alliance, war, market, purchase and account requests' records.
+namespace ZRServer {
+struct AllianceApplyReplyResponseVO;
+struct AllianceApplyResponseVO;
+struct AllianceBuildingResultVO;
+struct AllianceDemoteMemberResponseVO;
+struct AllianceJoinResponseVO;
+struct AllianceKickMemberResponseVO;
+struct AllianceMemberMapPosVO;
+struct AllianceMemberResponseVO;
+struct AlliancePromoteMemberResponseVO;
+struct AllianceRecommentResponseVO;
+struct AllianceTransferResponseVO;
+struct AllianceWarHistoryListVO;
+struct ApiAllianceGiftVO;
+struct ApiAllianceShopBuyVO;
+struct ApiAllianceShopVO;
+struct ApiMapViewPoint;
+struct ApiShopItemVO;
+struct CancelAllianceAppliedResponseVO;
+struct CityListRangeMapTower;
+struct ReceiveAllianceHelpListVO;
+struct ReceiveOpenAllianceGiftVO;
+struct WarRallUnlockSlotResponseVO;
+}
+struct IapGDS;
+namespace ZRClient {
+struct AllianceBuildingVO;
+struct AllianceVO;
+class PlayerVO;
+}
+namespace ZRView {
+struct EmbassyCapacityVO;
 }
 
 // The catalogue of server requests: one method per request, through which every feature
@@ -85,8 +121,159 @@ public:
 
     // 11006: the kingdom list.
     void OnGetKingdomList(std::function<void(const ZRServer::ReceiveKingDomVO&)> callback = {});
-    // 16002: an alliance's information; the player's own alliance seeds the alliance model.
-    void OnGetAllianceInfo(int64_t allianceId, std::function<void()> callBack = {});
+    using AlliancePtr = std::shared_ptr<ZRClient::AllianceVO>;
+    // 16002: an alliance's information. The player's own alliance updates the alliance
+    // model and hands back its record; another's is a new record; null without one.
+    void OnGetAllianceInfo(int64_t alliance_id, std::function<void(const AlliancePtr&)> callBack = {});
+
+    // Alliance membership (NetProxyAlliance.cpp). badge: the six-digit badge code.
+    void OnCreateAlliance(const std::string& name, const std::string& tag, const std::string& lang, const std::string& badge,
+        std::function<void()> callBack = {});
+    void OnGetAllianceRecommentList(int32_t page, const std::string& search,
+        std::function<void(const ZRServer::AllianceRecommentResponseVO&)> callBack = {}, Indicator vo = {});
+    void OnGetPlayerAllianceAppliedList(std::function<void()> callBack = {});
+    void OnCancelAllianceApplied(int64_t apply_id, std::function<void(const ZRServer::CancelAllianceAppliedResponseVO&)> callBack = {});
+    void OnJoinAlliance(int64_t alliance_id, std::function<void(const ZRServer::AllianceJoinResponseVO&)> callBack = {});
+    void OnGetAllianceApplyList(int64_t alliance_id, std::function<void(const ZRServer::AllianceApplyResponseVO&)> callBack = {});
+    // status: 1 accepts the applicant, 2 rejects.
+    void OnApplyAllianceMember(int64_t apply_id, int32_t status, std::function<void(const ZRServer::AllianceApplyReplyResponseVO&)> callBack = {});
+    // A failure the server marks as its type 1 passes silently.
+    void OnGetAllianceMemberList(int64_t alliance_id, std::function<void(const ZRServer::AllianceMemberResponseVO&)> callBack = {});
+    void OnKickAllianceMember(int64_t alliance_id, int64_t target_id, std::function<void(const ZRServer::AllianceKickMemberResponseVO&)> callBack = {});
+    void OnPromoteAllianceMember(int64_t alliance_id, int64_t target_id,
+        std::function<void(const ZRServer::AlliancePromoteMemberResponseVO&)> callBack = {});
+    void OnDemoteAllianceMember(int64_t alliance_id, int64_t target_id, std::function<void(const ZRServer::AllianceDemoteMemberResponseVO&)> callBack = {});
+    void OnTransferAllianceMember(int64_t alliance_id, int64_t to_id, std::function<void(const ZRServer::AllianceTransferResponseVO&)> callBack = {},
+        std::function<void()> error = {});
+    void InvitesPlayer(int64_t alliance_id, int32_t playerid, std::function<void()> callBack = {});
+    using PlayerList = std::vector<std::shared_ptr<ZRClient::PlayerVO>>;
+    // The callback gets one new player record a hit and the number of matches.
+    void SearchPlayer(const std::string& playerName, int32_t page, std::function<void(const PlayerList&, int32_t)> callBack);
+    void QuitAlliance(int32_t player_id, int64_t alliance_id);
+    void OnUpdateAllianceFirstState(std::function<void()> callback = {});
+    void OnGetAllianceLeaderPos(std::function<void()> callBack = {});
+    // Sent only while the player's own kingdom is on view.
+    void GetAllianceMemberListMapPos(
+        std::function<void(const std::vector<ZRServer::AllianceMemberMapPosVO>&, const std::vector<ZRServer::ApiMapViewPoint>&)> callBack = {});
+
+    // Alliance settings, officers and comments (NetProxyAllianceSettings.cpp). The paid
+    // changes send nothing and call nothing back when the gold is short.
+    void OnChangeAllianceName(int64_t alliance_id, int32_t gold, const std::string& name, std::function<void()> callback = {});
+    void OnChangeAllianceTag(int64_t alliance_id, int32_t gold, const std::string& tag, std::function<void()> callback = {});
+    void OnChangeAllianceBadge(int64_t alliance_id, int32_t gold, const std::string& badge, std::function<void()> callback = {});
+    void OnChangeAllianceLanguage(int64_t alliance_id, const std::string& lan);
+    // needCheck 1: joining needs approval.
+    void OnChangeAllianceRecruitment(int64_t alliance_id, int32_t needCheck);
+    void OnChangeAllianceDesc(int64_t alliance_id, const std::string& desc, std::function<void()> errCallBack);
+    void EditNotice(int64_t alliance_id, const std::string& notice);
+    void ImpeachLeader(std::function<void()> callback = {});
+    void AppointAllianceTitle(int64_t pid, int32_t title);
+    void CancelAllianceTitle(int64_t pid);
+    void OnGetAllianceCommentList(int64_t allianceid, int32_t Page, Indicator vo = {});
+    void OnAddAllianceComment(int64_t allianceid, const std::string& Content, std::function<void()> callback = {}, Indicator vo = {});
+    void OnChangeAllianceComment(int64_t allianceid, int32_t number, int32_t Attr, int32_t Page, Indicator vo = {});
+    void OnSendMessageToAll(int64_t alliance_id, const std::string& content);
+    void GetTipList(int64_t allianceId);
+    void GetTipByType(int64_t allianceId, int32_t type);
+
+    // Alliance help, store, gifts and research (NetProxyAllianceHelp.cpp).
+    void RequestTimeQuestHelp(int64_t workerId, int64_t allianceId, std::function<void()> callback = {}, std::function<void()> errorCallback = {});
+    void GetAllianceHelpList(int64_t allianceId, std::function<void(const ZRServer::ReceiveAllianceHelpListVO&)> callBack);
+    void HelpAllianceMembers(int64_t job_id, std::function<void()> callBack);
+    void HelpAll(int64_t allianceId, std::function<void()> callBack);
+    void BuyCatalogToAllianceShop(int64_t allianceId, int32_t itemId, int32_t count, int32_t point, std::function<void()> callBack = {});
+    void BuyAllianceShopItem(int64_t allianceId, int32_t itemId, int32_t count, int32_t point, std::function<void()> callBack = {});
+    void GetAllianceStoreList(int64_t allianceId, std::function<void(const std::vector<ZRServer::ApiShopItemVO>&)> callBack = {});
+    // A failed reply calls back with no list.
+    void GetAllianceStoreTotalHistoryList(int64_t allianceId, std::function<void(const std::vector<ZRServer::ApiAllianceShopVO>*)> callback);
+    void GetAllianceStoreBuyHistoryList(int64_t allianceId, std::function<void(const std::vector<ZRServer::ApiAllianceShopBuyVO>&)> callback);
+    void OnGetAllianceGiftList(std::function<void(const std::vector<ZRServer::ApiAllianceGiftVO>&)> callBack);
+    // [resource kind, rise] of each resource that rose.
+    using ResourceRises = std::vector<std::array<int64_t, 2>>;
+    // callBack: item id text -> new count minus the count held before.
+    void OnOpenAllAllianceGift(std::function<void(const std::map<std::string, int32_t>&)> callBack = {},
+        std::function<void(const ResourceRises&)> resourceBack = {});
+    // callBack runs before the inventory and resources change.
+    void OnOpenAllianceGift(int64_t id, std::function<void(const ZRServer::ReceiveOpenAllianceGiftVO&)> callBack,
+        std::function<void(const ResourceRises&)> resourceBack = {});
+    void OnClearAllianceGift(int64_t id, std::function<void(const boost::json::value&)> callBack);
+    void OnClearAllAllianceGift(std::function<void(const boost::json::value&)> callBack);
+    void AllianceResearchList(std::function<void()> callback = {});
+    void AllianceResearchGetDonate(std::function<void()> callback = {});
+    // type: 1 resources, 2 gold; is_all 1 donates every donation of that kind held. The
+    // callback gets one multiplier a donation made.
+    void AllianceResearchDonate(int32_t type, int32_t r_type, int32_t to_level, int32_t is_all,
+        std::function<void(const std::vector<int32_t>&)> callback = {}, std::function<void()> error = {});
+    void AllianceResearchBuyCount(int32_t type, std::function<void()> callback = {}, std::function<void()> error = {});
+    void AllianceResearchResearching(int32_t r_type, int32_t to_level, std::function<void()> callback = {}, std::function<void()> error = {});
+    void AllianceResearchSetRecommend(int32_t r_type, int32_t r_status, std::function<void()> callback = {}, std::function<void()> error = {});
+    void RequestAllianceDonateRankList(int32_t type);
+
+    // Rallies, war, territory and exploration (NetProxyWar.cpp). The paid ones send
+    // nothing and call nothing back when the gold is short; a price of 0 always passes.
+    void OnGetHallofwarRallyList(std::function<void()> callBack = {});
+    void OnGetRallyTroopList(int64_t job_id, std::function<void()> callBack = {});
+    // then runs after callback.
+    void OnWarRallyUnlockSlot(int32_t item_id, int32_t item_count, int64_t jw_id, int64_t march_id, int32_t self_reserve, int32_t gold,
+        std::function<void(const ZRServer::WarRallUnlockSlotResponseVO&)> callback = {}, std::function<void()> then = {});
+    void OnAllianceBuildingUnlockSlot(int32_t item_id, int32_t item_count, int64_t building_id, int32_t self_reserve, int32_t gold,
+        std::function<void(const ZRServer::WarRallUnlockSlotResponseVO&)> callback = {}, std::function<void()> then = {});
+    using AllianceBuildingPtr = std::shared_ptr<ZRClient::AllianceBuildingVO>;
+    // The reply seeds the caller's building record.
+    void OnAddAllianceBuildingValue(const AllianceBuildingPtr& building, int32_t item_id, int32_t item_count, int32_t gold,
+        std::function<void()> callback = {});
+    void GetReinforceCapacity(int64_t playerId, int32_t target_obj_type, std::function<void(const ZRView::EmbassyCapacityVO&)> callBack = {});
+    void ClearNotify(const std::string& rallyType);
+    void GetAllianceWarHistoryList(int64_t his_id, std::function<void(const ZRServer::AllianceWarHistoryListVO&)> callBack = {});
+    // types: AllianceBuildingType values; the territory is seeded once a type, in order.
+    void GetAllianceBuildingInfo(const std::vector<int32_t>& types, Indicator vo = {});
+    void GetAllianceBuildingInfo(int32_t type, Indicator vo = {});
+    void GetAllianceBuildingDetails(int64_t objId, std::function<void(const ZRServer::AllianceBuildingResultVO&)> callBack = {}, Indicator vo = {});
+    // "scene_obj_type" goes only when it is not 0.
+    void PlaceAllianceBuilding(int32_t x, int32_t y, int32_t typeId, int64_t objId, int32_t use_gold, std::function<void()> callback = {},
+        int32_t scene_obj_type = 0);
+    void InvokeAllianceBuilding(int32_t typeId, int64_t objId, std::function<void()> callback = {});
+    void RePlaceAllianceBuilding(const AllianceBuildingPtr& building, int64_t objId, int32_t itemid, int32_t item_count, int32_t gold, int32_t x,
+        int32_t y, std::function<void()> callback = {});
+    void Explore(int32_t localX, int32_t localY);
+    void getCityListRangeMapTower(int64_t obj_id, std::function<void(const ZRServer::CityListRangeMapTower&)> callback = {},
+        std::function<void()> error = {});
+
+    // The market, reinforcements and VIP (NetProxyMarket.cpp).
+    // The callback gets the player's city: x, y, city id, level.
+    void RequestCheckMarket(int32_t playerID, std::function<void(int32_t, int32_t, int64_t, int32_t)> callback = {});
+    void RequestGetReinforceList();
+    void InitVIPConfig();
+    void OnVIPStartItem(int32_t item_id, int32_t gold, std::function<void()> callback = {});
+    void OnVIPPointItem(int32_t item_id, int32_t gold, int32_t count, std::function<void()> callback = {});
+    // The push switches: each goes only at 0 or more (-1 leaves it), the endpoint only when
+    // not empty.
+    void OnSNSSettings(const std::string& end_point, int32_t worldmap, int32_t alliance, int32_t alliance_war, int32_t resource, int32_t social,
+        int32_t events, int32_t bonus, std::function<void()> callback = {});
+
+    // Purchases (NetProxyPurchase.cpp). OnPayment's callback gets the first offer of the
+    // reply, or null; errorback the server's error number.
+    void OnPayment(const std::string& receipt_data, int32_t iap_id, const std::string& transaction_id, std::function<void(const IapGDS*)> callback = {},
+        std::function<void(int32_t)> errorback = {});
+    // Listens for the purchase answers the server pushes.
+    void OnReceivePaymentRefresh();
+    void OnIapList(std::function<void()> callback = {}, std::function<void()> error = {}, int32_t iap_class = 0, int32_t iap_type = 0);
+    void OnIapRandomList(std::function<void()> callback = {}, std::function<void()> error = {});
+    void OnDailyIapList(std::function<void()> callback = {}, std::function<void()> error = {});
+    void OnDrawGoldByCard(int32_t iap_id, std::function<void()> callback = {}, std::function<void()> error = {});
+
+    // Accounts: binding, switching, unbinding and a new game (NetProxyAccount.cpp).
+    void OnGetAccountInfo(std::function<void()> callback = {});
+    // args: AccountProxy::BindFBArgs with the profile's "email" and "id".
+    void OnBindFacebook(const boost::json::object& args, std::function<void()> callback = {});
+    void OnGetOtherFBInfo(std::function<void()> callback = {});
+    void OnBindGoogle(std::function<void()> callback = {});
+    void OnGetOtherGPInfo();
+    void OnBindWX(std::function<void()> callback = {});
+    void OnGetOtherWXInfo();
+    void OnStartNewGame(std::function<void()> error = {});
+    // type: "fb_id", "gg_id" or "wx_id"; id, the bound id, is only signed, never sent.
+    void OnUnbindAccount(const std::string& type, const std::string& id, std::function<void()> callback = {}, std::function<void()> error = {});
 
     // Buildings, research and timed jobs (NetProxyBuilding.cpp).
     // Completes a purchase map with the nine keys at 0 ("food" ... "item_count2"); an

@@ -11,7 +11,6 @@
 #include "content/bundles/AssetBundleProxy.h"
 #include "core/constants/ZRVersion.h"
 #include "engine/Application.h"
-#include "game/alliance/AllianceProxy.h"
 #include "game/catalogue/LoadingNotication.h"
 #include "game/catalogue/NetProxy.h"
 #include "game/catalogue/NetRequest.h"
@@ -25,7 +24,6 @@
 #include "platform/AppsFlyerProxy.h"
 #include "platform/SDKTrackerCallbacks.h"
 #include "platform/ZRPlatform.h"
-#include "net/records/AllianceRecords.h"
 #include "net/transport/NetAPI.h"
 #include "net/transport/NetErrorNotication.h"
 #include "net/transport/ZRNet.h"
@@ -213,7 +211,7 @@ void NetProxy::InitAllianceInfo()
         toCity(*this);
         return;
     }
-    OnGetAllianceInfo(allianceId, [toCity] {
+    OnGetAllianceInfo(allianceId, [toCity](const AlliancePtr&) {
         if (auto self = NetProxy::Instance())
             toCity(*self);
     });
@@ -307,24 +305,5 @@ void NetProxy::OnGetKingdomList(std::function<void(const ReceiveKingDomVO&)> cal
                 kingdoms->SeedServers(reply);
             if (callback)
                 callback(reply);
-        });
-}
-
-void NetProxy::OnGetAllianceInfo(int64_t allianceId, std::function<void()> callBack)
-{
-    ZRArgs args;
-    args["alliance_id"] = allianceId;
-    NetRequest::Send<AllianceInfoResponseVO>(NetAPI::SendAPI::ALLIANCE_GET_INFO, std::move(args),
-        [callBack](const AllianceInfoResponseVO& reply) {
-            if (!reply.alliance) {
-                ZRLog::PrintfWarning("alliance info reply without its alliance");
-            } else {
-                auto player = PlayerProxy::Instance();
-                auto alliances = AllianceProxy::Instance();
-                // Another alliance's information leaves the player's record untouched.
-                if (alliances && player && reply.alliance->id == player->allianceID())
-                    alliances->SeedAllianceVO(reply.alliance, reply.title_list, reply.apply_count, reply.comment_count);
-            }
-            NetRequest::Call(callBack);
         });
 }

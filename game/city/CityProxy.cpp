@@ -3,8 +3,12 @@
 #include "core/mvc/DefaultNotication.h"
 #include "core/records/ZRGameVO.h"
 #include "core/utils/IdText.h"
+#include "game/alliance/AllianceCommentNotification.h"
+#include "game/alliance/EmbassyNotification.h"
 #include "game/player/PlayerProxy.h"
+#include "net/records/AllianceRecords.h"
 #include "net/records/CityRecords.h"
+#include "net/records/MarketRecords.h"
 #include <algorithm>
 #include <limits>
 
@@ -122,4 +126,58 @@ int32_t CityProxy::getTroopCount(int32_t typeId) const
 {
     const auto it = troops.find(typeId);
     return it != troops.end() ? it->second->count : 0;
+}
+
+namespace {
+
+ZRClient::AllianceCommentPtr CommentOf(const ZRServer::AllianceCommentVO& from)
+{
+    auto comment = std::make_shared<ZRClient::AllianceComment>();
+    comment->allianceid = from.allianceid;
+    comment->from_allianceid = from.from_allianceid;
+    comment->badge = ZRClient::AllianceBadgeVO(from.badge);
+    comment->content = from.content;
+    comment->playerid = from.playerid;
+    comment->from_alliance_tag = from.from_alliance_tag;
+    comment->playername = from.playername;
+    comment->sendtime = from.sendtime;
+    comment->IsInBlackList = from.inblacklist != 0;
+    comment->id = from.id;
+    return comment;
+}
+
+}
+
+void CityProxy::SeedAllianceCommentList(const ZRServer::ApiAllianceCommentVo& page)
+{
+    std::vector<ZRClient::AllianceCommentPtr> list;
+    list.reserve(page.comment_list.size());
+    for (const auto& comment : page.comment_list)
+        list.push_back(CommentOf(comment));
+    SendNotification(std::make_shared<AllianceCommentNotification>(AllianceCommentNotification::ALLIANCE_COMMENT_LIST, std::move(list), page.commentTotal));
+}
+
+void CityProxy::SeedAllianceComment(const ZRServer::AllianceCommentVO& comment)
+{
+    SendNotification(std::make_shared<AllianceCommentNotification>(AllianceCommentNotification::ALLIANCE_CHANGE_COMMENT, CommentOf(comment)));
+}
+
+void CityProxy::SeedEmbassyReinforceList(const ZRServer::ApiEmbassyReinforceList& reply)
+{
+    std::vector<ZRClient::EmbassyReinforcePtr> list;
+    list.reserve(reply.list.size());
+    for (const auto& group : reply.list) {
+        auto vo = std::make_shared<ZRClient::EmbassyReinforceVO>();
+        vo->job_id = group.job_id;
+        vo->march_id = group.march_id;
+        vo->march_type = group.march_type;
+        vo->player_icon = group.player_icon;
+        vo->player_id = group.player_id;
+        vo->player_name = group.player_name;
+        vo->troops = group.troops;
+        vo->dragon_type = group.dragon_type;
+        vo->dragon_level = group.dragon_level;
+        list.push_back(std::move(vo));
+    }
+    SendNotification(std::make_shared<EmbassyNotification>(EmbassyNotification::UPDATE_REINFORCE_LIST, std::move(list)));
 }

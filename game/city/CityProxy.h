@@ -11,7 +11,10 @@
 #include <vector>
 
 namespace ZRServer {
+struct ApiAllianceCommentVo;
+struct AllianceCommentVO;
 struct ApiBuildingVO;
+struct ApiEmbassyReinforceList;
 struct ApiJobVO;
 struct ReceiveInitCityVO;
 }
@@ -58,6 +61,14 @@ public:
     int32_t getTroopCount(int32_t typeId) const;
 
     int32_t CityFromWorldId() const override { return City.from_world_id; }
+
+    // A page of an alliance's board as comment records, then "alliance_comment_list" with
+    // them and the board's total.
+    void SeedAllianceCommentList(const ZRServer::ApiAllianceCommentVo& page);
+    // One changed comment, then "alliance_change_comment" with it.
+    void SeedAllianceComment(const ZRServer::AllianceCommentVO& comment);
+    // The allied groups stationed in the city, then "UPDATE_REINFORCE_LIST" with them.
+    void SeedEmbassyReinforceList(const ZRServer::ApiEmbassyReinforceList& reply);
 
 private:
     void SeedCounts(Troops& into, const Counts& counts);

@@ -3,16 +3,24 @@
 #include "game/march/MapViewPoint.h"
 #include <cstdint>
 #include <memory>
+#include <mutex>
 #include <string_view>
 #include <vector>
 
+namespace ZRServer {
+struct ApiMapViewPoint;
+}
+
 // The map fog: the view points that lift it in the player's kingdom and the explore
-// points. So far the list, the two tests the map's cells ask and the explore-point count
-// that the player record restarts; seeding and expiry come with the map actions.
+// points. So far the list, the view points the server's records seed, the two tests the
+// map's cells ask and the explore-point count that the player record restarts; expiry
+// comes with the map actions.
 class MapFogProxy final : public ZR::MVC::Proxy {
 public:
     static constexpr std::string_view NAME = "MapFogProxy";
-    MapFogProxy() : Proxy(NAME) { }
+    // Out of line: the scratch list's record is only declared here.
+    MapFogProxy();
+    ~MapFogProxy() override;
     static std::shared_ptr<MapFogProxy> Instance() { return FindRegistered<MapFogProxy>(NAME); }
 
     // Points recovered since last_update_time, on top of the player's stored points.
@@ -25,7 +33,13 @@ public:
     void UpdateExploerPoint();
 
     // In insertion order; every test walks them in this order.
-    std::vector<std::shared_ptr<MapViewPoint>> viewpoints;
+    std::vector<MapViewPointPtr> viewpoints;
+
+    // Each record replaces the view point of its cell and type, or is added; then
+    // "update_view_point" when sendNoti is set.
+    void SeedViewPoints(const std::vector<ZRServer::ApiMapViewPoint>& views, bool sendNoti);
+    // One record, seeded through the scratch list under its lock.
+    void SeedViewPoint(const ZRServer::ApiMapViewPoint& view, bool sendNoti);
 
     // A live view point sees the local cell. The castle's own point is added first when no
     // point stands on the city's cell: the castle level's view once the first-time
@@ -38,4 +52,7 @@ public:
 
 private:
     void addCastlePointWhenMissing();
+
+    std::vector<ZRServer::ApiMapViewPoint> m_apiList;
+    std::mutex m_apiLock;
 };

@@ -9,6 +9,10 @@
 #include "engine/platform/PlayerPrefs.h"
 #include "game/player/PlayerProxy.h"
 #include "game/catalogue/SigningKey.h"
+#include "core/logging/ZRLog.h"
+#include "platform/ZRFB.h"
+#include "platform/ZRGoogle.h"
+#include "platform/ZRWX.h"
 #include <array>
 
 namespace {
@@ -105,4 +109,81 @@ void AccountProxy::ResetAccountInfo()
     SetFacebookID("");
     SetWechatID("");
     SetGooglePlusID("");
+}
+
+namespace {
+
+struct AccountKind {
+    AccountProxy::AccountType type;
+    std::string_view key, name;
+};
+constexpr std::array<AccountKind, 5> kAccountKinds { {
+    { AccountProxy::AccountType::GAME_CENTER, "gc_id", "GAME_CENTER" },
+    { AccountProxy::AccountType::FACEBOOK, "fb_id", "FACEBOOK" },
+    { AccountProxy::AccountType::GOOGLE, "gg_id", "GOOGLE" },
+    { AccountProxy::AccountType::AMAZON, "amazon_id", "AMAZON" },
+    { AccountProxy::AccountType::WECHAT, "wx_id", "WECHAT" },
+} };
+
+const AccountKind& KindOf(AccountProxy::AccountType type)
+{
+    for (const auto& kind : kAccountKinds)
+        if (kind.type == type)
+            return kind;
+    return kAccountKinds[0];
+}
+
+// The id itself is an account identity and stays out of the log; whether there was one
+// is enough to follow a binding.
+void LogArgs(std::string_view what, const std::string& id, AccountProxy::AccountType type)
+{
+    ZRLog::Printf("-----" + std::string(what) + " third_party_id:" + (id.empty() ? "" : "***") + ", type:" + std::string(KindOf(type).name));
+}
+
+}
+
+std::string_view AccountProxy::AccountKey(AccountType type) { return KindOf(type).key; }
+
+std::string AccountProxy::Get3rdPartyID(AccountType type)
+{
+    switch (type) {
+    case AccountType::FACEBOOK:
+        return ZRFB::UserId;
+    case AccountType::GOOGLE:
+        return ZRGoogle::getSocialID();
+    case AccountType::WECHAT:
+        return ZRWX::getSocialID();
+    case AccountType::GAME_CENTER:
+    case AccountType::AMAZON:
+        break;
+    }
+    return {};
+}
+
+ZR::Net::ZRArgs AccountProxy::BindAccountArgs(AccountType type)
+{
+    ZRLog::Printf("-----BindAccountArgs begin");
+    const int32_t userId = CurrentUserId();
+    const std::string id = Get3rdPartyID(type);
+    const int32_t t = Now();
+    ZR::Net::ZRArgs args;
+    args["user_id"] = userId;
+    args[AccountKey(type)] = id;
+    args["t"] = t;
+    args["v"] = SigningKey::Sign({ std::to_string(userId), id, std::to_string(t) });
+    LogArgs("BindAccountArgs", id, type);
+    return args;
+}
+
+ZR::Net::ZRArgs AccountProxy::GetAccountInfoArgs(AccountType type)
+{
+    ZRLog::Printf("-----GetAccountInfoArgs begin");
+    const std::string id = Get3rdPartyID(type);
+    const int32_t t = Now();
+    ZR::Net::ZRArgs args;
+    args[AccountKey(type)] = id;
+    args["t"] = t;
+    args["v"] = SigningKey::Sign({ id, std::to_string(t) });
+    LogArgs("GetAccountInfoArgs", id, type);
+    return args;
 }

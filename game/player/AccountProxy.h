@@ -40,6 +40,24 @@ public:
 
     void ResetAccountInfo() override;
 
+    // The outside sign-in services; only Facebook, Google and WeChat have flows.
+    enum class AccountType : int32_t { GAME_CENTER = 1, FACEBOOK = 2, GOOGLE = 3, AMAZON = 4, WECHAT = 5 };
+    // "gc_id", "fb_id", "gg_id", "amazon_id", "wx_id".
+    static std::string_view AccountKey(AccountType type);
+    // The service's own id of the signed-in user; empty text when there is none.
+    static std::string Get3rdPartyID(AccountType type);
+    // 13504, 13506, 13512: "user_id", the service's id key, "t", "v" signed over the user
+    // id, the service id and t.
+    static ZR::Net::ZRArgs BindAccountArgs(AccountType type);
+    static ZR::Net::ZRArgs BindFBArgs() { return BindAccountArgs(AccountType::FACEBOOK); }
+    static ZR::Net::ZRArgs BindGPArgs() { return BindAccountArgs(AccountType::GOOGLE); }
+    static ZR::Net::ZRArgs BindWXArgs() { return BindAccountArgs(AccountType::WECHAT); }
+    // 13505, 13507, 13513: the service's id key, "t", "v" signed over the service id and t.
+    static ZR::Net::ZRArgs GetAccountInfoArgs(AccountType type);
+    static ZR::Net::ZRArgs GetFBInfoArgs() { return GetAccountInfoArgs(AccountType::FACEBOOK); }
+    static ZR::Net::ZRArgs GetGPInfoArgs() { return GetAccountInfoArgs(AccountType::GOOGLE); }
+    static ZR::Net::ZRArgs GetWXInfoArgs() { return GetAccountInfoArgs(AccountType::WECHAT); }
+
     // The platform code sent as "os_type".
     static constexpr int32_t OS_TYPE = 1;
 };

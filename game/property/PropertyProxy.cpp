@@ -66,9 +66,19 @@ std::vector<PropertyProxy::EffectPair> PropertyProxy::getSourceEffects(int64_t s
         case PropertySourceConstants::TITLE:
             AddBuffPairs(pairs, *gds, sourceID);
             break;
+        case PropertySourceConstants::ALLIANCE_RESEARCH:
+            for (const auto& row : gds->allianceResearchLevelGDS()) {
+                if (!row || row->ID != sourceID || row->LEVEL != level)
+                    continue;
+                for (const auto& pair : row->ParseEffects())
+                    if (pair.size() >= 2)
+                        AddIfQualifies(pairs, pair[0], pair[1]);
+                break;
+            }
+            break;
         default:
-            // Buildings, equipment, alliance research, runes and dragons register once their
-            // owners seed them; VIP and alliance cities have no rows.
+            // Buildings, equipment, runes and dragons register once their owners seed them;
+            // VIP and alliance cities have no rows.
             break;
         }
     } catch (const std::exception& e) {

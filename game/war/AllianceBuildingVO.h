@@ -2,30 +2,58 @@
 #include "core/records/ZRClientVO.h"
 #include "game/alliance/AllianceVO.h"
 #include <cstdint>
+#include <map>
 #include <memory>
 #include <string>
 #include <vector>
 
+namespace ZRServer {
+struct AllianceBuildingResultVO;
+struct AllianceJoinMemberVO;
+}
+
 namespace ZRClient {
 
-// One alliance territory building (the alliance city, a flag, the resource tower) or one
-// kind of alliance resource site. So far the fields a map object sets and the territory
-// radius; status, troops, jobs and buffs come with the territory screens.
+// One march to or troop group at an alliance building; march_type 11: stationed there.
+struct AllianceBuildingMember {
+    int32_t march_id { 0 };
+    int64_t job_id { 0 };
+    int32_t player_id { 0 };
+    std::string player_name;
+    int32_t player_icon { 0 };
+    int32_t march_type { 0 };
+    std::map<std::string, int32_t> troops;
+    int32_t start_time { 0 };
+    int32_t end_time { 0 };
+    int32_t TroopCount { 0 };
+    bool isExtended { false };
+    int32_t dragon_type { -1 };
+    int32_t dragon_level { 0 };
+
+    void Seed(const ZRServer::AllianceJoinMemberVO& member);
+};
+
+// The client's record of one alliance territory building (the alliance city, a flag, the
+// resource tower) or of one kind of alliance resource site. So far its copied fields, the
+// seed from a server record and the territory radius; the derived status, values and
+// texts come with the territory views.
 struct AllianceBuildingVO : ZRClientVO {
+    static constexpr int32_t UNSEEDED = -9999;
     // Kinds of building (typeId).
     static constexpr int32_t CITY = 1;
     static constexpr int32_t FLAG = 2;
     static constexpr int32_t TOWER = 3;
 
-    int64_t id { -9999 };
+    int64_t id { UNSEEDED };
     int64_t alliance_id { 0 };
     int64_t occupier_alliance_id { 0 };
     int32_t occupier_player_id { 0 };
     std::string occupier_player_name;
-    // The server's building type: 13, the map object type, on buildings of the map.
-    int32_t type { -9999 };
+    // The server's building type: -1 a resource-site entry, 13 (the map object type) a
+    // territory building.
+    int32_t type { UNSEEDED };
     // 1 city, 2 flag, 3 resource tower, 4 to 7 resource sites (the server's "typeid").
-    int32_t typeId { -9999 };
+    int32_t typeId { UNSEEDED };
     std::string name;
     // Local cell; -1 while not placed.
     int32_t x { -1 };
@@ -36,8 +64,21 @@ struct AllianceBuildingVO : ZRClientVO {
     int32_t place_time { 0 };
     // When construction finished; 0 or below while unfinished.
     int32_t create_done_time { 0 };
+    bool IsInfoStatus { false };
+    int32_t slotsCount { 0 };
+    std::map<std::string, std::string> slotsSpecial;
+    int32_t troops_num { 0 };
+    int32_t troops_capacity { 0 };
+    std::vector<std::string> slotsSpecialList;
+    std::vector<AllianceBuildingMember> joinMembers;
+    int32_t job_left_seconds { 0 };
+    int32_t job_start_time { 0 };
+    int32_t job_end_time { 0 };
+    int32_t to_value { 0 };
     std::shared_ptr<AllianceVO> owner_alliance;
     std::shared_ptr<AllianceVO> occupier_alliance;
+    int32_t resource_site_count { 0 };
+    int32_t apply_resource_site_count { 0 };
 
     bool IsCity() const { return typeId == CITY; }
     bool IsFlag() const { return typeId == FLAG; }
@@ -45,6 +86,12 @@ struct AllianceBuildingVO : ZRClientVO {
     // The territory radius in cells: 3 for the city and the resource tower, 1 for a
     // flag, 0 for anything else.
     int32_t r() const { return IsCity() || IsTower() ? 3 : IsFlag() ? 1 : 0; }
+
+    // A resource-site record refreshes only its kind, site count and alliance; any other
+    // takes every field, the members (only the first with a dragon keeps it) and the two
+    // alliances (null when not sent).
+    void Seed(const ZRServer::AllianceBuildingResultVO& building);
 };
+using AllianceBuildingPtr = std::shared_ptr<AllianceBuildingVO>;
 
 }

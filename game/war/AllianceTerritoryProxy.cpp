@@ -5,6 +5,14 @@
 #include "game/map/MapVO.h"
 #include "game/war/AllianceBuildingVO.h"
 
+void AllianceTerritoryProxy::SeedTerritoryInfo(const ZRServer::AllianceBuildingResponseVO& reply, int32_t type) { territory.SeedBuildings(reply, type); }
+
+void AllianceTerritoryProxy::SeedTerritoryInfo(const ZRServer::AllianceBuildingResponseVO& reply, const std::vector<int32_t>& types)
+{
+    for (int32_t type : types)
+        territory.SeedBuildings(reply, type);
+}
+
 bool AllianceTerritoryProxy::IsInAllianceCityRange(const ZRClient::MapCellVO& cell) const
 {
     const auto map = MapProxy::Instance();

@@ -1,19 +1,29 @@
 #pragma once
 #include "core/mvc/Proxy.h"
+#include "game/war/AllianceTerritoryVO.h"
+#include <cstdint>
 #include <memory>
 #include <string_view>
+#include <vector>
 
 namespace ZRClient {
 class MapCellVO;
 }
 
-// The alliance territory. So far what the map's cells ask of it; its buildings come with
-// the territory screens.
+// The alliance territory: its buildings, merged from the territory replies, and what the
+// map's cells ask of it. The placement on the map and the territory views come with the
+// territory screens.
 class AllianceTerritoryProxy final : public ZR::MVC::Proxy {
 public:
     static constexpr std::string_view NAME = "AllianceTerritoryProxy";
     AllianceTerritoryProxy() : Proxy(NAME) { }
     static std::shared_ptr<AllianceTerritoryProxy> Instance() { return FindRegistered<AllianceTerritoryProxy>(NAME); }
+
+    AllianceTerritoryVO territory;
+
+    // The reply merged for the one type, or for each type of the list in order.
+    void SeedTerritoryInfo(const ZRServer::AllianceBuildingResponseVO& reply, int32_t type);
+    void SeedTerritoryInfo(const ZRServer::AllianceBuildingResponseVO& reply, const std::vector<int32_t>& types);
 
     // An alliance city among the map's cached territories stands on the cell's local
     // coordinate or next to it.

@@ -80,7 +80,7 @@ protected:
     void Walk(bool guest)
     {
         for (const auto& row : walk::Rows()) {
-            if (row.guest != guest)
+            if (row.guest != guest || row.last)
                 continue;
             SCOPED_TRACE(row.name);
             auto net = NetProxy::Instance();
@@ -118,6 +118,18 @@ TEST_F(CatalogueWalkTest, EveryEntryGetsAReplyOfItsOwnThatItsStepsApplyWithoutAn
     ZRGameVO::CurrentKid = 2;
     Walk(true);
     ZRGameVO::CurrentKid = ZRGameVO::kid;
+
+    // The rows that restart the game: their steps run, then the session is gone.
+    for (const auto& row : walk::Rows()) {
+        if (!row.last)
+            continue;
+        SCOPED_TRACE(row.name);
+        auto net = NetProxy::Instance();
+        ASSERT_NE(net, nullptr);
+        const int before = handledCodes[row.code];
+        row.call(*net);
+        EXPECT_TRUE(Pump([&] { return handledCodes[row.code] > before; })) << row.name << ": the reply steps of " << row.code << " did not run";
+    }
 
     std::set<int32_t> codes;
     for (const NetEntryInfo* entry : NetEntries::All()) {

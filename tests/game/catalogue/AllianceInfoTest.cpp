@@ -26,12 +26,17 @@ protected:
         GameServerFixture::TearDown();
     }
 
-    // Asks for an alliance and waits for the callback.
-    void Fetch(int64_t allianceId)
+    // Asks for an alliance and waits for the callback; the record it handed back.
+    NetProxy::AlliancePtr Fetch(int64_t allianceId)
     {
         bool called = false;
-        NetProxy().OnGetAllianceInfo(allianceId, [&] { called = true; });
-        ASSERT_TRUE(Pump([&] { return called; }));
+        NetProxy::AlliancePtr got;
+        NetProxy().OnGetAllianceInfo(allianceId, [&](const NetProxy::AlliancePtr& record) {
+            called = true;
+            got = record;
+        });
+        EXPECT_TRUE(Pump([&] { return called; }));
+        return got;
     }
 
     std::shared_ptr<AllianceProxy> alliance = std::make_shared<AllianceProxy>();
@@ -45,7 +50,8 @@ TEST_F(AllianceInfoTest, ThePlayersOwnAllianceSeedsTheModelWithTitlesAndCounts)
 {
     player->playerVO->setAllianceID(42);
     server.SetReply(CODE, REPLY);
-    Fetch(42);
+    const auto back = Fetch(42);
+    EXPECT_EQ(back, alliance->alliance) << "the model's own record is handed back";
     const auto& seeded = *alliance->alliance;
     EXPECT_EQ(seeded.Id, 42);
     EXPECT_EQ(seeded.Name, "Wolves");
@@ -72,7 +78,18 @@ TEST_F(AllianceInfoTest, AnotherAllianceOrAReplyWithoutOneLeavesThePlayersAllian
         player->playerVO->setAllianceID(5);
         server.SetReply(CODE, c.reply);
         const int before = log.Count("alliance info reply without its alliance");
-        Fetch(42);
+        const auto back = Fetch(42);
+        if (c.warnings == 0) {
+            ASSERT_TRUE(back);
+            EXPECT_NE(back, alliance->alliance);
+            EXPECT_EQ(back->Id, 42);
+            ASSERT_TRUE(back->titles);
+            EXPECT_EQ(back->titles->front().name, "Ann");
+            EXPECT_EQ(back->apply_count, 0) << "-1 keeps the new record's counters";
+            EXPECT_EQ(back->comment_count, 0);
+        } else {
+            EXPECT_FALSE(back);
+        }
         EXPECT_EQ(alliance->alliance->Id, 0);
         EXPECT_TRUE(alliance->alliance->Name.empty());
         EXPECT_EQ(log.Count("alliance info reply without its alliance") - before, c.warnings);

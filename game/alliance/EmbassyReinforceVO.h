@@ -1,0 +1,25 @@
+#pragma once
+#include "core/records/ZRClientVO.h"
+#include <cstdint>
+#include <map>
+#include <memory>
+#include <string>
+
+namespace ZRClient {
+
+// One allied troop group stationed in the player's city; dragon_type -1: no dragon.
+struct EmbassyReinforceVO : ZRClientVO {
+    int64_t job_id { 0 };
+    int64_t march_id { 0 };
+    int32_t player_id { 0 };
+    std::string player_name;
+    int32_t player_icon { 0 };
+    int32_t march_type { 0 };
+    std::map<std::string, int32_t> troops;
+    int32_t dragon_type { -1 };
+    int32_t dragon_level { 0 };
+    bool openState { false };
+};
+using EmbassyReinforcePtr = std::shared_ptr<EmbassyReinforceVO>;
+
+}

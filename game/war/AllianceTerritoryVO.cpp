@@ -1,0 +1,87 @@
+#include "game/war/AllianceTerritoryVO.h"
+#include "content/GameConfigGDS.h"
+#include "content/csv/ListCell.h"
+#include "core/logging/ZRLog.h"
+#include "game/player/PlayerProxy.h"
+#include "net/records/WarRecords.h"
+#include <algorithm>
+#include <exception>
+#include <string>
+
+namespace {
+
+constexpr int32_t DEFAULT_FLAGS = 6;
+
+int64_t PlayerAllianceId()
+{
+    auto player = PlayerProxy::Instance();
+    return player ? player->allianceID() : 0;
+}
+
+}
+
+ZRClient::AllianceBuildingPtr AllianceTerritoryVO::NewEntry(int32_t typeId) const
+{
+    auto entry = std::make_shared<ZRClient::AllianceBuildingVO>();
+    entry->type = ALLIANCE_BUILDING;
+    entry->typeId = typeId;
+    entry->alliance_id = PlayerAllianceId();
+    return entry;
+}
+
+ZRClient::AllianceBuildingPtr AllianceTerritoryVO::city() const
+{
+    for (const auto& b : buildings)
+        if (b->typeId == CITY)
+            return b;
+    return NewEntry(CITY);
+}
+
+int32_t AllianceTerritoryVO::GetFlagNumberByLevel(int32_t level)
+{
+    if (level < 2)
+        level = 1;
+    try {
+        for (const auto& pair : csv::ReadIntArrays(GameConfigGDS::unlock_flag_num(), "120007", 2))
+            if (pair[0] == level)
+                return pair[1];
+    } catch (const std::exception& e) {
+        ZRLog::PrintfError("territory: the flags of configuration 120007: " + std::string(e.what()));
+    }
+    return DEFAULT_FLAGS;
+}
+
+void AllianceTerritoryVO::InitFlag()
+{
+    const int32_t count = std::max(0, GetFlagNumberByLevel(city()->level));
+    std::erase_if(buildings, [](const auto& b) { return b->typeId == FLAG; });
+    for (int32_t i = 0; i < count; ++i)
+        buildings.push_back(NewEntry(FLAG));
+}
+
+void AllianceTerritoryVO::SeedBuildings(const ZRServer::AllianceBuildingResponseVO& reply, int32_t type)
+{
+    haveOpen = reply.unlocked == 1;
+    const int64_t own = PlayerAllianceId();
+    std::erase_if(buildings, [own](const auto& b) { return b->alliance_id != own; });
+    if (type == FLAG && std::none_of(buildings.begin(), buildings.end(), [](const auto& b) { return b->typeId == FLAG; }))
+        InitFlag();
+    for (const auto& from : reply.buildings) {
+        auto found = std::find_if(buildings.begin(), buildings.end(), [&](const auto& b) {
+            if (from.building_type == RESOURCE_SITE)
+                return b->typeId == from.building_typeid;
+            return b->id > 0 && b->id == from.building_id && b->typeId == from.building_typeid;
+        });
+        ZRClient::AllianceBuildingPtr entry = found != buildings.end() ? *found : nullptr;
+        if (!entry && (type == RESOURCE_SITE || type == CITY || type == TOWER)) {
+            entry = std::make_shared<ZRClient::AllianceBuildingVO>();
+            buildings.push_back(entry);
+        } else if (!entry) {
+            auto placeholder = std::find_if(buildings.begin(), buildings.end(), [type](const auto& b) { return b->typeId == type && b->id <= 0; });
+            if (placeholder == buildings.end())
+                continue;
+            entry = *placeholder;
+        }
+        entry->Seed(from);
+    }
+}

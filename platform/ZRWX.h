@@ -1,0 +1,10 @@
+#pragma once
+#include <string>
+
+// The WeChat sign-in; empty on this platform, so nobody is signed in.
+class ZRWX final {
+public:
+    // The signed-in user's id; empty while nobody is (a sign-in would set it).
+    inline static std::string socialID;
+    static const std::string& getSocialID() { return socialID; }
+};

@@ -1,0 +1,119 @@
+// The territory's merge of its replies: placeholders for the flags, records found by id or
+// by resource kind, new records only for the kinds that may grow, other alliances' dropped.
+#include "core/mvc/Facade.h"
+#include "game/player/PlayerProxy.h"
+#include "game/war/AllianceTerritoryProxy.h"
+#include "net/records/WarRecords.h"
+#include "tests/support/EmptyFacade.h"
+#include <gtest/gtest.h>
+#include <string>
+#include <vector>
+
+namespace {
+
+using ZRServer::AllianceBuildingResponseVO;
+using ZRServer::AllianceBuildingResultVO;
+
+constexpr int64_t OWN = 77;
+
+AllianceBuildingResultVO Building(int64_t id, int32_t typeId, int32_t x, int64_t allianceId = OWN)
+{
+    AllianceBuildingResultVO b;
+    b.building_id = id;
+    b.alliance_id = allianceId;
+    b.building_type = typeId >= 4 ? AllianceTerritoryVO::RESOURCE_SITE : AllianceTerritoryVO::ALLIANCE_BUILDING;
+    b.building_typeid = typeId;
+    b.x = x;
+    b.y = x;
+    b.resource_site_count = typeId >= 4 ? x : 0;
+    return b;
+}
+
+AllianceBuildingResponseVO Reply(std::vector<AllianceBuildingResultVO> buildings, int32_t unlocked = 1)
+{
+    AllianceBuildingResponseVO reply;
+    reply.unlocked = unlocked;
+    reply.buildings = std::move(buildings);
+    return reply;
+}
+
+class AllianceTerritoryTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        testsupport::EmptyFacade();
+        auto& facade = ZR::MVC::Facade::Instance();
+        facade.RegisterProxy(player);
+        facade.RegisterProxy(proxy);
+        player->playerVO->setAllianceID(OWN);
+    }
+    void TearDown() override { testsupport::EmptyFacade(); }
+
+    // Each record as "id:kind@x" ("p" for a placeholder flag, "site" count for a resource kind).
+    std::string Records() const
+    {
+        std::string text;
+        for (const auto& b : proxy->territory.buildings) {
+            text += text.empty() ? "" : " ";
+            if (b->id <= 0 && b->typeId == AllianceTerritoryVO::FLAG)
+                text += "p";
+            else if (b->type == AllianceTerritoryVO::RESOURCE_SITE)
+                text += "site" + std::to_string(b->typeId) + "x" + std::to_string(b->resource_site_count);
+            else
+                text += std::to_string(b->id) + ":" + std::to_string(b->typeId) + "@" + std::to_string(b->x);
+        }
+        return text;
+    }
+
+    std::shared_ptr<PlayerProxy> player = std::make_shared<PlayerProxy>();
+    std::shared_ptr<AllianceTerritoryProxy> proxy = std::make_shared<AllianceTerritoryProxy>();
+};
+
+TEST_F(AllianceTerritoryTest, RepliesMergeByKindInOrder)
+{
+    struct Seed {
+        AllianceBuildingResponseVO reply;
+        std::vector<int32_t> types;
+    };
+    struct Case {
+        const char* name;
+        std::vector<Seed> seeds;
+        std::string records;
+    };
+    const std::vector<Case> cases {
+        { "fresh: the six placeholder flags", {}, "p p p p p p" },
+        { "a city is added", { { Reply({ Building(301, 1, 10) }), { 1 } } }, "p p p p p p 301:1@10" },
+        { "the same city again is found, not added",
+            { { Reply({ Building(301, 1, 10) }), { 1 } }, { Reply({ Building(301, 1, 11) }), { 1 } } }, "p p p p p p 301:1@11" },
+        { "a flag takes the first placeholder", { { Reply({ Building(302, 2, 20) }), { 2 } } }, "302:2@20 p p p p p" },
+        { "flags beyond the placeholders are skipped",
+            { { Reply({ Building(1, 2, 1), Building(2, 2, 2), Building(3, 2, 3), Building(4, 2, 4), Building(5, 2, 5), Building(6, 2, 6),
+                    Building(7, 2, 7) }),
+                { 2 } } },
+            "1:2@1 2:2@2 3:2@3 4:2@4 5:2@5 6:2@6" },
+        { "a resource kind is one record, found again by kind",
+            { { Reply({ Building(0, 4, 3) }), { -1 } }, { Reply({ Building(0, 4, 5) }), { -1 } } }, "p p p p p p site4x5" },
+        { "each type of a list seeds once: a tower added under 1, found under 3",
+            { { Reply({ Building(303, 3, 30) }), { 1, 3 } } }, "p p p p p p 303:3@30" },
+        { "another alliance's record goes on the next reply",
+            { { Reply({ Building(304, 1, 40, 99) }), { 1 } }, { Reply({}), { 1 } } }, "p p p p p p" },
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        SetUp();
+        proxy->territory = AllianceTerritoryVO {};
+        for (const auto& s : c.seeds)
+            proxy->SeedTerritoryInfo(s.reply, s.types);
+        EXPECT_EQ(Records(), c.records);
+    }
+}
+
+TEST_F(AllianceTerritoryTest, TheOpenFlagFollowsEachReply)
+{
+    proxy->SeedTerritoryInfo(Reply({}, 1), 1);
+    EXPECT_TRUE(proxy->territory.haveOpen);
+    proxy->SeedTerritoryInfo(Reply({}, 0), 1);
+    EXPECT_FALSE(proxy->territory.haveOpen);
+}
+
+}
