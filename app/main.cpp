@@ -78,6 +78,7 @@ int main(int argc, char** argv)
             break;
     }
     app.NotifyQuit();
+    StopClient();
     engine::Log::Info("zrclient: stopped after " + std::to_string(app.GetClock().FrameCount()) + " frames");
     if (options.dump) {
         std::cout << engine::DumpScenes(app.Scenes());

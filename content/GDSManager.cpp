@@ -40,38 +40,46 @@ std::shared_ptr<GDSManager> GDSManager::Instance()
 
 std::optional<std::string> GDSManager::GetGDS(std::string_view gds)
 {
+    if (auto text = GetSharedGDS(gds))
+        return *text;
+    return std::nullopt;
+}
+
+std::shared_ptr<const std::string> GDSManager::GetSharedGDS(std::string_view gds)
+{
+    auto shared = [](std::optional<std::string> text) { return text ? std::make_shared<const std::string>(std::move(*text)) : nullptr; };
     if (auto it = m_texts.find(gds); it != m_texts.end())
         return it->second;
     const auto& versions = GDSVersionController::Instance();
     if (!versions.VersionsKnown()) {
         if (!versions.IsFiltered(gds)) {
             if (auto text = engine::Resources::LoadText(GDSVersionController::GetBuildinPath(gds)))
-                return text;
+                return shared(std::move(text));
         }
         ZRLog::Printf(NotFind(gds));
-        return std::nullopt;
+        return nullptr;
     }
     const GDStatusVO* status = versions.Status(gds);
     if (!status) {
         ZRLog::Printf(NotFind(gds));
-        return std::nullopt;
+        return nullptr;
     }
     if (!status->readFromLocalCache) {
         if (auto text = engine::Resources::LoadText(GDSVersionController::GetBuildinPath(gds)))
-            return text;
+            return shared(std::move(text));
         ZRLog::PrintfError("GDS: " + std::string(gds) + " is listed as built in, but there is no built-in copy");
-        return std::nullopt;
+        return nullptr;
     }
     const std::string path = GDSVersionController::GetLocalCachePath(gds, status->latestVersion);
     if (auto text = FileSystem::ReadAllText(path))
-        return text;
+        return shared(std::move(text));
     ZRLog::PrintfError("GDS: " + std::string(gds) + " cannot read its cache file " + path);
-    return std::nullopt;
+    return nullptr;
 }
 
 void GDSManager::SetGDSText(std::string_view gds, std::string text)
 {
-    m_texts.insert_or_assign(std::string(gds), std::move(text));
+    m_texts.insert_or_assign(std::string(gds), std::make_shared<const std::string>(std::move(text)));
 }
 
 void GDSManager::Fail(std::string_view gds, const csv::Error& error)
@@ -157,7 +165,7 @@ void GDSManager::OnComplete(const DownLoadResponse& response)
     const std::string path = GDSVersionController::GetLocalCachePath(response.tag, status->latestVersion);
     // A table that cannot be cached is kept in memory, so this session still reads it.
     if (!FileSystem::WriteToCacheFile(path, *text))
-        m_texts.insert_or_assign(response.tag, *text);
+        m_texts.insert_or_assign(response.tag, std::make_shared<const std::string>(*text));
     DefaultNotication::Send(LOADING_DYNAMIC);
     if (versions.DownloadCompleted() <= 0)
         InitSpecialGDS();
@@ -179,7 +187,7 @@ void GDSManager::InitSpecialGDS()
 void GDSManager::InitWordFilter()
 {
     DefaultNotication::Send(LOADING_DYNAMIC);
-    auto text = GetGDS(GDS::GDS_filter_char);
+    auto text = GetSharedGDS(GDS::GDS_filter_char);
     if (!text)
         return; // an empty filter
     auto filter = WordFilterSystem::Ins();
@@ -196,7 +204,7 @@ void GDSManager::InitI18n()
 {
     DefaultNotication::Send(LOADING_DYNAMIC);
     const std::string name = GDS::GDS_language();
-    auto text = GetGDS(name);
+    auto text = GetSharedGDS(name);
     if (!text)
         return; // the texts in use stay: the previous table, or the built-in texts
     ZR::I18N::I18n::Table dic;
@@ -226,7 +234,7 @@ const GameConfigMap& GDSManager::gameconfigGDS()
 {
     if (m_gameconfigGDS)
         return *m_gameconfigGDS;
-    auto text = GetGDS(GDS::GDS_gameconfig);
+    auto text = GetSharedGDS(GDS::GDS_gameconfig);
     if (!text) {
         static const GameConfigMap none;
         return none;

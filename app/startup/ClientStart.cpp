@@ -1,5 +1,5 @@
 #include "app/startup/ClientStart.h"
-#include "app/mainscene/MainScene.h"
+#include "game/mainscene/MainScene.h"
 #include "app/startup/AppServices.h"
 #include "app/startup/DevLogin.h"
 #include "app/startup/LoadingScene.h"
@@ -9,12 +9,18 @@
 #include "core/services/Service.h"
 #include "engine/Application.h"
 #include "engine/platform/Paths.h"
+#include "engine/web/WebSocket.h"
 #include "net/transport/HostSettings.h"
 #include "net/transport/NetAPI.h"
+#include "net/transport/ZRWebSocketManager.h"
 #include <algorithm>
 #include <memory>
 
 namespace {
+// Long enough for a close handshake on a live connection, short enough not to hold up
+// an exit when the server is gone.
+constexpr double CLOSE_GRACE_SECONDS = 0.5;
+
 // The given line server wins over the chosen set's; its scheme is the sockets' scheme,
 // so a ws:// line server leads to a ws:// game server.
 void ApplyLineServer(const std::string& lineServer)
@@ -82,4 +88,10 @@ std::string StartClient(const Options& options)
     if (!app->Scenes().LoadScene(std::string(LOADING_SCENE_NAME)))
         return "the scene \"Loading\" could not be loaded";
     return {};
+}
+
+void StopClient()
+{
+    ZR::Net::ZRWebSocketManager::Instance().CloseAll();
+    engine::WebSocket::Shutdown(CLOSE_GRACE_SECONDS);
 }

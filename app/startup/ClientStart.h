@@ -7,3 +7,8 @@
 // Needs a current engine::Application. Returns an error text for options it cannot
 // use (nothing is started then), empty when the start-up is under way.
 std::string StartClient(const Options& options);
+
+// The client's process end, shared the same way, after the frame loop: the game's sockets
+// are closed, then the socket worker stops (giving the close handshakes a moment), before
+// anything static is destroyed. A socket may be open until then.
+void StopClient();

@@ -1,5 +1,5 @@
 #include "app/startup/ModelCommand.h"
-#include "app/mainscene/SceneProxy.h"
+#include "game/mainscene/SceneProxy.h"
 #include "content/GDSManager.h"
 #include "content/bundles/AssetBundleProxy.h"
 #include "core/time/SimpleTimerInvokeProxy.h"

@@ -1,4 +1,5 @@
 #include "app/startup/StartUp.h"
+#include "core/scene/StartUpObject.h"
 #include "app/startup/DevLogin.h"
 #include "app/startup/InitialRequests.h"
 #include "app/startup/LoadingBG.h"
@@ -73,6 +74,7 @@ StartUp::~StartUp()
 void StartUp::Awake()
 {
     instance = this;
+    StartUpObject::object = Object() ? Object()->shared_from_this() : nullptr;
     if (auto panel = ObjectOf(alert))
         panel->SetActive(false);
     if (auto root = uiRoot.Get())

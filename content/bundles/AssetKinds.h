@@ -17,7 +17,7 @@ struct RawAsset final {
 
 // The asset kinds that manifests and bundle files name by the engine's type names, and
 // how each is made from a bundle entry's bytes or found among the built-in resources:
-//   Texture2D           engine::Texture2D          an image file (PNG, JPEG, ...)
+//   Texture2D           engine::Texture2D          a PNG image
 //   AudioClip           engine::AudioClip          the length in seconds, as decimal text
 //   AnimationClip       engine::AnimationClip      the length in seconds, as decimal text
 //   GameObject          engine::Template           child paths of the template, one a line

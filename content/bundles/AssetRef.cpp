@@ -108,9 +108,11 @@ void AssetRef::CallBack()
     auto handlers = std::move(m_handlers);
     m_handlers.clear();
     const AssetObject asset = m_asset;
-    for (auto& [owner, callback] : handlers)
-        if (callback && owner.Exists())
+    for (auto& handler : handlers) {
+        auto& callback = handler.second;
+        if (callback && handler.first.Exists())
             engine::Guarded("asset callback of " + m_name, [&] { callback(asset); });
+    }
 }
 
 void AssetRef::UnloadDeps()

@@ -29,17 +29,74 @@ CacheManager::~CacheManager() { WaitForWrites(); }
 
 std::string CacheManager::CacheFolder() { return FileSystem::root() + "/WWWCache/"; }
 
+// Names the first form cannot tell apart ("a/b" and "a__b" are both "a__b") are written
+// "__" + the name with "%" and "/" escaped; no name of the first form begins with "__",
+// since no bundle name begins with "/" and one beginning with "__" is of the second form.
+namespace {
+constexpr std::string_view kEscapedMark = "__";
+
+std::string Escape(std::string_view name)
+{
+    std::string out;
+    for (char c : name) {
+        if (c == '%')
+            out += "%25";
+        else if (c == '/')
+            out += "%2F";
+        else
+            out += c;
+    }
+    return out;
+}
+
+std::optional<std::string> Unescape(std::string_view text)
+{
+    std::string out;
+    for (size_t i = 0; i < text.size(); ++i) {
+        if (text[i] != '%') {
+            out += text[i];
+            continue;
+        }
+        auto code = text.substr(i, 3);
+        if (code == "%25")
+            out += '%';
+        else if (code == "%2F")
+            out += '/';
+        else
+            return std::nullopt;
+        i += 2;
+    }
+    return out;
+}
+}
+
 std::string CacheManager::FileName(const std::string& bundleName, const std::string& hash)
 {
-    return hash + std::string(SEPARATOR) + Replace(bundleName, "/", "__");
+    std::string plain = Replace(bundleName, "/", "__");
+    if (Replace(plain, "__", "/") == bundleName && !plain.starts_with(kEscapedMark))
+        return hash + std::string(SEPARATOR) + plain;
+    return hash + std::string(SEPARATOR) + std::string(kEscapedMark) + Escape(bundleName);
 }
 
 std::optional<std::pair<std::string, std::string>> CacheManager::ParseFileName(std::string_view fileName)
 {
+    // The hash has no "-"; the name may.
     auto at = fileName.find(SEPARATOR);
-    if (at == std::string_view::npos || fileName.find(SEPARATOR, at + 1) != std::string_view::npos)
+    if (at == std::string_view::npos)
         return std::nullopt;
-    return std::pair { Replace(std::string(fileName.substr(at + 1)), "__", "/"), std::string(fileName.substr(0, at)) };
+    std::string hash(fileName.substr(0, at));
+    std::string_view rest = fileName.substr(at + SEPARATOR.size());
+    if (!BundleVO::IsSafeHash(hash) || rest.empty())
+        return std::nullopt;
+    std::optional<std::string> name;
+    if (rest.starts_with(kEscapedMark))
+        name = Unescape(rest.substr(kEscapedMark.size()));
+    else
+        name = Replace(std::string(rest), "__", "/");
+    // Only the one file name a build is written under stands for it.
+    if (!name || FileName(*name, hash) != fileName)
+        return std::nullopt;
+    return std::pair { std::move(*name), std::move(hash) };
 }
 
 void CacheManager::Init(const std::optional<BundleVO>& record)

@@ -14,7 +14,8 @@
 namespace ZR::AssetBundles {
 
 // The downloaded bundle files, one per bundle build, in the persistent folder's
-// "WWWCache/" as hash + "-" + name (each "/" of the name written "__"). A build counts
+// "WWWCache/" as hash + "-" + name (each "/" of the name written "__"; a name that this
+// would confuse with another is written escaped, see FileName). A build counts
 // as cached once its file is complete on disk and matches the manifest. Writes finish
 // on a worker thread; the map of cached builds is guarded for that.
 class CacheManager final : public Singleton<CacheManager> {
@@ -39,9 +40,12 @@ public:
     bool CleanCache();
 
     static std::string CacheFolder();
+    // hash + "-" + the name with each "/" written "__"; when that would not read back as
+    // this name alone (a name holding "__", for one), hash + "-__" + the name with "%"
+    // written "%25" and "/" written "%2F".
     static std::string FileName(const std::string& bundleName, const std::string& hash);
-    // Bundle name and hash of a cache file name; nothing unless it splits at "-" into
-    // exactly two parts.
+    // Bundle name and hash of a cache file name, split at the first "-" (a hash has none);
+    // nothing for a name no build is written under.
     static std::optional<std::pair<std::string, std::string>> ParseFileName(std::string_view fileName);
 
     // Blocks until the writes started so far have finished (tests, shutdown).

@@ -41,15 +41,11 @@ bool FromChars(std::string_view cell, T& out)
 }
 }
 
-const char* Convert(std::string_view cell, int32_t& out) { return FromChars(cell, out) ? nullptr : "an int32"; }
-const char* Convert(std::string_view cell, int64_t& out) { return FromChars(cell, out) ? nullptr : "an int64"; }
-const char* Convert(std::string_view cell, float& out) { return FromChars(cell, out) ? nullptr : "a float"; }
-const char* Convert(std::string_view cell, double& out) { return FromChars(cell, out) ? nullptr : "a double"; }
-
-const char* Convert(std::string_view cell, std::string& out)
-{
-    out.assign(cell.data(), cell.size());
-    return nullptr;
+namespace detail {
+const char* ConvertAny(std::string_view cell, int32_t& out) { return FromChars(cell, out) ? nullptr : "an int32"; }
+const char* ConvertAny(std::string_view cell, int64_t& out) { return FromChars(cell, out) ? nullptr : "an int64"; }
+const char* ConvertAny(std::string_view cell, float& out) { return FromChars(cell, out) ? nullptr : "a float"; }
+const char* ConvertAny(std::string_view cell, double& out) { return FromChars(cell, out) ? nullptr : "a double"; }
 }
 
 std::string NotConverted(std::string_view cell, const char* wanted)

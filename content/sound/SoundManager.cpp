@@ -198,7 +198,8 @@ void SoundManager::Update()
     if (m_resumingFromPause && !resumingFromPause())
         m_resumingFromPause = false;
     const auto pass = m_sounds;
-    for (const auto& [sound, row] : pass) {
+    for (const auto& item : pass) {
+        const auto& sound = item.first;
         Entry* entry = Registered(sound.get());
         if (!entry)
             continue;

@@ -1,24 +1,12 @@
 #include "content/tables/BuildingConstants.h"
-#include "content/tables/GDS.h"
 #include "content/tables/TableBuilders.h"
 #include <algorithm>
 #include <cctype>
 
-void GDSManager::InitBuildingGDS() { m_buildingGDS = LoadHeaderList<BuildingGDS>(GDS::GDS_buildings); }
-void GDSManager::InitBuildingLevelGDS() { LoadIndexTable<BuildingLevelGDS>(GDS::GDS_building_levels, m_buildingLevelGDS, tables::AppendRow {}); }
-void GDSManager::InitResourceLevelGDS() { m_resourceLevelGDS = LoadHeaderList<ResourcesLevelGDS>(GDS::GDS_resource_levels); }
-void GDSManager::InitTimeResGoldGDS() { m_timeResGoldGDS = LoadHeaderList<TimeResGoldGDS>(GDS::GDS_time_reso_begold); }
-void GDSManager::InitScoutCost() { m_scoutCostList = LoadHeaderList<ScoutCostGDS>(GDS::GDS_scoutCost); }
-void GDSManager::InitMapViewPointConfig() { m_viewPointsGDS = LoadHeaderList<ViewConfigGDS>(GDS::GDS_view_config); }
-
-void GDSManager::InitFieldBuildingGDS()
-{
-    auto rows = LoadHeaderList<FieldBuildingGDS>(GDS::GDS_field_building);
-    FillMap(GDS::GDS_field_building, m_fieldBuildingGDS.emplace(), rows, [](const FieldBuildingGDS& row) { return row.FIELD_BUILDING_ID; });
-}
+ZR_GDS_BUILDING_TABLES(ZR_GDS_DEFINE_BUILDER)
 
 // One load fills both the list and the map of the gatherable resources (ids 1 to 6).
-void GDSManager::InitResourceGDS()
+void GDSManager::BuildJoint(std::type_identity<ResourcesGDS>)
 {
     auto rows = LoadHeaderList<ResourcesGDS>(GDS::GDS_resources);
     m_resourceGDS = rows;

@@ -1,14 +1,9 @@
-#include "content/tables/GDS.h"
 #include "content/tables/TableBuilders.h"
 
-void GDSManager::InitEquipment() { LoadIndexTable<EquipClassGDS>(GDS::GDS_equip_class, m_equipmentGDS, tables::AppendRow {}); }
-void GDSManager::InitEquipmentBuff() { LoadIndexTable<EquipGDS>(GDS::GDS_equip, m_equipmentBuffGDS, tables::AppendRow {}); }
-void GDSManager::InitEquipSetGDS() { m_equipSetGDS = LoadHeaderList<EquipSetGDS>(GDS::GDS_equip_set); }
-void GDSManager::InitEquipGemGDS() { m_equipGemGDS = LoadHeaderList<EquipGemGDS>(GDS::GDS_equip_gem); }
-void GDSManager::InitRuneGDS() { m_runeGDS = LoadHeaderList<RuneGDS>(GDS::GDS_rune); }
+ZR_GDS_EQUIP_TABLES(ZR_GDS_DEFINE_BUILDER)
 
 // One load fills both the list and the map by item id.
-void GDSManager::InitEquipmentMaterial()
+void GDSManager::BuildJoint(std::type_identity<MaterialGDS>)
 {
     auto rows = LoadHeaderList<MaterialGDS>(GDS::GDS_equip_material);
     m_equipmentMaterialList = rows;

@@ -2,10 +2,16 @@
 // The generic builders behind GDSManager's tables; only the catalogue's sources
 // include this.
 #include "content/GDSManager.h"
+#include "content/tables/GDS.h"
 #include "content/csv/IndexTableReader.h"
 #include <boost/describe/enum_to_string.hpp>
+#include <new>
 #include <string>
 #include <type_traits>
+
+// The builder of one catalogue row, for its group's source.
+#define ZR_GDS_DEFINE_BUILDER(name, Row, table, Kind) \
+    void GDSManager::Build_##name() { BuildTable<tables::Kind, Row>(GDS::table, m_##name); }
 
 namespace tables {
 
@@ -51,11 +57,20 @@ template <typename T>
 GDSList<T> GDSManager::LoadHeaderList(std::string_view gds)
 {
     csv.defineColumns<T>();
-    auto rows = GetGDS<T>(gds);
+    auto text = GetSharedGDS(gds);
+    if (!text)
+        throw GDSError("GDS: " + std::string(gds) + " not find!");
+    csv::SharedRows<T> rows;
     GDSList<T> list;
-    list.reserve(rows.size());
-    for (auto& row : rows)
-        list.push_back(std::make_shared<T>(std::move(row)));
+    auto error = csv.ReadRows<T>(
+        *text,
+        [&]() -> T& {
+            list.push_back(rows.Add());
+            return *list.back();
+        },
+        [&](size_t count) { list.reserve(count); });
+    if (error)
+        Fail(gds, *error);
     return list;
 }
 
@@ -76,7 +91,7 @@ void GDSManager::FillMap(std::string_view gds, GDSMap<K, T>& map, const GDSList<
 template <typename T, typename C, typename Insert>
 void GDSManager::LoadIndexTable(std::string_view gds, std::optional<C>& field, Insert insert)
 {
-    auto text = GetGDS(gds);
+    auto text = GetSharedGDS(gds);
     C& table = field.emplace();
     if (!text)
         Fail(gds, csv::Error { 0, 0, {}, "no text" });
@@ -115,5 +130,36 @@ void GDSManager::LoadLevelRuns(std::string_view gds, std::optional<GDSLevelRuns<
     if (!levels.empty()) {
         if (std::string reason = closeRun(*field); !reason.empty())
             Fail(gds, csv::Error { 0, 0, {}, reason });
+    }
+}
+
+// One table of the catalogue, read and held as its kind says. Running out of memory
+// is the table's error, as a cell that does not convert is.
+template <typename Kind, typename T, typename C>
+void GDSManager::BuildTable(std::string_view gds, std::optional<C>& field)
+{
+    using namespace tables;
+    try {
+        if constexpr (std::is_same_v<Kind, ByHeader>) {
+            field = LoadHeaderList<T>(gds);
+        } else if constexpr (IsKeyedKind<Kind, ByHeaderKeyed>) {
+            auto rows = LoadHeaderList<T>(gds);
+            FillMap(gds, field.emplace(), rows, [](const T& row) { return row.*Kind::key; });
+        } else if constexpr (IsKeyedKind<Kind, ByHeaderKeyedText>) {
+            auto rows = LoadHeaderList<T>(gds);
+            FillMap(gds, field.emplace(), rows, [](const T& row) { return std::to_string(row.*Kind::key); });
+        } else if constexpr (std::is_same_v<Kind, ByPosition>) {
+            LoadIndexTable<T>(gds, field, AppendRow {});
+        } else if constexpr (IsKeyedKind<Kind, ByPositionKeyed>) {
+            LoadIndexTable<T>(gds, field, InsertByKey { [](const T& row, const std::vector<std::string_view>&) { return row.*Kind::key; } });
+        } else if constexpr (std::is_same_v<Kind, ByPositionFirstCell>) {
+            LoadIndexTable<T>(gds, field, InsertByKey { [](const T&, const std::vector<std::string_view>& fields) { return std::string(fields[0]); } });
+        } else if constexpr (std::is_same_v<Kind, LevelRuns>) {
+            LoadLevelRuns<T>(gds, field);
+        } else {
+            BuildJoint(std::type_identity<T> {});
+        }
+    } catch (const std::bad_alloc&) {
+        Fail(gds, csv::Error { 0, 0, {}, csv::kOutOfMemory });
     }
 }

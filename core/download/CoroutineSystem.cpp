@@ -128,6 +128,9 @@ void CoroutineSystem::HttpDownload(const std::string& url, DownLoadCallback call
                     response.data = r.Data;
                 else if (type == DownLoadType::IMAGE)
                     response.data = ImageData(r.Data, shown);
+                // A body that is no picture is no successful picture download.
+                if (type == DownLoadType::IMAGE && !response.data.has_value())
+                    response.result = 0;
                 ZRLog::Printf("download from=>" + shown);
             } else {
                 ZRLog::PrintfWarning("download from=>" + shown + " Error =>" + r.Message);
@@ -187,6 +190,8 @@ engine::Routine CoroutineSystem::EngineDownload(std::string url, DownLoadCallbac
                 response.data = download.Text();
             else if (request.Type == DownLoadType::BUNDLE && BundleReader)
                 response.data = BundleReader(download.Bytes(), shown);
+            if (request.Type == DownLoadType::IMAGE && !response.data.has_value())
+                response.result = 0;
             response.headers = download.ResponseHeaders();
             ZRLog::Printf("download from=>" + shown + "costtime=>" + FloatText(timer));
         }

@@ -16,6 +16,12 @@ constexpr std::array<std::string_view, 19> kSecretKeys {
     "fb_id", "wx_id", "gc_id", "amazon_id", "facebook_id", "google_id", "googleplus_id", "wechat_id", "ios_gamecenter_id",
 };
 
+}
+
+std::span<const std::string_view> ZRLog::SecretKeys() { return kSecretKeys; }
+
+namespace {
+
 bool IsSecretKey(std::string_view key)
 {
     for (auto k : kSecretKeys)
@@ -127,12 +133,43 @@ bool Unescape(std::string_view body, std::string& out)
 
 std::string Redact(std::string_view t, int depth);
 
+// The text between a string token's quotes; a token cut short by the end of the text
+// has no closing quote, and an escape it was cut inside is dropped.
+std::string_view TokenBody(std::string_view token)
+{
+    if (token.size() >= 2 && token.back() == '"') {
+        size_t slashes = 0;
+        for (size_t i = token.size() - 1; i > 1 && token[i - 1] == '\\'; --i)
+            ++slashes;
+        if (slashes % 2 == 0)
+            return token.substr(1, token.size() - 2);
+    }
+    std::string_view body = token.substr(token.empty() ? 0 : 1);
+    size_t slashes = 0;
+    while (slashes < body.size() && body[body.size() - 1 - slashes] == '\\')
+        ++slashes;
+    if (slashes % 2 == 1)
+        body.remove_suffix(1);
+    return body;
+}
+
+// A key as the JSON reader sees it: "tok\u0065n" is "token".
+std::string KeyText(std::string_view token)
+{
+    std::string_view body = TokenBody(token);
+    std::string key;
+    if (body.find('\\') == std::string_view::npos || !Unescape(body, key))
+        key.assign(body);
+    return key;
+}
+
 // A string value that carries JSON of its own is redacted inside too.
 void AppendStringToken(std::string_view token, std::string& out, int depth)
 {
-    if (depth < 4 && token.size() >= 2 && token.find("\\\"") != std::string_view::npos) {
+    std::string_view body = TokenBody(token);
+    if (depth < 4 && body.find('\\') != std::string_view::npos) {
         std::string inner;
-        if (Unescape(token.substr(1, token.size() - 2), inner)) {
+        if (Unescape(body, inner) && inner.find('"') != std::string::npos) {
             std::string redacted = Redact(inner, depth + 1);
             if (redacted != inner) {
                 ZR::Json::detail::WriteString(redacted, out);
@@ -165,12 +202,11 @@ std::string Redact(std::string_view t, int depth)
             continue;
         }
         out.append(token);
-        std::string_view key = token.size() >= 2 ? token.substr(1, token.size() - 2) : std::string_view {};
         size_t k = j + 1;
         while (k < t.size() && IsSpace(t[k]))
             ++k;
         out.append(t.substr(end, k - end));
-        if (IsSecretKey(key) && k < t.size()) {
+        if (IsSecretKey(KeyText(token)) && k < t.size()) {
             out += "\"***\"";
             i = SkipValue(t, k);
         } else {
@@ -198,7 +234,16 @@ void ZRLog::Printf(std::string_view msg)
 void ZRLog::PrintfNet(std::string_view msg, bool isSend)
 {
     std::string line = isSend ? "--- Send ---" : "--- Receive ---";
-    line += RedactSecrets(msg);
+    if (msg.size() <= NET_LOG_LIMIT) {
+        line += RedactSecrets(msg);
+    } else {
+        // A whole world map or a zlib bomb is no log line; its start finds it again.
+        size_t cut = NET_LOG_LIMIT;
+        while (cut > 0 && (static_cast<unsigned char>(msg[cut]) & 0xC0) == 0x80)
+            --cut;
+        line += RedactSecrets(msg.substr(0, cut));
+        line += " ... (cut, " + std::to_string(msg.size()) + " bytes in all)";
+    }
     engine::Log::Info(line);
 }
 

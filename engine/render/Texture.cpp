@@ -1,15 +1,12 @@
 #include "engine/render/Texture.h"
 #include "engine/Log.h"
+#include "engine/render/ImageDecoder.h"
 #include "engine/render/RenderTexture.h"
 #include <algorithm>
 #include <cmath>
 #include <fstream>
 #include <iterator>
 
-#define STB_IMAGE_STATIC
-#define STB_IMAGE_IMPLEMENTATION
-#define STBI_NO_STDIO
-#include <stb/stb_image.h>
 #define STB_IMAGE_WRITE_STATIC
 #define STB_IMAGE_WRITE_IMPLEMENTATION
 #define STBI_WRITE_NO_STDIO
@@ -60,6 +57,14 @@ Color32 Texture::GetPixel32(int x, int y) const
     if (m_released || x < 0 || y < 0 || x >= m_width || y >= m_height)
         return { 0, 0, 0, 0 };
     return m_pixels[static_cast<size_t>(y) * static_cast<size_t>(m_width) + static_cast<size_t>(x)];
+}
+
+void Texture::Adopt(int width, int height, std::vector<Color32> pixels)
+{
+    m_width = width;
+    m_height = height;
+    m_pixels = std::move(pixels);
+    m_released = false;
 }
 
 void Texture::Fill(const engine::Rect& r, Color32 c)
@@ -182,31 +187,18 @@ bool Texture2D::LoadImage(const std::vector<uint8_t>& bytes) { return LoadImage(
 
 bool Texture2D::LoadImage(const uint8_t* data, size_t size)
 {
-    if (!data || size == 0 || size > static_cast<size_t>(INT32_MAX)) {
-        Log::Error("Texture2D.LoadImage: no image bytes");
+    std::string error;
+    auto image = ImageDecoder::Decode(data, size, error);
+    if (!image) {
+        Log::Error("Texture2D.LoadImage: " + error);
         return false;
     }
-    int w = 0, h = 0, channels = 0;
-    if (!stbi_info_from_memory(data, static_cast<int>(size), &w, &h, &channels) || !SizeInRange(w, h)) {
-        Log::Error("Texture2D.LoadImage: not a readable image (" + std::to_string(size) + " bytes)");
-        return false;
-    }
-    stbi_uc* pixels = stbi_load_from_memory(data, static_cast<int>(size), &w, &h, &channels, 4);
-    if (!pixels) {
-        Log::Error(std::string("Texture2D.LoadImage: ") + stbi_failure_reason());
-        return false;
-    }
-    Resize(w, h);
     // An image with alpha needs a format that keeps it.
-    if ((channels == 4 || channels == 2) && m_format == TextureFormat::RGB24)
+    if (image->hasAlpha && m_format == TextureFormat::RGB24)
         m_format = TextureFormat::RGBA32;
-    auto& mine = MutablePixels();
-    for (int y = 0; y < h; ++y)
-        for (int x = 0; x < w; ++x) {
-            const stbi_uc* p = pixels + (static_cast<size_t>(h - 1 - y) * static_cast<size_t>(w) + static_cast<size_t>(x)) * 4;
-            mine[static_cast<size_t>(y) * static_cast<size_t>(w) + static_cast<size_t>(x)] = Stored({ p[0], p[1], p[2], p[3] });
-        }
-    stbi_image_free(pixels);
+    for (auto& p : image->pixels)
+        p = Stored(p);
+    Adopt(image->width, image->height, std::move(image->pixels));
     return true;
 }
 

@@ -49,6 +49,8 @@ protected:
     Texture(int width, int height);
     // Changes the size; pixels become clear. False (size kept) for a size out of range.
     bool Resize(int width, int height);
+    // Takes pixels already checked to be width * height.
+    void Adopt(int width, int height, std::vector<Color32> pixels);
     void Fill(const engine::Rect& pixelRect, Color32 c);
     std::vector<Color32>& MutablePixels() { return m_pixels; }
     virtual Color32 Stored(Color32 c) const { return c; }
@@ -72,7 +74,7 @@ public:
     Texture2D(const Texture2D&) = default;
     static constexpr int MaxSide = 8192;
 
-    // An image file (PNG, JPEG, ...) at its real size; null (and an error) when unreadable.
+    // A PNG file at its real size; null (and an error) when unreadable.
     static std::shared_ptr<Texture2D> LoadFromFile(const std::filesystem::path& path);
 
     TextureFormat Format() const { return m_format; }
@@ -90,8 +92,8 @@ public:
 
     // PNG bytes of the texture (3 channels for RGB24 and 4 otherwise); empty when released or empty.
     std::vector<uint8_t> EncodeToPNG() const;
-    // Replaces the texture by the image at its real size. False (texture unchanged) for
-    // bytes that are no readable image.
+    // Replaces the texture by the PNG image at its real size (see ImageDecoder for the
+    // limits). False (texture unchanged, one error logged) for bytes that are no readable PNG.
     bool LoadImage(const std::vector<uint8_t>& bytes);
     bool LoadImage(const uint8_t* data, size_t size);
 

@@ -106,6 +106,8 @@ bool WebSocket::IsOpen() const { return m_impl->status == Impl::Status::Open; }
 RequestState WebSocket::State() const { return m_impl->state; }
 const std::string& WebSocket::Url() const { return m_impl->url; }
 
+void WebSocket::Shutdown(double graceSeconds) { web::StopWsSessions(graceSeconds); }
+
 void WebSocket::Send(const std::string& text)
 {
     if (!IsOpen() || m_impl->abortRequested) {

@@ -58,6 +58,12 @@ public:
 
     const std::string& Url() const;
 
+    // At exit, after the game closed its sockets: every connection still live is asked
+    // to close (1001, going away) and given up to graceSeconds, then the rest are ended
+    // and the I/O thread stops, before anything static goes. Their events are dropped
+    // and WebSockets left over do nothing. A later Open starts a new I/O thread.
+    static void Shutdown(double graceSeconds);
+
 private:
     struct Impl;
     std::shared_ptr<Impl> m_impl;

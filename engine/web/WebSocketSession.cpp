@@ -1,5 +1,5 @@
 #include "engine/web/WebSocketSession.h"
-#include "engine/MainThread.h"
+#include "engine/web/IoWorker.h"
 #include "engine/web/TlsStore.h"
 #include <algorithm>
 #include <boost/asio/ip/address.hpp>
@@ -12,7 +12,6 @@
 #include <cmath>
 #include <deque>
 #include <optional>
-#include <thread>
 
 namespace engine::web {
 
@@ -24,47 +23,6 @@ using tcp = asio::ip::tcp;
 using boost::system::error_code;
 
 namespace {
-
-// The one I/O thread every WebSocket runs on; it lives until the process ends.
-class IoWorker final {
-public:
-    static IoWorker& Instance()
-    {
-        static IoWorker worker;
-        return worker;
-    }
-    asio::io_context& Context() { return m_context; }
-
-private:
-    IoWorker()
-    {
-        // Created first, so the queue outlives this worker at exit.
-        MainQueue();
-        // OpenSSL cleans up in an exit handler of its own: registered before this worker's,
-        // it runs after the worker has joined, never under a session still starting TLS.
-        OPENSSL_init_ssl(0, nullptr);
-        m_thread = std::thread([this] {
-            for (;;) {
-                try {
-                    m_context.run();
-                    return;
-                } catch (...) {
-                    // A throwing handler must not end every other connection with it.
-                }
-            }
-        });
-    }
-    ~IoWorker()
-    {
-        m_guard.reset();
-        m_context.stop();
-        m_thread.join();
-    }
-
-    asio::io_context m_context { 1 };
-    asio::executor_work_guard<asio::io_context::executor_type> m_guard { asio::make_work_guard(m_context) };
-    std::thread m_thread;
-};
 
 struct WsUrl {
     bool tls { false };
@@ -169,14 +127,23 @@ std::string fitCloseReason(std::string reason)
 
 enum class Phase { Connecting, Upgrading, Open, Closing, Done };
 
+// What a handle asks of a connection, carried out on the I/O thread.
+class Connection : public IoConnection {
+public:
+    virtual void DoSend(std::string data, bool binary) = 0;
+    virtual void DoClose(uint16_t code, std::string reason) = 0;
+    virtual void DoAbort() = 0;
+};
+
 template <bool Tls>
-class Session final : public WsSession, public std::enable_shared_from_this<Session<Tls>> {
+class Session final : public Connection, public std::enable_shared_from_this<Session<Tls>> {
     using Next = std::conditional_t<Tls, beast::ssl_stream<beast::tcp_stream>, beast::tcp_stream>;
     struct Outgoing { std::string data; bool binary; };
 
 public:
-    Session(asio::io_context& context, WsConfig config, WsUrl url, WsEmit emit)
-        : m_context(context), m_config(std::move(config)), m_url(std::move(url)), m_emit(std::move(emit)), m_resolver(context), m_timer(context)
+    Session(IoWorker& worker, WsConfig config, WsUrl url, WsEmit emit)
+        : m_worker(worker), m_context(worker.Context()), m_config(std::move(config)), m_url(std::move(url)), m_emit(std::move(emit)),
+          m_resolver(m_context), m_timer(m_context)
     {
     }
 
@@ -185,25 +152,16 @@ public:
         asio::post(m_context, [self = this->shared_from_this()] { self->start(); });
     }
 
-    void Send(std::string data, bool binary) override
+    void DoSend(std::string data, bool binary) override { doSend(std::move(data), binary); }
+    void DoClose(uint16_t code, std::string reason) override { doClose(code, std::move(reason)); }
+    void DoAbort() override
     {
-        asio::post(m_context, [self = this->shared_from_this(), data = std::move(data), binary]() mutable { self->doSend(std::move(data), binary); });
+        WebSocketError error;
+        error.State = RequestState::Aborted;
+        error.InnerMessage = "aborted";
+        finishWithError(std::move(error));
     }
-
-    void Close(uint16_t code, std::string reason) override
-    {
-        asio::post(m_context, [self = this->shared_from_this(), code, reason = fitCloseReason(std::move(reason))]() mutable { self->doClose(code, std::move(reason)); });
-    }
-
-    void Abort() override
-    {
-        asio::post(m_context, [self = this->shared_from_this()] {
-            WebSocketError error;
-            error.State = RequestState::Aborted;
-            error.InnerMessage = "aborted";
-            self->finishWithError(std::move(error));
-        });
-    }
+    void GoingAway() override { doClose(static_cast<uint16_t>(websocket::close_code::going_away), {}); }
 
 private:
     void start()
@@ -420,8 +378,10 @@ private:
         }
         m_queue.clear();
         m_emit(std::move(event));
+        m_worker.Unregister(this);
     }
 
+    IoWorker& m_worker;
     asio::io_context& m_context;
     WsConfig m_config;
     WsUrl m_url;
@@ -448,6 +408,52 @@ public:
     void Abort() override { }
 };
 
+// The main thread's side: it keeps the worker, not the connection, which the worker owns
+// and may have ended (then calls do nothing).
+class SessionHandle final : public WsSession {
+public:
+    SessionHandle(std::shared_ptr<IoWorker> worker, std::weak_ptr<Connection> connection)
+        : m_worker(std::move(worker)), m_connection(std::move(connection))
+    {
+    }
+
+    void Send(std::string data, bool binary) override
+    {
+        m_worker->Post([c = m_connection, data = std::move(data), binary]() mutable {
+            if (auto connection = c.lock())
+                connection->DoSend(std::move(data), binary);
+        });
+    }
+    void Close(uint16_t code, std::string reason) override
+    {
+        m_worker->Post([c = m_connection, code, reason = fitCloseReason(std::move(reason))]() mutable {
+            if (auto connection = c.lock())
+                connection->DoClose(code, std::move(reason));
+        });
+    }
+    void Abort() override
+    {
+        m_worker->Post([c = m_connection] {
+            if (auto connection = c.lock())
+                connection->DoAbort();
+        });
+    }
+
+private:
+    std::shared_ptr<IoWorker> m_worker;
+    std::weak_ptr<Connection> m_connection;
+};
+
+template <bool Tls>
+std::shared_ptr<WsSession> Start(WsConfig config, WsUrl url, WsEmit emit)
+{
+    auto worker = IoWorker::Running();
+    auto session = std::make_shared<Session<Tls>>(*worker, std::move(config), std::move(url), std::move(emit));
+    worker->Register(session);
+    session->Begin();
+    return std::make_shared<SessionHandle>(std::move(worker), session);
+}
+
 }
 
 std::shared_ptr<WsSession> StartWsSession(WsConfig config, WsEmit emit)
@@ -460,15 +466,15 @@ std::shared_ptr<WsSession> StartWsSession(WsConfig config, WsEmit emit)
         emit(WsEvent { WsEvent::Type::Error, {}, std::move(failure), 0 });
         return std::make_shared<DeadSession>();
     }
-    auto& context = IoWorker::Instance().Context();
-    if (url->tls) {
-        auto session = std::make_shared<Session<true>>(context, std::move(config), std::move(*url), std::move(emit));
-        session->Begin();
-        return session;
-    }
-    auto session = std::make_shared<Session<false>>(context, std::move(config), std::move(*url), std::move(emit));
-    session->Begin();
-    return session;
+    if (url->tls)
+        return Start<true>(std::move(config), std::move(*url), std::move(emit));
+    return Start<false>(std::move(config), std::move(*url), std::move(emit));
+}
+
+void StopWsSessions(double graceSeconds)
+{
+    const long ms = toMillis(graceSeconds);
+    IoWorker::Shutdown(std::chrono::milliseconds(ms));
 }
 
 }

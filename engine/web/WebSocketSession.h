@@ -38,5 +38,8 @@ public:
 };
 
 std::shared_ptr<WsSession> StartWsSession(WsConfig config, WsEmit emit);
+// Closes every live session (1001, going away), waits up to grace for the close
+// handshakes, then ends the rest and the I/O thread. Handles left over do nothing.
+void StopWsSessions(double graceSeconds);
 
 }

@@ -59,6 +59,15 @@ TEST_F(GDSTest, AHeaderTableThatFailsStaysUnbuiltAndIsTriedAgain)
     EXPECT_EQ(gds->buffGDS()[1]->LIFETIME, 0); // an empty cell of a header table is no error
 }
 
+// A downloaded table of a header and megabytes of blank lines once reserved a row for
+// every line, gigabytes for this one.
+TEST_F(GDSTest, BlankLinesReserveNoRows)
+{
+    gds->SetGDSText(GDS::GDS_units_levels, "ID,TYPE,NAME\n" + std::string(8'000'000, '\n'));
+    EXPECT_TRUE(gds->unitsGDS().empty());
+    EXPECT_EQ(gds->unitsGDS().capacity(), 0u);
+}
+
 TEST_F(GDSTest, AnIndexTableKeepsTheRowsBeforeAnError)
 {
     WithoutBuiltInTables();

@@ -53,7 +53,8 @@ protected:
     }
     void TearDown() override
     {
-        ZR::Net::ZRWebSocketManager::Instance().CloseAll();
+        // Tests end with the game socket open, as zrclient does at exit.
+        StopClient();
         testsupport::EmptyFacade();
         DevLogin::AutoConfirm = nullptr;
         GDSVersionController::Clear();

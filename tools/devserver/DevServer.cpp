@@ -4,6 +4,7 @@
 #include <boost/json.hpp>
 #include <openssl/evp.h>
 #include "game/catalogue/SigningKey.h"
+#include "tools/devserver/Faults.h"
 #include <zlib.h>
 #include <atomic>
 #include <charconv>
@@ -183,6 +184,12 @@ struct DevServer::Impl {
     int64_t serverTime { 0 };
     std::atomic<bool> silent { false }, heartbeatSilent { false }, binary { false }, refuse { false };
     std::atomic<size_t> attempts { 0 };
+    std::optional<uint64_t> faultSeed;      // guarded by mutex
+    uint64_t faultConnections { 0 };        // guarded by mutex
+    std::vector<std::string> injectedFaults; // guarded by mutex
+    // A plan of its own for each logged-in connection, from the seed; nothing when off.
+    std::optional<uint64_t> NextFaultSeed();
+    void Injected(FaultKind kind);
 
     std::string signingKey; // the world's; the environment's wins
     void LoadWorld();
@@ -238,7 +245,99 @@ public:
     // Set once a signed game-server verification passed on this connection.
     std::atomic<bool> verified { false };
 
+    // Faults: the calls below run on the server's thread.
+    void BeginFaults(uint64_t seed)
+    {
+        asio::post(m_ws.get_executor(), [self = shared_from_this(), seed] {
+            if (self->m_plan || !self->m_ws.is_open())
+                return;
+            self->m_plan.emplace(seed);
+            self->ScheduleFault();
+        });
+    }
+    void EndFaults()
+    {
+        asio::post(m_ws.get_executor(), [self = shared_from_this()] {
+            self->m_plan.reset();
+            self->m_faultTimer.cancel();
+            for (auto& send : self->m_faults.Flush())
+                self->SendText(std::move(send.text));
+            self->m_faults = {};
+        });
+    }
+    bool HeartbeatSilent() const { return m_plan && m_faults.HeartbeatSilent(std::chrono::steady_clock::now()); }
+    // A reply, as the faults let it go out.
+    void SendReply(std::string text)
+    {
+        if (!m_plan) {
+            SendText(std::move(text));
+            return;
+        }
+        for (auto& send : m_faults.Reply(std::move(text)))
+            SendLater(send.delay, std::move(send.text));
+    }
+
 private:
+    void SendText(std::string text)
+    {
+        const bool binary = m_impl.binary;
+        Send(binary ? Deflate(text) : std::move(text), binary);
+    }
+
+    void SendLater(std::chrono::milliseconds delay, std::string text)
+    {
+        if (delay.count() <= 0) {
+            SendText(std::move(text));
+            return;
+        }
+        auto timer = std::make_shared<asio::steady_timer>(m_ws.get_executor(), delay);
+        timer->async_wait([self = shared_from_this(), timer, text = std::move(text)](beast::error_code ec) mutable {
+            if (!ec)
+                self->SendText(std::move(text));
+        });
+    }
+
+    void ScheduleFault()
+    {
+        const auto fault = m_plan->Next();
+        m_faultTimer.expires_after(fault.wait);
+        m_faultTimer.async_wait([self = shared_from_this(), fault](beast::error_code ec) {
+            if (ec || !self->m_plan || !self->m_ws.is_open())
+                return;
+            self->Inject(fault);
+            if (self->m_plan && fault.kind != FaultKind::Drop)
+                self->ScheduleFault();
+        });
+    }
+
+    void Inject(const FaultPlan::Fault& fault)
+    {
+        m_impl.Injected(fault.kind);
+        for (auto& send : m_faults.Flush())
+            SendText(std::move(send.text));
+        switch (fault.kind) {
+        case FaultKind::Drop:
+            m_plan.reset();
+            if (fault.variant % 3 == 0) {
+                // Cut, with no close frame.
+                beast::error_code ignored;
+                beast::get_lowest_layer(m_ws).socket().close(ignored);
+            } else {
+                Close(fault.variant % 3 == 1 ? 1011 : 1000, "fault");
+            }
+            break;
+        case FaultKind::MalformedText: Send(MalformedText(fault.variant), false); break;
+        case FaultKind::ZlibGarbage: Send(ZlibGarbage(fault.variant), true); break;
+        case FaultKind::OversizedFrame: {
+            auto [frame, binary] = OversizedFrame(fault.variant);
+            Send(std::move(frame), binary);
+            break;
+        }
+        case FaultKind::UnknownCommand: SendText(UnknownCommand(fault.variant)); break;
+        default: m_faults.Apply(fault, std::chrono::steady_clock::now()); break;
+        }
+    }
+
     void Read()
     {
         m_ws.async_read(m_buffer, [self = shared_from_this()](beast::error_code ec, size_t) {
@@ -280,6 +379,9 @@ private:
     beast::flat_buffer m_buffer;
     std::deque<std::pair<std::string, bool>> m_out;
     bool m_closing { false };
+    std::optional<FaultPlan> m_plan;
+    FaultState m_faults;
+    asio::steady_timer m_faultTimer { m_ws.get_executor() };
 };
 
 class HttpSession final : public std::enable_shared_from_this<HttpSession> {
@@ -486,7 +588,7 @@ void DevServer::Impl::OnText(const std::shared_ptr<WsSession>& s, const std::str
         if (silent)
             return;
         if (r.cmd == kHeartbeat) {
-            if (heartbeatSilent)
+            if (heartbeatSilent || s->HeartbeatSilent())
                 return;
             int64_t now = serverTime ? serverTime : std::chrono::duration_cast<std::chrono::seconds>(std::chrono::system_clock::now().time_since_epoch()).count();
             reply = ReplyText(r.no, r.cmd, 1, "{\"server_time\":" + std::to_string(now) + "}");
@@ -495,8 +597,11 @@ void DevServer::Impl::OnText(const std::shared_ptr<WsSession>& s, const std::str
         } else if (auto sr = signedReplies.find(r.cmd); sr != signedReplies.end() && signedArgs) {
             if (SignatureOk(r.cmd, *signedArgs)) {
                 reply = ReplyText(r.no, r.cmd, 1, WithSelf(sr->second, port));
-                if (r.cmd == 11000)
+                if (r.cmd == 11000) {
                     s->verified = true;
+                    if (auto seed = NextFaultSeed())
+                        s->BeginFaults(*seed);
+                }
             } else
                 reply = ReplyText(r.no, r.cmd, 0, R"({"error_no":403,"error_msg":"bad signature","error_type":1})");
         } else if (auto e = errors.find(r.cmd); e != errors.end()) {
@@ -525,9 +630,27 @@ void DevServer::Impl::OnText(const std::shared_ptr<WsSession>& s, const std::str
             return;
         }
     }
-    if (r.cmd != kHeartbeat)
+    if (r.cmd != kHeartbeat) {
         Log("devserver -> " + *reply);
+        s->SendReply(std::move(*reply));
+        return;
+    }
     s->Send(binary ? Deflate(*reply) : *reply, binary);
+}
+
+std::optional<uint64_t> DevServer::Impl::NextFaultSeed()
+{
+    // Called with mutex held.
+    if (!faultSeed)
+        return std::nullopt;
+    return *faultSeed ^ (++faultConnections * 0x9E3779B97F4A7C15ull);
+}
+
+void DevServer::Impl::Injected(FaultKind kind)
+{
+    Log("devserver: fault " + std::string(FaultName(kind)));
+    std::lock_guard lock(mutex);
+    injectedFaults.emplace_back(FaultName(kind));
 }
 
 void DevServer::Impl::ServeHttp(const http::request<http::string_body>& req, http::response<http::string_body>& res) const
@@ -709,6 +832,32 @@ void DevServer::CloseAll(uint16_t code, const std::string& reason)
 {
     for (auto& s : m_impl->LiveSessions())
         s->Close(code, reason);
+}
+
+void DevServer::StartFaults(uint64_t seed)
+{
+    auto live = m_impl->LiveSessions();
+    std::lock_guard lock(m_impl->mutex);
+    m_impl->faultSeed = seed;
+    for (auto& s : live)
+        if (s->verified)
+            s->BeginFaults(*m_impl->NextFaultSeed());
+}
+
+void DevServer::StopFaults()
+{
+    {
+        std::lock_guard lock(m_impl->mutex);
+        m_impl->faultSeed.reset();
+    }
+    for (auto& s : m_impl->LiveSessions())
+        s->EndFaults();
+}
+
+std::vector<std::string> DevServer::InjectedFaults() const
+{
+    std::lock_guard lock(m_impl->mutex);
+    return m_impl->injectedFaults;
 }
 
 std::vector<Received> DevServer::ReceivedPackets() const

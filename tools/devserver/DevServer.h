@@ -74,6 +74,16 @@ public:
     // WebSocket upgrade requests seen so far, refused ones included.
     size_t ConnectionAttempts() const;
 
+    // Fault mode: once a connection has passed the signed game-server verification (the
+    // login), drops, heartbeat silences, malformed texts, zlib garbage, oversized frames,
+    // unknown command numbers, duplicated, out-of-order and slow replies are injected into
+    // it every 50 to 250 ms, in rounds of every kind with the drop last, drawn from the seed
+    // (each connection its own draw). Applies to
+    // connections logged in already too. The injected faults are named in InjectedFaults().
+    void StartFaults(uint64_t seed);
+    void StopFaults();
+    std::vector<std::string> InjectedFaults() const;
+
     std::vector<Received> ReceivedPackets() const;
     // Codes answered with the generic "{}": the world has no reply of their own.
     std::set<int32_t> GenericReplies() const;

@@ -4,13 +4,15 @@
 #include <csignal>
 #include <cstdio>
 #include <iostream>
+#include <optional>
 #include <thread>
 
 namespace {
 volatile std::sig_atomic_t g_stop = 0;
 void OnSignal(int) { g_stop = 1; }
 
-const char* kUsage = "usage: zr-devserver [--port N] [--world DIR] [--seconds N] [--quiet]\n";
+const char* kUsage = "usage: zr-devserver [--port N] [--world DIR] [--seconds N] [--quiet] [--faults SEED]\n"
+                     "  --faults SEED  after each login, inject drops, silences, garbage and odd replies drawn from SEED\n";
 
 bool ToNumber(const std::string& s, long& out)
 {
@@ -25,6 +27,7 @@ int main(int argc, char** argv)
     settings.world = ZR_DEVSERVER_WORLD;
     settings.log = true;
     long seconds = 0;
+    std::optional<uint64_t> faultSeed;
     for (int i = 1; i < argc; ++i) {
         std::string a = argv[i];
         auto next = [&]() -> std::string { return i + 1 < argc ? argv[++i] : ""; };
@@ -35,6 +38,8 @@ int main(int argc, char** argv)
             settings.world = next();
         } else if (a == "--seconds" && ToNumber(next(), n)) {
             seconds = n;
+        } else if (a == "--faults" && ToNumber(next(), n)) {
+            faultSeed = static_cast<uint64_t>(n);
         } else if (a == "--quiet") {
             settings.log = false;
         } else if (a == "--help") {
@@ -53,6 +58,8 @@ int main(int argc, char** argv)
         std::cerr << "zr-devserver: " << server.Error() << "\n";
         return 1;
     }
+    if (faultSeed)
+        server.StartFaults(*faultSeed);
     std::cout << "zr-devserver listening on " << server.WebSocketUrl() << " and " << server.HttpRoot() << std::endl;
     auto start = std::chrono::steady_clock::now();
     while (!g_stop && (seconds == 0 || std::chrono::steady_clock::now() - start < std::chrono::seconds(seconds)))

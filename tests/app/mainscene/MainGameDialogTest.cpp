@@ -1,8 +1,8 @@
 // The main scene with the real dialog frame: fatal errors open the alert in it, and a
 // map jump closes every open dialog first.
-#include "app/mainscene/MainGame.h"
-#include "app/mainscene/MainScene.h"
-#include "app/mainscene/SceneProxy.h"
+#include "game/mainscene/MainGame.h"
+#include "game/mainscene/MainScene.h"
+#include "game/mainscene/SceneProxy.h"
 #include "app/startup/AppServices.h"
 #include "content/resources/PrefabManager.h"
 #include "core/time/Settings.h"

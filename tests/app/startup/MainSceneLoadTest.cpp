@@ -1,5 +1,5 @@
-#include "app/mainscene/MainGame.h"
-#include "app/mainscene/MainScene.h"
+#include "game/mainscene/MainGame.h"
+#include "game/mainscene/MainScene.h"
 #include "app/startup/MainGameCommand.h"
 #include "core/mvc/DefaultNotication.h"
 #include "net/transport/NetRTS.h"

@@ -40,6 +40,15 @@ TEST(BundleCacheNames, FilesAreNamedHashDashNameWithSlashesAsDoubleUnderscores)
         { "ui/common", "a1b2", "a1b2-ui__common" },
         { "plain", "ff", "ff-plain" },
         { "a/b/c", "0", "0-a__b__c" },
+        { "single_under/score", "0", "0-single_under__score" },
+        // Split at the first "-" only: the hash has none, a name may.
+        { "ui/button-big", "ab", "ab-ui__button-big" },
+        { "name-with-dash", "ab", "ab-name-with-dash" },
+        // Names the slashes' spelling would confuse are written escaped, each in a file of its own.
+        { "ui__common", "a1b2", "a1b2-__ui__common" },
+        { "a_/b", "1", "1-__a_%2Fb" },
+        { "__x/100%", "1", "1-____x%2F100%25" },
+        { "a/_b", "1", "1-a___b" },
     };
     for (const auto& c : cases) {
         EXPECT_EQ(CacheManager::FileName(c.name, c.hash), c.file);
@@ -48,8 +57,11 @@ TEST(BundleCacheNames, FilesAreNamedHashDashNameWithSlashesAsDoubleUnderscores)
         EXPECT_EQ(back->first, c.name);
         EXPECT_EQ(back->second, c.hash);
     }
-    for (const char* unsplittable : { "nohyphen", "a-b-c", "ab-with-dash" })
-        EXPECT_FALSE(CacheManager::ParseFileName(unsplittable)) << unsplittable;
+    EXPECT_NE(CacheManager::FileName("a__b", "1"), CacheManager::FileName("a/b", "1"));
+    EXPECT_NE(CacheManager::FileName("a_/b", "1"), CacheManager::FileName("a/_b", "1"));
+    // Not ours: no hash, a hash that is none, nothing after it, or a name no build is written under.
+    for (const char* foreign : { "nohyphen", "-ui__common", "zz-ui__common", "ab-", "ab-__ui%2", "ab-__plain", "ab-__x%41" })
+        EXPECT_FALSE(CacheManager::ParseFileName(foreign)) << foreign;
 }
 
 TEST_F(BundleCacheTest, AWrittenBuildCountsAsCachedForItsHashOnly)
@@ -77,7 +89,9 @@ TEST_F(BundleCacheTest, StartUpDeletesReplacedAndIncompleteBuildsAndKeepsOthers)
     Put("e5-ui__partial", 2);       // current, cut short
     Put("0f-gone", 3);              // a bundle the manifest no longer lists
     Put("nohyphen", 1);             // not ours
-    Put("ab-name-with-dash", 1);    // never found again
+    Put("ab-name-with-dash", 1);    // current: found at the first "-"
+    Put("9-name-with-dash", 1);     // replaced by ab
+    Put("5-ui____common", 1);       // read as before: ui//common, which the manifest does not list
     auto vo = BundleVO::Parse(R"({"bundles":[
         {"name":"ui/common","hash":"c3d4","size":4},
         {"name":"ui/partial","hash":"e5","size":5},
@@ -90,14 +104,38 @@ TEST_F(BundleCacheTest, StartUpDeletesReplacedAndIncompleteBuildsAndKeepsOthers)
         bool kept;
     } files[] = {
         { "a1b2-ui__common", false }, { "c3d4-ui__common", true }, { "e5-ui__partial", false },
-        { "0f-gone", true }, { "nohyphen", true }, { "ab-name-with-dash", true },
+        { "0f-gone", true }, { "nohyphen", true }, { "ab-name-with-dash", true }, { "9-name-with-dash", false }, { "5-ui____common", true },
     };
     for (const auto& f : files)
         EXPECT_EQ(OnDisk(f.file), f.kept) << f.file;
     EXPECT_TRUE(cache.IsCached("ui/common", "c3d4"));
     EXPECT_FALSE(cache.IsCached("ui/partial", "e5"));
-    EXPECT_FALSE(cache.IsCached("name-with-dash", "ab"));
+    EXPECT_TRUE(cache.IsCached("name-with-dash", "ab"));
     EXPECT_FALSE(cache.IsCached("gone", "0f"));
+}
+
+TEST_F(BundleCacheTest, NamesWithDoubleUnderscoresSlashesAndDashesAreFoundAgainAtTheNextStart)
+{
+    auto& cache = CacheManager::Instance();
+    cache.WriteToCache("ui/common", "a1", { 1 });
+    cache.WriteToCache("ui__common", "b2", { 2, 2 });
+    cache.WriteToCache("ui/button-big", "c3", { 3, 3, 3 });
+    cache.WaitForWrites();
+    EXPECT_EQ(engine::Files::ListFiles(CacheManager::CacheFolder()).size(), 3u);
+    cache.ResetForTests();
+    cache.Init(BundleVO::Parse(R"({"bundles":[
+        {"name":"ui/common","hash":"a1","size":1},
+        {"name":"ui__common","hash":"b2","size":2},
+        {"name":"ui/button-big","hash":"c3","size":3}]})"));
+    EXPECT_TRUE(cache.IsCached("ui/common", "a1"));
+    EXPECT_TRUE(cache.IsCached("ui__common", "b2"));
+    EXPECT_TRUE(cache.IsCached("ui/button-big", "c3"));
+    EXPECT_EQ(engine::Files::ReadAllBytes(cache.GetCachePath("ui__common", "b2").substr(7)), (std::vector<uint8_t> { 2, 2 }));
+
+    // A new build of the dashed bundle replaces its old file at the next start.
+    cache.Init(BundleVO::Parse(R"({"bundles":[{"name":"ui/button-big","hash":"d4","size":3}]})"));
+    EXPECT_FALSE(OnDisk("c3-ui__button-big"));
+    EXPECT_TRUE(OnDisk("b2-__ui__common"));
 }
 
 TEST_F(BundleCacheTest, CleanCacheRemovesTheFolder)

@@ -1,7 +1,9 @@
 #include "tests/support/GDSFixture.h"
 #include "content/csv/BestCSVMap.h"
+#include "content/csv/IndexTableReader.h"
 #include <boost/describe/class.hpp>
 #include <gtest/gtest.h>
+#include <new>
 
 namespace {
 
@@ -103,6 +105,78 @@ TEST(BestCSVMap, LoadsABuiltInResource)
     EXPECT_EQ(found.rows.size(), 2u);
     ASSERT_FALSE(missing.Ok());
     EXPECT_NE(missing.error->reason.find("GDS/GDS_nothing_here"), std::string::npos);
+}
+
+std::string Repeat(std::string_view line, size_t times)
+{
+    std::string text;
+    text.reserve(line.size() * times);
+    for (size_t i = 0; i < times; ++i)
+        text += line;
+    return text;
+}
+
+struct ReserveCase {
+    const char* name;
+    std::string text;
+    size_t rows;
+    size_t mostReserved;
+};
+
+TEST(BestCSVMap, ReservesNoMoreRowsThanTheTextCanHold)
+{
+    const std::vector<ReserveCase> cases {
+        { "a header and millions of blank lines", "ID\n" + std::string(4'000'000, '\n'), 0, 0 },
+        { "blank, comment and CRLF lines", "ID\r\n" + Repeat("  \t\r\n#1\r\n\r\n", 300'000) + "1\r\n2", 2, 2 },
+        { "records of the header's width", "ID,BIG,RATE,NAME\n" + Repeat(",,,\n", 1000), 1000, 1000 },
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        auto result = Load(c.text);
+        ASSERT_TRUE(result.Ok()) << result.error->Text();
+        EXPECT_EQ(result.rows.size(), c.rows);
+        EXPECT_LE(result.rows.capacity(), c.mostReserved);
+    }
+}
+
+// A row whose making runs out of memory once the given number of rows are made.
+struct Starving {
+    static inline int rowsLeft = -1; // -1: never
+    Starving()
+    {
+        if (rowsLeft == 0)
+            throw std::bad_alloc();
+        if (rowsLeft > 0)
+            --rowsLeft;
+    }
+};
+struct StarvedRow {
+    int32_t ID { 0 };
+    Starving memory;
+};
+BOOST_DESCRIBE_STRUCT(StarvedRow, (), (ID))
+
+TEST(BestCSVMap, RunningOutOfMemoryIsTheTablesError)
+{
+    const std::string text = "ID\n1\n2\n3\n4\n";
+    BestCSVMap reader;
+    reader.defineColumns<StarvedRow>();
+    Starving::rowsLeft = 2;
+    auto byHeader = reader.loadCsvFromString<StarvedRow>(text);
+    Starving::rowsLeft = 2;
+    size_t handed = 0;
+    auto byPosition = csv::ReadIndexRows<StarvedRow>(text, [&](std::shared_ptr<StarvedRow>, const std::vector<std::string_view>&) {
+        ++handed;
+        return std::string();
+    });
+    Starving::rowsLeft = -1;
+
+    ASSERT_FALSE(byHeader.Ok());
+    EXPECT_TRUE(byHeader.rows.empty());
+    EXPECT_EQ(byHeader.error->Text(), "line 4 (row 3): not enough memory for the table");
+    ASSERT_TRUE(byPosition);
+    EXPECT_EQ(handed, 2u); // rows by position before the error stay with the caller
+    EXPECT_EQ(byPosition->Text(), "line 4 (row 3): not enough memory for the table");
 }
 
 }

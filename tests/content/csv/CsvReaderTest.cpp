@@ -97,4 +97,23 @@ TEST(CsvDialect, ErrorTextNamesLineRowAndColumn)
     EXPECT_EQ(error.Text(), "line 7 (row 3), column HP_MAX: \"x\" is not an int32");
 }
 
+// Long records are read a window of characters at a time: a field may start and end
+// anywhere in a window, and the general rules still hold across windows.
+TEST(CsvDialect, LongRecordsReadAsShortOnes)
+{
+    const std::string cells = "1, 2 ,\"a,b\",x\"y,,\"q\"\"q\",no_specials_in_this_rather_long_field_0123456789,\t3";
+    const std::vector<std::string> expected { "1", "2", "a,b", "x\"y", "", "q\"q", "no_specials_in_this_rather_long_field_0123456789", "3" };
+    const char* ends[] = { "\n", "\r\n", "\r" };
+    std::string text = "a\n";
+    Rows rows;
+    for (size_t shift = 0; shift < 140; ++shift) {
+        text += std::string(shift, 'p') + "," + cells + ends[shift % 3];
+        rows.push_back({ std::string(shift, 'p') });
+        rows.back().insert(rows.back().end(), expected.begin(), expected.end());
+    }
+    auto parsed = Parse(text);
+    EXPECT_FALSE(parsed.error) << parsed.error->Text();
+    EXPECT_EQ(parsed.rows, rows);
+}
+
 }

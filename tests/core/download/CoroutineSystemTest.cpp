@@ -175,6 +175,46 @@ TEST_F(CoroutineSystemTest, HttpDownloadsByKind)
     }
 }
 
+TEST_F(CoroutineSystemTest, PicturesThatAreNoReadableImageFailWithoutATexture)
+{
+    webtest::LoopbackServer server { webtest::LoopbackServer::Kind::Http };
+    struct Case {
+        const char* what;
+        std::string body;
+    };
+    const Case cases[] = {
+        // Once read past its buffer by the decoder.
+        { "a 16-bit PGM", std::string("P5\n1 1\n510\n\0", 12) },
+        // Once made the decoder ask for 1.9 GB.
+        { "a PNG whose chunk declares 1.9 GB",
+            std::string("\x89PNG\r\n\x1a\n\0\0\0\rIHDR\0\0\0\x03\0\0\0\x01\x08\x02\0\0\0\x94\x82hash\0\x12IDATx\x9c"
+                        "c``dbfaec\xe7\0\0\0\x82\0%^z\xba\xeb\0\0\xff\xff~\xfd\x7f\xed\xaa\x0b`\x82",
+                75) },
+        // Once copied to a null pointer: a paletted PNG with an empty IDAT.
+        { "a paletted PNG with an empty IDAT",
+            std::string("\x89PNG\r\n\x1a\n\0\0\0\rIHDR\0\0\0\x02\0\0\0\x02\x08\x03\0\0\0Eh\xfd\x16\0\0\0\x09PLTE\xff\0\0\0\xff\0\0\0\xff-J\xcd"
+                        "\x8a\0\0\0\0IDAT5\xaf\x06\x1e\0\0\0\0IEND\xae" "B`\x82",
+                78) },
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        server.Route("/bad.png", 200, c.body);
+        const auto file = folder.data / "bad.png";
+        std::ofstream(file, std::ios::binary) << c.body;
+        for (const std::string& url : { server.Url("http", "/bad.png"), "file://" + file.string() }) {
+            lines.clear();
+            auto r = Download(url, DownLoadType::IMAGE, url.starts_with("file:"));
+            ASSERT_TRUE(r);
+            EXPECT_EQ(r->result, 0);
+            EXPECT_FALSE(r->data.has_value());
+            EXPECT_EQ(Texts(engine::LogType::Error).size(), 1u);
+            auto warnings = Texts(engine::LogType::Warning);
+            ASSERT_EQ(warnings.size(), 1u);
+            EXPECT_TRUE(warnings[0].starts_with("download from=>" + url + " is no readable image")) << warnings[0];
+        }
+    }
+}
+
 TEST_F(CoroutineSystemTest, FailedDownloadsReachTheCallbackWithAWarning)
 {
     webtest::LoopbackServer server { webtest::LoopbackServer::Kind::Http };

@@ -3,6 +3,8 @@
 #include "engine/Log.h"
 #include <gtest/gtest.h>
 #include <chrono>
+#include <cstdio>
+#include <string>
 
 namespace {
 
@@ -75,6 +77,74 @@ TEST(ZRLogRedaction, SecretValuesAreStarredWhereverTheyStand)
     };
     for (const auto& c : cases)
         EXPECT_EQ(ZRLog::RedactSecrets(c.in), c.out) << c.in;
+}
+
+// The JSON reader takes "tok\u0065n" for "token" (and signs with its value), so the
+// redaction must see the same key, however the server spells it.
+TEST(ZRLogRedaction, KeysAreComparedWithTheirEscapesUndone)
+{
+    struct Case {
+        const char* in;
+        const char* out;
+    };
+    const Case cases[] = {
+        { R"({"tok\u0065n":"abc"})", R"({"tok\u0065n":"***"})" },
+        { R"({"\u0076":"0cc175b9","t":1})", R"({"\u0076":"***","t":1})" },
+        { R"({"e\u006D\u0061il" : "a@b.c"})", R"({"e\u006D\u0061il" : "***"})" },
+        { R"({"mobile\u005fid":"m","body":{"list":[{"devic\u0065_id":"d"}]}})", R"({"mobile\u005fid":"***","body":{"list":[{"devic\u0065_id":"***"}]}})" },
+        { R"({"to\/ken":"x","tok\"en":"y"})", R"({"to\/ken":"x","tok\"en":"y"})" }, // other keys stay
+        // Inside JSON carried in a string, with its own escapes and with quotes written as \u0022.
+        { R"({"content":"{\"tok\\u0065n\":\"abc\"}"})", R"({"content":"{\"tok\\u0065n\":\"***\"}"})" },
+        { R"({"content":"{\u0022token\u0022:\u0022abc\u0022}"})", R"({"content":"{\"token\":\"***\"}"})" },
+        // Cut short inside an escape of the key or of the value: nothing of the secret shows.
+        { R"({"tok\u006)", R"({"tok\u006)" },
+        { R"({"tok\u0065n":"ab\)", R"({"tok\u0065n":"***")" },
+        { R"({"content":"{\"token\":\"ab\)", R"({"content":"{\"token\":\"***\"")" },
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(ZRLog::RedactSecrets(c.in), c.out) << c.in;
+
+    // Every key of the list, each letter escaped, at the top, deep inside and in an array.
+    for (auto key : ZRLog::SecretKeys()) {
+        std::string escaped;
+        for (char ch : key) {
+            char buf[8];
+            std::snprintf(buf, sizeof buf, "\\u%04x", static_cast<unsigned char>(ch));
+            escaped += buf;
+        }
+        const std::string packet = "{\"header\":{\"no\":1,\"cmd\":2,\"succ\":1},\"body\":{\"" + escaped + "\":\"SECRET1\",\"a\":{\"b\":[{\"" + escaped
+            + "\":{\"n\":\"SECRET2\"}}]}}}";
+        const std::string shown = ZRLog::RedactSecrets(packet);
+        EXPECT_EQ(shown.find("SECRET"), std::string::npos) << shown;
+        EXPECT_NE(shown.find("\"" + escaped + "\":\"***\""), std::string::npos) << shown;
+    }
+}
+
+TEST_F(ZRLogTest, LongPacketsAreLoggedCutWithTheirLengthAndStillRedacted)
+{
+    const std::string head = R"({"header":{"no":1,"cmd":13001,"succ":1},"body":{"tok\u0065n":"SECRET1","map":")";
+    std::string packet = head + std::string(70000, 'x') + R"(","token":"SECRET2"}})";
+    ZRLog::PrintfNet(packet, false);
+    // Cut inside a secret's value: what shows of it is hidden too.
+    std::string cutInSecret = std::string(ZRLog::NET_LOG_LIMIT - 20, ' ') + R"({"token":"SECRET3SECRET3SECRET3SECRET3"})";
+    ZRLog::PrintfNet(cutInSecret, true);
+    // A multi-byte letter across the limit is not split.
+    std::string letters = std::string(ZRLog::NET_LOG_LIMIT - 1, 'a') + "\xC3\xA9" + std::string(10, 'b');
+    ZRLog::PrintfNet(letters, true);
+    // At the limit, whole.
+    std::string exact(ZRLog::NET_LOG_LIMIT, 'z');
+    ZRLog::PrintfNet(exact, true);
+    ASSERT_EQ(lines.size(), 4u);
+
+    const std::string& first = lines[0].message;
+    EXPECT_TRUE(first.starts_with("--- Receive ---" + std::string(R"({"header":{"no":1,"cmd":13001,"succ":1},"body":{"tok\u0065n":"***","map":"xxx)"))) << first.substr(0, 200);
+    EXPECT_TRUE(first.ends_with("x ... (cut, " + std::to_string(packet.size()) + " bytes in all)")) << first.substr(first.size() - 100);
+    EXPECT_LT(first.size(), ZRLog::NET_LOG_LIMIT + 100);
+    for (const auto& line : lines)
+        EXPECT_EQ(line.message.find("SECRET"), std::string::npos) << line.message.substr(0, 100);
+    EXPECT_TRUE(lines[1].message.ends_with(R"({"token":"***" ... (cut, )" + std::to_string(cutInSecret.size()) + " bytes in all)")) << lines[1].message;
+    EXPECT_EQ(lines[2].message, "--- Send ---" + std::string(ZRLog::NET_LOG_LIMIT - 1, 'a') + " ... (cut, " + std::to_string(letters.size()) + " bytes in all)");
+    EXPECT_EQ(lines[3].message, "--- Send ---" + exact);
 }
 
 }

@@ -142,10 +142,10 @@ TEST_F(RewardFixture, BuffTextSignAndColour)
     auto label = object->AddComponent<engine::UILabel>();
     Utils::FormatBuffText(1234.9f, label.get(), "%");
     EXPECT_EQ(label->Text(), "+1,234%");
-    EXPECT_EQ(label->GetColor(), engine::Color(0, 1, 0, 1));
+    EXPECT_EQ(label->GetColor(), (engine::Color { 0, 1, 0, 1 }));
     Utils::FormatBuffText(-5.5f, label.get(), "");
     EXPECT_EQ(label->Text(), "-5");
-    EXPECT_EQ(label->GetColor(), engine::Color(1, 0, 0, 1));
+    EXPECT_EQ(label->GetColor(), (engine::Color { 1, 0, 0, 1 }));
     Utils::FormatBuffText(0.0f, label.get(), "%");
     EXPECT_EQ(label->Text(), "");
     Utils::FormatBuffText(1.0f, nullptr, "%"); // no label: nothing
@@ -270,8 +270,8 @@ TEST(RewardLookups, QualityColours)
     EXPECT_EQ(Utils::getQualityColor(4), RgbColor(0xEB60FF));
     EXPECT_EQ(Utils::getQualityColor(5), RgbColor(0xFD4745));
     EXPECT_EQ(Utils::getQualityColor(6), RgbColor(0xFDAB45));
-    EXPECT_EQ(Utils::getQualityColor(0), engine::Color(1, 1, 1, 1));
-    EXPECT_EQ(Utils::getQualityColor(7), engine::Color(1, 1, 1, 1));
+    EXPECT_EQ(Utils::getQualityColor(0), (engine::Color { 1, 1, 1, 1 }));
+    EXPECT_EQ(Utils::getQualityColor(7), (engine::Color { 1, 1, 1, 1 }));
 }
 
 TEST(RewardStage, StagedBarFill)

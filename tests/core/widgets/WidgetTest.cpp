@@ -74,8 +74,8 @@ TEST_F(WidgetScene, ResetTransform)
     o->SetLocalScale({ 2, 2, 2 });
     o->SetLocalRotation({ 0.5f, 0.5f, 0.5f, 0.5f });
     ExtraMethods::Reset(o.get());
-    EXPECT_EQ(o->LocalPosition(), engine::Vector3(0, 0, 0));
-    EXPECT_EQ(o->LocalScale(), engine::Vector3(1, 1, 1));
+    EXPECT_EQ(o->LocalPosition(), (engine::Vector3 { 0, 0, 0 }));
+    EXPECT_EQ(o->LocalScale(), (engine::Vector3 { 1, 1, 1 }));
     EXPECT_EQ(o->LocalRotation(), engine::Quaternion::Identity());
     ExtraMethods::Reset(nullptr);
 }
@@ -88,8 +88,8 @@ TEST_F(WidgetScene, ConnectLabels)
     EXPECT_EQ(Utils::GetUILabelScreenWidth(nullptr), 0.0f);
 
     Utils::ConnectLabel(left.get(), right.get(), 10, false, 0);
-    EXPECT_EQ(left->Object()->LocalPosition(), engine::Vector3(7, 3, 1));
-    EXPECT_EQ(right->Object()->LocalPosition(), engine::Vector3(117, 9, 2));
+    EXPECT_EQ(left->Object()->LocalPosition(), (engine::Vector3 { 7, 3, 1 }));
+    EXPECT_EQ(right->Object()->LocalPosition(), (engine::Vector3 { 117, 9, 2 }));
 
     Utils::ConnectLabel(left.get(), right.get(), 10, true, 300); // fits: centred
     EXPECT_EQ(left->Object()->LocalPosition().x, 69.5f);       // (300 - 100 - 51 - 10) / 2
@@ -105,7 +105,7 @@ TEST_F(WidgetScene, ConnectLabels)
     auto sprite = Widget<engine::UISprite>("ico", 40, 40, { 0, 5, 0 });
     Service<ILanguageManager>::Install(nullptr);
     Utils::ConnectLabelAndIco(999, sprite.get(), left.get(), 6);
-    EXPECT_EQ(sprite->Object()->LocalPosition(), engine::Vector3(-70, 5, 0));
+    EXPECT_EQ(sprite->Object()->LocalPosition(), (engine::Vector3 { -70, 5, 0 }));
     EXPECT_EQ(left->Object()->LocalPosition().x, -24.0f); // -70 + 40 + 6
     Service<ILanguageManager>::Install(std::make_shared<Rtl>());
     Utils::ConnectLabelAndIco(999, sprite.get(), left.get(), 6);
@@ -120,7 +120,7 @@ TEST_F(WidgetScene, DisableAndEnableButtons)
     auto button = o->AddComponent<engine::UIButton>();
 
     Utils::disabledButton(button.get());
-    EXPECT_EQ(button->DisabledColor, engine::Color(0.5f, 0.5f, 0.5f, 1));
+    EXPECT_EQ(button->DisabledColor, (engine::Color { 0.5f, 0.5f, 0.5f, 1 }));
     EXPECT_EQ(button->GetState(), engine::UIButton::State::Disabled);
     EXPECT_FALSE(box->Enabled());
 
@@ -130,7 +130,7 @@ TEST_F(WidgetScene, DisableAndEnableButtons)
 
     button->DisabledSprite = "btn_grey";
     Utils::disabledButton(button.get(), { 0.1f, 0.2f, 0.3f, 1 });
-    EXPECT_EQ(button->DisabledColor, engine::Color(1, 1, 1, 1)); // the sprite shows it, not a tint
+    EXPECT_EQ(button->DisabledColor, (engine::Color { 1, 1, 1, 1 })); // the sprite shows it, not a tint
     EXPECT_FALSE(box->Enabled());
     Utils::disabledButton(nullptr);
     Utils::enabledButton(nullptr);
@@ -336,7 +336,7 @@ TEST_F(WidgetScene, GoldenRatioColoursAreSoft)
         EXPECT_NEAR(hi, 0.95f, 1e-5f);
         EXPECT_NEAR(lo, 0.475f, 1e-5f); // value x (1 - saturation)
     }
-    EXPECT_EQ(Utils::HSVToRGB(0, 1, 1), engine::Color(1, 0, 0, 1));
+    EXPECT_EQ(Utils::HSVToRGB(0, 1, 1), (engine::Color { 1, 0, 0, 1 }));
     EXPECT_EQ(Utils::HSVToRGB(1.0f / 3, 1, 1).g, 1.0f);
 }
 

@@ -10,7 +10,14 @@
 #include <filesystem>
 #include <fstream>
 #include <gtest/gtest.h>
+#include <string_view>
 #include <unistd.h>
+#include <zlib.h>
+
+#define STB_IMAGE_WRITE_STATIC
+#define STB_IMAGE_WRITE_IMPLEMENTATION
+#define STBI_WRITE_NO_STDIO
+#include <stb/stb_image_write.h>
 
 using namespace engine;
 
@@ -26,6 +33,72 @@ void WriteFile(const std::filesystem::path& path, const std::vector<uint8_t>& by
 {
     std::ofstream out(path, std::ios::binary);
     out.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+}
+
+void Append32(std::vector<uint8_t>& out, uint32_t v)
+{
+    for (int shift = 24; shift >= 0; shift -= 8)
+        out.push_back(static_cast<uint8_t>(v >> shift));
+}
+
+// A PNG written chunk by chunk, so that tests can make any of them wrong.
+class PngBuilder {
+public:
+    PngBuilder(uint32_t width, uint32_t height, uint8_t colorType, uint8_t depth = 8)
+    {
+        std::vector<uint8_t> ihdr;
+        Append32(ihdr, width);
+        Append32(ihdr, height);
+        ihdr.insert(ihdr.end(), { depth, colorType, 0, 0, 0 });
+        Chunk("IHDR", ihdr);
+    }
+    PngBuilder& Chunk(std::string_view type, const std::vector<uint8_t>& data)
+    {
+        Append32(m_bytes, static_cast<uint32_t>(data.size()));
+        std::vector<uint8_t> typed(type.begin(), type.end());
+        typed.insert(typed.end(), data.begin(), data.end());
+        m_bytes.insert(m_bytes.end(), typed.begin(), typed.end());
+        Append32(m_bytes, static_cast<uint32_t>(crc32(0, typed.data(), static_cast<uInt>(typed.size()))));
+        return *this;
+    }
+    // Rows top first, each without its filter byte.
+    PngBuilder& Pixels(const std::vector<std::vector<uint8_t>>& rows)
+    {
+        std::vector<uint8_t> raw;
+        for (const auto& row : rows) {
+            raw.push_back(0);
+            raw.insert(raw.end(), row.begin(), row.end());
+        }
+        uLongf size = compressBound(static_cast<uLong>(raw.size()));
+        std::vector<uint8_t> packed(size);
+        compress(packed.data(), &size, raw.data(), static_cast<uLong>(raw.size()));
+        packed.resize(size);
+        return Chunk("IDAT", packed);
+    }
+    std::vector<uint8_t> End()
+    {
+        Chunk("IEND", {});
+        return m_bytes;
+    }
+
+private:
+    std::vector<uint8_t> m_bytes { 0x89, 'P', 'N', 'G', '\r', '\n', 0x1a, '\n' };
+};
+
+const std::vector<uint8_t> kPalette { 255, 0, 0, 0, 255, 0, 0, 0, 255 }; // red, green, blue
+
+std::vector<uint8_t> Jpeg(int width, int height, uint8_t r, uint8_t g, uint8_t b)
+{
+    std::vector<uint8_t> rgb;
+    for (int i = 0; i < width * height; ++i)
+        rgb.insert(rgb.end(), { r, g, b });
+    std::vector<uint8_t> out;
+    auto sink = [](void* context, void* data, int size) {
+        auto* p = static_cast<const uint8_t*>(data);
+        static_cast<std::vector<uint8_t>*>(context)->insert(static_cast<std::vector<uint8_t>*>(context)->end(), p, p + size);
+    };
+    stbi_write_jpg_to_func(sink, &out, width, height, 3, rgb.data(), 95);
+    return out;
 }
 }
 
@@ -81,21 +154,77 @@ TEST(RenderTexture, PngKeepsRowsAndAlpha)
 
 TEST(RenderTexture, BadImageBytesLeaveTheTextureAsItWas)
 {
-    LogCapture log;
-    Texture2D t(4, 4, TextureFormat::ARGB32);
-    t.SetPixel32(1, 1, { 1, 2, 3, 4 });
-    const std::vector<std::vector<uint8_t>> inputs = {
-        {},
-        { 'n', 'o', 't', ' ', 'a', 'n', ' ', 'i', 'm', 'a', 'g', 'e' },
-        { 0x89, 'P', 'N', 'G', '\r', '\n', 0x1a, '\n', 0, 0, 0 }, // a PNG cut short
+    struct Case {
+        const char* what;
+        std::vector<uint8_t> bytes;
+        const char* error;
     };
-    for (const auto& bytes : inputs) {
-        EXPECT_FALSE(t.LoadImage(bytes));
+    const std::vector<Case> cases = {
+        { "nothing", {}, "no image bytes" },
+        { "text", { 'n', 'o', 't', ' ', 'a', 'n', ' ', 'i', 'm', 'a', 'g', 'e' }, "not a PNG image (12 bytes)" },
+        { "a PNG cut short", { 0x89, 'P', 'N', 'G', '\r', '\n', 0x1a, '\n', 0, 0, 0 }, "unreadable PNG" },
+        // A 16-bit PGM once read past its buffer; formats the content never uses are not read.
+        { "a PGM", { 'P', '5', '\n', '1', ' ', '1', '\n', '5', '1', '0', '\n', 0 }, "not a PNG image" },
+        { "a GIF", { 'G', 'I', 'F', '8', '9', 'a', 1, 0, 1, 0, 0, 0, 0 }, "not a PNG image" },
+        // The single-header decoder's JPEG reader indexed past its Huffman tables.
+        { "a JPEG", Jpeg(2, 2, 0, 0, 0), "not a PNG image" },
+        // An IDAT that declares 1.9 GB in a 75-byte file once asked for that much memory.
+        { "a PNG whose chunk declares 1.9 GB",
+            { 0x89, 0x50, 0x4e, 0x47, 0x0d, 0x0a, 0x1a, 0x0a, 0x00, 0x00, 0x00, 0x0d, 0x49, 0x48, 0x44, 0x52, 0x00, 0x00, 0x00, 0x03, 0x00,
+                0x00, 0x00, 0x01, 0x08, 0x02, 0x00, 0x00, 0x00, 0x94, 0x82, 0x68, 0x61, 0x73, 0x68, 0x00, 0x12, 0x49, 0x44, 0x41, 0x54, 0x78,
+                0x9c, 0x63, 0x60, 0x60, 0x64, 0x62, 0x66, 0x61, 0x65, 0x63, 0xe7, 0x00, 0x00, 0x00, 0x82, 0x00, 0x25, 0x5e, 0x7a, 0xba, 0xeb,
+                0x00, 0x00, 0xff, 0xff, 0x7e, 0xfd, 0x7f, 0xed, 0xaa, 0x0b, 0x60, 0x82 },
+            "unreadable PNG" },
+        // A paletted PNG with an empty IDAT once copied to a null pointer.
+        { "a paletted PNG with an empty IDAT", PngBuilder(2, 2, 3).Chunk("PLTE", kPalette).Chunk("IDAT", {}).End(), "unreadable PNG" },
+        { "a paletted PNG without its palette", PngBuilder(2, 2, 3).Pixels({ { 0, 1 }, { 2, 0 } }).End(), "unreadable PNG" },
+        { "a PNG wider than a texture", PngBuilder(100000, 1, 0).Pixels({ std::vector<uint8_t>(16) }).End(), "unreadable PNG: Invalid IHDR data (Image width exceeds user limit in IHDR)" },
+        { "a PNG of more pixels than allowed", PngBuilder(8192, 8192, 0).Pixels({ std::vector<uint8_t>(16) }).End(), "PNG of 8192x8192" },
+        { "a PNG of no pixels", PngBuilder(0, 2, 0).Pixels({}).End(), "unreadable PNG" },
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        LogCapture log;
+        Texture2D t(4, 4, TextureFormat::ARGB32);
+        t.SetPixel32(1, 1, { 1, 2, 3, 4 });
+        EXPECT_FALSE(t.LoadImage(c.bytes));
         EXPECT_EQ(t.Width(), 4);
         EXPECT_EQ(t.GetPixel32(1, 1), (Color32 { 1, 2, 3, 4 }));
+        EXPECT_EQ(log.Count(LogType::Error), 1u);
+        EXPECT_TRUE(log.Has(LogType::Error, std::string("Texture2D.LoadImage: ") + c.error)) << (log.lines.empty() ? "" : log.lines[0].message);
     }
-    EXPECT_EQ(log.Count(LogType::Error), inputs.size());
     EXPECT_EQ(Texture2D::LoadFromFile("/nonexistent/zr.png"), nullptr);
+}
+
+TEST(RenderTexture, PngsOfEveryKindAreRead)
+{
+    struct Case {
+        const char* what;
+        std::vector<uint8_t> bytes;
+        int width, height;
+        Color32 bottomLeft, topRight;
+        bool alpha;
+    };
+    const std::vector<Case> cases = {
+        // Rows top first: red green / blue red, red half transparent through tRNS.
+        { "paletted with transparency", PngBuilder(2, 2, 3).Chunk("PLTE", kPalette).Chunk("tRNS", { 128 }).Pixels({ { 0, 1 }, { 2, 0 } }).End(), 2, 2,
+            { 0, 0, 255, 255 }, { 0, 255, 0, 255 }, true },
+        { "paletted, 4 bits", PngBuilder(3, 1, 3, 4).Chunk("PLTE", kPalette).Pixels({ { 0x01, 0x20 } }).End(), 3, 1, { 255, 0, 0, 255 },
+            { 0, 0, 255, 255 }, false },
+        { "grey", PngBuilder(1, 2, 0).Pixels({ { 200 }, { 10 } }).End(), 1, 2, { 10, 10, 10, 255 }, { 200, 200, 200, 255 }, false },
+        { "grey with alpha", PngBuilder(1, 1, 4).Pixels({ { 90, 30 } }).End(), 1, 1, { 90, 90, 90, 30 }, { 90, 90, 90, 30 }, true },
+        { "RGB, 16 bits", PngBuilder(1, 1, 2, 16).Pixels({ { 0xff, 0xff, 0, 0, 0x80, 0x80 } }).End(), 1, 1, { 255, 0, 128, 255 }, { 255, 0, 128, 255 }, false },
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        Texture2D t(1, 1, TextureFormat::RGB24);
+        ASSERT_TRUE(t.LoadImage(c.bytes));
+        EXPECT_EQ(t.Width(), c.width);
+        EXPECT_EQ(t.Height(), c.height);
+        EXPECT_EQ(t.GetPixel32(0, 0), c.bottomLeft);
+        EXPECT_EQ(t.GetPixel32(c.width - 1, c.height - 1), c.topRight);
+        EXPECT_EQ(t.Format(), c.alpha ? TextureFormat::RGBA32 : TextureFormat::RGB24);
+    }
 }
 
 TEST(RenderTexture, SizesOutOfRangeGiveAnEmptyTexture)

@@ -263,6 +263,37 @@ TEST_F(WebSocketTest, DestroyedWhileConnectingOrOpenDeliversNothing)
     EXPECT_EQ(events.lines, (std::vector<std::string> { "open" }));
 }
 
+// At exit the game's sockets may still be open, and static objects holding them go
+// after the I/O thread: shutting down closes them first, and what is left does nothing.
+TEST_F(WebSocketTest, ShutdownClosesLiveConnectionsAndLeavesSocketsThatDoNothing)
+{
+    LoopbackServer silent { LoopbackServer::Kind::Silent };
+    auto open = OpenEcho();
+    auto connecting = std::make_unique<WebSocket>(silent.Url("ws"));
+    connecting->Open();
+    ASSERT_TRUE(PumpUntil([&] { return silent.Accepted() == 1; }));
+
+    WebSocket::Shutdown(5.0);
+    // The echo was asked to close, going away; the silent peer's socket was closed.
+    ASSERT_TRUE(webtest::WaitFor([&] { return echo.Ended() == 1 && silent.Ended() == 1; }));
+    EXPECT_EQ(echo.Received().back(), "close:1001:");
+
+    open->Send("too late");
+    open->Close();
+    connecting->Abort();
+    open.reset();
+    connecting.reset();
+    WebSocket::Shutdown(1.0); // nothing left to stop
+
+    // The next connection starts a new I/O thread.
+    events = {};
+    auto again = OpenEcho();
+    again->Send("hello");
+    ASSERT_TRUE(PumpUntil([&] { return events.Has("text:hello"); }));
+    const auto received = echo.Received();
+    EXPECT_EQ(std::count(received.begin(), received.end(), "text:too late"), 0);
+}
+
 TEST_F(WebSocketTest, ACallbackMayDestroyItsWebSocket)
 {
     auto ws = Make(echo.Url("ws"));

@@ -1,5 +1,5 @@
-#include "app/mainscene/MainScene.h"
-#include "app/mainscene/MainGame.h"
+#include "game/mainscene/MainScene.h"
+#include "game/mainscene/MainGame.h"
 #include "core/time/HeartBeatProxy.h"
 #include "core/mvc/__RegisterMediator.h"
 #include "engine/Resources.h"

@@ -1,5 +1,5 @@
-#include "app/mainscene/MainGameMediator.h"
-#include "app/mainscene/MainGame.h"
+#include "game/mainscene/MainGameMediator.h"
+#include "game/mainscene/MainGame.h"
 #include "core/time/Settings.h"
 #include "core/constants/ZRVersion.h"
 #include "core/mvc/ZRSystemNotification.h"

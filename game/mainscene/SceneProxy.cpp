@@ -1,5 +1,5 @@
-#include "app/mainscene/SceneProxy.h"
-#include "app/mainscene/MainGame.h"
+#include "game/mainscene/SceneProxy.h"
+#include "game/mainscene/MainGame.h"
 #include "core/mvc/DefaultNotication.h"
 #include "core/scene/SearchMapNotification.h"
 #include "core/scene/WorldNotication.h"

@@ -1,6 +1,6 @@
-#include "app/mainscene/MainGame.h"
-#include "app/mainscene/MainGameMediator.h"
-#include "app/startup/StartUp.h"
+#include "game/mainscene/MainGame.h"
+#include "game/mainscene/MainGameMediator.h"
+#include "core/scene/StartUpObject.h"
 #include "content/GDSManager.h"
 #include "content/GameConfigGDS.h"
 #include "content/bundles/AssetBundleProxy.h"
@@ -103,9 +103,8 @@ void MainGame::Awake()
 {
     _instance = std::static_pointer_cast<MainGame>(shared_from_this());
     // Its destruction removes the start-up mediator and its two commands.
-    if (StartUp::instance)
-        if (auto* object = StartUp::instance->Object())
-            engine::SceneObject::Destroy(object->shared_from_this());
+    if (auto object = StartUpObject::object.Get())
+        engine::SceneObject::Destroy(object);
     ShowMonitors(false);
 }
 
