@@ -83,7 +83,9 @@ void PlayerProxy::SeedConfig(const ZRServer::ApiPlayerConfig& config)
     m_diffResources.fill(0);
     powerDiff = config.power - player.power;
     expDiff = config.exp - player.exp;
-    player.player_id = config.id;
+    // No player has id 0: a configuration without its id keeps the player's.
+    if (config.id > 0)
+        player.player_id = config.id;
     player.player_name = config.name;
     player.title = config.title;
     player.avatar = config.avatar;

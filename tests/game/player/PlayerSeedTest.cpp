@@ -75,10 +75,15 @@ TEST_F(PlayerSeedTest, TheConfigurationClearsResourceChangesRecordsPowerAndExper
     EXPECT_TRUE(player->GetDiffResources().empty());
     EXPECT_EQ(names->seen, (std::vector<std::string> { "player_status_change" }));
     ASSERT_TRUE(ServerGot(16002, 1)) << "newly in an alliance";
+    config.id = 0;
     player->SeedConfig(config);
-    server.ClearReceived();
-    ASSERT_TRUE(ServerGot(11003, 0));
-    EXPECT_EQ(std::count_if(server.ReceivedPackets().begin(), server.ReceivedPackets().end(), [](const auto& r) { return r.cmd == 16002; }), 0)
+    EXPECT_EQ(player->player.player_id, 1001) << "a configuration without its id keeps the player's";
+    // A marker behind them: whatever the second configuration sent has arrived once it is answered.
+    bool marked = false;
+    ZR::Net::ZRNet::Instance().Send<std::map<std::string, std::string>>(NetAPI::GAME_SERVER, 19999, {}, [&](const auto&) { marked = true; });
+    ASSERT_TRUE(Pump([&] { return marked; }));
+    const auto got = server.ReceivedPackets();
+    EXPECT_EQ(std::count_if(got.begin(), got.end(), [](const auto& r) { return r.cmd == 16002; }), 1)
         << "already in it";
 }
 
