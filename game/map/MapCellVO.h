@@ -2,6 +2,9 @@
 #include "core/records/ZRClientVO.h"
 #include <cstdint>
 #include <memory>
+#include <string>
+
+struct MapMerchantVO;
 
 namespace ZRClient {
 
@@ -17,7 +20,11 @@ struct MapCellVO : ZRClientVO {
     int64_t obj_id { 0 };
     int32_t obj_type { -1 };
     int32_t kind { 0 };
+    // The object's player, as the map's objects name them.
+    std::string player_name;
     std::shared_ptr<MapCellExtraInfo> extraInfo;
+    // The merchant standing on the cell; the one visiting the city has object id -1.
+    std::shared_ptr<MapMerchantVO> merchant;
 };
 
 using MapCellPtr = std::shared_ptr<MapCellVO>;

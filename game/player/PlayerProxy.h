@@ -3,6 +3,7 @@
 #include "core/services/INetPlayerProxy.h"
 #include "core/services/IPlayerAllianceId.h"
 #include "core/services/IPlayerProxy.h"
+#include "engine/Routine.h"
 #include "net/records/PlayerRecords.h"
 #include <array>
 #include <cstdint>
@@ -35,6 +36,9 @@ public:
     void Seed(const ZRServer::ReceiveInitPlayerVO& reply) { player = reply; }
     // The resources of a reply; records what each changed by.
     void SeedResource(const ZRServer::ApiResourceVO& resource);
+    // A routine for a routine host: waits seconds, then seeds the resources into the player
+    // model registered then (none by then, nothing).
+    static engine::Routine delaySeedResource(ZRServer::ApiResourceVO resource, float seconds);
     // The configuration of a reply. Clears the resource changes, records the power and
     // experience changes, sends "player_status_change"; newly in an alliance, asks for it.
     void SeedConfig(const ZRServer::ApiPlayerConfig& config);

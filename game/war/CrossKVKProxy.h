@@ -4,6 +4,10 @@
 #include <memory>
 #include <string_view>
 
+namespace ZRServer {
+struct kvkCrossDataVO;
+}
+
 // The cross-kingdom contest model: so far only whether the player's city is away in
 // another kingdom, which the local file layout asks (the data of the kingdom of origin).
 // The contest itself is the alliance war subsystem's to add.
@@ -15,4 +19,9 @@ public:
 
     bool traveling { false };
     bool isTravelingToAnotherKingdom() const override { return traveling; }
+
+    // The event's last record.
+    std::shared_ptr<ZRServer::kvkCrossDataVO> crossData;
+    // Keeps the event, then "ACTIVE_CROSS_CHANNEL" with isFirst.
+    void SeedCrossServer(const ZRServer::kvkCrossDataVO& data, bool isFirst);
 };
