@@ -86,4 +86,22 @@ TEST_F(ThroneBattleProxyTest, KingsAreRefilledAndTowersReplacedByIdInTheirType)
     EXPECT_EQ(names->seen, (std::vector<std::string> { "throne_tower_change", "throne_tower_change" }));
 }
 
+TEST_F(ThroneBattleProxyTest, DetailsAreKeptPerKingdomAndAFreshOneReplacesTheOld)
+{
+    ZRServer::ApiThroneDetailsVO detail;
+    detail.alliance_tag = "OLD";
+    throne->SeedThroneInfo(detail, 2);
+    detail.alliance_tag = "NEW";
+    detail.state = 3;
+    throne->SeedThroneInfo(detail, 2);
+    detail.alliance_tag = "MINE";
+    throne->SeedThroneInfo(detail, 1);
+    ASSERT_NE(throne->FindThrone(2)->detail, nullptr);
+    EXPECT_EQ(throne->FindThrone(2)->detail->alliance_tag, "NEW");
+    EXPECT_EQ(throne->FindThrone(2)->detail->state, 3);
+    EXPECT_EQ(throne->FindThrone(1)->detail->alliance_tag, "MINE");
+    detail.alliance_tag = "LATER";
+    EXPECT_EQ(throne->FindThrone(1)->detail->alliance_tag, "MINE") << "the proxy keeps a copy";
+}
+
 }
