@@ -18,6 +18,7 @@ constexpr const char* CLASSES = "C,T,L,N,TIME,S,M,O,G,GO,OPEN,EFF\n"
                                 "20,2,9,n,600,10,[],0,,0,1,0\n"
                                 "30,3,1,n,600,10,[],0,,0,1,3600\n";
 constexpr const char* EQUIPS = "ID,C,Q,ICON,BG,BUFF,RT,DEC,P,SET,H1,H2,H3,H4\n"
+                               "101,10,1,i,bg,[],,[],5,0,0,0,0,0\n"
                                "1001,10,1,i,bg,[],,[],5,0,0,0,0,0\n"
                                "2001,20,1,i,bg,[],,[],5,0,0,0,0,0\n"
                                "3001,30,1,i,bg,[],,[],5,0,0,0,0,0\n";
