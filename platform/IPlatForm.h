@@ -6,7 +6,7 @@ struct IapGDS;
 
 // One edition's platform services behind the ZRPlatform facade. The defaults have no
 // effect; an edition overrides what its SDKs do. Holds so far the operations that start-up,
-// the login chain, the main scene and the soft restart reach.
+// the login chain, the main scene, the player model and the soft restart reach.
 class IPlatForm {
 public:
     virtual ~IPlatForm() = default;
@@ -20,6 +20,7 @@ public:
     virtual void IChangeLanguage(int32_t language) { }
     virtual void ITrackLoginGameServerEvent() { }
     virtual void ITrackAppOpenEvent() { }
+    virtual void ITrackHeroLevelEvent(int32_t level) { }
     virtual ZR::Net::ZRArgs ILineSvrArgs() = 0;
     virtual void IEntranceSceneHandler() { }
     virtual void IRestartGameHandler() { }

@@ -62,6 +62,12 @@ void ZRPlatform::TrackAppOpenEvent()
         p->ITrackAppOpenEvent();
 }
 
+void ZRPlatform::TrackHeroleLevelEvent(int32_t level)
+{
+    if (auto* p = Ins("TrackHeroleLevelEvent"))
+        p->ITrackHeroLevelEvent(level);
+}
+
 void ZRPlatform::InitIAPForLogic()
 {
     if (auto* p = Ins("InitIAPForLogic"))

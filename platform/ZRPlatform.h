@@ -12,7 +12,8 @@ struct IapGDS;
 // The one road from the game to the platform's account, tracking and store services:
 // every call goes to the implementation RegisterPlatform installed. Lives for the whole
 // process (also across soft restarts); installed as Service<IZRPlatform>. Holds so far
-// the calls of start-up, the login chain, the main scene and the soft restart.
+// the calls of start-up, the login chain, the main scene, the player model and the soft
+// restart.
 class ZRPlatform final : public IZRPlatform {
 public:
     static const std::shared_ptr<ZRPlatform>& Instance();
@@ -33,6 +34,8 @@ public:
     void ChangeSDKLanguage(LanguageConstants lang);
     void TrackLoginGameServerEvent();
     void TrackAppOpenEvent();
+    // The lord has reached this level.
+    void TrackHeroleLevelEvent(int32_t level);
     void InitIAPForLogic();
     void ReceivePaymentRefresh();
     void NotifyPaymentSuccess(const IapGDS& iapGDS);

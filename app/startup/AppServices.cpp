@@ -14,6 +14,7 @@
 #include "game/items/ItemServices.h"
 #include "game/player/GameSupportManager.h"
 #include "game/player/PlayerServices.h"
+#include "game/player/PlayerTemplates.h"
 #include "platform/QuitPromptPlatform.h"
 #include "game/player/AccountProxy.h"
 #include "platform/ZRPlatform.h"
@@ -37,6 +38,7 @@ void RegisterPrefabLib()
     auto lib = PrefabLib::Load(path);
     lib = lib ? std::make_shared<PrefabLib>(*lib) : std::make_shared<PrefabLib>();
     FrameTemplates::AddTo(*lib);
+    PlayerTemplates::AddTo(*lib);
     engine::Resources::Register<PrefabLib>(path, lib);
 }
 }
@@ -56,6 +58,7 @@ void InstallAppServices()
     InstallPlayerServices([] { return FTECommand::SkipFTE; });
     InstallEventServices();
     FrameTemplates::Register();
+    PlayerTemplates::Register();
     FontTemplate::Register();
     RegisterPrefabLib();
 }

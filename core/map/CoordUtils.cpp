@@ -11,6 +11,20 @@ bool RightToLeft()
 }
 }
 
+std::string CoordUtils::FormatCoord2D(int32_t x, int32_t y)
+{
+    if (RightToLeft())
+        return fmt::format("Y:{0} X:{1}", y, x);
+    return fmt::format("X:{0} Y:{1}", x, y);
+}
+
+std::string CoordUtils::FormatCoord3D(int32_t kid, int32_t x, int32_t y)
+{
+    if (RightToLeft())
+        return fmt::format("Y:{0} X:{1} K:{2}", y, x, kid);
+    return fmt::format("K:{0} X:{1} Y:{2}", kid, x, y);
+}
+
 std::string CoordUtils::FormatCoord2D_U(int32_t x, int32_t y)
 {
     if (RightToLeft())

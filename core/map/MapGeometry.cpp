@@ -41,6 +41,8 @@ std::vector<MapCoord> Bresenham_Line(int32_t startX, int32_t startY, int32_t end
 bool IsInViewPoint(int32_t centerX, int32_t centerY, int32_t targetX, int32_t targetY, int32_t r)
 {
     using ZR::Hex::OffsetCoord;
+    if (r < 0) // no cell lies within a negative radius (and -r may not exist)
+        return false;
     const auto c = OffsetCoord::RoffsetToCube(OffsetCoord::ODD, { centerX, centerY });
     const auto t = OffsetCoord::RoffsetToCube(OffsetCoord::ODD, { targetX, targetY });
     const auto d = t - c;

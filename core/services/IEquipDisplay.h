@@ -11,8 +11,9 @@ class Component;
 class Texture;
 }
 
-// The equipment model (game/equip) as the reward display (core/reward) shows it. Its
-// proxy implements it and is found through the facade under its registration name.
+// The equipment model (game/equip) as the reward display (core/reward) and the reward row
+// (ui/widgets: icon, quality frame, gem level) show it. Its proxy implements it and is
+// found through the facade under its registration name.
 class IEquipDisplay {
 public:
     static constexpr std::string_view NAME = "EquipProxy";
@@ -26,6 +27,14 @@ public:
     virtual EquipInfo getNewEquipVO(int32_t id) = 0;
     // Loads the icon of an equipment record (as getNewEquipVO gives it; empty for none).
     virtual void loadEquipIconTexture2D(const std::any& equip, std::function<void(std::shared_ptr<engine::Texture>)> callback, engine::Component* owner) = 0;
+
+    // The equipment icon background texture.
+    virtual std::shared_ptr<engine::Texture> loadIcoBGTexture() = 0;
+    // EQUIP_QUALITY of the record's equipment row; 0 without one.
+    virtual int32_t equipQuality(const std::any& equip) = 0;
+    // The id is the gem id of a gem row; that row's level (0 for no gem).
+    virtual bool isGem(int32_t itemId) = 0;
+    virtual int32_t getGemLevel(int32_t itemId) = 0;
 
     static std::shared_ptr<IEquipDisplay> Instance() { return ZR::MVC::Proxy::FindRegistered<IEquipDisplay>(NAME); }
 };

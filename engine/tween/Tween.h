@@ -63,6 +63,8 @@ public:
 
     bool IsActive() const { return m_active; }
     bool IsPlaying() const { return m_active && m_playing; }
+    // Playing and past its delay (a restart waits out the delay again).
+    bool IsRunning() const { return IsPlaying() && m_delayLeft <= 0; }
     bool IsComplete() const { return m_complete; }
     bool IsBackwards() const { return m_backwards; }
     float Delay() const { return m_delay; }

@@ -1,6 +1,7 @@
 #include "game/alliance/AllianceTipProxy.h"
 #include "core/mvc/DefaultNotication.h"
 #include "core/utils/IdText.h"
+#include "game/player/PlayerProxy.h"
 
 void AllianceTipProxy::SeedAllianceTip(const std::optional<std::map<std::string, int32_t>>& counters)
 {
@@ -14,5 +15,15 @@ void AllianceTipProxy::SeedAllianceTip(const std::optional<std::map<std::string,
         if (tip != tips.end())
             tip->second = value;
     }
+    DefaultNotication::Send(DefaultNotication::UPDATE_NOTICE_TIP);
+}
+
+void AllianceTipProxy::GetTipList()
+{
+    const auto player = PlayerProxy::Instance();
+    if (player && player->allianceID() > 0)
+        return;
+    for (auto& [kind, count] : tips)
+        count = 0;
     DefaultNotication::Send(DefaultNotication::UPDATE_NOTICE_TIP);
 }

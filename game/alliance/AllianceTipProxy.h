@@ -8,7 +8,8 @@
 #include <string>
 #include <string_view>
 
-// The alliance's unread counters; so far what the server's counter map sets.
+// The alliance's unread counters; so far what the server's counter map sets, and their
+// clearing when the player has no alliance.
 class AllianceTipProxy final : public ZR::MVC::Proxy {
 public:
     static constexpr std::string_view NAME = "AllianceTipProxy";
@@ -22,4 +23,8 @@ public:
     // Keys are kinds in decimal text; entries of kinds not kept are skipped. Sends
     // "update_notice_tip"; an absent map does nothing.
     void SeedAllianceTip(const std::optional<std::map<std::string, int32_t>>& counters);
+    // Without an alliance (no player model counts as none) every counter becomes 0 and
+    // "update_notice_tip" is sent. In an alliance it will ask the server again (16071),
+    // once the request catalogue has that request; until then it does nothing there.
+    void GetTipList();
 };

@@ -44,6 +44,8 @@ struct NetKey {
     std::string_view only {};
     // A value the declaration fixes (11008's "info_type"); the method passes none.
     std::optional<int64_t> fixed {};
+    // A text the declaration fixes (13132's "title").
+    std::string_view fixedText {};
 
     static constexpr NetKey Int32(std::string_view name) { return { name, NetWidth::Int32, {}, {} }; }
     static constexpr NetKey Int64(std::string_view name) { return { name, NetWidth::Int64, {}, {} }; }
@@ -53,7 +55,9 @@ struct NetKey {
     static constexpr NetKey Array(std::string_view name) { return { name, NetWidth::Array, {}, {} }; }
     static constexpr NetKey Object(std::string_view name) { return { name, NetWidth::Object, {}, {} }; }
     static constexpr NetKey Fixed(std::string_view name, int64_t value) { return { name, NetWidth::Int32, {}, value }; }
-    constexpr NetKey Only(std::string_view when) const { return { name, width, when, fixed }; }
+    static constexpr NetKey FixedText(std::string_view name, std::string_view text) { return { name, NetWidth::Text, {}, {}, text }; }
+    constexpr bool IsFixed() const { return fixed || !fixedText.empty(); }
+    constexpr NetKey Only(std::string_view when) const { return { name, width, when, fixed, fixedText }; }
 };
 
 // The gold a request spends, read from its own arguments before it is sent: the value
@@ -373,9 +377,12 @@ private:
 
     void PutFixed()
     {
-        while (m_next < m_entry.keys.size() && m_entry.keys[m_next].fixed) {
+        while (m_next < m_entry.keys.size() && m_entry.keys[m_next].IsFixed()) {
             const NetKey& key = m_entry.keys[m_next++];
-            m_args[key.name] = *key.fixed;
+            if (key.fixed)
+                m_args[key.name] = *key.fixed;
+            else
+                m_args[key.name] = boost::json::string_view(key.fixedText);
         }
     }
 

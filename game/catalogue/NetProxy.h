@@ -44,11 +44,20 @@ namespace ZRView {
 struct Activity_PaymentDataVO;
 }
 
+namespace ZRServer {
+struct ReceiveMessageVO;
+struct TranslationServerVO;
+}
+
+namespace ZRClient {
+class MessageContentVO;
+}
+
 namespace ZRClient {
 class ActivityVO;
 struct BookMarkVO;
 struct BuildingVO;
-struct MapCellVO;
+class MapCellVO;
 struct MarchLineVO;
 struct SevenDaysViewVO;
 class Worker;
@@ -315,6 +324,45 @@ public:
 
     // Tasks (NetProxyTask.cpp).
     void OnInitAllTimeTasklist(); // 16094: all three timed-quest lists, into the quest model
+    void OnAcceptTask(int32_t mission_id, std::function<void()> callback = {}, std::function<void()> error = {});
+    void OnUpdateTimeTaskList(int32_t type);
+    // Collects a finished timed quest; the callback runs before the reply is applied.
+    void OnAcceptTimeTask(int32_t type, int32_t pos, int64_t workerID, std::function<void()> callback = {}, ErrorCallback error = {});
+    void OnStartTimeTask(int32_t type, int32_t pos_id, std::function<void()> callback = {}, std::function<void()> error = {});
+    // The error callback runs only when the gold is short.
+    void OnRefreshTimeTaskList(int32_t type, int32_t gold, std::function<void()> callback = {}, std::function<void()> error = {});
+
+    // The player's profile and skills (NetProxyPlayer.cpp).
+    void OnGetPlayerInfo(std::function<void()> callback = {});
+    void OnChangePlayerAvatar(int32_t avatar, int32_t price, std::function<void()> callback = {});
+    void OnChangePlayerName(const std::string& name, int32_t price);
+    // id: the skill id text; level: the level held.
+    void OnLevelUpSkill(const std::string& id, int32_t level, std::function<void()> callback = {});
+    // type: SkillProxy::SKILLTYPE_NORMAL or SKILLTYPE_MONSTER.
+    void OnResetSkill(int32_t type, int32_t gold, std::function<void()> callback = {});
+
+    // Mail (NetProxyMail.cpp). The mailbox model drives the sync through these.
+    void InitMessageMaxId();
+    void OnRequestMessage(int64_t maxId, std::function<void(const ZRServer::ReceiveMessageVO&)> callback = {}, ErrorCallback error = {});
+    void OnRequestSingleMessage(const std::string& messageId, std::function<void(const std::shared_ptr<ZRClient::MessageContentVO>&)> callback = {});
+    void OnSendMessage(int32_t playerid, const std::string& content, bool hasToaster, Indicator vo = {});
+    // The callback runs before the inventory is applied.
+    void OnSendGiftMessage(int32_t to_player, int32_t item_id, int32_t item_count, std::function<void()> callback = {});
+    void OnReadMessage(const std::vector<int64_t>& messageIds, const std::vector<int64_t>& types, int32_t set_status);
+    void OnCollectMessageRewards(int64_t messageId, std::function<void()> callback = {}, std::function<void()> error = {});
+    // The callback gets the invitation's new status.
+    void OnReplyInviteMessage(int64_t invite_id, int32_t status, int64_t message_id, std::function<void(int32_t)> callback = {});
+
+    // Chat and translation (NetProxyChat.cpp). The indicators are taken and not shown.
+    void OnGetChatList(int32_t Type, int32_t Page, Indicator vo = {});
+    void OnGetChatCache(int32_t type);
+    // cmd: 12001 kingdom, 12002 alliance or 12004 cross-kingdom channel.
+    void OnSendChatMessage(int32_t cmd, const std::string& msg, Indicator vo = {}, std::function<void()> callback = {},
+        std::function<void()> error = {});
+    // By the game server when the game configuration says so, else by the web
+    // translation, falling back to the game server.
+    void OnTranslation(const std::string& msg, const std::string& target, const std::string& source, const std::string& tag, int32_t type,
+        std::function<void(const ZRServer::TranslationServerVO&)> callback = {}, Indicator vo = {});
 
     // Line-server redirects followed in a row during one start-up; past the cap the
     // chain gives up with CONNECT_FAILED instead of looping.

@@ -278,7 +278,7 @@ void NetProxy::OnEquipItem(int64_t EquipmentID, Indicator vo, std::function<void
         return;
     }
     auto player = PlayerProxy::Instance();
-    if (piece->equipmentGDS && player && piece->equipmentGDS->EQUIP_LV > player->player.level) {
+    if (piece->equipmentGDS && player && piece->equipmentGDS->EQUIP_LV > player->Level()) {
         ZRAlert::Show(ZR::Translate("alert.notice.equipment.not_reach_level"), "", ZRClient::ALERT_LEVEL::NOTICE, ZRClient::AlertVO::CONFIRM_BIT, "",
             nullptr, nullptr, "", ZRAlert::ALIGN_CENTER);
         return;

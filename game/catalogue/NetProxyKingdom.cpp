@@ -15,6 +15,7 @@
 #include "game/city/Worker.h"
 #include "game/mainscene/SceneProxy.h"
 #include "game/map/MapCellVO.h"
+#include "game/map/MapVO.h"
 #include "game/map/MapProxy.h"
 #include "game/march/MapFogProxy.h"
 #include "game/march/MarchLineVO.h"
@@ -108,9 +109,9 @@ void ApplyMap(const ReceiveMapVO& reply, NetCall<ReceiveMapVO>& call)
         return;
     }
     if (ask && ask->dirty) {
-        map->MapVO().ClearByGrids(*ask->dirty);
+        map->MapVO()->ClearByGrids(*ask->dirty);
     } else {
-        map->MapVO().Clear();
+        map->MapVO()->Clear();
         map->marchLineLib.clear();
     }
     map->SeedMap(objects, otherKingdom ? ZRGameVO::CurrentKid : ZRGameVO::kid);
@@ -400,8 +401,8 @@ void NetProxy::OnCreateMarch(int32_t workerId, MarchSubType subType, const ZRCli
 {
     NetCall(CREATE_MARCH)
         .Args(workerId, static_cast<int32_t>(subType), line.startX, line.startY, line.cornerX, line.cornerY, line.endX, line.endY, troops, resources,
-            cell.kind, cell.obj_type, cell.obj_id, loop, do_break_peaceshield, rallyTime, targetJobId, towerID, dragon_id)
-        .Local(MarchAsk { dragon_type, dragon_level, cell.player_name, std::move(callback) })
+            static_cast<int32_t>(cell.kind), cell.obj_type, cell.obj_id, loop, do_break_peaceshield, rallyTime, targetJobId, towerID, dragon_id)
+        .Local(MarchAsk { dragon_type, dragon_level, cell.playerName(), std::move(callback) })
         .Send();
 }
 

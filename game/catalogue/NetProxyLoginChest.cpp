@@ -27,7 +27,7 @@ using SevenDaysCallback = std::function<void(const std::shared_ptr<ZRClient::Sev
 
 // What 13700 keeps for its reply: the cell whose merchant it updates.
 struct MerchantAsk {
-    ZRClient::MapCellPtr cell;
+    std::shared_ptr<ZRClient::MapCellVO> cell;
 };
 
 // What 13701 keeps for the effect and the toast.
@@ -209,7 +209,7 @@ void NetProxy::OnClaimSevenDaysItem(int32_t day, std::function<void(const ZRServ
     NetCall(CLAIM_SEVENDAYS_ITEM).Args(day).CallbackWith(std::move(callback)).Busy(std::move(vo)).Send();
 }
 
-void NetProxy::OnGetMerchantItemList(const ZRClient::MapCellPtr& vo, std::function<void()> callBack, ErrorCallback errorCallback, bool init, Indicator VO)
+void NetProxy::OnGetMerchantItemList(const std::shared_ptr<ZRClient::MapCellVO>& vo, std::function<void()> callBack, ErrorCallback errorCallback, bool init, Indicator VO)
 {
     if (!vo) {
         ZRLog::PrintfError("merchant goods asked without the merchant's cell; request not sent");

@@ -1,13 +1,12 @@
 // The castle-level achievements of the growth fund, the wheel game and the rating reward.
 #include "content/records/CastleAchievementRecords.h"
-#include "core/logging/ZRLog.h"
 #include "game/catalogue/NetEntry.h"
 #include "game/catalogue/NetProxy.h"
 #include "game/catalogue/NetSteps.h"
-#include "game/mainscene/MainGame.h"
 #include "game/player/PlayerProxy.h"
 #include "net/records/WheelRecords.h"
 #include <map>
+#include <memory>
 #include <string>
 #include <type_traits>
 
@@ -18,18 +17,13 @@ using K = NetKey;
 
 namespace {
 
-// The spin's resources land when the wheel has stopped: three seconds later, on the main
-// scene's routine host. Without a main scene they land at once rather than never.
+// The spin's resources land when the wheel has stopped, three seconds later.
 constexpr float SPIN_SECONDS = 3.0f;
 
 void DelaySpinResources(const ApiResourceVO& resource)
 {
-    if (auto host = MainGame::Instance()) {
-        host->StartCoroutine(PlayerProxy::delaySeedResource(resource, SPIN_SECONDS));
-        return;
-    }
-    ZRLog::PrintfWarning("wheel resources applied at once: no main scene to wait on");
-    Apply::SeedResource(resource);
+    if (auto player = PlayerProxy::Instance())
+        player->delaySeedResource(std::make_shared<ApiResourceVO>(resource), SPIN_SECONDS);
 }
 
 template <typename R>

@@ -1,6 +1,7 @@
 #pragma once
 #include "core/map/MapCoord.h"
 #include "core/mvc/Proxy.h"
+#include "core/services/IServerProxy.h"
 #include "game/catalogue/ServerVO.h"
 #include <cstdint>
 #include <functional>
@@ -18,9 +19,9 @@ struct ApiServerKingFlag;
 // The kingdoms the game server lists after login: which kingdom a world coordinate lies
 // in, each kingdom's neighbours and address, and the one guest socket to another
 // kingdom whose map is on view. Main thread.
-class ServerProxy final : public ZR::MVC::Proxy {
+class ServerProxy final : public ZR::MVC::Proxy, public IServerProxy {
 public:
-    static constexpr std::string_view NAME = "ServerProxy";
+    static constexpr std::string_view NAME = IServerProxy::NAME;
     // GetKingIDByWorldCoord's answer when no kingdom holds the point.
     static constexpr int32_t NO_KINGDOM = std::numeric_limits<int32_t>::min();
 
@@ -51,7 +52,7 @@ public:
     // answer for none differs: NO_KINGDOM here, 0 for the (x, y) form of
     // GetKingDomByWorldCoord, the own kingdom for its MapCoord form and for ...1.
     int32_t GetKingIDByWorldCoord(int32_t x, int32_t y) const;
-    int32_t GetKingDomByWorldCoord(int32_t x, int32_t y) const;
+    int32_t GetKingDomByWorldCoord(int32_t x, int32_t y) const override;
     int32_t GetKingDomByWorldCoord(const MapCoord& center) const;
     int32_t GetKingDomByWorldCoord1(int32_t x, int32_t y) const;
     bool HaveKingDomByWorldCoord(int32_t x, int32_t y) const { return GetKingIDByWorldCoord(x, y) != NO_KINGDOM; }

@@ -1,5 +1,11 @@
 #include "game/dragon/DragonProxy.h"
 #include "game/dragon/DragonUpgradeNotication.h"
+#include "game/player/LevelupData.h"
+#include "game/player/PlayerProxy.h"
+#include "ui/frame/ContentID.h"
+#include "ui/frame/WindowID.h"
+#include "ui/frame/WindowStyle.h"
+#include "ui/frame/ZRFrameManager.h"
 #include <algorithm>
 
 void DragonProxy::SeedDragon(const std::vector<ZRServer::DragonInfoApi>& list, bool)
@@ -43,8 +49,25 @@ void DragonProxy::SeedDragon(const DragonPtr& dragon, const ZRServer::DragonInfo
         SendNotification(std::make_shared<DragonUpgradeNotication>(DragonUpgradeNotication::UPDATE_DRAGON_STATUS, dragon));
 }
 
+DragonProxy::DragonPtr DragonProxy::getTravalDragon() const
+{
+    const auto it = std::find_if(dragonList.begin(), dragonList.end(), [](const DragonPtr& d) { return d && d->IsTravaling(); });
+    return it != dragonList.end() ? *it : nullptr;
+}
+
 DragonProxy::DragonPtr DragonProxy::getStageJobDragonVO(int64_t stageJobId) const
 {
     const auto it = std::find_if(dragonList.begin(), dragonList.end(), [&](const DragonPtr& d) { return d->stage_jw_id == stageJobId; });
     return it != dragonList.end() ? *it : nullptr;
+}
+
+void DragonProxy::OpenDragonUpgradeLevel(const DragonPtr& dragon)
+{
+    if (auto player = PlayerProxy::Instance(); player && player->isLevelUping) {
+        player->levelups.push_back(LevelupData { LevelupData::LEVELUP_TYPE::Dragon, dragon });
+        return;
+    }
+    if (auto frames = ZRFrameManager::Instance())
+        frames->Show(std::string(WindowID::DRAGON_UPGRADE_SUCCESS_DIALOG), std::string(ContentID::DRAGON_UPGRADE_SUCCESS), dragon,
+            std::string(WindowStyle::SMALL_DETAIL_WINDOW));
 }

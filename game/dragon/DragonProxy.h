@@ -9,7 +9,7 @@
 
 // The player's dragons: the list the server last sent, and the records set aside by a
 // full reply so that a dragon that comes back keeps its record. Requests, gifts and the
-// level-up dialogs come with the dragon screens.
+// level-up dialog's contents come with the dragon screens.
 class DragonProxy final : public ZR::MVC::Proxy {
 public:
     static constexpr std::string_view NAME = "DragonProxy";
@@ -27,6 +27,8 @@ public:
     // The dragon of the record's type in the list, added when missing.
     void SeedDragon(const ZRServer::DragonInfoApi& info, bool sendNoti);
     void SeedDragon(const DragonPtr& dragon, const ZRServer::DragonInfoApi& info, bool sendNoti);
+    // The first dragon of the list that is travelling; null when none is.
+    DragonPtr getTravalDragon() const;
     // The dragon whose stage job this is; null when none.
     DragonPtr getStageJobDragonVO(int64_t stageJobId) const;
 
@@ -39,4 +41,7 @@ public:
     void OpenDragonUpgradeConfirm(const DragonPtr& dragon);
     // The step-success dialog.
     void OpenDragonStepConfirm(const DragonPtr& dragon);
+    // The dragon's level-up dialog; while the player's own level-up panels play it waits
+    // in the player's level-up queue, which opens it when they are done.
+    void OpenDragonUpgradeLevel(const DragonPtr& dragon);
 };

@@ -1,14 +1,26 @@
 #pragma once
 #include "core/records/ZRClientVO.h"
+#include "core/time/Settings.h"
 #include "net/records/DragonRecords.h"
 #include <cstdint>
 
-// One of the player's dragons. So far it keeps who the dragon is; its life, love, level
-// and evolution come with the dragon screens.
+// The life stage of a dragon; the server's state.
+enum class DragonStatus : int32_t {
+    NONE = 0, // slot not opened
+    EGG = 1,
+    IDLE = 2,
+    TRAVALING = 3,
+    PREPARE = 4, // egg ready to hatch
+};
+
+// One of the player's dragons. So far it keeps who the dragon is and whether it is
+// travelling; its life, love, level and evolution come with the dragon screens.
 class DragonVO final : public ZRClientVO {
 public:
     void Seed(const ZRServer::DragonInfoApi& info)
     {
+        status = static_cast<DragonStatus>(info.state);
+        endTime = info.job_end_time;
         dragon_type = info.dragon_type;
         dragon_id = info.dragon_id;
         stage_jw_id = info.stage_jw_id;
@@ -16,7 +28,12 @@ public:
 
     int64_t id() const { return dragon_id; }
     int32_t DragonType() const { return dragon_type; }
+    // Seconds to the end of the current job (travel, incubation); negative once passed.
+    int64_t travalTime() const { return int64_t { endTime } - Settings::ServerTime(); }
+    bool IsTravaling() const { return status == DragonStatus::TRAVALING && travalTime() > 0; }
 
+    DragonStatus status { DragonStatus::NONE };
+    int32_t endTime { 0 };
     int32_t dragon_type { 0 };
     int64_t dragon_id { 0 };
     // The job of its stage, while one runs.

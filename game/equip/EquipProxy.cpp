@@ -1,4 +1,5 @@
 #include "game/equip/EquipProxy.h"
+#include "content/GDSManager.h"
 #include "content/bundles/BundleTexture.h"
 #include "content/tables/EquipTables.h"
 #include "core/logging/ZRLog.h"
@@ -8,10 +9,12 @@
 #include "engine/render/Texture.h"
 #include "game/equip/EquipNotication.h"
 #include <algorithm>
+#include <exception>
 
 namespace {
 
 constexpr std::string_view DEFAULT_ICON = "Textures/Equip/equip_icon_default";
+constexpr std::string_view ICON_BG = "Textures/Equip/equip_icon_bg";
 constexpr std::string_view TOAST_ICON = "common_tanhao";
 
 bool Holds(const std::vector<int64_t>& ids, int64_t id) { return std::find(ids.begin(), ids.end(), id) != ids.end(); }
@@ -158,6 +161,35 @@ void EquipProxy::LoadIconByName(const std::string& name, std::function<void(std:
     if (callback)
         callback(engine::Resources::Load<engine::Texture2D>(std::string(DEFAULT_ICON)));
     ZR::AssetBundles::LoadBundleTexture(name, getEquipPath(name), std::move(callback), owner);
+}
+
+std::shared_ptr<EquipGemGDS> EquipProxy::getGemGDS(int32_t itemId)
+{
+    auto gds = GDSManager::Instance();
+    if (!gds)
+        return nullptr;
+    try {
+        for (const auto& row : gds->equipGemGDS())
+            if (row && row->GEM_ID == itemId)
+                return row;
+    } catch (const std::exception& e) {
+        ZRLog::PrintfError("EquipProxy: gem " + std::to_string(itemId) + ": " + e.what());
+    }
+    return nullptr;
+}
+
+int32_t EquipProxy::GemLevelOf(int32_t itemId)
+{
+    const auto row = getGemGDS(itemId);
+    return row ? row->GEM_LEVEL : 0;
+}
+
+std::shared_ptr<engine::Texture> EquipProxy::loadIcoBGTexture() { return engine::Resources::Load<engine::Texture2D>(std::string(ICON_BG)); }
+
+int32_t EquipProxy::equipQuality(const std::any& equip)
+{
+    const auto* piece = std::any_cast<EquipPtr>(&equip);
+    return piece && *piece && (*piece)->equipmentBuffGDS ? (*piece)->equipmentBuffGDS->EQUIP_QUALITY : 0;
 }
 
 void EquipProxy::SendEquipChange() { SendNotification(std::make_shared<EquipNotication>(EquipNotication::PLAYER_EQUIP_CHANGE)); }

@@ -11,6 +11,8 @@
 #include <string_view>
 #include <vector>
 
+struct EquipGemGDS;
+
 // The player's equipment: the owned pieces, which of them are worn, and the record and
 // icon lookups the reward display asks for. Effects, set bonuses and the equipment views
 // come with the equipment screens.
@@ -46,6 +48,9 @@ public:
     static ZRClient::EquipVO::Slots getEquipInfoGems(const ZRServer::PlayerEqupment& record);
 
     EquipPtr getPlayerEquipVO(int64_t playerEquipID) const;
+    // The gem row of a gem item id; null for any other id (or without the gem table).
+    static std::shared_ptr<EquipGemGDS> getGemGDS(int32_t itemId);
+    static int32_t GemLevelOf(int32_t itemId);
     static std::string getEquipPath(const std::string& name) { return "Textures/Equip/" + name; }
 
     // A template piece of the equipment id (no owner id, holes, gems or job) as an
@@ -54,6 +59,11 @@ public:
     // Only for a piece with both its rows; the callback gets the default picture at once,
     // then the icon.
     void loadEquipIconTexture2D(const std::any& equip, std::function<void(std::shared_ptr<engine::Texture>)> callback, engine::Component* owner) override;
+
+    std::shared_ptr<engine::Texture> loadIcoBGTexture() override;
+    int32_t equipQuality(const std::any& equip) override;
+    bool isGem(int32_t itemId) override { return getGemGDS(itemId) != nullptr; }
+    int32_t getGemLevel(int32_t itemId) override { return GemLevelOf(itemId); }
 
 private:
     void LoadIconByName(const std::string& name, std::function<void(std::shared_ptr<engine::Texture>)> callback, engine::Component* owner);

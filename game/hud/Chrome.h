@@ -1,14 +1,23 @@
 #pragma once
-#include "core/services/Service.h"
 #include "core/services/IChrome.h"
+#include "core/services/Service.h"
 #include "engine/Component.h"
+#include "engine/SceneObject.h"
 #include <string_view>
 
-// The main HUD. Holds so far what the shared helpers reach of it: its object, whose
-// parent is the HUD's UI root, and the two fly-to-HUD collectors, none yet. Installed
-// as the HUD service while it exists.
+class LevelUpCollectEffect;
+class PlayerLevelupView;
+
+// The main HUD. Holds so far what the shared helpers reach of it (its object, whose parent
+// is the HUD's UI root, and the two fly-to-HUD collectors, none yet), the level-up panel
+// of its floating layer and the effect the panel's rewards fly with. Installed as the HUD
+// service while it exists; its mediator is ChromeMediator.
 class Chrome final : public engine::Component, public IChrome {
 public:
+    // floating.playerLevelup: hidden until a level-up shows it.
+    engine::Weak<PlayerLevelupView> playerLevelup;
+    engine::Weak<LevelUpCollectEffect> levelUpCollectEffect;
+
     engine::SceneObject* Object() override { return engine::Component::Object(); }
     ICollectItemEffect* collectItemEffect() override { return nullptr; }
     ICollectionEffect* collectionEffect() override { return nullptr; }

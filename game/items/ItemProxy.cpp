@@ -249,6 +249,27 @@ IItemDisplay::ItemInfo ItemProxy::getGdsItemVO(int32_t id)
     return { item->getIcoPath(), item->name(), item->desc(), item };
 }
 
+std::optional<IItemDisplay::ItemFacts> ItemProxy::itemFacts(const std::any& record)
+{
+    const auto* item = std::any_cast<ItemPtr>(&record);
+    if (!item || !*item)
+        return std::nullopt;
+    return ItemFacts { (*item)->id(), (*item)->quality(), (*item)->getIcoPath() };
+}
+
+std::shared_ptr<engine::Texture> ItemProxy::loadIcoBGTexture(const ZRClient::ItemVO& item)
+{
+    if (!item.IsMaterial() && !item.IsGem())
+        return nullptr;
+    return engine::Resources::Load<engine::Texture2D>(std::string(DEFAULT_ICON_BG_PATH));
+}
+
+std::shared_ptr<engine::Texture> ItemProxy::loadIcoBGTexture(const std::any& record)
+{
+    const auto* item = std::any_cast<ItemPtr>(&record);
+    return item && *item ? loadIcoBGTexture(**item) : nullptr;
+}
+
 void ItemProxy::setAddTextColor(engine::UILabel& label) { Tint(label, ColorConstants::COST_GREEN_COLOR_TINT, ColorConstants::COST_GREEN_COLOR_OUTLINE); }
 
 void ItemProxy::setSubTextColor(engine::UILabel& label) { Tint(label, ColorConstants::COST_RED_COLOR_TINT, ColorConstants::COST_RED_COLOR_OUTLINE); }

@@ -66,6 +66,8 @@ public:
     static bool isGem(int32_t type);
     static bool IsRune(int32_t type);
     static bool IsChooseBox(int32_t type);
+    // The material icon background for materials and gems; null for other items.
+    static std::shared_ptr<engine::Texture> loadIcoBGTexture(const ZRClient::ItemVO& item);
 
     // New-item markers: per player and item, the count last marked or seen.
     static std::optional<std::string> itemPrefsKey(int32_t id);
@@ -82,6 +84,8 @@ public:
     // The default picture at once, then the real icon when it has loaded.
     void loadItemIconTexture2D(const std::string& path, std::function<void(std::shared_ptr<engine::Texture>)> callback, engine::Component* owner) override;
     std::string itemDesc(int32_t id) override { return getItemDesc(id); }
+    std::optional<ItemFacts> itemFacts(const std::any& record) override;
+    std::shared_ptr<engine::Texture> loadIcoBGTexture(const std::any& record) override;
     void cacheGridItem(int32_t type, const std::vector<std::shared_ptr<engine::SceneObject>>& childList,
         const std::shared_ptr<engine::SceneObject>& parent) override;
 

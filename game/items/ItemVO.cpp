@@ -1,5 +1,7 @@
 #include "game/items/ItemVO.h"
+#include "content/tables/EquipTables.h"
 #include "content/tables/ItemTables.h"
+#include "game/equip/EquipProxy.h"
 #include "game/items/ItemProxy.h"
 
 namespace ZRClient {
@@ -33,6 +35,15 @@ bool ItemVO::IsMaterial() const { return ItemProxy::IsMaterial(type()); }
 bool ItemVO::IsGem() const { return ItemProxy::isGem(type()); }
 bool ItemVO::IsRune() const { return ItemProxy::IsRune(type()); }
 bool ItemVO::IsChooseBox() const { return ItemProxy::IsChooseBox(type()); }
+
+int32_t ItemVO::quality() const
+{
+    if (IsMaterial())
+        return m_materialGDS ? m_materialGDS->MATERIAL_QUALITY : 0;
+    if (IsGem())
+        return EquipProxy::GemLevelOf(m_id);
+    return 0;
+}
 
 const std::string& ItemVO::name()
 {

@@ -32,6 +32,8 @@ public:
     bool IsGem() const;
     bool IsRune() const;
     bool IsChooseBox() const;
+    // The material's quality for a material, the gem's level for a gem, else 0.
+    int32_t quality() const;
 
     const std::string& name();
     const std::string& desc();

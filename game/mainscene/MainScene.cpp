@@ -8,6 +8,9 @@
 #include "engine/ui/UIPanel.h"
 #include "engine/ui/UIRoot.h"
 #include "game/hud/Chrome.h"
+#include "game/hud/LevelUpCollectEffect.h"
+#include "game/player/PlayerLevelupView.h"
+#include "game/player/PlayerTemplates.h"
 #include "net/transport/SocketProxy.h"
 #include "ui/depth/WindowManager.h"
 #include "ui/frame/FrameTemplates.h"
@@ -55,7 +58,15 @@ void BuildMainScene()
     auto uiRoot = engine::SceneObject::Create("UI Root");
     uiRoot->AddComponent<engine::UIRoot>();
     auto hud = engine::SceneObject::Create("Chrome", uiRoot);
-    game->chrome = hud->AddComponent<Chrome>();
+    auto chrome = hud->AddComponent<Chrome>();
+    hud->AddComponent<__RegisterMediator>();
+    game->chrome = chrome;
+    auto effect = hud->AddComponent<LevelUpCollectEffect>();
+    chrome->levelUpCollectEffect = effect;
+    if (auto levelup = PlayerTemplates::BuildHudLevelup(engine::SceneObject::Create("floating", hud))) {
+        levelup->collectEffect = effect;
+        chrome->playerLevelup = levelup;
+    }
     game->frame = BuildFrame();
 }
 

@@ -6,6 +6,7 @@
 void RegisterMainScene();
 
 // What the builder puts into the scene: the main object with its registration
-// component, the HUD under its UI root, and the dialog frame when its templates are
-// registered.
+// component, the HUD under its UI root with its mediator, its level-up fly effect and
+// its floating level-up panel (when that template is registered), and the dialog frame
+// when its templates are registered.
 void BuildMainScene();

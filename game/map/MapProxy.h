@@ -1,38 +1,62 @@
 #pragma once
 #include "core/mvc/Proxy.h"
-#include "game/map/MapVO.h"
-#include "game/march/MarchLineVO.h"
 #include <cstdint>
 #include <deque>
 #include <functional>
 #include <map>
 #include <memory>
+#include <string>
 #include <string_view>
 #include <vector>
 
+class MapLayout;
+namespace ZRClient {
+class MapCellVO;
+class MapVO;
+struct MarchLineVO;
+}
 namespace ZRServer {
 struct ApiSceneObj;
 struct ServerResponseTileInfo;
 }
 
-// The world map model. So far the loaded cells that single-cell replies update; its
-// streaming and march lines come with the map.
+// The world map model. So far it owns the cell cache, the layout and the table of march
+// routes, answers the grid and throne-area questions, and takes the single-cell replies;
+// streaming from the server and the menu, placement and texture state come with the map.
 class MapProxy final : public ZR::MVC::Proxy {
 public:
     static constexpr std::string_view NAME = "MapProxy";
-    // MapTypeConstants' monster and route.
-    static constexpr int32_t MONSTER = 3;
-    static constexpr int32_t ROUTE = 9;
     static constexpr std::string_view UPDATE_MAP_DATA = "update_map_data";
     static constexpr std::string_view UPDATE_MARCH_LINE = "update_march_line";
 
-    MapProxy() : Proxy(NAME) { }
+    MapProxy();
+    ~MapProxy() override;
     static std::shared_ptr<MapProxy> Instance() { return FindRegistered<MapProxy>(NAME); }
 
-    ZRClient::MapVO& MapVO() { return m_map; }
+    // A grid index: the unit of GRID_LEN by GRID_LEN cells in which cells are asked for.
+    struct VectorInt2 {
+        int32_t x { 0 };
+        int32_t y { 0 };
+        friend constexpr bool operator==(VectorInt2 a, VectorInt2 b) = default;
+        friend VectorInt2 operator-(VectorInt2 a, VectorInt2 b);
+        // The low 16 bits of x, with y above them.
+        int32_t GetHashCode() const;
+        // "(x,y)".
+        std::string ToString() const;
+    };
 
-    // The cell of the reply in the player's own kingdom, when loaded and holding the
-    // reply's object: its object type, and for a monster its attack time and streak.
+    // The grid of a local cell: x / 10 and y / 10 truncated toward zero, less 1 for a
+    // negative coordinate.
+    static VectorInt2 GetGridIndex(int32_t x, int32_t y);
+    // The throne area: within hex distance 20 of the middle cell (399, 399).
+    static bool IsIceAndFire(int32_t localX, int32_t localY);
+
+    // Created on first use, kept as long as the proxy.
+    std::shared_ptr<ZRClient::MapVO> MapVO();
+    MapLayout& Layout();
+
+    // The reply's cell in the player's own kingdom, when it holds the reply's object: its
+    // object type, and for a monster its attack time and streak. No notification.
     void SeedHeroAttackStreakInfo(const ZRServer::ServerResponseTileInfo& info);
 
     // The march routes on the map, by the route object's id.
@@ -55,5 +79,8 @@ public:
     void SeedSceneExtraInfo(const ZRServer::ServerResponseTileInfo& info);
 
 private:
-    ZRClient::MapVO m_map;
+    std::shared_ptr<ZRClient::MapVO> _map;
+    std::unique_ptr<MapLayout> _layout;
+    // Turns the streak reply's local cell into a world one; no record made per reply.
+    std::unique_ptr<ZRClient::MapCellVO> coord5;
 };

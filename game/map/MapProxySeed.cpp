@@ -1,7 +1,11 @@
 // The map's objects as the map replies bring them.
 #include "core/mvc/DefaultNotication.h"
 #include "core/records/ZRGameVO.h"
+#include "game/map/MapCellVO.h"
 #include "game/map/MapProxy.h"
+#include "game/map/MapTypeConstants.h"
+#include "game/map/MapVO.h"
+#include "game/march/MarchLineVO.h"
 #include "net/records/MapRecords.h"
 
 void MapProxy::SendLoadMapStart() { SendNotification(std::make_shared<DefaultNotication>(DefaultNotication::LOAD_MAP_START)); }
@@ -24,9 +28,10 @@ void MapProxy::ReceiveOtherMapData(const std::vector<ZRServer::ApiSceneObj>& obj
 
 void MapProxy::SeedMap(const std::vector<ZRServer::ApiSceneObj>& objects, int32_t kid)
 {
+    const auto map = MapVO();
     bool lines = false;
     for (const auto& object : objects) {
-        if (object.obj_type == ROUTE) {
+        if (object.obj_type == static_cast<int32_t>(MapTypeConstants::MARCH_ROUTE)) {
             auto& line = marchLineLib[object.obj_id];
             if (!line)
                 line = std::make_shared<ZRClient::MarchLineVO>();
@@ -48,12 +53,8 @@ void MapProxy::SeedMap(const std::vector<ZRServer::ApiSceneObj>& objects, int32_
             lines = true;
             continue;
         }
-        auto cell = m_map.LoadCell(kid, object.x, object.y);
-        cell->obj_id = object.obj_id;
-        cell->obj_type = object.obj_type;
-        cell->kind = object.kind;
-        cell->player_name = object.player_name;
-        m_map.MarkChanged(cell);
+        coord5->Seed(object.x, object.y, kid);
+        map->GetCell(coord5->worldx(), coord5->worldy())->Seed(object, kid);
     }
     SendNotification(std::make_shared<DefaultNotication>(UPDATE_MAP_DATA));
     if (lines)
@@ -62,14 +63,12 @@ void MapProxy::SeedMap(const std::vector<ZRServer::ApiSceneObj>& objects, int32_
 
 void MapProxy::SeedSceneExtraInfo(const ZRServer::ServerResponseTileInfo& info)
 {
-    const auto cell = m_map.GetCell(ZRGameVO::CurrentKid, info.x, info.y);
-    if (cell && cell->obj_id == info.obj_id) {
-        if (!cell->extraInfo)
-            cell->extraInfo = std::make_shared<ZRClient::MapCellExtraInfo>();
-        cell->extraInfo->attack_time = info.attack_time;
-        cell->extraInfo->streak_level = info.streak_level;
-        cell->player_name = info.player_name;
-        m_map.MarkChanged(cell);
+    coord5->Seed(info.x, info.y, ZRGameVO::CurrentKid);
+    const auto cell = MapVO()->GetCell(coord5->worldx(), coord5->worldy());
+    if (cell->obj_id == info.obj_id) {
+        cell->extraInfo.attackTime = info.attack_time;
+        cell->extraInfo.streakLevel = info.streak_level;
+        cell->playerName(info.player_name);
     }
     SendNotification(std::make_shared<DefaultNotication>(UPDATE_MAP_DATA));
 }

@@ -10,13 +10,24 @@ namespace ZRServer {
 struct ApiMapViewPoint;
 }
 
-// The map fog: the view points that lift it in the player's kingdom.
+// The map fog: the view points that lift it in the player's kingdom and the explore
+// points: the list, its seeding, the two tests the map's cells ask and the explore-point
+// count that the player record restarts.
 class MapFogProxy final : public ZR::MVC::Proxy {
 public:
     static constexpr std::string_view NAME = "MapFogProxy";
     static constexpr std::string_view UPDATE_VIEW_POINT = "update_view_point";
     MapFogProxy() : Proxy(NAME) { }
     static std::shared_ptr<MapFogProxy> Instance() { return FindRegistered<MapFogProxy>(NAME); }
+
+    // Points recovered since last_update_time, on top of the player's stored points.
+    int32_t _currentPoint { 0 };
+    // Server seconds the recovery counts from.
+    int32_t last_update_time { 0 };
+
+    // Recovery starts again from the player's stored time stamp (the server time when the
+    // player has none): the server has just reported the stored count.
+    void UpdateExploerPoint();
 
     // In insertion order; every test walks them in this order.
     std::vector<std::shared_ptr<MapViewPoint>> viewpoints;
@@ -29,4 +40,15 @@ public:
     void SeedViewPoints(const std::vector<ZRServer::ApiMapViewPoint>& views, bool sendNoti);
     // The castle's point moves to the city's cell; then "update_view_point".
     void UpdateCityPoint();
+    // A live view point sees the local cell. The castle's own point is added first when no
+    // point stands on the city's cell: the castle level's view once the first-time
+    // tutorial is done, else radius 0. A castle point of the player's left on another cell
+    // by a move sees nothing.
+    bool IsInViewPoint(int32_t localX, int32_t localY);
+    // One of the player's own march lines ends at the local cell (a returning one at its
+    // start).
+    bool IsMarchTarget(int32_t localX, int32_t localY) const;
+
+private:
+    void addCastlePointWhenMissing();
 };

@@ -1,22 +1,328 @@
 #include "game/player/PlayerProxy.h"
-#include "content/GDSManager.h"
-#include "core/logging/ZRLog.h"
-#include "core/utils/InvariantNumber.h"
-#include "game/catalogue/NetProxy.h"
-#include "net/records/OtherPlayerRecords.h"
-#include <algorithm>
-#include <exception>
-#include <limits>
 #include "core/mvc/DefaultNotication.h"
+#include "core/text/TextCompose.h"
+#include "core/time/Settings.h"
+#include "core/utils/ExtraMethods.h"
 #include "core/utils/TimeText.h"
 #include "core/utils/Translate.h"
+#include "engine/Routine.h"
+#include "engine/SceneObject.h"
+#include "engine/platform/PlayerPrefs.h"
+#include "game/catalogue/NetProxy.h"
+#include "game/dragon/DragonProxy.h"
+#include "game/mainscene/MainGame.h"
+#include "game/march/MapFogProxy.h"
+#include "game/player/GameSupportManager.h"
+#include "game/player/PlayerLevelupNotication.h"
+#include "game/war/RallyStatusNotication.h"
 #include "platform/PaymentProxy.h"
+#include "platform/ZRPlatform.h"
+#include "ui/alert/ZRAlert.h"
+#include "ui/frame/WindowID.h"
+#include "ui/frame/ZRFrame.h"
+#include "ui/frame/ZRFrameManager.h"
 #include "ui/toast/ToasterProxy.h"
+#include <algorithm>
 #include <string>
+
+namespace {
+
+// Server values are taken as sent: a difference wraps rather than overflow.
+int64_t Diff(int64_t now, int64_t before) { return static_cast<int64_t>(static_cast<uint64_t>(now) - static_cast<uint64_t>(before)); }
+int32_t Diff(int32_t now, int32_t before) { return static_cast<int32_t>(static_cast<uint32_t>(now) - static_cast<uint32_t>(before)); }
+
+void Toast(std::string_view key)
+{
+    if (auto toaster = ToasterProxy::Instance())
+        toaster->ShowToaster(ZR::Translate(key), std::string(PlayerProxy::SILENCE_ICON), 0);
+}
+
+engine::Routine SeedLater(std::shared_ptr<ZRServer::ApiResourceVO> block, float seconds)
+{
+    co_await engine::WaitSeconds(seconds);
+    if (auto player = PlayerProxy::Instance())
+        player->SeedResource(block);
+}
+
+bool DragonDialogOpen()
+{
+    const auto frames = ZRFrameManager::Instance();
+    const auto frame = frames ? frames->ZRFrame() : nullptr;
+    return frame && frame->HasWindow(WindowID::DRAGON_UPGRADE_SUCCESS_DIALOG);
+}
+
+}
+
+PlayerProxy::PlayerProxy()
+    : Proxy(NAME)
+    , playerVO(std::make_shared<ZRClient::PlayerVO>())
+    , apivo(std::make_shared<ZRServer::ApiPlayerInfoVO>())
+{
+}
+
+void PlayerProxy::OnRegister() { playerVO = std::make_shared<ZRClient::PlayerVO>(); }
+
+void PlayerProxy::OnRemove() { playerVO->Reset(); }
+
+void PlayerProxy::Seed(const ZRServer::ReceiveInitPlayerVO& reply)
+{
+    auto& vo = *playerVO;
+    diffFood = Diff(reply.food, vo.food);
+    diffWood = Diff(reply.wood, vo.wood);
+    diffStone = Diff(reply.stone, vo.stone);
+    diffOre = Diff(reply.ore, vo.ore);
+    diffPower = Diff(reply.power, vo.power);
+    diffGold = Diff(reply.gold, vo.gold);
+    diffExp = Diff(reply.exp, vo.totalExp);
+    diffSilver = Diff(reply.silver, vo.silver);
+
+    vo.id = reply.player_id;
+    vo.name = reply.player_name;
+    vo.title = reply.title;
+    vo.avatar = reply.avatar;
+    vo.level = reply.level;
+    vo.totalExp = reply.exp;
+    vo.power = reply.power;
+    vo.vip = reply.vip_level;
+    vo.gold = reply.gold;
+    vo.food = reply.food;
+    vo.wood = reply.wood;
+    vo.stone = reply.stone;
+    vo.ore = reply.ore;
+    vo.silver = reply.silver;
+    vo.monsterLevel = reply.monster_level;
+    vo.skillPointNormal = reply.hero_skill_point;
+    vo.skillPointMonster = reply.hero_monster_point;
+    vo.stamina = reply.stamina;
+    vo.staminaTime = reply.stamina_update;
+    vo.activeRuneID = reply.active_rune_group_id;
+    vo.dragonPower = reply.dragon_power;
+    vo.setAllianceID(reply.alliance_id);
+    vo.createTime = reply.create_time;
+    vo.levelupTime = reply.levelup_time;
+    vo.alliancePos = reply.alliance_pos;
+    vo.loyalty = reply.clan_point;
+    vo.fte_step = reply.fte_step;
+    vo.attacks_won = reply.attacks_won;
+    vo.attacks_lost = reply.attacks_lost;
+    vo.defenses_won = reply.defenses_won;
+    vo.defenses_lost = reply.defenses_lost;
+    vo.scout_count = reply.scout_count;
+    vo.troops_killed = reply.troops_killed;
+    vo.troops_lost = reply.troops_lost;
+    vo.troops_healed = reply.troops_healed;
+    vo.traps_detroyed = reply.traps_detroyed;
+    vo.traps_lost = reply.traps_lost;
+    vo.monsters_killed = reply.monsters_killed;
+    vo.vip_exp = reply.vip_exp;
+    vo.vip_continu_day = reply.vip_continu_day;
+    vo.currentViewPoint = reply.view_point;
+    vo.last_view_update_time = reply.last_view_update_time;
+    vo.states = reply.states;
+    vo.equip_max_slot = reply.equip_max_slot;
+    vo.campsite_action = reply.campsite_action;
+    vo.campsite_atk_level = reply.campsite_atk_level;
+    vo.campsite_action_time = reply.campsite_action_time;
+    vo.alliance_campsite_attack = reply.alliance_campsite_attack;
+
+    DefaultNotication::Send(DefaultNotication::RESOURCE_CHANGE);
+    DefaultNotication::Send(DefaultNotication::INIT_PLAYER_STATUS);
+    UpdateFog();
+    if (auto registered = Instance())
+        registered->banEndtime = reply.forbid_chat_endtime;
+}
+
+void PlayerProxy::SeedResource(const ZRServer::ApiResourceVO& block)
+{
+    auto& vo = *playerVO;
+    diffFood = Diff(block.food, vo.food);
+    diffWood = Diff(block.wood, vo.wood);
+    diffStone = Diff(block.stone, vo.stone);
+    diffOre = Diff(block.ore, vo.ore);
+    diffGold = Diff(block.gold, vo.gold);
+    diffSilver = Diff(block.silver, vo.silver);
+    diffPower = 0;
+    vo.food = block.food;
+    vo.wood = block.wood;
+    vo.stone = block.stone;
+    vo.ore = block.ore;
+    vo.gold = block.gold;
+    vo.silver = block.silver;
+    DefaultNotication::Send(DefaultNotication::RESOURCE_CHANGE);
+}
+
+void PlayerProxy::SeedResource(const std::shared_ptr<ZRServer::ApiResourceVO>& block)
+{
+    if (block)
+        SeedResource(*block);
+}
+
+void PlayerProxy::CopyConfig(const ZRServer::ApiPlayerConfig& block)
+{
+    auto& vo = *playerVO;
+    // No player has id 0: a configuration without its id keeps the player's.
+    if (block.id > 0)
+        vo.id = block.id;
+    vo.name = block.name;
+    vo.title = block.title;
+    vo.avatar = block.avatar;
+    vo.level = block.level;
+    vo.totalExp = block.exp;
+    vo.power = block.power;
+    vo.vip = block.vip_level;
+    vo.status = block.status;
+    vo.monsterLevel = block.monster_level;
+    vo.skillPointNormal = block.hero_skill_point;
+    vo.skillPointMonster = block.hero_monster_point;
+    vo.stamina = block.stamina;
+    vo.staminaTime = block.stamina_update;
+    vo.activeRuneID = block.active_rune_group_id;
+    vo.setAllianceID(block.alliance_id);
+    vo.createTime = block.create_time;
+    vo.levelupTime = block.levelup_time;
+    vo.alliancePos = block.alliance_pos;
+    vo.loyalty = block.clan_point;
+    vo.fte_step = block.fte_step;
+    vo.vip_exp = block.vip_exp;
+    vo.vip_continu_day = block.vip_continu_day;
+    vo.currentViewPoint = block.view_point;
+    vo.last_view_update_time = block.last_view_update_time;
+    vo.states = block.states;
+    vo.equip_max_slot = block.equip_max_slot;
+    vo.campsite_action = block.campsite_action;
+    vo.campsite_atk_level = block.campsite_atk_level;
+    vo.campsite_action_time = block.campsite_action_time;
+    vo.alliance_campsite_attack = block.alliance_campsite_attack;
+}
+
+void PlayerProxy::SeedConfig(const ZRServer::ApiPlayerConfig& block)
+{
+    const int64_t oldAlliance = playerVO->allianceID();
+    // Before anything is copied: the flow compares the block's level with what it showed.
+    if (auto registered = Instance())
+        registered->playerLevelup(block.level);
+    diffFood = diffWood = diffStone = diffOre = 0;
+    diffGold = diffSilver = 0;
+    diffPower = Diff(block.power, playerVO->power);
+    diffExp = Diff(block.exp, playerVO->totalExp);
+    const int32_t oldVip = playerVO->vip;
+    const int32_t oldLevel = playerVO->level;
+
+    CopyConfig(block);
+    DefaultNotication::Send(DefaultNotication::PLAYER_STATUS_CHANGE);
+
+    const int64_t newAlliance = playerVO->allianceID();
+    if (oldAlliance > 0 && newAlliance <= 0) {
+        SendNotification(std::make_shared<RallyStatusNotication>(RallyStatusNotication::ALLIANCE_CHANGE_NOTIFACTION));
+    } else if (oldAlliance <= 0 && newAlliance > 0) {
+        if (auto net = NetProxy::Instance())
+            net->OnGetAllianceInfo(newAlliance);
+        SendNotification(std::make_shared<RallyStatusNotication>(RallyStatusNotication::ALLIANCE_CHANGE_NOTIFACTION));
+    }
+    // A first seeding after a fresh record (0) changes nothing the player would notice.
+    if (oldVip != 0 && oldVip != playerVO->vip)
+        Toast(VIP_LEVELUP_TOAST);
+    if (oldLevel != 0 && oldLevel != playerVO->level)
+        ZRPlatform::Instance()->TrackHeroleLevelEvent(playerVO->level);
+    UpdateFog();
+}
+
+void PlayerProxy::SeedConfig(const std::shared_ptr<ZRServer::ApiPlayerConfig>& block)
+{
+    if (block)
+        SeedConfig(*block);
+}
+
+void PlayerProxy::delaySeedResource(std::shared_ptr<ZRServer::ApiResourceVO> block, float seconds)
+{
+    if (!block)
+        return;
+    // The main object lives as long as the main scene; without it the gain is not held back.
+    if (const auto main = MainGame::Instance(); main && main->Object() && main->Object()->ActiveInHierarchy()) {
+        main->StartCoroutine(SeedLater(std::move(block), seconds));
+        return;
+    }
+    SeedResource(*block);
+}
+
+void PlayerProxy::SeedBan(int32_t type, int32_t ornot, int32_t endtime)
+{
+    banEndtime = endtime;
+    const bool set = ornot != 0;
+    if (type == BAN_LOGIN && set) {
+        const std::string text = ZR::Translate(BAN_MSG, { { "time", Utils::formatterTimestampToLocal(endtime) } });
+        ZRAlert::Show(text, ZR::Translate(BAN_TITLE), ZRClient::ALERT_LEVEL::ERROR, ZRClient::AlertVO::CONFIRM_BIT, ZR::Translate(BAN_CONTACT),
+            [] { GameSupportManager().ContactUs(); }, nullptr, "", ZRAlert::ALIGN_CENTER);
+    } else if (type == BAN_LOGIN) {
+        if (auto frames = ZRFrameManager::Instance())
+            frames->Hide(std::string(WindowID::ALERT));
+    } else if (type == BAN_CHAT && set) {
+        ShowSilence();
+    }
+}
+
+void PlayerProxy::QuitAlliance()
+{
+    playerVO->setAllianceID(-1);
+    playerVO->alliancePos = 0;
+    SendNotification(std::make_shared<RallyStatusNotication>(RallyStatusNotication::ALLIANCE_CHANGE_NOTIFACTION));
+}
+
+void PlayerProxy::sendAvatarChangeNotification() { DefaultNotication::Send(DefaultNotication::PLAYER_AVATAR_CHANGE); }
+
+void PlayerProxy::UpdateFog() const
+{
+    if (auto fog = MapFogProxy::Instance())
+        fog->UpdateExploerPoint();
+}
+
+int32_t PlayerProxy::VIP() const { return std::max(1, playerVO->vip); }
+
+std::string PlayerProxy::GetFood() const { return ExtraMethods::FormatWithSimlify(Food()); }
+std::string PlayerProxy::GetWood() const { return ExtraMethods::FormatWithSimlify(Wood()); }
+std::string PlayerProxy::GetStone() const { return ExtraMethods::FormatWithSimlify(Stone()); }
+std::string PlayerProxy::GetOre() const { return ExtraMethods::FormatWithSimlify(Ore()); }
+std::string PlayerProxy::GetGold() const { return ExtraMethods::FormatWithComma(Gold()); }
+std::string PlayerProxy::GetSilver() const { return ExtraMethods::FormatWithComma(Silver()); }
+std::string PlayerProxy::GetPower() const { return ExtraMethods::FormatWithComma(Power()); }
+std::string PlayerProxy::GetVip() const { return ExtraMethods::FormatWithComma(VIP()); }
+
+bool PlayerProxy::FTEComplete()
+{
+    const auto player = Instance();
+    if (!player)
+        return false;
+    if (tutorialSkipped && tutorialSkipped())
+        return true;
+    return player->playerVO && player->playerVO->fte_step == FTE_DONE_STEP;
+}
+
+bool PlayerProxy::IsExistFirstAttr(FIRST_ATTR attr) const
+{
+    const auto& states = playerVO->states;
+    return states && std::find(states->begin(), states->end(), static_cast<int32_t>(attr)) != states->end();
+}
+
+bool PlayerProxy::IsEnoughRes(ResourceConstants resource, int64_t need) const
+{
+    switch (resource) {
+    case ResourceConstants::FOOD:
+        return Food() >= need;
+    case ResourceConstants::WOOD:
+        return Wood() >= need;
+    case ResourceConstants::STONE:
+        return Stone() >= need;
+    case ResourceConstants::ORE:
+        return Ore() >= need;
+    default:
+        return false;
+    }
+}
 
 bool PlayerProxy::HasEnoughGold(int32_t needGold, bool openPayment)
 {
-    if (player.gold >= needGold)
+    const auto registered = Instance();
+    if (registered && registered->Gold() >= needGold)
         return true;
     if (openPayment) {
         DefaultNotication::Send(DefaultNotication::GOLD_NOT_ENOUGH);
@@ -26,150 +332,83 @@ bool PlayerProxy::HasEnoughGold(int32_t needGold, bool openPayment)
     return false;
 }
 
+std::vector<std::array<int64_t, 2>> PlayerProxy::GetDiffResources() const
+{
+    const std::array<std::array<int64_t, 2>, 5> changes { {
+        { static_cast<int64_t>(ResourceConstants::FOOD), diffFood },
+        { static_cast<int64_t>(ResourceConstants::WOOD), diffWood },
+        { static_cast<int64_t>(ResourceConstants::STONE), diffStone },
+        { static_cast<int64_t>(ResourceConstants::ORE), diffOre },
+        { static_cast<int64_t>(ResourceConstants::GOLD), diffGold },
+    } };
+    std::vector<std::array<int64_t, 2>> rises;
+    for (const auto& change : changes)
+        if (change[1] > 0)
+            rises.push_back(change);
+    return rises;
+}
+
+bool PlayerProxy::CheckIsSilence()
+{
+    // The end is server time, so it is compared with the server clock, never the device's.
+    if (Settings::ServerTime() >= banEndtime)
+        return false;
+    ShowSilence();
+    return true;
+}
+
 void PlayerProxy::ShowSilence()
 {
     auto toaster = ToasterProxy::Instance();
     if (!toaster)
         return;
-    const std::string text = ZR::Translate(SILENCE_TOAST, { { "time", Utils::formatterTimestampToLocal(player.forbid_chat_endtime) } });
+    const std::string text = ZR::Translate(SILENCE_TOAST, { { "time", Utils::formatterTimestampToLocal(banEndtime) } });
     toaster->ShowToaster(text, std::string(SILENCE_ICON), 0);
 }
 
-namespace {
-
-// Kinds in the order GetDiffResources lists them.
-constexpr std::array<int64_t, 5> RESOURCE_KINDS { 1, 2, 3, 4, 6 };
-
-// The lord's level row; null without one (or without the table).
-std::shared_ptr<HeroGDS> HeroLevel(int32_t level)
+void PlayerProxy::NotifyPlayerMarch(const std::string& playerName)
 {
-    auto gds = GDSManager::Instance();
-    if (!gds)
-        return nullptr;
-    try {
-        for (const auto& row : gds->heroGDS())
-            if (row && row->LEVEL == level)
-                return row;
-    } catch (const std::exception& e) {
-        ZRLog::PrintfError("PlayerProxy: the lord's level table: " + std::string(e.what()));
+    if (playerName.empty())
+        return;
+    const std::string text = ZR::Translate(MARCH_TO_TARGET, { { "name", Utils::getDoubleQuotationMarks(playerName) } });
+    ZRAlert::Show(text, "", ZRClient::ALERT_LEVEL::NOTICE, ZRClient::AlertVO::CONFIRM_BIT, "", nullptr, nullptr, "", ZRAlert::ALIGN_CENTER);
+}
+
+int32_t PlayerProxy::GetShownLevel() const { return engine::PlayerPrefs::GetInt(playerLevelPrefsKey(), 0); }
+
+void PlayerProxy::SetShownLevel(int32_t level) const { engine::PlayerPrefs::SetInt(playerLevelPrefsKey(), level); }
+
+// 1. Behind an open dragon level-up dialog a level only queues; the HUD runs it when the
+//    dialog closes.
+// 2. Above the last shown level: one panel, for at most the last three levels of a jump;
+//    each panel's close runs the flow again.
+// 3. Otherwise the sequence is over: queued player levels are dropped and the first
+//    queued dragon dialog opens.
+// 4. A device that never showed this player a panel counts the current level as seen.
+void PlayerProxy::playerLevelup(int32_t desLevel)
+{
+    if (DragonDialogOpen()) {
+        levelups.push_back(LevelupData { LevelupData::LEVELUP_TYPE::Player, desLevel });
+        return;
     }
-    return nullptr;
-}
-
-int32_t Clamp32(int64_t value)
-{
-    return static_cast<int32_t>(std::clamp<int64_t>(value, std::numeric_limits<int32_t>::min(), std::numeric_limits<int32_t>::max()));
-}
-
-}
-
-void PlayerProxy::SeedResource(const ZRServer::ApiResourceVO& resource)
-{
-    const std::array<int64_t, 5> before { player.food, player.wood, player.stone, player.ore, player.gold };
-    player.food = resource.food;
-    player.wood = resource.wood;
-    player.stone = resource.stone;
-    player.ore = resource.ore;
-    player.silver = resource.silver;
-    player.gold = resource.gold;
-    const std::array<int64_t, 5> after { player.food, player.wood, player.stone, player.ore, player.gold };
-    for (size_t i = 0; i < after.size(); ++i)
-        m_diffResources[i] = after[i] - before[i];
-}
-
-void PlayerProxy::SeedConfig(const ZRServer::ApiPlayerConfig& config)
-{
-    const int64_t oldAlliance = player.alliance_id;
-    m_diffResources.fill(0);
-    powerDiff = config.power - player.power;
-    expDiff = config.exp - player.exp;
-    // No player has id 0: a configuration without its id keeps the player's.
-    if (config.id > 0)
-        player.player_id = config.id;
-    player.player_name = config.name;
-    player.title = config.title;
-    player.avatar = config.avatar;
-    player.exp = config.exp;
-    player.level = config.level;
-    player.power = config.power;
-    player.stamina = config.stamina;
-    player.stamina_update = config.stamina_update;
-    player.view_point = config.view_point;
-    player.last_view_update_time = config.last_view_update_time;
-    player.vip_level = config.vip_level;
-    player.vip_exp = config.vip_exp;
-    player.vip_continu_day = config.vip_continu_day;
-    player.monster_level = config.monster_level;
-    player.hero_skill_point = config.hero_skill_point;
-    player.hero_monster_point = config.hero_monster_point;
-    player.alliance_id = config.alliance_id;
-    player.alliance_pos = config.alliance_pos;
-    player.clan_point = config.clan_point;
-    player.fte_step = config.fte_step;
-    player.states = config.states;
-    player.equip_max_slot = config.equip_max_slot;
-    player.active_rune_group_id = config.active_rune_group_id;
-    player.campsite_action = config.campsite_action;
-    player.campsite_atk_level = config.campsite_atk_level;
-    player.campsite_action_time = config.campsite_action_time;
-    player.create_time = config.create_time;
-    player.levelup_time = config.levelup_time;
-    player.alliance_campsite_attack = config.alliance_campsite_attack;
-    DefaultNotication::Send(DefaultNotication::PLAYER_STATUS_CHANGE);
-    if (oldAlliance <= 0 && config.alliance_id > 0)
-        if (auto net = NetProxy::Instance())
-            net->OnGetAllianceInfo(config.alliance_id);
-}
-
-std::vector<std::array<int64_t, 2>> PlayerProxy::GetDiffResources() const
-{
-    std::vector<std::array<int64_t, 2>> rises;
-    for (size_t i = 0; i < m_diffResources.size(); ++i)
-        if (m_diffResources[i] > 0)
-            rises.push_back({ RESOURCE_KINDS[i], m_diffResources[i] });
-    return rises;
-}
-
-std::shared_ptr<ZRServer::ApiPlayerInfoVO> PlayerProxy::getOtherPlayerInfo(const ZRServer::ServerResponseOtherPlayerInfo& info)
-{
-    auto& vo = *otherPlayerInfo;
-    vo.id = info.player_id;
-    vo.alliance_id = info.alliance_id;
-    vo.name = info.player_name;
-    vo.level = info.level;
-    vo.title = info.title;
-    const auto row = HeroLevel(info.level);
-    vo.totalEXP = row ? row->XP_REQUIRED : 0;
-    vo.currentEXP = info.exp;
-    vo.totalStamina = row ? row->STAMINA_MAX : 0;
-    vo.currentStamina = info.stamina;
-    vo.avatar = info.avatar;
-    vo.TotalPower = info.power;
-    vo.power = ZR::FormatN0(info.power);
-    vo.vip = std::to_string(info.vip_level);
-    vo.kills = ZR::FormatN0(static_cast<int64_t>(info.troops_killed));
-    vo.loyalty = ZR::FormatN0(static_cast<int64_t>(info.clan_point));
-    const int64_t won = static_cast<int64_t>(info.attacks_won) + info.defenses_won;
-    const int64_t lost = static_cast<int64_t>(info.attacks_lost) + info.defenses_lost;
-    vo.battles_won = Clamp32(won);
-    vo.battles_lost = Clamp32(lost);
-    vo.attacks_won = info.attacks_won;
-    vo.attacks_lost = info.attacks_lost;
-    vo.defenses_won = info.defenses_won;
-    vo.defenses_lost = info.defenses_lost;
-    vo.victory_rate = won + lost > 0 ? Clamp32(won * 100 / (won + lost)) : 0;
-    vo.scout_count = info.scout_count;
-    vo.troops_killed = info.troops_killed;
-    vo.troops_lost = info.troops_lost;
-    vo.traps_detroyed = info.traps_detroyed;
-    vo.traps_lost = info.traps_lost;
-    vo.troops_healed = info.troops_healed;
-    vo.monsters_killed = info.monsters_killed;
-    vo.campsite_atk_level = info.campsite_atk_level;
-    return otherPlayerInfo;
-}
-
-void PlayerProxy::setOtherPlayerEquipInfo(ZRServer::ApiPlayerInfoVO& profile, const ZRServer::OtherPlayerEquipInfo& equip) const
-{
-    profile.equip_list = equip.equip_list.value_or(std::vector<ZRServer::PlayerEqupment> {});
+    const int32_t shown = GetShownLevel();
+    if (shown != 0 && shown < desLevel) {
+        isLevelUping = true;
+        const int64_t from = std::max<int64_t>(shown, static_cast<int64_t>(desLevel) - 3);
+        SendNotification(std::make_shared<PlayerLevelupNotication>(static_cast<int32_t>(from + 1)));
+        return;
+    }
+    isLevelUping = false;
+    while (!levelups.empty()) {
+        LevelupData next = std::move(levelups.front());
+        levelups.pop_front();
+        if (next.type != LevelupData::LEVELUP_TYPE::Dragon)
+            continue;
+        const auto* dragon = std::any_cast<DragonProxy::DragonPtr>(&next.obj);
+        if (auto dragons = DragonProxy::Instance(); dragons && dragon)
+            dragons->OpenDragonUpgradeLevel(*dragon);
+        break;
+    }
+    if (shown == 0)
+        SetShownLevel(Level());
 }

@@ -3,6 +3,7 @@
 #include "core/logging/ZRLog.h"
 #include "game/property/EffectUpdateNotication.h"
 #include "game/property/PropertyNames.h"
+#include <cmath>
 #include <exception>
 
 namespace {
@@ -118,6 +119,32 @@ const PropertyProxy::EffectEntry* PropertyProxy::FindEntry(int32_t property, Pro
     auto e = k->second.find(sourceID);
     return e == k->second.end() ? nullptr : &e->second;
 }
+
+float PropertyProxy::getEffectTotalValue(PropertyConstants effectID, int32_t percent) const
+{
+    float sum = 0;
+    const auto property = effectDic.find(static_cast<int32_t>(effectID));
+    if (property == effectDic.end())
+        return sum;
+    for (const auto& [kind, sources] : property->second)
+        for (const auto& [id, entry] : sources)
+            if (getPercent(static_cast<int32_t>(entry[1])) == percent)
+                sum += entry[2];
+    return sum;
+}
+
+float PropertyProxy::getPropertyValue(float baseValue, float percent, float value)
+{
+    const float hundredth = 0.01f;
+    return baseValue * percent * hundredth + value;
+}
+
+float PropertyProxy::GetBuff1(PropertyConstants property, float baseVal) const
+{
+    return getPropertyValue(baseVal, getEffectTotalValue(property, 0), getEffectTotalValue(property, 1));
+}
+
+float PropertyProxy::GetAbsBuff(PropertyConstants property, float baseVal) const { return std::fabs(GetBuff1(property, baseVal)); }
 
 PropertyConstants PropertyProxy::getEffectID(int32_t effect)
 {

@@ -12,8 +12,9 @@
 #include <vector>
 
 // The property calculator: every bonus of the player by property, source kind and source
-// id. So far it holds the effect table with its registration and the effect id helpers;
-// the value queries come with the features that ask them.
+// id. So far it holds the effect table with its registration, the effect id helpers and
+// the plain bonus of a property; VIP privileges, related properties, reductions and the
+// equipment amplification come with the features that ask them.
 class PropertyProxy final : public ZR::MVC::Proxy, public IPropertyNames {
 public:
     static constexpr std::string_view NAME = "PropertyProxy";
@@ -50,6 +51,15 @@ public:
     static int32_t getPercent(int32_t effect) { return effect % 2; }
 
     std::string GetProperyEnumName(int32_t effectId) override;
+
+    // The sum of one kind of entries of a property over every source: percent (0) in percent
+    // units, absolute (1) in the property's units.
+    float getEffectTotalValue(PropertyConstants effectID, int32_t percent) const;
+    // baseValue x percent x 0.01 + value, in single precision.
+    static float getPropertyValue(float baseValue, float percent, float value);
+    // What the player's effects add to baseVal for the property.
+    float GetBuff1(PropertyConstants property, float baseVal) const;
+    float GetAbsBuff(PropertyConstants property, float baseVal) const;
 
     // The entry of one source for a property, or null.
     const EffectEntry* FindEntry(int32_t property, PropertySourceConstants source, int64_t sourceID) const;

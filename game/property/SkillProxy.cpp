@@ -8,6 +8,8 @@
 #include <limits>
 #include <exception>
 #include <optional>
+#include <string>
+#include <vector>
 
 namespace {
 
@@ -45,6 +47,21 @@ void SkillProxy::SeedPlayerSkills(const SkillLevels& skills)
         for (const auto& [id, level] : skills)
             SeedPlayerSkill(id, level);
     }
+    RecountPoints();
+    DefaultNotication::Send(DefaultNotication::PLAYER_SKILL_CHANGE);
+}
+
+void SkillProxy::ResetPlayerSkills(const SkillLevels& skills)
+{
+    std::vector<std::string> dropped;
+    for (const SkillLevels* tree : { &m_playerNormalSkills, &m_playerMonsterSkills })
+        for (const auto& [id, level] : *tree)
+            if (!skills.count(id))
+                dropped.push_back(id);
+    for (const auto& id : dropped)
+        SeedPlayerSkill(id, 0);
+    for (const auto& [id, level] : skills)
+        SeedPlayerSkill(id, level);
     RecountPoints();
     DefaultNotication::Send(DefaultNotication::PLAYER_SKILL_CHANGE);
 }

@@ -27,6 +27,9 @@ public:
     // Merges a skill map (skill id text -> level) into both trees; an empty one clears
     // them. Sends "player_skill_change".
     void SeedPlayerSkills(const SkillLevels& skills);
+    // Brings both trees in line with the map: changed levels seeded, held skills the map
+    // lacks set to 0. Sends "player_skill_change".
+    void ResetPlayerSkills(const SkillLevels& skills);
     // Sets one skill's level and follows it with its effects; sends nothing.
     void SeedPlayerSkill(const std::string& id, int32_t level);
 

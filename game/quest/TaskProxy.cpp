@@ -2,6 +2,8 @@
 #include "core/mvc/DefaultNotication.h"
 #include "core/logging/ZRLog.h"
 #include <algorithm>
+#include <cstddef>
+#include <optional>
 #include <string>
 
 void TaskProxy::initPlayerTasks(const std::vector<ZRServer::ApiTaskVO>& list)
@@ -11,6 +13,57 @@ void TaskProxy::initPlayerTasks(const std::vector<ZRServer::ApiTaskVO>& list)
         if (record.id != 0)
             m_taskList.push_back(std::make_shared<ZRClient::TaskVO>(record));
     DefaultNotication::Send(DefaultNotication::UPDATE_TASK_LIST);
+}
+
+void TaskProxy::updatePlayerTasks(const std::vector<ZRServer::ApiTaskVO>& list)
+{
+    size_t next = 0;
+    for (const auto& record : list) {
+        if (record.id == 0)
+            continue;
+        if (next < m_taskList.size())
+            m_taskList[next]->Seed(record);
+        else
+            m_taskList.push_back(std::make_shared<ZRClient::TaskVO>(record));
+        ++next;
+    }
+    if (next < m_taskList.size())
+        m_taskList.erase(m_taskList.begin() + static_cast<std::ptrdiff_t>(next), m_taskList.end());
+    DefaultNotication::Send(DefaultNotication::UPDATE_TASK_LIST);
+}
+
+void TaskProxy::updatePlayerTimeTasks(const std::vector<ZRServer::ApiAllianceTaskVO>& list,
+    const std::vector<ZRServer::GDSAllianceTaskVO>* gdsList, int32_t type)
+{
+    TimeTaskList* tasks = timeTaskList(type);
+    if (!tasks) {
+        ZRLog::PrintfWarning("timed quests of unknown list type " + std::to_string(type) + " ignored");
+        return;
+    }
+    size_t next = 0;
+    for (size_t i = 0; i < list.size(); ++i) {
+        const auto& record = list[i];
+        if (record.status == 2)
+            continue;
+        // A row list shorter than the records leaves the later ones without a row.
+        const ZRServer::GDSAllianceTaskVO* row = gdsList && i < gdsList->size() ? &(*gdsList)[i] : nullptr;
+        // Quests before next are placed already: a record repeating a pos does not take
+        // one of them away.
+        const auto from = tasks->begin() + static_cast<std::ptrdiff_t>(std::min(next, tasks->size()));
+        auto held = std::find_if(from, tasks->end(), [&](const auto& task) { return task->pos == record.pos; });
+        if (held != tasks->end()) {
+            std::iter_swap(held, from);
+            (*from)->Seed(record, row ? std::optional(*row) : std::nullopt);
+        } else if (row) {
+            auto task = std::make_shared<ZRClient::AllianceTaskVO>(record, *row);
+            tasks->insert(tasks->begin() + static_cast<std::ptrdiff_t>(std::min(next, tasks->size())), std::move(task));
+        }
+        ++next;
+    }
+    if (next < tasks->size())
+        tasks->erase(tasks->begin() + static_cast<std::ptrdiff_t>(next), tasks->end());
+    std::stable_sort(tasks->begin(), tasks->end(), [](const auto& a, const auto& b) { return TimeTaskBefore(*a, *b); });
+    DefaultNotication::Send(DefaultNotication::UPDATE_TIME_TASK_LIST);
 }
 
 void TaskProxy::initPlayerTimeTasks(const std::vector<ZRServer::ApiAllianceTaskVO>& list,

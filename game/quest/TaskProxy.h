@@ -26,12 +26,22 @@ public:
     // Rebuilds the kingdom quests in server order (records of id 0 are none) and sends
     // "updateTaskListNotification".
     void initPlayerTasks(const std::vector<ZRServer::ApiTaskVO>& list);
+    // Merges the server records into the kingdom quests by position (records of id 0 are
+    // none): held quests re-seeded, new ones appended, the rest trimmed. Sends
+    // "updateTaskListNotification".
+    void updatePlayerTasks(const std::vector<ZRServer::ApiTaskVO>& list);
     const TaskList& getPlayerTasks() const { return m_taskList; }
 
     // Rebuilds the list of that type (1 alliance, 2 personal, 3 VIP) from the server records
     // and their static rows, paired by index, leaving out records of status 2; sends nothing.
     void initPlayerTimeTasks(
         const std::vector<ZRServer::ApiAllianceTaskVO>& list, const std::vector<ZRServer::GDSAllianceTaskVO>& gdsList, int32_t type);
+    // Merges the server records into the list of that type by pos, in server order,
+    // leaving out records of status 2: a listed quest is moved into place and re-seeded
+    // (with row i when rows are given), an unlisted one is added only with its row; what
+    // is left beyond is removed. Sorts, then sends "updateAllianceTaskListNotification".
+    void updatePlayerTimeTasks(const std::vector<ZRServer::ApiAllianceTaskVO>& list,
+        const std::vector<ZRServer::GDSAllianceTaskVO>* gdsList, int32_t type);
     // One refresh time serves all three lists; the type is not used.
     void updateTimeTaskRefreshTime(int32_t time, int32_t /*type*/) { refreshTime = time; }
     int32_t getTimeTaskRefreshTime(int32_t /*type*/) const { return refreshTime; }

@@ -17,7 +17,7 @@ void TroopProxy::Show(std::string_view key, int32_t type, int32_t count)
     auto player = PlayerProxy::Instance();
     ZRClient::TroopVO troop;
     troop.type_id = type;
-    const std::string text = ZR::Translate(key, { { "playername", player ? player->player.player_name : std::string() },
+    const std::string text = ZR::Translate(key, { { "playername", player ? player->playerVO->name : std::string() },
         { "num", std::to_string(count) }, { "troopname", troop.name() } });
     toaster->ShowToaster(text, std::string(TOAST_ICON), 0);
 }

@@ -1,6 +1,8 @@
 #pragma once
+#include "content/tables/CostRecords.h"
 #include "core/records/ZRClientVO.h"
 #include <cstdint>
+#include <map>
 #include <memory>
 #include <string>
 
@@ -10,6 +12,8 @@ namespace ZRClient {
 struct TroopVO : ZRClientVO {
     int32_t type_id { 0 };
     int32_t count { 0 };
+    // The training cost of one troop.
+    std::map<CostConstants, int32_t> cost;
 
     // The translation of "troops." + type_id + ".name".
     std::string name() const;

@@ -9,16 +9,16 @@ struct kvkCrossDataVO;
 }
 
 // The cross-kingdom contest model: so far only whether the player's city is away in
-// another kingdom, which the local file layout asks (the data of the kingdom of origin).
-// The contest itself is the alliance war subsystem's to add.
+// another kingdom, which the local file layout (the data of the kingdom of origin) and
+// the map's fog ask. The contest itself is the alliance war subsystem's to add.
 class CrossKVKProxy final : public ZR::MVC::Proxy, public ICrossKVKProxy {
 public:
     static constexpr std::string_view NAME = ICrossKVKProxy::NAME;
     CrossKVKProxy() : Proxy(NAME) { }
     static std::shared_ptr<CrossKVKProxy> Instance() { return FindRegistered<CrossKVKProxy>(NAME); }
 
-    bool traveling { false };
-    bool isTravelingToAnotherKingdom() const override { return traveling; }
+    // The city names a kingdom it travels to (CityProxy.City.to_world_id above 0).
+    bool isTravelingToAnotherKingdom() const override;
 
     // The event's last record.
     std::shared_ptr<ZRServer::kvkCrossDataVO> crossData;

@@ -54,7 +54,9 @@ void ThroneBattleProxy::SeedThroneTower(const std::vector<ZRServer::ApiThroneTow
 
 void ThroneBattleProxy::SeedThroneInfo(const ZRServer::ApiThroneDetailsVO& detail, int32_t kid)
 {
-    Throne(kid).detail = std::make_shared<ZRServer::ApiThroneDetailsVO>(detail);
+    auto& throne = Throne(kid);
+    throne.detail = std::make_shared<ZRServer::ApiThroneDetailsVO>(detail);
+    throne.SeedDetails(detail);
 }
 
 void ThroneBattleProxy::SeedKingHistory(const std::vector<ZRServer::ApiThroneKingVO>& kings, int32_t kid)

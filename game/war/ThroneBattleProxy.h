@@ -28,6 +28,7 @@ public:
     // Each tower into its tower type (replacing the one of the same id), then
     // "throne_tower_change".
     void SeedThroneTower(const std::vector<ZRServer::ApiThroneTowerVO>& towers, int32_t kid);
+    // The details kept, and the state, times and king read from them.
     void SeedThroneInfo(const ZRServer::ApiThroneDetailsVO& detail, int32_t kid);
     // Clears and refills the past kings.
     void SeedKingHistory(const std::vector<ZRServer::ApiThroneKingVO>& kings, int32_t kid);

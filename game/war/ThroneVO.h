@@ -1,5 +1,6 @@
 #pragma once
 #include "core/records/ZRClientVO.h"
+#include "game/war/KingVO.h"
 #include "net/records/ThroneRecords.h"
 #include <cstdint>
 #include <map>
@@ -33,15 +34,34 @@ struct ThroneGiftVO : ZRClientVO {
     int32_t gift_id { 0 }, left_num { 0 }, got { 0 };
 };
 
-// The throne of one kingdom: its details, guard towers by tower type, past kings, titles
-// by title id and the king's gifts.
+// The throne of one kingdom: its contest state, times and king, its details, guard towers
+// by tower type, past kings, titles by title id and the king's gifts. A map cell of a
+// throne or tower keeps one of its own with only the state, times and king.
 struct ThroneVO : ZRClientVO {
     int32_t kid { 0 };
+    // -1 the contest is not launched in this kingdom, 1 battle, any other value peace.
+    int32_t state { 0 };
+    // 1 before the kingdom's first contest: the peace is a preparation.
+    int32_t isFirstOne { 0 };
+    // When the next battle starts and when the current holding ends (server seconds).
+    int32_t time { 0 };
+    int32_t occupyEndTime { 0 };
+    std::shared_ptr<KingVO> king;
     std::shared_ptr<ZRServer::ApiThroneDetailsVO> detail;
     std::map<int32_t, std::vector<ZRServer::ApiThroneTowerVO>> towers;
     std::vector<ThroneKingVO> kings;
     std::map<int32_t, std::shared_ptr<ThroneTitleVO>> titles;
     std::vector<ThroneGiftVO> gifts;
+
+    // The details' state and times; a king when they name an alliance (id above 0).
+    void SeedDetails(const ZRServer::ApiThroneDetailsVO& details);
+
+    bool IsPeace() const { return state != 1; }
+    bool IsNotLaunched() const { return state == -1; }
+    bool IsPrepare() const { return isFirstOne == 1 && state != 1; }
+    // Seconds from now; negative once passed.
+    int64_t nextBattleTime() const;
+    int64_t occupyTime() const;
 };
 
 }

@@ -2,6 +2,9 @@
 #include "core/json/JsonCodec.h"
 #include "net/records/RewardRecords.h"
 #include <cstdint>
+#include <map>
+#include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -61,8 +64,35 @@ BOOST_DESCRIBE_STRUCT(ApiPlayerInfoVO, (ZRServerVO),
         battles_lost, attacks_won, attacks_lost, defenses_won, defenses_lost, victory_rate, scout_count, troops_killed, troops_lost,
         traps_detroyed, traps_lost, troops_healed, monsters_killed, campsite_atk_level, equip_list))
 
+// 13100 and 13101: the player's configuration, resources and items after a rename or a
+// new avatar.
+struct ReceiveChangePlayerConfigVO : ZRServerVO {
+    std::shared_ptr<ApiPlayerConfig> player_config;
+    std::shared_ptr<ApiResourceVO> player_resource;
+    std::optional<std::map<std::string, int32_t>> item;
+};
+BOOST_DESCRIBE_STRUCT(ReceiveChangePlayerConfigVO, (ZRServerVO), (player_config, player_resource, item))
+
+// 13111: the skill levels (skill id text to level) and the skill points left.
+struct ReceiveLevelUpSkillVO : ZRServerVO {
+    std::optional<std::map<std::string, int32_t>> skills;
+    std::shared_ptr<ApiPlayerConfig> player_config;
+};
+BOOST_DESCRIBE_STRUCT(ReceiveLevelUpSkillVO, (ZRServerVO), (skills, player_config))
+
+// 13112
+struct ReceiveResetSkillVO : ZRServerVO {
+    std::shared_ptr<ApiPlayerConfig> player_config;
+    std::shared_ptr<ApiResourceVO> player_resource;
+    std::optional<std::map<std::string, int32_t>> item;
+    std::optional<std::map<std::string, int32_t>> skills;
+};
+BOOST_DESCRIBE_STRUCT(ReceiveResetSkillVO, (ZRServerVO), (player_config, player_resource, item, skills))
+
 }
 
 // Their codecs are compiled once, in PlayerRecords.cpp.
-#define ZR_PLAYER_RECORDS ZRServer::ReceiveInitPlayerVO, ZRServer::ApiPlayerInfoVO
+#define ZR_PLAYER_RECORDS                                                                                                    \
+    ZRServer::ReceiveInitPlayerVO, ZRServer::ApiPlayerInfoVO, ZRServer::ReceiveChangePlayerConfigVO, ZRServer::ReceiveLevelUpSkillVO, \
+        ZRServer::ReceiveResetSkillVO
 ZR_JSON_EXTERN_CODECS(ZR_PLAYER_RECORDS)

@@ -11,7 +11,7 @@ namespace contenttest {
 
 inline std::filesystem::path FixtureRoot()
 {
-    return std::filesystem::path(__FILE__).parent_path() / "fixtures";
+    return std::filesystem::path(ZR_SOURCE_DIR) / "tests/support/fixtures";
 }
 
 // A fresh store over the small fixture tables under fixtures/GDS, read as the

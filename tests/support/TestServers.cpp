@@ -55,7 +55,7 @@ uint16_t boundPort(int fd)
 
 std::string FixturePath(const std::string& name)
 {
-    return (std::filesystem::path(__FILE__).parent_path() / "fixtures" / name).string();
+    return (std::filesystem::path(ZR_SOURCE_DIR) / "tests/support/fixtures" / name).string();
 }
 
 std::string ReadFixture(const std::string& name)

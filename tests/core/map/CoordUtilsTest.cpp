@@ -40,3 +40,18 @@ TEST_F(CoordText, UnderlinedAndInReadingOrder)
 }
 
 }
+
+namespace {
+
+TEST_F(CoordText, PlainTextsInReadingOrder)
+{
+    Service<ILanguageManager>::Install(nullptr);
+    EXPECT_EQ(CoordUtils::FormatCoord2D(345, 67), "X:345 Y:67");
+    EXPECT_EQ(CoordUtils::FormatCoord3D(12, 345, 67), "K:12 X:345 Y:67");
+    Service<ILanguageManager>::Install(std::make_shared<FixedLanguage>(true));
+    EXPECT_EQ(CoordUtils::FormatCoord2D(345, 67), "Y:67 X:345");
+    EXPECT_EQ(CoordUtils::FormatCoord3D(12, 345, 67), "Y:67 X:345 K:12");
+    EXPECT_EQ(CoordUtils::FormatCoord3D(-1, -20, 1000000), "Y:1000000 X:-20 K:-1");
+}
+
+}

@@ -36,6 +36,8 @@ public:
         callback(nullptr);
     }
     std::string itemDesc(int32_t) override { return "item.desc"; }
+    std::optional<ItemFacts> itemFacts(const std::any&) override { return std::nullopt; }
+    std::shared_ptr<engine::Texture> loadIcoBGTexture(const std::any&) override { return nullptr; }
     void cacheGridItem(int32_t, const std::vector<std::shared_ptr<engine::SceneObject>>&, const std::shared_ptr<engine::SceneObject>&) override { }
     std::vector<std::string> loads;
 };
@@ -50,6 +52,10 @@ public:
         loads.push_back("equip:" + (e ? *e : std::string("null")));
         callback(nullptr);
     }
+    std::shared_ptr<engine::Texture> loadIcoBGTexture() override { return nullptr; }
+    int32_t equipQuality(const std::any&) override { return 0; }
+    bool isGem(int32_t) override { return false; }
+    int32_t getGemLevel(int32_t) override { return 0; }
     std::vector<std::string> loads;
 };
 

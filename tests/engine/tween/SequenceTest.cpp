@@ -299,3 +299,23 @@ TEST(TweenLibraryApp, ANewApplicationStartsWithNoTweens)
     second.Step();
     EXPECT_FLOAT_EQ(o->LocalPosition().x, 1); // ticked by the new application's frame
 }
+
+TEST_F(TweenLibrary, RunningMeansPlayingPastTheDelay)
+{
+    auto t = Tweens::LocalMove(obj, { 8, 0, 0 }, 1);
+    t->SetDelay(0.25f).SetAutoKill(false);
+    EXPECT_TRUE(t->IsPlaying());
+    EXPECT_FALSE(t->IsRunning()) << "waiting out its delay";
+    app.Step();
+    EXPECT_FALSE(t->IsRunning());
+    app.Step(); // the second eighth of a second ends the delay
+    EXPECT_TRUE(t->IsRunning());
+    t->Pause();
+    EXPECT_FALSE(t->IsRunning());
+    t->Restart();
+    EXPECT_FALSE(t->IsRunning()) << "a restart waits again";
+    app.StepFrames(2);
+    EXPECT_TRUE(t->IsRunning());
+    app.StepFrames(8);
+    EXPECT_FALSE(t->IsRunning()) << "complete";
+}

@@ -156,19 +156,22 @@ TEST_F(HttpTest, DestroyedMidFlightDeliversNothing)
     }
     ASSERT_TRUE(PumpUntil([&] { return silent.Ended() == 1; }));
     web.Route("/", 200, "fast");
+    size_t deliveredWhileAlive = 0;
     {
         auto request = Make(web.Url("http"));
         request->Send();
         ASSERT_TRUE(PumpUntil([&] { return web.LastRequest().has_value(); }));
+        // The fast answer may already be in while the request still lives: that one counts.
+        deliveredWhileAlive = results.size();
     }
     // The transfer thread posts in order, so once a later request's result is in,
     // whatever it posted for the destroyed ones has run and found them gone.
     auto barrier = Make(web.Url("http"));
     barrier->Send();
-    ASSERT_TRUE(PumpUntil([&] { return !results.empty(); }));
+    ASSERT_TRUE(PumpUntil([&] { return results.size() > deliveredWhileAlive; }));
     MainQueue().RunPending();
-    ASSERT_EQ(results.size(), 1u);
-    EXPECT_EQ(results[0].DataAsText(), "fast");
+    ASSERT_EQ(results.size(), deliveredWhileAlive + 1);
+    EXPECT_EQ(results.back().DataAsText(), "fast");
 }
 
 TEST_F(HttpTest, ACallbackMayDestroyItsRequest)

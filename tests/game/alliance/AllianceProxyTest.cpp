@@ -174,7 +174,7 @@ TEST_F(AllianceProxyTest, ThePlayerHasAnAllianceOnlyWithAnIdAboveZero)
     auto player = std::make_shared<PlayerProxy>();
     ZR::MVC::Facade::Instance().RegisterProxy(player);
     for (auto [id, has] : std::vector<std::pair<int64_t, bool>> { { -1, false }, { 0, false }, { 1, true }, { 5000000000, true } }) {
-        player->player.alliance_id = id;
+        player->playerVO->setAllianceID(id);
         EXPECT_EQ(proxy->HasAlliance(), has) << id;
     }
 }
@@ -214,11 +214,11 @@ TEST_F(AllianceProxyTest, ThePlayerWhoLeadsTheAllianceTakesTheLeadersRank)
     for (const Case& c : { Case { 8, 5 }, Case { 9, 2 } }) {
         SCOPED_TRACE(c.playerId);
         auto player = std::make_shared<PlayerProxy>();
-        player->player.player_id = c.playerId;
-        player->player.alliance_pos = 2;
         ZR::MVC::Facade::Instance().RegisterProxy(player);
+        player->playerVO->id = c.playerId;
+        player->playerVO->alliancePos = 2;
         proxy->SeedAllianceVO(Info(), std::nullopt, 0, 0);
-        EXPECT_EQ(player->player.alliance_pos, c.rank);
+        EXPECT_EQ(player->playerVO->alliancePos, c.rank);
         ZR::MVC::Facade::Instance().RemoveProxy(PlayerProxy::NAME);
     }
 }

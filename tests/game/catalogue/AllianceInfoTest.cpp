@@ -43,7 +43,7 @@ constexpr const char* REPLY = R"({"alliance":{"id":42,"name":"Wolves","tag":"WLF
 
 TEST_F(AllianceInfoTest, ThePlayersOwnAllianceSeedsTheModelWithTitlesAndCounts)
 {
-    player->player.alliance_id = 42;
+    player->playerVO->setAllianceID(42);
     server.SetReply(CODE, REPLY);
     Fetch(42);
     const auto& seeded = *alliance->alliance;
@@ -69,7 +69,7 @@ TEST_F(AllianceInfoTest, AnotherAllianceOrAReplyWithoutOneLeavesThePlayersAllian
     };
     for (const Case& c : { Case { "another alliance", REPLY, 0 }, Case { "no alliance", R"({"apply_count":3})", 1 } }) {
         SCOPED_TRACE(c.name);
-        player->player.alliance_id = 5;
+        player->playerVO->setAllianceID(5);
         server.SetReply(CODE, c.reply);
         const int before = log.Count("alliance info reply without its alliance");
         Fetch(42);

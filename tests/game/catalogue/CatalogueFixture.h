@@ -166,10 +166,10 @@ public:
                  std::make_shared<ToasterProxy>(), std::make_shared<ZRFrameManager>() })
             facade.RegisterProxy(model);
         facade.RegisterMediator(journal);
-        player->player.player_id = 1001;
-        player->player.player_name = "DevLord";
-        player->player.gold = 500;
-        player->player.level = 5;
+        player->playerVO->id = 1001;
+        player->playerVO->name = "DevLord";
+        player->playerVO->gold = 500;
+        player->playerVO->level = 5;
         ZRServer::ReceiveInitCityVO home;
         home.city_id = 2001;
         home.xCoord = 100;
@@ -255,7 +255,7 @@ public:
 
     std::string Resources() const
     {
-        const auto& p = player->player;
+        const auto& p = *player->playerVO;
         return "food " + std::to_string(p.food) + " wood " + std::to_string(p.wood) + " gold " + std::to_string(p.gold);
     }
     std::string Workers() const

@@ -79,7 +79,7 @@ protected:
         bool opened = false;
         ZR::Net::ZRNet::Instance().Open<std::map<std::string, std::string>>(NetAPI::GAME_SERVER, [&](const auto&) { opened = true; });
         ASSERT_TRUE(Pump([&] { return opened; }));
-        player->player.gold = 100;
+        player->playerVO->gold = 100;
         Settings::InitDone = true;
         fakes.journal.clear();
     }
@@ -159,7 +159,7 @@ TEST_F(FrameTest, ARequestSendsItsArgumentsInOrderAndTheReplySeedsBeforeCallingB
 
 TEST_F(FrameTest, WithTooLittleGoldNothingIsSentNoIndicatorShowsAndNothingCallsBack)
 {
-    player->player.gold = 49;
+    player->playerVO->gold = 49;
     bool called = false;
     OnInlay(1, 50, [&](const InlayReply&) { called = true; }, [&](const NetRequest::Error&) { called = true; }, IndicatorOn("button"));
     // A request sent after it is answered: everything before it has been seen by then.

@@ -34,7 +34,7 @@ public:
                 { std::string_view("update_cave_monster_info"), MoreJournal::Name() }, { MapFogProxy::UPDATE_VIEW_POINT, MoreJournal::Name() } }));
         smallGame->swords = 7;
         smallGame->free_attack_count = 8;
-        player->player.fte_step = PlayerProxy::FTE_DONE_STEP;
+        player->playerVO->fte_step = PlayerProxy::FTE_DONE_STEP;
         journal->lines.clear();
     }
     ZRClient::BookMarkPtr Hold(int64_t id)

@@ -69,47 +69,44 @@ TEST_F(NetProxyBuildingTest, EachRequestSendsItsKeysAndItsReplySeedsTheModelsInO
     const Case cases[] = {
         { "construct", 13011, [](auto& t) { t.net.OnBuildingConstruct(0, t.Farm(), nullptr); },
             R"({"city_id":2001,"building_id":3,"slot_id":2,"building_type":1016,"to_level":1,"jw_id":0,"resource":)" + std::string(NINE_ZEROS) + "}",
-            { "UpdateBuildingNotication", "worker_start", "player_status_change", "player_item_change 4001=1" },
+            { "UpdateBuildingNotication", "worker_start", "resource_change", "player_status_change", "player_item_change 4001=1" },
             "food 49000 wood 49000 gold 500 | 5001_BUILDING_1 1767000000-1767000600 | 1:castle L5, 2:barracks L3, 3:farm L0 | 4001=1" },
         { "upgrade: 13011 as well", 13011, [](auto& t) { t.net.OnBuildingLevelup(7, t.Barracks(), nullptr); },
             R"({"city_id":2001,"building_id":2,"slot_id":1,"building_type":1002,"to_level":3,"jw_id":7,"resource":)" + std::string(NINE_ZEROS) + "}",
-            { "UpdateBuildingNotication", "worker_start", "player_status_change", "player_item_change 4001=1" },
+            { "UpdateBuildingNotication", "worker_start", "resource_change", "player_status_change", "player_item_change 4001=1" },
             "food 49000 wood 49000 gold 500 | 5001_BUILDING_1 1767000000-1767000600 | 1:castle L5, 2:barracks L3, 3:farm L0 | 4001=1" },
         { "cancel: the type goes by name", 13014,
             [](auto& t) { t.net.OnBuildingCancelJob(*t.Hold(5001, WorkerType::BUILDING, { { "b_id", 3 }, { "slot", 2 } })); },
-            R"({"building_id":3,"jw_id":5001,"type":"BUILDING","sub_type":0})", { "UpdateBuildingNotication", "player_status_change" },
+            R"({"building_id":3,"jw_id":5001,"type":"BUILDING","sub_type":0})", { "UpdateBuildingNotication", "resource_change", "player_status_change" },
             "food 50000 wood 50000 gold 500 | 5001_BUILDING_1 0-0 | 1:castle L5, 2:barracks L3, 3:farm L0 | " },
         { "demolish: the reply's building is left alone", 13013, [](auto& t) { t.net.OnBuildingDestruct(0, t.Barracks()); },
-            R"({"city_id":2001,"building_id":2,"jw_id":0})", { "worker_start", "player_status_change" },
+            R"({"city_id":2001,"building_id":2,"jw_id":0})", { "resource_change", "worker_start", "player_status_change" },
             "food 50000 wood 50000 gold 500 | 5002_BUILDING_3 1767000000-1767000300 | 1:castle L5, 2:barracks L3 | " },
         { "instant construction: city, items, toast with the name, then the callback", 13016,
             [](auto& t) { t.net.OnBuildingInstantConstruct(t.Barracks(), 50, [&t] { t.Callback("callback"); }, t.Busy()); },
             R"({"building_id":2,"slot_id":1,"building_type":1002,"to_level":3,"gems":50})",
-            { "UpdateBuildingNotication", "player_status_change", "update_city_defense", "cityStateUpdate",
-                "toast toaster.building.finished building_id=2 building_type=1002 buildname=building.barracks.name gems=50 slot_id=1 to_level=3 | common_tanhao",
-                "callback" },
+            { "UpdateBuildingNotication", "resource_change", "player_status_change", "update_city_defense", "cityStateUpdate", "toast toaster.building.finished building_id=2 building_type=1002 buildname=building.barracks.name gems=50 slot_id=1 to_level=3 | common_tanhao", "callback" },
             "food 50000 wood 50000 gold 450 |  | 1:castle L5, 2:barracks L4 | " },
         { "research: work_id, the id's number, the next level", 13121,
             [](auto& t) { t.net.OnStudyResearch("1001", 0, 5003, nullptr, t.Busy()); },
-            R"({"work_id":5003,"tech_id":1001,"to_level":1,"resource":)" + std::string(NINE_ZEROS) + "}", {},
+            R"({"work_id":5003,"tech_id":1001,"to_level":1,"resource":)" + std::string(NINE_ZEROS) + "}", { "resource_change" },
             "food 48000 wood 48000 gold 500 | 5003_RESEARCH_0 1767000000-1767000900 | 1:castle L5, 2:barracks L3 | " },
         { "instant research", 13122, [](auto& t) { t.net.OnInstantStudyResearch("1001", 0, 30); },
             R"({"tech_id":1001,"to_level":1,"gold":30})",
-            { "player_status_change", "toast toaster.research.research_finished research_name= | ico_research", "player_research_change" },
+            { "player_status_change", "resource_change", "toast toaster.research.research_finished research_name= | ico_research", "player_research_change" },
             "food 50000 wood 50000 gold 470 |  | 1:castle L5, 2:barracks L3 | " },
         { "cancel research: work_id", 13123, [](auto& t) { t.net.OnCancelResearch(5003); }, R"({"work_id":5003})",
-            { "player_status_change" }, "food 50000 wood 50000 gold 500 | 5003_RESEARCH_0 0-0 | 1:castle L5, 2:barracks L3 | " },
+            { "player_status_change", "resource_change" }, "food 50000 wood 50000 gold 500 | 5003_RESEARCH_0 0-0 | 1:castle L5, 2:barracks L3 | " },
         { "collect", 13015, [](auto& t) { t.net.OnResourceCollect(*t.city->City.FindBuilding(1), [&t] { t.Callback("callback"); }); },
-            R"({"building_id":1})", { "UpdateBuildingNotication", "callback" },
+            R"({"building_id":1})", { "UpdateBuildingNotication", "resource_change", "callback" },
             "food 50250 wood 50000 gold 500 |  | 1:castle L5, 2:barracks L3 | " },
         { "speed-up by items: a held job", 13050,
             [](auto& t) { t.net.OnJobWorkerSpeedupByItems(t.Hold(5001, WorkerType::BUILDING), 4001, 1, 0, [&t] { t.Callback("callback"); }); },
-            R"({"jw_id":5001,"item_id":4001,"item_count":1,"gold":0})", { "callback" },
+            R"({"jw_id":5001,"item_id":4001,"item_count":1,"gold":0})", { "resource_change", "callback" },
             "food 50000 wood 50000 gold 500 | 5001_BUILDING_1 1767000000-1767000300 | 1:castle L5, 2:barracks L3 | " },
         { "instant job", 13051, [](auto& t) { t.net.OnInstantJob(t.Hold(5001, WorkerType::BUILDING), 120, 20, [&t] { t.Callback("callback"); }); },
             R"({"jw_id":5001,"time":120,"gems":20})",
-            { "UpdateBuildingNotication", "update_city_defense", "cityStateUpdate", "player_status_change",
-                "toast toaster.research.research_finished research_name= | ico_research", "player_research_change", "callback" },
+            { "UpdateBuildingNotication", "update_city_defense", "cityStateUpdate", "player_status_change", "resource_change", "toast toaster.research.research_finished research_name= | ico_research", "player_research_change", "callback" },
             "food 50000 wood 50000 gold 480 | 5001_BUILDING_1 0-0 | 1:castle L5, 2:barracks L3, 3:farm L1 | " },
         { "unlock a field slot", 13085, [](auto& t) { t.net.OnUnLockFieldAreaSlot(3, [&t] { t.Callback("callback"); }); }, R"({"slot_pos":3})",
             { "update_city_defense", "cityStateUpdate", "toast toaster.unlock.slot | common_tanhao", "callback" },
@@ -130,7 +127,7 @@ TEST_F(NetProxyBuildingTest, EachRequestSendsItsKeysAndItsReplySeedsTheModelsInO
 
 TEST_F(NetProxyBuildingTest, ShortGoldSendsNothingOpensThePurchaseAndOnlyTheInstantJobCallsItsErrorBack)
 {
-    player->player.gold = 10;
+    player->playerVO->gold = 10;
     auto wanting = std::make_shared<NetProxy::Resources>();
     wanting->Set("gold", 11);
     std::vector<std::string> errors;
@@ -166,13 +163,13 @@ TEST_F(NetProxyBuildingTest, AnItemSpeedUpSeedsOnlyAHeldJobAndTellsTheQuestListA
     };
     const Case cases[] = {
         { "a job the city does not hold: nothing seeded, the rest applied", R"({"player_id":1001,"id":5999,"type":10,"end_time":5})", false,
-            { "player_item_change 4001=0", "callback" }, "5001_BUILDING_0 0-1767000600" },
+            { "resource_change", "player_item_change 4001=0", "callback" }, "5001_BUILDING_0 0-1767000600" },
         { "a held quest job tells the quest list", R"({"player_id":1001,"id":5001,"type":80,"end_time":5})", false,
-            { "updateAllianceTaskListNotification", "player_item_change 4001=0", "callback" }, "5001_BUILDING_0 0-1767000600, 5001_ALLIANCE_QUEST_0 0-5" },
+            { "updateAllianceTaskListNotification", "resource_change", "player_item_change 4001=0", "callback" }, "5001_BUILDING_0 0-1767000600, 5001_ALLIANCE_QUEST_0 0-5" },
         { "a stage job of no dragon is only logged", R"({"player_id":1001,"id":6001,"type":303,"end_time":5})", false,
-            { "player_item_change 4001=0", "callback" }, "5001_BUILDING_0 0-1767000600" },
+            { "resource_change", "player_item_change 4001=0", "callback" }, "5001_BUILDING_0 0-1767000600" },
         { "a stage job of a dragon tells it", R"({"player_id":1001,"id":6001,"type":303,"end_time":5})", true,
-            { "update_dragon_status 42", "player_item_change 4001=0", "callback" }, "5001_BUILDING_0 0-1767000600" },
+            { "update_dragon_status 42", "resource_change", "player_item_change 4001=0", "callback" }, "5001_BUILDING_0 0-1767000600" },
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);

@@ -31,7 +31,7 @@ public:
         ember.dragon_type = 1;
         ember.dragon_id = 9101;
         dragons->SeedDragon(ember, false);
-        player->player.fte_step = PlayerProxy::FTE_DONE_STEP;
+        player->playerVO->fte_step = PlayerProxy::FTE_DONE_STEP;
         journal->lines.clear();
     }
     DragonProxy::DragonPtr Ember() const { return dragons->dragonList.at(0); }
@@ -69,18 +69,18 @@ TEST_F(NetProxyDragonTest, EachRequestSendsItsKeysAndItsReplySeedsTheModelsInOrd
             { "update_dragon_status 9101" }, "dragons 1:9101 | gifts 0 |  | food 0 wood 0 gold 500" },
         { "a stage upgrade paid with gold opens its dialog", 13409, [](auto& t) { t.net.UpgradeDragon(11, t.Ember(), 50); },
             R"({"action":11,"dragon_id":9101,"gems":50,"dragon_type":1})",
-            { "player_item_change 4001=1", "update_dragon_status 9101", "show dragon_stage_success_dialog dragon_stage_success smalldetailwindow",
+            { "player_item_change 4001=1", "update_dragon_status 9101", "resource_change", "show dragon_stage_success_dialog dragon_stage_success smalldetailwindow",
                 "hide_dragon_upgrade_buttoneffect" },
             "dragons 1:9101 | gifts 0 | 4001=1 | food 50000 wood 50000 gold 450" },
         { "one paid with 0 gold opens none", 13409, [](auto& t) { t.net.UpgradeDragon(11, t.Ember(), 0); },
-            R"({"action":11,"dragon_id":9101,"gems":0,"dragon_type":1})", { "player_item_change 4001=1", "update_dragon_status 9101" },
+            R"({"action":11,"dragon_id":9101,"gems":0,"dragon_type":1})", { "player_item_change 4001=1", "update_dragon_status 9101", "resource_change" },
             "dragons 1:9101 | gifts 0 | 4001=1 | food 50000 wood 50000 gold 450" },
         { "a step always opens its dialog", 13409, [](auto& t) { t.net.StepDragon(18, t.Ember()); }, R"({"action":18,"dragon_id":9101,"dragon_type":1})",
-            { "update_dragon_status 9101", "show dragon_step_success_dialog dragon_step_success smalldetailwindow" },
+            { "update_dragon_status 9101", "resource_change", "show dragon_step_success_dialog dragon_step_success smalldetailwindow" },
             "dragons 1:9101 | gifts 0 |  | food 50000 wood 50000 gold 500" },
         { "feeding", 13409, [](auto& t) { t.net.FeedDragonXP(16, t.Ember(), 10, 4003, t.Callback()); },
             R"({"action":16,"dragon_id":9101,"gems":10,"item_type":4003,"dragon_type":1})",
-            { "player_item_change 4003=1", "update_dragon_status 9101", "callback" }, "dragons 1:9101 | gifts 0 | 4003=1 | food 50000 wood 50000 gold 490" },
+            { "player_item_change 4003=1", "update_dragon_status 9101", "resource_change", "callback" }, "dragons 1:9101 | gifts 0 | 4003=1 | food 50000 wood 50000 gold 490" },
         { "confirming an upgrade", 13409, [](auto& t) { t.net.ConfirmUpgrade(13, 9101, 1); }, R"({"action":13,"dragon_id":9101,"dragon_type":1})",
             { "update_dragon_status 9101" }, "dragons 1:9101 | gifts 0 |  | food 0 wood 0 gold 500" },
         { "a skill star", 13409, [](auto& t) { t.net.UpgradeSkillStar(14, 2, 9101, 1); }, R"({"action":14,"skill_id":2,"dragon_id":9101,"dragon_type":1})",

@@ -133,14 +133,14 @@ TEST_F(NetProxyLoginChestTest, EachRequestSendsItsKeysAndItsReplySeedsTheModelsI
             { "update_merchant_items", "callback" }, "chests 0 | claim no | merchant none goods 1+0 2-3 | 4003=1 | food 0 wood 0 gold 500" },
         { "buying goods: the rewards, the goods, the fly effect of what was bought, the toast", 13701,
             [](auto& t) { t.net.OnExchangeMerchantItem(9001, 1, 4001, "Axe", 2, { 10, 20, 0 }); }, R"({"monster_id":9001,"merchant_item_id":1})",
-            { "player_item_change 4001=3", "update_merchant_items", "playRewardsEffect at 10,20,0", "toast toaster.item.purchase.successfully count=2 itemname=Axe | common_tanhao" },
+            { "player_item_change 4001=3", "resource_change", "update_merchant_items", "playRewardsEffect at 10,20,0", "toast toaster.item.purchase.successfully count=2 itemname=Axe | common_tanhao" },
             "chests 0 | claim no | merchant none goods 1-1 | 4001=3, 4003=1 | food 50000 wood 50000 gold 480" },
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         Reset();
         items->SeedPlayerItem(4003, 1);
-        player->player.fte_step = PlayerProxy::FTE_DONE_STEP;
+        player->playerVO->fte_step = PlayerProxy::FTE_DONE_STEP;
         ASSERT_TRUE(Handled(c.code, [&] {
             c.call(*this);
             journal->lines.clear();

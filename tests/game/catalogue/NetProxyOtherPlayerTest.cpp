@@ -1,5 +1,7 @@
 // Other players' profiles and a map cell's attack streak through the devserver.
 #include "tests/game/catalogue/CatalogueFixture.h"
+#include "game/map/MapCellVO.h"
+#include "game/map/MapVO.h"
 #include "net/records/MapRecords.h"
 #include "net/records/OtherPlayerRecords.h"
 
@@ -92,21 +94,19 @@ TEST_F(NetProxyOtherPlayerTest, TheAttackStreakGoesToTheLoadedCellOfTheSameObjec
     };
     const Case cases[] = {
         { "the monster's cell", 7001, true, "type 3 attack 1767000000 streak 2" },
-        { "another object on the cell", 7002, true, "type -1 no extra" },
-        { "a cell not loaded", 7001, false, "not loaded" },
+        { "another object on the cell", 7002, true, "type -1 attack 0 streak 0" },
+        { "a cell not loaded", 7001, false, "type -1 attack 0 streak 0" },
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         ResetModels();
         if (c.loaded)
-            map->MapVO().LoadCell(1, 110, 210)->obj_id = c.objectOnCell;
+            map->MapVO()->GetCell(110, 210)->obj_id = c.objectOnCell;
         ASSERT_TRUE(Handled(15005, [&] { net.OnGetHeroAttackStreakInfo(110, 210); }));
         EXPECT_EQ(Body(15005), R"({"x":110,"y":210})");
-        auto cell = map->MapVO().GetCell(1, 110, 210);
-        const std::string text = !cell ? "not loaded"
-            : "type " + std::to_string(cell->obj_type)
-                + (cell->extraInfo ? " attack " + std::to_string(cell->extraInfo->attack_time) + " streak " + std::to_string(cell->extraInfo->streak_level)
-                                   : " no extra");
+        auto cell = map->MapVO()->GetCell(110, 210);
+        const std::string text = "type " + std::to_string(cell->obj_type) + " attack " + std::to_string(cell->extraInfo.attackTime)
+            + " streak " + std::to_string(cell->extraInfo.streakLevel);
         EXPECT_EQ(text, c.cell);
     }
 }

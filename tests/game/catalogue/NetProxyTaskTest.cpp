@@ -1,3 +1,4 @@
+#include "tests/game/catalogue/SocialCatalogueFixture.h"
 #include "tests/support/GameServerFixture.h"
 #include "core/mvc/DefaultNotication.h"
 #include "game/quest/TaskProxy.h"
@@ -105,4 +106,151 @@ TEST_F(NetProxyTaskTest, WithoutAQuestModelTheReplyStillAnnouncesTheLists)
     EXPECT_TRUE(capture->systemErrors.empty());
 }
 
+}
+
+// The quest requests through the devserver: the body each sends, and what the world's reply
+// does to the quest model, the city's jobs, the items and the player, in order.
+
+namespace cataloguetest {
+namespace {
+
+using Lines = std::vector<std::string>;
+
+class NetProxyTaskRequestsTest : public SocialCatalogueTest {
+public:
+    // One kingdom quest (101) and the personal quest 201 at pos 1, to do.
+    void Hold()
+    {
+        ZRServer::ApiTaskVO task;
+        task.id = 101;
+        tasks->initPlayerTasks({ task });
+        ZRServer::ApiAllianceTaskVO quest;
+        quest.pos = 1;
+        quest.mid = 201;
+        ZRServer::GDSAllianceTaskVO row;
+        row.id = 201;
+        row.main_type = 81;
+        tasks->initPlayerTimeTasks({ quest }, { row }, 2);
+        tasks->updateTimeTaskRefreshTime(1, 2);
+    }
+    std::string State() const
+    {
+        std::string kingdom;
+        for (const auto& t : tasks->getPlayerTasks())
+            kingdom += (kingdom.empty() ? "" : ",") + std::to_string(t->id);
+        std::string timed;
+        for (const auto& q : *tasks->getTimeTaskList(2))
+            timed += (timed.empty() ? "" : ",") + std::to_string(q->id) + "@" + std::to_string(q->pos) + ":" + std::to_string(q->Api.status);
+        return "quests " + kingdom + " | timed " + timed + " refresh " + std::to_string(tasks->refreshTime) + " | " + Workers() + " | " + Items()
+            + " | " + Resources();
+    }
+};
+
+TEST_F(NetProxyTaskRequestsTest, EachRequestSendsItsKeysAndItsReplySeedsTheModelsInOrder)
+{
+    struct Case {
+        const char* name;
+        int32_t code;
+        const char* reply; // replaces the world's
+        std::function<void(NetProxyTaskRequestsTest&)> call;
+        std::string body;
+        Lines journal;
+        const char* state;
+    };
+    const Case cases[] = {
+        { "accepting a kingdom quest: the callback first", 13152, nullptr,
+            [](auto& t) { t.net.OnAcceptTask(101, [&t] { t.Callback("callback"); }); }, R"({"mission_id":101})",
+            { "callback", "updateTaskListNotification", "resource_change", "player_item_change 4001=1", "player_status_change" },
+            "quests 102 | timed 201@1:0 refresh 1 |  | 4001=1 | food 50100 wood 50000 gold 500" },
+        { "one list with its rows", 16090, nullptr, [](auto& t) { t.net.OnUpdateTimeTaskList(2); }, R"({"type":2})",
+            { "updateAllianceTaskListNotification" }, "quests 101 | timed 202@1:0 refresh 1767007200 |  |  | food 0 wood 0 gold 500" },
+        { "one list without a list: the refresh time, the notification, the list left", 16090, R"({"refresh":5})",
+            [](auto& t) { t.net.OnUpdateTimeTaskList(2); }, R"({"type":2})", { "updateAllianceTaskListNotification" },
+            "quests 101 | timed 201@1:0 refresh 5 |  |  | food 0 wood 0 gold 500" },
+        { "starting a timed quest: its job, the list, then the callback", 16091, nullptr,
+            [](auto& t) { t.net.OnStartTimeTask(2, 1, [&t] { t.Callback("callback"); }); }, R"({"type":2,"pos_id":1})",
+            { "updateAllianceTaskListNotification", "callback" },
+            "quests 101 | timed 201@1:1 refresh 1767003600 | 5301_PERSONAL_QUEST_0 1767000000-1767000900 |  | food 0 wood 0 gold 500" },
+        { "collecting a timed quest: the callback first, the job, the list, the rewards", 16092, nullptr,
+            [](auto& t) { t.net.OnAcceptTimeTask(2, 1, 5301, [&t] { t.Callback("callback"); }); }, R"({"type":2,"pos_id":1,"jw_id":5301})",
+            { "callback", "updateAllianceTaskListNotification", "resource_change", "player_item_change 4002=1" },
+            "quests 101 | timed  refresh 1767003600 | 5301_PERSONAL_QUEST_0 0-0 | 4002=1 | food 50000 wood 50100 gold 500" },
+        { "collecting with the alliance and the configuration in the reply", 16092,
+            R"({"refresh":9,"alliance":{"id":77,"tag":"DVG"},"rewards":{"player_config":{"id":1001,"name":"DevLord"},"inventory":{"4002":1}}})",
+            [](auto& t) { t.net.OnAcceptTimeTask(2, 1, 5301, [&t] { t.Callback("callback"); }); }, R"({"type":2,"pos_id":1,"jw_id":5301})",
+            { "callback", "update_alliance_info", "player_status_change", "player_item_change 4002=1" },
+            "quests 101 | timed 201@1:0 refresh 9 |  | 4002=1 | food 0 wood 0 gold 500" },
+        { "a refresh for gold: the new list with its rows, the resources, the callback", 16093, nullptr,
+            [](auto& t) { t.net.OnRefreshTimeTaskList(2, 10, [&t] { t.Callback("callback"); }, [&t] { t.Callback("error"); }); },
+            R"({"type":2,"gold":10})", { "updateAllianceTaskListNotification", "resource_change", "callback" },
+            "quests 101 | timed 203@1:0 refresh 1767007200 |  |  | food 50000 wood 50000 gold 490" },
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Reset();
+        Hold();
+        if (c.reply)
+            server.SetReply(c.code, c.reply);
+        ASSERT_TRUE(Handled(c.code, [&] {
+            c.call(*this);
+            journal->lines.clear();
+        }));
+        EXPECT_EQ(Body(c.code), c.body);
+        EXPECT_EQ(journal->lines, c.journal);
+        EXPECT_EQ(State(), c.state);
+    }
+}
+
+TEST_F(NetProxyTaskRequestsTest, ARefreshShortOfGoldSendsNothingAndRunsTheErrorCallbackWhichNoFailedReplyRuns)
+{
+    player->playerVO->gold = 9;
+    EXPECT_EQ(SentBy([&] { net.OnRefreshTimeTaskList(2, 10, [&] { Callback("callback"); }, [&] { Callback("error"); }); }), std::vector<int32_t> {});
+    EXPECT_EQ(journal->lines, (Lines { "gold_not_enough", "error" }));
+
+    player->playerVO->gold = 10;
+    server.SetError(16093, 16001, "no", 2);
+    journal->lines.clear();
+    EXPECT_EQ(SentBy([&] { net.OnRefreshTimeTaskList(2, 10, [&] { Callback("callback"); }, [&] { Callback("error"); }); }),
+        std::vector<int32_t> { 16093 });
+    EXPECT_EQ(journal->lines, Lines {});
+    EXPECT_EQ(capture->netErrors.size(), 1u);
+}
+
+TEST_F(NetProxyTaskRequestsTest, EachFailedReplyTakesItsOwnErrorRoad)
+{
+    struct Case {
+        const char* name;
+        int32_t code;
+        int32_t errorType;
+        std::function<void(NetProxyTaskRequestsTest&)> call;
+        Lines journal;
+        size_t netErrors;
+    };
+    const Case cases[] = {
+        { "starting, an ordinary code: the caller alone", 16091, 1,
+            [](auto& t) { t.net.OnStartTimeTask(2, 1, [&t] { t.Callback("callback"); }, [&t] { t.Callback("error"); }); }, { "error" }, 0 },
+        { "starting, any other: the caller, then the standard handling", 16091, 2,
+            [](auto& t) { t.net.OnStartTimeTask(2, 1, [&t] { t.Callback("callback"); }, [&t] { t.Callback("error"); }); }, { "error" }, 1 },
+        { "collecting: the caller gets the error record", 16092, 1,
+            [](auto& t) {
+                t.net.OnAcceptTimeTask(2, 1, 5301, [&t] { t.Callback("callback"); },
+                    [&t](const NetProxy::Error& e) { t.Callback("error " + std::to_string(e.error_no)); });
+            },
+            { "error 20001" }, 0 },
+        { "accepting a kingdom quest: the caller, and the standard handling always", 13152, 1,
+            [](auto& t) { t.net.OnAcceptTask(101, [&t] { t.Callback("callback"); }, [&t] { t.Callback("error"); }); }, { "error" }, 1 },
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        server.SetError(c.code, 20001, "no", c.errorType);
+        journal->lines.clear();
+        capture->netErrors.clear();
+        EXPECT_EQ(SentBy([&] { c.call(*this); }), std::vector<int32_t> { c.code });
+        EXPECT_EQ(journal->lines, c.journal);
+        EXPECT_EQ(capture->netErrors.size(), c.netErrors);
+        server.ClearError(c.code);
+    }
+}
+
+}
 }

@@ -41,7 +41,7 @@ public:
     std::string State() const
     {
         return "troops " + std::to_string(city->getTotalCityTroop()) + " | " + Workers() + " | hospital " + Hospital() + " | gold "
-            + std::to_string(player->player.gold);
+            + std::to_string(player->playerVO->gold);
     }
     void Callback() { journal->lines.push_back("callback"); }
 
@@ -75,42 +75,39 @@ TEST_F(NetProxyTroopTest, EachRequestSendsItsKeysAndItsReplySeedsTheModelsInOrde
                 t.net.OnTrain(5101, 10, t.Infantry(), resources, t.Busy());
             },
             std::string(R"({"jw_id":5101,"troop_type":10001,"troop_count":10,"resource":{"item_count":3,"food":0,"wood":0,"stone":0,"ore":0,"gold":0,"item_id":0,"item_id2":0,"item_count2":0},"buy_and_use":1})"),
-            { "worker_start" }, "troops 100 | 5101_BARRACKS_0 1767000000-1767000120 | hospital  | gold 500" },
+            { "resource_change", "worker_start" }, "troops 100 | 5101_BARRACKS_0 1767000000-1767000120 | hospital  | gold 500" },
         { "train: no map, nine zeros and no buying", 13021, [](auto& t) { t.net.OnTrain(5101, 10, t.Infantry(), nullptr); },
             std::string(R"({"jw_id":5101,"troop_type":10001,"troop_count":10,"resource":{)") + NINE_ZEROS + R"(},"buy_and_use":0})",
-            { "worker_start" }, "troops 100 | 5101_BARRACKS_0 1767000000-1767000120 | hospital  | gold 500" },
+            { "resource_change", "worker_start" }, "troops 100 | 5101_BARRACKS_0 1767000000-1767000120 | hospital  | gold 500" },
         { "collect the training", 13024, [](auto& t) { t.net.OnTrainCollect(5101, [&t] { t.Callback(); }); }, R"({"jw_id":5101})",
             { "updateTroops", "updateTraps", "player_status_change", "callback" }, "troops 120 | 5101_BARRACKS_0 0-0 | hospital  | gold 500" },
         { "instant training: the toast of what was sent", 13022, [](auto& t) { t.net.OnInstantTrain(10, t.Infantry(), 10, t.Busy()); },
             R"({"troop_type":10001,"troop_count":10,"gems":10})",
-            { "updateTroops", "updateTraps", "player_status_change",
-                "toast toaster.troop.finished num=10 playername=DevLord troopname=troops.10001.name | common_tanhao" },
+            { "updateTroops", "updateTraps", "player_status_change", "resource_change", "toast toaster.troop.finished num=10 playername=DevLord troopname=troops.10001.name | common_tanhao" },
             "troops 110 |  | hospital  | gold 490" },
         { "cancel training: the job stopped, then named", 13023,
             [](auto& t) {
                 t.city->SeedWorker(t.Job(5101, WorkerType::BARRACKS, 1767000120), false);
                 t.net.OnTrainCancel(5101);
             },
-            R"({"jw_id":5101})", { "player_status_change", "cancelWorker 5101" }, "troops 100 | 5101_BARRACKS_0 0-0 | hospital  | gold 500" },
+            R"({"jw_id":5101})", { "player_status_change", "resource_change", "cancelWorker 5101" }, "troops 100 | 5101_BARRACKS_0 0-0 | hospital  | gold 500" },
         { "heal", 13071, [](auto& t) { t.net.OnHeal(5201, t.Wounded({ { 10001, 5 } }), nullptr); },
             std::string(R"({"jw_id":5201,"cure_troops":{"10001":5},"resource":{)") + NINE_ZEROS + R"(},"buy_and_use":0})",
-            { "updateTroops", "updateHospitalTroops", "worker_start" },
+            { "resource_change", "updateTroops", "updateHospitalTroops", "worker_start" },
             "troops 100 | 5201_HOSPITAL_0 1767000000-1767000060 | hospital 10001 held 3 | gold 500" },
         { "heal: counts below 1 are left out", 13071, [](auto& t) { t.net.OnHeal(5201, t.Wounded({ { 10001, 0 }, { 10002, 0 } }), nullptr); },
             std::string(R"({"jw_id":5201,"cure_troops":{},"resource":{)") + NINE_ZEROS + R"(},"buy_and_use":0})",
-            { "updateTroops", "updateHospitalTroops", "worker_start" },
+            { "resource_change", "updateTroops", "updateHospitalTroops", "worker_start" },
             "troops 100 | 5201_HOSPITAL_0 1767000000-1767000060 | hospital 10001 held 3 | gold 500" },
         { "instant heal: the toast counts what the city gained", 13074, [](auto& t) { t.net.OnInstantHeal(t.Wounded({ { 10001, 5 } }), 5, t.Busy()); },
             R"({"gems":5,"cure_troops":{"10001":5}})",
-            { "updateTroops", "updateHospitalTroops", "updateTroops", "toast toaster.hospital.heal_finished count=25 | ico_hospital",
-                "player_status_change" },
+            { "resource_change", "updateTroops", "updateHospitalTroops", "updateTroops", "toast toaster.hospital.heal_finished count=25 | ico_hospital", "player_status_change" },
             "troops 125 |  | hospital  | gold 495" },
         { "collect the healed", 13073, [](auto& t) { t.net.OnHospitalCollect(5201, [&t] { t.Callback(); }); }, R"({"jw_id":5201})",
             { "updateTroops", "player_status_change", "callback" }, "troops 120 | 5201_HOSPITAL_0 0-0 | hospital  | gold 500" },
         { "dismiss in the city: the toast of what was sent", 13025, [](auto& t) { t.net.OnDismissTroopInCity({ 10001, 5 }); },
             R"({"utype":10001,"ucount":5})",
-            { "updateTroops", "updateTraps", "player_status_change",
-                "toast toaster.troop.dismiss num=5 playername=DevLord troopname=troops.10001.name | common_tanhao" },
+            { "updateTroops", "updateTraps", "resource_change", "player_status_change", "toast toaster.troop.dismiss num=5 playername=DevLord troopname=troops.10001.name | common_tanhao" },
             "troops 115 |  | hospital  | gold 500" },
         { "dismiss wounded", 13072, [](auto& t) { t.net.OnDismissTroopWounded(10001, 1); }, R"({"utype":10001,"ucount":1})",
             { "updateTroops", "updateHospitalTroops" }, "troops 100 |  | hospital 10001 held 2 | gold 500" },
@@ -203,7 +200,7 @@ TEST_F(NetProxyTroopTest, ShortGoldOrNoListSendsNothingAndShowsNoIndicator)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        player->player.gold = c.gold;
+        player->playerVO->gold = c.gold;
         journal->lines.clear();
         EXPECT_EQ(SentBy([&] { c.call(*this); }), std::vector<int32_t> {});
         EXPECT_EQ(journal->lines, c.journal);

@@ -15,7 +15,7 @@ public:
     {
         CatalogueTest::SetUp();
         ResetModels();
-        player->player.food = 1;
+        player->playerVO->food = 1;
         journal->lines.clear();
     }
     void TearDown() override
@@ -69,14 +69,14 @@ TEST_F(NetProxyWheelTest, EachRequestSendsItsKeysAndItsReplyReachesTheCaller)
             "{}", { "callback chips 18" }, " | food 1 wood 0 gold 500" },
         { "the second jackpot: items and resources at once", 13197,
             [](auto& t) { t.net.activeWheelGame2ndJackpot([&t](const ZRServer::ActiveWheelGame2ndJackpotVO& r) { t.journal->lines.push_back("callback " + std::to_string(r.player_jackpot)); }); },
-            "{}", { "callback 200" }, " | food 50000 wood 60000 gold 500" },
+            "{}", { "resource_change", "callback 200" }, " | food 50000 wood 60000 gold 500" },
         { "the rating reward", 13322, [](auto& t) { t.net.OnRateReward(1, [&t] { t.journal->lines.push_back("callback"); }); }, R"({"review_type":1})",
             { "callback" }, " | food 1 wood 0 gold 500" },
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         ResetModels();
-        player->player.food = 1;
+        player->playerVO->food = 1;
         ASSERT_TRUE(Handled(c.code, [&] {
             c.call(*this);
             journal->lines.clear();
@@ -95,9 +95,9 @@ TEST_F(NetProxyWheelTest, ASpinAppliesItsItemsAtOnceAndItsResourcesThreeSecondsL
     EXPECT_TRUE(called);
     EXPECT_EQ(State(), "4002=1 | food 1 wood 0 gold 500") << "the items at once";
     Advance(2.5);
-    EXPECT_EQ(player->player.food, 1) << "before 3 s";
+    EXPECT_EQ(player->playerVO->food, 1) << "before 3 s";
     Advance(1.0);
-    EXPECT_EQ(player->player.food, 70000) << "after 3 s";
+    EXPECT_EQ(player->playerVO->food, 70000) << "after 3 s";
 }
 
 TEST_F(NetProxyWheelTest, AchievementRepliesWithoutTheirListDoNotCallBack)

@@ -46,8 +46,8 @@ protected:
         facade.RegisterProxy(city);
         facade.RegisterProxy(player);
         facade.RegisterMediator(names);
-        player->player.player_id = 1001;
-        player->player.alliance_id = 77;
+        player->playerVO->id = 1001;
+        player->playerVO->setAllianceID(77);
     }
     void TearDown() override
     {

@@ -271,3 +271,31 @@ TEST_F(EquipProxyTest, IconLoadGivesTheDefaultFirstThenTheBundleOrBuiltInPicture
 }
 
 }
+
+TEST_F(EquipProxyTest, TheRewardRowReadsGemLevelsQualityAndTheIconBackground)
+{
+    GDSManager::Instance()->SetGDSText(GDS::GDS_equip_gem, "GEM_ID,GEM_CLASS,GEM_CLASS_NAME,SHAPE,GEM_BUFF,GEM_POWER,GEM_LEVEL,COMPOSE_TO_ID\n"
+                                                           "10503,105,gem.ruby,1,\"[{1010011,3.5}]\",15,3,10504\n"
+                                                           "10504,105,gem.ruby,1,\"[{1010011,4.5}]\",20,4,0\n");
+    IEquipDisplay& display = *equip;
+    EXPECT_TRUE(display.isGem(10504));
+    EXPECT_EQ(display.getGemLevel(10504), 4);
+    EXPECT_EQ(display.getGemLevel(10503), 3);
+    EXPECT_FALSE(display.isGem(40101));
+    EXPECT_EQ(display.getGemLevel(40101), 0);
+
+    EXPECT_EQ(display.equipQuality(display.getNewEquipVO(2001).record), 3);
+    EXPECT_EQ(display.equipQuality(display.getNewEquipVO(1001).record), 1);
+    EXPECT_EQ(display.equipQuality({}), 0);
+    EXPECT_EQ(display.equipQuality(std::make_shared<ZRClient::EquipVO>()), 0) << "no equipment row";
+
+    auto background = std::make_shared<engine::Texture2D>(1, 1);
+    engine::Resources::Register<engine::Texture2D>("Textures/Equip/equip_icon_bg", background);
+    EXPECT_EQ(display.loadIcoBGTexture(), background);
+}
+
+TEST_F(EquipProxyTest, WithoutTheGemTableNoIdIsAGem)
+{
+    EXPECT_FALSE(equip->isGem(10503));
+    EXPECT_EQ(equip->getGemLevel(10503), 0);
+}

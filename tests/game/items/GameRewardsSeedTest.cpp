@@ -42,14 +42,14 @@ TEST_F(GameRewardsSeedTest, TheBlockSeedsItemsResourcesAndConfigurationEachWhenP
     block.player_resource = std::make_shared<ZRServer::ApiResourceVO>();
     block.player_resource->gold = 77;
     rewards->SeedRewards(block);
-    EXPECT_EQ(player->player.gold, 77);
+    EXPECT_EQ(player->playerVO->gold, 77);
     EXPECT_TRUE(names->seen.empty());
     block.inventory = { { "4001", 2 } };
     block.player_config = std::make_shared<ZRServer::ApiPlayerConfig>();
     block.player_config->name = "DevLord";
     rewards->SeedRewards(block);
     EXPECT_EQ(items->getPlayerItemCount(4001), 2);
-    EXPECT_EQ(player->player.player_name, "DevLord");
+    EXPECT_EQ(player->playerVO->name, "DevLord");
     EXPECT_EQ(names->seen, (std::vector<std::string> { "player_item_change", "player_status_change" }));
 }
 

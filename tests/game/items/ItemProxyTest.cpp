@@ -170,8 +170,8 @@ TEST_F(ItemProxyTest, SeedingAppliesNewCountsAndNotifiesOncePerChange)
 TEST_F(ItemProxyTest, NewItemMarkersFollowGainsPerPlayerAndSurviveARestart)
 {
     auto player = std::make_shared<PlayerProxy>();
-    player->player.player_id = 1234;
     ZR::MVC::Facade::Instance().RegisterProxy(player);
+    player->playerVO->id = 1234;
     const std::string key = "1234_40101";
 
     items->SeedPlayerItem(40101, 2);
@@ -402,4 +402,44 @@ TEST_F(ItemProxyTest, RewardBlockChangesAreComparedBeforeSeedingAndAppliedPartBy
     EXPECT_EQ(equipChanges->count, 1);
 }
 
+}
+
+TEST_F(ItemProxyTest, TheRewardRowReadsIdQualityIconAndFrameOfARecord)
+{
+    auto& facade = ZR::MVC::Facade::Instance();
+    facade.RemoveProxy(GDSManager::NAME);
+    auto gds = std::make_shared<GDSManager>();
+    gds->SetGDSText(GDS::GDS_items, std::string(ITEMS) + "10503,10,1,item.ruby,icon_ruby,,,,,1,0,0,,0,0\n");
+    gds->SetGDSText(GDS::GDS_equip_material, "MATERIAL_ID,MATERIAL_TYPE,MATERIAL_QUALITY,MATERIAL_WEIGHT,COMPOSE_TO_ID\n500,5,4,100,0\n");
+    gds->SetGDSText(GDS::GDS_equip_gem, "GEM_ID,GEM_CLASS,GEM_CLASS_NAME,SHAPE,GEM_BUFF,GEM_POWER,GEM_LEVEL,COMPOSE_TO_ID\n"
+                                        "10503,105,gem.ruby,1,\"[{1010011,3.5}]\",15,3,10504\n");
+    facade.RegisterProxy(gds);
+    const auto frame = Texture("Textures/Item/material_icon_bg");
+    auto display = IItemDisplay::Instance();
+    ASSERT_TRUE(display);
+
+    struct Case {
+        int32_t id;
+        int32_t quality;
+        std::string icon;
+        bool framed;
+    } cases[] = {
+        { 500, 4, "Textures/Item/icon_stone", true }, // a material: its material quality
+        { 10503, 3, "Textures/Item/icon_ruby", true }, // a gem: its level
+        { 40101, 0, "Textures/Item/icon_rename", false },
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.id);
+        const auto record = display->getGdsItemVO(c.id).record;
+        const auto facts = display->itemFacts(record);
+        ASSERT_TRUE(facts);
+        EXPECT_EQ(facts->id, c.id);
+        EXPECT_EQ(facts->quality, c.quality);
+        EXPECT_EQ(facts->icoPath, c.icon);
+        EXPECT_EQ(display->loadIcoBGTexture(record), c.framed ? frame : nullptr);
+    }
+    EXPECT_FALSE(display->itemFacts({}));
+    EXPECT_FALSE(display->itemFacts(std::string("40101")));
+    EXPECT_FALSE(display->itemFacts(ItemPtr()));
+    EXPECT_EQ(display->loadIcoBGTexture(std::any(7)), nullptr);
 }

@@ -20,8 +20,8 @@ protected:
     {
         ZR::MVC::Facade::Instance().RemoveProxy(PlayerProxy::NAME);
         auto player = std::make_shared<PlayerProxy>();
-        player->player.fte_step = step;
         ZR::MVC::Facade::Instance().RegisterProxy(player);
+        player->playerVO->fte_step = step;
     }
 };
 

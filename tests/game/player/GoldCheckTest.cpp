@@ -91,7 +91,7 @@ TEST_F(GoldCheckTest, ShortGoldOpensThePurchaseViewOnlyWhenAsked)
         SCOPED_TRACE(testing::Message() << c.gold << " gold for " << c.need << " open " << c.openPayment);
         watcher->goldShort = 0;
         watcher->purchaseViews = 0;
-        player->player.gold = c.gold;
+        player->playerVO->gold = c.gold;
         EXPECT_EQ(player->HasEnoughGold(c.need, c.openPayment), c.enough);
         EXPECT_EQ(watcher->goldShort, c.shortNotes);
         EXPECT_EQ(watcher->purchaseViews, c.shortNotes);
@@ -101,7 +101,7 @@ TEST_F(GoldCheckTest, ShortGoldOpensThePurchaseViewOnlyWhenAsked)
 TEST_F(GoldCheckTest, TheMuteToastShowsTheEndAsLocalTime)
 {
     Service<II18n>::Install(std::make_shared<Texts>());
-    player->player.forbid_chat_endtime = 1700000000;
+    player->banEndtime = 1700000000;
     player->ShowSilence();
     EXPECT_TRUE(watcher->toasts.empty()) << "no toast proxy, no toast";
     ZR::MVC::Facade::Instance().RegisterProxy(std::make_shared<ToasterProxy>());

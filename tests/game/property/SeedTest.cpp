@@ -195,6 +195,36 @@ TEST_F(PropertySeedTest, SkillSeedingMergesBothTreesAndAnEmptyMapClearsThem)
     }
 }
 
+TEST_F(PropertySeedTest, ResettingSkillsLeavesBothTreesAsTheMapSaysAndWithdrawsWhatItLacks)
+{
+    struct Case {
+        const char* name;
+        Levels reset;
+        Levels normal, monster;
+        int32_t normalPoints, monsterPoints;
+        std::optional<float> attack, hero;
+    };
+    const Case cases[] = {
+        { "the map lacks both: both withdrawn", {}, {}, {}, 0, 0, std::nullopt, std::nullopt },
+        { "a changed level is seeded, the missing tree withdrawn", { { "1001", 1 } }, { { "1001", 1 } }, {}, 1, 0, 1.0f, std::nullopt },
+        { "unchanged levels stay", { { "1001", 2 }, { "2001", 1 } }, { { "1001", 2 } }, { { "2001", 1 } }, 2, 1, 2.0f, 5.0f },
+        { "level 0 in the map withdraws too", { { "1001", 0 }, { "2001", 1 } }, {}, { { "2001", 1 } }, 0, 1, std::nullopt, 5.0f },
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        skills->SeedPlayerSkills({ { "1001", 2 }, { "2001", 1 } });
+        heard->count.clear();
+        skills->ResetPlayerSkills(c.reset);
+        EXPECT_EQ(skills->getPlayerNormalSkills(), c.normal);
+        EXPECT_EQ(skills->getPlayerMonsterSkills(), c.monster);
+        EXPECT_EQ(skills->normalSkillPoints, c.normalPoints);
+        EXPECT_EQ(skills->monsterSkillPoints, c.monsterPoints);
+        EXPECT_EQ(Entry(TROOP_ATTACK, Source::SKILL, 1001), c.attack);
+        EXPECT_EQ(Entry(HERO_ATTACK, Source::SKILL, 2001), c.hero);
+        EXPECT_EQ(heard->Of(DefaultNotication::PLAYER_SKILL_CHANGE), 1);
+    }
+}
+
 TEST_F(PropertySeedTest, ResearchSeedingNotifiesOncePerCallAndToastsOnlyLaterChanges)
 {
     struct Step {

@@ -118,6 +118,83 @@ TEST_F(TaskProxyTest, TheKingdomQuestsAreRebuiltInServerOrderWithoutIdZeroAndAnn
     EXPECT_EQ(updates->tasks, 3);
 }
 
+TEST_F(TaskProxyTest, MergingKingdomQuestsGoesByPositionReseedingInPlaceAppendingAndTrimming)
+{
+    struct Case {
+        const char* name;
+        std::vector<ZRServer::ApiTaskVO> update;
+        std::vector<int32_t> ids;
+        bool sameFirst;
+    };
+    const Case cases[] = {
+        { "the same length: re-seeded in place", { Task(4), Task(5), Task(6) }, { 4, 5, 6 }, true },
+        { "longer: the rest appended", { Task(1), Task(2), Task(3), Task(8) }, { 1, 2, 3, 8 }, true },
+        { "shorter: the rest trimmed, id 0 taking no place", { Task(0), Task(3) }, { 3 }, true },
+        { "empty: all trimmed", {}, {}, false },
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        tasks->initPlayerTasks({ Task(1), Task(2), Task(3) });
+        const auto first = tasks->getPlayerTasks().front();
+        updates->tasks = 0;
+        tasks->updatePlayerTasks(c.update);
+        std::vector<int32_t> ids;
+        for (const auto& t : tasks->getPlayerTasks())
+            ids.push_back(t->id);
+        EXPECT_EQ(ids, c.ids);
+        EXPECT_EQ(!tasks->getPlayerTasks().empty() && tasks->getPlayerTasks().front() == first, c.sameFirst);
+        EXPECT_EQ(updates->tasks, 1);
+    }
+}
+
+TEST_F(TaskProxyTest, MergingATimedListGoesByPositionAndAddsUnlistedQuestsOnlyWithTheirRows)
+{
+    struct Case {
+        const char* name;
+        std::vector<Timed> update;
+        bool rows;
+        std::vector<std::string> quests; // mid/row id@pos, in the list's order
+    };
+    // Held: mid 11 at pos 1, 12 at pos 2, 13 at pos 3, all to do.
+    const Case cases[] = {
+        { "re-seeded by pos with the new rows", { { 21, 1, 0, 0 }, { 12, 2, 0, 0 }, { 13, 3, 0, 0 } }, true,
+            { "21/21@1", "12/12@2", "13/13@3" } },
+        { "without rows a quest keeps its row", { { 21, 1, 0, 0 }, { 12, 2, 0, 0 }, { 13, 3, 0, 0 } }, false,
+            { "21/11@1", "12/12@2", "13/13@3" } },
+        { "server order moves quests into place, then the list sorts", { { 13, 3, 1, 0 }, { 11, 1, 0, 0 } }, false,
+            { "13/13@3", "11/11@1" } },
+        { "claimed records leave their quests out", { { 11, 1, 2, 0 }, { 12, 2, 0, 0 } }, false, { "12/12@2" } },
+        { "an unlisted pos is added with its row", { { 11, 1, 0, 0 }, { 14, 4, 0, 0 } }, true, { "11/11@1", "14/14@4" } },
+        { "an unlisted pos without rows is not made", { { 14, 4, 0, 0 } }, false, { "11/11@1" } },
+        { "a repeated pos takes no placed quest away", { { 11, 1, 0, 0 }, { 15, 1, 0, 0 } }, false, { "11/11@1", "12/12@2" } },
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        InitTimed(2, { { 11, 1, 0, 0 }, { 12, 2, 0, 0 }, { 13, 3, 0, 0 } });
+        updates->timed = 0;
+        std::vector<ApiAllianceTaskVO> list;
+        std::vector<GDSAllianceTaskVO> gds;
+        for (const Timed& q : c.update) {
+            ApiAllianceTaskVO r;
+            r.mid = q.mid;
+            r.pos = q.pos;
+            r.status = q.status;
+            list.push_back(r);
+            GDSAllianceTaskVO g;
+            g.id = q.mid;
+            gds.push_back(g);
+        }
+        tasks->updatePlayerTimeTasks(list, c.rows ? &gds : nullptr, 2);
+        std::vector<std::string> quests;
+        for (const auto& q : *tasks->getTimeTaskList(2))
+            quests.push_back(std::to_string(q->id) + "/" + std::to_string(q->Gds.id) + "@" + std::to_string(q->pos));
+        EXPECT_EQ(quests, c.quests);
+        EXPECT_EQ(updates->timed, 1);
+    }
+    tasks->updatePlayerTimeTasks({}, nullptr, 9);
+    EXPECT_EQ(updates->timed, 1) << "an unknown list type changes and announces nothing";
+}
+
 TEST_F(TaskProxyTest, ATimedListLeavesOutListedQuestsAndSortsStartedThenByHelpAndPosition)
 {
     struct Case {

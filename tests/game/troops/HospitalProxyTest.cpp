@@ -21,7 +21,7 @@ protected:
             facade.RegisterProxy(p);
         gametest::RegisterToasts(toasts);
         facade.RegisterMediator(names);
-        player->player.player_name = "DevLord";
+        player->playerVO->name = "DevLord";
     }
     void TearDown() override
     {

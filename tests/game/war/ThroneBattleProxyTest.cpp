@@ -99,6 +99,8 @@ TEST_F(ThroneBattleProxyTest, DetailsAreKeptPerKingdomAndAFreshOneReplacesTheOld
     ASSERT_NE(throne->FindThrone(2)->detail, nullptr);
     EXPECT_EQ(throne->FindThrone(2)->detail->alliance_tag, "NEW");
     EXPECT_EQ(throne->FindThrone(2)->detail->state, 3);
+    EXPECT_EQ(throne->FindThrone(2)->state, 3) << "the record reads its state from the details";
+    EXPECT_TRUE(throne->FindThrone(2)->IsPeace());
     EXPECT_EQ(throne->FindThrone(1)->detail->alliance_tag, "MINE");
     detail.alliance_tag = "LATER";
     EXPECT_EQ(throne->FindThrone(1)->detail->alliance_tag, "MINE") << "the proxy keeps a copy";

@@ -78,7 +78,11 @@ std::string TableName(const ::testing::TestParamInfo<Table>& info)
 TEST_P(EveryRecord, TheDescriptionCoversEveryMember)
 {
     const Table& t = GetParam();
-    ASSERT_FALSE(t.members.empty()) << t.type;
+    if (t.members.empty()) {
+        // A reply without fields (EmptyClassVo) has room for none.
+        EXPECT_EQ(t.size, 1u) << t.type << ": members, none described";
+        return;
+    }
     std::vector<Member> byOffset = t.members;
     std::stable_sort(byOffset.begin(), byOffset.end(), [](const Member& a, const Member& b) { return a.offset < b.offset; });
     size_t end = 0;

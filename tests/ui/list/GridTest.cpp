@@ -46,6 +46,8 @@ public:
     void setSubTextColor(engine::UILabel&) override { }
     void loadItemIconTexture2D(const std::string&, std::function<void(std::shared_ptr<engine::Texture>)>, engine::Component*) override { }
     std::string itemDesc(int32_t id) override { return "desc of " + std::to_string(id); }
+    std::optional<ItemFacts> itemFacts(const std::any&) override { return std::nullopt; }
+    std::shared_ptr<engine::Texture> loadIcoBGTexture(const std::any&) override { return nullptr; }
     void cacheGridItem(int32_t, const std::vector<std::shared_ptr<engine::SceneObject>>& childList, const std::shared_ptr<engine::SceneObject>&) override
     {
         disposed += static_cast<int>(childList.size());

@@ -1,0 +1,33 @@
+#pragma once
+#include "core/mvc/Mediator.h"
+#include "core/scene/SceneState.h"
+#include "engine/SceneObject.h"
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <string_view>
+
+class Chrome;
+
+// The HUD's mediator. Holds so far the level-up panel's turns: a level-up panel one
+// second after it is asked for, the flow again on every switch between city and map,
+// and the next queued player level when the dragon's level-up dialog closes.
+class ChromeMediator final : public ZR::MVC::Mediator {
+public:
+    static constexpr std::string_view NAME = "ChromeMediator";
+    // Seconds between the request and the panel.
+    static constexpr float LEVELUP_DELAY = 1;
+
+    explicit ChromeMediator(const std::shared_ptr<::Chrome>& view);
+    // The view; null once it is destroyed.
+    std::shared_ptr<::Chrome> Chrome() const { return m_view.Get(); }
+
+    ZR::MVC::NotificationInterests ListNotificationInterests() override;
+
+    void SwitchChromeView(SceneState state);
+    void ShowPlayerLevelup(int32_t to);
+    void OnCloseWindow(const std::string& windowId);
+
+private:
+    engine::Weak<::Chrome> m_view;
+};

@@ -1,0 +1,124 @@
+#include "game/player/PlayerTemplates.h"
+#include "content/resources/PrefabLib.h"
+#include "core/mvc/__RegisterMediator.h"
+#include "engine/Resources.h"
+#include "engine/SceneObject.h"
+#include "engine/input/Collider.h"
+#include "engine/tween/TweenPosition.h"
+#include "engine/ui/UIButton.h"
+#include "engine/ui/UILabel.h"
+#include "engine/ui/UISprite.h"
+#include "engine/ui/UITexture.h"
+#include "game/player/PlayerLevelupItem.h"
+#include "game/player/PlayerLevelupView.h"
+#include "ui/frame/ContentID.h"
+#include "ui/frame/FrameTemplates.h"
+
+using engine::SceneObject;
+using Obj = std::shared_ptr<SceneObject>;
+
+namespace {
+
+// Where the HUD's panel waits while hidden; it slides to the HUD's centre.
+constexpr engine::Vector3 HUD_HIDDEN_AT { 0, 800, 0 };
+constexpr float SLIDE_SECONDS = 0.3f;
+
+Obj Child(const Obj& parent, const std::string& name, engine::Vector3 at = {})
+{
+    auto o = SceneObject::Create(name, parent);
+    o->SetLocalPosition(at);
+    return o;
+}
+
+std::shared_ptr<engine::UILabel> Label(const Obj& parent, const std::string& name, engine::Vector3 at)
+{
+    auto label = Child(parent, name, at)->AddComponent<engine::UILabel>();
+    label->SetFontSize(24);
+    label->SetOverflow(engine::UILabel::Overflow::ResizeFreely);
+    return label;
+}
+
+std::shared_ptr<engine::UITexture> Picture(const Obj& parent, const std::string& name, engine::Vector3 at, int size)
+{
+    auto picture = Child(parent, name, at)->AddComponent<engine::UITexture>();
+    picture->SetDimensions(size, size);
+    return picture;
+}
+
+// One reward cell: its fields are set before it wakes.
+Obj BuildCell(const Obj& parent)
+{
+    auto root = Child(parent, "itemPrefab");
+    auto cell = std::make_shared<PlayerLevelupItem>();
+    cell->quality = Picture(root, "quality", {}, 90);
+    cell->ico = Picture(root, "ico", {}, 80);
+    cell->name = Label(root, "name", { 0, -60, 0 });
+    cell->number = Label(root, "number", { 30, -30, 0 });
+    root->Attach(cell);
+    return root;
+}
+
+void BuildLevelup(const Obj& root, bool hud)
+{
+    auto view = std::make_shared<PlayerLevelupView>();
+    Child(root, "bg")->AddComponent<engine::UISprite>()->SetDimensions(600, 560);
+    view->levelStringLabel = Label(root, "levelStringLabel", { 228, -40, 0 });
+    view->icoTexture = Picture(root, "icoTexture", { 100, -160, 0 }, 120);
+    view->levelLabel = Label(root, "levelLabel", { 100, -240, 0 });
+    view->powerLabel = Label(root, "powerLabel", { 230, -120, 0 });
+    view->powerValueLabel = Label(root, "powerValueLabel", { 400, -120, 0 });
+    view->skillPointLabel = Label(root, "skillPointLabel", { 230, -170, 0 });
+    view->skillPointValueLabel = Label(root, "skillPointValueLabel", { 400, -170, 0 });
+    view->monsterSkillPointLabel = Label(root, "monsterSkillPointLabel", { 230, -220, 0 });
+    view->monsterSkillPointValueLabel = Label(root, "monsterSkillPointValueLabel", { 400, -220, 0 });
+    view->rewardTitleLabel = Label(root, "rewardTitleLabel", { 228, -330, 0 });
+    view->itemPrefab = BuildCell(root);
+
+    auto claim = Child(root, "btnClaim", { 228, -530, 0 });
+    auto bg = claim->AddComponent<engine::UISprite>();
+    bg->SetDimensions(PlayerLevelupView::CLAIM_MIN_WIDTH, 60);
+    view->claimBg = bg;
+    auto box = claim->AddComponent<engine::BoxCollider>();
+    box->SetSize({ static_cast<float>(PlayerLevelupView::CLAIM_MIN_WIDTH), 60, 0 });
+    view->claimBox = box;
+    auto button = claim->AddComponent<engine::UIButton>();
+    engine::EventDelegate::Add(button->OnClick, { view, "clickClose" });
+    view->lblClaim = Label(claim, "lblClaim", {});
+
+    auto tween = root->AddComponent<engine::TweenPosition>();
+    tween->To = {};
+    tween->Duration = SLIDE_SECONDS;
+    tween->SetEnabled(false);
+    engine::EventDelegate::Add(tween->OnFinished, { view, "OnTweenFinish" });
+    view->tweenPos = tween;
+
+    if (hud)
+        root->SetLocalPosition(HUD_HIDDEN_AT);
+    root->Attach(view);
+    if (!hud)
+        root->AddComponent<__RegisterMediator>();
+}
+
+std::string ContentPath() { return FrameTemplates::ContentPath(ContentID::PLAYERLEVELUPVIEW_CONTENT); }
+
+}
+
+void PlayerTemplates::Register()
+{
+    engine::Resources::RegisterTemplate(ContentPath(), [](const Obj& root) { BuildLevelup(root, false); });
+    engine::Resources::RegisterTemplate(std::string(HUD_LEVELUP), [](const Obj& root) { BuildLevelup(root, true); });
+}
+
+void PlayerTemplates::AddTo(PrefabLib& lib) { lib.windows.push_back({ std::string(ContentID::PLAYERLEVELUPVIEW_CONTENT), ContentPath() }); }
+
+std::shared_ptr<PlayerLevelupView> PlayerTemplates::BuildHudLevelup(const Obj& parent)
+{
+    const auto tmpl = engine::Resources::LoadTemplate(std::string(HUD_LEVELUP));
+    if (!tmpl)
+        return nullptr;
+    auto root = SceneObject::Instantiate(*tmpl, parent);
+    auto view = root->GetComponent<PlayerLevelupView>();
+    // The floating layer holds it hidden until a level-up shows it.
+    root->SetActive(false);
+    return view;
+}

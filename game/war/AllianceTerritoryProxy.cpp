@@ -1,0 +1,19 @@
+#include "game/war/AllianceTerritoryProxy.h"
+#include "core/map/MapGeometry.h"
+#include "game/map/MapCellVO.h"
+#include "game/map/MapProxy.h"
+#include "game/map/MapVO.h"
+#include "game/war/AllianceBuildingVO.h"
+
+bool AllianceTerritoryProxy::IsInAllianceCityRange(const ZRClient::MapCellVO& cell) const
+{
+    const auto map = MapProxy::Instance();
+    if (!map)
+        return false;
+    for (const auto& area : map->MapVO()->GetAllianceBuildingTerritory()) {
+        const auto& building = area.vo ? area.vo->building : nullptr;
+        if (building && building->IsCity() && Utils::IsInViewPoint(building->x, building->y, cell.localX, cell.localY, 1))
+            return true;
+    }
+    return false;
+}

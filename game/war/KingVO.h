@@ -1,0 +1,16 @@
+#pragma once
+#include "game/alliance/AllianceBadgeVO.h"
+#include <cstdint>
+#include <string>
+
+// The king: the alliance that holds a throne and its leader, or a king of the past.
+struct KingVO {
+    int32_t playerId { 0 };
+    std::string playerName;
+    int32_t avatar { 0 };
+    int64_t allianceId { 0 };
+    std::string allianceTag;
+    std::string allianceName;
+    int32_t crowntime { 0 };
+    ZRClient::AllianceBadgeVO badgeVO;
+};

@@ -1,0 +1,15 @@
+#pragma once
+#include <any>
+#include <cstdint>
+
+// What the equipment detail dialog opens on: a piece of equipment or an item (a gem),
+// as the equipment and item models hand out their records; an empty one is none.
+struct EquipmentDetailData final {
+    // The kinds the reward row opens the dialog with.
+    static constexpr int32_t TYPE_REWARD_EQUIP = 2;
+    static constexpr int32_t TYPE_REWARD_GEM = 3;
+
+    std::any equipVO;
+    std::any itemVO;
+    int32_t type { 0 };
+};
