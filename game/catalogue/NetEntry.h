@@ -85,6 +85,8 @@ struct NetEntryInfo {
     std::vector<NetKey> keys {};
     NetGold gold {};
     NetBusy busy { NetBusy::None };
+    // Send only: no argument map at all, the body goes as null (the entry has no keys).
+    bool withoutArgs { false };
 };
 
 template <typename R>
@@ -347,7 +349,10 @@ public:
         auto onReply = std::function<void(const R&)>([call](const R& reply) { call->Run(reply); });
         switch (m_entry.road) {
         case NetRoad::Send:
-            NetRequest::Send<R>(m_entry.code, std::move(wire), std::move(onReply), call->m_onError, vo);
+            if (m_entry.withoutArgs)
+                NetRequest::SendWithoutArgs<R>(m_entry.code, std::move(onReply), call->m_onError, vo);
+            else
+                NetRequest::Send<R>(m_entry.code, std::move(wire), std::move(onReply), call->m_onError, vo);
             break;
         case NetRoad::Send1:
             NetRequest::Send1<R>(m_entry.code, std::move(wire), std::move(onReply), call->m_onError1, call->m_onErrorNo, vo);

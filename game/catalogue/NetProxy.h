@@ -15,8 +15,22 @@
 
 struct NetIndicatorVO;
 
+class DragonVO;
+
+enum class MarchSubType : int32_t;
+
 namespace ZRServer {
+struct APiThroneTroopInfo;
+struct ActiveWheelGame2ndJackpotVO;
+struct ReceiveInitCityVO;
+struct ApiReceiveRewardsVO;
+struct CastleAchievementListVO;
+struct CastleAchievementVO;
+struct PlayWheelGameVO;
+struct WheelGameInfoVO;
+struct FindGPSListVO;
 struct ApiThroneTitleInfo;
+struct ReceiveLoginRewardsVO;
 struct BuyPeddlerItemVO;
 struct GetPeddlerItemsVO;
 struct OtherPlayerEquipInfo;
@@ -25,6 +39,10 @@ struct ReceiveUseItemVO;
 struct RefreshPeddlerItemsVO;
 struct ServerResponseOtherPlayerInfo;
 struct TroopSettingList;
+}
+
+namespace ZRView {
+struct Activity_PaymentDataVO;
 }
 
 namespace ZRServer {
@@ -37,7 +55,12 @@ class MessageContentVO;
 }
 
 namespace ZRClient {
+class ActivityVO;
+struct BookMarkVO;
 struct BuildingVO;
+class MapCellVO;
+struct MarchLineVO;
+struct SevenDaysViewVO;
 class Worker;
 struct TroopVO;
 struct HospitalTroopVO;
@@ -119,8 +142,6 @@ public:
     // Opens and verifies a guest socket to another kingdom; callback on code 1.
     void OpenGuestSocket(const std::string& address, int32_t kingdomId, std::function<void()> callback);
 
-    // 11006: the kingdom list.
-    void OnGetKingdomList(std::function<void(const ZRServer::ReceiveKingDomVO&)> callback = {});
     using AlliancePtr = std::shared_ptr<ZRClient::AllianceVO>;
     // 16002: an alliance's information. The player's own alliance updates the alliance
     // model and hands back its record; another's is a new record; null without one.
@@ -344,6 +365,149 @@ public:
     void RefreshPeddlerItems(std::function<void(const ZRServer::RefreshPeddlerItemsVO&)> callback = {}, std::function<void()> error = {});
     // Applies an item-use reply, part by part.
     static void ReceiveUseItem(const ZRServer::ReceiveUseItemVO& reply);
+
+    // City defence, the watchtower, the wishing tree and the rankings (NetProxyDefence.cpp).
+    void OnGetWaterTowerMarchInfo(std::function<void()> callBack = {});
+    void OnIgnoreWaterTowerState(std::function<void()> callBack = {});
+    void OnFillUpDurability(int64_t cityID, int32_t gold, std::function<void()> callback = {});
+    // A failure shows the server's alert, then runs error.
+    void OnFillUpDefense(int64_t cityID, int32_t gold, std::function<void()> callback = {}, std::function<void()> error = {});
+    void OnRepairWall(int64_t cityID, std::function<void()> callBack = {});
+    void OnOutFire(int64_t cityID, std::function<void()> callBack = {});
+    void OnGetWishInfo();
+    void OnRequestWish(int32_t Type, int32_t Gold, Indicator indicator = {});
+    void OnGetRankList(int32_t Type, Indicator indicator = {});
+
+    // Equipment, materials and gems (NetProxyEquip.cpp). The callbacks taking an id get the
+    // new or collected piece's.
+    void OnEquipmentList(std::function<void()> callback = {});
+    void OnEquipmentOnList();
+    void OnEquipmentCraft(int32_t et_id, int32_t p0, int32_t p1, int32_t p2, int32_t p3, int64_t sub_equip_id, Indicator vo = {});
+    void OnEquipmentInstantCraft(int32_t et_id, int32_t p0, int32_t p1, int32_t p2, int32_t p3, int64_t sub_equip_id, int32_t gems,
+        std::function<void(int64_t)> callback = {}, Indicator vo = {});
+    void OnEquipmentCancelCraft(int64_t job_id);
+    void OnEquipmentCollect(int64_t job_id, std::function<void(int64_t)> callback = {}, ErrorCallback error = {});
+    void OnEquipmentDecompose(int64_t EquipmentID, Indicator vo = {});
+    // A piece above the player's level is refused with an alert; a special piece whose clock
+    // has not started is sent only once the player confirms.
+    void OnEquipItem(int64_t EquipmentID, Indicator vo = {}, std::function<void()> callback = {});
+    void OnUnEquipItem(int64_t e_id, int32_t e_pos, Indicator vo = {});
+    void OnMaterialCombine(int32_t ItemID, Indicator indicator = {}, bool isAll = false);
+    void OnMaterialDecompose(int32_t ItemID, Indicator indicator = {}, bool isAll = false);
+    void OnUnLockEquipmentSlot(int32_t ItemID, int32_t ItemCount, int32_t price, std::function<void()> callback = {});
+    void OnEquipOpenHole(int64_t equip_id, int32_t hole_pos, int32_t item_type, int32_t price, std::function<void()> callback = {});
+    void OnGemCombine(int32_t use_gem_type, int32_t gem_count, int32_t item_type, int32_t price, Indicator indicator = {},
+        std::function<void()> callback = {}, std::function<void()> error = {});
+    void OnGemUnInlay(int64_t equip_id, int32_t hole_pos, int32_t item_type, int32_t price, std::function<void()> callback = {});
+    void OnGemInlay(int64_t equip_id, int32_t hole_pos, int32_t gem_type, std::function<void()> callback = {}, std::function<void()> error = {});
+
+    // Activities and the fog's view points (NetProxyActivity.cpp). The instant page goes only
+    // to its callback, without one nowhere; a log's type is not sent but handed on.
+    void OnGetActivityList(Indicator vo = {}, std::function<void(const std::vector<std::shared_ptr<ZRClient::ActivityVO>>&)> CallBack = {});
+    void OnGetActivityInfo(int64_t id, Indicator vo = {});
+    void OnGetActivityInfoInstant(int64_t id, std::function<void(const std::shared_ptr<ZRView::Activity_PaymentDataVO>&)> callback = {});
+    void OnGetActivityLog(int64_t id, int32_t page, int32_t type, Indicator vo = {});
+    void OnGetActivityLordLog(int64_t id, int32_t page, int32_t type, Indicator vo = {});
+    // Sent without an argument map.
+    void InitViewPoints();
+
+    // Login chests, the seven-day reward and the merchant (NetProxyLoginChest.cpp). The
+    // seven-day state changes nothing without a callback. vo is the merchant's cell, whose
+    // merchant the reply updates; init marks the start-up's load, which shows no alert.
+    void OnGetLoginChestList(std::function<void()> callBack = {});
+    void OnOpenLoginChest(int32_t chestType, std::function<void(const ZRServer::ApiReceiveRewardsVO&)> callBack);
+    void OnUnlockLoginChest(int32_t chestType, int32_t itemId, std::function<void()> callback = {}, ErrorCallback errorCallback = {});
+    void OnGetChestRewardsList(int32_t chestId, std::function<void(const ZRServer::ReceiveLoginRewardsVO&)> callBack = {});
+    void OnGetCanClaimSevenDay(std::function<void(const std::shared_ptr<ZRClient::SevenDaysViewVO>&)> callback = {});
+    void OnGetSevenDaysList(Indicator vo = {});
+    void OnClaimSevenDaysItem(int32_t day, std::function<void(const ZRServer::ApiReceiveRewardsVO&)> callback = {}, Indicator vo = {});
+    void OnGetMerchantItemList(const std::shared_ptr<ZRClient::MapCellVO>& vo, std::function<void()> callBack, ErrorCallback errorCallback = {},
+        bool init = false, Indicator VO = {});
+    void OnRefreshMerchantItemList(int64_t obj_id, std::function<void()> callBack);
+    // position: where the goods fly from, on screen.
+    void OnExchangeMerchantItem(int64_t monsterId, int32_t id, int32_t itemId, const std::string& itemName, int32_t count, std::array<float, 3> position);
+
+    // Bookmarks, the king's flag, the cave monster, the timed gift and the map search
+    // (NetProxyBookmark.cpp). A failed bookmark deletion still calls back. The cave
+    // monster's hideIndicator also runs on a failure. FindEntityCell with type 0 sends an
+    // empty map.
+    void SaveBookMarkInfo(const ZRClient::BookMarkVO& vo);
+    void UpdateBookMarkInfo(const ZRClient::BookMarkVO& vo);
+    void GetBookMarkInfoList(std::function<void()> callback = {});
+    void DeleteBookMarkInfo(const std::vector<std::shared_ptr<ZRClient::BookMarkVO>>& list, std::function<void()> callback = {});
+    void ChooseKingFlag(int32_t flag);
+    void GetCaveMonsterInfo(int32_t type, std::function<void()> showIndicator = {}, std::function<void()> hideIndicator = {});
+    void AttackCaveMonster(int32_t type, std::function<void(const std::map<std::string, int32_t>&)> callback = {}, ErrorCallback error = {});
+    void SwitchAttackCaveMode(int32_t mode, int32_t type, std::function<void()> callback = {}, ErrorCallback error = {});
+    void OpenCaveMonstChest(int32_t no, int32_t slot_id, int32_t type, std::function<void()> callback = {}, ErrorCallback error = {});
+    void ClaimCaveMonstReward(int32_t type, std::function<void()> callback = {},
+        std::function<void(const std::map<std::string, int32_t>&)> rewardCallback = {}, ErrorCallback error = {});
+    void GetPlayerEvaGift();
+    // flyPos: where the gift's items fly from, on screen.
+    void ClaimPlayerEvaGift(std::array<float, 3> flyPos, Indicator vo = {}, std::function<void()> callback = {});
+    void FindEntityCell(std::function<void(const std::array<int32_t, 2>&)> callback, int32_t type, int32_t level);
+    void FindGPSList(int32_t main_type, int32_t min_distance, int32_t obj_fte, std::function<void(const ZRServer::FindGPSListVO&)> callback = {},
+        std::function<void()> error = {});
+
+    // Castle achievements, the wheel game and the rating reward (NetProxyWheel.cpp). The
+    // achievement callbacks run only when the reply has its list; a spin's resources land
+    // three seconds after its items.
+    void getCastleAchievementList(std::function<void(const ZRServer::CastleAchievementListVO&)> callback = {});
+    void ClaimCastleAchievement(int32_t aid, std::function<void(const std::vector<ZRServer::CastleAchievementVO>&)> callback = {},
+        std::function<void()> error = {});
+    void getWheelGameInfo(std::function<void(const ZRServer::WheelGameInfoVO&)> callback = {});
+    void refreshWheelGameInfo(std::function<void(const ZRServer::WheelGameInfoVO&)> callback = {});
+    void playWheelGame(std::function<void(const ZRServer::PlayWheelGameVO&)> callback = {}, std::function<void()> error = {});
+    void activeWheelGame2ndJackpot(std::function<void(const ZRServer::ActiveWheelGame2ndJackpotVO&)> callback = {});
+    void OnRateReward(int32_t review_type, std::function<void()> callback = {});
+
+    // Dragons and runes (NetProxyDragon.cpp). dragon_type -1 asks all dragons. The action
+    // request's operations send only the actions of their own; SetDragonInfo sends each
+    // optional key only when it applies and calls back with the rewards for the travel
+    // reward (5), with null otherwise.
+    void GetDragonInfo(int32_t dragon_type, std::function<void()> callback = {});
+    void GetDragonGift(int32_t dragon_type);
+    void OnDragonStageCancel(int64_t workerId, int32_t dragon_type);
+    void UpgradeDragon(int32_t action, const std::shared_ptr<::DragonVO>& dragon, int32_t gold);
+    void StepDragon(int32_t action, const std::shared_ptr<::DragonVO>& dragon);
+    void FeedDragonXP(int32_t action, const std::shared_ptr<::DragonVO>& dragon, int32_t gold, int32_t item_type, std::function<void()> callback = {},
+        std::function<void()> error = {});
+    void ConfirmUpgrade(int32_t action, int64_t dragonid, int32_t dragon_type);
+    void UpgradeSkillStar(int32_t action, int32_t skillid, int64_t dragonid, int32_t dragon_type);
+    void UseDragonTalent(int32_t action, int32_t talentId, int64_t dragonid, int32_t gold, int32_t dragon_type);
+    void SetDragonInfo(int32_t action, std::function<void(const ZRServer::ApiReceiveRewardsVO*)> callback = {}, int32_t itemType = 0,
+        int32_t itemCount = 0, int32_t price = 0, std::function<void()> itemCallBack = {}, const std::string& dragonName = {}, int64_t dragonId = 0,
+        int32_t dragon_type = -1, std::function<void()> error = {});
+    void OnClaimDragonSevenDaysItem(int32_t day, int32_t dragon_type, std::function<void(const ZRServer::ApiReceiveRewardsVO&)> callback);
+    void OnActivePlayerRune(int32_t runeId, std::function<void()> callback);
+    void OnRusePlayerRune(int32_t runeID, int32_t count, std::function<void()> error = {});
+    void OnBreakPlayerRune(int32_t runeID, int32_t count, std::function<void()> error = {});
+    // The removal hook does nothing.
+    void OnRemove() override { }
+
+    // Kingdoms, the map, travelling, marches and relocation (NetProxyKingdom.cpp). Grids are
+    // [grid x, grid y]; no dirty grids clears every object and the march lines before the
+    // map's objects are seeded. A relocation to another kingdom restarts the game.
+    using Grids = std::vector<std::array<int32_t, 2>>;
+    void OnGetKingdomList(std::function<void(const ZRServer::ReceiveKingDomVO&)> callback = {});
+    void OnGetKingdomState(int32_t world, std::function<void(bool)> callback);
+    void OnGetMapData(const Grids& cells, std::optional<Grids> dirtyCells, bool isThread);
+    void OnGetOtherKingDomMapData(const std::string& Address, const Grids& cells, std::optional<Grids> dirtyCells, bool isThread);
+    void CrossToServer(int32_t price, int32_t worldid, std::function<void()> callback = {});
+    void CrossBackServer(int32_t price, int32_t x, int32_t y, int32_t kid, std::function<void()> callback = {});
+    // The return steps, when a city record shows the city home again (CityProxy.Seed).
+    void CrossBackServer(const ZRServer::ReceiveInitCityVO& receive);
+    void GetCrossServerList(bool isFirst);
+    void OnCreateMarch(int32_t workerId, MarchSubType subType, const ZRClient::MarchLineVO& line, const ZRClient::MapCellVO& cell,
+        const std::map<int32_t, int32_t>& troops, std::function<void(int64_t, int32_t)> callback = {}, int32_t do_break_peaceshield = 0,
+        int32_t loop = 0, const std::map<int32_t, int64_t>& resources = {}, int32_t rallyTime = 0, int64_t targetJobId = 0, int32_t towerID = 0,
+        int64_t dragon_id = 0, int32_t dragon_type = -1, int32_t dragon_level = 0);
+    void OnMarchCallBack(const WorkerPtr& worker, int32_t itemID, int32_t itemCount, int32_t gold, std::function<void()> callback = {});
+    void OnRandomRelocateCity(int64_t cityid, int32_t itemID, int32_t item_count, int32_t gold, std::function<void()> callback = {});
+    void OnRelocateCity(int64_t cityid, int32_t toX, int32_t toY, int32_t itemID, int32_t item_count, int32_t gold, std::function<void()> callback,
+        int32_t worldid);
+    void OnGetSceneTileInfo(int32_t x, int32_t y, std::function<void()> callBack = {});
+    void OnGetThroneTroopInfo(int64_t objId, int32_t objType, std::function<void(const ZRServer::APiThroneTroopInfo&)> callBack = {});
 
     // Tasks (NetProxyTask.cpp).
     void OnInitAllTimeTasklist(); // 16094: all three timed-quest lists, into the quest model

@@ -297,13 +297,3 @@ void NetProxy::OpenGuestSocket(const std::string& address, int32_t kingdomId, st
     }, true);
 }
 
-void NetProxy::OnGetKingdomList(std::function<void(const ReceiveKingDomVO&)> callback)
-{
-    ZRNet::Instance().Send<ReceiveKingDomVO>(NetAPI::GAME_SERVER, NetAPI::SendAPI::GET_SERVER_LIST, ZRArgs {},
-        [callback](const ReceiveKingDomVO& reply) {
-            if (auto kingdoms = ServerProxy::Instance())
-                kingdoms->SeedServers(reply);
-            if (callback)
-                callback(reply);
-        });
-}

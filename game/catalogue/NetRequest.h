@@ -59,6 +59,14 @@ public:
         ZR::Net::ZRNet::Instance().Send<T>(NetAPI::GAME_SERVER, code, std::move(args), std::move(onReply), std::move(onError));
     }
 
+    // With no argument map at all (the body goes as null).
+    template <typename T>
+    static void SendWithoutArgs(int32_t code, std::function<void(const T&)> onReply, ErrorCallback onError = {}, const Indicator& vo = {})
+    {
+        ShowIndicator(code, vo);
+        ZR::Net::ZRNet::Instance().SendWithoutArgs<T>(NetAPI::GAME_SERVER, code, std::move(onReply), std::move(onError));
+    }
+
     template <typename T>
     static void Send1(int32_t code, ZR::Net::ZRArgs args, std::function<void(const T&)> onReply, std::function<void()> onError = {},
         std::function<void(int32_t)> onError1 = {}, const Indicator& vo = {})

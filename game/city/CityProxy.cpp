@@ -1,4 +1,5 @@
 #include "game/city/CityProxy.h"
+#include "game/catalogue/NetProxy.h"
 #include "core/logging/ZRLog.h"
 #include "core/mvc/DefaultNotication.h"
 #include "core/records/ZRGameVO.h"
@@ -18,11 +19,22 @@ constexpr int32_t REMOVED = -1;
 
 void CityProxy::Seed(const ZRServer::ReceiveInitCityVO& reply, bool)
 {
+    // A city that was away and names no target kingdom any more has come home.
+    if (City.to_world_id >= 1 && reply.to_world_id == 0)
+        if (auto net = NetProxy::Instance())
+            net->CrossBackServer(reply);
     City.Seed(reply);
     if (reply.to_world_id > 0)
         ZRGameVO::CurrentKid = reply.to_world_id;
     DefaultNotication::Send(DefaultNotication::UPDATE_CITY_DEFENSE);
     DefaultNotication::Send(DefaultNotication::CITY_STATE_UPDATE);
+}
+
+void CityProxy::SeedWall(const ZRServer::ReceiveInitCityVO& reply)
+{
+    City.defence = reply.defence;
+    City.update_time = reply.update_time;
+    DefaultNotication::Send(DefaultNotication::UPDATE_CITY_DEFENSE);
 }
 
 void CityProxy::SeedCounts(Troops& into, const Counts& counts)
@@ -103,6 +115,12 @@ int32_t CityProxy::getTotalCityTroop() const
     for (const auto& [type, troop] : troops)
         total += troop->count;
     return static_cast<int32_t>(std::clamp<int64_t>(total, std::numeric_limits<int32_t>::min(), std::numeric_limits<int32_t>::max()));
+}
+
+ZRClient::WorkerPtr CityProxy::getEquipCraftWorker() const
+{
+    const auto it = std::find_if(City.workers.begin(), City.workers.end(), [](const auto& w) { return w->type == WorkerType::EQUIPMENT; });
+    return it != City.workers.end() ? *it : nullptr;
 }
 
 std::vector<ZRClient::WorkerPtr> CityProxy::GetTrainWorkers() const

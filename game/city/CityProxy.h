@@ -41,6 +41,8 @@ public:
     // The city record; then "update_city_defense" and "cityStateUpdate". A target kingdom
     // above 0 becomes the kingdom on view.
     void Seed(const ZRServer::ReceiveInitCityVO& reply, bool isShowTeleportAni);
+    // The wall's defence and its update time; then "update_city_defense".
+    void SeedWall(const ZRServer::ReceiveInitCityVO& reply);
     // Counts by type id text; missing records are made. Then "updateTroops" / "updateTraps".
     void SeedTroops(const Counts& counts);
     void SeedTraps(const Counts& counts);
@@ -54,6 +56,8 @@ public:
     void SeedWorker(const ZRServer::ApiJobVO& job, bool notify);
 
     int32_t getTotalCityTroop() const;
+    // The first held equipment crafting job; null when none.
+    ZRClient::WorkerPtr getEquipCraftWorker() const;
     // The troop and trap training jobs, in list order.
     std::vector<ZRClient::WorkerPtr> GetTrainWorkers() const;
     // The city's record of a troop type; made (count 0) when missing.

@@ -1,5 +1,6 @@
 #pragma once
 #include "core/mvc/Proxy.h"
+#include "game/dragon/DragonGiftVO.h"
 #include "game/dragon/DragonVO.h"
 #include "net/records/DragonRecords.h"
 #include <memory>
@@ -31,6 +32,15 @@ public:
     // The dragon whose stage job this is; null when none.
     DragonPtr getStageJobDragonVO(int64_t stageJobId) const;
 
+    // The seven-day gifts by dragon type.
+    std::vector<std::shared_ptr<DragonGiftVO>> dragonGifts;
+    // The gift of the type of the reply's dragon, added when missing; then
+    // "update_dragon_gift". A reply without its dragon is nobody's gift.
+    void SeedDragonGift(const ZRServer::DragonSevenDaysReward& reply);
+    // The stage-success dialog, then "hide_dragon_upgrade_buttoneffect".
+    void OpenDragonUpgradeConfirm(const DragonPtr& dragon);
+    // The step-success dialog.
+    void OpenDragonStepConfirm(const DragonPtr& dragon);
     // The dragon's level-up dialog; while the player's own level-up panels play it waits
     // in the player's level-up queue, which opens it when they are done.
     void OpenDragonUpgradeLevel(const DragonPtr& dragon);

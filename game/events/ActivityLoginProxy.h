@@ -1,12 +1,36 @@
 #pragma once
 #include "core/mvc/Proxy.h"
+#include <cstdint>
 #include <memory>
+#include <string>
 #include <string_view>
+#include <vector>
 
-// The login chests model; so far only its place in the facade, where start-up registers it.
+namespace ZRServer {
+struct ApiLoginChestVO;
+}
+
+namespace ZRClient {
+
+// One login chest of the player (type 1 bronze, 2 silver, 3 gold); it opens at endTime.
+struct LoginChestVO {
+    int64_t id { 0 };
+    int32_t chestType { 0 }, chestId { 0 }, startTime { 0 }, endTime { 0 }, continuCount { 0 }, maxCount { 0 }, freeOpenedCount { 0 };
+    std::string rewardData;
+};
+
+}
+
+// The login chests.
 class ActivityLoginProxy final : public ZR::MVC::Proxy {
 public:
     static constexpr std::string_view NAME = "ActivityLoginProxy";
+    static constexpr std::string_view GET_LOGIN_CHEST_LIST = "get_login_chest_list";
     ActivityLoginProxy() : Proxy(NAME) { }
     static std::shared_ptr<ActivityLoginProxy> Instance() { return FindRegistered<ActivityLoginProxy>(NAME); }
+
+    std::vector<ZRClient::LoginChestVO> chests;
+
+    // Replaces the chests; then "get_login_chest_list".
+    void SeedChests(const std::vector<ZRServer::ApiLoginChestVO>& list);
 };

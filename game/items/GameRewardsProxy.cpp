@@ -57,3 +57,5 @@ void GameRewardsProxy::NotifyChestObtainView(const ZRServer::ApiReceiveRewardsVO
     frames->Show(std::string(WindowID::OBTAIN_DIALOG), std::string(ContentID::OBTAIN_CONTENT), items->ItemsDValue(*rewards.inventory, false),
         std::string(WindowStyle::TRANSFORM_WINDOW));
 }
+
+void GameRewardsProxy::NotifyBreakObtainView(const ZRServer::ApiReceiveRewardsVO& rewards) { NotifyChestObtainView(rewards); }

@@ -27,4 +27,7 @@ public:
     // "obtain_dialog" listing the item rises of the block's inventory over the counts held
     // now (so before the block is applied); nothing without an inventory.
     void NotifyChestObtainView(const ZRServer::ApiReceiveRewardsVO& rewards);
+    // The obtain dialog of a broken-up piece: the increases of its inventory over the counts
+    // held now; nothing without an inventory.
+    void NotifyBreakObtainView(const ZRServer::ApiReceiveRewardsVO& rewards);
 };

@@ -1,10 +1,13 @@
 #pragma once
 #include "core/mvc/Proxy.h"
 #include <cstdint>
+#include <deque>
+#include <functional>
 #include <map>
 #include <memory>
 #include <string>
 #include <string_view>
+#include <vector>
 
 class MapLayout;
 namespace ZRClient {
@@ -13,6 +16,7 @@ class MapVO;
 struct MarchLineVO;
 }
 namespace ZRServer {
+struct ApiSceneObj;
 struct ServerResponseTileInfo;
 }
 
@@ -22,6 +26,9 @@ struct ServerResponseTileInfo;
 class MapProxy final : public ZR::MVC::Proxy {
 public:
     static constexpr std::string_view NAME = "MapProxy";
+    static constexpr std::string_view UPDATE_MAP_DATA = "update_map_data";
+    static constexpr std::string_view UPDATE_MARCH_LINE = "update_march_line";
+
     MapProxy();
     ~MapProxy() override;
     static std::shared_ptr<MapProxy> Instance() { return FindRegistered<MapProxy>(NAME); }
@@ -54,6 +61,22 @@ public:
 
     // The march routes on the map, by the route object's id.
     std::map<int64_t, std::shared_ptr<ZRClient::MarchLineVO>> marchLineLib;
+    // Actions kept for a threaded loading; nothing takes them in this client's loader.
+    std::deque<std::function<void()>> messages;
+
+    void SendLoadMapStart();
+    void SendLoadMapEnd();
+    void AddMessage(std::function<void()> action);
+    // SeedMap under the player's kingdom (ReceiveMapData) or the kingdom on view
+    // (ReceiveOtherMapData), then "loadMapEnd".
+    void ReceiveMapData(const std::vector<ZRServer::ApiSceneObj>& objects);
+    void ReceiveOtherMapData(const std::vector<ZRServer::ApiSceneObj>& objects);
+    // Objects into their cells of kingdom kid, then "update_map_data"; routes become march
+    // lines, then "update_march_line".
+    void SeedMap(const std::vector<ZRServer::ApiSceneObj>& objects, int32_t kid);
+    // A tile's detail into its cell of the kingdom on view, when the cell holds that object;
+    // then "update_map_data".
+    void SeedSceneExtraInfo(const ZRServer::ServerResponseTileInfo& info);
 
 private:
     std::shared_ptr<ZRClient::MapVO> _map;

@@ -41,6 +41,11 @@ public:
     // One record, seeded through the scratch list under its lock.
     void SeedViewPoint(const ZRServer::ApiMapViewPoint& view, bool sendNoti);
 
+    void ClearViewpoints() { viewpoints.clear(); }
+    // Asks the server for the view points again.
+    void InitViewpoints();
+    // The castle's point moves to the city's cell; then "update_view_point".
+    void UpdateCityPoint();
     // A live view point sees the local cell. The castle's own point is added first when no
     // point stands on the city's cell: the castle level's view once the first-time
     // tutorial is done, else radius 0. A castle point of the player's left on another cell

@@ -1,12 +1,49 @@
 #pragma once
+#include "core/mvc/Notification.h"
 #include "core/mvc/Proxy.h"
+#include "game/march/MapMerchantVO.h"
+#include <cstdint>
 #include <memory>
 #include <string_view>
+#include <utility>
+#include <vector>
 
-// The travelling merchant. Holds nothing yet: its goods come with the merchant screens.
+namespace ZRServer {
+struct ApiMerchantInCityVO;
+struct ApiMerchantItemVO;
+}
+
+// The travelling merchant shown or hidden (the record may be absent).
+class UpdateMerchantNotication final : public ZR::MVC::Notification {
+public:
+    static constexpr std::string_view NAME = "UpdateMerchantNotication";
+    explicit UpdateMerchantNotication(std::shared_ptr<MapMerchantVO> vo) : Notification(NAME), merchant(std::move(vo)) { }
+    std::shared_ptr<MapMerchantVO> merchant;
+};
+
+// The travelling merchant the player deals with and its goods.
 class MapMerchantProxy final : public ZR::MVC::Proxy {
 public:
     static constexpr std::string_view NAME = "MapMerchantProxy";
+    static constexpr std::string_view UPDATE_MARCHANT_ITEMS = "update_merchant_items";
+    static constexpr std::string_view REFRESH_MARCHANT_DATA = "update_merchant_data";
     MapMerchantProxy() : Proxy(NAME) { }
     static std::shared_ptr<MapMerchantProxy> Instance() { return FindRegistered<MapMerchantProxy>(NAME); }
+
+    // One goods entry's sale state.
+    struct Goods {
+        int32_t id { 0 }, sold { 0 };
+        bool canBuy { false };
+    };
+
+    std::shared_ptr<MapMerchantVO> currentMerchant;
+    std::vector<Goods> goods;
+
+    // A copy of merchant (when given) becomes the current one; its goods are seeded
+    // without a notification.
+    void SeedMerchant(const std::shared_ptr<MapMerchantVO>& merchant, const std::vector<ZRServer::ApiMerchantItemVO>& list);
+    // Then "update_merchant_items" when sendNoti.
+    void SeedMerchantItems(const std::vector<ZRServer::ApiMerchantItemVO>& list, bool sendNoti);
+    // The merchant visiting the city (object id -1), announced; nothing for none.
+    void SeedMerchantVOInCity(const ZRServer::ApiMerchantInCityVO* inCity);
 };

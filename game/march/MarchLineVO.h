@@ -15,6 +15,7 @@ struct MarchLineVO : ZRClientVO {
     int64_t job_id { 0 };
     int32_t player_id { 0 };
     int32_t startX { 0 }, startY { 0 };
+    int32_t cornerX { 0 }, cornerY { 0 };
     int32_t endX { 0 }, endY { 0 };
     std::map<std::string, int32_t> troops;
     int32_t last_march_type { -1 };

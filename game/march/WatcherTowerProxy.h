@@ -1,12 +1,26 @@
 #pragma once
 #include "core/mvc/Proxy.h"
+#include "game/march/WatchTowerVO.h"
 #include <memory>
 #include <string_view>
+#include <vector>
 
-// The marches the watchtower sees coming. Holds nothing yet: the list comes with the tower.
+namespace ZRServer {
+struct ApiMarchInfo;
+}
+
+// The marches the watchtower sees coming towards the player.
 class WatcherTowerProxy final : public ZR::MVC::Proxy {
 public:
     static constexpr std::string_view NAME = "WatcherTowerProxy";
+    static constexpr std::string_view UPDATE_WATCH_TOWER = "update_watch_tower";
     WatcherTowerProxy() : Proxy(NAME) { }
     static std::shared_ptr<WatcherTowerProxy> Instance() { return FindRegistered<WatcherTowerProxy>(NAME); }
+
+    // In the server's order.
+    std::vector<std::shared_ptr<ZRClient::WatchTowerVO>> marchList;
+
+    // Rebuilds the list; the tower glows while the last march is not ignored (an empty list
+    // hides the glow); then "update_watch_tower".
+    void Seed(const std::vector<ZRServer::ApiMarchInfo>& marchInfos);
 };

@@ -4,6 +4,10 @@
 #include <memory>
 #include <string_view>
 
+namespace ZRServer {
+struct kvkCrossDataVO;
+}
+
 // The cross-kingdom contest model: so far only whether the player's city is away in
 // another kingdom, which the local file layout (the data of the kingdom of origin) and
 // the map's fog ask. The contest itself is the alliance war subsystem's to add.
@@ -15,4 +19,9 @@ public:
 
     // The city names a kingdom it travels to (CityProxy.City.to_world_id above 0).
     bool isTravelingToAnotherKingdom() const override;
+
+    // The event's last record.
+    std::shared_ptr<ZRServer::kvkCrossDataVO> crossData;
+    // Keeps the event, then "ACTIVE_CROSS_CHANNEL" with isFirst.
+    void SeedCrossServer(const ZRServer::kvkCrossDataVO& data, bool isFirst);
 };

@@ -1,7 +1,9 @@
 #pragma once
 #include "core/json/JsonCodec.h"
+#include "net/records/RewardRecords.h"
 #include "net/transport/ZRServerVO.h"
 #include <cstdint>
+#include <memory>
 #include <vector>
 
 namespace ZRServer {
@@ -18,8 +20,16 @@ struct WishTreeVO : ZRServerVO {
 };
 BOOST_DESCRIBE_STRUCT(WishTreeVO, (ZRServerVO), (wish_exp, wish_level, last_wish_time, free_count, item_count, wish_content))
 
+// The tree after asking it (13106) or wishing (13105).
+struct WishTreeResultVO : ZRServerVO {
+    std::shared_ptr<WishTreeVO> player_wish;
+    std::shared_ptr<ApiResourceVO> player_resource;
+    int32_t reward_rate { 0 };
+};
+BOOST_DESCRIBE_STRUCT(WishTreeResultVO, (ZRServerVO), (player_wish, player_resource, reward_rate))
+
 }
 
 // Their codecs are compiled once, in WishRecords.cpp.
-#define ZR_WISH_RECORDS ZRServer::WishTypeVO, ZRServer::WishTreeVO
+#define ZR_WISH_RECORDS ZRServer::WishTypeVO, ZRServer::WishTreeVO, ZRServer::WishTreeResultVO
 ZR_JSON_EXTERN_CODECS(ZR_WISH_RECORDS)

@@ -70,7 +70,7 @@ void ZRNet::OpenSocket(const std::string& url, bool isGuest, std::function<void(
     socket->Open();
 }
 
-void ZRNet::SendRequest(const std::string& url, int32_t cmd, ZRArgs args, bool isGuest, BodyHandler onBody, ErrorCallback onError,
+void ZRNet::SendRequest(const std::string& url, int32_t cmd, boost::json::value body, bool isGuest, BodyHandler onBody, ErrorCallback onError,
     std::optional<Send1Errors> send1)
 {
     auto& manager = ZRWebSocketManager::Instance();
@@ -119,7 +119,7 @@ void ZRNet::SendRequest(const std::string& url, int32_t cmd, ZRArgs args, bool i
         }
         onBody(packet.payload.get());
     };
-    socket->Send(cmd, std::make_shared<const boost::json::value>(std::move(args)), std::move(handler), std::string(ZRVersion::GAME_VERSION()));
+    socket->Send(cmd, std::make_shared<const boost::json::value>(std::move(body)), std::move(handler), std::string(ZRVersion::GAME_VERSION()));
 }
 
 void ZRNet::Listen(const std::string& url, int32_t cmd, std::function<void(const boost::json::value&)> onBody)

@@ -46,6 +46,13 @@ public:
         SendRequest(url, cmd, std::move(args), isGuest, ReplyHandler<T>(std::move(onReceive)), std::move(onError), {});
     }
 
+    // As Send on the regular socket, with no argument map at all: the body goes as null.
+    template <typename T>
+    void SendWithoutArgs(const std::string& url, int32_t cmd, std::function<void(const T&)> onReceive, ErrorCallback onError = {})
+    {
+        SendRequest(url, cmd, boost::json::value(), false, ReplyHandler<T>(std::move(onReceive)), std::move(onError), {});
+    }
+
     // As Send on the regular socket, with plain error callbacks: onError(), onError1(error_no),
     // and "netErrorNotification" with ERROR_MSG always follows a failed reply.
     template <typename T>
@@ -127,7 +134,8 @@ private:
     static void ReportDecodeProblem(const std::type_info& type, const std::string& error);
 
     void OpenSocket(const std::string& url, bool isGuest, std::function<void()> onFirstOpen);
-    void SendRequest(const std::string& url, int32_t cmd, ZRArgs args, bool isGuest, BodyHandler onBody, ErrorCallback onError,
+    // body: the argument map, or null for a request sent without one.
+    void SendRequest(const std::string& url, int32_t cmd, boost::json::value body, bool isGuest, BodyHandler onBody, ErrorCallback onError,
         std::optional<Send1Errors> send1);
     void Listen(const std::string& url, int32_t cmd, std::function<void(const boost::json::value&)> onBody);
 };

@@ -16,9 +16,9 @@
 namespace cataloguetest {
 
 // The names of these requests' notifications, into the fixture's journal.
-class MoreJournal final : public ZR::MVC::Mediator {
+class AllianceJournal final : public ZR::MVC::Mediator {
 public:
-    explicit MoreJournal(std::vector<std::string>& into) : Mediator("CatalogueJournalMore"), m_lines(into) { }
+    explicit AllianceJournal(std::vector<std::string>& into) : Mediator("CatalogueAllianceJournal"), m_lines(into) { }
     ZR::MVC::NotificationInterests ListNotificationInterests() override
     {
         ZR::MVC::NotificationInterests interests;
@@ -55,7 +55,7 @@ public:
         for (const ZR::MVC::ProxyPtr& model :
             std::initializer_list<ZR::MVC::ProxyPtr> { tips, researchs, territory, fog, payment, std::make_shared<EquipProxy>(), std::make_shared<AccountProxy>() })
             facade.RegisterProxy(model);
-        facade.RegisterMediator(std::make_shared<MoreJournal>(journal->lines));
+        facade.RegisterMediator(std::make_shared<AllianceJournal>(journal->lines));
         journal->lines.clear();
     }
 

@@ -1,0 +1,11 @@
+#include "game/events/ActivityLoginProxy.h"
+#include "core/mvc/DefaultNotication.h"
+#include "net/records/LoginChestRecords.h"
+
+void ActivityLoginProxy::SeedChests(const std::vector<ZRServer::ApiLoginChestVO>& list)
+{
+    chests.clear();
+    for (const auto& c : list)
+        chests.push_back({ c.id, c.chest_type, c.chest_id, c.start_time, c.end_time, c.continu_count, c.max_count, c.free_opend_count, c.reward_data });
+    SendNotification(std::make_shared<DefaultNotication>(GET_LOGIN_CHEST_LIST));
+}

@@ -1,0 +1,20 @@
+#pragma once
+#include <cstdint>
+#include <string>
+
+namespace ZRClient {
+
+// One ranking row, with the ranking type it belongs to.
+struct RankVO {
+    int32_t type { 0 };
+    int32_t player_id { 0 };
+    std::string player_name;
+    int64_t score { 0 }, alliance_id { 0 };
+    std::string alliance_name, alliance_tag;
+    int32_t rank { 0 }, rank_delta { 0 }, is_new { 0 }, avatar { 0 };
+    std::string badge;
+    int32_t leader_id { 0 };
+    std::string leader_name;
+};
+
+}

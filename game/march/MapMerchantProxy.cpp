@@ -1,0 +1,33 @@
+#include "game/march/MapMerchantProxy.h"
+#include "core/mvc/DefaultNotication.h"
+#include "net/records/LoginChestRecords.h"
+
+void MapMerchantProxy::SeedMerchant(const std::shared_ptr<MapMerchantVO>& merchant, const std::vector<ZRServer::ApiMerchantItemVO>& list)
+{
+    if (merchant)
+        currentMerchant = std::make_shared<MapMerchantVO>(*merchant);
+    SeedMerchantItems(list, false);
+}
+
+void MapMerchantProxy::SeedMerchantItems(const std::vector<ZRServer::ApiMerchantItemVO>& list, bool sendNoti)
+{
+    goods.clear();
+    for (const auto& item : list)
+        goods.push_back({ item.id, item.c, item.s == 0 });
+    if (sendNoti)
+        SendNotification(std::make_shared<DefaultNotication>(UPDATE_MARCHANT_ITEMS));
+}
+
+void MapMerchantProxy::SeedMerchantVOInCity(const ZRServer::ApiMerchantInCityVO* inCity)
+{
+    if (!inCity)
+        return;
+    auto merchant = std::make_shared<MapMerchantVO>();
+    merchant->id = inCity->gen_id;
+    merchant->obj_id = -1;
+    merchant->coc_id = inCity->coc_id;
+    merchant->status = static_cast<MapMerchantStatus>(inCity->status);
+    merchant->startTime = inCity->start_time;
+    merchant->endTime = inCity->end_time;
+    SendNotification(std::make_shared<UpdateMerchantNotication>(std::move(merchant)));
+}

@@ -1,0 +1,15 @@
+#include "game/march/WatcherTowerProxy.h"
+#include "core/mvc/DefaultNotication.h"
+#include "game/march/WatchTowerGlowNotification.h"
+#include "net/records/DefenceRecords.h"
+
+void WatcherTowerProxy::Seed(const std::vector<ZRServer::ApiMarchInfo>& marchInfos)
+{
+    marchList.clear();
+    for (const auto& info : marchInfos)
+        marchList.push_back(std::make_shared<ZRClient::WatchTowerVO>(ZRClient::WatchTowerVO { info }));
+    const bool glow = !marchInfos.empty() && marchInfos.back().ignore == 0;
+    const int32_t marchType = marchInfos.empty() ? 0 : marchInfos.back().march_type;
+    SendNotification(std::make_shared<WatchTowerGlowNotification>(glow ? WatchTowerGlowNotification::SHOW : WatchTowerGlowNotification::HIDE, marchType));
+    SendNotification(std::make_shared<DefaultNotication>(UPDATE_WATCH_TOWER));
+}

@@ -1,0 +1,4 @@
+#include "net/records/DefenceRecords.h"
+#include "core/json/Json.h"
+
+ZR_JSON_CODECS(ZR_DEFENCE_RECORDS)

@@ -1,0 +1,145 @@
+// The dragon and rune requests through the devserver.
+#include "tests/game/catalogue/CatalogueFixture.h"
+#include "tests/game/catalogue/MoreJournal.h"
+#include "content/records/DragonGiftRecords.h"
+#include "game/dragon/DragonGiftVO.h"
+#include "net/records/DragonRewardRecords.h"
+
+namespace cataloguetest {
+namespace {
+
+using Lines = std::vector<std::string>;
+
+class NetProxyDragonTest : public CatalogueTest {
+public:
+    void SetUp() override
+    {
+        CatalogueTest::SetUp();
+        Reset();
+    }
+    void Reset()
+    {
+        ResetModels();
+        auto gift = [](const ZR::MVC::NotificationPtr& n) {
+            auto g = std::dynamic_pointer_cast<DragonGiftNotication>(n);
+            return std::string(n->Name()) + (g && g->gift ? " type " + std::to_string(g->gift->dragon_type) + " days " + std::to_string(g->gift->reward.summon_rewards.size()) : "");
+        };
+        ZR::MVC::Facade::Instance().RegisterMediator(std::make_shared<MoreJournal>(journal->lines,
+            std::vector<std::pair<std::string_view, MoreJournal::Line>> { { DragonGiftNotication::UPDATE_DRAGON_GIFT, gift },
+                { std::string_view("hide_dragon_upgrade_buttoneffect"), MoreJournal::Name() } }));
+        ZRServer::DragonInfoApi ember;
+        ember.dragon_type = 1;
+        ember.dragon_id = 9101;
+        dragons->SeedDragon(ember, false);
+        player->playerVO->fte_step = PlayerProxy::FTE_DONE_STEP;
+        journal->lines.clear();
+    }
+    DragonProxy::DragonPtr Ember() const { return dragons->dragonList.at(0); }
+    std::function<void()> Callback(const std::string& line = "callback")
+    {
+        return [this, line] { journal->lines.push_back(line); };
+    }
+    std::string State() const
+    {
+        std::string list;
+        for (const auto& d : dragons->dragonList)
+            list += " " + std::to_string(d->dragon_type) + ":" + std::to_string(d->dragon_id);
+        return "dragons" + list + " | gifts " + std::to_string(dragons->dragonGifts.size()) + " | " + Items() + " | " + Resources();
+    }
+};
+
+TEST_F(NetProxyDragonTest, EachRequestSendsItsKeysAndItsReplySeedsTheModelsInOrder)
+{
+    struct Case {
+        const char* name;
+        int32_t code;
+        std::function<void(NetProxyDragonTest&)> call;
+        const char* body;
+        Lines journal;
+        const char* state;
+    };
+    const Case cases[] = {
+        { "all dragons come as a list", 13408, [](auto& t) { t.net.GetDragonInfo(-1, t.Callback()); }, R"({"dragon_type":-1})",
+            { "update_dragon_status 9101", "update_dragon_status 9102", "callback" }, "dragons 1:9101 2:9102 | gifts 0 |  | food 0 wood 0 gold 500" },
+        { "one dragon comes as one record", 13408, [](auto& t) { t.net.GetDragonInfo(1, t.Callback()); }, R"({"dragon_type":1})",
+            { "update_dragon_status 9101", "callback" }, "dragons 1:9101 | gifts 0 |  | food 0 wood 0 gold 500" },
+        { "a dragon's gift", 13410, [](auto& t) { t.net.GetDragonGift(1); }, R"({"dragon_type":1})",
+            { "update_dragon_status 9101", "update_dragon_gift type 1 days 2" }, "dragons 1:9101 | gifts 1 |  | food 0 wood 0 gold 500" },
+        { "cancelling the stage job", 13409, [](auto& t) { t.net.OnDragonStageCancel(5301, 1); }, R"({"action":15,"jw_id":5301,"dragon_type":1})",
+            { "update_dragon_status 9101" }, "dragons 1:9101 | gifts 0 |  | food 0 wood 0 gold 500" },
+        { "a stage upgrade paid with gold opens its dialog", 13409, [](auto& t) { t.net.UpgradeDragon(11, t.Ember(), 50); },
+            R"({"action":11,"dragon_id":9101,"gems":50,"dragon_type":1})",
+            { "player_item_change 4001=1", "update_dragon_status 9101", "resource_change", "show dragon_stage_success_dialog dragon_stage_success smalldetailwindow",
+                "hide_dragon_upgrade_buttoneffect" },
+            "dragons 1:9101 | gifts 0 | 4001=1 | food 50000 wood 50000 gold 450" },
+        { "one paid with 0 gold opens none", 13409, [](auto& t) { t.net.UpgradeDragon(11, t.Ember(), 0); },
+            R"({"action":11,"dragon_id":9101,"gems":0,"dragon_type":1})", { "player_item_change 4001=1", "update_dragon_status 9101", "resource_change" },
+            "dragons 1:9101 | gifts 0 | 4001=1 | food 50000 wood 50000 gold 450" },
+        { "a step always opens its dialog", 13409, [](auto& t) { t.net.StepDragon(18, t.Ember()); }, R"({"action":18,"dragon_id":9101,"dragon_type":1})",
+            { "update_dragon_status 9101", "resource_change", "show dragon_step_success_dialog dragon_step_success smalldetailwindow" },
+            "dragons 1:9101 | gifts 0 |  | food 50000 wood 50000 gold 500" },
+        { "feeding", 13409, [](auto& t) { t.net.FeedDragonXP(16, t.Ember(), 10, 4003, t.Callback()); },
+            R"({"action":16,"dragon_id":9101,"gems":10,"item_type":4003,"dragon_type":1})",
+            { "player_item_change 4003=1", "update_dragon_status 9101", "resource_change", "callback" }, "dragons 1:9101 | gifts 0 | 4003=1 | food 50000 wood 50000 gold 490" },
+        { "confirming an upgrade", 13409, [](auto& t) { t.net.ConfirmUpgrade(13, 9101, 1); }, R"({"action":13,"dragon_id":9101,"dragon_type":1})",
+            { "update_dragon_status 9101" }, "dragons 1:9101 | gifts 0 |  | food 0 wood 0 gold 500" },
+        { "a skill star", 13409, [](auto& t) { t.net.UpgradeSkillStar(14, 2, 9101, 1); }, R"({"action":14,"skill_id":2,"dragon_id":9101,"dragon_type":1})",
+            { "player_item_change 4002=1", "update_dragon_status 9101" }, "dragons 1:9101 | gifts 0 | 4002=1 | food 0 wood 0 gold 500" },
+        { "a talent: its keys in their own order", 13409, [](auto& t) { t.net.UseDragonTalent(12, 3, 9101, 20, 1); },
+            R"({"action":12,"gems":20,"talent_id":3,"dragon_id":9101,"dragon_type":1})",
+            { "update_dragon_status 9101", "toast toaster.usedragontalent.success | common_tanhao" }, "dragons 1:9101 | gifts 0 |  | food 0 wood 0 gold 500" },
+        { "renaming: only the keys that apply", 13409, [](auto& t) { t.net.SetDragonInfo(8, {}, 0, 0, 0, t.Callback("item callback"), "Blaze", 9101, 1); },
+            R"({"action":8,"dragon_id":9101,"dragon_name":"Blaze","dragon_type":1})",
+            { "update_dragon_status 9101", "player_item_change 4001=1", "item callback" }, "dragons 1:9101 | gifts 0 | 4001=1 | food 0 wood 0 gold 500" },
+        { "an item bought on use, no dragon, no name, type -1: action and the item keys", 13409,
+            [](auto& t) { t.net.SetDragonInfo(17, {}, 4001, 2, 30, {}, "", 0, -1); }, R"({"action":17,"item_type":4001,"item_count":2,"item_gold":30})",
+            { "update_dragon_status 9101" }, "dragons 1:9101 | gifts 0 |  | food 0 wood 0 gold 500" },
+        { "the travel reward reaches the caller and the inventory", 13409,
+            [](auto& t) {
+                t.net.SetDragonInfo(5, [&t](const ZRServer::ApiReceiveRewardsVO* r) { t.journal->lines.push_back(r ? "callback with rewards" : "callback"); }, 0, 0, 0, {}, "",
+                    9101, 1);
+            },
+            R"({"action":5,"dragon_id":9101,"dragon_type":1})", { "update_dragon_status 9101", "callback with rewards", "player_item_change 4002=3" },
+            "dragons 1:9101 | gifts 0 | 4002=3 | food 0 wood 0 gold 500" },
+        { "claiming day 0 sends index 1", 13411,
+            [](auto& t) { t.net.OnClaimDragonSevenDaysItem(0, 1, [&t](const ZRServer::ApiReceiveRewardsVO&) { t.journal->lines.push_back("callback"); }); },
+            R"({"index":1,"dragon_type":1})", { "callback", "update_dragon_status 9101", "player_item_change 4001=2" },
+            "dragons 1:9101 | gifts 0 | 4001=2 | food 0 wood 0 gold 500" },
+        { "activating a rune set", 13802, [](auto& t) { t.net.OnActivePlayerRune(3, t.Callback()); }, R"({"group_id":3})",
+            { "player_status_change", "callback" }, "dragons 1:9101 | gifts 0 |  | food 0 wood 0 gold 500" },
+        { "fusing runes", 13803, [](auto& t) { t.net.OnRusePlayerRune(4001, 2); }, R"({"rune_id":4001,"count":2})", { "player_item_change 4002=1" },
+            "dragons 1:9101 | gifts 0 | 4002=1 | food 0 wood 0 gold 500" },
+        { "breaking runes", 13804, [](auto& t) { t.net.OnBreakPlayerRune(4002, 1); }, R"({"rune_id":4002,"count":1})", { "player_item_change 4003=3" },
+            "dragons 1:9101 | gifts 0 | 4003=3 | food 0 wood 0 gold 500" },
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Reset();
+        ASSERT_TRUE(Handled(c.code, [&] {
+            c.call(*this);
+            journal->lines.clear();
+        }));
+        EXPECT_EQ(Body(c.code), c.body);
+        EXPECT_EQ(journal->lines, c.journal);
+        EXPECT_EQ(State(), c.state);
+    }
+}
+
+TEST_F(NetProxyDragonTest, AnActionOfAnotherOperationIsNotSent)
+{
+    EXPECT_EQ(SentBy([&] {
+        net.UpgradeDragon(18, Ember(), 0);
+        net.SetDragonInfo(11);
+        net.UseDragonTalent(5, 1, 9101, 0, 1);
+    }),
+        std::vector<int32_t> {});
+}
+
+TEST_F(NetProxyDragonTest, TheProxysRemovalHookDoesNothing)
+{
+    net.OnRemove();
+    EXPECT_EQ(journal->lines, Lines {});
+}
+
+}
+}

@@ -1,0 +1,164 @@
+// What the catalogue's replies seed into the event models: rankings, activities, login
+// chests and the seven-day reward.
+#include "core/mvc/Facade.h"
+#include "core/mvc/Mediator.h"
+#include "core/time/Settings.h"
+#include "engine/Application.h"
+#include "game/events/ActivityLoginProxy.h"
+#include "game/events/ActivityNotification.h"
+#include "game/events/ActivityProxy.h"
+#include "game/events/RankNotification.h"
+#include "game/events/RankProxy.h"
+#include "game/events/SevenDaysLoginProxy.h"
+#include "net/records/ActivityRecords.h"
+#include "net/records/LoginChestRecords.h"
+#include "net/records/RankRecords.h"
+#include "tests/support/EmptyFacade.h"
+#include <gtest/gtest.h>
+#include <string>
+#include <vector>
+
+namespace {
+
+class Heard final : public ZR::MVC::Mediator {
+public:
+    Heard() : Mediator("EventSeedsHeard") { }
+    std::vector<std::string> names;
+    ZR::MVC::NotificationInterests ListNotificationInterests() override
+    {
+        ZR::MVC::NotificationInterests interests;
+        for (std::string_view name : { RankNotification::UPDATE_RANK_LIST, ActivityNotification::GET_ACTIVITY_LIST, ActivityNotification::GET_PAYMENT_ACTIVITY_INFO,
+                 ActivityNotification::GET_PAYMENT_ACTIVITY_LOG, ActivityNotification::GET_PAYMENT_ACTIVITY_LORD_LOG, ActivityLoginProxy::GET_LOGIN_CHEST_LIST,
+                 SevenDaysLoginProxy::UPDATE_CLAIMED_STATUS, SevenDaysNotification::UPDATE_SEVEN_DAY_LIST })
+            interests.push_back({ name, [this](const ZR::MVC::NotificationPtr& n) { names.push_back(std::string(n->Name())); } });
+        return interests;
+    }
+};
+
+class EventSeedsTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        testsupport::EmptyFacade();
+        ZR::MVC::Facade::Instance().RegisterMediator(heard);
+    }
+    void TearDown() override { testsupport::EmptyFacade(); }
+    engine::Application app { engine::Clock::Mode::Manual };
+    std::shared_ptr<Heard> heard { std::make_shared<Heard>() };
+};
+
+TEST_F(EventSeedsTest, ARankingIsKeptUnderItsTypeOnlyWhenNoneIsThereYetAndAlwaysAnnounced)
+{
+    RankProxy ranks;
+    ZRServer::RankListServerVO first, second, other;
+    first.type = 1;
+    first.my_rank = 3;
+    first.top_list = std::vector<ZRServer::RankServerVO>(1);
+    first.top_list->at(0).player_name = "First";
+    first.top_list->at(0).score = 99;
+    second = first;
+    second.my_rank = 9;
+    second.top_list->at(0).player_name = "Second";
+    other.type = 2;
+    ranks.SeedRankList(first);
+    ranks.SeedRankList(second);
+    ranks.SeedRankList(other);
+    EXPECT_EQ(heard->names, (std::vector<std::string> { "update_rank_list", "update_rank_list", "update_rank_list" }));
+    ASSERT_EQ(ranks.rankLists.size(), 2u);
+    EXPECT_EQ(ranks.rankLists.at(1).my_rank, 3);
+    ASSERT_EQ(ranks.rankLists.at(1).rows.size(), 1u);
+    EXPECT_EQ(ranks.rankLists.at(1).rows[0].player_name, "First");
+    EXPECT_EQ(ranks.rankLists.at(1).rows[0].type, 1) << "each row carries the reply's type";
+    EXPECT_EQ(ranks.rankLists.at(1).rows[0].score, 99);
+    EXPECT_TRUE(ranks.rankLists.at(2).rows.empty()) << "a reply without its list keeps an empty ranking";
+}
+
+TEST_F(EventSeedsTest, TheActivityListIsOrderedByEventIdWithItsMainAndTopUpActivity)
+{
+    Settings::SetServerTime(1000); // the clock reads 1001
+    auto activity = [](int32_t eventId, int32_t end, int64_t key) {
+        ZRServer::ActivityServerVO a;
+        a.event_id = eventId;
+        a.end_time = end;
+        a.ext = std::make_shared<ZRServer::ActivityExtServerVO>();
+        a.ext->key_id = key;
+        return a;
+    };
+    struct Case {
+        const char* name;
+        std::vector<ZRServer::ActivityServerVO> list;
+        std::vector<int32_t> order;
+        int32_t main;
+        int64_t topUp;
+    };
+    const std::vector<Case> cases {
+        { "the first with time left is the main one", { activity(300, 2000, 3), activity(133001, 500, 1), activity(200, 900, 2) }, { 200, 300, 133001 }, 300, 1 },
+        { "all ended: no main one, no top-up", { activity(1, 10, 1), activity(2, 20, 2) }, { 1, 2 }, 0, 0 },
+        { "an ending at this second has no time left", { activity(5, 1001, 1), activity(6, 1002, 2) }, { 5, 6 }, 6, 0 },
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        ActivityProxy proxy;
+        const auto list = proxy.SeedActivity(c.list);
+        ASSERT_TRUE(list);
+        std::vector<int32_t> order;
+        for (const auto& a : *list)
+            order.push_back(a->event_id);
+        EXPECT_EQ(order, c.order);
+        EXPECT_EQ(proxy.mainActivity ? proxy.mainActivity->event_id : 0, c.main);
+        EXPECT_EQ(proxy.topupActivity ? proxy.topupActivity->id : 0, c.topUp);
+    }
+    ActivityProxy proxy;
+    heard->names.clear();
+    EXPECT_FALSE(proxy.SeedActivity(std::nullopt)) << "nothing for no list";
+    EXPECT_TRUE(heard->names.empty());
+}
+
+TEST_F(EventSeedsTest, APageSortsItsAlliancePointsAndTheInstantFormAnnouncesNothing)
+{
+    ZRServer::Activity_PaymentDataServerVO page;
+    page.id = 42;
+    page.alliance_list = { { 3, 1, "c", 1, 0 }, { 1, 2, "a", 9, 0 }, { 2, 3, "b", 5, 0 } };
+    ActivityProxy proxy;
+    const auto data = proxy.SeedPaymentData(page);
+    EXPECT_TRUE(heard->names.empty());
+    ASSERT_EQ(data->alliance_points.size(), 3u);
+    EXPECT_EQ(data->alliance_points[0].player_name + data->alliance_points[1].player_name + data->alliance_points[2].player_name, "abc");
+    EXPECT_EQ(data->id, 42);
+    EXPECT_TRUE(data->info) << "an empty activity until the receiver puts one there";
+    proxy.SeedActivityPaymentData(page);
+    proxy.SeedActivityPaymentLog({}, 1, false);
+    proxy.SeedActivityPaymentLog({}, 1, true);
+    EXPECT_EQ(heard->names, (std::vector<std::string> { "get_payment_activity_info", "get_payment_activity_log", "get_payment_activity_lord_log" }));
+}
+
+TEST_F(EventSeedsTest, ChestsAreReplacedAndTheSevenDayClaimFlagFollowsTheReply)
+{
+    ActivityLoginProxy chests;
+    ZRServer::ApiLoginChestVO chest;
+    chest.id = 1;
+    chests.SeedChests({ chest, chest });
+    chests.SeedChests({ chest });
+    EXPECT_EQ(chests.chests.size(), 1u);
+    SevenDaysLoginProxy days;
+    struct Case {
+        int32_t canClaim;
+        bool claim;
+    };
+    for (const Case& c : { Case { 1, true }, Case { 0, false }, Case { 2, false } }) {
+        ZRServer::SevenDaysServerVO server;
+        server.day = 3;
+        server.can_cliam = c.canClaim;
+        server.itemlist = { { {}, 1, 4001, 2 } };
+        const auto view = days.Parse(server);
+        EXPECT_EQ(days.canClaim, c.claim) << c.canClaim;
+        EXPECT_EQ(view->canClaim, c.claim);
+        ASSERT_EQ(view->items.size(), 1u);
+        EXPECT_EQ(view->items[0].id, 4001);
+    }
+    heard->names.clear();
+    days.Seed7Days({});
+    EXPECT_EQ(heard->names, (std::vector<std::string> { "update_bigship_claimed_status", "UPDATE_SEVEN_DAY_LIST" }));
+}
+
+}

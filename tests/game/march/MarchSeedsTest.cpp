@@ -1,0 +1,165 @@
+// What the catalogue's replies seed into the map-action models: the watchtower, the
+// bookmarks, the merchant and the fog's view points.
+#include "core/mvc/DefaultNotication.h"
+#include "core/mvc/Facade.h"
+#include "core/mvc/Mediator.h"
+#include "engine/Application.h"
+#include "game/city/CityProxy.h"
+#include "game/march/BookmarkProxy.h"
+#include "game/march/MapFogProxy.h"
+#include "game/march/MapMerchantProxy.h"
+#include "game/march/WatchTowerGlowNotification.h"
+#include "game/march/WatcherTowerProxy.h"
+#include "net/records/BookmarkRecords.h"
+#include "net/records/DefenceRecords.h"
+#include "net/records/LoginChestRecords.h"
+#include "net/records/MapRecords.h"
+#include "tests/support/EmptyFacade.h"
+#include <gtest/gtest.h>
+#include <string>
+#include <vector>
+
+namespace {
+
+using Lines = std::vector<std::string>;
+
+class Heard final : public ZR::MVC::Mediator {
+public:
+    Heard() : Mediator("MarchSeedsHeard") { }
+    Lines lines;
+    ZR::MVC::NotificationInterests ListNotificationInterests() override
+    {
+        auto glow = [this](const ZR::MVC::NotificationPtr& n) {
+            auto g = std::dynamic_pointer_cast<WatchTowerGlowNotification>(n);
+            lines.push_back(std::string(n->Name()) + " " + std::to_string(g ? g->march_type : -1));
+        };
+        auto name = [this](const ZR::MVC::NotificationPtr& n) { lines.push_back(std::string(n->Name())); };
+        auto merchant = [this](const ZR::MVC::NotificationPtr& n) {
+            auto m = std::dynamic_pointer_cast<UpdateMerchantNotication>(n);
+            lines.push_back(std::string(n->Name()) + (m && m->merchant ? " " + std::to_string(m->merchant->id) + "@" + std::to_string(m->merchant->obj_id) : ""));
+        };
+        return { { WatchTowerGlowNotification::SHOW, glow }, { WatchTowerGlowNotification::HIDE, glow }, { WatcherTowerProxy::UPDATE_WATCH_TOWER, name },
+            { DefaultNotication::UPDATE_VIEW_POINT, name }, { MapMerchantProxy::UPDATE_MARCHANT_ITEMS, name }, { UpdateMerchantNotication::NAME, merchant } };
+    }
+};
+
+class MarchSeedsTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        testsupport::EmptyFacade();
+        ZR::MVC::Facade::Instance().RegisterMediator(heard);
+    }
+    void TearDown() override { testsupport::EmptyFacade(); }
+    engine::Application app { engine::Clock::Mode::Manual };
+    std::shared_ptr<Heard> heard { std::make_shared<Heard>() };
+};
+
+ZRServer::ApiMarchInfo March(int32_t type, int32_t ignore)
+{
+    ZRServer::ApiMarchInfo m;
+    m.march_type = type;
+    m.ignore = ignore;
+    return m;
+}
+
+TEST_F(MarchSeedsTest, TheTowerGlowsByTheLastMarchAndAnEmptyListHidesIt)
+{
+    struct Case {
+        const char* name;
+        std::vector<ZRServer::ApiMarchInfo> marches;
+        const char* glow;
+    };
+    const Case cases[] = {
+        { "the last one ignored", { March(1, 0), March(2, 1) }, "hide_watch_tower_glow 2" },
+        { "the last one seen", { March(1, 1), March(3, 0) }, "show_watch_tower_glow 3" },
+        { "none", {}, "hide_watch_tower_glow 0" },
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        WatcherTowerProxy tower;
+        tower.Seed({ March(9, 0), March(9, 0), March(9, 0) });
+        heard->lines.clear();
+        tower.Seed(c.marches);
+        EXPECT_EQ(heard->lines, (Lines { c.glow, "update_watch_tower" }));
+        ASSERT_EQ(tower.marchList.size(), c.marches.size()) << "rebuilt, not added to";
+        for (size_t i = 0; i < c.marches.size(); ++i)
+            EXPECT_EQ(tower.marchList[i]->march.march_type, c.marches[i].march_type);
+    }
+}
+
+TEST_F(MarchSeedsTest, ABookmarkIsSeededIntoTheRecordOfItsIdOrAdded)
+{
+    BookmarkProxy marks;
+    ZRServer::ApiReceiveBookMarkVO record { 5, 1, "mine", 2, 10, 20 };
+    marks.SeedBookmark(record);
+    const auto first = marks.BookMarkList().at(0);
+    record.name = "old mine";
+    marks.SeedBookmark(record);
+    record.id = 6;
+    marks.SeedBookmark(record);
+    ASSERT_EQ(marks.BookMarkList().size(), 2u);
+    EXPECT_EQ(marks.BookMarkList()[0], first) << "the same record";
+    EXPECT_EQ(first->name, "old mine");
+    EXPECT_EQ(first->kingdomId, 2);
+    EXPECT_EQ(first->x, 10);
+}
+
+TEST_F(MarchSeedsTest, TheMerchantIsACopyItsGoodsFollowTheirSaleStateAndTheCityMerchantIsAnnounced)
+{
+    MapMerchantProxy proxy;
+    auto given = std::make_shared<MapMerchantVO>();
+    given->id = 3;
+    given->obj_id = 900;
+    proxy.SeedMerchant(given, { { 1, 0, 0 }, { 2, 4, 1 } });
+    ASSERT_TRUE(proxy.currentMerchant);
+    EXPECT_NE(proxy.currentMerchant, given) << "a copy";
+    EXPECT_EQ(proxy.currentMerchant->obj_id, 900);
+    ASSERT_EQ(proxy.goods.size(), 2u);
+    EXPECT_TRUE(proxy.goods[0].canBuy);
+    EXPECT_FALSE(proxy.goods[1].canBuy);
+    EXPECT_EQ(proxy.goods[1].sold, 4);
+    proxy.SeedMerchant(nullptr, {});
+    EXPECT_TRUE(proxy.currentMerchant) << "no merchant given keeps the current one";
+    EXPECT_TRUE(heard->lines.empty());
+    proxy.SeedMerchantItems({}, true);
+    ZRServer::ApiMerchantInCityVO inCity { 5, 41, 1, 100, 200 };
+    proxy.SeedMerchantVOInCity(&inCity);
+    proxy.SeedMerchantVOInCity(nullptr);
+    EXPECT_EQ(heard->lines, (Lines { "update_merchant_items", "UpdateMerchantNotication 41@-1" }));
+}
+
+TEST_F(MarchSeedsTest, ViewPointsReplaceThoseOfTheSamePlaceAndKindAndTheCastlePointFollowsTheCity)
+{
+    auto city = std::make_shared<CityProxy>();
+    ZR::MVC::Facade::Instance().RegisterProxy(city);
+    MapFogProxy fog;
+    auto points = [&] {
+        std::string text;
+        for (const auto& p : fog.viewpoints)
+            text += " " + std::to_string(static_cast<int>(p->type)) + "@" + std::to_string(p->x) + "," + std::to_string(p->y) + "r" + std::to_string(p->r);
+        return text;
+    };
+    ZRServer::ApiMapViewPoint castle, tower, wider;
+    castle.type = 2;
+    castle.x = 100;
+    castle.y = 200;
+    castle.radius = 1;
+    tower.type = 3;
+    tower.x = 100;
+    tower.y = 200;
+    wider = castle;
+    wider.radius = 5;
+    fog.SeedViewPoints({ castle, tower }, false);
+    fog.SeedViewPoints({ wider }, true);
+    EXPECT_EQ(points(), " 2@100,200r5 3@100,200r0");
+    city->City.xCoord = 140;
+    city->City.yCoord = 250;
+    fog.UpdateCityPoint();
+    EXPECT_EQ(points(), " 2@140,250r5 3@100,200r0");
+    EXPECT_EQ(heard->lines, (Lines { "update_view_point", "update_view_point" }));
+    fog.ClearViewpoints();
+    EXPECT_TRUE(fog.viewpoints.empty());
+}
+
+}
