@@ -316,4 +316,17 @@ private:
     std::vector<std::shared_ptr<engine::SceneObject>> m_buttons;
 };
 
+
+// One row of a request table: the call, the body it sends, and the journal and the models'
+// state its reply leaves.
+template <class Test>
+struct RequestCase {
+    const char* name;
+    int32_t code;
+    std::function<void(Test&)> call;
+    const char* body;
+    std::vector<std::string> journal;
+    const char* state;
+};
+
 }

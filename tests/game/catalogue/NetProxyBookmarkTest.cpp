@@ -77,14 +77,7 @@ public:
 
 TEST_F(NetProxyBookmarkTest, EachRequestSendsItsKeysAndItsReplySeedsTheModelsInOrder)
 {
-    struct Case {
-        const char* name;
-        int32_t code;
-        std::function<void(NetProxyBookmarkTest&)> call;
-        const char* body;
-        Lines journal;
-        const char* state;
-    };
+    using Case = RequestCase<NetProxyBookmarkTest>;
     const Case cases[] = {
         { "saving a bookmark adds it under the server's id", 13404,
             [](auto& t) {

@@ -67,14 +67,7 @@ public:
 
 TEST_F(NetProxyDefenceTest, EachRequestSendsItsKeysAndItsReplySeedsTheModelsInOrder)
 {
-    struct Case {
-        const char* name;
-        int32_t code;
-        std::function<void(NetProxyDefenceTest&)> call;
-        const char* body;
-        Lines journal;
-        const char* state;
-    };
+    using Case = RequestCase<NetProxyDefenceTest>;
     const Case cases[] = {
         { "the watchtower's list: the last march is not ignored, so the tower glows", 13060,
             [](auto& t) { t.net.OnGetWaterTowerMarchInfo(t.Callback()); }, "{}",

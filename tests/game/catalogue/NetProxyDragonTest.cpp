@@ -50,14 +50,7 @@ public:
 
 TEST_F(NetProxyDragonTest, EachRequestSendsItsKeysAndItsReplySeedsTheModelsInOrder)
 {
-    struct Case {
-        const char* name;
-        int32_t code;
-        std::function<void(NetProxyDragonTest&)> call;
-        const char* body;
-        Lines journal;
-        const char* state;
-    };
+    using Case = RequestCase<NetProxyDragonTest>;
     const Case cases[] = {
         { "all dragons come as a list", 13408, [](auto& t) { t.net.GetDragonInfo(-1, t.Callback()); }, R"({"dragon_type":-1})",
             { "update_dragon_status 9101", "update_dragon_status 9102", "callback" }, "dragons 1:9101 2:9102 | gifts 0 |  | food 0 wood 0 gold 500" },

@@ -92,14 +92,7 @@ public:
 
 TEST_F(NetProxyEquipTest, EachRequestSendsItsKeysAndItsReplySeedsTheModelsInOrder)
 {
-    struct Case {
-        const char* name;
-        int32_t code;
-        std::function<void(NetProxyEquipTest&)> call;
-        const char* body;
-        Lines journal;
-        const char* state;
-    };
+    using Case = RequestCase<NetProxyEquipTest>;
     const Case cases[] = {
         { "the owned pieces", 13621, [](auto& t) { t.net.OnEquipmentList(t.Callback()); }, "{}", { "callback" },
             "7000, 7001, 7002 | 4001=2 | food 0 wood 0 gold 500 | " },

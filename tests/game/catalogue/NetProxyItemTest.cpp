@@ -19,14 +19,7 @@ public:
 
 TEST_F(NetProxyItemTest, EachRequestSendsItsKeysAndItsReplySeedsTheModelsInOrder)
 {
-    struct Case {
-        const char* name;
-        int32_t code;
-        std::function<void(NetProxyItemTest&)> call;
-        const char* body;
-        Lines journal;
-        const char* state;
-    };
+    using Case = RequestCase<NetProxyItemTest>;
     const Case cases[] = {
         { "use a plain item: its ten steps", 13041, [](auto& t) { t.net.OnUseItem(4001, 1, [&t] { t.Callback(); }, {}, 2); },
             R"({"item_id":4001,"item_count":1})",

@@ -91,14 +91,7 @@ public:
 
 TEST_F(NetProxyLoginChestTest, EachRequestSendsItsKeysAndItsReplySeedsTheModelsInOrder)
 {
-    struct Case {
-        const char* name;
-        int32_t code;
-        std::function<void(NetProxyLoginChestTest&)> call;
-        const char* body;
-        Lines journal;
-        const char* state;
-    };
+    using Case = RequestCase<NetProxyLoginChestTest>;
     const Case cases[] = {
         { "the chests", 13310, [](auto& t) { t.net.OnGetLoginChestList(t.Callback()); }, "{}", { "get_login_chest_list", "callback" },
             "chests 2 | claim no | merchant none goods | 4003=1 | food 0 wood 0 gold 500" },

@@ -38,14 +38,7 @@ private:
 
 TEST_F(NetProxyWheelTest, EachRequestSendsItsKeysAndItsReplyReachesTheCaller)
 {
-    struct Case {
-        const char* name;
-        int32_t code;
-        std::function<void(NetProxyWheelTest&)> call;
-        const char* body;
-        Lines journal;
-        const char* state;
-    };
+    using Case = RequestCase<NetProxyWheelTest>;
     const Case cases[] = {
         { "the achievements", 13601,
             [](auto& t) {
