@@ -211,12 +211,23 @@ public:
     void Run(http::request<http::string_body> req)
     {
         m_ws.set_option(websocket::stream_base::timeout::suggested(beast::role_type::server));
+        // Listed before the handshake ends: the client may see its upgrade answered and
+        // ask us to close or send before our accept handler runs.
+        {
+            std::lock_guard lock(m_impl.mutex);
+            m_impl.sessions.push_back(weak_from_this());
+        }
         m_ws.async_accept(req, [self = shared_from_this()](beast::error_code ec) {
+            self->m_handshaking = false;
             if (ec)
                 return;
-            {
-                std::lock_guard lock(self->m_impl.mutex);
-                self->m_impl.sessions.push_back(self);
+            self->m_accepted = true;
+            if (!self->m_out.empty())
+                self->Write();
+            if (self->m_pendingClose) {
+                auto [code, reason] = std::move(*self->m_pendingClose);
+                self->m_pendingClose.reset();
+                self->m_ws.async_close(websocket::close_reason(static_cast<websocket::close_code>(code), reason), [self](beast::error_code) { });
             }
             self->Read();
         });
@@ -226,7 +237,7 @@ public:
     {
         asio::post(m_ws.get_executor(), [self = shared_from_this(), text = std::move(text), binary]() mutable {
             self->m_out.emplace_back(std::move(text), binary);
-            if (self->m_out.size() == 1)
+            if (self->m_out.size() == 1 && self->m_accepted)
                 self->Write();
         });
     }
@@ -234,14 +245,18 @@ public:
     void Close(uint16_t code, std::string reason)
     {
         asio::post(m_ws.get_executor(), [self = shared_from_this(), code, reason = std::move(reason)] {
-            if (!self->m_ws.is_open() || self->m_closing)
+            if (self->m_closing || !(self->m_handshaking || self->m_ws.is_open()))
                 return;
             self->m_closing = true;
+            if (!self->m_accepted) {
+                self->m_pendingClose.emplace(code, std::move(reason));
+                return;
+            }
             self->m_ws.async_close(websocket::close_reason(static_cast<websocket::close_code>(code), reason), [self](beast::error_code) { });
         });
     }
 
-    bool Open() const { return m_ws.is_open() && !m_closing; }
+    bool Open() const { return (m_handshaking || m_ws.is_open()) && !m_closing; }
     // Set once a signed game-server verification passed on this connection.
     std::atomic<bool> verified { false };
 
@@ -378,7 +393,10 @@ private:
     DevServer::Impl& m_impl;
     beast::flat_buffer m_buffer;
     std::deque<std::pair<std::string, bool>> m_out;
-    bool m_closing { false };
+    std::atomic<bool> m_closing { false };
+    std::atomic<bool> m_handshaking { true };
+    bool m_accepted { false };
+    std::optional<std::pair<uint16_t, std::string>> m_pendingClose;
     std::optional<FaultPlan> m_plan;
     FaultState m_faults;
     asio::steady_timer m_faultTimer { m_ws.get_executor() };
