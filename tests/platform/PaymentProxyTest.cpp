@@ -1,0 +1,244 @@
+// The payment model applying the server's purchase answers and offer lists.
+#include "content/tables/ItemTables.h"
+#include "core/mvc/DefaultNotication.h"
+#include "core/mvc/Facade.h"
+#include "core/mvc/Mediator.h"
+#include "core/mvc/Proxy.h"
+#include "engine/Application.h"
+#include "platform/IPaymentPlayerProxy.h"
+#include "platform/IPlatForm.h"
+#include "platform/PaymentProxy.h"
+#include "platform/PaymentRecords.h"
+#include "platform/ZRPlatform.h"
+#include "tests/support/CoreTempFolder.h"
+#include "tests/support/EmptyFacade.h"
+#include <gtest/gtest.h>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace {
+
+using Lines = std::vector<std::string>;
+using Ids = std::optional<std::vector<int32_t>>;
+
+// What the answers reach, in one journal: the player model, the platform and the notices.
+struct Trail {
+    Lines lines;
+};
+
+class RecordingPlayer final : public ZR::MVC::Proxy, public IPaymentPlayerProxy {
+public:
+    explicit RecordingPlayer(Trail& trail) : Proxy(IPaymentPlayerProxy::NAME), m_trail(trail) { }
+    void SeedResource(const ZRServer::ApiResourceVO& resource) override { m_trail.lines.push_back("resource gold " + std::to_string(resource.gold)); }
+    void SeedConfig(const ZRServer::ApiPlayerConfig& config) override { m_trail.lines.push_back("config " + config.name); }
+
+private:
+    Trail& m_trail;
+};
+
+class RecordingPlatform final : public IPlatForm {
+public:
+    explicit RecordingPlatform(Trail& trail) : m_trail(trail) { }
+    ZR::Net::ZRArgs ILineSvrArgs() override { return {}; }
+    void IInitIAPForLogic() override { }
+    void INotifyPaymentSuccess(const IapGDS& iap) override { m_trail.lines.push_back("payment success " + std::to_string(iap.iap_id)); }
+
+private:
+    Trail& m_trail;
+};
+
+class Notices final : public ZR::MVC::Mediator {
+public:
+    explicit Notices(Trail& trail) : Mediator("PaymentNotices"), m_trail(trail) { }
+    ZR::MVC::NotificationInterests ListNotificationInterests() override
+    {
+        return { { std::string(DefaultNotication::UPDATE_BIGSHIP_CLAIMED_STATUS),
+            [this](const ZR::MVC::NotificationPtr& n) { m_trail.lines.push_back(std::string(n->Name())); } } };
+    }
+
+private:
+    Trail& m_trail;
+};
+
+class PaymentProxyTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        testsupport::EmptyFacade();
+        auto& facade = ZR::MVC::Facade::Instance();
+        facade.RegisterProxy(payment);
+        facade.RegisterMediator(std::make_shared<Notices>(trail));
+        ZRPlatform::Instance()->RegisterPlatform(std::make_shared<RecordingPlatform>(trail));
+    }
+    void TearDown() override
+    {
+        testsupport::EmptyFacade();
+        ZRPlatform::Instance()->RegisterPlatform();
+    }
+    void WithPlayer() { ZR::MVC::Facade::Instance().RegisterProxy(std::make_shared<RecordingPlayer>(trail)); }
+
+    static IapGDS Offer(int32_t id, int32_t group = 0)
+    {
+        IapGDS o;
+        o.iap_id = id;
+        o.group_id = group;
+        return o;
+    }
+    static std::string Packs(const std::vector<ZRClient::IapPtr>& list)
+    {
+        std::string text;
+        for (const auto& p : list) {
+            text += (text.empty() ? "" : ", ") + std::to_string(p->_id) + " gold " + std::to_string(p->_extra_gold) + " bought "
+                + std::to_string(p->_boughtCount) + " cfg " + std::to_string(p->_iapGds.iap_id) + " next " + std::to_string(p->_nextRefreshTime);
+            if (p->_groups) {
+                text += " [";
+                for (const auto& g : *p->_groups)
+                    text += " " + std::to_string(g.iap_id);
+                text += " ]";
+            }
+        }
+        return text;
+    }
+    static std::string Cards(const std::vector<IapGDS>& list)
+    {
+        std::string text;
+        for (const auto& c : list)
+            text += (text.empty() ? "" : " ") + std::to_string(c.iap_id);
+        return text;
+    }
+    std::string Times() const
+    {
+        const auto& p = *payment;
+        std::string text;
+        for (int32_t t : { p.weekly_card_draw_time, p.weekly_card_end_time, p.monthly_card_draw_time, p.monthly_card_end_time, p.quarterly_card_draw_time,
+                 p.quarterly_card_end_time, p.yearly_card_draw_time, p.yearly_card_end_time })
+            text += (text.empty() ? "" : " ") + std::to_string(t);
+        return text;
+    }
+
+    CoreTempFolder folder;
+    engine::Application app { engine::Clock::Mode::Manual };
+    Trail trail;
+    std::shared_ptr<PaymentProxy> payment { std::make_shared<PaymentProxy>() };
+};
+
+TEST_F(PaymentProxyTest, AnAnswerAppliesWhatItCarriesStoresTheCardTimesAndReportsOnlyANotifiedOffer)
+{
+    auto Answer = [](bool resource, bool config, std::optional<std::vector<IapGDS>> offers) {
+        ZRServer::ReceivePaymentVO r;
+        if (resource) {
+            r.player_resource = std::make_shared<ZRServer::ApiResourceVO>();
+            r.player_resource->gold = 1500;
+        }
+        if (config) {
+            r.player_config = std::make_shared<ZRServer::ApiPlayerConfig>();
+            r.player_config->name = "DevLord";
+        }
+        r.weekly_card_draw_time = 1, r.weekly_card_end_time = 2, r.monthly_card_draw_time = 3, r.monthly_card_end_time = 4;
+        r.quarterly_card_draw_time = 5, r.quarterly_card_end_time = 6, r.yearly_card_draw_time = 7, r.yearly_card_end_time = 8;
+        r.iap_cfg = std::move(offers);
+        return r;
+    };
+    struct Case {
+        const char* name;
+        ZRServer::ReceivePaymentVO answer;
+        bool isNotify;
+        Lines trail;
+    };
+    const Case cases[] = {
+        { "a receipt: resources, configuration, card times, then the first offer as paid", Answer(true, true, std::vector { Offer(9001), Offer(9002) }),
+            true, { "resource gold 1500", "config DevLord", "update_bigship_claimed_status", "payment success 9001" } },
+        { "a card's claim reports nothing", Answer(true, false, std::vector { Offer(9001) }), false, { "resource gold 1500", "update_bigship_claimed_status" } },
+        { "a receipt without offers reports nothing", Answer(false, true, std::nullopt), true, { "config DevLord", "update_bigship_claimed_status" } },
+        { "an empty offer list neither", Answer(false, false, std::vector<IapGDS> {}), true, { "update_bigship_claimed_status" } },
+    };
+    WithPlayer();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        trail.lines.clear();
+        payment->seedTimeCardTime(0, 0, 0, 0, 0, 0, 0, 0);
+        trail.lines.clear();
+        payment->RefreshPayment(c.answer, c.isNotify);
+        EXPECT_EQ(trail.lines, c.trail);
+        EXPECT_EQ(Times(), "1 2 3 4 5 6 7 8");
+    }
+}
+
+TEST_F(PaymentProxyTest, AnAnswerWithoutThePlayerModelStillStoresTheTimesAndReports)
+{
+    ZRServer::ReceivePaymentVO r;
+    r.player_resource = std::make_shared<ZRServer::ApiResourceVO>();
+    r.yearly_card_end_time = 1800000000;
+    r.iap_cfg = std::vector { Offer(7) };
+    payment->RefreshPayment(r, true);
+    EXPECT_EQ(trail.lines, (Lines { "update_bigship_claimed_status", "payment success 7" }));
+    EXPECT_EQ(payment->yearly_card_end_time, 1800000000);
+}
+
+TEST_F(PaymentProxyTest, AnOfferListFillsItsClassGroupsSentOptionsAndKeepsTheTailAsCards)
+{
+    struct Case {
+        const char* name;
+        Ids ids, gold, bought;
+        std::vector<IapGDS> cfg;
+        int32_t iapClass;
+        std::string main, feature, cards;
+    };
+    const std::vector<IapGDS> grouped { Offer(11, 5), Offer(12), Offer(13, 5) };
+    const Case cases[] = {
+        { "one pack a position; a group's first position holds every sent member; later members skipped", std::vector { 11, 12, 13 },
+            std::vector { 1, 2, 3 }, std::vector { 4, 5, 6 }, grouped, 0, "11 gold 1 bought 4 cfg 11 next -1 [ 11 13 ], 12 gold 2 bought 5 cfg 12 next -1", "",
+            "old" },
+        { "a group member not sent is no option", std::vector { 11, 12 }, std::nullopt, std::nullopt, { Offer(11, 5), Offer(12), Offer(13, 5) }, 0,
+            "11 gold 0 bought 0 cfg 11 next -1 [ 11 ], 12 gold 0 bought 0 cfg 12 next -1", "", "13" },
+        { "a feature's class leaves the shop alone; the tail past the ids are the cards", std::vector { 21 }, std::vector { 9 }, std::nullopt,
+            { Offer(21), Offer(31), Offer(32) }, 3, "shop", "21 gold 9 bought 0 cfg 21 next -1", "31 32" },
+        { "no ids: the list emptied, the cards kept", std::nullopt, std::nullopt, std::nullopt, { Offer(31) }, 0, "", "", "old" },
+        { "ids past the offers sent have nothing to show", std::vector { 41, 42 }, std::nullopt, std::nullopt, { Offer(41) }, 0,
+            "41 gold 0 bought 0 cfg 41 next -1", "", "old" },
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        payment->iapList = { std::make_shared<ZRClient::IapVO>(1, 0, 0, Offer(1), -1, std::nullopt) };
+        payment->iapFunctionList.clear();
+        payment->iapTimeCardList = { Offer(99) };
+        payment->seed(c.ids, c.gold, c.bought, c.cfg, c.iapClass);
+        EXPECT_EQ(Packs(payment->iapList), c.main == std::string("shop") ? "1 gold 0 bought 0 cfg 1 next -1" : c.main);
+        EXPECT_EQ(Packs(payment->iapFunctionList), c.feature);
+        EXPECT_EQ(Cards(payment->iapTimeCardList), c.cards == std::string("old") ? "99" : c.cards);
+    }
+}
+
+TEST_F(PaymentProxyTest, RandomPacksShareTheRefreshTimeAndDailyOffersTakeTheirIdsFromTheConfigs)
+{
+    struct Case {
+        const char* name;
+        Ids ids, gold;
+        std::vector<IapGDS> cfg;
+        std::string packs;
+    };
+    const Case random[] = {
+        { "one pack an id, with its extra gold", std::vector { 51, 52 }, std::vector { 5, 6 }, { Offer(51), Offer(52) },
+            "51 gold 5 bought 0 cfg 51 next 1767086400, 52 gold 6 bought 0 cfg 52 next 1767086400" },
+        { "no extra gold list: 0", std::vector { 51 }, std::nullopt, { Offer(51) }, "51 gold 0 bought 0 cfg 51 next 1767086400" },
+        { "no ids: emptied", std::nullopt, std::vector { 5 }, { Offer(51) }, "" },
+        { "an id without its config is skipped", std::vector { 51, 52 }, std::nullopt, { Offer(51) }, "51 gold 0 bought 0 cfg 51 next 1767086400" },
+    };
+    for (const Case& c : random) {
+        SCOPED_TRACE(c.name);
+        payment->iapRandomList = { std::make_shared<ZRClient::IapVO>() };
+        payment->seedRandom(c.ids, c.gold, c.cfg, 1767086400);
+        EXPECT_EQ(Packs(payment->iapRandomList), c.packs);
+    }
+
+    payment->iapDailyList = { std::make_shared<ZRClient::IapVO>() };
+    payment->seedDailyIapList({ 2 }, { Offer(61), Offer(62) });
+    EXPECT_EQ(Packs(payment->iapDailyList), "61 gold 0 bought 2 cfg 61 next -1, 62 gold 0 bought 0 cfg 62 next -1")
+        << "a count missing from the parallel list is 0";
+    payment->seedDailyIapList({}, {});
+    EXPECT_EQ(Packs(payment->iapDailyList), "");
+}
+
+}
