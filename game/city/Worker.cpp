@@ -56,6 +56,8 @@ void Worker::Seed(const ZRServer::ApiJobVO& job)
         resDuration = 0;
     buildingWorker.reset();
     troopWorker.reset();
+    dragon_type = job.content.count("dragon_type") ? ContentNumber<int32_t>(job.content, "dragon_type") : -1;
+    dragon_level = ContentNumber<int32_t>(job.content, "dragon_level");
     if (!job.content.empty()) {
         if (type == WorkerType::BUILDING) {
             buildingWorker = std::make_shared<BuildingWorker>(BuildingWorker { ContentNumber<int64_t>(job.content, "b_id"),

@@ -35,6 +35,9 @@ public:
     int32_t resDuration { 0 };
     int32_t life_time { 0 };
     int32_t jw_channel { 0 };
+    // A march's dragon as its content names it; -1: none.
+    int32_t dragon_type { -1 };
+    int32_t dragon_level { 0 };
     std::shared_ptr<BuildingWorker> buildingWorker;
     std::shared_ptr<TroopWorker> troopWorker;
 

@@ -71,11 +71,13 @@ public:
     // (ReceiveOtherMapData), then "loadMapEnd".
     void ReceiveMapData(const std::vector<ZRServer::ApiSceneObj>& objects);
     void ReceiveOtherMapData(const std::vector<ZRServer::ApiSceneObj>& objects);
-    // Objects into their cells of kingdom kid, then "update_map_data"; routes become march
-    // lines, then "update_march_line".
+    // Objects into their cells of kingdom kid (a monster's lifetime and hit points; a
+    // merchant's status to the merchant model, then "update_merchant_status" with its
+    // cell), then "update_map_data" with the cells; routes become march lines, then
+    // "update_march_line".
     void SeedMap(const std::vector<ZRServer::ApiSceneObj>& objects, int32_t kid);
     // A tile's detail into its cell of the kingdom on view, when the cell holds that object;
-    // then "update_map_data".
+    // then "update_map_data" with that cell.
     void SeedSceneExtraInfo(const ZRServer::ServerResponseTileInfo& info);
 
 private:

@@ -18,6 +18,15 @@ void MapMerchantProxy::SeedMerchantItems(const std::vector<ZRServer::ApiMerchant
         SendNotification(std::make_shared<DefaultNotication>(UPDATE_MARCHANT_ITEMS));
 }
 
+void MapMerchantProxy::SeedMerchantVO(const std::shared_ptr<MapMerchantVO>& vo)
+{
+    if (!vo || !currentMerchant)
+        return;
+    currentMerchant->status = vo->status;
+    currentMerchant->startTime = vo->startTime;
+    currentMerchant->endTime = vo->endTime;
+}
+
 void MapMerchantProxy::SeedMerchantVOInCity(const ZRServer::ApiMerchantInCityVO* inCity)
 {
     if (!inCity)

@@ -44,6 +44,9 @@ public:
     void SeedMerchant(const std::shared_ptr<MapMerchantVO>& merchant, const std::vector<ZRServer::ApiMerchantItemVO>& list);
     // Then "update_merchant_items" when sendNoti.
     void SeedMerchantItems(const std::vector<ZRServer::ApiMerchantItemVO>& list, bool sendNoti);
+    // A merchant's status and times, as a map cell shows them, into the current one
+    // (whichever merchant it is); nothing for none.
+    void SeedMerchantVO(const std::shared_ptr<MapMerchantVO>& vo);
     // The merchant visiting the city (object id -1), announced; nothing for none.
     void SeedMerchantVOInCity(const ZRServer::ApiMerchantInCityVO* inCity);
 };
