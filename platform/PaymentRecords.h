@@ -26,8 +26,9 @@ BOOST_DESCRIBE_STRUCT(ReceivePaymentVO, (ZRServerVO),
         quarterly_card_draw_time, quarterly_card_end_time, yearly_card_draw_time, yearly_card_end_time, iap_cfg))
 
 // 13201: the offers of one list; extra_gold and bought_count run parallel to product_ids.
+// A list without product_ids is none, which leaves the card offers as they were.
 struct AcceptIAPList : ZRServerVO {
-    std::vector<int32_t> product_ids;
+    std::optional<std::vector<int32_t>> product_ids;
     int32_t weekly_card_draw_time { 0 }, weekly_card_end_time { 0 }, monthly_card_draw_time { 0 }, monthly_card_end_time { 0 };
     int32_t quarterly_card_draw_time { 0 }, quarterly_card_end_time { 0 }, yearly_card_draw_time { 0 }, yearly_card_end_time { 0 };
     std::vector<int32_t> extra_gold, bought_count;

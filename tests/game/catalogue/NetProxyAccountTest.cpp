@@ -110,6 +110,7 @@ TEST_F(NetProxyAccountTest, CancellingTheSwitchChangesNothingConfirmingStoresThe
     ASSERT_TRUE(alert);
     EXPECT_EQ(alert->desc, "alert.notice.switchaccount.step3 kingdom_id=2 level=20 name=DevKing");
     EXPECT_EQ(alert->title, "common.notice");
+    EXPECT_EQ(alert->level, ZRClient::ALERT_LEVEL::NOTICE);
     EXPECT_EQ(alert->flag, 6);
     EXPECT_EQ(alert->confirmLabel, "common.confirm");
     EXPECT_EQ(alert->cancelLabel, "common.cancel");

@@ -63,6 +63,39 @@ TEST_F(NetProxyPurchaseTest, TheListsSeedTheClassAskedForAndAReceiptWithoutOffer
     EXPECT_EQ(player->playerVO->gold, 700);
 }
 
+TEST_F(NetProxyPurchaseTest, AnOfferListSeedsTheRequestsClassAndOneWithoutIdsLeavesTheCardOffers)
+{
+    struct Case {
+        const char* name;
+        const char* reply;
+        int32_t iapClass;
+        size_t shop, feature;
+        std::vector<int32_t> cards;
+    };
+    const Case cases[] = {
+        { "the shop's packs, the configurations past the ids as the cards", R"({"product_ids":[9001],"iap_cfg":[{"iap_id":9001},{"iap_id":9501,"iap_type":5}]})",
+            0, 1, 0, { 9501 } },
+        { "a feature's class fills its own list", R"({"product_ids":[9001],"iap_cfg":[{"iap_id":9001}]})", 3, 0, 1, { 9999 } },
+        { "no ids at all: the list emptied, the cards kept", R"({"iap_cfg":[{"iap_id":9501,"iap_type":5}]})", 0, 0, 0, { 9999 } },
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        ResetAll();
+        payment->iapList = { std::make_shared<ZRClient::IapVO>() };
+        IapGDS old;
+        old.iap_id = 9999;
+        payment->iapTimeCardList = { old };
+        server.SetReply(13201, c.reply);
+        ASSERT_TRUE(Handled(13201, [&] { net.OnIapList({}, {}, c.iapClass, 0); }));
+        EXPECT_EQ(payment->iapList.size(), c.iapClass > 0 ? 1u : c.shop) << "another class leaves the shop alone";
+        EXPECT_EQ(payment->iapFunctionList.size(), c.feature);
+        std::vector<int32_t> cards;
+        for (const auto& card : payment->iapTimeCardList)
+            cards.push_back(card.iap_id);
+        EXPECT_EQ(cards, c.cards);
+    }
+}
+
 TEST_F(NetProxyPurchaseTest, AFailedReceiptHandsTheErrorNumberAndTheRandomListsErrorRuns)
 {
     int32_t errorNo = 0;
