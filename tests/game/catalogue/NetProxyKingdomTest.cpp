@@ -235,6 +235,28 @@ TEST_F(NetProxyKingdomTest, TheKingdomTravelAndDetailRequestsSendTheirKeysAndApp
     RunRows(rows);
 }
 
+TEST_F(NetProxyKingdomTest, ACityRecordThatShowsTheCityHomeRunsTheReturnStepsBeforeItIsApplied)
+{
+    ZR::MVC::Facade::Instance().RegisterProxy(std::make_shared<NetProxy>());
+    ZRServer::ReceiveInitCityVO away;
+    away.city_id = 2001;
+    away.xCoord = 300;
+    away.yCoord = 310;
+    away.from_world_id = 1;
+    away.to_world_id = 2;
+    city->City.Seed(away);
+    ZRGameVO::kid = ZRGameVO::CurrentKid = 2;
+    server.SetReply(13522, R"({"city":{"city_id":2001,"xCoord":140,"yCoord":240,"level":5,"from_world_id":1,"to_world_id":0},
+        "player_resource":{"id":1001,"food":50000,"wood":50000,"gold":400}})");
+    ASSERT_TRUE(Handled(13522, [&] { net.CrossBackServer(50, 140, 240, 1, Callback()); }));
+    EXPECT_EQ(ZRGameVO::kid, 1) << "the held city's home, before the record is applied";
+    EXPECT_EQ(ZRGameVO::CurrentKid, 1);
+    Arrive();
+    EXPECT_EQ(journal->lines, (Lines { "mapCommand 1 140,240 then", "update_city_defense", "cityStateUpdate", "resource_change", "mapCommand 1 140,240 then",
+                                  "callback" }));
+    EXPECT_EQ(State(), "kid 1/1 | city 140,240 | food 50000 wood 50000 gold 400 | fog 0 at -1 | no march");
+}
+
 TEST_F(NetProxyKingdomTest, AMarchLearnsItsDragonOnlyWhenItsJobSaysNoneAndTheRequestHasOne)
 {
     struct Case {
