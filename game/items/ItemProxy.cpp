@@ -4,7 +4,6 @@
 #include "game/items/ItemNotication.h"
 #include "content/GDSManager.h"
 #include "content/bundles/BundleTexture.h"
-#include "content/tables/BuildingConstants.h"
 #include "content/tables/ItemConstants.h"
 #include "core/constants/ColorConstants.h"
 #include "core/logging/ZRLog.h"
@@ -301,12 +300,8 @@ bool ItemProxy::isItemUnlock(int32_t id)
     }
     // Without a castle the city is at level 0.
     int32_t castleLevel = 0;
-    if (auto city = CityProxy::Instance()) {
-        const auto& buildings = city->City.buildings;
-        auto castle = std::find_if(buildings.begin(), buildings.end(),
-            [](const auto& b) { return b && b->type_id == static_cast<int32_t>(BuildingConstants::CASTLE); });
-        if (castle != buildings.end())
-            castleLevel = (*castle)->level;
-    }
+    if (auto city = CityProxy::Instance())
+        if (auto castle = city->City.getCastleBuilding())
+            castleLevel = castle->level;
     return castleLevel >= row->UNLOCK_LEVEL;
 }
