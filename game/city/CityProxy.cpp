@@ -7,6 +7,7 @@
 #include "game/alliance/AllianceCommentNotification.h"
 #include "game/alliance/EmbassyNotification.h"
 #include "game/player/PlayerProxy.h"
+#include "game/property/PropertyProxy.h"
 #include "net/records/AllianceRecords.h"
 #include "net/records/CityRecords.h"
 #include "net/records/MarketRecords.h"
@@ -76,12 +77,21 @@ void CityProxy::SeedBuilding(const ZRServer::ApiBuildingVO& building, bool fromC
 {
     auto& list = City.buildings;
     const auto it = std::find_if(list.begin(), list.end(), [&](const auto& b) { return b->id == building.building_id; });
+    auto properties = PropertyProxy::Instance();
     if (building.status == REMOVED) {
-        if (it != list.end())
+        if (it != list.end()) {
+            // The bonuses are read through the building's type, so they go while it stands.
+            if (properties)
+                properties->removeEffect(building.building_id, building.level, PropertySourceConstants::BUILDING);
             list.erase(it);
+        }
     } else {
-        auto record = it != list.end() ? *it : list.emplace_back(std::make_shared<ZRClient::BuildingVO>());
+        const bool isNew = it == list.end();
+        auto record = isNew ? list.emplace_back(std::make_shared<ZRClient::BuildingVO>()) : *it;
+        const int32_t oldLevel = record->level;
         record->Seed(building, fromCollect);
+        if (properties && (isNew || record->level != oldLevel))
+            properties->addUpdateEffect(record->id, record->level, PropertySourceConstants::BUILDING);
     }
     DefaultNotication::Send(UPDATE_BUILDING);
 }

@@ -1,4 +1,5 @@
 #include "game/city/CityVO.h"
+#include "content/tables/BuildingConstants.h"
 #include "net/records/CityRecords.h"
 #include <algorithm>
 
@@ -31,10 +32,29 @@ WorkerPtr CityVO::FindWorker(int64_t workerId, WorkerType type) const
     return it != workers.end() ? *it : nullptr;
 }
 
-BuildingPtr CityVO::FindBuilding(int64_t buildingId) const
+BuildingPtr CityVO::FindBuildingById(int64_t buildingId) const
 {
     const auto it = std::find_if(buildings.begin(), buildings.end(), [&](const BuildingPtr& b) { return b->id == buildingId; });
     return it != buildings.end() ? *it : nullptr;
 }
+
+namespace {
+
+BuildingPtr FirstOfType(const std::vector<BuildingPtr>& buildings, BuildingConstants type)
+{
+    const auto it = std::find_if(buildings.begin(), buildings.end(), [&](const BuildingPtr& b) { return b->type_id == static_cast<int32_t>(type); });
+    return it != buildings.end() ? *it : nullptr;
+}
+
+}
+
+BuildingPtr CityVO::FindCollegeBuilding() const { return FirstOfType(buildings, BuildingConstants::COLLEGE); }
+
+bool CityVO::FindBuildingByType(int32_t typeId) const
+{
+    return std::any_of(buildings.begin(), buildings.end(), [&](const BuildingPtr& b) { return b->type_id == typeId; });
+}
+
+BuildingPtr CityVO::getCastleBuilding() const { return FirstOfType(buildings, BuildingConstants::CASTLE); }
 
 }

@@ -32,7 +32,14 @@ struct CityVO : ZRClientVO {
     WorkerPtr FindWorker(int64_t id, WorkerType type) const;
     WorkerPtr FindWorker(int64_t id, int32_t type) const { return FindWorker(id, static_cast<WorkerType>(type)); }
     // The building with that id; null when none.
-    BuildingPtr FindBuilding(int64_t id) const;
+    BuildingPtr FindBuildingById(int64_t id) const;
+    BuildingPtr FindBuilding(int64_t id) const { return FindBuildingById(id); }
+    // The first college; null when none.
+    BuildingPtr FindCollegeBuilding() const;
+    // Whether the city has a building of that type.
+    bool FindBuildingByType(int32_t typeId) const;
+    // The castle; null before the buildings are seeded.
+    BuildingPtr getCastleBuilding() const;
 };
 
 }

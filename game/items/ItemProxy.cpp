@@ -7,6 +7,7 @@
 #include "content/tables/ItemConstants.h"
 #include "core/constants/ColorConstants.h"
 #include "core/logging/ZRLog.h"
+#include "game/city/CityProxy.h"
 #include "game/player/PlayerProxy.h"
 #include "core/utils/Translate.h"
 #include "engine/Resources.h"
@@ -288,4 +289,19 @@ void ItemProxy::loadItemIconTexture2D(const std::string& path, std::function<voi
     if (path.empty() || slash == std::string::npos)
         return;
     ZR::AssetBundles::LoadBundleTexture(path.substr(slash + 1), path, std::move(callback), owner);
+}
+
+bool ItemProxy::isItemUnlock(int32_t id)
+{
+    auto row = getItemGDS(id);
+    if (!row) {
+        ZRLog::Printf("Item: " + std::to_string(id) + " can't find!");
+        return false;
+    }
+    // Without a castle the city is at level 0.
+    int32_t castleLevel = 0;
+    if (auto city = CityProxy::Instance())
+        if (auto castle = city->City.getCastleBuilding())
+            castleLevel = castle->level;
+    return castleLevel >= row->UNLOCK_LEVEL;
 }

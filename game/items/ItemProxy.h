@@ -62,6 +62,9 @@ public:
     static std::string getItemDesc(int32_t id);
     static int32_t getItemGDSType(int32_t id);
     static std::string getItemIconPath(const std::string& iconName);
+    // Whether the castle has reached the item's unlock level; an item without a row is
+    // locked.
+    static bool isItemUnlock(int32_t id);
     static bool IsMaterial(int32_t type);
     static bool isGem(int32_t type);
     static bool IsRune(int32_t type);

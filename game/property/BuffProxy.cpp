@@ -1,7 +1,13 @@
 #include "game/property/BuffProxy.h"
+#include "content/GDSManager.h"
+#include "core/logging/ZRLog.h"
+#include "core/utils/Translate.h"
+#include "game/items/ItemProxy.h"
 #include "game/property/BuffNotication.h"
 #include "game/property/PropertyProxy.h"
 #include <algorithm>
+#include <cctype>
+#include <exception>
 
 namespace {
 // Effects of a buff register at this level; buff rows have no levels.
@@ -12,6 +18,9 @@ bool SamePeriod(const ZRServer::ApiBuffVO& a, const ZRServer::ApiBuffVO& b)
 {
     return a.status == b.status && a.buff_id == b.buff_id && a.start_time == b.start_time && a.end_time == b.end_time;
 }
+
+bool IsActive(const ZRClient::BuffVO& buff) { return buff.status() == ACTIVE && buff.LeftTime() > 0; }
+
 }
 
 void BuffProxy::SeedPlayerBuffs(const std::vector<ZRServer::ApiBuffVO>& list)
@@ -48,4 +57,83 @@ std::shared_ptr<ZRClient::BuffVO> BuffProxy::SeedPlayerBuff(std::shared_ptr<ZRSe
         return record;
     SendNotification(std::make_shared<BuffNotication>(BuffNotication::BUFF_ITEM_CHANGE, record));
     return record;
+}
+
+bool BuffProxy::isBuffActive(int32_t buff) const
+{
+    return std::any_of(playBuffs.begin(), playBuffs.end(), [buff](const auto& held) { return held->type() == buff && IsActive(*held); });
+}
+
+int32_t BuffProxy::getBuffLeftTime(int32_t buff) const
+{
+    for (const auto& held : playBuffs)
+        if (held->type() == buff && IsActive(*held))
+            return held->LeftTime();
+    return 0;
+}
+
+bool BuffProxy::haveActiveItemBuffs() const
+{
+    return std::any_of(playBuffs.begin(), playBuffs.end(), [](const auto& held) { return isItemBasedBuff(held->type()) && IsActive(*held); });
+}
+
+std::string BuffProxy::getBuffKey(int32_t type)
+{
+    std::string name = std::to_string(type);
+    if (auto known = BuffTypeName(type)) {
+        name.assign(known->begin(), known->end());
+        std::transform(name.begin(), name.end(), name.begin(), [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+    }
+    return "buff." + name;
+}
+
+std::string BuffProxy::getBuffName(int32_t type) { return ZR::Translate(getBuffKey(type)); }
+
+std::string BuffProxy::getBuffDesc(int32_t type) { return ZR::Translate(getBuffKey(type) + ".desc"); }
+
+std::string BuffProxy::getBuffIconPath(int32_t type) { return std::string(ICON_DIRECTORY) + getBuffKey(type); }
+
+GDSList<BuffGDS> BuffProxy::getBuffGDSList(int32_t type)
+{
+    GDSList<BuffGDS> rows;
+    auto gds = GDSManager::Instance();
+    if (!gds)
+        return rows;
+    try {
+        for (const auto& row : gds->buffGDS())
+            if (row && row->TYPE == type)
+                rows.push_back(row);
+    } catch (const std::exception& e) {
+        ZRLog::PrintfError(std::string("BuffProxy: the buff table: ") + e.what());
+        rows.clear();
+    }
+    return rows;
+}
+
+void BuffProxy::sortBuffGDSList(GDSList<BuffGDS>* list)
+{
+    if (!list)
+        return;
+    // Rows compare by (lifetime, id); a missing row sorts last.
+    std::stable_sort(list->begin(), list->end(), [](const auto& a, const auto& b) {
+        if (!a || !b)
+            return a && !b;
+        return a->LIFETIME != b->LIFETIME ? a->LIFETIME < b->LIFETIME : a->ID < b->ID;
+    });
+}
+
+ItemPtr BuffProxy::getItem(int32_t itemId)
+{
+    auto items = ItemProxy::Instance();
+    if (!items)
+        return nullptr;
+    if (auto held = items->getPlayerItemVO(itemId))
+        return held;
+    return items->getGdsItemRecord(itemId);
+}
+
+bool BuffProxy::isBuffUnlocked(int32_t type)
+{
+    const auto rows = getBuffGDSList(type);
+    return std::any_of(rows.begin(), rows.end(), [](const auto& row) { return ItemProxy::isItemUnlock(row->ID); });
 }

@@ -1,6 +1,7 @@
 #include "game/property/PropertyProxy.h"
 #include "content/GDSManager.h"
 #include "core/logging/ZRLog.h"
+#include "game/city/CityProxy.h"
 #include "game/property/EffectUpdateNotication.h"
 #include "game/property/PropertyNames.h"
 #include <cmath>
@@ -44,6 +45,28 @@ void AddBuffPairs(std::vector<PropertyProxy::EffectPair>& pairs, GDSManager& gds
     }
 }
 
+// The city's building of that id gives the type whose level row is read.
+void AddBuildingPairs(std::vector<PropertyProxy::EffectPair>& pairs, GDSManager& gds, int64_t buildingId, int32_t level)
+{
+    auto city = CityProxy::Instance();
+    const auto building = city ? city->City.FindBuildingById(buildingId) : nullptr;
+    if (!building)
+        return;
+    for (const auto& row : gds.buildingLevelGDS()) {
+        if (!row || row->ID != building->type_id || row->LEVEL != level)
+            continue;
+        const int32_t effects[][2] = {
+            { row->EFFECT_1, row->EFFECT_1_VALUE },
+            { row->EFFECT_2, row->EFFECT_2_VALUE },
+            { row->EFFECT_3, row->EFFECT_3_VALUE },
+            { row->EFFECT_4, row->EFFECT_4_VALUE },
+        };
+        for (const auto& [effect, value] : effects)
+            AddIfQualifies(pairs, static_cast<float>(effect), static_cast<float>(value));
+        return;
+    }
+}
+
 }
 
 std::vector<PropertyProxy::EffectPair> PropertyProxy::getSourceEffects(int64_t sourceID, int32_t level, PropertySourceConstants source) const
@@ -54,6 +77,9 @@ std::vector<PropertyProxy::EffectPair> PropertyProxy::getSourceEffects(int64_t s
         return pairs;
     try {
         switch (source) {
+        case PropertySourceConstants::BUILDING:
+            AddBuildingPairs(pairs, *gds, sourceID, level);
+            break;
         case PropertySourceConstants::RESEARCH:
             if (auto row = LevelRow(gds->researchLevelGDS(), sourceID, level))
                 AddIfQualifies(pairs, static_cast<float>(row->EFFECT_1), row->EFFECT_1_VALUE);
