@@ -1,117 +1,44 @@
 #include "game/property/PropertyProxy.h"
 #include "content/GDSManager.h"
 #include "core/logging/ZRLog.h"
-#include "game/city/CityProxy.h"
+#include "game/alliance/AllianceResearchProxy.h"
+#include "game/equip/EquipProxy.h"
+#include "game/player/PlayerProxy.h"
 #include "game/property/EffectUpdateNotication.h"
 #include "game/property/PropertyNames.h"
+#include "platform/VIPProxy.h"
 #include <cmath>
 #include <exception>
 
 namespace {
 
-int32_t Kind(PropertySourceConstants source) { return static_cast<int32_t>(source); }
+using Source = PropertySourceConstants;
 
-void AddIfQualifies(std::vector<PropertyProxy::EffectPair>& pairs, float effect, float value)
-{
-    if (static_cast<int32_t>(effect) >= PropertyProxy::MIN_EFFECT_ID && value != 0)
-        pairs.push_back({ effect, value });
-}
+int32_t Kind(Source source) { return static_cast<int32_t>(source); }
 
-template <typename Row>
-std::shared_ptr<Row> LevelRow(const GDSLevelRuns<Row>& runs, int64_t id, int32_t level)
+// A stored effect id; ids no int32 holds name no property.
+int32_t EffectOf(float f) { return std::isfinite(f) && std::fabs(f) < 2.0e9f ? static_cast<int32_t>(f) : 0; }
+
+// The VIP row of the player's level while VIP runs; null otherwise.
+std::shared_ptr<VIPServiceGDS> ActiveVipRow()
 {
-    const auto* run = runs.Find(std::to_string(id));
-    if (!run)
+    if (!VIPProxy::isVipActive())
         return nullptr;
-    const auto* row = run->Find(level);
-    return row ? *row : nullptr;
-}
-
-void AddBuffPairs(std::vector<PropertyProxy::EffectPair>& pairs, GDSManager& gds, int64_t id)
-{
-    for (const auto& row : gds.buffGDS()) {
-        if (!row || row->ID != id)
-            continue;
-        const int32_t effects[][2] = {
-            { row->EFFECT_1, row->EFFECT_1_VALUE },
-            { row->EFFECT_2, row->EFFECT_2_VALUE },
-            { row->EFFECT_3, row->EFFECT_3_VALUE },
-            { row->EFFECT_4, row->EFFECT_4_VALUE },
-            { row->EFFECT_5, row->EFFECT_5_VALUE },
-        };
-        for (const auto& [effect, value] : effects)
-            AddIfQualifies(pairs, static_cast<float>(effect), static_cast<float>(value));
-        return;
-    }
-}
-
-// The city's building of that id gives the type whose level row is read.
-void AddBuildingPairs(std::vector<PropertyProxy::EffectPair>& pairs, GDSManager& gds, int64_t buildingId, int32_t level)
-{
-    auto city = CityProxy::Instance();
-    const auto building = city ? city->City.FindBuildingById(buildingId) : nullptr;
-    if (!building)
-        return;
-    for (const auto& row : gds.buildingLevelGDS()) {
-        if (!row || row->ID != building->type_id || row->LEVEL != level)
-            continue;
-        const int32_t effects[][2] = {
-            { row->EFFECT_1, row->EFFECT_1_VALUE },
-            { row->EFFECT_2, row->EFFECT_2_VALUE },
-            { row->EFFECT_3, row->EFFECT_3_VALUE },
-            { row->EFFECT_4, row->EFFECT_4_VALUE },
-        };
-        for (const auto& [effect, value] : effects)
-            AddIfQualifies(pairs, static_cast<float>(effect), static_cast<float>(value));
-        return;
-    }
-}
-
-}
-
-std::vector<PropertyProxy::EffectPair> PropertyProxy::getSourceEffects(int64_t sourceID, int32_t level, PropertySourceConstants source) const
-{
-    std::vector<EffectPair> pairs;
-    auto gds = GDSManager::Instance();
-    if (!gds)
-        return pairs;
+    const auto player = PlayerProxy::Instance();
+    const auto gds = GDSManager::Instance();
+    if (!player || !gds)
+        return nullptr;
+    const int32_t level = player->VIP();
     try {
-        switch (source) {
-        case PropertySourceConstants::BUILDING:
-            AddBuildingPairs(pairs, *gds, sourceID, level);
-            break;
-        case PropertySourceConstants::RESEARCH:
-            if (auto row = LevelRow(gds->researchLevelGDS(), sourceID, level))
-                AddIfQualifies(pairs, static_cast<float>(row->EFFECT_1), row->EFFECT_1_VALUE);
-            break;
-        case PropertySourceConstants::SKILL:
-            if (auto row = LevelRow(gds->skillLevelGDS(), sourceID, level))
-                AddIfQualifies(pairs, static_cast<float>(row->EFFECT_1), row->EFFECT_1_VALUE);
-            break;
-        case PropertySourceConstants::BUFF:
-        case PropertySourceConstants::TITLE:
-            AddBuffPairs(pairs, *gds, sourceID);
-            break;
-        case PropertySourceConstants::ALLIANCE_RESEARCH:
-            for (const auto& row : gds->allianceResearchLevelGDS()) {
-                if (!row || row->ID != sourceID || row->LEVEL != level)
-                    continue;
-                for (const auto& pair : row->ParseEffects())
-                    if (pair.size() >= 2)
-                        AddIfQualifies(pairs, pair[0], pair[1]);
-                break;
-            }
-            break;
-        default:
-            // Buildings, equipment, runes and dragons register once their owners seed them;
-            // VIP and alliance cities have no rows.
-            break;
-        }
+        for (const auto& row : gds->vipServiceGDS())
+            if (row && row->VIP_LV == level)
+                return row;
     } catch (const std::exception& e) {
-        ZRLog::PrintfError(std::string("PropertyProxy: effects of source ") + std::to_string(sourceID) + ": " + e.what());
-        pairs.clear();
+        ZRLog::PrintfError(std::string("PropertyProxy: VIP rows: ") + e.what());
     }
-    return pairs;
+    return nullptr;
+}
+
 }
 
 void PropertyProxy::addUpdateEffect(int64_t sourceID, int32_t level, PropertySourceConstants source)
@@ -119,7 +46,7 @@ void PropertyProxy::addUpdateEffect(int64_t sourceID, int32_t level, PropertySou
     if (level == 0)
         return;
     for (const auto& [effectValue, value] : getSourceEffects(sourceID, level, source)) {
-        const auto effect = static_cast<int32_t>(effectValue);
+        const auto effect = EffectOf(effectValue);
         if (effect < MIN_EFFECT_ID)
             continue;
         effectDic[effect / 10][Kind(source)][sourceID] = { static_cast<float>(level), effectValue, value };
@@ -132,7 +59,7 @@ void PropertyProxy::removeEffect(int64_t sourceID, int32_t level, PropertySource
     if (level == 0)
         return;
     for (const auto& pair : getSourceEffects(sourceID, level, source)) {
-        const auto effect = static_cast<int32_t>(pair[0]);
+        const auto effect = EffectOf(pair[0]);
         if (effect < MIN_EFFECT_ID)
             continue;
         auto property = effectDic.find(effect / 10);
@@ -156,31 +83,116 @@ const PropertyProxy::EffectEntry* PropertyProxy::FindEntry(int32_t property, Pro
     return e == k->second.end() ? nullptr : &e->second;
 }
 
-float PropertyProxy::getEffectTotalValue(PropertyConstants effectID, int32_t percent) const
+float PropertyProxy::EntryValue(int32_t kind, int64_t sourceID, const EffectEntry& entry, int32_t percent, bool amplify) const
+{
+    if (EffectOf(entry[1]) % 2 != percent)
+        return 0;
+    const float value = entry[2];
+    if (kind == Kind(Source::EQUITMENT) && amplify)
+        return value + getEquipEffectValue(sourceID, value);
+    return value;
+}
+
+float PropertyProxy::getSourceEffectsValue(int64_t sourceID, int32_t, PropertySourceConstants source, PropertyConstants effectID, int32_t percent) const
+{
+    const auto* entry = FindEntry(static_cast<int32_t>(effectID), source, sourceID);
+    return entry ? EntryValue(Kind(source), sourceID, *entry, percent, true) : 0;
+}
+
+float PropertyProxy::getEffectValue(int32_t sourceID, int32_t level, PropertySourceConstants source, int32_t effect) const
+{
+    if (level == 0 || effect < MIN_EFFECT_ID)
+        return 0;
+    return getSourceEffectsValue(sourceID, 0, source, static_cast<PropertyConstants>(effect / 10), getPercent(effect));
+}
+
+float PropertyProxy::EffectTotal(int32_t property, int32_t percent, bool amplify) const
 {
     float sum = 0;
-    const auto property = effectDic.find(static_cast<int32_t>(effectID));
-    if (property == effectDic.end())
+    const auto entries = effectDic.find(property);
+    if (entries == effectDic.end())
         return sum;
-    for (const auto& [kind, sources] : property->second)
+    for (const auto& [kind, sources] : entries->second)
         for (const auto& [id, entry] : sources)
-            if (getPercent(static_cast<int32_t>(entry[1])) == percent)
-                sum += entry[2];
+            sum += EntryValue(kind, id, entry, percent, amplify);
     return sum;
 }
 
-float PropertyProxy::getPropertyValue(float baseValue, float percent, float value)
-{
-    const float hundredth = 0.01f;
-    return baseValue * percent * hundredth + value;
-}
+float PropertyProxy::getEffectTotalValue(PropertyConstants effectID, int32_t percent) const { return EffectTotal(static_cast<int32_t>(effectID), percent, true); }
 
 float PropertyProxy::GetBuff1(PropertyConstants property, float baseVal) const
 {
-    return getPropertyValue(baseVal, getEffectTotalValue(property, 0), getEffectTotalValue(property, 1));
+    float percent = getEffectTotalValue(property, 0);
+    float absolute = getEffectTotalValue(property, 1);
+    const auto related = getRelevantProperty(property);
+    if (const auto row = ActiveVipRow()) {
+        const auto own = VIPProxy::getVIPPropertyNum(property, *row);
+        percent += own[0];
+        absolute += own[1];
+        if (related != PropertyConstants::NONE) {
+            const auto general = VIPProxy::getVIPPropertyNum(related, *row);
+            percent += general[0];
+            absolute += general[1];
+        }
+    }
+    if (related != PropertyConstants::NONE) {
+        percent += getEffectTotalValue(related, 0);
+        absolute += getEffectTotalValue(related, 1);
+    }
+    return getPropertyValue(property, baseVal, percent, absolute);
 }
 
 float PropertyProxy::GetAbsBuff(PropertyConstants property, float baseVal) const { return std::fabs(GetBuff1(property, baseVal)); }
+
+float PropertyProxy::getSourceAppointBuff(int64_t sourceID, int32_t level, PropertySourceConstants source, PropertyConstants effectID, float baseValue) const
+{
+    if (level == 0 || effectID == PropertyConstants::NONE)
+        return 0;
+    float result = getPropertyValue(effectID, baseValue, getSourceEffectsValue(sourceID, level, source, effectID, 0),
+        getSourceEffectsValue(sourceID, level, source, effectID, 1));
+    // The gems inlaid in a piece count with the piece.
+    if (source == Source::EQUITMENT)
+        result += getPropertyValue(effectID, baseValue, getSourceEffectsValue(sourceID, level, Source::GEM, effectID, 0),
+            getSourceEffectsValue(sourceID, level, Source::GEM, effectID, 1));
+    return result;
+}
+
+float PropertyProxy::getEquipEffectValue(int64_t sourceID, float effectValue) const
+{
+    const auto equip = EquipProxy::Instance();
+    const auto piece = equip ? equip->getPlayerEquipVO(sourceID) : nullptr;
+    return getEquipEffectValue(piece.get(), effectValue);
+}
+
+float PropertyProxy::getEquipEffectValue(const ZRClient::EquipVO* equipVO, float effectValue) const
+{
+    constexpr int32_t SLOTS = 602000, GENERAL = static_cast<int32_t>(PropertyConstants::EQUIP_PROPERTY);
+    float result = 0;
+    if (equipVO && equipVO->equipmentGDS && equipVO->equipmentGDS->EQUIP_TYPE >= 1 && equipVO->equipmentGDS->EQUIP_TYPE <= 6) {
+        const int32_t slot = SLOTS + equipVO->equipmentGDS->EQUIP_TYPE;
+        result += getPropertyValue(static_cast<PropertyConstants>(slot), effectValue, EffectTotal(slot, 0, false), EffectTotal(slot, 1, false));
+    }
+    if (equipVO && equipVO->isSpecialEquip())
+        return result;
+    const float hundredth = 0.01f;
+    result += EffectTotal(GENERAL, 1, false) + EffectTotal(GENERAL, 0, false) * effectValue * hundredth;
+    return result;
+}
+
+float PropertyProxy::getRallyJoinSpeedProperty(float baseVal) const { return baseVal + GetBuff1(PropertyConstants::TROOP_MARCH_SPEED, baseVal); }
+
+float PropertyProxy::getTroopMarchSpeedProperty(float baseVal) const
+{
+    const auto alliance = AllianceResearchProxy::Instance();
+    const float allianceShare = alliance ? alliance->getAllianceTroopMarchSpeedValue(baseVal) : 0;
+    return baseVal + GetBuff1(PropertyConstants::TROOP_MARCH_SPEED, baseVal) - allianceShare;
+}
+
+float PropertyProxy::getAllianceResHelpSpeedProperty(float baseVal) const
+{
+    const auto alliance = AllianceResearchProxy::Instance();
+    return getTroopMarchSpeedProperty(baseVal) + (alliance ? alliance->getAllianceSourceHelpSpeedValue(baseVal) : 0);
+}
 
 PropertyConstants PropertyProxy::getEffectID(int32_t effect)
 {
