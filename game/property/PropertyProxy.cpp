@@ -7,6 +7,8 @@
 #include "game/property/EffectUpdateNotication.h"
 #include "game/property/PropertyNames.h"
 #include "platform/VIPProxy.h"
+#include "content/tables/EquipTables.h"
+#include <array>
 #include <cmath>
 #include <exception>
 
@@ -83,20 +85,70 @@ const PropertyProxy::EffectEntry* PropertyProxy::FindEntry(int32_t property, Pro
     return e == k->second.end() ? nullptr : &e->second;
 }
 
-float PropertyProxy::EntryValue(int32_t kind, int64_t sourceID, const EffectEntry& entry, int32_t percent, bool amplify) const
+class PropertyProxy::Amplifier final {
+public:
+    explicit Amplifier(const PropertyProxy& proxy) : m_proxy(proxy) { }
+
+    float Extra(int64_t sourceID, float effectValue)
+    {
+        Ready();
+        const auto piece = m_equip ? m_equip->getPlayerEquipVO(sourceID) : nullptr;
+        return Extra(piece.get(), effectValue);
+    }
+
+    float Extra(const ZRClient::EquipVO* piece, float effectValue)
+    {
+        Ready();
+        float result = 0;
+        if (piece && piece->equipmentGDS && piece->equipmentGDS->EQUIP_TYPE >= 1 && piece->equipmentGDS->EQUIP_TYPE <= SLOTS) {
+            const int32_t slot = piece->equipmentGDS->EQUIP_TYPE;
+            const auto& [percent, absolute] = m_sums[static_cast<size_t>(slot - 1)];
+            result += getPropertyValue(static_cast<PropertyConstants>(SLOT_BASE + slot), effectValue, percent, absolute);
+        }
+        if (piece && piece->isSpecialEquip())
+            return result;
+        const float hundredth = 0.01f;
+        const auto& [percent, absolute] = m_sums[SLOTS];
+        result += absolute + percent * effectValue * hundredth;
+        return result;
+    }
+
+private:
+    // WEAPONS_PROPERTY .. ACCESSORIES_PROPERTY, then EQUIP_PROPERTY.
+    static constexpr int32_t SLOT_BASE = 602000, SLOTS = 6;
+
+    void Ready()
+    {
+        if (m_ready)
+            return;
+        m_ready = true;
+        m_equip = EquipProxy::Instance();
+        for (int32_t i = 0; i <= SLOTS; ++i)
+            m_sums[static_cast<size_t>(i)] = m_proxy.PlainTotals(SLOT_BASE + i + 1);
+    }
+
+    const PropertyProxy& m_proxy;
+    bool m_ready { false };
+    std::shared_ptr<EquipProxy> m_equip;
+    // [percent, absolute] per slot and general.
+    std::array<std::array<float, 2>, SLOTS + 1> m_sums {};
+};
+
+float PropertyProxy::EntryValue(int32_t kind, int64_t sourceID, const EffectEntry& entry, int32_t percent, Amplifier* amplifier) const
 {
     if (EffectOf(entry[1]) % 2 != percent)
         return 0;
     const float value = entry[2];
-    if (kind == Kind(Source::EQUITMENT) && amplify)
-        return value + getEquipEffectValue(sourceID, value);
+    if (kind == Kind(Source::EQUITMENT) && amplifier)
+        return value + amplifier->Extra(sourceID, value);
     return value;
 }
 
 float PropertyProxy::getSourceEffectsValue(int64_t sourceID, int32_t, PropertySourceConstants source, PropertyConstants effectID, int32_t percent) const
 {
     const auto* entry = FindEntry(static_cast<int32_t>(effectID), source, sourceID);
-    return entry ? EntryValue(Kind(source), sourceID, *entry, percent, true) : 0;
+    Amplifier amplifier(*this);
+    return entry ? EntryValue(Kind(source), sourceID, *entry, percent, &amplifier) : 0;
 }
 
 float PropertyProxy::getEffectValue(int32_t sourceID, int32_t level, PropertySourceConstants source, int32_t effect) const
@@ -106,7 +158,7 @@ float PropertyProxy::getEffectValue(int32_t sourceID, int32_t level, PropertySou
     return getSourceEffectsValue(sourceID, 0, source, static_cast<PropertyConstants>(effect / 10), getPercent(effect));
 }
 
-float PropertyProxy::EffectTotal(int32_t property, int32_t percent, bool amplify) const
+float PropertyProxy::EffectTotal(int32_t property, int32_t percent, Amplifier* amplifier) const
 {
     float sum = 0;
     const auto entries = effectDic.find(property);
@@ -114,16 +166,35 @@ float PropertyProxy::EffectTotal(int32_t property, int32_t percent, bool amplify
         return sum;
     for (const auto& [kind, sources] : entries->second)
         for (const auto& [id, entry] : sources)
-            sum += EntryValue(kind, id, entry, percent, amplify);
+            sum += EntryValue(kind, id, entry, percent, amplifier);
     return sum;
 }
 
-float PropertyProxy::getEffectTotalValue(PropertyConstants effectID, int32_t percent) const { return EffectTotal(static_cast<int32_t>(effectID), percent, true); }
+std::array<float, 2> PropertyProxy::PlainTotals(int32_t property) const
+{
+    std::array<float, 2> sums { 0, 0 };
+    const auto entries = effectDic.find(property);
+    if (entries == effectDic.end())
+        return sums;
+    for (const auto& [kind, sources] : entries->second)
+        for (const auto& [id, entry] : sources)
+            if (const int32_t parity = EffectOf(entry[1]) % 2; parity == 0 || parity == 1)
+                sums[static_cast<size_t>(parity)] += entry[2];
+    return sums;
+}
+
+float PropertyProxy::getEffectTotalValue(PropertyConstants effectID, int32_t percent) const
+{
+    Amplifier amplifier(*this);
+    return EffectTotal(static_cast<int32_t>(effectID), percent, &amplifier);
+}
 
 float PropertyProxy::GetBuff1(PropertyConstants property, float baseVal) const
 {
-    float percent = getEffectTotalValue(property, 0);
-    float absolute = getEffectTotalValue(property, 1);
+    Amplifier amplifier(*this);
+    const auto total = [&](PropertyConstants p, int32_t percent) { return EffectTotal(static_cast<int32_t>(p), percent, &amplifier); };
+    float percent = total(property, 0);
+    float absolute = total(property, 1);
     const auto related = getRelevantProperty(property);
     if (const auto row = ActiveVipRow()) {
         const auto own = VIPProxy::getVIPPropertyNum(property, *row);
@@ -136,8 +207,8 @@ float PropertyProxy::GetBuff1(PropertyConstants property, float baseVal) const
         }
     }
     if (related != PropertyConstants::NONE) {
-        percent += getEffectTotalValue(related, 0);
-        absolute += getEffectTotalValue(related, 1);
+        percent += total(related, 0);
+        absolute += total(related, 1);
     }
     return getPropertyValue(property, baseVal, percent, absolute);
 }
@@ -157,27 +228,9 @@ float PropertyProxy::getSourceAppointBuff(int64_t sourceID, int32_t level, Prope
     return result;
 }
 
-float PropertyProxy::getEquipEffectValue(int64_t sourceID, float effectValue) const
-{
-    const auto equip = EquipProxy::Instance();
-    const auto piece = equip ? equip->getPlayerEquipVO(sourceID) : nullptr;
-    return getEquipEffectValue(piece.get(), effectValue);
-}
+float PropertyProxy::getEquipEffectValue(int64_t sourceID, float effectValue) const { return Amplifier(*this).Extra(sourceID, effectValue); }
 
-float PropertyProxy::getEquipEffectValue(const ZRClient::EquipVO* equipVO, float effectValue) const
-{
-    constexpr int32_t SLOTS = 602000, GENERAL = static_cast<int32_t>(PropertyConstants::EQUIP_PROPERTY);
-    float result = 0;
-    if (equipVO && equipVO->equipmentGDS && equipVO->equipmentGDS->EQUIP_TYPE >= 1 && equipVO->equipmentGDS->EQUIP_TYPE <= 6) {
-        const int32_t slot = SLOTS + equipVO->equipmentGDS->EQUIP_TYPE;
-        result += getPropertyValue(static_cast<PropertyConstants>(slot), effectValue, EffectTotal(slot, 0, false), EffectTotal(slot, 1, false));
-    }
-    if (equipVO && equipVO->isSpecialEquip())
-        return result;
-    const float hundredth = 0.01f;
-    result += EffectTotal(GENERAL, 1, false) + EffectTotal(GENERAL, 0, false) * effectValue * hundredth;
-    return result;
-}
+float PropertyProxy::getEquipEffectValue(const ZRClient::EquipVO* equipVO, float effectValue) const { return Amplifier(*this).Extra(equipVO, effectValue); }
 
 float PropertyProxy::getRallyJoinSpeedProperty(float baseVal) const { return baseVal + GetBuff1(PropertyConstants::TROOP_MARCH_SPEED, baseVal); }
 

@@ -103,8 +103,13 @@ public:
     const EffectEntry* FindEntry(int32_t property, PropertySourceConstants source, int64_t sourceID) const;
 
 private:
-    // With `amplify` false equipment entries count their plain value, so that slot and
+    // Adds the slot and general equipment bonuses to equipment entries; it sums those
+    // bonuses once per query.
+    class Amplifier;
+    // Without an amplifier equipment entries count their plain value, so that slot and
     // general equipment bonuses never feed on themselves.
-    float EffectTotal(int32_t property, int32_t percent, bool amplify) const;
-    float EntryValue(int32_t kind, int64_t sourceID, const EffectEntry& entry, int32_t percent, bool amplify) const;
+    float EffectTotal(int32_t property, int32_t percent, Amplifier* amplifier) const;
+    float EntryValue(int32_t kind, int64_t sourceID, const EffectEntry& entry, int32_t percent, Amplifier* amplifier) const;
+    // [percent, absolute] plain sums of a property in one walk.
+    std::array<float, 2> PlainTotals(int32_t property) const;
 };
