@@ -141,3 +141,25 @@ void AllianceResearchProxy::SeedContribute(const ZRServer::ApiallianceResearchCo
 {
     contribute = std::make_shared<ZRServer::ApiallianceResearchContVO>(record);
 }
+
+float AllianceResearchProxy::getAllianceResearchEffectValue(int32_t effectID, float baseValue) const
+{
+    float sum = 0;
+    auto properties = PropertyProxy::Instance();
+    if (!properties)
+        return sum;
+    for (const auto& group : m_groups)
+        for (const auto& [id, research] : group)
+            sum += properties->getSourceAppointBuff(id, research->level, SOURCE, static_cast<PropertyConstants>(effectID), baseValue);
+    return sum;
+}
+
+float AllianceResearchProxy::getAllianceTroopMarchSpeedValue(float baseValue) const
+{
+    return getAllianceResearchEffectValue(static_cast<int32_t>(PropertyConstants::TROOP_MARCH_SPEED), baseValue);
+}
+
+float AllianceResearchProxy::getAllianceSourceHelpSpeedValue(float baseValue) const
+{
+    return getAllianceResearchEffectValue(static_cast<int32_t>(PropertyConstants::ALLIANCE_RESOURCE_HELP_SPEED), baseValue);
+}

@@ -39,6 +39,12 @@ public:
     // Withdraws the effects of every research held at level 1 or more.
     void ClearAllianceResearchEffects();
 
+    // The sum over every held research of its own bonus of the property on a base.
+    float getAllianceResearchEffectValue(int32_t effectID, float baseValue) const;
+    // The same for the troop march speed (301005) and the resource help speed (701013).
+    float getAllianceTroopMarchSpeedValue(float baseValue) const;
+    float getAllianceSourceHelpSpeedValue(float baseValue) const;
+
     // TYPE of the research's row; 1 without one.
     static int32_t getResearchType(int32_t id);
     // The group 1, 2 or 3; null for any other.

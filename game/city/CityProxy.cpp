@@ -209,3 +209,9 @@ void CityProxy::SeedEmbassyReinforceList(const ZRServer::ApiEmbassyReinforceList
     }
     SendNotification(std::make_shared<EmbassyNotification>(EmbassyNotification::UPDATE_REINFORCE_LIST, std::move(list)));
 }
+
+bool CityProxy::IsVipJobActive() const
+{
+    const auto it = std::find_if(City.workers.begin(), City.workers.end(), [](const auto& w) { return w->type == WorkerType::VIP; });
+    return it != City.workers.end() && (*it)->isBusy() && (*it)->Lefttime() > 0;
+}

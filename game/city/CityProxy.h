@@ -65,6 +65,7 @@ public:
     int32_t getTroopCount(int32_t typeId) const;
 
     int32_t CityFromWorldId() const override { return City.from_world_id; }
+    bool IsVipJobActive() const override;
 
     // A page of an alliance's board as comment records, then "alliance_comment_list" with
     // them and the board's total.

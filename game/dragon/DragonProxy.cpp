@@ -1,4 +1,6 @@
 #include "game/dragon/DragonProxy.h"
+#include "content/tables/DragonTables.h"
+#include "core/logging/ZRLog.h"
 #include "game/dragon/DragonUpgradeNotication.h"
 #include "game/player/LevelupData.h"
 #include "game/player/PlayerProxy.h"
@@ -7,6 +9,8 @@
 #include "ui/frame/WindowStyle.h"
 #include "ui/frame/ZRFrameManager.h"
 #include <algorithm>
+#include <exception>
+#include <string>
 
 void DragonProxy::SeedDragon(const std::vector<ZRServer::DragonInfoApi>& list, bool)
 {
@@ -70,4 +74,22 @@ void DragonProxy::OpenDragonUpgradeLevel(const DragonPtr& dragon)
     if (auto frames = ZRFrameManager::Instance())
         frames->Show(std::string(WindowID::DRAGON_UPGRADE_SUCCESS_DIALOG), std::string(ContentID::DRAGON_UPGRADE_SUCCESS), dragon,
             std::string(WindowStyle::SMALL_DETAIL_WINDOW));
+}
+
+std::map<int32_t, int32_t> DragonProxy::buffDic(const std::vector<std::shared_ptr<DragonSkillGDS>>& rows, int64_t dragon_skill_id, int32_t star)
+{
+    std::map<int32_t, int32_t> bonus;
+    for (const auto& row : rows) {
+        if (!row || row->DRAGON_SKILL_ID != dragon_skill_id || row->DRAGON_SKILL_STAR != star)
+            continue;
+        try {
+            const auto pairs = row->ParseSkillEffect();
+            if (!pairs.empty())
+                bonus[pairs.front()[0]] = pairs.front()[1];
+        } catch (const std::exception& e) {
+            ZRLog::PrintfError("DragonProxy: skill " + std::to_string(dragon_skill_id) + ": " + e.what());
+        }
+        break;
+    }
+    return bonus;
 }

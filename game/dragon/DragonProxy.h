@@ -3,9 +3,13 @@
 #include "game/dragon/DragonGiftVO.h"
 #include "game/dragon/DragonVO.h"
 #include "net/records/DragonRecords.h"
+#include <cstdint>
+#include <map>
 #include <memory>
 #include <string_view>
 #include <vector>
+
+struct DragonSkillGDS;
 
 // The player's dragons: the list the server last sent, and the records set aside by a
 // full reply so that a dragon that comes back keeps its record. Requests, gifts and the
@@ -31,6 +35,10 @@ public:
     DragonPtr getTravalDragon() const;
     // The dragon whose stage job this is; null when none.
     DragonPtr getStageJobDragonVO(int64_t stageJobId) const;
+
+    // Effect id -> value: at most the first SKILL_EFFECT pair of the first row of that
+    // skill and star; empty without a row or with an unreadable cell.
+    static std::map<int32_t, int32_t> buffDic(const std::vector<std::shared_ptr<DragonSkillGDS>>& rows, int64_t dragon_skill_id, int32_t star);
 
     // The seven-day gifts by dragon type.
     std::vector<std::shared_ptr<DragonGiftVO>> dragonGifts;

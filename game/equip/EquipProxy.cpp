@@ -193,3 +193,23 @@ int32_t EquipProxy::equipQuality(const std::any& equip)
 }
 
 void EquipProxy::SendEquipChange() { SendNotification(std::make_shared<EquipNotication>(EquipNotication::PLAYER_EQUIP_CHANGE)); }
+
+namespace {
+
+std::optional<FloatArrays> SetBuff(const EquipSetGDS* row, FloatArrays (EquipSetGDS::*parse)() const)
+{
+    if (!row)
+        return std::nullopt;
+    try {
+        return (row->*parse)();
+    } catch (const std::exception& e) {
+        ZRLog::PrintfError("EquipProxy: set " + std::to_string(row->EQUIP_SET_ID) + ": " + e.what());
+        return FloatArrays {};
+    }
+}
+
+}
+
+std::optional<FloatArrays> EquipProxy::getSetBuff2(const EquipSetGDS* row) { return SetBuff(row, &EquipSetGDS::ParseSetBuff2); }
+std::optional<FloatArrays> EquipProxy::getSetBuff4(const EquipSetGDS* row) { return SetBuff(row, &EquipSetGDS::ParseSetBuff4); }
+std::optional<FloatArrays> EquipProxy::getSetBuff6(const EquipSetGDS* row) { return SetBuff(row, &EquipSetGDS::ParseSetBuff6); }

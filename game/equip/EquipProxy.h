@@ -12,6 +12,7 @@
 #include <vector>
 
 struct EquipGemGDS;
+struct EquipSetGDS;
 
 // The player's equipment: the owned pieces, which of them are worn, and the record and
 // icon lookups the reward display asks for. Effects, set bonuses and the equipment views
@@ -52,6 +53,11 @@ public:
     static std::shared_ptr<EquipGemGDS> getGemGDS(int32_t itemId);
     static int32_t GemLevelOf(int32_t itemId);
     static std::string getEquipPath(const std::string& name) { return "Textures/Equip/" + name; }
+    // The parsed pairs of a set row's bonus with 2, 4 or 6 worn pieces; none without a row,
+    // empty (logged) for an unreadable cell.
+    static std::optional<FloatArrays> getSetBuff2(const EquipSetGDS* row);
+    static std::optional<FloatArrays> getSetBuff4(const EquipSetGDS* row);
+    static std::optional<FloatArrays> getSetBuff6(const EquipSetGDS* row);
 
     // A template piece of the equipment id (no owner id, holes, gems or job) as an
     // EquipPtr, and its name.

@@ -1,6 +1,9 @@
 #include "game/equip/EquipVO.h"
 #include "content/GDSManager.h"
+#include "core/logging/ZRLog.h"
 #include "core/utils/Translate.h"
+#include <exception>
+#include <string>
 
 namespace ZRClient {
 
@@ -31,6 +34,12 @@ void EquipVO::SetID(int32_t id)
     if (!row)
         return;
     equipmentBuffGDS = row;
+    try {
+        MATERIAL_BUFFS = row->ParseMaterialBuff();
+    } catch (const std::exception& e) {
+        MATERIAL_BUFFS.clear();
+        ZRLog::PrintfError("EquipVO: " + std::to_string(id) + ": " + e.what());
+    }
     equipmentGDS = nullptr;
     for (const auto& c : gds->equipmentGDS())
         if (c && c->EQUIP_CLASS == row->EQUIP_CLASS) {

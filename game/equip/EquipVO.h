@@ -1,4 +1,5 @@
 #pragma once
+#include "content/csv/ListCell.h"
 #include "core/records/ZRClientVO.h"
 #include <array>
 #include <cstdint>
@@ -36,6 +37,8 @@ public:
 
     std::shared_ptr<EquipGDS> equipmentBuffGDS;
     std::shared_ptr<EquipClassGDS> equipmentGDS;
+    // [effect id, value] pairs of the equipment row's EQUIP_BUFF; empty when unreadable.
+    FloatArrays MATERIAL_BUFFS;
 
     // The translated class name; empty without a class row.
     std::string Name() const;

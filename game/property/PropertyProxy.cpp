@@ -1,117 +1,46 @@
 #include "game/property/PropertyProxy.h"
 #include "content/GDSManager.h"
 #include "core/logging/ZRLog.h"
-#include "game/city/CityProxy.h"
+#include "game/alliance/AllianceResearchProxy.h"
+#include "game/equip/EquipProxy.h"
+#include "game/player/PlayerProxy.h"
 #include "game/property/EffectUpdateNotication.h"
 #include "game/property/PropertyNames.h"
+#include "platform/VIPProxy.h"
+#include "content/tables/EquipTables.h"
+#include <array>
 #include <cmath>
 #include <exception>
 
 namespace {
 
-int32_t Kind(PropertySourceConstants source) { return static_cast<int32_t>(source); }
+using Source = PropertySourceConstants;
 
-void AddIfQualifies(std::vector<PropertyProxy::EffectPair>& pairs, float effect, float value)
-{
-    if (static_cast<int32_t>(effect) >= PropertyProxy::MIN_EFFECT_ID && value != 0)
-        pairs.push_back({ effect, value });
-}
+int32_t Kind(Source source) { return static_cast<int32_t>(source); }
 
-template <typename Row>
-std::shared_ptr<Row> LevelRow(const GDSLevelRuns<Row>& runs, int64_t id, int32_t level)
+// A stored effect id; ids no int32 holds name no property.
+int32_t EffectOf(float f) { return std::isfinite(f) && std::fabs(f) < 2.0e9f ? static_cast<int32_t>(f) : 0; }
+
+// The VIP row of the player's level while VIP runs; null otherwise.
+std::shared_ptr<VIPServiceGDS> ActiveVipRow()
 {
-    const auto* run = runs.Find(std::to_string(id));
-    if (!run)
+    if (!VIPProxy::isVipActive())
         return nullptr;
-    const auto* row = run->Find(level);
-    return row ? *row : nullptr;
-}
-
-void AddBuffPairs(std::vector<PropertyProxy::EffectPair>& pairs, GDSManager& gds, int64_t id)
-{
-    for (const auto& row : gds.buffGDS()) {
-        if (!row || row->ID != id)
-            continue;
-        const int32_t effects[][2] = {
-            { row->EFFECT_1, row->EFFECT_1_VALUE },
-            { row->EFFECT_2, row->EFFECT_2_VALUE },
-            { row->EFFECT_3, row->EFFECT_3_VALUE },
-            { row->EFFECT_4, row->EFFECT_4_VALUE },
-            { row->EFFECT_5, row->EFFECT_5_VALUE },
-        };
-        for (const auto& [effect, value] : effects)
-            AddIfQualifies(pairs, static_cast<float>(effect), static_cast<float>(value));
-        return;
-    }
-}
-
-// The city's building of that id gives the type whose level row is read.
-void AddBuildingPairs(std::vector<PropertyProxy::EffectPair>& pairs, GDSManager& gds, int64_t buildingId, int32_t level)
-{
-    auto city = CityProxy::Instance();
-    const auto building = city ? city->City.FindBuildingById(buildingId) : nullptr;
-    if (!building)
-        return;
-    for (const auto& row : gds.buildingLevelGDS()) {
-        if (!row || row->ID != building->type_id || row->LEVEL != level)
-            continue;
-        const int32_t effects[][2] = {
-            { row->EFFECT_1, row->EFFECT_1_VALUE },
-            { row->EFFECT_2, row->EFFECT_2_VALUE },
-            { row->EFFECT_3, row->EFFECT_3_VALUE },
-            { row->EFFECT_4, row->EFFECT_4_VALUE },
-        };
-        for (const auto& [effect, value] : effects)
-            AddIfQualifies(pairs, static_cast<float>(effect), static_cast<float>(value));
-        return;
-    }
-}
-
-}
-
-std::vector<PropertyProxy::EffectPair> PropertyProxy::getSourceEffects(int64_t sourceID, int32_t level, PropertySourceConstants source) const
-{
-    std::vector<EffectPair> pairs;
-    auto gds = GDSManager::Instance();
-    if (!gds)
-        return pairs;
+    const auto player = PlayerProxy::Instance();
+    const auto gds = GDSManager::Instance();
+    if (!player || !gds)
+        return nullptr;
+    const int32_t level = player->VIP();
     try {
-        switch (source) {
-        case PropertySourceConstants::BUILDING:
-            AddBuildingPairs(pairs, *gds, sourceID, level);
-            break;
-        case PropertySourceConstants::RESEARCH:
-            if (auto row = LevelRow(gds->researchLevelGDS(), sourceID, level))
-                AddIfQualifies(pairs, static_cast<float>(row->EFFECT_1), row->EFFECT_1_VALUE);
-            break;
-        case PropertySourceConstants::SKILL:
-            if (auto row = LevelRow(gds->skillLevelGDS(), sourceID, level))
-                AddIfQualifies(pairs, static_cast<float>(row->EFFECT_1), row->EFFECT_1_VALUE);
-            break;
-        case PropertySourceConstants::BUFF:
-        case PropertySourceConstants::TITLE:
-            AddBuffPairs(pairs, *gds, sourceID);
-            break;
-        case PropertySourceConstants::ALLIANCE_RESEARCH:
-            for (const auto& row : gds->allianceResearchLevelGDS()) {
-                if (!row || row->ID != sourceID || row->LEVEL != level)
-                    continue;
-                for (const auto& pair : row->ParseEffects())
-                    if (pair.size() >= 2)
-                        AddIfQualifies(pairs, pair[0], pair[1]);
-                break;
-            }
-            break;
-        default:
-            // Buildings, equipment, runes and dragons register once their owners seed them;
-            // VIP and alliance cities have no rows.
-            break;
-        }
+        for (const auto& row : gds->vipServiceGDS())
+            if (row && row->VIP_LV == level)
+                return row;
     } catch (const std::exception& e) {
-        ZRLog::PrintfError(std::string("PropertyProxy: effects of source ") + std::to_string(sourceID) + ": " + e.what());
-        pairs.clear();
+        ZRLog::PrintfError(std::string("PropertyProxy: VIP rows: ") + e.what());
     }
-    return pairs;
+    return nullptr;
+}
+
 }
 
 void PropertyProxy::addUpdateEffect(int64_t sourceID, int32_t level, PropertySourceConstants source)
@@ -119,7 +48,7 @@ void PropertyProxy::addUpdateEffect(int64_t sourceID, int32_t level, PropertySou
     if (level == 0)
         return;
     for (const auto& [effectValue, value] : getSourceEffects(sourceID, level, source)) {
-        const auto effect = static_cast<int32_t>(effectValue);
+        const auto effect = EffectOf(effectValue);
         if (effect < MIN_EFFECT_ID)
             continue;
         effectDic[effect / 10][Kind(source)][sourceID] = { static_cast<float>(level), effectValue, value };
@@ -132,7 +61,7 @@ void PropertyProxy::removeEffect(int64_t sourceID, int32_t level, PropertySource
     if (level == 0)
         return;
     for (const auto& pair : getSourceEffects(sourceID, level, source)) {
-        const auto effect = static_cast<int32_t>(pair[0]);
+        const auto effect = EffectOf(pair[0]);
         if (effect < MIN_EFFECT_ID)
             continue;
         auto property = effectDic.find(effect / 10);
@@ -156,31 +85,167 @@ const PropertyProxy::EffectEntry* PropertyProxy::FindEntry(int32_t property, Pro
     return e == k->second.end() ? nullptr : &e->second;
 }
 
-float PropertyProxy::getEffectTotalValue(PropertyConstants effectID, int32_t percent) const
+class PropertyProxy::Amplifier final {
+public:
+    explicit Amplifier(const PropertyProxy& proxy) : m_proxy(proxy) { }
+
+    float Extra(int64_t sourceID, float effectValue)
+    {
+        Ready();
+        const auto piece = m_equip ? m_equip->getPlayerEquipVO(sourceID) : nullptr;
+        return Extra(piece.get(), effectValue);
+    }
+
+    float Extra(const ZRClient::EquipVO* piece, float effectValue)
+    {
+        Ready();
+        float result = 0;
+        if (piece && piece->equipmentGDS && piece->equipmentGDS->EQUIP_TYPE >= 1 && piece->equipmentGDS->EQUIP_TYPE <= SLOTS) {
+            const int32_t slot = piece->equipmentGDS->EQUIP_TYPE;
+            const auto& [percent, absolute] = m_sums[static_cast<size_t>(slot - 1)];
+            result += getPropertyValue(static_cast<PropertyConstants>(SLOT_BASE + slot), effectValue, percent, absolute);
+        }
+        if (piece && piece->isSpecialEquip())
+            return result;
+        const float hundredth = 0.01f;
+        const auto& [percent, absolute] = m_sums[SLOTS];
+        result += absolute + percent * effectValue * hundredth;
+        return result;
+    }
+
+private:
+    // WEAPONS_PROPERTY .. ACCESSORIES_PROPERTY, then EQUIP_PROPERTY.
+    static constexpr int32_t SLOT_BASE = 602000, SLOTS = 6;
+
+    void Ready()
+    {
+        if (m_ready)
+            return;
+        m_ready = true;
+        m_equip = EquipProxy::Instance();
+        for (int32_t i = 0; i <= SLOTS; ++i)
+            m_sums[static_cast<size_t>(i)] = m_proxy.PlainTotals(SLOT_BASE + i + 1);
+    }
+
+    const PropertyProxy& m_proxy;
+    bool m_ready { false };
+    std::shared_ptr<EquipProxy> m_equip;
+    // [percent, absolute] per slot and general.
+    std::array<std::array<float, 2>, SLOTS + 1> m_sums {};
+};
+
+float PropertyProxy::EntryValue(int32_t kind, int64_t sourceID, const EffectEntry& entry, int32_t percent, Amplifier* amplifier) const
+{
+    if (EffectOf(entry[1]) % 2 != percent)
+        return 0;
+    const float value = entry[2];
+    if (kind == Kind(Source::EQUITMENT) && amplifier)
+        return value + amplifier->Extra(sourceID, value);
+    return value;
+}
+
+float PropertyProxy::getSourceEffectsValue(int64_t sourceID, int32_t, PropertySourceConstants source, PropertyConstants effectID, int32_t percent) const
+{
+    const auto* entry = FindEntry(static_cast<int32_t>(effectID), source, sourceID);
+    Amplifier amplifier(*this);
+    return entry ? EntryValue(Kind(source), sourceID, *entry, percent, &amplifier) : 0;
+}
+
+float PropertyProxy::getEffectValue(int32_t sourceID, int32_t level, PropertySourceConstants source, int32_t effect) const
+{
+    if (level == 0 || effect < MIN_EFFECT_ID)
+        return 0;
+    return getSourceEffectsValue(sourceID, 0, source, static_cast<PropertyConstants>(effect / 10), getPercent(effect));
+}
+
+float PropertyProxy::EffectTotal(int32_t property, int32_t percent, Amplifier* amplifier) const
 {
     float sum = 0;
-    const auto property = effectDic.find(static_cast<int32_t>(effectID));
-    if (property == effectDic.end())
+    const auto entries = effectDic.find(property);
+    if (entries == effectDic.end())
         return sum;
-    for (const auto& [kind, sources] : property->second)
+    for (const auto& [kind, sources] : entries->second)
         for (const auto& [id, entry] : sources)
-            if (getPercent(static_cast<int32_t>(entry[1])) == percent)
-                sum += entry[2];
+            sum += EntryValue(kind, id, entry, percent, amplifier);
     return sum;
 }
 
-float PropertyProxy::getPropertyValue(float baseValue, float percent, float value)
+std::array<float, 2> PropertyProxy::PlainTotals(int32_t property) const
 {
-    const float hundredth = 0.01f;
-    return baseValue * percent * hundredth + value;
+    std::array<float, 2> sums { 0, 0 };
+    const auto entries = effectDic.find(property);
+    if (entries == effectDic.end())
+        return sums;
+    for (const auto& [kind, sources] : entries->second)
+        for (const auto& [id, entry] : sources)
+            if (const int32_t parity = EffectOf(entry[1]) % 2; parity == 0 || parity == 1)
+                sums[static_cast<size_t>(parity)] += entry[2];
+    return sums;
+}
+
+float PropertyProxy::getEffectTotalValue(PropertyConstants effectID, int32_t percent) const
+{
+    Amplifier amplifier(*this);
+    return EffectTotal(static_cast<int32_t>(effectID), percent, &amplifier);
 }
 
 float PropertyProxy::GetBuff1(PropertyConstants property, float baseVal) const
 {
-    return getPropertyValue(baseVal, getEffectTotalValue(property, 0), getEffectTotalValue(property, 1));
+    Amplifier amplifier(*this);
+    const auto total = [&](PropertyConstants p, int32_t percent) { return EffectTotal(static_cast<int32_t>(p), percent, &amplifier); };
+    float percent = total(property, 0);
+    float absolute = total(property, 1);
+    const auto related = getRelevantProperty(property);
+    if (const auto row = ActiveVipRow()) {
+        const auto own = VIPProxy::getVIPPropertyNum(property, *row);
+        percent += own[0];
+        absolute += own[1];
+        if (related != PropertyConstants::NONE) {
+            const auto general = VIPProxy::getVIPPropertyNum(related, *row);
+            percent += general[0];
+            absolute += general[1];
+        }
+    }
+    if (related != PropertyConstants::NONE) {
+        percent += total(related, 0);
+        absolute += total(related, 1);
+    }
+    return getPropertyValue(property, baseVal, percent, absolute);
 }
 
 float PropertyProxy::GetAbsBuff(PropertyConstants property, float baseVal) const { return std::fabs(GetBuff1(property, baseVal)); }
+
+float PropertyProxy::getSourceAppointBuff(int64_t sourceID, int32_t level, PropertySourceConstants source, PropertyConstants effectID, float baseValue) const
+{
+    if (level == 0 || effectID == PropertyConstants::NONE)
+        return 0;
+    float result = getPropertyValue(effectID, baseValue, getSourceEffectsValue(sourceID, level, source, effectID, 0),
+        getSourceEffectsValue(sourceID, level, source, effectID, 1));
+    // The gems inlaid in a piece count with the piece.
+    if (source == Source::EQUITMENT)
+        result += getPropertyValue(effectID, baseValue, getSourceEffectsValue(sourceID, level, Source::GEM, effectID, 0),
+            getSourceEffectsValue(sourceID, level, Source::GEM, effectID, 1));
+    return result;
+}
+
+float PropertyProxy::getEquipEffectValue(int64_t sourceID, float effectValue) const { return Amplifier(*this).Extra(sourceID, effectValue); }
+
+float PropertyProxy::getEquipEffectValue(const ZRClient::EquipVO* equipVO, float effectValue) const { return Amplifier(*this).Extra(equipVO, effectValue); }
+
+float PropertyProxy::getRallyJoinSpeedProperty(float baseVal) const { return baseVal + GetBuff1(PropertyConstants::TROOP_MARCH_SPEED, baseVal); }
+
+float PropertyProxy::getTroopMarchSpeedProperty(float baseVal) const
+{
+    const auto alliance = AllianceResearchProxy::Instance();
+    const float allianceShare = alliance ? alliance->getAllianceTroopMarchSpeedValue(baseVal) : 0;
+    return baseVal + GetBuff1(PropertyConstants::TROOP_MARCH_SPEED, baseVal) - allianceShare;
+}
+
+float PropertyProxy::getAllianceResHelpSpeedProperty(float baseVal) const
+{
+    const auto alliance = AllianceResearchProxy::Instance();
+    return getTroopMarchSpeedProperty(baseVal) + (alliance ? alliance->getAllianceSourceHelpSpeedValue(baseVal) : 0);
+}
 
 PropertyConstants PropertyProxy::getEffectID(int32_t effect)
 {
