@@ -9,4 +9,8 @@ public:
     static constexpr std::string_view NAME = "RuneProxy";
     RuneProxy() : Proxy(NAME) { }
     static std::shared_ptr<RuneProxy> Instance() { return FindRegistered<RuneProxy>(NAME); }
+
+    // Adds the active rune set's effects to the property totals; none is held yet, so
+    // nothing is added.
+    void AddEffect() { }
 };

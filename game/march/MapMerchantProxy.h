@@ -2,11 +2,15 @@
 #include "core/mvc/Notification.h"
 #include "core/mvc/Proxy.h"
 #include "game/march/MapMerchantVO.h"
+#include "net/transport/ServerPacket.h"
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string_view>
 #include <utility>
 #include <vector>
+
+struct NetIndicatorVO;
 
 namespace ZRServer {
 struct ApiMerchantInCityVO;
@@ -44,6 +48,10 @@ public:
     void SeedMerchant(const std::shared_ptr<MapMerchantVO>& merchant, const std::vector<ZRServer::ApiMerchantItemVO>& list);
     // Then "update_merchant_items" when sendNoti.
     void SeedMerchantItems(const std::vector<ZRServer::ApiMerchantItemVO>& list, bool sendNoti);
+    // Asks for the goods of the merchant visiting the city (object id -1); init marks the
+    // start-up's load. The callbacks and indicator may be empty.
+    void GetMerchantItemListInCity(bool init, std::function<void()> callback = {}, std::function<void(const ZR::Net::ServerPacket::Error&)> error = {},
+        std::shared_ptr<NetIndicatorVO> indicator = {});
     // The merchant visiting the city (object id -1), announced; nothing for none.
     void SeedMerchantVOInCity(const ZRServer::ApiMerchantInCityVO* inCity);
 };
