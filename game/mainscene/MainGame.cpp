@@ -201,15 +201,20 @@ void MainGame::Awake()
     ShowMonitors(false);
 }
 
+void MainGame::SubscribeTap()
+{
+    if (!touch)
+        return;
+    std::weak_ptr<engine::Component> me = weak_from_this();
+    touch->OnTap = [me](engine::Vector2 at) {
+        if (auto game = std::static_pointer_cast<MainGame>(me.lock()); game && !game->IsDestroyed())
+            game->OnTap(at);
+    };
+}
+
 void MainGame::OnEnable()
 {
-    if (touch) {
-        std::weak_ptr<engine::Component> me = weak_from_this();
-        touch->OnTap = [me](engine::Vector2 at) {
-            if (auto game = std::static_pointer_cast<MainGame>(me.lock()); game && !game->IsDestroyed())
-                game->OnTap(at);
-        };
-    }
+    SubscribeTap();
     if (m_logListener)
         return;
     std::weak_ptr<engine::Component> self = weak_from_this();
@@ -246,6 +251,8 @@ void MainGame::OnDestroy()
 
 void MainGame::Start()
 {
+    // The builder hands the recogniser over after the first enable.
+    SubscribeTap();
     DefaultNotication::Send(DefaultNotication::CITY_COMMAND);
     // The delays add up in single precision, as the schedule always has.
     float delay = 0;

@@ -86,6 +86,7 @@ private:
     template <int Stage>
     void MainSceneLoadedCommand();
     void OnLogMessage(const std::string& stack, engine::LogType type);
+    void SubscribeTap();
     // The hit effect at the tap's world point, seen by the city or the map camera.
     void OnTap(engine::Vector2 screenPosition);
     // The first frame's requests of a player past the first-time tutorial.

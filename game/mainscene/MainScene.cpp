@@ -88,10 +88,11 @@ void BuildMainScene()
     game->touch = std::make_shared<engine::TapRecognizer>();
     engine::GestureRecognizer::Install(game->touch);
     auto hit = engine::SceneObject::Create("hitEffect", root);
+    // Off before the system is added: it would play on its first enable.
+    hit->SetActive(false);
     auto particles = hit->AddComponent<engine::ParticleSystem>();
     particles->SetPlayOnAwake(false);
     particles->SetLoop(false);
-    hit->SetActive(false);
     game->hitEffect = particles;
     game->currentMenuList = engine::SceneObject::Create("MenuList", uiRoot)->AddComponent<MenuList>();
 }
