@@ -116,7 +116,9 @@ TEST_F(MainSceneStagesTest, APlayerInAnAllianceGetsEveryStageAtItsTime)
     ExpectAtStage(16106, 11);
     ExpectAtStage(16111, 11);
     ASSERT_TRUE(After(13620)) << "the equipped list follows the equipment list's reply";
-    EXPECT_GT(*After(13620), *After(13621));
+    const auto packets = server.ReceivedPackets();
+    const auto at = [&](int32_t cmd) { return std::find_if(packets.begin(), packets.end(), [&](const auto& r) { return r.cmd == cmd; }); };
+    EXPECT_LT(at(13621), at(13620));
     // The first frame, past the tutorial: the offers, the watchtower and the throne at once.
     for (int32_t cmd : { 13201, 13060, 17000 }) {
         ASSERT_TRUE(After(cmd)) << cmd;
@@ -134,4 +136,46 @@ TEST_F(MainSceneStagesTest, WithoutAnAllianceOrTheTutorialDoneThoseRequestsStayU
     for (int32_t cmd : { 16071, 13035, 16106, 16111, 13201, 13060, 17000 })
         EXPECT_FALSE(After(cmd)) << cmd << " was sent";
     EXPECT_TRUE(watch->errors.empty());
+}
+
+#include "game/map/MapDropNotication.h"
+#include "net/transport/NetRTS.h"
+
+namespace {
+
+// How many drop pushes reached the map.
+class DropCount final : public ZR::MVC::Mediator {
+public:
+    DropCount() : Mediator("DropCount") { }
+    int drops { 0 };
+    ZR::MVC::NotificationInterests ListNotificationInterests() override
+    {
+        return { { MapDropNotication::NAME, [this](const ZR::MVC::NotificationPtr&) { ++drops; } } };
+    }
+};
+
+}
+
+TEST_F(MainSceneStagesTest, AfterASoftRestartAndANewLoginEachPushIsHandledOnce)
+{
+    RunStages(R"({"player_id":1001,"alliance_id":0,"fte_step":3})");
+    for (int round = 0; round < 2; ++round) {
+        SCOPED_TRACE(round);
+        auto count = std::make_shared<DropCount>();
+        ZR::MVC::Facade::Instance().RegisterMediator(count);
+        server.Push(0, R"({"drop":{"9":1}})");
+        ASSERT_TRUE(Pump([&] { return count->drops >= 1; }));
+        const float until = engine::Time::TimeSinceStart() + 0.2f;
+        ASSERT_TRUE(Pump([&] { return engine::Time::TimeSinceStart() > until; }));
+        EXPECT_EQ(count->drops, 1);
+        ZR::MVC::Facade::Instance().RemoveMediator(count->MediatorName());
+        if (round == 1)
+            break;
+        watch->started.reset();
+        NetRTS::RestartGame();
+        ZR::MVC::Facade::Instance().RegisterMediator(watch);
+        ASSERT_TRUE(Pump([&] { return watch->started.has_value(); })) << "logged in again";
+        const float staged = *watch->started + 1.2f;
+        ASSERT_TRUE(Pump([&] { return engine::Time::TimeSinceStart() > staged; }));
+    }
 }
