@@ -4,6 +4,8 @@
 #include "core/time/HeartBeatProxy.h"
 #include "core/logging/ZRLog.h"
 #include "core/mvc/Facade.h"
+#include "game/catalogue/CheckPushNoticeCommand.h"
+#include "game/catalogue/PushNoticeNotication.h"
 #include "game/city/CheckUpgradeCommand.h"
 #include "game/city/CityCommand.h"
 #include "game/hud/CollectRewardsEffectCommand.h"
@@ -27,8 +29,7 @@ ZR::MVC::CommandPtr Make()
     return std::make_shared<T>();
 }
 
-// The game's commands by notification, in registration order. A command whose class is
-// not built yet (the push notices') joins at its place.
+// The game's commands by notification, in registration order.
 const std::pair<std::string_view, CommandFactory> GAME_COMMANDS[] = {
     { "cityCommand", Make<CityCommand> },
     { "mapCommand", Make<MapCommand> },
@@ -36,7 +37,7 @@ const std::pair<std::string_view, CommandFactory> GAME_COMMANDS[] = {
     { "worker_start", Make<CheckUpgradeCommand> },
     { "UpdateBuildingNotication", Make<CheckUpgradeCommand> },
     { "resource_change", Make<CheckUpgradeCommand> },
-    { "PushNoticeNotication", nullptr },
+    { PushNoticeNotication::PUSH_NOTICE, Make<CheckPushNoticeCommand> },
     { "playRewardsEffect", Make<CollectRewardsEffectCommand> },
     { "start_join_alliance_fte", Make<JoinAllianceFTECommand> },
     { "goto_smallgame_position_fte", Make<SmallGameFTECommand> },
@@ -59,8 +60,7 @@ void MainGameCommand::AddGameCommand()
 {
     auto& facade = ZR::MVC::Facade::Instance();
     for (const auto& [name, factory] : GAME_COMMANDS)
-        if (factory)
-            facade.RegisterCommand(name, factory);
+        facade.RegisterCommand(name, factory);
 }
 
 void MainGameCommand::AddGameProxy()

@@ -3,6 +3,7 @@
 #include "engine/Application.h"
 #include "engine/Guard.h"
 #include <cmath>
+#include <utility>
 
 void HeartBeatProxy::OnRegister()
 {
@@ -33,10 +34,17 @@ void HeartBeatProxy::OnHeartbeatUpdate(float)
         return;
     // Each step on its own, so that one failing step neither stops the others nor makes
     // the next frame tick again.
-    // The city's resources, timed jobs and wall defence join here with the city model.
-    if (CheckNetSignal)
-        engine::Guarded("HeartBeatProxy CheckNetSignal", CheckNetSignal);
-    // The fog of war's view points join here with the map actions.
+    const std::pair<const char*, const std::function<void()>*> steps[] = {
+        { "HeartBeatProxy CheckResources", &CheckResources },
+        { "HeartBeatProxy CheckWorkers", &CheckWorkers },
+        { "HeartBeatProxy CheckDefense", &CheckDefense },
+        { "HeartBeatProxy CheckNetSignal", &CheckNetSignal },
+        { "HeartBeatProxy UpdatePoint", &UpdatePoint },
+        { "HeartBeatProxy CheckViewPointsExpiration", &CheckViewPointsExpiration },
+    };
+    for (const auto& [name, step] : steps)
+        if (*step)
+            engine::Guarded(name, *step);
     engine::Guarded("HeartBeatProxy CheckDataReload", [] { ResetDataSystem::instance().CheckDataReload(); });
     _lastHeartBeat = now;
 }
@@ -52,6 +60,7 @@ void ResetDataSystem::CheckDataReload()
     if (Utils::getToNextDaySeconds() > 1)
         return;
     ++reloads;
-    // The login chests, the wishing tree, the cave monsters, the daily offers and the
-    // dragons are asked for again here, in that order, as their owners arrive.
+    for (const auto* reload : { &CheckResetTime, &OnGetWishInfo, &GetCaveMonsterInfo, &OnDailyIapList, &GetDragonInfo })
+        if (*reload)
+            engine::Guarded("ResetDataSystem CheckDataReload", *reload);
 }

@@ -21,9 +21,11 @@ public:
     // elapsed is not used: the tick reads the engine's frame time itself.
     void OnHeartbeatUpdate(float elapsed);
 
-    // The socket watcher's check (SocketProxy.CheckNetSignal), which sits above core; the
-    // main scene's wiring installs it. Skipped while empty.
+    // The tick's steps, which all sit above core: the main scene's wiring installs them.
+    // An empty one is skipped. In the order the tick runs them, before the daily reload.
+    inline static std::function<void()> CheckResources, CheckWorkers, CheckDefense;
     inline static std::function<void()> CheckNetSignal;
+    inline static std::function<void()> UpdatePoint, CheckViewPointsExpiration;
 
     // Engine frame time of the last tick; 0 until the first.
     float _lastHeartBeat { 0 };
@@ -39,8 +41,11 @@ public:
     static ResetDataSystem& instance();
     // Acts only on a tick within the last second (23:59:59) of the server's UTC day.
     void CheckDataReload();
-    // How many reloads ran; the reload's requests come with their owners.
+    // How many reloads ran.
     int reloads { 0 };
+    // What a reload asks again, in order (login chests, wishing tree, cave monsters,
+    // daily offers, dragons); installed from above at start-up, an empty one skipped.
+    inline static std::function<void()> CheckResetTime, OnGetWishInfo, GetCaveMonsterInfo, OnDailyIapList, GetDragonInfo;
 
 private:
     ResetDataSystem() = default;

@@ -35,6 +35,9 @@ public:
     void SeedAllianceVO(const std::shared_ptr<ZRServer::AllianceInfoVO>& info,
         const std::optional<std::vector<ZRServer::ApiAllianceTitleVO>>& titles, int32_t applyCount, int32_t commentCount);
 
+    // The record emptied, in place.
+    void ClearAlliance();
+
     // Alliance id text -> the id of the player's pending application to it.
     const std::map<std::string, int64_t>& AppliedDictionary() const { return m_applied; }
     void SetAppliedDictionary(std::map<std::string, int64_t> applied);

@@ -28,6 +28,8 @@ public:
 
     using Researchs = std::map<int32_t, std::shared_ptr<ZRServer::ApiAllianceResearchVO>>;
 
+    // Asks for the research list (16106) and the donation state (16111).
+    void refreshAllianceResearch();
     // A list with entries seeds each; an empty or absent one withdraws every research's
     // effects and empties the groups. Then "alliance_research_change".
     void SeedAllianceResearchs(const std::optional<std::vector<ZRServer::ApiAllianceResearchVO>>& list);

@@ -36,3 +36,10 @@ void AllianceTipProxy::ClearTips()
         count = 0;
     DefaultNotication::Send(DefaultNotication::UPDATE_NOTICE_TIP);
 }
+
+void AllianceTipProxy::UpdateAllianceTip(AllianceTipConstants tip)
+{
+    if (auto found = tips.find(tip); found != tips.end())
+        ++found->second;
+    DefaultNotication::Send(DefaultNotication::UPDATE_NOTICE_TIP);
+}

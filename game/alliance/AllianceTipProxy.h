@@ -23,6 +23,8 @@ public:
     // Keys are kinds in decimal text; entries of kinds not kept are skipped. Sends
     // "update_notice_tip"; an absent map does nothing.
     void SeedAllianceTip(const std::optional<std::map<std::string, int32_t>>& counters);
+    // One more of that counter when it is kept; then "update_notice_tip".
+    void UpdateAllianceTip(AllianceTipConstants tip);
     // Every counter kept to 0, then "update_notice_tip".
     void ClearTips();
     // Without an alliance (no player model counts as none) ClearTips; in an alliance asks

@@ -20,6 +20,7 @@ class DragonVO;
 enum class MarchSubType : int32_t;
 
 namespace ZRServer {
+struct ServerResponseVO;
 struct APiThroneTroopInfo;
 struct ActiveWheelGame2ndJackpotVO;
 struct ReceiveInitCityVO;
@@ -146,6 +147,12 @@ public:
     // 16002: an alliance's information. The player's own alliance updates the alliance
     // model and hands back its record; another's is a new record; null without one.
     void OnGetAllianceInfo(int64_t alliance_id, std::function<void(const AlliancePtr&)> callBack = {});
+
+    // The game server's pushes (NetProxyBroadcast.cpp): one listener a push code on the
+    // socket of svrAddress, for its life. OnServerBroadCast is the common broadcast's
+    // handler: each part present to its owner, in a fixed order.
+    void ReceiveServerBroadCast(const std::string& svrAddress);
+    static void OnServerBroadCast(const ZRServer::ServerResponseVO& push);
 
     // Alliance membership (NetProxyAlliance.cpp). badge: the six-digit badge code.
     void OnCreateAlliance(const std::string& name, const std::string& tag, const std::string& lang, const std::string& badge,

@@ -14,6 +14,7 @@ namespace ZRServer {
 struct ApiAllianceCommentVo;
 struct AllianceCommentVO;
 struct ApiBuildingVO;
+struct ApiCityState;
 struct ApiEmbassyReinforceList;
 struct ApiJobVO;
 struct ReceiveInitCityVO;
@@ -74,6 +75,17 @@ public:
     void SeedAllianceComment(const ZRServer::AllianceCommentVO& comment);
     // The allied groups stationed in the city, then "UPDATE_REINFORCE_LIST" with them.
     void SeedEmbassyReinforceList(const ZRServer::ApiEmbassyReinforceList& reply);
+
+    // The game tick's checks (CityTick.cpp). CheckWorkers: a job that has just gone from
+    // busy to idle sends "finishworker" and is idled; a busy one past its end
+    // "reachendtime"; the first other busy job "worker_doing", once a check.
+    // CheckResources and CheckDefense send nothing until the city keeps production
+    // figures and a wall capacity.
+    void CheckResources();
+    void CheckWorkers();
+    void CheckDefense();
+    // Replaces the city's states; then "cityStateUpdate". Nothing for none.
+    void SeedCityStates(const ZRServer::ApiCityState* states);
 
 private:
     void SeedCounts(Troops& into, const Counts& counts);

@@ -4,6 +4,7 @@
 #include "game/dragon/DragonVO.h"
 #include "net/records/DragonRecords.h"
 #include <cstdint>
+#include <functional>
 #include <map>
 #include <memory>
 #include <string_view>
@@ -31,6 +32,10 @@ public:
     // The dragon of the record's type in the list, added when missing.
     void SeedDragon(const ZRServer::DragonInfoApi& info, bool sendNoti);
     void SeedDragon(const DragonPtr& dragon, const ZRServer::DragonInfoApi& info, bool sendNoti);
+    // Asks for every dragon (13408, type -1); callback after the reply.
+    void GetDragonInfo(std::function<void()> callback = {});
+    // The dragon shown in the city: the first one at home, else the first; null for none.
+    DragonPtr getDefaultDragon() const;
     // The first dragon of the list that is travelling; null when none is.
     DragonPtr getTravalDragon() const;
     // The dragon whose stage job this is; null when none.

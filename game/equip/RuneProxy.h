@@ -13,6 +13,9 @@ public:
     RuneProxy() : Proxy(NAME) { }
     static std::shared_ptr<RuneProxy> Instance() { return FindRegistered<RuneProxy>(NAME); }
 
+    // Adds the active rune set's effects to the property totals; none is held yet, so
+    // nothing is added.
+    void AddEffect() { }
     // One set per rune table row, in table order, built on first use; a table that cannot
     // be read gives none and is tried again next time.
     const std::vector<ZRClient::RuneSetPtr>& runeSetList();

@@ -1,6 +1,7 @@
 #include "game/events/ActivityLoginProxy.h"
 #include "core/mvc/DefaultNotication.h"
 #include "net/records/LoginChestRecords.h"
+#include "game/catalogue/NetProxy.h"
 
 void ActivityLoginProxy::SeedChests(const std::vector<ZRServer::ApiLoginChestVO>& list)
 {
@@ -8,4 +9,21 @@ void ActivityLoginProxy::SeedChests(const std::vector<ZRServer::ApiLoginChestVO>
     for (const auto& c : list)
         chests.push_back({ c.id, c.chest_type, c.chest_id, c.start_time, c.end_time, c.continu_count, c.max_count, c.free_opend_count, c.reward_data });
     SendNotification(std::make_shared<DefaultNotication>(GET_LOGIN_CHEST_LIST));
+}
+
+void ActivityLoginProxy::GetLoginChestList(std::function<void()> callback)
+{
+    if (!chests.empty()) {
+        if (callback)
+            callback();
+        return;
+    }
+    if (auto net = NetProxy::Instance())
+        net->OnGetLoginChestList(std::move(callback));
+}
+
+void ActivityLoginProxy::CheckResetTime()
+{
+    if (auto net = NetProxy::Instance())
+        net->OnGetLoginChestList();
 }

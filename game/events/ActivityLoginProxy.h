@@ -1,6 +1,7 @@
 #pragma once
 #include "core/mvc/Proxy.h"
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -31,6 +32,10 @@ public:
 
     std::vector<ZRClient::LoginChestVO> chests;
 
+    // Asks for the chests (13310) while none are held; otherwise calls back at once.
+    void GetLoginChestList(std::function<void()> callback = {});
+    // Asks for the chests again, without a callback: a new day has new chests.
+    void CheckResetTime();
     // Replaces the chests; then "get_login_chest_list".
     void SeedChests(const std::vector<ZRServer::ApiLoginChestVO>& list);
 };

@@ -2,6 +2,8 @@
 #include "game/events/ACTIVITY_STAGE.h"
 #include "game/events/ActivityNotification.h"
 #include "net/records/ActivityRecords.h"
+#include "core/mvc/DefaultNotication.h"
+#include "engine/platform/PlayerPrefs.h"
 #include <algorithm>
 
 namespace ZRClient {
@@ -101,4 +103,10 @@ void ActivityProxy::SeedActivityPaymentLog(const std::vector<ZRServer::Activity_
     }
     SendNotification(std::make_shared<ActivityNotification>(logs,
         isLord ? ActivityNotification::GET_PAYMENT_ACTIVITY_LORD_LOG : ActivityNotification::GET_PAYMENT_ACTIVITY_LOG));
+}
+
+void ActivityProxy::SetActivityAttr(int32_t attr)
+{
+    engine::PlayerPrefs::SetInt(ACTIVITY_STATE, attr);
+    DefaultNotication::Send(UPDATE_ACTIVITY_STATE);
 }

@@ -18,6 +18,10 @@ struct Activity_PaymentLogServerVO;
 // pages and ranking logs turned into their client records.
 class ActivityProxy final : public ZR::MVC::Proxy {
 public:
+    static constexpr std::string_view ACTIVITY_STATE = "activity_state";
+    static constexpr std::string_view UPDATE_ACTIVITY_STATE = "update_activity_state";
+    // Stores attr under the preference "activity_state"; then "update_activity_state".
+    static void SetActivityAttr(int32_t attr);
     static constexpr std::string_view NAME = "ActivityProxy";
     ActivityProxy() : Proxy(NAME) { }
     static std::shared_ptr<ActivityProxy> Instance() { return FindRegistered<ActivityProxy>(NAME); }

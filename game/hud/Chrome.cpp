@@ -2,7 +2,15 @@
 #include "core/mvc/RegisterAttribute.h"
 #include "core/services/Service.h"
 #include "game/hud/ChromeMediator.h"
+#include "game/catalogue/NetProxy.h"
+#include "game/events/SevenDaysLoginProxy.h"
+#include "platform/PaymentProxy.h"
+#include "ui/frame/ContentID.h"
+#include "ui/frame/WindowID.h"
+#include "ui/frame/WindowStyle.h"
+#include "ui/frame/ZRFrameManager.h"
 #include <memory>
+#include <string>
 
 namespace {
 // Here: this unit is linked in wherever the HUD is.
@@ -12,3 +20,27 @@ const bool registered = ZR::MVC::RegisterAttribute::Register<Chrome, ChromeMedia
 void Chrome::Awake() { m_service.Install(std::dynamic_pointer_cast<Chrome>(shared_from_this())); }
 
 void Chrome::OnDestroy() { m_service.Release(); }
+
+const engine::MethodTable& Chrome::Methods() const
+{
+    static const engine::MethodTable t = engine::MethodTable::Of<Chrome>(engine::Component::Methods(), { { "ShowLoginDialog", &Chrome::ShowLoginDialog } });
+    return t;
+}
+
+void Chrome::ShowLoginDialog()
+{
+    auto net = NetProxy::Instance();
+    if (!net)
+        return;
+    net->OnGetCanClaimSevenDay([](const std::shared_ptr<ZRClient::SevenDaysViewVO>& days) {
+        if (days && days->canClaim) {
+            if (auto frames = ZRFrameManager::Instance())
+                frames->Show(std::string(WindowID::SEVENDAYS_LOGIN_DIALOG), std::string(ContentID::SEVENDAYS_LOGIN_CONTENT), days,
+                    std::string(WindowStyle::POP_WINDOW));
+            return;
+        }
+        // The time cards' view comes with the cards; until then the purchase dialog.
+        if (auto payment = PaymentProxy::Instance())
+            payment->ShowPaymentView(IAPViewTypeConstants::ANY, 0);
+    });
+}

@@ -6,6 +6,7 @@
 #include <string_view>
 
 class LevelUpCollectEffect;
+class RightButtonList;
 class PlayerLevelupView;
 
 // The main HUD. Holds so far what the shared helpers reach of it (its object, whose parent
@@ -17,12 +18,18 @@ public:
     // floating.playerLevelup: hidden until a level-up shows it.
     engine::Weak<PlayerLevelupView> playerLevelup;
     engine::Weak<LevelUpCollectEffect> levelUpCollectEffect;
+    engine::Weak<RightButtonList> rightButtonList;
+
+    // The login-reward button (also called by name): the seven-day dialog when today's
+    // reward can be claimed, else the purchase dialog.
+    void ShowLoginDialog();
 
     engine::SceneObject* Object() override { return engine::Component::Object(); }
     ICollectItemEffect* collectItemEffect() override { return nullptr; }
     ICollectionEffect* collectionEffect() override { return nullptr; }
 
     std::string_view TypeName() const override { return "Chrome"; }
+    const engine::MethodTable& Methods() const override;
     bool WantsUpdate() const override { return false; }
     void Awake() override;
     void OnDestroy() override;

@@ -22,6 +22,27 @@
 #include "platform/ZRHuawei.h"
 #include "platform/ZRPlatform.h"
 #include "platform/ZRPormel.h"
+#include "engine/input/GestureRecognizer.h"
+#include "engine/render/Camera.h"
+#include "engine/render/ParticleSystem.h"
+#include "game/alliance/AllianceResearchProxy.h"
+#include "game/alliance/AllianceTipProxy.h"
+#include "game/catalogue/NetProxy.h"
+#include "game/city/City.h"
+#include "game/city/TouchCamera.h"
+#include "game/dragon/DragonProxy.h"
+#include "game/equip/RuneProxy.h"
+#include "game/events/ActivityLoginProxy.h"
+#include "game/hud/Chrome.h"
+#include "game/hud/RightButtonList.h"
+#include "game/map/Map.h"
+#include "game/march/MapFogProxy.h"
+#include "game/march/MapMerchantProxy.h"
+#include "game/player/PlayerProxy.h"
+#include "game/social/BlockListProxy.h"
+#include "game/social/MessageProxy.h"
+#include "game/war/ThroneBattleProxy.h"
+#include "net/transport/NetAPI.h"
 #include <array>
 #include <chrono>
 #include <exception>
@@ -32,15 +53,24 @@ const bool registered = ZR::MVC::RegisterAttribute::Register<MainGame, MainGameM
 
 using Stage = void (*)(MainGame&);
 
-// What each staged call does, in order. The stages whose owners are not built yet are
-// empty; each names what joins it.
+bool InAlliance()
+{
+    auto player = PlayerProxy::Instance();
+    return player && player->allianceID() > 0;
+}
+
+// What each staged call does, in order.
 const std::array<Stage, MainGame::COMMAND_COUNT_MAX> kStages {
     [](MainGame&) {
         ZRPlatform::Instance()->EntranceSceneHandler();
-        // The server push handlers on the game-server socket join here.
+        if (auto net = NetProxy::Instance())
+            net->ReceiveServerBroadCast(NetAPI::GAME_SERVER);
         ZRPlatform::Instance()->ReceivePaymentRefresh();
     },
-    [](MainGame&) { /* mail synchronisation */ },
+    [](MainGame&) {
+        if (auto mail = MessageProxy::Instance())
+            mail->RequestMessages();
+    },
     [](MainGame&) {
         ZRAmazon::SignIn(false);
         ZRGoogle::SignIn();
@@ -49,20 +79,83 @@ const std::array<Stage, MainGame::COMMAND_COUNT_MAX> kStages {
         ZRHuawei::showFloatView();
         ZRHuawei::upLoadUserGameDataStartGame();
     },
-    [](MainGame&) { /* fog view points */ },
-    [](MainGame&) { /* evaluation gift state */ },
-    [](MainGame&) { /* login chests */ },
-    [](MainGame&) { /* cross-kingdom list and activity list */ },
-    [](MainGame&) { /* block list */ },
-    [](MainGame&) { /* chat cache */ },
-    [](MainGame&) { /* alliance notice tips, for a player in an alliance */ },
-    [](MainGame&) { /* cave monster information */ },
-    [](MainGame&) { /* hall-of-war rallies and alliance research, for a player in an alliance */ },
-    [](MainGame&) { /* equipment list, then the equipped list */ },
-    [](MainGame&) { /* travelling merchant in the city */ },
-    [](MainGame&) { /* dragon information, then the dragon in the city */ },
+    [](MainGame&) {
+        if (auto fog = MapFogProxy::Instance())
+            fog->InitViewpoints();
+    },
+    [](MainGame&) {
+        if (auto net = NetProxy::Instance())
+            net->GetPlayerEvaGift();
+    },
+    [](MainGame&) {
+        if (auto chests = ActivityLoginProxy::Instance())
+            chests->GetLoginChestList();
+    },
+    [](MainGame&) {
+        if (auto net = NetProxy::Instance()) {
+            net->GetCrossServerList(false);
+            net->OnGetActivityList();
+        }
+    },
+    [](MainGame&) {
+        auto blocks = BlockListProxy::Instance();
+        auto player = PlayerProxy::Instance();
+        if (blocks && player)
+            blocks->OnGetBlackList(1, 0, player->playerId());
+    },
+    [](MainGame&) {
+        if (auto net = NetProxy::Instance())
+            net->OnGetChatCache(-1);
+    },
+    [](MainGame&) {
+        if (!InAlliance())
+            return;
+        if (auto tips = AllianceTipProxy::Instance())
+            tips->GetTipList();
+    },
+    [](MainGame&) {
+        if (auto net = NetProxy::Instance())
+            net->GetCaveMonsterInfo(0);
+    },
+    [](MainGame&) {
+        if (!InAlliance())
+            return;
+        if (auto net = NetProxy::Instance())
+            net->OnGetHallofwarRallyList();
+        if (auto research = AllianceResearchProxy::Instance())
+            research->refreshAllianceResearch();
+    },
+    [](MainGame&) {
+        if (auto net = NetProxy::Instance())
+            net->OnEquipmentList([] {
+                if (auto again = NetProxy::Instance())
+                    again->OnEquipmentOnList();
+            });
+    },
     [](MainGame& game) {
-        // The rune effects are applied here first, with the runes.
+        if (auto merchants = MapMerchantProxy::Instance())
+            merchants->GetMerchantItemListInCity(true);
+        auto city = game.city.Get();
+        if (auto ui = city ? city->cityUI.Get() : nullptr)
+            ui->ShowMerchantPeddlerFlag();
+    },
+    [](MainGame& game) {
+        auto dragons = DragonProxy::Instance();
+        if (!dragons)
+            return;
+        dragons->GetDragonInfo([city = game.city] {
+            auto dragons = DragonProxy::Instance();
+            auto shown = city.Get();
+            if (!dragons || !shown)
+                return;
+            const auto dragon = dragons->getDefaultDragon();
+            shown->ShowDragon(dragon);
+            shown->ShowDragonGift(dragon);
+        });
+    },
+    [](MainGame& game) {
+        if (auto runes = RuneProxy::Instance())
+            runes->AddEffect();
         if (auto monitor = game.questMonitor.Get())
             monitor->SetActive(true);
         if (auto monitor = game.smallFteMonitor.Get())
@@ -108,8 +201,20 @@ void MainGame::Awake()
     ShowMonitors(false);
 }
 
+void MainGame::SubscribeTap()
+{
+    if (!touch)
+        return;
+    std::weak_ptr<engine::Component> me = weak_from_this();
+    touch->OnTap = [me](engine::Vector2 at) {
+        if (auto game = std::static_pointer_cast<MainGame>(me.lock()); game && !game->IsDestroyed())
+            game->OnTap(at);
+    };
+}
+
 void MainGame::OnEnable()
 {
+    SubscribeTap();
     if (m_logListener)
         return;
     std::weak_ptr<engine::Component> self = weak_from_this();
@@ -128,6 +233,8 @@ void MainGame::OnEnable()
 
 void MainGame::OnDisable()
 {
+    if (touch)
+        touch->OnTap = nullptr;
     if (m_logListener)
         engine::Log::Remove(*m_logListener);
     m_logListener.reset();
@@ -136,12 +243,16 @@ void MainGame::OnDisable()
 void MainGame::OnDestroy()
 {
     OnDisable();
+    if (touch)
+        engine::GestureRecognizer::Remove(touch);
     if (_instance.Get().get() == this)
         _instance.Reset();
 }
 
 void MainGame::Start()
 {
+    // The builder hands the recogniser over after the first enable.
+    SubscribeTap();
     DefaultNotication::Send(DefaultNotication::CITY_COMMAND);
     // The delays add up in single precision, as the schedule always has.
     float delay = 0;
@@ -149,9 +260,49 @@ void MainGame::Start()
         delay += COMMAND_INTERVAL;
         Invoke(StageName(stage), delay);
     }
-    // The purchase list, watchtower marches and throne state of a player past the
-    // first-time tutorial are asked for here, with the purchases and the throne.
+    if (PlayerProxy::FTEComplete())
+        RequestFirstFrame();
     ZR::AssetBundles::VersionManager::Instance().BackgroundLoad();
+}
+
+void MainGame::RequestFirstFrame()
+{
+    auto net = NetProxy::Instance();
+    if (!net)
+        return;
+    net->OnIapList([hud = chrome] {
+        auto shown = hud.Get();
+        if (!shown)
+            return;
+        if (auto buttons = shown->rightButtonList.Get())
+            buttons->OnIapChange();
+        shown->Invoke("ShowLoginDialog", SHOW_LOGIN_DIALOG_DELAY);
+    }, {}, 0, 0);
+    net->OnGetWaterTowerMarchInfo();
+    if (auto throne = ThroneBattleProxy::Instance())
+        throne->GetThroneInfo([] { DefaultNotication::Send(THRONE_STATE_CHANGE); });
+}
+
+void MainGame::OnTap(engine::Vector2 screenPosition)
+{
+    auto effect = hitEffect.Get();
+    auto* object = effect ? effect->Object() : nullptr;
+    if (!object)
+        return;
+    object->SetActive(true);
+    auto shownCity = city.Get();
+    const bool inCity = shownCity && shownCity->Object() && shownCity->Object()->ActiveInHierarchy();
+    std::shared_ptr<engine::Camera> camera;
+    if (inCity)
+        camera = TouchCamera::cachedCamera.Get();
+    else if (auto shownMap = map.Get())
+        camera = shownMap->mapCamera.Get();
+    effect->SetStartSize(inCity ? CITY_HIT_SIZE : MAP_HIT_SIZE);
+    if (camera) {
+        const engine::Vector3 world = camera->ScreenToWorldPoint({ screenPosition.x, screenPosition.y, 0 });
+        object->SetPosition({ world.x, HIT_HEIGHT, world.z });
+    }
+    effect->Play(true);
 }
 
 void MainGame::Update()

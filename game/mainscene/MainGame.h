@@ -12,8 +12,13 @@
 
 namespace engine {
 class ParticleSystem;
+class TapRecognizer;
+struct Vector2;
 }
 class Chrome;
+class City;
+class Map;
+class MenuList;
 class ZRFrame;
 
 // The main scene's script: takes over from the start-up object, opens the city on its
@@ -28,18 +33,23 @@ public:
     static constexpr std::string_view DEV_FATAL_TITLE = "Fatal Error";
     // Restart after a pause longer than this when the configuration has no value.
     static constexpr int32_t DEFAULT_RESTART_MINUTES = 10;
+    static constexpr float SHOW_LOGIN_DIALOG_DELAY = 0.5f;
+    static constexpr std::string_view THRONE_STATE_CHANGE = "throne_state_change";
+    // The tap effect's start size in the city and on the map, and the height it plays at.
+    static constexpr float CITY_HIT_SIZE = 2, MAP_HIT_SIZE = 80, HIT_HEIGHT = 1;
 
     engine::Weak<ZRFrame> frame;
     engine::Weak<Chrome> chrome;
-    // The views of the city, the map, the kingdom list and the radial menu; empty until
-    // those subsystems build them.
-    engine::Weak<engine::SceneObject> city;
-    engine::Weak<engine::SceneObject> map;
+    // The views of the city, the map and the kingdom list; empty until those subsystems
+    // build them.
+    engine::Weak<City> city;
+    engine::Weak<Map> map;
     engine::Weak<engine::SceneObject> worldList;
-    engine::Weak<engine::SceneObject> currentMenuList;
+    engine::Weak<MenuList> currentMenuList;
     engine::Weak<engine::ParticleSystem> hitEffect;
-    // The touch recogniser and the two tutorial monitors; empty until their subsystems.
-    engine::Weak<engine::SceneObject> touch;
+    // The touch recogniser; its single tap plays the hit effect while the object is on.
+    std::shared_ptr<engine::TapRecognizer> touch;
+    // The two tutorial monitors; empty until their subsystem.
     engine::Weak<engine::SceneObject> questMonitor;
     engine::Weak<engine::SceneObject> smallFteMonitor;
 
@@ -76,6 +86,11 @@ private:
     template <int Stage>
     void MainSceneLoadedCommand();
     void OnLogMessage(const std::string& stack, engine::LogType type);
+    void SubscribeTap();
+    // The hit effect at the tap's world point, seen by the city or the map camera.
+    void OnTap(engine::Vector2 screenPosition);
+    // The first frame's requests of a player past the first-time tutorial.
+    void RequestFirstFrame();
     void ShowMonitors(bool shown);
 
     inline static engine::Weak<MainGame> _instance;

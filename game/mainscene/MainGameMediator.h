@@ -6,6 +6,7 @@
 #include <string_view>
 
 class MainGame;
+class MenuList;
 
 // The main object's mediator: the radial menu's notifications and the fatal errors that
 // escape notification handlers.
@@ -27,5 +28,7 @@ public:
     void ShowSystemMsg(const std::string& err, bool isDev);
 
 private:
+    std::shared_ptr<MenuList> CurrentMenuList() const;
+
     engine::Weak<::MainGame> m_view;
 };

@@ -3,6 +3,14 @@
 #include "core/time/HeartBeatProxy.h"
 #include "core/mvc/__RegisterMediator.h"
 #include "engine/Resources.h"
+#include "engine/input/GestureRecognizer.h"
+#include "engine/render/ParticleSystem.h"
+#include "game/catalogue/NetProxy.h"
+#include "game/city/CityProxy.h"
+#include "game/dragon/DragonProxy.h"
+#include "game/events/ActivityLoginProxy.h"
+#include "game/hud/MenuList.h"
+#include "game/march/MapFogProxy.h"
 #include "engine/Scene.h"
 #include "engine/SceneObject.h"
 #include "engine/ui/UIPanel.h"
@@ -19,6 +27,14 @@
 #include <string>
 
 namespace {
+
+// A tick step of a proxy; skipped while it is not registered.
+template <typename P>
+void Each(const std::shared_ptr<P>& proxy, void (P::*step)())
+{
+    if (proxy)
+        ((*proxy).*step)();
+}
 
 std::shared_ptr<engine::SceneObject> FromTemplate(std::string_view path)
 {
@@ -68,13 +84,41 @@ void BuildMainScene()
         chrome->playerLevelup = levelup;
     }
     game->frame = BuildFrame();
+
+    game->touch = std::make_shared<engine::TapRecognizer>();
+    engine::GestureRecognizer::Install(game->touch);
+    auto hit = engine::SceneObject::Create("hitEffect", root);
+    // Off before the system is added: it would play on its first enable.
+    hit->SetActive(false);
+    auto particles = hit->AddComponent<engine::ParticleSystem>();
+    particles->SetPlayOnAwake(false);
+    particles->SetLoop(false);
+    game->hitEffect = particles;
+    game->currentMenuList = engine::SceneObject::Create("MenuList", uiRoot)->AddComponent<MenuList>();
 }
 
 void RegisterMainScene()
 {
     engine::SceneManager::Register("Main", [](engine::Scene&) { BuildMainScene(); });
-    HeartBeatProxy::CheckNetSignal = [] {
-        if (auto sockets = SocketProxy::Instance())
-            sockets->CheckNetSignal();
+    HeartBeatProxy::CheckResources = [] { Each(CityProxy::Instance(), &CityProxy::CheckResources); };
+    HeartBeatProxy::CheckWorkers = [] { Each(CityProxy::Instance(), &CityProxy::CheckWorkers); };
+    HeartBeatProxy::CheckDefense = [] { Each(CityProxy::Instance(), &CityProxy::CheckDefense); };
+    HeartBeatProxy::CheckNetSignal = [] { Each(SocketProxy::Instance(), &SocketProxy::CheckNetSignal); };
+    HeartBeatProxy::UpdatePoint = [] { Each(MapFogProxy::Instance(), &MapFogProxy::UpdatePoint); };
+    HeartBeatProxy::CheckViewPointsExpiration = [] { Each(MapFogProxy::Instance(), &MapFogProxy::CheckViewPointsExpiration); };
+
+    ResetDataSystem::CheckResetTime = [] { Each(ActivityLoginProxy::Instance(), &ActivityLoginProxy::CheckResetTime); };
+    ResetDataSystem::OnGetWishInfo = [] { Each(NetProxy::Instance(), &NetProxy::OnGetWishInfo); };
+    ResetDataSystem::GetCaveMonsterInfo = [] {
+        if (auto net = NetProxy::Instance())
+            net->GetCaveMonsterInfo(0);
+    };
+    ResetDataSystem::OnDailyIapList = [] {
+        if (auto net = NetProxy::Instance())
+            net->OnDailyIapList();
+    };
+    ResetDataSystem::GetDragonInfo = [] {
+        if (auto dragons = DragonProxy::Instance())
+            dragons->GetDragonInfo();
     };
 }

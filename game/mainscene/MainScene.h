@@ -1,12 +1,13 @@
 #pragma once
 
 // Registers the builder of the main scene "Main" with the engine, and hands the game
-// tick its step of the server connection (which core cannot reach). Once per process;
-// again replaces the same.
+// tick its steps and the daily reloads (which core cannot reach): each skipped while its
+// proxy is not registered. Once per process; again replaces the same.
 void RegisterMainScene();
 
 // What the builder puts into the scene: the main object with its registration
 // component, the HUD under its UI root with its mediator, its level-up fly effect and
 // its floating level-up panel (when that template is registered), and the dialog frame
-// when its templates are registered.
+// when its templates are registered; the touch recogniser (installed), the hit effect
+// (off) and the radial menu.
 void BuildMainScene();

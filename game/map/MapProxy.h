@@ -15,6 +15,9 @@ class MapCellVO;
 class MapVO;
 struct MarchLineVO;
 }
+namespace boost::json {
+class object;
+}
 namespace ZRServer {
 struct ApiSceneObj;
 struct ServerResponseTileInfo;
@@ -76,6 +79,16 @@ public:
     // cell), then "update_map_data" with the cells; routes become march lines, then
     // "update_march_line".
     void SeedMap(const std::vector<ZRServer::ApiSceneObj>& objects, int32_t kid);
+    // The map pushes (MapProxyPush.cpp). An added object: a route becomes a march line
+    // ("update_march_line"), any other goes into its cell ("update_map_data"). A removed
+    // one: its cell becomes a plain tile ("update_map_data"); a route sends
+    // "finish_march_line" with its line and is dropped. A state change (keys "x", "y",
+    // "obj_id", "alliance_id", "hp", "player_name", "obj_type", "level", "player_id",
+    // "states", "city_level") goes into the cell of x, y that holds obj_id.
+    static constexpr std::string_view FINISH_MARCH_LINE = "finish_march_line";
+    void SeedAddObj(const ZRServer::ApiSceneObj& object);
+    void SeedDeleteObj(const ZRServer::ApiSceneObj& object);
+    void SeedUpdateObjStates(const boost::json::object& states);
     // A tile's detail into its cell of the kingdom on view, when the cell holds that object;
     // then "update_map_data" with that cell.
     void SeedSceneExtraInfo(const ZRServer::ServerResponseTileInfo& info);

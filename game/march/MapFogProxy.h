@@ -55,6 +55,18 @@ public:
     // start).
     bool IsMarchTarget(int32_t localX, int32_t localY) const;
 
+    // The game tick's steps (MapFogTick.cpp). While CurrentPoint is below MaxPoint the
+    // points recovered since last_update_time are recomputed, then
+    // "update_mapexplore_point"; nothing without both explore settings.
+    void UpdatePoint();
+    // Drops every point past its end.
+    void CheckViewPointsExpiration();
+    // A pushed change: "del" removes the point of that cell and type, "add" and "upd" seed
+    // it, any other op is ignored; then "update_view_point".
+    void UpdateViewPoint(const std::vector<ZRServer::ApiMapViewPoint>& delta);
+    // The player's stored points plus those recovered since.
+    int32_t CurrentPoint() const;
+
 private:
     void addCastlePointWhenMissing();
 

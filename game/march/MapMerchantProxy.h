@@ -2,11 +2,15 @@
 #include "core/mvc/Notification.h"
 #include "core/mvc/Proxy.h"
 #include "game/march/MapMerchantVO.h"
+#include "net/transport/ServerPacket.h"
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string_view>
 #include <utility>
 #include <vector>
+
+struct NetIndicatorVO;
 
 namespace ZRServer {
 struct ApiMerchantInCityVO;
@@ -47,6 +51,10 @@ public:
     // A merchant's status and times, as a map cell shows them, into the current one
     // (whichever merchant it is); nothing for none.
     void SeedMerchantVO(const std::shared_ptr<MapMerchantVO>& vo);
+    // Asks for the goods of the merchant visiting the city (object id -1); init marks the
+    // start-up's load. The callbacks and indicator may be empty.
+    void GetMerchantItemListInCity(bool init, std::function<void()> callback = {}, std::function<void(const ZR::Net::ServerPacket::Error&)> error = {},
+        std::shared_ptr<NetIndicatorVO> indicator = {});
     // The merchant visiting the city (object id -1), announced; nothing for none.
     void SeedMerchantVOInCity(const ZRServer::ApiMerchantInCityVO* inCity);
 };

@@ -1,6 +1,8 @@
 #pragma once
 #include "core/mvc/Proxy.h"
 #include <cstdint>
+#include <string>
+#include <vector>
 #include <memory>
 #include <string_view>
 
@@ -11,6 +13,15 @@ public:
     static constexpr std::string_view NAME = "MarchProxy";
     MarchProxy() : Proxy(NAME) { }
     static std::shared_ptr<MarchProxy> Instance() { return FindRegistered<MarchProxy>(NAME); }
+
+    // Rally notices for the message display: shown at once once in play, queued before;
+    // then the alliance's counters are asked again.
+    void NotifyRallyInfo(const std::vector<std::string>& texts);
+    void NotifyRallyInfo(const std::string& text);
+    // Notices that came before the game was in play, oldest first.
+    std::vector<std::string> pendingRallyInfo;
+    // Those shown, oldest first.
+    std::vector<std::string> shownRallyInfo;
 
     // The amount gathered since startTime at speed units an hour:
     // floor(speed / 3600 * (server time - startTime)).

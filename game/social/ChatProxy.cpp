@@ -63,3 +63,30 @@ void ChatProxy::SeedList(CHAT_TYPE type, std::string_view name, const Lines& lis
         m_chatCount[static_cast<int32_t>(type)] = count;
     }
 }
+
+void ChatProxy::SeedSystemMsg(const ZRServer::ChatServerVO&) { }
+
+void ChatProxy::SeedKingdomMsg(const ZRServer::ChatServerVO& msg) { SeedMsg(CHAT_TYPE::KINGDOM, msg); }
+
+void ChatProxy::SeedAllianceMsg(const ZRServer::ChatServerVO& msg) { SeedMsg(CHAT_TYPE::ALLIANCE, msg); }
+
+void ChatProxy::SeedCrossMsg(const ZRServer::ChatServerVO& msg) { SeedMsg(CHAT_TYPE::CROSS, msg); }
+
+void ChatProxy::SeedAllianceDynMsg(const ZRServer::ChatServerVO& msg)
+{
+    auto lines = Convert({ msg }, CHAT_TYPE::ALLIANCE_DYNAMIC);
+    if (lines.empty())
+        return;
+    ZR::MVC::Facade::Instance().SendNotification(std::make_shared<ChatNotification>(ChatNotification::ADD_ALLIANCE_DYNAMIC, lines.front()));
+}
+
+void ChatProxy::SeedMsg(CHAT_TYPE type, const ZRServer::ChatServerVO& msg)
+{
+    auto lines = Convert({ msg }, type);
+    if (lines.empty())
+        return;
+    auto& cache = m_cacheList[static_cast<int32_t>(type)];
+    cache.insert(cache.begin(), lines.front());
+    ++m_chatCount[static_cast<int32_t>(type)];
+    ZR::MVC::Facade::Instance().SendNotification(std::make_shared<ChatNotification>(ChatNotification::ADD_CHAT_MSG, lines.front()));
+}

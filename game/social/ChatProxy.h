@@ -33,11 +33,20 @@ public:
     // The alliance's event lines: "UPDATE_ALLIANCE_DYNAMIC" with them; never cached.
     void SeedAllianceDynamic(const Lines& list, int32_t count);
 
+    // Pushed lines. A system line is taken and dropped; a kingdom, alliance or
+    // cross-kingdom line goes in front of its channel's cache and out as "ADD_CHAT_MSG";
+    // an alliance event line goes out as "ADD_ALLIANCE_DYNAMIC" and is not cached.
+    void SeedSystemMsg(const ZRServer::ChatServerVO& msg);
+    void SeedKingdomMsg(const ZRServer::ChatServerVO& msg);
+    void SeedAllianceMsg(const ZRServer::ChatServerVO& msg);
+    void SeedCrossMsg(const ZRServer::ChatServerVO& msg);
+    void SeedAllianceDynMsg(const ZRServer::ChatServerVO& msg);
     // The cached lines of channel 1, 2 or 6, newest first; empty for the others.
     const ZRView::ChatList& GetChatCacheList(int32_t type) const;
     int32_t GetMsgCount(int32_t type) const;
 
 private:
+    void SeedMsg(CHAT_TYPE type, const ZRServer::ChatServerVO& msg);
     void SeedList(CHAT_TYPE type, std::string_view name, const Lines& list, int32_t count, bool isCache);
 
     std::map<int32_t, ZRView::ChatList> m_cacheList { { 1, {} }, { 2, {} }, { 6, {} } };

@@ -3,6 +3,7 @@
 #include "game/war/ThroneVO.h"
 #include "net/records/ThroneRecords.h"
 #include <cstdint>
+#include <functional>
 #include <map>
 #include <memory>
 #include <string_view>
@@ -21,6 +22,8 @@ public:
     ThroneBattleProxy() : Proxy(NAME) { }
     static std::shared_ptr<ThroneBattleProxy> Instance() { return FindRegistered<ThroneBattleProxy>(NAME); }
 
+    // Asks for the throne details (17000); callback after the reply.
+    void GetThroneInfo(std::function<void()> callback = {});
     // The kingdom's throne, made on first use.
     ZRClient::ThroneVO& Throne(int32_t kid);
     const ZRClient::ThroneVO* FindThrone(int32_t kid) const;

@@ -1,5 +1,6 @@
 #pragma once
 #include "core/json/JsonCodec.h"
+#include "net/records/MapRecords.h"
 #include "net/transport/TimeSycVO.h"
 #include "net/transport/ZRServerVO.h"
 #include <cstdint>
@@ -18,9 +19,15 @@ struct ChatServerVO : ZRServerVO {
 };
 BOOST_DESCRIBE_STRUCT(ChatServerVO, (ZRServerVO), (player_id, player_name, msg, avatar, alliance_name, vip_level, time, chat_type))
 
+// The body of the map object pushes 15002 and 15003: the object concerned.
+struct ServerResponseMap : ZRServerVO {
+    ApiSceneObj scene_obj;
+};
+BOOST_DESCRIBE_STRUCT(ServerResponseMap, (ZRServerVO), (scene_obj))
+
 
 }
 
 // Their codecs are compiled once, in PushRecords.cpp.
-#define ZR_PUSH_RECORDS ZRServer::ChatServerVO
+#define ZR_PUSH_RECORDS ZRServer::ChatServerVO, ZRServer::ServerResponseMap
 ZR_JSON_EXTERN_CODECS(ZR_PUSH_RECORDS)

@@ -118,7 +118,9 @@ struct ServerResponseVO : ZRServerVO {
     std::shared_ptr<ApiNotice> notice;
     IdMap<int32_t> hold_troops;
     int32_t mission_finish_id { 0 };
-    IdMap<int32_t> drop, inventory;
+    // Id text -> count, in the server's order (a map would sort the ids).
+    std::optional<boost::json::value> drop;
+    IdMap<int32_t> inventory;
     List<ApiMapViewPoint> view_delta;
     std::shared_ptr<BanServerVO> forbid_info;
     List<Activity_LevelServerVo> achievement_list;

@@ -1,4 +1,5 @@
 #include "net/transport/NetRTS.h"
+#include "core/text/CompareVersion.h"
 #include "core/time/Settings.h"
 #include "core/logging/ZRLog.h"
 #include "core/constants/ZRVersion.h"
@@ -194,7 +195,7 @@ void NetRTS::ShowForceUpgrade(bool inGame)
 
 void NetRTS::CheckMinVersion(std::string_view minVer)
 {
-    if (minVer.empty() || !IsOlderVersion(ZRVersion::GAME_VERSION(), minVer))
+    if (minVer.empty() || !Utils::CompareVersion(ZRVersion::GAME_VERSION(), minVer))
         return;
     ZR::Net::ServerPacket::Error error;
     error.error_type = 4;

@@ -30,7 +30,8 @@ public:
     // The force-upgrade alert: on the loading screen before start-up has finished, modal in game.
     static void ShowForceUpgrade(bool inGame);
     // The common change block's min_ver: when the running version is older, the
-    // force-upgrade reaction ("netErrorNotification", ERROR_MSG, error_type 4).
+    // force-upgrade reaction ("netErrorNotification", ERROR_MSG, error_type 4); compared
+    // by Utils::CompareVersion.
     static void CheckMinVersion(std::string_view minVer);
     // src is older than des: dotted decimal parts compared from the left over src's
     // parts (a part des lacks counts as 0). A text with a part that is no number is

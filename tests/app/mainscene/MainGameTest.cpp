@@ -19,7 +19,15 @@
 #include "engine/Log.h"
 #include "engine/Scene.h"
 #include "engine/platform/SystemServices.h"
+#include "game/city/City.h"
 #include "game/city/CityCommand.h"
+#include "game/city/TouchCamera.h"
+#include "game/hud/MenuList.h"
+#include "game/hud/MenuListNotifications.h"
+#include "game/map/Map.h"
+#include "engine/input/Input.h"
+#include "engine/render/Camera.h"
+#include "engine/render/ParticleSystem.h"
 #include "game/hud/Chrome.h"
 #include "net/transport/ScreenIndicatorNotification.h"
 #include "net/transport/SocketProxy.h"
@@ -303,4 +311,94 @@ TEST_F(MainGameTest, TheGameTickWatchesTheNetworkThroughTheSocketProxy)
     app.Step();
     EXPECT_EQ(recorder->heard, (std::vector<std::string> { "show_screen_indicator" })) << "the tick's network check";
     engine::SystemServices::SetReachability(engine::NetworkReachability::ViaLocalArea);
+}
+
+TEST_F(MainGameTest, ATapPlaysTheHitEffectThroughTheCameraOfTheViewShown)
+{
+    auto game = LoadMain();
+    ASSERT_TRUE(game);
+    auto effect = game->hitEffect.Get();
+    ASSERT_TRUE(effect);
+    EXPECT_FALSE(effect->Object()->ActiveSelf()) << "off until a tap";
+
+    auto cityObject = engine::SceneObject::Create("City");
+    game->city = cityObject->AddComponent<City>();
+    auto cityCameraObject = engine::SceneObject::Create("CityCamera");
+    cityCameraObject->SetPosition({ 10, 20, -30 });
+    auto cityCamera = cityCameraObject->AddComponent<engine::Camera>();
+    cityCamera->SetOrthographic(true);
+    TouchCamera::cachedCamera = cityCamera;
+    auto mapObject = engine::SceneObject::Create("Map");
+    auto map = mapObject->AddComponent<Map>();
+    game->map = map;
+    auto mapCameraObject = engine::SceneObject::Create("MapCamera");
+    mapCameraObject->SetPosition({ -500, 40, 700 });
+    auto mapCamera = mapCameraObject->AddComponent<engine::Camera>();
+    mapCamera->SetOrthographic(true);
+    map->mapCamera = mapCamera;
+
+    struct Case {
+        bool cityShown;
+        float size;
+        std::shared_ptr<engine::Camera> camera;
+    };
+    const Case cases[] = { { true, 2, cityCamera }, { false, 80, mapCamera } };
+    const engine::Vector2 at { 300, 200 };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.cityShown ? "city" : "map");
+        cityObject->SetActive(c.cityShown);
+        effect->Stop();
+        engine::Input::InjectTouchBegin(1, at);
+        app.Step();
+        engine::Input::InjectTouchEnd(1);
+        app.Step();
+        EXPECT_TRUE(effect->Object()->ActiveSelf());
+        EXPECT_EQ(effect->StartSize(), c.size);
+        EXPECT_TRUE(effect->IsPlaying());
+        const auto world = c.camera->ScreenToWorldPoint({ at.x, at.y, 0 });
+        const auto placed = effect->Object()->Position();
+        EXPECT_FLOAT_EQ(placed.x, world.x);
+        EXPECT_FLOAT_EQ(placed.y, 1) << "lifted to height 1";
+        EXPECT_FLOAT_EQ(placed.z, world.z);
+    }
+
+    game->Object()->SetActive(false);
+    effect->Stop();
+    engine::Input::InjectTouchBegin(1, at);
+    app.Step();
+    engine::Input::InjectTouchEnd(1);
+    app.Step();
+    EXPECT_FALSE(effect->IsPlaying()) << "no tap is heard while the main object is off";
+    game->Object()->SetActive(true);
+    TouchCamera::cachedCamera.Reset();
+}
+
+TEST_F(MainGameTest, TheMediatorOpensAndClosesTheRadialMenu)
+{
+    auto game = LoadMain();
+    ASSERT_TRUE(game);
+    auto menu = game->currentMenuList.Get();
+    ASSERT_TRUE(menu);
+    auto& facade = ZR::MVC::Facade::Instance();
+    auto item = std::make_shared<ZRView::MenuListItemVO>();
+    facade.SendNotification(std::make_shared<ShowMenuListNotification>(item, engine::Vector3 { 1, 2, 3 }, std::any(int32_t { 0 })));
+    EXPECT_TRUE(menu->Visible());
+    EXPECT_EQ(menu->ItemVO(), item);
+    EXPECT_EQ(menu->Position().z, 3);
+    DefaultNotication::Send(MainGameMediator::UPDATE_MENU_LIST_TITLE);
+    EXPECT_TRUE(menu->Visible());
+
+    struct Case {
+        int32_t slot;
+        bool open;
+    };
+    // Another slot's close leaves the menu of slot 0 open; -1 closes any; a closed menu stays closed.
+    const Case cases[] = { { 7, true }, { -1, false }, { 0, false } };
+    for (const auto& c : cases) {
+        facade.SendNotification(std::make_shared<HideMenuListNotification>(c.slot));
+        EXPECT_EQ(menu->Visible(), c.open) << c.slot;
+    }
+    facade.SendNotification(std::make_shared<ShowMenuListNotification>(item, engine::Vector3 {}, std::any(int32_t { 4 })));
+    facade.SendNotification(std::make_shared<HideMenuListNotification>(4));
+    EXPECT_FALSE(menu->Visible()) << "its own slot closes it";
 }

@@ -3,6 +3,9 @@
 #include "core/time/Settings.h"
 #include "engine/Application.h"
 #include <chrono>
+#include <functional>
+#include <stdexcept>
+#include <string>
 #include <vector>
 
 namespace mvctest {
@@ -102,6 +105,86 @@ TEST_F(HeartBeatTest, DailyReloadRunsOnlyInTheLastSecondOfTheUtcDay)
         EXPECT_EQ(reset.reloads - before, c.reloads) << c.at;
     }
     EXPECT_EQ(&ResetDataSystem::instance(), &reset);
+}
+
+// Every hook of the tick and of the reload, recording its name while the test runs.
+class RecordingHooks {
+public:
+    explicit RecordingHooks(std::vector<std::string>& record)
+    {
+        for (auto& [name, hook, saved] : m_hooks) {
+            saved = *hook;
+            *hook = [&record, name = name] { record.push_back(name); };
+        }
+    }
+    ~RecordingHooks()
+    {
+        for (auto& [name, hook, saved] : m_hooks)
+            *hook = saved;
+    }
+    RecordingHooks(const RecordingHooks&) = delete;
+    RecordingHooks& operator=(const RecordingHooks&) = delete;
+
+private:
+    struct Hook {
+        const char* name;
+        std::function<void()>* hook;
+        std::function<void()> saved;
+    };
+    std::vector<Hook> m_hooks {
+        { "CheckResources", &HeartBeatProxy::CheckResources, {} },
+        { "CheckWorkers", &HeartBeatProxy::CheckWorkers, {} },
+        { "CheckDefense", &HeartBeatProxy::CheckDefense, {} },
+        { "CheckNetSignal", &HeartBeatProxy::CheckNetSignal, {} },
+        { "UpdatePoint", &HeartBeatProxy::UpdatePoint, {} },
+        { "CheckViewPointsExpiration", &HeartBeatProxy::CheckViewPointsExpiration, {} },
+        { "CheckResetTime", &ResetDataSystem::CheckResetTime, {} },
+        { "OnGetWishInfo", &ResetDataSystem::OnGetWishInfo, {} },
+        { "GetCaveMonsterInfo", &ResetDataSystem::GetCaveMonsterInfo, {} },
+        { "OnDailyIapList", &ResetDataSystem::OnDailyIapList, {} },
+        { "GetDragonInfo", &ResetDataSystem::GetDragonInfo, {} },
+    };
+};
+
+TEST_F(HeartBeatTest, ATickRunsItsStepsInOrderAndTheReloadOnlyAt235959)
+{
+    const std::vector<std::string> steps { "CheckResources", "CheckWorkers", "CheckDefense", "CheckNetSignal", "UpdatePoint",
+        "CheckViewPointsExpiration" };
+    const std::vector<std::string> reloads { "CheckResetTime", "OnGetWishInfo", "GetCaveMonsterInfo", "OnDailyIapList", "GetDragonInfo" };
+    struct Case {
+        int32_t at; // seconds after a UTC midnight
+        bool reloads;
+    };
+    const Case cases[] = { { -2, false }, { -1, true }, { 0, false } };
+    app.GetClock().SetFrameLength(1.1);
+    app.Step(); // engine time 0: too early for a tick
+    F().RegisterProxy(std::make_shared<HeartBeatProxy>());
+    for (const auto& c : cases) {
+        std::vector<std::string> record;
+        const RecordingHooks hooks(record);
+        // The frame moves the clock on 1.1 s before the tick reads it.
+        SetServerTime(kMidnight + c.at - 1);
+        app.Step();
+        auto expected = steps;
+        if (c.reloads)
+            expected.insert(expected.end(), reloads.begin(), reloads.end());
+        EXPECT_EQ(record, expected) << c.at;
+    }
+}
+
+TEST_F(HeartBeatTest, AStepThatThrowsLeavesTheOthersToRun)
+{
+    std::vector<std::string> record;
+    const RecordingHooks hooks(record);
+    HeartBeatProxy::CheckWorkers = [] { throw std::runtime_error("broken"); };
+    HeartBeatProxy::UpdatePoint = nullptr;
+    app.GetClock().SetFrameLength(1.1);
+    app.Step();
+    F().RegisterProxy(std::make_shared<HeartBeatProxy>());
+    SetServerTime(kMidnight + 5);
+    app.Step();
+    EXPECT_EQ(record, (std::vector<std::string> { "CheckResources", "CheckDefense", "CheckNetSignal", "CheckViewPointsExpiration" }))
+        << "an empty step is skipped";
 }
 
 TEST_F(HeartBeatTest, ATickAt235959ReloadsEachTimeItFallsThere)

@@ -127,3 +127,19 @@ TEST(DragonStageJobTest, TheDragonOfAStageJobIsFoundByTheJobId)
 }
 
 }
+
+TEST(DragonDefaultTest, TheCityShowsTheFirstDragonAtHomeElseTheFirst)
+{
+    DragonProxy proxy;
+    EXPECT_EQ(proxy.getDefaultDragon(), nullptr);
+    auto Make = [](int32_t type, DragonStatus status) {
+        auto d = std::make_shared<DragonVO>();
+        d->dragon_type = type;
+        d->status = status;
+        return d;
+    };
+    proxy.dragonList = { Make(0, DragonStatus::TRAVALING), Make(1, DragonStatus::IDLE), Make(2, DragonStatus::IDLE) };
+    EXPECT_EQ(proxy.getDefaultDragon()->DragonType(), 1);
+    proxy.dragonList = { Make(3, DragonStatus::EGG), Make(4, DragonStatus::TRAVALING) };
+    EXPECT_EQ(proxy.getDefaultDragon()->DragonType(), 3);
+}

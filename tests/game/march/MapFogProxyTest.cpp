@@ -3,6 +3,8 @@
 #include "core/mvc/DefaultNotication.h"
 #include "core/mvc/Facade.h"
 #include "core/mvc/Mediator.h"
+#include "content/tables/GDS.h"
+#include "tests/game/GameFakes.h"
 #include "game/march/MapFogProxy.h"
 #include "game/march/MarchLineVO.h"
 #include "game/march/MarchProxy.h"
@@ -184,4 +186,57 @@ TEST_F(MapFogSeedTest, APointIsAddedOrReplacesTheOneOfItsPlaceAndKind)
     EXPECT_EQ(Points(), "10,20 1 r5 | 10,20 2 r4 | 30,40 1 r1");
 }
 
+}
+
+TEST_F(MapFogProxyTest, TheTickExpiresPointsAndRecoversExplorePointsUpToTheCap)
+{
+    Point(MapViewPointType::EXPLORE, 1, 1, 1, NOW - 1);
+    Point(MapViewPointType::EXPLORE, 2, 2, 1, NOW);
+    Point(MapViewPointType::TOWER, 3, 3, 1, 0);
+    fog->CheckViewPointsExpiration();
+    ASSERT_EQ(fog->viewpoints.size(), 2u) << "a point whose end is now still sees";
+    EXPECT_EQ(fog->viewpoints[0]->x, 2);
+
+    auto names = std::make_shared<gametest::Names>(std::vector<std::string> { "update_mapexplore_point" });
+    ZR::MVC::Facade::Instance().RegisterMediator(names);
+    fog->last_update_time = NOW - 10;
+    fog->UpdatePoint();
+    EXPECT_TRUE(names->seen.empty()) << "nothing without the explore settings";
+    gds->SetGDSText(GDS::GDS_gameconfig, "ID,KEY,CONTENT\n103001,max,20\n103002,per,0.5\n");
+    struct Case {
+        int32_t stored, since;
+        int32_t current; // after the tick
+        size_t sent;
+    };
+    // 15 recovered before each tick; the cap may be passed by one tick's recovery.
+    const Case cases[] = { { 0, 10, 5, 1 }, { 3, 40, 23, 1 }, { 12, 30, 27, 0 } };
+    for (const auto& c : cases) {
+        names->seen.clear();
+        fog->_currentPoint = 15;
+        player->playerVO->currentViewPoint = c.stored;
+        fog->last_update_time = NOW - c.since;
+        fog->UpdatePoint();
+        EXPECT_EQ(fog->CurrentPoint(), c.current) << c.stored;
+        EXPECT_EQ(names->seen.size(), c.sent) << c.stored;
+    }
+}
+
+TEST_F(MapFogProxyTest, PushedChangesAddReplaceAndRemovePoints)
+{
+    auto names = std::make_shared<gametest::Names>(std::vector<std::string> { "update_view_point" });
+    ZR::MVC::Facade::Instance().RegisterMediator(names);
+    auto View = [](const char* op, int32_t x, int32_t r) {
+        ZRServer::ApiMapViewPoint v;
+        v.op = op;
+        v.type = static_cast<int32_t>(MapViewPointType::TOWER);
+        v.x = x;
+        v.y = 5;
+        v.radius = r;
+        return v;
+    };
+    fog->UpdateViewPoint({ View("add", 1, 2), View("add", 2, 2), View("upd", 1, 4), View("move", 3, 1), View("del", 2, 0) });
+    ASSERT_EQ(fog->viewpoints.size(), 1u);
+    EXPECT_EQ(fog->viewpoints[0]->x, 1);
+    EXPECT_EQ(fog->viewpoints[0]->r, 4);
+    EXPECT_EQ(names->seen, (std::vector<std::string> { "update_view_point" })) << "once, after the whole change";
 }

@@ -8,6 +8,8 @@
 #include "game/march/BookmarkProxy.h"
 #include "game/march/MapFogProxy.h"
 #include "game/march/MapMerchantProxy.h"
+#include "game/march/MarchProxy.h"
+#include "core/time/Settings.h"
 #include "game/march/WatchTowerGlowNotification.h"
 #include "game/march/WatcherTowerProxy.h"
 #include "net/records/BookmarkRecords.h"
@@ -162,4 +164,17 @@ TEST_F(MarchSeedsTest, ViewPointsReplaceThoseOfTheSamePlaceAndKindAndTheCastlePo
     EXPECT_TRUE(fog.viewpoints.empty());
 }
 
+}
+
+TEST(MarchRallyInfo, NoticesWaitUntilTheGameIsInPlayThenShowInOrder)
+{
+    MarchProxy marches;
+    Settings::InitDone = false;
+    marches.NotifyRallyInfo(std::vector<std::string> { "a", "b" });
+    EXPECT_TRUE(marches.shownRallyInfo.empty());
+    Settings::InitDone = true;
+    marches.NotifyRallyInfo("c");
+    Settings::InitDone = false;
+    EXPECT_EQ(marches.shownRallyInfo, (std::vector<std::string> { "a", "b", "c" }));
+    EXPECT_TRUE(marches.pendingRallyInfo.empty());
 }

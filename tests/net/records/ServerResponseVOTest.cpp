@@ -23,8 +23,8 @@ TEST_F(RecordsCases, TheChangeBlockKeepsAbsentApartFromEmpty)
     ASSERT_TRUE(empty);
     ASSERT_TRUE(empty->item);
     EXPECT_TRUE(empty->item->empty());
-    ASSERT_TRUE(empty->drop); // servers send [] for an empty map
-    EXPECT_TRUE(empty->drop->empty());
+    ASSERT_TRUE(empty->drop); // servers send [] for an empty map; drop keeps the JSON to keep its order
+    EXPECT_TRUE(empty->drop->is_array() && empty->drop->get_array().empty());
     ASSERT_TRUE(empty->mission_list);
     EXPECT_FALSE(empty->troops);
     EXPECT_FALSE(empty->player_resource);

@@ -1,0 +1,56 @@
+#include "game/city/CityProxy.h"
+#include "core/mvc/DefaultNotication.h"
+#include "core/mvc/Facade.h"
+#include "core/time/Settings.h"
+#include "game/city/WorkerNotication.h"
+#include "net/records/ServerResponseVO.h"
+#include <memory>
+
+namespace {
+constexpr std::string_view REACH_END_TIME = "reachendtime";
+}
+
+void CityProxy::CheckResources()
+{
+    // No production figures are kept yet, so no building has resources to show.
+}
+
+void CityProxy::CheckWorkers()
+{
+    if (City.workers.empty())
+        return;
+    auto& facade = ZR::MVC::Facade::Instance();
+    bool doingSent = false;
+    // A copy: a handler may seed or drop jobs.
+    const auto workers = City.workers;
+    for (const auto& worker : workers) {
+        if (!worker)
+            continue;
+        if (worker->previousStatus() == WorkerStatus::BUSY && worker->status() == WorkerStatus::IDLE) {
+            facade.SendNotification(std::make_shared<WorkerNotication>(WorkerNotication::WORKER_FINISH, worker));
+            worker->setStatus(WorkerStatus::IDLE);
+        }
+        if (!worker->isBusy())
+            continue;
+        if (Settings::ServerTime() > worker->end_time)
+            facade.SendNotification(std::make_shared<WorkerNotication>(REACH_END_TIME, worker));
+        else if (!doingSent) {
+            doingSent = true;
+            DefaultNotication::Send(DefaultNotication::WORKER_DOING);
+        }
+    }
+}
+
+void CityProxy::CheckDefense()
+{
+    // The wall's capacity is not kept yet: no repair is known to run.
+}
+
+void CityProxy::SeedCityStates(const ZRServer::ApiCityState* states)
+{
+    if (!states)
+        return;
+    City.states = states->states;
+    City.filtered_states = states->filtered_states;
+    DefaultNotication::Send(DefaultNotication::CITY_STATE_UPDATE);
+}

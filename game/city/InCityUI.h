@@ -1,0 +1,14 @@
+#pragma once
+#include "engine/Component.h"
+#include <string_view>
+
+// The city's overlay; so far the travelling merchant's flag.
+class InCityUI final : public engine::Cloneable<InCityUI> {
+public:
+    // Shown while the merchant visits the city (the merchant model holds one of object id -1).
+    void ShowMerchantPeddlerFlag();
+    bool merchantFlagShown { false };
+
+    std::string_view TypeName() const override { return "InCityUI"; }
+    bool WantsUpdate() const override { return false; }
+};

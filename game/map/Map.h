@@ -1,0 +1,13 @@
+#pragma once
+#include "engine/Component.h"
+#include "engine/render/Camera.h"
+#include <string_view>
+
+// The world map's scene object, active while the map is shown; so far its camera.
+class Map final : public engine::Cloneable<Map> {
+public:
+    engine::Weak<engine::Camera> mapCamera;
+
+    std::string_view TypeName() const override { return "Map"; }
+    bool WantsUpdate() const override { return false; }
+};

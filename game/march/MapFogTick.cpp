@@ -1,0 +1,77 @@
+#include "game/march/MapFogProxy.h"
+#include "content/GDSManager.h"
+#include "content/GameConfigGDS.h"
+#include "content/csv/CsvConvert.h"
+#include "core/logging/ZRLog.h"
+#include "core/mvc/DefaultNotication.h"
+#include "core/time/Settings.h"
+#include "game/player/PlayerProxy.h"
+#include "net/records/MapRecords.h"
+#include <algorithm>
+#include <cmath>
+#include <exception>
+#include <limits>
+#include <optional>
+#include <string>
+
+namespace {
+
+// A number of the game configuration; none when the store or the row is missing or the
+// text does not read.
+template <typename T>
+std::optional<T> Config(int32_t key)
+{
+    const auto gds = GDSManager::Instance();
+    if (!gds)
+        return std::nullopt;
+    try {
+        const std::string* text = gds->gameconfigGDS().Find(key);
+        T value {};
+        if (!text || csv::Convert(*text, value))
+            return std::nullopt;
+        return value;
+    } catch (const std::exception& e) {
+        ZRLog::PrintfWarning("MapFogProxy: game configuration " + std::to_string(key) + ": " + e.what());
+        return std::nullopt;
+    }
+}
+
+}
+
+int32_t MapFogProxy::CurrentPoint() const
+{
+    const auto player = PlayerProxy::Instance();
+    const int32_t stored = player && player->playerVO ? player->playerVO->currentViewPoint : 0;
+    return _currentPoint + stored;
+}
+
+void MapFogProxy::UpdatePoint()
+{
+    const auto max = Config<int32_t>(GameConfigGDS::EXPLORE_POINTS_MAX);
+    const auto perSecond = Config<float>(GameConfigGDS::EXPLORE_POINTS_RECOVERY_PER_SECOUND);
+    if (!max || !perSecond)
+        return;
+    if (CurrentPoint() >= *max)
+        return;
+    const double recovered = std::floor(double { *perSecond } * (static_cast<double>(Settings::ServerTime()) - last_update_time));
+    _currentPoint = static_cast<int32_t>(std::clamp(recovered, 0.0, double { std::numeric_limits<int32_t>::max() }));
+    DefaultNotication::Send(DefaultNotication::UPDATE_MAPEXPLORE_POINT);
+}
+
+void MapFogProxy::CheckViewPointsExpiration()
+{
+    std::erase_if(viewpoints, [](const MapViewPointPtr& point) { return !point || point->IsExpired(); });
+}
+
+void MapFogProxy::UpdateViewPoint(const std::vector<ZRServer::ApiMapViewPoint>& delta)
+{
+    for (const auto& view : delta) {
+        if (view.op == "del") {
+            const auto type = static_cast<MapViewPointType>(view.type);
+            std::erase_if(viewpoints, [&](const MapViewPointPtr& p) { return p && p->x == view.x && p->y == view.y && p->type == type; });
+        } else if (view.op == "add" || view.op == "upd") {
+            SeedViewPoint(view, false);
+        }
+    }
+    DefaultNotication::Send(DefaultNotication::UPDATE_VIEW_POINT);
+}
