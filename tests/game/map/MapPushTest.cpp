@@ -47,11 +47,12 @@ TEST_F(MapPushTest, AddedAndRemovedObjectsReachTheirCellOrTheRouteTable)
     map->SeedAddObj(Object(3, 501, 40, 50));
     EXPECT_EQ(Cell(40, 50)->obj_id, 501);
     auto route = Object(9, 900, 0, 0);
+    route.job_id = 77;
     route.end_x = 60;
     map->SeedAddObj(route);
     ASSERT_TRUE(map->marchLineLib.count(900));
     EXPECT_EQ(map->marchLineLib.at(900)->endX, 60);
-    EXPECT_EQ(names->seen, (std::vector<std::string> { "update_map_data", "update_map_data", "update_march_line" }));
+    EXPECT_EQ(names->seen, (std::vector<std::string> { "update_map_data", "update_march_line" })) << "a route alone changes no cell";
 
     names->seen.clear();
     map->SeedDeleteObj(Object(3, 501, 40, 50));
