@@ -117,3 +117,5 @@ void ResearchProxy::SeedPlayerResearch(const std::string& id, int32_t level, boo
     if (row && static_cast<int32_t>(PropertyProxy::GetProperyEnum(row->EFFECT_1)) == CITY_DEFENSE)
         DefaultNotication::Send(DefaultNotication::UPDATE_CITY_DEFENSE);
 }
+
+int32_t ResearchProxy::researchPower() const { return 0; }

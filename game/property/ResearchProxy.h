@@ -40,6 +40,8 @@ public:
     const ResearchLevels* getResearchsByType(int32_t type) const;
     // The held level in the map of the research's kind, 0 when absent.
     int32_t getPlayerResearchLevel(const std::string& id) const;
+    // The power of every held research.
+    int32_t researchPower() const;
 
 private:
     ResearchLevels* LevelsOf(int32_t type);
