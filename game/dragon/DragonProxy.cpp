@@ -1,4 +1,5 @@
 #include "game/dragon/DragonProxy.h"
+#include "game/catalogue/NetProxy.h"
 #include "game/dragon/DragonUpgradeNotication.h"
 #include "game/player/LevelupData.h"
 #include "game/player/PlayerProxy.h"
@@ -70,4 +71,17 @@ void DragonProxy::OpenDragonUpgradeLevel(const DragonPtr& dragon)
     if (auto frames = ZRFrameManager::Instance())
         frames->Show(std::string(WindowID::DRAGON_UPGRADE_SUCCESS_DIALOG), std::string(ContentID::DRAGON_UPGRADE_SUCCESS), dragon,
             std::string(WindowStyle::SMALL_DETAIL_WINDOW));
+}
+
+void DragonProxy::ChangeDragonName(const std::string& name, int64_t dragonId)
+{
+    constexpr int32_t RENAME = 8;
+    auto net = NetProxy::Instance();
+    if (!net)
+        return;
+    int32_t type = -1;
+    for (const auto& dragon : dragonList)
+        if (dragon && dragon->id() == dragonId)
+            type = dragon->DragonType();
+    net->SetDragonInfo(RENAME, {}, 0, 0, 0, {}, name, dragonId, type);
 }

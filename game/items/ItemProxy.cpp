@@ -289,3 +289,7 @@ void ItemProxy::loadItemIconTexture2D(const std::string& path, std::function<voi
         return;
     ZR::AssetBundles::LoadBundleTexture(path.substr(slash + 1), path, std::move(callback), owner);
 }
+
+std::vector<int32_t> ItemProxy::getAddStaminaItem() { return getItemIDByType(TypeValue(ItemTypeConstants::STAMINA_ADD)); }
+
+std::vector<int32_t> ItemProxy::getAddActionItem() { return getItemIDByType(TypeValue(ItemTypeConstants::CAMPSITE_ACTION)); }

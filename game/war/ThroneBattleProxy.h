@@ -3,6 +3,7 @@
 #include "game/war/ThroneVO.h"
 #include "net/records/ThroneRecords.h"
 #include <cstdint>
+#include <functional>
 #include <map>
 #include <memory>
 #include <string_view>
@@ -37,6 +38,9 @@ public:
     void SeedThroneTitles(const std::vector<ZRServer::ApiThroneTitlesVO>& titles, int32_t kid);
     // Replaces the gifts; once a row was got, every other gift of the list is marked 100.
     void SeedThroneGifts(const std::vector<ZRServer::ApiThroneGiftVO>& gifts, int32_t kid);
+
+    // A player's kingdom title, through the catalogue.
+    void GetThroneTitleInfo(int32_t playerId, std::function<void(const ZRServer::ApiThroneTitleInfo&)> callback);
 
     // The holder of title 1 in the last titles seeded; null when nobody.
     std::shared_ptr<ZRClient::ThroneTitleVO> kingTitle;
