@@ -1,7 +1,6 @@
 #include "game/player/PlayerInfoMediator.h"
 #include "core/logging/ZRLog.h"
 #include "core/mvc/DefaultNotication.h"
-#include "core/mvc/RegisterAttribute.h"
 #include "engine/ui/UILabel.h"
 #include "game/catalogue/NetProxy.h"
 #include "game/equip/EquipNotication.h"
@@ -17,14 +16,12 @@
 
 namespace {
 
-const bool registered = ZR::MVC::RegisterAttribute::Register<PlayerInfoView, PlayerInfoMediator>();
-
 // The windows whose close brings the fire decorations back.
 constexpr std::array<std::string_view, 3> FIRE_HIDING_WINDOWS { WindowID::ALLIANCE_DIALOG, WindowID::THRONE_TITLE_INFO_DIALOG, WindowID::PLAYER_ITEM_DIALOG };
 
 }
 
-PlayerInfoMediator::PlayerInfoMediator(const std::shared_ptr<PlayerInfoView>& view) : ZRContentMediator(NAME, view) { (void)registered; }
+PlayerInfoMediator::PlayerInfoMediator(const std::shared_ptr<PlayerInfoView>& view) : ZRContentMediator(NAME, view) { }
 
 std::shared_ptr<PlayerInfoView> PlayerInfoMediator::View() const { return std::dynamic_pointer_cast<PlayerInfoView>(Page()); }
 

@@ -150,6 +150,8 @@ void BuildDescView(const Obj& root)
     view->contentBox = box;
     auto power = Child(content, "Desc_power_panel");
     auto combat = Child(content, "Desc_combat_panel", { 0, -340, 0 });
+    view->Desc_power_panel = power;
+    view->Desc_combat_panel = combat;
     view->powerCaptions[0] = Label(power, "title");
     for (size_t i = 0; i < view->powerValues.size(); ++i) {
         const float y = -40.f * static_cast<float>(i + 1);

@@ -4,6 +4,7 @@
 #include "content/LanguageManager.h"
 #include "content/tables/EquipTables.h"
 #include "core/logging/ZRLog.h"
+#include "core/mvc/RegisterAttribute.h"
 #include "core/reward/DisplayLookups.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Texture.h"
@@ -23,6 +24,7 @@
 #include "game/player/ChangePlayerAvatarListView.h"
 #include "game/player/PlayerAvatarView.h"
 #include "game/player/PlayerDescView.h"
+#include "game/player/PlayerInfoMediator.h"
 #include "game/player/PlayerProxy.h"
 #include "game/social/SendMessageVO.h"
 #include "game/war/ThroneBattleProxy.h"
@@ -43,6 +45,9 @@
 namespace {
 
 using ZR::I18N::I18n;
+
+// Next to the view, so that the view's object brings its controller along.
+const bool registered = ZR::MVC::RegisterAttribute::Register<PlayerInfoView, PlayerInfoMediator>();
 
 void Active(const engine::Weak<engine::SceneObject>& object, bool active)
 {
@@ -102,6 +107,7 @@ const engine::MethodTable& PlayerInfoView::Methods() const
 
 void PlayerInfoView::Awake()
 {
+    (void)registered;
     Text(powerLabel, I18n::T("common.power"));
     Text(killsLabel, I18n::T("common.kills"));
     Text(vipLabel, I18n::T("common.vip"));
