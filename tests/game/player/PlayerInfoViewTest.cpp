@@ -6,6 +6,7 @@
 #include "content/resources/PrefabLib.h"
 #include "content/tables/GDS.h"
 #include "core/json/JsonUtil.h"
+#include "core/mvc/DefaultNotication.h"
 #include "core/time/Settings.h"
 #include "engine/SceneDump.h"
 #include "engine/Template.h"
@@ -171,4 +172,166 @@ TEST_F(PlayerInfoViewTest, AnotherPlayersProfileFromARecordedReply)
     EXPECT_TRUE(On(page->avatarView.Get()->btnSendGift));
     items->SeedPlayerItem(45001, 0);
     EXPECT_FALSE(On(page->avatarView.Get()->btnSendGift));
+}
+
+namespace {
+
+class OwnProfileTest : public PlayerInfoViewTest {
+protected:
+    void SetUp() override
+    {
+        PlayerInfoViewTest::SetUp();
+        player->playerVO->avatar = 3;
+        equip->SeedPlayerEquip(1001, 55, {}, {}, 1, 0, 0);
+        equip->SeedPlayerEquip(7001, 56, {}, {}, 1, 0, 0);
+    }
+    // The dialog closed and opened again on the own profile, with that configuration.
+    std::shared_ptr<PlayerInfoView> Reopen(int32_t level, int32_t level1, int32_t level2)
+    {
+        ZRFrameManager::Instance()->Hide("playerinfoview_dialog");
+        app.Step();
+        auto& facade = ZR::MVC::Facade::Instance();
+        facade.RemoveProxy(std::string(GDSManager::NAME));
+        auto fresh = std::make_shared<GDSManager>();
+        fresh->SetGDSText(GDS::GDS_hero, HERO);
+        fresh->SetGDSText(GDS::GDS_equip_class, CLASSES);
+        fresh->SetGDSText(GDS::GDS_equip, EQUIPS);
+        fresh->SetGDSText(GDS::GDS_items, ITEMS);
+        fresh->SetGDSText(GDS::GDS_gameconfig, "ID,KEY,CONTENT\n210001,special_equip_lord_level_1," + std::to_string(level1)
+                + "\n210002,special_equip_lord_level_2," + std::to_string(level2) + "\n");
+        facade.RegisterProxy(fresh);
+        player->playerVO->level = level;
+        Open(player->getApiPlayerInfoVO());
+        return Page();
+    }
+    std::string Slots(const PlayerInfoView& page) const
+    {
+        std::string text = "glow";
+        for (int32_t slot = 1; slot <= PlayerInfoView::SLOTS; ++slot)
+            if (On(page.equipeffect[static_cast<size_t>(slot - 1)]))
+                text += " " + std::to_string(slot);
+        text += " locked";
+        if (On(page.specialEquipLock1))
+            text += " 7";
+        if (On(page.specialEquipLock2))
+            text += " 8";
+        return text;
+    }
+};
+
+}
+
+TEST_F(OwnProfileTest, SlotLocksAndGlowFollowTheLevelAndTheConfiguration)
+{
+    struct Case {
+        const char* name;
+        int32_t level, level1, level2;
+        bool wearSword;
+        const char* slots;
+    };
+    const Case cases[] = {
+        { "level 1, the defaults: slot 7 open, slot 8 locked", 1, 1, 99, false, "glow 1 7 locked 8" },
+        { "slot 7 needs level 5", 1, 5, 99, false, "glow 1 locked 7 8" },
+        { "both reached", 5, 5, 5, false, "glow 1 7 locked" },
+        { "a worn type does not glow", 5, 5, 5, true, "glow 7 locked" },
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        equip->SeedEquipedList(c.wearSword ? std::map<std::string, int64_t> { { "1", 55 } } : std::map<std::string, int64_t> {});
+        auto page = Reopen(c.level, c.level1, c.level2);
+        ASSERT_TRUE(page);
+        ASSERT_TRUE(page->isOwn);
+        EXPECT_EQ(Slots(*page), c.slots);
+    }
+}
+
+TEST_F(OwnProfileTest, TheOwnButtonsTheRenameButtonAndTheFireDecorations)
+{
+    auto page = Reopen(1, 1, 99);
+    ASSERT_TRUE(page);
+    auto avatar = page->avatarView.Get();
+    EXPECT_EQ(avatar->staminaLabel.Get()->Text(), "50/100");
+    EXPECT_TRUE(On(avatar->btnAddStamina)) << "below the cap";
+    EXPECT_FALSE(On(avatar->btnMessage));
+    EXPECT_FALSE(On(page->bottomLine));
+    EXPECT_TRUE(page->IsInvoking("checkProperty"));
+
+    // Beside the title: half its width (whole units) + 42, the press offset resting there.
+    auto title = page->title.Get();
+    ASSERT_TRUE(title);
+    auto rename = page->Title_changename_btn.Get();
+    ASSERT_TRUE(rename->ActiveSelf());
+    const auto expected = [&] {
+        auto at = rename->ParentPtr()->InverseTransformPoint(title->Object()->Position());
+        at.x += static_cast<float>(title->Width() / 2) + 42;
+        return at;
+    };
+    EXPECT_NEAR(rename->LocalPosition().x, expected().x, 0.01);
+    EXPECT_NEAR(rename->GetComponent<engine::UIButtonOffset>()->RestPosition().x, expected().x, 0.01);
+    const float shortName = rename->LocalPosition().x;
+    player->playerVO->name = "Annabelle the Long";
+    ZR::MVC::Facade::Instance().SendNotification(std::make_shared<ZR::MVC::Notification>(DefaultNotication::PLAYER_STATUS_CHANGE));
+    EXPECT_EQ(title->Text(), "Annabelle the Long");
+    EXPECT_GT(rename->LocalPosition().x, shortName) << "a longer name moves it right";
+
+    // Renaming in the quick window hides the fires until it hides.
+    page->clickChangeName();
+    app.Step();
+    EXPECT_TRUE(quick->IsShowUI());
+    ASSERT_TRUE(quick->subContent);
+    EXPECT_EQ(quick->subContent->TypeName(), "ChangePlayerNameWindow");
+    EXPECT_FALSE(On(page->fireLeft));
+    EXPECT_FALSE(On(page->fireRight));
+    quick->forceHide();
+    app.Step();
+    EXPECT_TRUE(On(page->fireLeft));
+    EXPECT_TRUE(On(page->fireRight));
+
+    // The alliance dialog hides them until its close.
+    page->clickSendGift();
+    EXPECT_FALSE(On(page->fireLeft));
+    ZR::MVC::Facade::Instance().SendNotification(std::make_shared<CloseWindowNotication>("playeritemdialog"));
+    EXPECT_TRUE(On(page->fireLeft));
+}
+
+TEST_F(OwnProfileTest, ThePortraitPickerPreviewsAndClosesByTheBackKey)
+{
+    engine::Resources::RegisterTemplate("Textures/localbundle/hero_avatar_animation_3", [](const std::shared_ptr<engine::SceneObject>&) { });
+    engine::Resources::RegisterTemplate("Textures/localbundle/hero_avatar_animation_5", [](const std::shared_ptr<engine::SceneObject>&) { });
+    auto page = Reopen(1, 1, 99);
+    ASSERT_TRUE(page);
+    page->clickChangeAvatar();
+    auto picker = page->changeAvatarList.Get();
+    ASSERT_TRUE(picker);
+    EXPECT_TRUE(picker->isShow());
+    EXPECT_FALSE(page->avatarView.Get()->IsShown());
+    EXPECT_TRUE(On(page->bottomLine));
+    ASSERT_EQ(picker->icoTextures.size(), 8u);
+
+    struct Step {
+        const char* pick;
+        bool okShown;
+    };
+    // The current portrait is 3.
+    const Step steps[] = { { "3", false }, { "5", true }, { "3", false }, { "not-a-number", false } };
+    for (const Step& s : steps) {
+        SCOPED_TRACE(s.pick);
+        picker->clickIconNamed(s.pick);
+        EXPECT_EQ(On(picker->okButton), s.okShown);
+        app.Step();
+        app.Step();
+        EXPECT_TRUE(picker->ButtonsEnabled()) << "enabled again once the preview is placed";
+    }
+    // While a preview loads (portrait 6 has not arrived), the portraits cannot be picked.
+    picker->clickIconNamed("6");
+    app.Step();
+    app.Step();
+    EXPECT_FALSE(picker->ButtonsEnabled());
+    EXPECT_EQ(picker->currentId, 6);
+
+    EXPECT_EQ(frame->OnBack(), 2);
+    EXPECT_FALSE(picker->isShow());
+    EXPECT_TRUE(page->avatarView.Get()->IsShown());
+    EXPECT_FALSE(On(page->bottomLine));
+    EXPECT_TRUE(frame->GetWindow("playerinfoview_dialog")) << "the back key closed the picker, not the window";
 }
