@@ -1,5 +1,5 @@
 #include "game/player/ChangePlayerNameWindow.h"
-#include "content/I18n.h"
+#include "core/utils/Translate.h"
 #include "core/logging/ZRLog.h"
 #include "core/mvc/RegisterAttribute.h"
 #include "core/text/TextChecks.h"
@@ -31,7 +31,7 @@ void ChangePlayerNameWindow::initData(const std::shared_ptr<GetAndUseItemData>& 
     (void)registered;
     GetAndUseItemWindow::initData(data);
     if (auto hint = inputText.Get())
-        hint->SetText(ZR::I18N::I18n::T(HINT));
+        hint->SetText(ZR::Translate(HINT));
 }
 
 std::string ChangePlayerNameWindow::CleanName(std::string_view text)
