@@ -22,9 +22,13 @@
 #include "game/player/PlayerInfoTemplates.h"
 #include "game/player/PlayerInfoView.h"
 #include "game/player/PlayerProxy.h"
+#include "game/war/ThroneTitleIco.h"
 #include "net/records/OtherPlayerRecords.h"
 #include "tests/ui/FrameFixture.h"
+#include "ui/alert/AlertVO.h"
 #include "ui/frame/ZRWindow.h"
+#include "ui/toast/ToasterNotification.h"
+#include "ui/toast/ToasterProxy.h"
 #include "ui/popup/QuickWindow.h"
 #include "ui/popup/TopWindow.h"
 #include <sstream>
@@ -334,4 +338,123 @@ TEST_F(OwnProfileTest, ThePortraitPickerPreviewsAndClosesByTheBackKey)
     EXPECT_TRUE(page->avatarView.Get()->IsShown());
     EXPECT_FALSE(On(page->bottomLine));
     EXPECT_TRUE(frame->GetWindow("playerinfoview_dialog")) << "the back key closed the picker, not the window";
+}
+
+namespace {
+
+// Dialogs, alerts and toasts the profile opens.
+struct Opened final : ZR::MVC::Mediator {
+    Opened() : Mediator("ProfileOpened") { }
+    ZR::MVC::NotificationInterests ListNotificationInterests() override
+    {
+        return {
+            { ShowFrameNotication::NAME,
+                [this](const ZR::MVC::NotificationPtr& n) {
+                    auto show = std::dynamic_pointer_cast<ShowFrameNotication>(n);
+                    if (!show)
+                        return;
+                    if (const auto* alert = std::any_cast<std::shared_ptr<ZRClient::AlertVO>>(&show->Data)) {
+                        lines.push_back("alert " + (*alert)->title + " | " + (*alert)->desc + " | " + (*alert)->confirmLabel);
+                        lastAlert = *alert;
+                    } else {
+                        lines.push_back("show " + show->ID + "/" + show->ContentId);
+                    }
+                } },
+            { ToasterNotification::SHOW_TOASTER,
+                [this](const ZR::MVC::NotificationPtr& n) {
+                    if (auto toast = std::dynamic_pointer_cast<ToasterNotification>(n))
+                        lines.push_back("toast " + toast->strMsg + " | " + toast->strIcon);
+                } },
+        };
+    }
+    std::vector<std::string> lines;
+    std::shared_ptr<ZRClient::AlertVO> lastAlert;
+};
+
+}
+
+TEST_F(OwnProfileTest, ASlotClickTakesItsBranch)
+{
+    ZR::I18N::I18n::Init({ { "alert.notice.equipslot.limitlevel", "From level #{level}" }, { "common.notice", "Notice" }, { "common.confirm", "OK" },
+        { "common.goto", "Go" }, { "equipment.player_equipment_empty", "Nothing to wear" }, { "toaster.unlock.forge", "Build a forge" },
+        { "common.comingsoon", "Soon" } });
+    ZR::MVC::Facade::Instance().RegisterProxy(std::make_shared<ToasterProxy>());
+    auto opened = std::make_shared<Opened>();
+    ZR::MVC::Facade::Instance().RegisterMediator(opened);
+    // Only the sword is owned here.
+    equip->SeedPlayerEquip(7001, 56, {}, {}, 0, 0, 0);
+    auto page = Reopen(1, 1, 99);
+    ASSERT_TRUE(page);
+    auto blacksmith = std::make_shared<ZRClient::BuildingVO>();
+    blacksmith->type_id = 11;
+
+    struct Case {
+        const char* name;
+        const char* slot;
+        bool withBlacksmith;
+        bool confirm;
+        std::vector<std::string> lines;
+    };
+    const Case cases[] = {
+        { "slot 8 below its level", "equip8", false, false, { "alert Notice | From level 99 | OK" } },
+        { "nothing owned, no forge", "equip2", false, false, { "toast Build a forge | common_tanhao" } },
+        { "nothing owned, a forge: the list of the type", "equip2", true, true,
+            { "alert  | Nothing to wear | Go", "show equip_type_list_dialog/equip_type_list_content" } },
+        { "slot 7 without event equipment", "equip7", true, true, { "alert  | Nothing to wear | Go", "toast Soon | common_tanhao" } },
+        { "a name without a slot number", "equip", false, false, {} },
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        page = Reopen(1, 1, 99);
+        city->City.buildings.clear();
+        if (c.withBlacksmith)
+            city->City.buildings.push_back(blacksmith);
+        opened->lines.clear();
+        opened->lastAlert = nullptr;
+        page->clickEquipSlot(c.slot);
+        if (c.confirm) {
+            ASSERT_TRUE(opened->lastAlert);
+            opened->lastAlert->confirmCallBack();
+            app.Step();
+            EXPECT_FALSE(frame->GetWindow("playerinfoview_dialog") && frame->GetWindow("playerinfoview_dialog")->isCurrentWindow())
+                << "the profile closes first";
+        }
+        EXPECT_EQ(opened->lines, c.lines);
+    }
+    // A type with pieces owned: its list in this window.
+    page = Reopen(1, 1, 99);
+    page->clickEquipSlot("equip1");
+    app.Step();
+    auto shown = frame->GetWindow("playerinfoview_dialog")->getCurrentContent();
+    ASSERT_TRUE(shown);
+    EXPECT_EQ(shown->TypeName(), "EmptyContent");
+}
+
+TEST_F(OwnProfileTest, TheTitleGroupByTitleAndKing)
+{
+    struct Case {
+        int32_t title;
+        const char* shown; // group, icon
+    };
+    // The own player is the king in the last case only; titles 1..17 show their icon.
+    const Case cases[] = { { 4, "group icon" }, { 17, "group icon" }, { 0, "" }, { 18, "" } };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.title);
+        player->playerVO->title = c.title;
+        auto page = Reopen(1, 1, 99);
+        std::string shown;
+        if (On(page->titleGroup))
+            shown += "group";
+        if (On(page->titleGroup) && page->throneTitle.Get()->Object()->ActiveSelf())
+            shown += " icon";
+        EXPECT_EQ(shown, c.shown);
+    }
+    // Another player without a title, seen by the king: the group without the icon.
+    player->playerVO->title = 1;
+    auto other = player->getOtherPlayerInfo(ZRServer::ServerResponseOtherPlayerInfo {});
+    ZRFrameManager::Instance()->Hide("playerinfoview_dialog");
+    app.Step();
+    Open(other);
+    EXPECT_TRUE(On(Page()->titleGroup));
+    EXPECT_FALSE(Page()->throneTitle.Get()->Object()->ActiveSelf());
 }
