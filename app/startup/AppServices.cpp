@@ -13,6 +13,7 @@
 #include "game/events/EventServices.h"
 #include "game/items/ItemServices.h"
 #include "game/player/GameSupportManager.h"
+#include "game/player/PlayerInfoTemplates.h"
 #include "game/player/PlayerServices.h"
 #include "game/player/PlayerTemplates.h"
 #include "platform/QuitPromptPlatform.h"
@@ -39,6 +40,7 @@ void RegisterPrefabLib()
     lib = lib ? std::make_shared<PrefabLib>(*lib) : std::make_shared<PrefabLib>();
     FrameTemplates::AddTo(*lib);
     PlayerTemplates::AddTo(*lib);
+    PlayerInfoTemplates::AddTo(*lib);
     engine::Resources::Register<PrefabLib>(path, lib);
 }
 }
@@ -53,12 +55,13 @@ void InstallAppServices()
     Service<IQuitPromptPlatform>::Install(std::make_shared<QuitPromptPlatform>());
     Service<IZRPlatform>::Install(ZRPlatform::Instance());
     ZRPlatform::Instance()->SetAccountArgs(&AccountProxy::LineSvrArgs);
-    Service<IGameSupportManager>::Install(std::make_shared<GameSupportManager>());
+    Service<IGameSupportManager>::Install(GameSupportManager::Instance());
     InstallItemServices();
     InstallPlayerServices([] { return FTECommand::SkipFTE; });
     InstallEventServices();
     FrameTemplates::Register();
     PlayerTemplates::Register();
+    PlayerInfoTemplates::Register();
     FontTemplate::Register();
     RegisterPrefabLib();
 }

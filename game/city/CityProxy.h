@@ -65,6 +65,13 @@ public:
     ZRClient::TroopPtr GetTroop(int32_t typeId);
     int32_t getTroopCount(int32_t typeId) const;
 
+    // Power sums: troops and traps by count, buildings by the levels reached.
+    int32_t troopPower() const;
+    int32_t buildingPower() const;
+    int32_t trapPower() const;
+    // The first blacksmith of the city; null without one.
+    ZRClient::BuildingPtr FindBlackSmithBuilding() const;
+
     int32_t CityFromWorldId() const override { return City.from_world_id; }
     bool IsVipJobActive() const override;
 

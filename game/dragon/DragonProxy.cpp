@@ -1,6 +1,7 @@
 #include "game/dragon/DragonProxy.h"
 #include "content/tables/DragonTables.h"
 #include "core/logging/ZRLog.h"
+#include "game/catalogue/NetProxy.h"
 #include "game/dragon/DragonUpgradeNotication.h"
 #include "game/player/LevelupData.h"
 #include "game/player/PlayerProxy.h"
@@ -92,4 +93,17 @@ std::map<int32_t, int32_t> DragonProxy::buffDic(const std::vector<std::shared_pt
         break;
     }
     return bonus;
+}
+
+void DragonProxy::ChangeDragonName(const std::string& name, int64_t dragonId)
+{
+    constexpr int32_t RENAME = 8;
+    auto net = NetProxy::Instance();
+    if (!net)
+        return;
+    int32_t type = -1;
+    for (const auto& dragon : dragonList)
+        if (dragon && dragon->id() == dragonId)
+            type = dragon->DragonType();
+    net->SetDragonInfo(RENAME, {}, 0, 0, 0, {}, name, dragonId, type);
 }

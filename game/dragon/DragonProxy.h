@@ -7,6 +7,7 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -57,4 +58,6 @@ public:
     // The dragon's level-up dialog; while the player's own level-up panels play it waits
     // in the player's level-up queue, which opens it when they are done.
     void OpenDragonUpgradeLevel(const DragonPtr& dragon);
+    // Through the dragon-info request's rename action.
+    void ChangeDragonName(const std::string& name, int64_t dragonId);
 };

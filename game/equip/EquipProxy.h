@@ -11,8 +11,12 @@
 #include <string_view>
 #include <vector>
 
+struct EquipClassGDS;
 struct EquipGemGDS;
 struct EquipSetGDS;
+namespace engine {
+class SceneObject;
+}
 
 // The player's equipment: the owned pieces, which of them are worn, and the record and
 // icon lookups the reward display asks for. Effects, set bonuses and the equipment views
@@ -70,6 +74,21 @@ public:
     int32_t equipQuality(const std::any& equip) override;
     bool isGem(int32_t itemId) override { return getGemGDS(itemId) != nullptr; }
     int32_t getGemLevel(int32_t itemId) override { return GemLevelOf(itemId); }
+
+    // The profile's slots (EquipProxyWorn.cpp). Types 1..8.
+    EquipPtr getPlayerEquiped(int32_t type) const;
+    std::vector<EquipPtr> getPlayerEquipsByType(int32_t type) const;
+    // Nothing of the type worn, and an owned piece of it wearable at the player's level.
+    bool IsMatchEquipTipsRule(int32_t type) const;
+    // The worn pieces, their gems and their sets' bonuses.
+    int32_t equipmentsPower() const;
+    // The time-limited (event) classes, in table order.
+    std::vector<std::shared_ptr<EquipClassGDS>> getActivityEquipList() const;
+    static std::string EmptyEquipPath(int32_t type) { return "Textures/Equip/equip_empty_" + std::to_string(type); }
+    static std::shared_ptr<engine::Texture> loadEmptyEquipTexture(int32_t type);
+    // The gem sockets under an icon: its children "hole1".."hole4" show the sockets there
+    // are, each socket's child "gem" the inlaid gem. mainType 3 is player equipment.
+    static void setEquipInlay(int32_t mainType, const EquipPtr& vo, const std::shared_ptr<engine::SceneObject>& icon);
 
 private:
     void LoadIconByName(const std::string& name, std::function<void(std::shared_ptr<engine::Texture>)> callback, engine::Component* owner);

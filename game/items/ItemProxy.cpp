@@ -305,3 +305,7 @@ bool ItemProxy::isItemUnlock(int32_t id)
             castleLevel = castle->level;
     return castleLevel >= row->UNLOCK_LEVEL;
 }
+
+std::vector<int32_t> ItemProxy::getAddStaminaItem() { return getItemIDByType(TypeValue(ItemTypeConstants::STAMINA_ADD)); }
+
+std::vector<int32_t> ItemProxy::getAddActionItem() { return getItemIDByType(TypeValue(ItemTypeConstants::CAMPSITE_ACTION)); }

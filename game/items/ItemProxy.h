@@ -78,6 +78,10 @@ public:
     static void addNewPlayerItem(ZRClient::ItemVO& item);
     static void removeItemPlayerPrefs(int32_t id);
 
+    // The stamina items and the camp action-point items, for the fast-use window.
+    static std::vector<int32_t> getAddStaminaItem();
+    static std::vector<int32_t> getAddActionItem();
+
     // IItemProxy
     std::any getSecondBuildingJobItemData() override;
     // IItemDisplay

@@ -252,7 +252,7 @@ void PlayerProxy::SeedBan(int32_t type, int32_t ornot, int32_t endtime)
     if (type == BAN_LOGIN && set) {
         const std::string text = ZR::Translate(BAN_MSG, { { "time", Utils::formatterTimestampToLocal(endtime) } });
         ZRAlert::Show(text, ZR::Translate(BAN_TITLE), ZRClient::ALERT_LEVEL::ERROR, ZRClient::AlertVO::CONFIRM_BIT, ZR::Translate(BAN_CONTACT),
-            [] { GameSupportManager().ContactUs(); }, nullptr, "", ZRAlert::ALIGN_CENTER);
+            [] { GameSupportManager::Instance()->ContactUs(); }, nullptr, "", ZRAlert::ALIGN_CENTER);
     } else if (type == BAN_LOGIN) {
         if (auto frames = ZRFrameManager::Instance())
             frames->Hide(std::string(WindowID::ALERT));

@@ -167,11 +167,16 @@ public:
     // ore 4, gold 6.
     std::vector<std::array<int64_t, 2>> GetDiffResources() const;
 
-    // Fills the one profile record of other players from another player's data.
+    // The profile dialog's record (apivo), refilled for the own player or from another
+    // player's data; a fill leaves the fields it does not name as the last fill left them.
+    std::shared_ptr<ZRServer::ApiPlayerInfoVO> getApiPlayerInfoVO();
     std::shared_ptr<ZRServer::ApiPlayerInfoVO> getOtherPlayerInfo(const ZRServer::ServerResponseOtherPlayerInfo& info);
+    // An absent or empty list clears the profile's.
     void setOtherPlayerEquipInfo(ZRServer::ApiPlayerInfoVO& profile, const ZRServer::OtherPlayerEquipInfo& equip) const;
-    // The same record for every call.
-    const std::shared_ptr<ZRServer::ApiPlayerInfoVO> otherPlayerInfo { std::make_shared<ZRServer::ApiPlayerInfoVO>() };
+    // won x 100 / (won + lost), the remainder dropped; 0 without battles.
+    static int32_t VictoryRate(int64_t won, int64_t lost);
+    // apivo under the name the catalogue knows it by.
+    const std::shared_ptr<ZRServer::ApiPlayerInfoVO> otherPlayerInfo { apivo };
 
     // True (and the silence toast) while the chat ban lasts, by the server clock.
     bool CheckIsSilence();

@@ -1,4 +1,5 @@
 #include "game/war/ThroneBattleProxy.h"
+#include "game/catalogue/NetProxy.h"
 #include "core/mvc/DefaultNotication.h"
 #include <algorithm>
 
@@ -92,4 +93,10 @@ void ThroneBattleProxy::SeedThroneGifts(const std::vector<ZRServer::ApiThroneGif
         const bool other = gotOne != gifts.end() && &gift != &*gotOne;
         list.push_back({ {}, gift.gift_id, gift.left_num, other ? GOT_BY_ANOTHER : gift.got });
     }
+}
+
+void ThroneBattleProxy::GetThroneTitleInfo(int32_t playerId, std::function<void(const ZRServer::ApiThroneTitleInfo&)> callback)
+{
+    if (auto net = NetProxy::Instance())
+        net->GetThronePlayerTitleInfo(playerId, std::move(callback));
 }

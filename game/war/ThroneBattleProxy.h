@@ -41,6 +41,9 @@ public:
     // Replaces the gifts; once a row was got, every other gift of the list is marked 100.
     void SeedThroneGifts(const std::vector<ZRServer::ApiThroneGiftVO>& gifts, int32_t kid);
 
+    // A player's kingdom title, through the catalogue.
+    void GetThroneTitleInfo(int32_t playerId, std::function<void(const ZRServer::ApiThroneTitleInfo&)> callback);
+
     // The holder of title 1 in the last titles seeded; null when nobody.
     std::shared_ptr<ZRClient::ThroneTitleVO> kingTitle;
 

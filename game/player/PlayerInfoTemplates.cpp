@@ -1,0 +1,291 @@
+#include "game/player/PlayerInfoTemplates.h"
+#include "content/resources/PrefabLib.h"
+#include "core/mvc/__RegisterMediator.h"
+#include "engine/Resources.h"
+#include "engine/SceneObject.h"
+#include "engine/input/Collider.h"
+#include "engine/ui/UIButton.h"
+#include "engine/ui/UIButtonOffset.h"
+#include "engine/ui/UIInput.h"
+#include "engine/ui/UILabel.h"
+#include "engine/ui/UIProgressBar.h"
+#include "engine/ui/UISprite.h"
+#include "engine/ui/UITexture.h"
+#include "game/equip/SpecialEquipTimer.h"
+#include "game/player/ChangePlayerAvatarListView.h"
+#include "game/player/ChangePlayerNameWindow.h"
+#include "game/player/PlayerAvatarView.h"
+#include "game/player/PlayerDescView.h"
+#include "game/player/PlayerInfoView.h"
+#include "game/player/ShowRateView.h"
+#include "game/social/ReportLayout.h"
+#include "game/war/ThroneKingBuff.h"
+#include "game/war/ThroneTitleIco.h"
+#include "ui/frame/ContentID.h"
+#include "ui/frame/FrameTemplates.h"
+#include "ui/list/ZRListViewShadow.h"
+#include <array>
+#include <string_view>
+
+using engine::SceneObject;
+using Obj = std::shared_ptr<SceneObject>;
+
+namespace {
+
+// Contents these dialogs open whose features come later: an empty page each.
+constexpr std::array<std::string_view, 9> EMPTY_CONTENTS { ContentID::SKILL_NAVIGATION_CONTENT, ContentID::PLAYER_EQUIP_LIST_CONTENT,
+    ContentID::FAST_USE_ITEM_WINDOW, ContentID::SEND_MESSAGE, ContentID::PLAYER_ITEM, ContentID::ALLIANCE_DIALOG,
+    ContentID::EQUIP_TYPE_LIST_CONTENT, ContentID::EQUIP_ACTIVITY_BOARD_CONTENT, ContentID::GETANDUSE_ITEM_CONTENT };
+
+class EmptyContent final : public engine::Cloneable<EmptyContent, ZRContent> {
+public:
+    std::string_view TypeName() const override { return "EmptyContent"; }
+    bool WantsUpdate() const override { return false; }
+};
+
+Obj Child(const Obj& parent, const std::string& name, engine::Vector3 at = {})
+{
+    auto o = SceneObject::Create(name, parent);
+    o->SetLocalPosition(at);
+    return o;
+}
+
+std::shared_ptr<engine::UILabel> Label(const Obj& parent, const std::string& name, engine::Vector3 at = {})
+{
+    auto label = Child(parent, name, at)->AddComponent<engine::UILabel>();
+    label->SetFontSize(24);
+    label->SetOverflow(engine::UILabel::Overflow::ResizeFreely);
+    return label;
+}
+
+std::shared_ptr<engine::UITexture> Picture(const Obj& parent, const std::string& name, engine::Vector3 at, int size)
+{
+    auto picture = Child(parent, name, at)->AddComponent<engine::UITexture>();
+    picture->SetDimensions(size, size);
+    return picture;
+}
+
+// A button calling method on target.
+Obj Button(const Obj& parent, const std::string& name, engine::Vector3 at, const std::shared_ptr<engine::Component>& target, const std::string& method)
+{
+    auto o = Child(parent, name, at);
+    o->AddComponent<engine::UISprite>()->SetDimensions(80, 60);
+    o->AddComponent<engine::BoxCollider>()->SetSize({ 80, 60, 0 });
+    auto button = o->AddComponent<engine::UIButton>();
+    engine::EventDelegate::Add(button->OnClick, { target, method });
+    return o;
+}
+
+std::shared_ptr<engine::UIProgressBar> Bar(const Obj& parent, const std::string& name, engine::Vector3 at)
+{
+    return Child(parent, name, at)->AddComponent<engine::UIProgressBar>();
+}
+
+void BuildAvatarView(const Obj& root, const std::shared_ptr<PlayerInfoView>& page)
+{
+    auto o = Child(root, "avatarView");
+    auto view = std::make_shared<PlayerAvatarView>();
+    auto place = Child(o, "avatarPlace");
+    view->Avatar_avatar = Picture(place, "Avatar_avatar", {}, 300);
+    view->avatarWidget = std::static_pointer_cast<engine::UIWidget>(view->Avatar_avatar.Get());
+    view->indictor = Child(o, "indictor", { 309, -400, 0 });
+    view->expBar = Bar(o, "expBar", { 100, -700, 0 });
+    view->expLabel = Label(o, "expLabel", { 100, -700, 0 });
+    view->staminaBar = Bar(o, "staminaBar", { 100, -740, 0 });
+    view->staminaLabel = Label(o, "staminaLabel", { 100, -740, 0 });
+    view->actionBar = Bar(o, "actionBar", { 100, -780, 0 });
+    view->actionLabel = Label(o, "actionLabel", { 100, -780, 0 });
+    view->levelLabel = Label(o, "levelLabel", { 60, -100, 0 });
+    const auto captioned = [&](const std::string& name, engine::Vector3 at, const std::string& method, engine::Weak<engine::UILabel>& caption) {
+        auto button = Button(o, name, at, page, method);
+        caption = Label(button, "label");
+        return button;
+    };
+    view->btnMessage = captioned("btnMessage", { 100, -820, 0 }, "clickMessage", view->lblMessage);
+    view->btnAlliance = captioned("btnAlliance", { 220, -820, 0 }, "clickAlliance", view->lblAlliance);
+    view->btnSkills = captioned("btnSkills", { 100, -820, 0 }, "clickSkills", view->lblSkills);
+    view->btnSendGift = captioned("btnSendGift", { 340, -820, 0 }, "clickSendGift", view->lblSendGift);
+    view->btnChangeAvatar = Button(o, "btnChangeAvatar", { 400, -150, 0 }, page, "clickChangeAvatar");
+    view->btnAddStamina = Button(o, "btnAddStamina", { 420, -740, 0 }, page, "clickAddStamina");
+    view->btnAddAction = Button(o, "btnAddAction", { 420, -780, 0 }, page, "clickAddAction");
+    view->Avatar_more_points = Child(view->btnSkills.Get(), "Avatar_more_points", { 30, 20, 0 });
+    o->Attach(view);
+    page->avatarView = view;
+    page->btnAlliance = view->btnAlliance;
+}
+
+void BuildPicker(const Obj& root, const std::shared_ptr<PlayerInfoView>& page)
+{
+    auto o = Child(root, "changeAvatarView");
+    auto picker = std::make_shared<ChangePlayerAvatarListView>();
+    auto preview = Child(o, "preview");
+    picker->avatarTexture = Picture(preview, "avatarTexture", {}, 300);
+    picker->avatarWidget = std::static_pointer_cast<engine::UIWidget>(picker->avatarTexture.Get());
+    picker->indictor = Child(o, "indictor", { 274, -500, 0 });
+    auto icos = Child(o, "icos", { 600, -200, 0 });
+    for (int32_t n = 1; n <= ChangePlayerAvatarListView::HERO_AVATAR_MAX; ++n) {
+        auto icon = Picture(icos, std::to_string(n), { static_cast<float>((n - 1) % 4) * 110, static_cast<float>((n - 1) / 4) * -110, 0 }, 100);
+        auto* iconObject = icon->Object();
+        iconObject->AddComponent<engine::BoxCollider>()->SetSize({ 100, 100, 0 });
+        auto button = iconObject->AddComponent<engine::UIButton>();
+        engine::EventDelegate::Add(button->OnClick, { picker, "clickIcon" });
+        Child(iconObject->shared_from_this(), "select")->AddComponent<engine::UISprite>()->SetDimensions(110, 110);
+    }
+    picker->icos = icos;
+    picker->okButton = Button(o, "okButton", { 750, -500, 0 }, picker, "clickOK");
+    Button(o, "closeButton", { 950, -50, 0 }, picker, "clickClose");
+    o->Attach(picker);
+    page->changeAvatarView = o;
+    page->changeAvatarList = picker;
+}
+
+void BuildDescView(const Obj& root)
+{
+    auto o = Child(root, "descView", { 520, -100, 0 });
+    auto view = std::make_shared<PlayerDescView>();
+    auto content = Child(o, "content");
+    auto box = content->AddComponent<engine::BoxCollider>();
+    box->SetSize({ 440, 900, 0 });
+    view->content = content;
+    view->contentBox = box;
+    auto power = Child(content, "Desc_power_panel");
+    auto combat = Child(content, "Desc_combat_panel", { 0, -340, 0 });
+    view->Desc_power_panel = power;
+    view->Desc_combat_panel = combat;
+    view->powerCaptions[0] = Label(power, "title");
+    for (size_t i = 0; i < view->powerValues.size(); ++i) {
+        const float y = -40.f * static_cast<float>(i + 1);
+        view->powerCaptions[i + 1] = Label(power, "caption" + std::to_string(i + 1), { 0, y, 0 });
+        view->powerValues[i] = Label(power, "value" + std::to_string(i + 1), { 300, y, 0 });
+    }
+    view->combatCaptions[0] = Label(combat, "title");
+    for (size_t i = 0; i < view->combatValues.size(); ++i) {
+        const float y = -40.f * static_cast<float>(i + 1);
+        view->combatCaptions[i + 1] = Label(combat, "caption" + std::to_string(i + 1), { 0, y, 0 });
+        view->combatValues[i] = Label(combat, "value" + std::to_string(i + 1), { 300, y, 0 });
+    }
+    auto shadows = Child(o, "shadow");
+    auto shadow = shadows->AddComponent<ZRListViewShadow>();
+    shadow->topshadow = Child(shadows, "topshadow")->AddComponent<engine::UISprite>();
+    shadow->bottomshadow = Child(shadows, "bottomshadow")->AddComponent<engine::UISprite>();
+    view->shadow = shadow;
+    o->Attach(view);
+}
+
+void BuildSlots(const Obj& root, const std::shared_ptr<PlayerInfoView>& page)
+{
+    auto slots = Child(root, "equips");
+    for (int32_t slot = 1; slot <= PlayerInfoView::SLOTS; ++slot) {
+        const size_t i = static_cast<size_t>(slot - 1);
+        const float x = slot % 2 == 1 ? 40 : 980;
+        const float y = -150.f - 130.f * static_cast<float>(i / 2);
+        auto o = Button(slots, "equip" + std::to_string(slot), { x, y, 0 }, page, "clickEquip");
+        page->equipIconBGs[i] = Picture(o, "bg", {}, 110);
+        page->equipIcons[i] = Picture(o, "icon", {}, 100);
+        for (int32_t hole = 1; hole <= 4; ++hole)
+            Child(page->equipIcons[i].Get()->ObjectPtr(), "hole" + std::to_string(hole))->AddComponent<engine::UISprite>();
+        page->equipLevelsBg[i] = Child(o, "levelBg", { 0, -40, 0 });
+        page->equipLevels[i] = Label(o, "level", { 0, -40, 0 });
+        page->equipeffect[i] = Child(o, "effect");
+        auto timerObject = Child(o, "timer", { 0, 40, 0 });
+        auto timer = timerObject->AddComponent<SpecialEquipTimer>();
+        timer->label = Label(timerObject, "time");
+        page->equipTimer[i] = timer;
+        if (slot >= 7)
+            Child(o, "lock");
+    }
+}
+
+void BuildInfoView(const Obj& root)
+{
+    auto page = std::make_shared<PlayerInfoView>();
+    root->AddComponent<ReportLayout>()->height = 900;
+    auto heroBg = Child(root, "hero_bg");
+    Child(heroBg, "raise_smoke");
+    auto rename = Button(root, "Title_changename_btn", {}, page, "clickChangeName");
+    rename->AddComponent<engine::UIButtonOffset>();
+    page->Title_changename_btn = rename;
+    Button(root, "btnClose", { 1000, 0, 0 }, page, "clickClose");
+    BuildAvatarView(root, page);
+    BuildPicker(root, page);
+    BuildDescView(root);
+    page->descView = root->Find("descView")->GetComponent<PlayerDescView>();
+    const std::array<std::pair<engine::Weak<engine::UILabel>*, engine::Weak<engine::UILabel>*>, 4> values { {
+        { &page->powerLabel, &page->powerValue }, { &page->killsLabel, &page->killsValue }, { &page->vipLabel, &page->vipValue },
+        { &page->loyaltyLabel, &page->loyaltyValue } } };
+    const std::array<std::string, 4> names { "power", "kills", "vip", "loyalty" };
+    for (size_t i = 0; i < values.size(); ++i) {
+        const float x = 100.f + 220.f * static_cast<float>(i);
+        *values[i].first = Label(root, names[i] + "Label", { x, -40, 0 });
+        *values[i].second = Label(root, names[i] + "Value", { x, -70, 0 });
+    }
+    page->fireLeft = Child(root, "fireLeft", { 20, -500, 0 });
+    page->fireRight = Child(root, "fireRight", { 1000, -500, 0 });
+    page->fire0 = Child(root, "fire0", PlayerInfoView::FIRE0_AT);
+    page->fire1 = Child(root, "fire1", PlayerInfoView::FIRE1_AT);
+    page->topLine = Child(root, "topLine");
+    page->bottomLine = Child(root, "bottomLine");
+    auto group = Child(root, "titleGroup", { 300, -120, 0 });
+    auto icon = Button(group, "throneTitle", {}, page, "clickTitle");
+    auto ico = icon->AddComponent<ThroneTitleIco>();
+    ico->icon = icon->GetComponent<engine::UISprite>();
+    page->throneTitle = ico;
+    page->titleGroup = group;
+    page->buffs = Child(group, "buffs")->AddComponent<ThroneKingBuff>();
+    BuildSlots(root, page);
+    root->Attach(page);
+    root->AddComponent<PlayerInfoBackPanel>()->view = page;
+    root->AddComponent<__RegisterMediator>();
+}
+
+void BuildChangeName(const Obj& root)
+{
+    auto window = std::make_shared<ChangePlayerNameWindow>();
+    root->AddComponent<ReportLayout>()->height = 300;
+    auto field = Child(root, "input", { 0, -100, 0 });
+    field->AddComponent<engine::BoxCollider>()->SetSize({ 400, 60, 0 });
+    window->input = field->AddComponent<engine::UIInput>();
+    window->inputText = Label(field, "inputText");
+    window->goldLabel = Label(root, "gold", { 200, -200, 0 });
+    Button(root, "btnUse", { -200, -200, 0 }, window, "onClickUse");
+    Button(root, "btnGetUse", { 200, -200, 0 }, window, "onClickGetUse");
+    root->Attach(window);
+    root->AddComponent<__RegisterMediator>();
+}
+
+void BuildRate(const Obj& root)
+{
+    auto view = std::make_shared<ShowRateView>();
+    root->AddComponent<ReportLayout>()->height = 400;
+    Button(root, "btnFiveStar", { 0, -200, 0 }, view, "clickFiveStar");
+    Button(root, "btnClose", { 300, 0, 0 }, view, "clickClose");
+    root->Attach(view);
+    root->AddComponent<__RegisterMediator>();
+}
+
+void BuildEmpty(const Obj& root)
+{
+    root->AddComponent<EmptyContent>();
+    root->AddComponent<ReportLayout>();
+}
+
+std::string PathOf(std::string_view id) { return FrameTemplates::ContentPath(id); }
+
+}
+
+void PlayerInfoTemplates::Register()
+{
+    engine::Resources::RegisterTemplate(PathOf(ContentID::PLAYER_INFO_VIEW), BuildInfoView);
+    engine::Resources::RegisterTemplate(PathOf(ContentID::PLAYER_CHANGENAME_CONTENT), BuildChangeName);
+    engine::Resources::RegisterTemplate(PathOf(ContentID::SHOW_RATE_CONTENT), BuildRate);
+    for (auto id : EMPTY_CONTENTS)
+        engine::Resources::RegisterTemplate(PathOf(id), BuildEmpty);
+}
+
+void PlayerInfoTemplates::AddTo(PrefabLib& lib)
+{
+    for (auto id : { ContentID::PLAYER_INFO_VIEW, ContentID::PLAYER_CHANGENAME_CONTENT, ContentID::SHOW_RATE_CONTENT })
+        lib.windows.push_back({ std::string(id), PathOf(id) });
+    for (auto id : EMPTY_CONTENTS)
+        lib.windows.push_back({ std::string(id), PathOf(id) });
+}
