@@ -23,8 +23,10 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <tuple>
 #include <type_traits>
 #include <unordered_map>
+#include <utility>
 #include <vector>
 
 namespace ZR::Json {
@@ -189,6 +191,40 @@ bool SameContainerKind(const boost::json::value& v)
 
 template <typename T>
 bool ReadValue(const boost::json::value& v, T& out, ReadContext& ctx);
+
+template <typename M>
+inline constexpr bool IS_ORDERED_MAP = std::is_same_v<M, std::map<typename M::key_type, typename M::mapped_type, typename M::key_compare, typename M::allocator_type>>;
+
+// The entry a map read of keyText fills, made in place with a fresh value (a key met
+// again starts over: the later value replaces the earlier); nothing when the text is no
+// key of the map's kind. Servers send ids in ascending order: such a key goes to the end
+// of an ordered map after one comparison, its text copied once, into the entry.
+template <typename M>
+typename M::mapped_type* MapEntry(M& out, std::string_view keyText)
+{
+    using K = typename M::key_type;
+    using V = typename M::mapped_type;
+    if constexpr (std::is_same_v<K, std::string>) {
+        if constexpr (IS_ORDERED_MAP<M> && std::is_same_v<typename M::key_compare, std::less<K>>)
+            if (out.empty() || std::string_view(out.rbegin()->first) < keyText)
+                return &out.emplace_hint(out.end(), std::piecewise_construct, std::forward_as_tuple(keyText), std::forward_as_tuple())->second;
+        auto [it, made] = out.try_emplace(K(keyText));
+        if (!made)
+            it->second = V {};
+        return &it->second;
+    } else {
+        K key {};
+        if (!ParseKey(keyText, key))
+            return nullptr;
+        if constexpr (IS_ORDERED_MAP<M>)
+            if (out.empty() || out.key_comp()(out.rbegin()->first, key))
+                return &out.emplace_hint(out.end(), key, V {})->second;
+        auto [it, made] = out.try_emplace(key);
+        if (!made)
+            it->second = V {};
+        return &it->second;
+    }
+}
 
 inline constexpr size_t NO_MEMBER = SIZE_MAX;
 
@@ -455,16 +491,12 @@ bool ReadValue(const boost::json::value& v, T& out, ReadContext& ctx)
                 return ctx.Fail("an object", v);
             bool ok = true;
             for (const auto& entry : v.get_object()) {
-                typename T::key_type key {};
                 std::string_view keyText(entry.key().data(), entry.key().size());
                 ctx.Push(keyText);
-                if (!ParseKey(keyText, key)) {
+                if (auto* item = MapEntry(out, keyText))
+                    ok = Read(entry.value(), *item, ctx) && ok;
+                else
                     ok = ctx.Fail("a key of the map's kind", boost::json::value(entry.key()));
-                } else {
-                    typename T::mapped_type item {};
-                    ok = Read(entry.value(), item, ctx) && ok;
-                    out.insert_or_assign(std::move(key), std::move(item));
-                }
                 ctx.Pop();
             }
             return ok;
