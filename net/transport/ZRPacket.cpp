@@ -15,15 +15,22 @@ namespace ZR::Net {
 namespace json = boost::json;
 
 namespace {
-// The memory of a long received text's tree, freed at once when the last part of the
-// packet goes: a first block sized from the text, more as the tree outgrows it, instead
-// of one allocation a node. Short texts gain nothing by it.
-constexpr size_t ARENA_TEXT = 512;
-
+// The memory of a received text's tree, freed at once when the last part of the packet
+// goes, instead of one allocation a node: a short text's tree fits in the arena itself
+// (one allocation in all, small enough for the allocator's fast path), a longer one gets
+// a first block sized from its text and more as it outgrows it.
 class PacketArena final : public json::memory_resource {
 public:
-    // A tree takes three to four and a half times its text.
-    explicit PacketArena(size_t textSize) : m_next(textSize * 4) { }
+    // A tree takes three to four and a half times its text; a long text's first block
+    // stays moderate, for the text may turn out malformed early.
+    explicit PacketArena(size_t textSize) : m_next(std::min<size_t>(textSize, 1u << 20) * 4)
+    {
+        if (m_next <= sizeof m_first) {
+            m_at = m_first;
+            m_left = sizeof m_first;
+            m_next = 4096;
+        }
+    }
     ~PacketArena() override
     {
         while (m_head) {
@@ -62,12 +69,12 @@ private:
     void do_deallocate(void*, size_t, size_t) override { }
     bool do_is_equal(const json::memory_resource& other) const noexcept override { return this == &other; }
 
+    alignas(std::max_align_t) unsigned char m_first[896];
     Block* m_head { nullptr };
     void* m_at { nullptr };
     size_t m_left { 0 };
     size_t m_next;
 };
-
 
 // json::parse, with the parser of this thread kept from one text to the next (it keeps
 // its working stack; one grown past a long text's needs is let go).
@@ -118,8 +125,7 @@ std::optional<ZRPacket> ZRPacket::Decode(std::string_view text, std::string* pro
     boost::system::error_code ec;
     std::shared_ptr<json::value> root;
     try {
-        json::storage_ptr memory = text.size() < ARENA_TEXT ? json::storage_ptr() : json::make_shared_resource<PacketArena>(text.size());
-        root = std::make_shared<json::value>(ParseText(text, ec, std::move(memory)));
+        root = std::make_shared<json::value>(ParseText(text, ec, json::make_shared_resource<PacketArena>(text.size())));
     } catch (const std::exception& e) { // allocation failures only
         note(std::string("cannot parse: ") + e.what());
         return std::nullopt;
