@@ -3,6 +3,7 @@
 // the devserver's world and a few large ones. The log lines of a received packet are left
 // out (they are the logger's cost). After the runs, a table gives each reply's MB/s both
 // ways and their ratio; the goal is a decode at 0.8 of the bare parse's throughput or better.
+// A last pair of columns measures the decode against a bare parse into an arena.
 #include "content/GDSVersionVO.h"
 #include "core/json/Json.h"
 #include "net/records/AllianceRecords.h"
@@ -13,6 +14,7 @@
 #include "net/records/ServerResponseVO.h"
 #include "net/transport/ZRPacket.h"
 #include <benchmark/benchmark.h>
+#include <boost/json/monotonic_resource.hpp>
 #include <boost/json/parse.hpp>
 #include <boost/json/serialize.hpp>
 #include <algorithm>
@@ -232,7 +234,9 @@ double Median(std::vector<double> v)
 
 // The bare parse and the decode alternate in batches of about 32 KB of text, the one
 // going first taking turns, so that a busy machine slows both alike; each rate is the
-// median over its batches, in MB/s, and the ratio is decode / parse.
+// median over its batches, in MB/s, and the ratio is decode / parse. The decode parses
+// into an arena freed with the packet; for reference the same bare parse into a
+// monotonic arena is timed too (its MB/s and decode / it: what reading the record costs).
 void ParseAndDecode(benchmark::State& state, const Reply& reply)
 {
     if (!reply.decode(reply.text)) {
@@ -249,33 +253,44 @@ void ParseAndDecode(benchmark::State& state, const Reply& reply)
         }
         return Now() - start;
     };
+    auto arenaParse = [&] {
+        const double start = Now();
+        for (size_t i = 0; i < batch; ++i) {
+            boost::system::error_code ec;
+            json::monotonic_resource arena(reply.text.size() * 4);
+            auto value = json::parse(reply.text, ec, &arena);
+            benchmark::DoNotOptimize(value);
+        }
+        return Now() - start;
+    };
     auto decode = [&] {
         const double start = Now();
         for (size_t i = 0; i < batch; ++i)
             benchmark::DoNotOptimize(reply.decode(reply.text));
         return Now() - start;
     };
-    std::vector<double> parseNs, decodeNs;
-    bool parseFirst = true;
+    std::vector<double> parseNs, decodeNs, arenaNs;
+    size_t turn = 0;
     for (auto _ : state) {
-        double p = 0, d = 0;
-        if (parseFirst) {
-            p = parse();
-            d = decode();
-        } else {
-            d = decode();
-            p = parse();
+        double p = 0, d = 0, a = 0;
+        switch (turn++ % 3) {
+        case 0: p = parse(), d = decode(), a = arenaParse(); break;
+        case 1: d = decode(), a = arenaParse(), p = parse(); break;
+        default: a = arenaParse(), p = parse(), d = decode(); break;
         }
-        parseFirst = !parseFirst;
         parseNs.push_back(p);
         decodeNs.push_back(d);
-        state.SetIterationTime((p + d) / 1e9);
+        arenaNs.push_back(a);
+        state.SetIterationTime((p + d + a) / 1e9);
     }
     const double bytes = static_cast<double>(batch * reply.text.size());
     const double parseRate = bytes / Median(parseNs) * 1e3, decodeRate = bytes / Median(decodeNs) * 1e3; // MB/s
+    const double arenaRate = bytes / Median(arenaNs) * 1e3;
     state.counters["parse_MBps"] = parseRate;
     state.counters["decode_MBps"] = decodeRate;
     state.counters["ratio"] = decodeRate / parseRate;
+    state.counters["arena_MBps"] = arenaRate;
+    state.counters["arena_ratio"] = decodeRate / arenaRate;
     state.counters["bytes"] = static_cast<double>(reply.text.size());
 }
 
@@ -296,7 +311,7 @@ public:
             if (run.run_type != Run::RT_Iteration || run.error_occurred)
                 continue;
             auto& reply = Find(run.run_name.function_name.substr(run.run_name.function_name.find('/') + 1));
-            for (const char* counter : { "parse_MBps", "decode_MBps", "ratio" })
+            for (const char* counter : { "parse_MBps", "decode_MBps", "ratio", "arena_MBps", "arena_ratio" })
                 if (auto it = run.counters.find(counter); it != run.counters.end())
                     reply.values[counter].push_back(it->second.value);
             if (auto it = run.counters.find("bytes"); it != run.counters.end())
@@ -307,11 +322,12 @@ public:
     void Finalize() override
     {
         ConsoleReporter::Finalize();
-        std::printf("\n%-26s %10s %10s %8s %7s\n", "reply", "parse MB/s", "decode", "ratio", "bytes");
+        std::printf("\n%-26s %10s %10s %8s %7s %10s %8s\n", "reply", "parse MB/s", "decode", "ratio", "bytes", "arena", "ratio");
         for (auto& reply : m_replies)
             if (!reply.values.empty())
-                std::printf("%-26s %10.1f %10.1f %7.2fx %7zu\n", reply.name.c_str(), Median(reply.values["parse_MBps"]),
-                Median(reply.values["decode_MBps"]), Median(reply.values["ratio"]), reply.bytes);
+                std::printf("%-26s %10.1f %10.1f %7.2fx %7zu %10.1f %7.2fx\n", reply.name.c_str(), Median(reply.values["parse_MBps"]),
+                    Median(reply.values["decode_MBps"]), Median(reply.values["ratio"]), reply.bytes, Median(reply.values["arena_MBps"]),
+                    Median(reply.values["arena_ratio"]));
     }
 
 private:

@@ -23,8 +23,10 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <tuple>
 #include <type_traits>
 #include <unordered_map>
+#include <utility>
 #include <vector>
 
 namespace ZR::Json {
@@ -190,6 +192,56 @@ bool SameContainerKind(const boost::json::value& v)
 template <typename T>
 bool ReadValue(const boost::json::value& v, T& out, ReadContext& ctx);
 
+template <typename M>
+inline constexpr bool IS_ORDERED_MAP = std::is_same_v<M, std::map<typename M::key_type, typename M::mapped_type, typename M::key_compare, typename M::allocator_type>>;
+
+// The entry of key in a map being read, made in place with a fresh value (a key met
+// again starts over: the later value replaces the earlier). Servers send ids in
+// ascending order; with the end as the hint such a key goes there after a comparison or
+// two, and a key text is copied once, into its entry.
+template <typename M, typename Key>
+typename M::mapped_type& PlaceEntry(M& out, Key&& key)
+{
+    using V = typename M::mapped_type;
+    if constexpr (IS_ORDERED_MAP<M>) {
+        const size_t before = out.size();
+        auto it = out.emplace_hint(out.end(), std::piecewise_construct, std::forward_as_tuple(std::forward<Key>(key)), std::forward_as_tuple());
+        if (out.size() == before)
+            it->second = V {};
+        return it->second;
+    } else {
+        auto [it, made] = out.try_emplace(typename M::key_type(std::forward<Key>(key)));
+        if (!made)
+            it->second = V {};
+        return it->second;
+    }
+}
+
+// The entry a map read of keyText fills; nothing when the text is no key of the map's kind.
+template <typename M>
+typename M::mapped_type* MapEntry(M& out, std::string_view keyText)
+{
+    if constexpr (std::is_same_v<typename M::key_type, std::string>) {
+        return &PlaceEntry(out, keyText);
+    } else {
+        typename M::key_type key {};
+        if (!ParseKey(keyText, key))
+            return nullptr;
+        return &PlaceEntry(out, key);
+    }
+}
+
+// A part of a value being read (a member, an element, an entry): a record through its own
+// (compiled once) Read, anything else read here, inline.
+template <typename T>
+bool ReadPart(const boost::json::value& v, T& out, ReadContext& ctx)
+{
+    if constexpr (boost::describe::has_describe_members<T>::value)
+        return Read(v, out, ctx);
+    else
+        return ReadValue(v, out, ctx);
+}
+
 inline constexpr size_t NO_MEMBER = SIZE_MAX;
 
 // 4 or 8 bytes as one number, the first byte lowest, at compile time as at run time.
@@ -308,12 +360,7 @@ bool ReadRecord(const boost::json::value& v, T& out, ReadContext& ctx)
                 for (size_t m = MEMBER_TABLE<T>.Find(key); m != NO_MEMBER; m = MEMBER_TABLE<T>.Next(m)) {
                     boost::mp11::mp_with_index<Table::COUNT>(m, [&](auto index) {
                         using Member = boost::mp11::mp_at<typename Table::List, decltype(index)>;
-                        auto& field = out.*Member::pointer;
-                        // A record member goes through its own (compiled once) Read.
-                        if constexpr (boost::describe::has_describe_members<std::remove_cvref_t<decltype(field)>>::value)
-                            ok = Read(entry.value(), field, ctx) && ok;
-                        else
-                            ok = ReadValue(entry.value(), field, ctx) && ok;
+                        ok = ReadPart(entry.value(), out.*Member::pointer, ctx) && ok;
                     });
                 }
             }
@@ -401,7 +448,7 @@ bool ReadValue(const boost::json::value& v, T& out, ReadContext& ctx)
             return true;
         } else if constexpr (IsOptional<T>::value) {
             typename T::value_type inner {};
-            bool ok = Read(v, inner, ctx);
+            bool ok = ReadPart(v, inner, ctx);
             // A value of the wrong kind altogether leaves the member absent; a record
             // with a bad member inside keeps what was read of it.
             if (ok || SameContainerKind<typename T::value_type>(v))
@@ -409,7 +456,7 @@ bool ReadValue(const boost::json::value& v, T& out, ReadContext& ctx)
             return ok;
         } else if constexpr (IsSharedPtr<T>::value) {
             auto inner = std::make_shared<typename T::element_type>();
-            bool ok = Read(v, *inner, ctx);
+            bool ok = ReadPart(v, *inner, ctx);
             if (ok || SameContainerKind<typename T::element_type>(v))
                 out = std::move(inner);
             return ok;
@@ -426,10 +473,10 @@ bool ReadValue(const boost::json::value& v, T& out, ReadContext& ctx)
                 ctx.Push(i);
                 if constexpr (std::is_same_v<typename T::value_type, bool>) { // its elements are no objects
                     bool item = false;
-                    ok = Read(array[i], item, ctx) && ok;
+                    ok = ReadPart(array[i], item, ctx) && ok;
                     out.push_back(item);
                 } else {
-                    ok = Read(array[i], out.emplace_back(), ctx) && ok;
+                    ok = ReadPart(array[i], out.emplace_back(), ctx) && ok;
                 }
                 ctx.Pop();
             }
@@ -443,7 +490,7 @@ bool ReadValue(const boost::json::value& v, T& out, ReadContext& ctx)
             bool ok = true;
             for (size_t i = 0; i < array.size() && i < out.size(); ++i) {
                 ctx.Push(i);
-                ok = Read(array[i], out[i], ctx) && ok;
+                ok = ReadPart(array[i], out[i], ctx) && ok;
                 ctx.Pop();
             }
             return ok;
@@ -455,16 +502,12 @@ bool ReadValue(const boost::json::value& v, T& out, ReadContext& ctx)
                 return ctx.Fail("an object", v);
             bool ok = true;
             for (const auto& entry : v.get_object()) {
-                typename T::key_type key {};
                 std::string_view keyText(entry.key().data(), entry.key().size());
                 ctx.Push(keyText);
-                if (!ParseKey(keyText, key)) {
+                if (auto* item = MapEntry(out, keyText))
+                    ok = ReadPart(entry.value(), *item, ctx) && ok;
+                else
                     ok = ctx.Fail("a key of the map's kind", boost::json::value(entry.key()));
-                } else {
-                    typename T::mapped_type item {};
-                    ok = Read(entry.value(), item, ctx) && ok;
-                    out.insert_or_assign(std::move(key), std::move(item));
-                }
                 ctx.Pop();
             }
             return ok;

@@ -2,13 +2,109 @@
 #include "core/json/Json.h"
 #include "core/logging/ZRLog.h"
 #include "net/transport/ClientPacket.h"
-#include <boost/json/parse.hpp>
+#include <boost/json/parser.hpp>
 #include <zlib.h>
+#include <algorithm>
 #include <climits>
+#include <cstddef>
+#include <memory>
+#include <optional>
 
 namespace ZR::Net {
 
 namespace json = boost::json;
+
+namespace {
+// The memory of a received text's tree, freed at once when the last part of the packet
+// goes, instead of one allocation a node: a short text's tree fits in the arena itself
+// (one allocation in all, small enough for the allocator's fast path), a longer one gets
+// a first block sized from its text and more as it outgrows it.
+class PacketArena final : public json::memory_resource {
+public:
+    // A tree takes three to four and a half times its text; a long text's first block
+    // stays moderate, for the text may turn out malformed early.
+    explicit PacketArena(size_t textSize) : m_next(std::min<size_t>(textSize, 1u << 20) * 4)
+    {
+        if (m_next <= sizeof m_first) {
+            m_at = m_first;
+            m_left = sizeof m_first;
+            m_next = 4096;
+        }
+    }
+    ~PacketArena() override
+    {
+        while (m_head) {
+            Block* next = m_head->next;
+            ::operator delete(m_head);
+            m_head = next;
+        }
+    }
+    PacketArena(const PacketArena&) = delete;
+    PacketArena& operator=(const PacketArena&) = delete;
+
+private:
+    struct alignas(std::max_align_t) Block {
+        Block* next;
+    };
+
+    void* do_allocate(size_t n, size_t align) override
+    {
+        if (void* p = std::align(align, n, m_at, m_left)) {
+            m_at = static_cast<unsigned char*>(p) + n;
+            m_left -= n;
+            return p;
+        }
+        const size_t size = std::max(m_next, n + align);
+        auto* block = static_cast<Block*>(::operator new(sizeof(Block) + size));
+        block->next = m_head;
+        m_head = block;
+        m_at = block + 1;
+        m_left = size;
+        m_next = size * 2;
+        void* p = std::align(align, n, m_at, m_left);
+        m_at = static_cast<unsigned char*>(p) + n;
+        m_left -= n;
+        return p;
+    }
+    void do_deallocate(void*, size_t, size_t) override { }
+    bool do_is_equal(const json::memory_resource& other) const noexcept override { return this == &other; }
+
+    alignas(std::max_align_t) unsigned char m_first[896];
+    Block* m_head { nullptr };
+    void* m_at { nullptr };
+    size_t m_left { 0 };
+    size_t m_next;
+};
+
+// json::parse, with the parser of this thread kept from one text to the next (it keeps
+// its working stack; one grown past a long text's needs is let go).
+json::value ParseText(std::string_view text, boost::system::error_code& ec, json::storage_ptr memory)
+{
+    constexpr size_t KEEP_PARSER_TEXT = 1u << 20;
+    thread_local std::optional<json::parser> parser;
+    if (!parser) {
+        json::parse_options options;
+        options.max_depth = 64;
+        parser.emplace(json::storage_ptr(), options);
+    }
+    struct Done {
+        std::optional<json::parser>& parser;
+        bool drop;
+        ~Done()
+        {
+            if (drop)
+                parser.reset();
+            else
+                parser->reset();
+        }
+    } done { parser, text.size() > KEEP_PARSER_TEXT };
+    parser->reset(std::move(memory));
+    parser->write(text.data(), text.size(), ec);
+    if (ec)
+        return nullptr;
+    return parser->release();
+}
+}
 
 ZRPacket::ZRPacket(int32_t id, int32_t cmd, std::shared_ptr<const json::value> payload, std::string ver)
     : id(id)
@@ -26,12 +122,10 @@ std::optional<ZRPacket> ZRPacket::Decode(std::string_view text, std::string* pro
     };
     if (problem)
         problem->clear();
-    json::parse_options options;
-    options.max_depth = 64;
     boost::system::error_code ec;
     std::shared_ptr<json::value> root;
     try {
-        root = std::make_shared<json::value>(json::parse(json::string_view(text.data(), text.size()), ec, {}, options));
+        root = std::make_shared<json::value>(ParseText(text, ec, json::make_shared_resource<PacketArena>(text.size())));
     } catch (const std::exception& e) { // allocation failures only
         note(std::string("cannot parse: ") + e.what());
         return std::nullopt;

@@ -38,6 +38,8 @@ public:
     int32_t id { 0 };
     int32_t cmd { 0 };
     std::string ver;
+    // An incoming body lives in its packet's own memory, used by one thread; a copy made
+    // with json::value's copy constructor keeps that memory, a record read from it does not.
     std::shared_ptr<const boost::json::value> payload;
     std::optional<ServerPacket::Notice> notice;
     std::optional<ServerPacket::Error> error;

@@ -125,6 +125,11 @@ TEST(JsonRead, RecordMembersByKeyTable)
         { "string-keyed map", R"({"byName":{"food":10,"wood":-4}})", true, [](const Rec& r) {
              EXPECT_EQ(r.byName, (std::map<std::string, int64_t> { { "food", 10 }, { "wood", -4 } }));
          } },
+        { "keys in any order; one met twice keeps the later value", R"({"byId":{"12":"a","3":"b","012":"c","-1":"d"},"byName":{"wood":1,"food":2,"oil":3}})",
+            true, [](const Rec& r) {
+                EXPECT_EQ(r.byId, (std::map<int32_t, std::string> { { -1, "d" }, { 3, "b" }, { 12, "c" } }));
+                EXPECT_EQ(r.byName, (std::map<std::string, int64_t> { { "food", 2 }, { "oil", 3 }, { "wood", 1 } }));
+            } },
         { "empty object is an empty list, empty array an empty map", R"({"list":{},"byName":[]})", true, [](const Rec& r) {
              EXPECT_TRUE(r.list.empty());
              EXPECT_TRUE(r.byName.empty());
