@@ -11,7 +11,7 @@ public:
     virtual ~IAccountProxy() = default;
 
     // Forgets the login token, both kingdom ids, the user id and the bound account ids.
-    virtual void ResetAccountInfo() = 0;
+    virtual void ForgetAccount() = 0;
 
     static std::shared_ptr<IAccountProxy> Instance() { return ZR::MVC::Proxy::FindRegistered<IAccountProxy>(NAME); }
 };

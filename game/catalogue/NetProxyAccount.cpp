@@ -54,8 +54,7 @@ void ShowSwitchAlert(const AccountInfoServerVO& reply, NetCall<AccountInfoServer
 
 void StartAnew(const BindIAccountServerVO&, NetCall<BindIAccountServerVO>&)
 {
-    if (auto account = AccountProxy::Instance())
-        account->ResetAccountInfo();
+    AccountProxy::ResetAccountInfo();
     ZRPrefs::SetNewGameFlag(1);
     NetRTS::RestartGame();
 }

@@ -178,9 +178,11 @@ ZRClient::AllianceCommentPtr CommentOf(const ZRServer::AllianceCommentVO& from)
 
 void CityProxy::SeedAllianceCommentList(const ZRServer::ApiAllianceCommentVo& page)
 {
+    if (!page.comment_list)
+        return;
     std::vector<ZRClient::AllianceCommentPtr> list;
-    list.reserve(page.comment_list.size());
-    for (const auto& comment : page.comment_list)
+    list.reserve(page.comment_list->size());
+    for (const auto& comment : *page.comment_list)
         list.push_back(CommentOf(comment));
     SendNotification(std::make_shared<AllianceCommentNotification>(AllianceCommentNotification::ALLIANCE_COMMENT_LIST, std::move(list), page.commentTotal));
 }

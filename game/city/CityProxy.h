@@ -76,7 +76,7 @@ public:
     bool IsVipJobActive() const override;
 
     // A page of an alliance's board as comment records, then "alliance_comment_list" with
-    // them and the board's total.
+    // them and the board's total; nothing for a reply without its list.
     void SeedAllianceCommentList(const ZRServer::ApiAllianceCommentVo& page);
     // One changed comment, then "alliance_change_comment" with it.
     void SeedAllianceComment(const ZRServer::AllianceCommentVO& comment);

@@ -38,7 +38,9 @@ public:
     static ZR::Net::ZRArgs GameSvrArgs(int32_t SvrID);
     static ZR::Net::ZRArgs StartGameArgs();
 
-    void ResetAccountInfo() override;
+    // Forgets the account on this device; it needs no registered proxy.
+    static void ResetAccountInfo();
+    void ForgetAccount() override { ResetAccountInfo(); }
 
     // The outside sign-in services; only Facebook, Google and WeChat have flows.
     enum class AccountType : int32_t { GAME_CENTER = 1, FACEBOOK = 2, GOOGLE = 3, AMAZON = 4, WECHAT = 5 };

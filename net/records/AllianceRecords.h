@@ -193,9 +193,10 @@ struct AllianceCommentVO : ZRServerVO {
 BOOST_DESCRIBE_STRUCT(AllianceCommentVO, (ZRServerVO),
     (playerid, allianceid, from_allianceid, from_alliance_tag, playername, badge, content, sendtime, inblacklist, id))
 
-// 16040 and 16041: one page of the board and the number of comments on it.
+// 16040 and 16041: one page of the board and the number of comments on it. A reply
+// without its list (a null body too) is no page; an empty list is an empty one.
 struct ApiAllianceCommentVo {
-    std::vector<AllianceCommentVO> comment_list;
+    std::optional<std::vector<AllianceCommentVO>> comment_list;
     int32_t commentTotal { 0 };
 };
 BOOST_DESCRIBE_STRUCT(ApiAllianceCommentVo, (), (comment_list, commentTotal))

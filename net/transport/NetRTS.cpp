@@ -48,7 +48,7 @@ void HideLoadingAlert()
 void ResetAccount()
 {
     if (auto account = IAccountProxy::Instance())
-        account->ResetAccountInfo();
+        account->ForgetAccount();
 }
 
 void OpenSecondBuildingItems()

@@ -131,7 +131,7 @@ struct Frames final : ZR::MVC::Proxy, IZRFrameManager {
 };
 struct Account final : ZR::MVC::Proxy, IAccountProxy {
     explicit Account(Fakes& f) : Proxy(IAccountProxy::NAME), f(f) { }
-    void ResetAccountInfo() override { f.Log("account.reset"); }
+    void ForgetAccount() override { f.Log("account.reset"); }
     Fakes& f;
 };
 struct Items final : ZR::MVC::Proxy, IItemProxy {

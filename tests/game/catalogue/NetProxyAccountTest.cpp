@@ -153,15 +153,30 @@ TEST_F(NetProxyAccountTest, AnUnbindSendsTypeTAndVTheIdOnlySignedAndANullReplySt
     EXPECT_NE(second.at("v"), first.at("v")) << "another id hashed";
 }
 
-TEST_F(NetProxyAccountTest, ANewGameForgetsTheAccountSetsTheFlagThenRestarts)
+// Whether the account model is registered when the new game's reply comes.
+class NetProxyNewGameTest : public NetProxyAccountTest, public ::testing::WithParamInterface<bool> { };
+
+TEST_P(NetProxyNewGameTest, ANewGameForgetsTheAccountSetsTheFlagThenRestarts)
 {
+    if (!GetParam()) {
+        ZR::MVC::Facade::Instance().RemoveProxy(AccountProxy::NAME);
+        ASSERT_FALSE(AccountProxy::Instance());
+    }
+    AccountProxy::LOGIN_TOKEN = "token";
+    ZRGameVO::kid = ZRGameVO::CurrentKid = 2;
     Settings::InitDone = true;
     ASSERT_TRUE(Handled(13508, [&] { net.OnStartNewGame(); }));
     EXPECT_EQ(Sent(Body(13508)).at("mid").as_string(), AccountProxy::MobileID());
     EXPECT_EQ(Stored(), "|||0|");
+    EXPECT_EQ(AccountProxy::LOGIN_TOKEN, "");
+    EXPECT_EQ(ZRGameVO::kid, 0);
+    EXPECT_EQ(ZRGameVO::CurrentKid, 0);
     EXPECT_EQ(ZRPrefs::GetNewGameFlag(), 1);
     EXPECT_FALSE(Settings::InitDone);
 }
+
+INSTANTIATE_TEST_SUITE_P(AccountModel, NetProxyNewGameTest, ::testing::Values(true, false),
+    [](const ::testing::TestParamInfo<bool>& info) { return info.param ? "Registered" : "NotRegistered"; });
 
 }
 }

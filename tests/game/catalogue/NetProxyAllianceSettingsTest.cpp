@@ -49,6 +49,18 @@ TEST_F(NetProxyAllianceSettingsTest, EachRequestSendsItsKeysInOrderAndItsReplySe
             { "alliance_comment_list" } },
         { "add a comment: callback first", 16041, [](auto& t, auto cb) { t.net.OnAddAllianceComment(77, "Welcome", cb, t.Busy()); },
             R"({"allianceid":77,"content":"Welcome"})", { "callback", "alliance_comment_list" } },
+        { "a null comment page is no page: nothing announced", 16040,
+            [this](auto& t, auto) {
+                server.SetReply(16040, "null");
+                t.net.OnGetAllianceCommentList(77, 2, t.Busy());
+            },
+            R"({"allianceid":77,"page":2})", {} },
+        { "a null reply to an added comment still calls back, announces nothing", 16041,
+            [this](auto& t, auto cb) {
+                server.SetReply(16041, "null");
+                t.net.OnAddAllianceComment(77, "Welcome", cb, t.Busy());
+            },
+            R"({"allianceid":77,"content":"Welcome"})", { "callback" } },
         { "change a comment", 16042, [](auto& t, auto) { t.net.OnChangeAllianceComment(77, 601, 1, 2, t.Busy()); },
             R"({"allianceid":77,"number":601,"attr":1,"page":2})", { "alliance_change_comment" } },
         { "mail to all: empty title", 13133, [](auto& t, auto) { t.net.OnSendMessageToAll(77, "Hi all"); },

@@ -107,7 +107,8 @@ TEST_F(CityBoardAndEmbassyTest, ABoardPageBecomesCommentsInOrderWithTheBoardsTot
             std::string(R"({"comment_list":[)") + BLOCKED + "," + PLAIN + R"(],"commentTotal":12})",
             { "alliance_comment_list total 12 | " + blocked + " | " + plain } },
         { "an empty page still announces the total", R"({"comment_list":[],"commentTotal":3})", { "alliance_comment_list total 3" } },
-        { "a page without its list is an empty one", R"({"commentTotal":0})", { "alliance_comment_list total 0" } },
+        { "a reply without its list is no page: nothing is announced", R"({"commentTotal":4})", {} },
+        { "nor with a null list", R"({"comment_list":null,"commentTotal":4})", {} },
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
