@@ -23,6 +23,33 @@ int32_t PlayerProxy::VictoryRate(int64_t won, int64_t lost)
     return won + lost > 0 ? Clamp32(won * 100 / (won + lost)) : 0;
 }
 
+namespace {
+
+// The battle lines both profiles carry under the same names.
+template <typename Source>
+void CopyBattleRecord(ZRServer::ApiPlayerInfoVO& vo, const Source& from)
+{
+    const int64_t won = static_cast<int64_t>(from.attacks_won) + from.defenses_won;
+    const int64_t lost = static_cast<int64_t>(from.attacks_lost) + from.defenses_lost;
+    vo.battles_won = Clamp32(won);
+    vo.battles_lost = Clamp32(lost);
+    vo.attacks_won = from.attacks_won;
+    vo.attacks_lost = from.attacks_lost;
+    vo.defenses_won = from.defenses_won;
+    vo.defenses_lost = from.defenses_lost;
+    vo.victory_rate = PlayerProxy::VictoryRate(won, lost);
+    vo.scout_count = from.scout_count;
+    vo.troops_killed = from.troops_killed;
+    vo.troops_lost = from.troops_lost;
+    vo.traps_detroyed = from.traps_detroyed;
+    vo.traps_lost = from.traps_lost;
+    vo.troops_healed = from.troops_healed;
+    vo.monsters_killed = from.monsters_killed;
+    vo.campsite_atk_level = from.campsite_atk_level;
+}
+
+}
+
 std::shared_ptr<ZRServer::ApiPlayerInfoVO> PlayerProxy::getApiPlayerInfoVO()
 {
     auto& vo = *apivo;
@@ -51,23 +78,7 @@ std::shared_ptr<ZRServer::ApiPlayerInfoVO> PlayerProxy::getApiPlayerInfoVO()
     const auto equip = EquipProxy::Instance();
     vo.EquipmentPower = equip ? equip->equipmentsPower() : 0;
     vo.DragonPower = p.dragonPower;
-    const int64_t won = static_cast<int64_t>(p.attacks_won) + p.defenses_won;
-    const int64_t lost = static_cast<int64_t>(p.attacks_lost) + p.defenses_lost;
-    vo.battles_won = Clamp32(won);
-    vo.battles_lost = Clamp32(lost);
-    vo.attacks_won = p.attacks_won;
-    vo.attacks_lost = p.attacks_lost;
-    vo.defenses_won = p.defenses_won;
-    vo.defenses_lost = p.defenses_lost;
-    vo.victory_rate = VictoryRate(won, lost);
-    vo.scout_count = p.scout_count;
-    vo.troops_killed = p.troops_killed;
-    vo.troops_lost = p.troops_lost;
-    vo.traps_detroyed = p.traps_detroyed;
-    vo.traps_lost = p.traps_lost;
-    vo.troops_healed = p.troops_healed;
-    vo.monsters_killed = p.monsters_killed;
-    vo.campsite_atk_level = p.campsite_atk_level;
+    CopyBattleRecord(vo, p);
     return apivo;
 }
 
@@ -89,23 +100,7 @@ std::shared_ptr<ZRServer::ApiPlayerInfoVO> PlayerProxy::getOtherPlayerInfo(const
     vo.vip = ZR::FormatN0(static_cast<int64_t>(info.vip_level));
     vo.kills = ZR::FormatN0(static_cast<int64_t>(info.troops_killed));
     vo.loyalty = ZR::FormatN0(static_cast<int64_t>(info.clan_point));
-    const int64_t won = static_cast<int64_t>(info.attacks_won) + info.defenses_won;
-    const int64_t lost = static_cast<int64_t>(info.attacks_lost) + info.defenses_lost;
-    vo.battles_won = Clamp32(won);
-    vo.battles_lost = Clamp32(lost);
-    vo.attacks_won = info.attacks_won;
-    vo.attacks_lost = info.attacks_lost;
-    vo.defenses_won = info.defenses_won;
-    vo.defenses_lost = info.defenses_lost;
-    vo.victory_rate = VictoryRate(won, lost);
-    vo.scout_count = info.scout_count;
-    vo.troops_killed = info.troops_killed;
-    vo.troops_lost = info.troops_lost;
-    vo.traps_detroyed = info.traps_detroyed;
-    vo.traps_lost = info.traps_lost;
-    vo.troops_healed = info.troops_healed;
-    vo.monsters_killed = info.monsters_killed;
-    vo.campsite_atk_level = info.campsite_atk_level;
+    CopyBattleRecord(vo, info);
     return apivo;
 }
 
