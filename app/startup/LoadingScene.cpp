@@ -21,6 +21,7 @@
 #include "engine/ui/UIRoot.h"
 #include "engine/ui/UISprite.h"
 #include "ui/alert/Alert.h"
+#include "ui/frame/TemplateParts.h"
 #include <memory>
 #include <string>
 
@@ -30,12 +31,7 @@ using Obj = std::shared_ptr<engine::SceneObject>;
 // Where the built-in sounds are among the resources.
 constexpr std::string_view SOUND_ROOT = "Audio/";
 
-Obj Child(const Obj& parent, const std::string& name, engine::Vector3 at = {})
-{
-    auto o = engine::SceneObject::Create(name, parent);
-    o->SetLocalPosition(at);
-    return o;
-}
+using TemplateParts::Child;
 
 // Made by the first load of the scene only; later loads (soft restarts) find them.
 template <typename T>

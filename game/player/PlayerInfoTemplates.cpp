@@ -23,6 +23,7 @@
 #include "game/war/ThroneTitleIco.h"
 #include "ui/frame/ContentID.h"
 #include "ui/frame/FrameTemplates.h"
+#include "ui/frame/TemplateParts.h"
 #include "ui/list/ZRListViewShadow.h"
 #include <array>
 #include <string_view>
@@ -31,6 +32,9 @@ using engine::SceneObject;
 using Obj = std::shared_ptr<SceneObject>;
 
 namespace {
+using TemplateParts::Child;
+using TemplateParts::Label;
+using TemplateParts::Picture;
 
 // Contents these dialogs open whose features come later: an empty page each.
 constexpr std::array<std::string_view, 9> EMPTY_CONTENTS { ContentID::SKILL_NAVIGATION_CONTENT, ContentID::PLAYER_EQUIP_LIST_CONTENT,
@@ -42,28 +46,6 @@ public:
     std::string_view TypeName() const override { return "EmptyContent"; }
     bool WantsUpdate() const override { return false; }
 };
-
-Obj Child(const Obj& parent, const std::string& name, engine::Vector3 at = {})
-{
-    auto o = SceneObject::Create(name, parent);
-    o->SetLocalPosition(at);
-    return o;
-}
-
-std::shared_ptr<engine::UILabel> Label(const Obj& parent, const std::string& name, engine::Vector3 at = {})
-{
-    auto label = Child(parent, name, at)->AddComponent<engine::UILabel>();
-    label->SetFontSize(24);
-    label->SetOverflow(engine::UILabel::Overflow::ResizeFreely);
-    return label;
-}
-
-std::shared_ptr<engine::UITexture> Picture(const Obj& parent, const std::string& name, engine::Vector3 at, int size)
-{
-    auto picture = Child(parent, name, at)->AddComponent<engine::UITexture>();
-    picture->SetDimensions(size, size);
-    return picture;
-}
 
 // A button calling method on target.
 Obj Button(const Obj& parent, const std::string& name, engine::Vector3 at, const std::shared_ptr<engine::Component>& target, const std::string& method)

@@ -13,37 +13,19 @@
 #include "game/player/PlayerLevelupView.h"
 #include "ui/frame/ContentID.h"
 #include "ui/frame/FrameTemplates.h"
+#include "ui/frame/TemplateParts.h"
 
 using engine::SceneObject;
 using Obj = std::shared_ptr<SceneObject>;
 
 namespace {
+using TemplateParts::Child;
+using TemplateParts::Label;
+using TemplateParts::Picture;
 
 // Where the HUD's panel waits while hidden; it slides to the HUD's centre.
 constexpr engine::Vector3 HUD_HIDDEN_AT { 0, 800, 0 };
 constexpr float SLIDE_SECONDS = 0.3f;
-
-Obj Child(const Obj& parent, const std::string& name, engine::Vector3 at = {})
-{
-    auto o = SceneObject::Create(name, parent);
-    o->SetLocalPosition(at);
-    return o;
-}
-
-std::shared_ptr<engine::UILabel> Label(const Obj& parent, const std::string& name, engine::Vector3 at)
-{
-    auto label = Child(parent, name, at)->AddComponent<engine::UILabel>();
-    label->SetFontSize(24);
-    label->SetOverflow(engine::UILabel::Overflow::ResizeFreely);
-    return label;
-}
-
-std::shared_ptr<engine::UITexture> Picture(const Obj& parent, const std::string& name, engine::Vector3 at, int size)
-{
-    auto picture = Child(parent, name, at)->AddComponent<engine::UITexture>();
-    picture->SetDimensions(size, size);
-    return picture;
-}
 
 // One reward cell: its fields are set before it wakes.
 Obj BuildCell(const Obj& parent)

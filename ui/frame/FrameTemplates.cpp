@@ -1,4 +1,5 @@
 #include "ui/frame/FrameTemplates.h"
+#include "ui/frame/TemplateParts.h"
 #include "content/resources/PrefabLib.h"
 #include "core/mvc/__RegisterMediator.h"
 #include "engine/Resources.h"
@@ -24,20 +25,8 @@ using engine::SceneObject;
 using Obj = std::shared_ptr<SceneObject>;
 
 namespace {
-Obj Child(const Obj& parent, const std::string& name, engine::Vector3 at = {})
-{
-    auto o = SceneObject::Create(name, parent);
-    o->SetLocalPosition(at);
-    return o;
-}
-
-std::shared_ptr<engine::UILabel> Label(const Obj& parent, const std::string& name, engine::Vector3 at = {})
-{
-    auto label = Child(parent, name, at)->AddComponent<engine::UILabel>();
-    label->SetFontSize(24);
-    label->SetOverflow(engine::UILabel::Overflow::ResizeFreely);
-    return label;
-}
+using TemplateParts::Child;
+using TemplateParts::Label;
 
 std::shared_ptr<engine::UIButton> Button(const Obj& parent, const std::string& name, engine::Vector3 at, int width, int height)
 {

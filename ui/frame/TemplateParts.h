@@ -1,0 +1,21 @@
+#pragma once
+#include "engine/SceneObject.h"
+#include "engine/ui/UILabel.h"
+#include "engine/ui/UITexture.h"
+#include <memory>
+#include <string>
+
+// The small pieces every built-in template is made of, so that each feature's template
+// source states only its own layout.
+namespace TemplateParts {
+
+using Obj = std::shared_ptr<engine::SceneObject>;
+
+// An empty child at a local position.
+Obj Child(const Obj& parent, const std::string& name, engine::Vector3 at = {});
+// A label in the templates' common font size that grows with its text.
+std::shared_ptr<engine::UILabel> Label(const Obj& parent, const std::string& name, engine::Vector3 at = {});
+// A square picture of the given side.
+std::shared_ptr<engine::UITexture> Picture(const Obj& parent, const std::string& name, engine::Vector3 at, int size);
+
+} // namespace TemplateParts
