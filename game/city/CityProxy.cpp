@@ -4,8 +4,10 @@
 #include "core/mvc/DefaultNotication.h"
 #include "core/records/ZRGameVO.h"
 #include "core/utils/IdText.h"
+#include "core/utils/TruncateToInt.h"
 #include "game/alliance/AllianceCommentNotification.h"
 #include "game/alliance/EmbassyNotification.h"
+#include "game/city/WorkerNotication.h"
 #include "game/player/PlayerProxy.h"
 #include "game/property/PropertyProxy.h"
 #include "net/records/AllianceRecords.h"
@@ -112,11 +114,20 @@ void CityProxy::SeedWorker(const ZRServer::ApiJobVO& job, bool)
     if (job.alliance_id > 0 && job.alliance_id != allianceId)
         return;
     auto worker = City.FindWorker(job.id, job.type);
-    if (!worker)
-        worker = City.workers.emplace_back(std::make_shared<ZRClient::Worker>());
+    if (!worker) {
+        worker = std::make_shared<ZRClient::Worker>();
+        City.AddWorker(worker);
+    }
     worker->Seed(job);
     if (worker->isPayBuildingWorker())
-        DefaultNotication::Send(WORKER_PAY);
+        SendNotification(std::make_shared<WorkerNotication>(WorkerNotication::WORKER_PAY, worker));
+}
+
+int32_t CityProxy::getBuildingFreeTime()
+{
+    constexpr float BASE = 300;
+    auto properties = PropertyProxy::Instance();
+    return ZR::TruncateToInt(properties ? properties->GetProperty1(PropertyConstants::BUILDING_FREESPEED, BASE) : BASE);
 }
 
 int32_t CityProxy::getTotalCityTroop() const

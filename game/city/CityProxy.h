@@ -51,10 +51,15 @@ public:
     // Updates or adds the building of that id, removes it at status -1; then
     // "UpdateBuildingNotication".
     void SeedBuilding(const ZRServer::ApiBuildingVO& building, bool fromCollect);
+    // One job at a time, through SeedWorker.
     void SeedWorkers(const std::vector<ZRServer::ApiJobVO>& list);
     // Updates or adds the job of that id and type; jobs of another player or of another
-    // alliance are not the city's. A job of the paid building queue sends "worker_pay".
+    // alliance are not the city's. A job of the paid building queue then sends
+    // "worker_pay" with its record. notify is not read.
     void SeedWorker(const ZRServer::ApiJobVO& job, bool notify);
+    // Seconds left at or under which a building job finishes free: 300 and the bonuses
+    // of BUILDING_FREESPEED.
+    static int32_t getBuildingFreeTime();
 
     int32_t getTotalCityTroop() const;
     // The first held equipment crafting job; null when none.

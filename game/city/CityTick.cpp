@@ -1,14 +1,9 @@
 #include "game/city/CityProxy.h"
 #include "core/mvc/DefaultNotication.h"
 #include "core/mvc/Facade.h"
-#include "core/time/Settings.h"
 #include "game/city/WorkerNotication.h"
 #include "net/records/ServerResponseVO.h"
 #include <memory>
-
-namespace {
-constexpr std::string_view REACH_END_TIME = "reachendtime";
-}
 
 void CityProxy::CheckResources()
 {
@@ -28,12 +23,13 @@ void CityProxy::CheckWorkers()
             continue;
         if (worker->previousStatus() == WorkerStatus::BUSY && worker->status() == WorkerStatus::IDLE) {
             facade.SendNotification(std::make_shared<WorkerNotication>(WorkerNotication::WORKER_FINISH, worker));
-            worker->setStatus(WorkerStatus::IDLE);
+            // Also makes the previous status IDLE: the end is told once.
+            worker->Idle();
         }
         if (!worker->isBusy())
             continue;
-        if (Settings::ServerTime() > worker->end_time)
-            facade.SendNotification(std::make_shared<WorkerNotication>(REACH_END_TIME, worker));
+        if (worker->ReachEndTime())
+            facade.SendNotification(std::make_shared<WorkerNotication>(WorkerNotication::WORKER_REACH_ENDTIME, worker));
         else if (!doingSent) {
             doingSent = true;
             DefaultNotication::Send(DefaultNotication::WORKER_DOING);

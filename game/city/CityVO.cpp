@@ -2,6 +2,7 @@
 #include "content/tables/BuildingConstants.h"
 #include "net/records/CityRecords.h"
 #include <algorithm>
+#include <utility>
 
 namespace ZRClient {
 
@@ -30,6 +31,31 @@ WorkerPtr CityVO::FindWorker(int64_t workerId, WorkerType type) const
 {
     const auto it = std::find_if(workers.begin(), workers.end(), [&](const WorkerPtr& w) { return w->id == workerId && w->type == type; });
     return it != workers.end() ? *it : nullptr;
+}
+
+void CityVO::AddWorker(WorkerPtr worker)
+{
+    if (worker)
+        workers.push_back(std::move(worker));
+}
+
+void CityVO::RemoveWorker(const WorkerPtr& worker)
+{
+    const auto it = std::find(workers.begin(), workers.end(), worker);
+    if (it != workers.end())
+        workers.erase(it);
+}
+
+BuildingPtr CityVO::FindBuildingBySlot(int32_t slot) const
+{
+    const auto it = std::find_if(buildings.begin(), buildings.end(), [&](const BuildingPtr& b) { return b->slot == slot; });
+    return it != buildings.end() ? *it : nullptr;
+}
+
+void CityVO::AddBuildings(BuildingPtr building)
+{
+    if (building)
+        buildings.push_back(std::move(building));
 }
 
 BuildingPtr CityVO::FindBuildingById(int64_t buildingId) const

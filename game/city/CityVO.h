@@ -31,6 +31,10 @@ struct CityVO : ZRClientVO {
     // The held job with that id and type; null when none.
     WorkerPtr FindWorker(int64_t id, WorkerType type) const;
     WorkerPtr FindWorker(int64_t id, int32_t type) const { return FindWorker(id, static_cast<WorkerType>(type)); }
+    // Appends; the list keeps the order of arrival.
+    void AddWorker(WorkerPtr worker);
+    // Drops that record (the same object), if held.
+    void RemoveWorker(const WorkerPtr& worker);
     // The building with that id; null when none.
     BuildingPtr FindBuildingById(int64_t id) const;
     BuildingPtr FindBuilding(int64_t id) const { return FindBuildingById(id); }
@@ -38,6 +42,10 @@ struct CityVO : ZRClientVO {
     BuildingPtr FindCollegeBuilding() const;
     // Whether the city has a building of that type.
     bool FindBuildingByType(int32_t typeId) const;
+    // The first building standing on that slot; null when the slot is empty.
+    BuildingPtr FindBuildingBySlot(int32_t slot) const;
+    // Appends a building record (the castle and the per-kind lookups read the one list).
+    void AddBuildings(BuildingPtr building);
     // The castle; null before the buildings are seeded.
     BuildingPtr getCastleBuilding() const;
 };

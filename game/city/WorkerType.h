@@ -3,7 +3,8 @@
 #include <cstdint>
 
 // The kinds of timed jobs. On the wire a job's type is its number; where a request sends
-// it as a type (13014) the JSON writer puts the member's name.
+// it as a type (13014) the JSON writer puts the member's name. The two item-buff bounds
+// are no job kinds and stay out of the description, so 101 and 114 are named by their jobs.
 enum class WorkerType : int32_t {
     BUILDING = 10,
     RESEARCH = 20,
@@ -20,6 +21,8 @@ enum class WorkerType : int32_t {
     PERSONAL_QUEST = 81,
     VIP_QUEST = 82,
     EQUIPMENT = 90,
+    ALLIANCE_RESEARCH = 202,
+    DRAGON_STAGE = 303,
     PEACE_SHIELD = 101,
     GATHERER = 102,
     MARCH_SIZE = 103,
@@ -38,15 +41,15 @@ enum class WorkerType : int32_t {
     SKIN_BUFF = 116,
     DRAGON_BUFF_1 = 117,
     DRAGON_BUFF_2 = 118,
-    DRAGON_BUFF_3 = 120,
+    DRAGON_BUFF_3 = 120, // no job has 119
     DRAGON_BUFF_4 = 121,
-    ALLIANCE_RESEARCH = 202,
-    DRAGON_STAGE = 303,
+    ITEM_BUFF_MIN = 101,
+    ITEM_BUFF_MAX = 114,
 };
 BOOST_DESCRIBE_ENUM(WorkerType, BUILDING, RESEARCH, MARCH, BARRACKS, RANGE, STABLES, CHAIOT, TRAP, HOSPITAL, CASTLE_FIRE, VIP, ALLIANCE_QUEST,
-    PERSONAL_QUEST, VIP_QUEST, EQUIPMENT, PEACE_SHIELD, GATHERER, MARCH_SIZE, ATTACK, DEFENSE, UPKEEP_REDUCTION, ANTI_SCOUT, FAKE_ARMY,
-    MONSTER_ATTACK, HERO_XP, WOOD, FOOD, STONE, ORE, TITLE_BUFF, SKIN_BUFF, DRAGON_BUFF_1, DRAGON_BUFF_2, DRAGON_BUFF_3, DRAGON_BUFF_4,
-    ALLIANCE_RESEARCH, DRAGON_STAGE)
+    PERSONAL_QUEST, VIP_QUEST, EQUIPMENT, ALLIANCE_RESEARCH, DRAGON_STAGE, PEACE_SHIELD, GATHERER, MARCH_SIZE, ATTACK, DEFENSE, UPKEEP_REDUCTION,
+    ANTI_SCOUT, FAKE_ARMY, MONSTER_ATTACK, HERO_XP, WOOD, FOOD, STONE, ORE, TITLE_BUFF, SKIN_BUFF, DRAGON_BUFF_1, DRAGON_BUFF_2, DRAGON_BUFF_3,
+    DRAGON_BUFF_4)
 
 // FIRE and WAIT are stored as sent; only IDLE and BUSY mean something to the client.
 enum class WorkerStatus : int32_t { FIRE = -1, IDLE = 0, BUSY = 1, WAIT = 2 };

@@ -1,4 +1,5 @@
 #pragma once
+#include <boost/describe/class.hpp>
 #include <cstdint>
 
 namespace ZRClient {
@@ -8,5 +9,6 @@ struct ResearchWorker {
     int32_t t_id { 0 };
     int32_t to_level { 0 };
 };
+BOOST_DESCRIBE_STRUCT(ResearchWorker, (), (t_id, to_level))
 
 }

@@ -1,4 +1,5 @@
 #pragma once
+#include <boost/describe/class.hpp>
 #include <cstdint>
 
 namespace ZRClient {
@@ -8,5 +9,6 @@ struct TroopWorker {
     int32_t t_type { 0 };
     int32_t t_count { 0 };
 };
+BOOST_DESCRIBE_STRUCT(TroopWorker, (), (t_type, t_count))
 
 }

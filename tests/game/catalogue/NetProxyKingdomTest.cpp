@@ -123,7 +123,8 @@ public:
     {
         for (const auto& w : city->City.workers)
             if (w->id == 5401)
-                return w->uid() + " dragon " + std::to_string(w->dragon_type) + " L" + std::to_string(w->dragon_level);
+                return w->uid() + " dragon " + std::to_string(w->marchWorker ? w->marchWorker->dragon_type : -1) + " L"
+                    + std::to_string(w->marchWorker ? w->marchWorker->dragon_level : 0);
         return "no march";
     }
     std::string State() const

@@ -1,10 +1,12 @@
 // The city model as the catalogue's replies seed it: jobs, buildings, the city record and
 // its troops.
 #include "core/mvc/DefaultNotication.h"
+#include "core/mvc/Mediator.h"
 #include "core/records/ZRGameVO.h"
 #include "core/time/Settings.h"
 #include "engine/Application.h"
 #include "game/city/CityProxy.h"
+#include "game/city/WorkerNotication.h"
 #include "game/player/PlayerProxy.h"
 #include "net/records/CityRecords.h"
 #include "tests/game/GameFakes.h"
@@ -100,6 +102,42 @@ TEST_F(CityProxyTest, AJobIsTheCitysUnlessItIsAnotherPlayersOrAnotherAlliancesAn
     EXPECT_EQ(city->City.FindWorker(5, WorkerType::BARRACKS), city->City.workers[1]);
     EXPECT_EQ(city->City.FindWorker(5, WorkerType::TRAP), nullptr);
     EXPECT_EQ(city->GetTrainWorkers(), std::vector<ZRClient::WorkerPtr> { city->City.workers[1] });
+}
+
+TEST_F(CityProxyTest, AJobOfThePaidBuildingQueueIsAnnouncedWithItsRecord)
+{
+    struct PayWatch final : ZR::MVC::Mediator {
+        PayWatch() : Mediator("PayWatch") { }
+        ZR::MVC::NotificationInterests ListNotificationInterests() override
+        {
+            return { { "worker_pay", [this](const ZR::MVC::NotificationPtr& n) {
+                          auto w = std::dynamic_pointer_cast<WorkerNotication>(n);
+                          carried.push_back(w ? w->worker : nullptr);
+                      } } };
+        }
+        std::vector<ZRClient::WorkerPtr> carried;
+    };
+    auto watch = std::make_shared<PayWatch>();
+    ZR::MVC::Facade::Instance().RegisterMediator(watch);
+    struct Case {
+        const char* name;
+        ZRServer::ApiJobVO job;
+        bool announced;
+    };
+    const Case cases[] = {
+        { "the second queue", Job(1001, 0, 5, 10, 1), true },
+        { "a later channel too", Job(1001, -3, 6, 10, 2), true },
+        { "the free queue", Job(1001, 0, 7, 10, 0), false },
+        { "a research job on a channel", Job(1001, 0, 8, 20, 1), false },
+        { "another player's second queue", Job(1002, 0, 9, 10, 1), false },
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        watch->carried.clear();
+        city->SeedWorker(c.job, true);
+        const auto held = city->City.FindWorker(c.job.id, c.job.type);
+        EXPECT_EQ(watch->carried, c.announced ? std::vector<ZRClient::WorkerPtr> { held } : std::vector<ZRClient::WorkerPtr> {});
+    }
 }
 
 TEST_F(CityProxyTest, AJobReadsItsPayloadAndKeepsItsFirstDuration)

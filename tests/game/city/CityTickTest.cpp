@@ -98,3 +98,37 @@ TEST_F(CityTickTest, PushedCityStatesReplaceTheOldOnes)
     EXPECT_EQ(city->City.filtered_states, (std::vector<int32_t> { 3 }));
     EXPECT_EQ(watch->lines, (std::vector<std::string> { "cityStateUpdate" }));
 }
+
+TEST_F(CityTickTest, AFinishedJobIsToldOnceAndIdledAndOnlyABusyJobWithAnEndIsOverdue)
+{
+    // Over two checks: the first tells each change, the second only what still runs.
+    ZRServer::ApiJobVO craft;
+    craft.id = 7;
+    craft.type = 90;
+    craft.status = 1;
+    craft.start_time = NOW - 100;
+    craft.end_time = NOW + 10;
+    craft.content = { { "equip_type", 3 } };
+    city->SeedWorker(craft, false);
+    craft.status = 0;
+    craft.content.clear();
+    city->SeedWorker(craft, false); // the server says it has ended
+    Job(8, 1, 0);                   // busy without an end: running, never overdue
+    Job(9, 2, NOW - 5);             // waiting: nothing
+    Job(10, 1, NOW + 30);           // busy too: still one "worker_doing"
+    watch->lines.clear();
+    city->CheckWorkers();
+    EXPECT_EQ(watch->lines, (std::vector<std::string> { "finishworker 7", "worker_doing" }));
+    const auto idled = city->City.FindWorker(7, WorkerType::EQUIPMENT);
+    ASSERT_TRUE(idled);
+    EXPECT_EQ(idled->end_time, 0);
+    EXPECT_EQ(idled->start_time, 0);
+    EXPECT_EQ(idled->previousStatus(), WorkerStatus::IDLE);
+    ASSERT_TRUE(idled->equipWorker) << "the equipment views read it after the end";
+    EXPECT_EQ(idled->equipWorker->equip_type, 3);
+
+    watch->lines.clear();
+    app.GetClock().AdvanceReal(40); // job 10 is now past its end
+    city->CheckWorkers();
+    EXPECT_EQ(watch->lines, (std::vector<std::string> { "worker_doing", "reachendtime 10" }));
+}

@@ -22,7 +22,11 @@ std::shared_ptr<ZRClient::Worker> BuildingJob()
     job->id = 5001;
     job->type = WorkerType::BUILDING;
     job->sub_type = 1;
-    job->buildingWorker = std::make_shared<ZRClient::BuildingWorker>(ZRClient::BuildingWorker { 3, 1016, 1, 2 });
+    job->buildingWorker = std::make_shared<ZRClient::BuildingWorker>();
+    job->buildingWorker->b_id = 3;
+    job->buildingWorker->b_type = 1016;
+    job->buildingWorker->to_level = 1;
+    job->buildingWorker->slot = 2;
     return job;
 }
 

@@ -1,0 +1,22 @@
+#include "game/city/BuildingWorker.h"
+#include "net/records/CityRecords.h"
+#include <memory>
+
+namespace ZRClient {
+
+BuildingPtr BuildingWorker::Building() const
+{
+    if (!cachedBuilding) {
+        ZRServer::ApiBuildingVO standing;
+        standing.building_id = b_id;
+        standing.type_id = b_type;
+        standing.level = to_level - 1;
+        standing.slot = slot;
+        auto building = std::make_shared<BuildingVO>();
+        building->Seed(standing, false);
+        cachedBuilding = std::move(building);
+    }
+    return cachedBuilding;
+}
+
+}
