@@ -11,6 +11,7 @@
 #include "core/services/Service.h"
 #include "engine/Resources.h"
 #include "game/events/EventServices.h"
+#include "game/items/ItemDialogTemplates.h"
 #include "game/items/ItemServices.h"
 #include "game/player/GameSupportManager.h"
 #include "game/player/PlayerInfoTemplates.h"
@@ -41,6 +42,7 @@ void RegisterPrefabLib()
     FrameTemplates::AddTo(*lib);
     PlayerTemplates::AddTo(*lib);
     PlayerInfoTemplates::AddTo(*lib);
+    ItemDialogTemplates::AddTo(*lib);
     engine::Resources::Register<PrefabLib>(path, lib);
 }
 }
@@ -62,6 +64,7 @@ void InstallAppServices()
     FrameTemplates::Register();
     PlayerTemplates::Register();
     PlayerInfoTemplates::Register();
+    ItemDialogTemplates::Register();
     FontTemplate::Register();
     RegisterPrefabLib();
 }

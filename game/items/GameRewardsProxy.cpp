@@ -3,6 +3,7 @@
 #include "game/equip/EquipProxy.h"
 #include "core/utils/IdText.h"
 #include "game/items/ItemProxy.h"
+#include "game/items/ObtainViewVO.h"
 #include "game/player/PlayerProxy.h"
 #include "ui/frame/ContentID.h"
 #include "ui/frame/WindowID.h"
@@ -54,8 +55,8 @@ void GameRewardsProxy::NotifyChestObtainView(const ZRServer::ApiReceiveRewardsVO
     auto frames = ZRFrameManager::Instance();
     if (!items || !frames)
         return;
-    frames->Show(std::string(WindowID::OBTAIN_DIALOG), std::string(ContentID::OBTAIN_CONTENT), items->ItemsDValue(*rewards.inventory, false),
-        std::string(WindowStyle::TRANSFORM_WINDOW));
+    auto vo = std::make_shared<ZRView::ObtainViewVO>(items->ItemsDValue(*rewards.inventory, false), true, true, true, nullptr, nullptr, "", "");
+    frames->Show(std::string(WindowID::OBTAIN_DIALOG), std::string(ContentID::OBTAIN_CONTENT), std::move(vo), std::string(WindowStyle::TRANSFORM_WINDOW));
 }
 
 void GameRewardsProxy::NotifyBreakObtainView(const ZRServer::ApiReceiveRewardsVO& rewards) { NotifyChestObtainView(rewards); }

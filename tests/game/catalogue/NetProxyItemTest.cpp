@@ -1,5 +1,6 @@
 // Item use, buying and the peddler's shop through the devserver.
 #include "tests/game/catalogue/CatalogueFixture.h"
+#include "game/items/ObtainViewVO.h"
 #include "net/records/ItemRecords.h"
 
 namespace cataloguetest {
@@ -97,10 +98,10 @@ TEST_F(NetProxyItemTest, SwordsLeftOutLeaveTheSmallGameAloneAndTheChestListsOnly
     ASSERT_TRUE(Handled(13041, [&] { net.OnUseItem(4001, 1); }));
     EXPECT_EQ(journal->lines, (Lines { "show obtain_dialog obtain_content transformwindow", "player_item_change 4001=1", "player_item_change 4002=3" }));
     EXPECT_EQ(smallGame->swords, 7);
-    const auto* gains = std::any_cast<std::vector<ItemPtr>>(&journal->lastShown);
-    ASSERT_NE(gains, nullptr);
+    const auto* dialog = std::any_cast<ObtainViewPtr>(&journal->lastShown);
+    ASSERT_TRUE(dialog && *dialog);
     std::vector<std::pair<int32_t, int32_t>> listed;
-    for (const auto& item : *gains)
+    for (const auto& item : (*dialog)->items)
         listed.emplace_back(item->id(), item->count);
     EXPECT_EQ(listed, (std::vector<std::pair<int32_t, int32_t>> { { 4001, 1 }, { 4002, 2 } })) << "over the counts held before";
 }

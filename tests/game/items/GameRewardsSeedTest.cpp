@@ -1,6 +1,8 @@
 // The reward block applied whole, and the chest's obtain dialog.
 #include "content/GDSManager.h"
 #include "content/tables/GDS.h"
+#include "game/alliance/AllianceProxy.h"
+#include "game/equip/EquipProxy.h"
 #include "game/items/GameRewardsProxy.h"
 #include "game/items/ItemProxy.h"
 #include "game/player/PlayerProxy.h"
@@ -62,6 +64,45 @@ TEST_F(GameRewardsSeedTest, TheChestDialogOpensOnlyForABlockWithItems)
     rewards->NotifyChestObtainView(block);
     EXPECT_EQ(names->seen, (std::vector<std::string> { std::string(ShowFrameNotication::NAME) }));
     EXPECT_EQ(items->getPlayerItemCount(4001), 0) << "the dialog applies nothing";
+}
+
+// The announcements of a block, in the order they come.
+struct Announcements final : ZR::MVC::Mediator {
+    Announcements() : Mediator("RewardAnnouncements") { }
+    ZR::MVC::NotificationInterests ListNotificationInterests() override
+    {
+        ZR::MVC::NotificationInterests interests;
+        for (const char* name : { "player_item_change", "player_equip_change", "resource_change", "player_status_change", "update_alliance_info" })
+            interests.push_back({ name, [this](const ZR::MVC::NotificationPtr& n) { seen.emplace_back(n->Name()); } });
+        return interests;
+    }
+    std::vector<std::string> seen;
+};
+
+TEST_F(GameRewardsSeedTest, AFullBlockSeedsItemsEquipmentResourcesConfigurationThenAlliance)
+{
+    auto& facade = ZR::MVC::Facade::Instance();
+    facade.RegisterProxy(std::make_shared<EquipProxy>());
+    facade.RegisterProxy(std::make_shared<AllianceProxy>());
+    auto heard = std::make_shared<Announcements>();
+    facade.RegisterMediator(heard);
+
+    ZRServer::ApiReceiveRewardsVO block;
+    block.alliance = std::make_shared<ZRServer::AllianceInfoVO>();
+    block.player_config = std::make_shared<ZRServer::ApiPlayerConfig>();
+    block.player_resource = std::make_shared<ZRServer::ApiResourceVO>();
+    block.equip_list = std::vector<ZRServer::PlayerEqupment>(1);
+    block.inventory = { { "4001", 1 } };
+    rewards->SeedRewards(block);
+    EXPECT_EQ(heard->seen,
+        (std::vector<std::string> { "player_item_change", "player_equip_change", "resource_change", "player_status_change", "update_alliance_info" }));
+
+    // A block of resources alone touches nothing else.
+    heard->seen.clear();
+    ZRServer::ApiReceiveRewardsVO resources;
+    resources.player_resource = std::make_shared<ZRServer::ApiResourceVO>();
+    rewards->SeedRewards(resources);
+    EXPECT_EQ(heard->seen, (std::vector<std::string> { "resource_change" }));
 }
 
 }

@@ -1,0 +1,178 @@
+#include "game/items/ObtainView.h"
+#include "core/logging/ZRLog.h"
+#include "core/mvc/RegisterAttribute.h"
+#include "core/utils/ExtraMethods.h"
+#include "engine/tween/TweenScale.h"
+#include "engine/ui/UIButton.h"
+#include "engine/ui/UILabel.h"
+#include "engine/ui/UISprite.h"
+#include "game/items/ItemProxy.h"
+#include "game/items/ObtainItem.h"
+#include "ui/frame/ZRWindow.h"
+#include "ui/list/ZRListView.h"
+
+namespace {
+
+const bool registered = ZR::MVC::RegisterAttribute::Register<ObtainView, ObtainViewMediator>();
+
+void SetShown(engine::SceneObject* object, bool on)
+{
+    if (object)
+        object->SetActive(on);
+}
+
+}
+
+const engine::MethodTable& ObtainView::Methods() const
+{
+    static const engine::MethodTable t = engine::MethodTable::Of<ObtainView>(ZRContent::Methods(),
+        { { "OnFinish", &ObtainView::OnFinish }, { "OnConfirm", &ObtainView::OnConfirm }, { "OnClose", &ObtainView::OnClose } });
+    return t;
+}
+
+void ObtainView::Awake()
+{
+    (void)registered;
+    auto list = listView.Get();
+    if (!list)
+        return;
+    list->Init();
+    std::weak_ptr<ObtainView> weak = std::static_pointer_cast<ObtainView>(shared_from_this());
+    list->numOfRows = [weak](ZRListView& l) {
+        auto view = weak.lock();
+        return view ? view->GetTotalNum(l) : 0;
+    };
+    list->itemForRowAtIndexPath = [weak](ZRListView& l, int index) -> std::shared_ptr<IListItem> {
+        auto view = weak.lock();
+        return view ? view->ItemForRowAtIndexPath(l, index) : nullptr;
+    };
+}
+
+void ObtainView::InitUI(const ObtainViewPtr& data)
+{
+    vo = data;
+    if (!vo) {
+        ZRLog::PrintfWarning("ObtainView: no dialog record to show");
+        return;
+    }
+    if (auto label = lblTitle.Get()) {
+        label->SetText(vo->title);
+        if (auto bg = spTitleBG.Get())
+            bg->SetWidth(label->Width() + TITLE_BG_PADDING);
+    }
+    if (auto label = lblConfirm.Get())
+        label->SetText(vo->btnLabel);
+    if (auto button = btnConfirm.Get())
+        SetShown(button->Object(), vo->displayButton);
+    SetShown(effect.Get().get(), vo->hasEffect);
+    SetShown(Object(), true);
+
+    auto list = listView.Get();
+    const bool jackpot = !vo->items.empty() && vo->items.front() && vo->items.front()->id() == ItemProxy::ID_JACKPOT;
+    SetShown(list ? list->Object() : nullptr, !jackpot);
+    SetShown(goJackpot.Get().get(), jackpot);
+    if (jackpot) {
+        if (auto label = lblJackpotValue.Get())
+            label->SetText(ExtraMethods::FormatWithComma(vo->items.front()->count));
+    } else if (list) {
+        list->ReloadData();
+    }
+    if (vo->playAnim)
+        PlayAnimation();
+}
+
+int ObtainView::GetTotalNum(ZRListView&) const { return vo ? static_cast<int>(vo->items.size()) : 0; }
+
+std::shared_ptr<IListItem> ObtainView::ItemForRowAtIndexPath(ZRListView& list, int index)
+{
+    if (!vo || index < 0 || static_cast<size_t>(index) >= vo->items.size())
+        return nullptr;
+    auto row = std::dynamic_pointer_cast<ObtainItem>(list.DequeueReusableItem(std::string(ObtainItem::TYPE_NAME)));
+    if (!row) {
+        if (auto tmpl = itemTemplate.Get())
+            row = list.CreateNewItem(tmpl);
+        // The template waits hidden in the page; its copies show.
+        if (row)
+            row->SetVisible(true);
+    }
+    if (row)
+        row->SetData(vo->items[static_cast<size_t>(index)], index);
+    return row;
+}
+
+void ObtainView::PlayAnimation()
+{
+    auto w = window.Get();
+    auto object = w ? w->ObjectPtr() : nullptr;
+    if (!object)
+        return;
+    // A dialog shown again while open grows in again before it may close.
+    isReverse = false;
+    auto tween = engine::TweenScale::Begin(object, ANIMATION_SECONDS, { 1, 1, 1 });
+    if (!tween)
+        return;
+    tween->From = { OPEN_SCALE, OPEN_SCALE, OPEN_SCALE };
+    tween->ResetToBeginning();
+    tween->AddOnFinished(std::static_pointer_cast<engine::Component>(shared_from_this()), "OnFinish");
+    m_tween = tween;
+}
+
+void ObtainView::OnFinish()
+{
+    if (!isReverse)
+        isReverse = true;
+    else
+        Dispose();
+}
+
+void ObtainView::Dispose()
+{
+    if (auto tween = m_tween.Get())
+        engine::SceneObject::Destroy(std::static_pointer_cast<engine::Component>(tween));
+    m_tween.Reset();
+    CloseWindow();
+}
+
+void ObtainView::OnClose()
+{
+    if (!vo || !vo->playAnim) {
+        CloseWindow();
+        return;
+    }
+    if (!isReverse)
+        return;
+    if (auto tween = m_tween.Get())
+        tween->PlayReverse();
+    else
+        CloseWindow();
+}
+
+void ObtainView::OnConfirm()
+{
+    // Held: the callback may drop the last other reference to the record.
+    if (auto keep = vo; keep && keep->callBack)
+        keep->callBack();
+    OnClose();
+}
+
+void ObtainView::CloseWindow()
+{
+    if (auto w = window.Get())
+        w->CloseWindow();
+}
+
+void ObtainViewMediator::OnCreate(const std::any& data)
+{
+    auto view = std::dynamic_pointer_cast<ObtainView>(Page());
+    if (!view)
+        return;
+    const auto* record = std::any_cast<ObtainViewPtr>(&data);
+    view->InitUI(record ? *record : nullptr);
+    if (auto w = view->window.Get()) {
+        engine::Weak<ObtainView> target(view);
+        w->OnCustomCloseHandler = [target] {
+            if (auto v = target.Get())
+                v->OnClose();
+        };
+    }
+}
