@@ -16,37 +16,19 @@
 #include "game/social/ReportLayout.h"
 #include "ui/frame/ContentID.h"
 #include "ui/frame/FrameTemplates.h"
+#include "ui/frame/TemplateParts.h"
 #include "ui/list/ZRListView.h"
 
 using engine::SceneObject;
 using Obj = std::shared_ptr<SceneObject>;
 
 namespace {
+using TemplateParts::Child;
+using TemplateParts::Label;
+using TemplateParts::Picture;
 
 constexpr float ROW_WIDTH = 800;
 constexpr float ROW_HEIGHT = 100;
-
-Obj Child(const Obj& parent, const std::string& name, engine::Vector3 at = {})
-{
-    auto o = SceneObject::Create(name, parent);
-    o->SetLocalPosition(at);
-    return o;
-}
-
-std::shared_ptr<engine::UILabel> Label(const Obj& parent, const std::string& name, engine::Vector3 at = {})
-{
-    auto label = Child(parent, name, at)->AddComponent<engine::UILabel>();
-    label->SetFontSize(24);
-    label->SetOverflow(engine::UILabel::Overflow::ResizeFreely);
-    return label;
-}
-
-std::shared_ptr<engine::UITexture> Picture(const Obj& parent, const std::string& name, engine::Vector3 at, int size)
-{
-    auto picture = Child(parent, name, at)->AddComponent<engine::UITexture>();
-    picture->SetDimensions(size, size);
-    return picture;
-}
 
 std::shared_ptr<engine::UISprite> Sprite(const Obj& parent, const std::string& name, engine::Vector3 at, int width, int height)
 {
