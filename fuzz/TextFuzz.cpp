@@ -1,10 +1,12 @@
 // The text helpers that take what players and servers wrote: the widget toolkit's markup
-// and layout, version comparison, right-to-left and other checks, chat links. The input is
+// and layout, version comparison, right-to-left and other checks, chat links, numbers of
+// ids and table cells. The input is
 // "settings byte, text" for the layout, and "a\nb" for the versions.
 #include "fuzz/FuzzTarget.h"
 #include "core/text/ChatText.h"
 #include "core/text/CompareVersion.h"
 #include "core/text/TextChecks.h"
+#include "core/utils/IdText.h"
 #include "engine/ui/TextMeasurer.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
@@ -49,5 +51,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     auto matches = Utils::FindCoordMatches(text);
     (void)Utils::CreateCoordURL(matches, text);
     (void)Utils::GetUrlFromText(text);
+
+    if (const auto id = ParseIdText<int64_t>(text))
+        fuzz::Check(ParseIntText<int64_t>(text) == id, "an id text is a number text");
+    if (const auto number = ParseIntText(text))
+        fuzz::Check(ParseIdText(std::to_string(*number)) == number, "a number reads back from its digits");
     return 0;
 }

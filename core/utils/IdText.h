@@ -15,3 +15,18 @@ std::optional<T> ParseIdText(std::string_view text)
         return std::nullopt;
     return value;
 }
+
+// A whole number as a static data cell may hold it: white space around it and a leading
+// "+" or "-" allowed. Anything else is no number.
+template <typename T = int32_t>
+std::optional<T> ParseIntText(std::string_view text)
+{
+    constexpr std::string_view space = " \t\r\n";
+    const auto first = text.find_first_not_of(space);
+    if (first == std::string_view::npos)
+        return std::nullopt;
+    text = text.substr(first, text.find_last_not_of(space) - first + 1);
+    if (text.size() > 1 && text.front() == '+' && text[1] != '-')
+        text.remove_prefix(1);
+    return ParseIdText<T>(text);
+}

@@ -8,6 +8,7 @@
 #include "engine/Resources.h"
 #include "engine/render/Texture.h"
 #include "game/equip/EquipNotication.h"
+#include "game/items/ItemProxy.h"
 #include <algorithm>
 #include <exception>
 
@@ -183,6 +184,8 @@ int32_t EquipProxy::GemLevelOf(int32_t itemId)
     const auto row = getGemGDS(itemId);
     return row ? row->GEM_LEVEL : 0;
 }
+
+std::string EquipProxy::getGemName(int32_t itemId) { return ItemProxy::getItemName(itemId) + " (+" + std::to_string(GemLevelOf(itemId)) + ")"; }
 
 std::shared_ptr<engine::Texture> EquipProxy::loadIcoBGTexture() { return engine::Resources::Load<engine::Texture2D>(std::string(ICON_BG)); }
 

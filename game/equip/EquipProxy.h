@@ -56,6 +56,8 @@ public:
     // The gem row of a gem item id; null for any other id (or without the gem table).
     static std::shared_ptr<EquipGemGDS> getGemGDS(int32_t itemId);
     static int32_t GemLevelOf(int32_t itemId);
+    // The item's name with the gem level: "name (+level)".
+    static std::string getGemName(int32_t itemId);
     static std::string getEquipPath(const std::string& name) { return "Textures/Equip/" + name; }
     // The parsed pairs of a set row's bonus with 2, 4 or 6 worn pieces; none without a row,
     // empty (logged) for an unreadable cell.

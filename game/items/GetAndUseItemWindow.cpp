@@ -1,33 +1,16 @@
 #include "game/items/GetAndUseItemWindow.h"
-#include "content/GDSManager.h"
-#include "content/tables/ItemTables.h"
 #include "core/logging/ZRLog.h"
 #include "core/mvc/RegisterAttribute.h"
 #include "core/utils/InvariantNumber.h"
 #include "engine/ui/UILabel.h"
 #include "game/catalogue/NetProxy.h"
+#include "game/items/StoreProxy.h"
 #include "ui/popup/QuickWindow.h"
-#include <exception>
 #include <limits>
 
 namespace {
 
 const bool registered = ZR::MVC::RegisterAttribute::Register<GetAndUseItemWindow, GetAndUseItemWindowMediator>();
-
-int32_t StorePriceOf(int32_t id)
-{
-    auto gds = GDSManager::Instance();
-    if (!gds)
-        return 0;
-    try {
-        for (const auto& row : gds->storeGDS())
-            if (row && row->ID == id)
-                return row->STORE_PRICE;
-    } catch (const std::exception& e) {
-        ZRLog::PrintfError(std::string("GetAndUseItemWindow: the store table: ") + e.what());
-    }
-    return 0;
-}
 
 }
 
@@ -43,7 +26,7 @@ void GetAndUseItemWindow::initData(const std::shared_ptr<GetAndUseItemData>& dat
     (void)registered;
     itemData = data;
     currCount = 1;
-    storePrice = StorePriceOf(FirstId());
+    storePrice = StoreProxy::getStorePrice(FirstId());
     if (auto l = goldLabel.Get())
         l->SetText(ZR::FormatN0(static_cast<int64_t>(storePrice) * currCount));
 }

@@ -1,20 +1,13 @@
 #include "game/items/ItemProxy.h"
-#include "core/utils/IdText.h"
-#include "game/items/GetAndUseItemData.h"
-#include "game/items/ItemNotication.h"
 #include "content/GDSManager.h"
-#include "content/bundles/BundleTexture.h"
-#include "content/tables/ItemConstants.h"
-#include "core/constants/ColorConstants.h"
 #include "core/logging/ZRLog.h"
-#include "game/city/CityProxy.h"
-#include "game/player/PlayerProxy.h"
+#include "core/utils/IdText.h"
 #include "core/utils/Translate.h"
-#include "engine/Resources.h"
-#include "engine/SceneObject.h"
 #include "engine/platform/PlayerPrefs.h"
-#include "engine/render/Texture.h"
-#include "engine/ui/UILabel.h"
+#include "game/city/CityProxy.h"
+#include "game/items/ItemNotication.h"
+#include "game/items/StoreProxy.h"
+#include "game/player/PlayerProxy.h"
 #include <algorithm>
 #include <exception>
 #include <limits>
@@ -38,13 +31,6 @@ auto OrNothing(std::string_view what, Fn fn) -> decltype(fn())
 int32_t ClampToInt32(int64_t value)
 {
     return static_cast<int32_t>(std::clamp<int64_t>(value, std::numeric_limits<int32_t>::min(), std::numeric_limits<int32_t>::max()));
-}
-
-void Tint(engine::UILabel& label, engine::Color tint, engine::Color outline)
-{
-    label.SetColor(tint);
-    label.SetEffectColor(outline);
-    label.SetEffectStyle(engine::UILabel::Effect::Outline);
 }
 
 }
@@ -98,7 +84,11 @@ void ItemProxy::removePlayerItem(int32_t id)
 
 void ItemProxy::SendItemChangeNotification(const ItemPtr& item)
 {
-    SendNotification(std::make_shared<ItemNotication>(ItemNotication::PLAYER_ITEM_CHANGE, item));
+    try {
+        SendNotification(std::make_shared<ItemNotication>(ItemNotication::PLAYER_ITEM_CHANGE, item));
+    } catch (const std::exception& e) {
+        ZRLog::PrintfError(std::string("ItemProxy: player_item_change: ") + e.what());
+    }
 }
 
 ItemPtr ItemProxy::getPlayerItemVO(int32_t id) const
@@ -112,6 +102,28 @@ int32_t ItemProxy::getPlayerItemCount(int32_t id) const
     auto item = getPlayerItemVO(id);
     return item ? item->count : 0;
 }
+
+ItemProxy::Items ItemProxy::getBackPackShowItems() const
+{
+    Items shown;
+    for (const auto& [id, item] : m_playItems)
+        if (item->display_attr() == 0)
+            shown.emplace(id, item);
+    return shown;
+}
+
+bool ItemProxy::hasPlayerItemByType(int32_t type) const
+{
+    const auto ids = getItemIDByType(type);
+    return std::any_of(ids.begin(), ids.end(), [&](int32_t id) { return isPlayerItem(id); });
+}
+
+bool ItemProxy::isShowGetOrUseItem(int32_t id) const
+{
+    return (StoreProxy::getStoreGds(id) || isPlayerItem(id)) && isItemUnlock(id);
+}
+
+bool ItemProxy::isShowUseInPlayerItem(const ZRClient::ItemVO& item) { return isItemUnlock(item.id()) && item.useable() == 1; }
 
 ItemPtr ItemProxy::getGdsItemRecord(int32_t id)
 {
@@ -173,6 +185,8 @@ std::vector<int32_t> ItemProxy::getItemIDByType(int32_t type)
     });
 }
 
+std::vector<int32_t> ItemProxy::getItemIDByType(ItemTypeConstants type) { return getItemIDByType(TypeValue(type)); }
+
 std::string ItemProxy::getItemName(int32_t id)
 {
     auto row = getItemGDS(id);
@@ -200,7 +214,53 @@ int32_t ItemProxy::getItemGDSType(int32_t id)
     return row ? row->TYPE : 1;
 }
 
+std::string ItemProxy::getItemGDSValue(int32_t id)
+{
+    auto row = getItemGDS(id);
+    return row ? row->VALUE : std::string();
+}
+
+int32_t ItemProxy::getItemValue(int32_t id)
+{
+    const std::string text = getItemGDSValue(id);
+    if (text.empty())
+        return 1;
+    if (auto value = ParseIntText(text))
+        return *value;
+    ZRLog::PrintfError("parse item id: " + std::to_string(id) + " value error!");
+    return 0;
+}
+
+int64_t ItemProxy::getSpeedupItemTimeSeconds(int32_t id, int32_t count) { return int64_t { count } * getItemValue(id) * 60; }
+
+std::string ItemProxy::getItemIconName(int32_t id)
+{
+    auto row = getItemGDS(id);
+    return row ? getItemIconName(*row) : std::string();
+}
+
+std::string ItemProxy::getItemIconName(const ItemGDS& row) { return row.ICON_NAME; }
+
 std::string ItemProxy::getItemIconPath(const std::string& iconName) { return std::string(ITEM_ICON_DIRECTORY) + iconName; }
+
+void ItemProxy::SortItemByValue(std::vector<int32_t>& ids)
+{
+    // Each row is looked up once; the values move with their ids.
+    std::vector<int32_t> values;
+    values.reserve(ids.size());
+    for (const int32_t id : ids)
+        values.push_back(getItemValue(id));
+    for (size_t i = 0; i < ids.size(); ++i) {
+        size_t smallest = i;
+        for (size_t j = i + 1; j < ids.size(); ++j)
+            if (values[j] < values[smallest])
+                smallest = j;
+        if (smallest != i) {
+            std::swap(ids[i], ids[smallest]);
+            std::swap(values[i], values[smallest]);
+        }
+    }
+}
 
 bool ItemProxy::IsMaterial(int32_t type) { return type == TypeValue(ItemTypeConstants::MATERIAL); }
 bool ItemProxy::isGem(int32_t type) { return type == TypeValue(ItemTypeConstants::GEM); }
@@ -230,16 +290,22 @@ void ItemProxy::addNewPlayerItem(ZRClient::ItemVO& item)
     item.isNew = true;
 }
 
+void ItemProxy::removePlayerItemNewFlag(ZRClient::ItemVO& item)
+{
+    item.isNew = false;
+    if (auto key = itemPrefsKey(item.id()))
+        engine::PlayerPrefs::SetInt(*key, item.count);
+}
+
+bool ItemProxy::isShowItemPoint() const
+{
+    return std::any_of(m_playItems.begin(), m_playItems.end(), [](const auto& held) { return held.second->display_attr() == 0 && held.second->isNew; });
+}
+
 void ItemProxy::removeItemPlayerPrefs(int32_t id)
 {
     if (auto key = itemPrefsKey(id))
         engine::PlayerPrefs::DeleteKey(*key);
-}
-
-std::any ItemProxy::getSecondBuildingJobItemData()
-{
-    return std::make_shared<GetAndUseItemData>(getItemIDByType(TypeValue(ItemTypeConstants::SECOND_QUEUE)), std::any {}, std::string(), nullptr,
-        nullptr, nullptr);
 }
 
 IItemDisplay::ItemInfo ItemProxy::getGdsItemVO(int32_t id)
@@ -258,39 +324,6 @@ std::optional<IItemDisplay::ItemFacts> ItemProxy::itemFacts(const std::any& reco
     return ItemFacts { (*item)->id(), (*item)->quality(), (*item)->getIcoPath() };
 }
 
-std::shared_ptr<engine::Texture> ItemProxy::loadIcoBGTexture(const ZRClient::ItemVO& item)
-{
-    if (!item.IsMaterial() && !item.IsGem())
-        return nullptr;
-    return engine::Resources::Load<engine::Texture2D>(std::string(DEFAULT_ICON_BG_PATH));
-}
-
-std::shared_ptr<engine::Texture> ItemProxy::loadIcoBGTexture(const std::any& record)
-{
-    const auto* item = std::any_cast<ItemPtr>(&record);
-    return item && *item ? loadIcoBGTexture(**item) : nullptr;
-}
-
-void ItemProxy::setAddTextColor(engine::UILabel& label) { Tint(label, ColorConstants::COST_GREEN_COLOR_TINT, ColorConstants::COST_GREEN_COLOR_OUTLINE); }
-
-void ItemProxy::setSubTextColor(engine::UILabel& label) { Tint(label, ColorConstants::COST_RED_COLOR_TINT, ColorConstants::COST_RED_COLOR_OUTLINE); }
-
-void ItemProxy::cacheGridItem(int32_t, const std::vector<std::shared_ptr<engine::SceneObject>>& childList, const std::shared_ptr<engine::SceneObject>&)
-{
-    for (const auto& child : childList)
-        engine::SceneObject::DestroyImmediate(child);
-}
-
-void ItemProxy::loadItemIconTexture2D(const std::string& path, std::function<void(std::shared_ptr<engine::Texture>)> callback, engine::Component* owner)
-{
-    if (callback)
-        callback(engine::Resources::Load<engine::Texture2D>(std::string(DEFAULT_ICON_PATH)));
-    const auto slash = path.rfind('/');
-    if (path.empty() || slash == std::string::npos)
-        return;
-    ZR::AssetBundles::LoadBundleTexture(path.substr(slash + 1), path, std::move(callback), owner);
-}
-
 bool ItemProxy::isItemUnlock(int32_t id)
 {
     auto row = getItemGDS(id);
@@ -305,7 +338,3 @@ bool ItemProxy::isItemUnlock(int32_t id)
             castleLevel = castle->level;
     return castleLevel >= row->UNLOCK_LEVEL;
 }
-
-std::vector<int32_t> ItemProxy::getAddStaminaItem() { return getItemIDByType(TypeValue(ItemTypeConstants::STAMINA_ADD)); }
-
-std::vector<int32_t> ItemProxy::getAddActionItem() { return getItemIDByType(TypeValue(ItemTypeConstants::CAMPSITE_ACTION)); }

@@ -1,4 +1,5 @@
 #pragma once
+#include "content/csv/ListCell.h"
 #include "core/records/ZRClientVO.h"
 #include <cstdint>
 #include <memory>
@@ -18,7 +19,7 @@ public:
     void Seed(int32_t id, int32_t count);
 
     int32_t id() const { return m_id; }
-    // A new id looks the rows up again and forgets the texts made for the old one.
+    // A new id looks the rows up again and forgets what was read or made for the old one.
     void SetId(int32_t id);
 
     int32_t count { 0 };
@@ -28,13 +29,33 @@ public:
     const std::shared_ptr<MaterialGDS>& materialGDS() const { return m_materialGDS; }
     // The row's TYPE; 1 without a row.
     int32_t type() const;
+    // The row's VALUE as a number (ItemProxy::getItemValue).
+    int32_t value() const;
+    // A choose box's choices, read from its VALUE once; none for any other item.
+    const std::optional<IntArrays>& valueReward();
     bool IsMaterial() const;
     bool IsGem() const;
     bool IsRune() const;
     bool IsChooseBox() const;
+    // The row's UNLOCK_LEVEL, USEABLE, MULTIPLE_USE and HIDE_PACK; 0 without a row.
+    int32_t unlockLevel() const;
+    int32_t useable() const;
+    int32_t multipleUse() const;
+    int32_t display_attr() const;
     // The material's quality for a material, the gem's level for a gem, else 0.
     int32_t quality() const;
 
+    // Of the material row; 0 without one.
+    int32_t materialType() const;
+    // The material that combining this one makes.
+    int32_t ComposeID() const;
+    // The material that breaking this one up gives: the id below.
+    int32_t DecomposeID() const;
+    int32_t GetComposeItemQuality() const;
+    int32_t GetDecomposeItemQuality() const;
+    std::string MaterialTypeName() const;
+
+    // A gem's name carries its level.
     const std::string& name();
     const std::string& desc();
     // The row's ICON_NAME; "default" without a row.
@@ -46,6 +67,8 @@ private:
     std::shared_ptr<ItemGDS> m_itemgds;
     std::shared_ptr<MaterialGDS> m_materialGDS;
     int32_t m_id { -1 };
+    bool m_valueRewardRead { false };
+    std::optional<IntArrays> m_valueReward;
     std::optional<std::string> m_name;
     std::optional<std::string> m_desc;
     std::optional<std::string> m_iconName;

@@ -364,7 +364,11 @@ bool PlayerInfoView::BackPanelOpen() const
 
 void PlayerInfoView::clickAddStamina() { ShowQuick(ContentID::FAST_USE_ITEM_WINDOW, ItemProxy::getAddStaminaItem()); }
 
-void PlayerInfoView::clickAddAction() { ShowQuick(ContentID::FAST_USE_ITEM_WINDOW, ItemProxy::getAddActionItem()); }
+void PlayerInfoView::clickAddAction()
+{
+    if (auto items = ItemProxy::Instance())
+        ShowQuick(ContentID::FAST_USE_ITEM_WINDOW, items->getAddActionItem());
+}
 
 void PlayerInfoView::clickMessage()
 {

@@ -1,0 +1,16 @@
+#pragma once
+#include "core/records/ZRClientVO.h"
+#include "ui/list/GridItem.h"
+#include <memory>
+#include <string_view>
+
+// A cell of the buff list's grid: one buff offer.
+class BuffItem final : public engine::Cloneable<BuffItem, GridItem> {
+public:
+    // The record shown; the parent is the grid the cell sits in.
+    void setData(const std::shared_ptr<engine::SceneObject>& parent, const std::shared_ptr<ZRClientVO>& record);
+
+    std::shared_ptr<ZRClientVO> data;
+
+    std::string_view TypeName() const override { return "BuffItem"; }
+};
