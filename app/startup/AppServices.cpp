@@ -14,6 +14,7 @@
 #include "game/items/ItemServices.h"
 #include "game/player/GameSupportManager.h"
 #include "game/player/PlayerInfoTemplates.h"
+#include "game/player/settings/SettingsTemplates.h"
 #include "game/player/PlayerServices.h"
 #include "game/player/PlayerTemplates.h"
 #include "platform/QuitPromptPlatform.h"
@@ -41,6 +42,7 @@ void RegisterPrefabLib()
     FrameTemplates::AddTo(*lib);
     PlayerTemplates::AddTo(*lib);
     PlayerInfoTemplates::AddTo(*lib);
+    SettingsTemplates::AddTo(*lib);
     engine::Resources::Register<PrefabLib>(path, lib);
 }
 }
@@ -62,6 +64,7 @@ void InstallAppServices()
     FrameTemplates::Register();
     PlayerTemplates::Register();
     PlayerInfoTemplates::Register();
+    SettingsTemplates::Register();
     FontTemplate::Register();
     RegisterPrefabLib();
 }
