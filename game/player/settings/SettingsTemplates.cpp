@@ -17,6 +17,10 @@ constexpr std::pair<std::string_view, Builder> PAGES[] {
     { ContentID::SETTINGS_ACCOUNT, &SettingsBuild::BuildAccount },
     { ContentID::SETTINGS_ACCOUNT_BIND, &SettingsBuild::BuildBind },
     { ContentID::SETTINGS_ACCOUNT_SWITCH, &SettingsBuild::BuildSwitch },
+    { ContentID::SETTINGS_CONTENT, &SettingsBuild::BuildDialog },
+    { ContentID::SETTINGS_LANGUAGE, &SettingsBuild::BuildLanguage },
+    { ContentID::SETTINGS_NOTIFICATIONS, &SettingsBuild::BuildNotifications },
+    { ContentID::SETTINGS_OPTIONS_CONTENT, &SettingsBuild::BuildOptions },
     { ContentID::SETTINGS_SEARCH_ALLIANCE_CONTENT, &SettingsBuild::BuildEmpty },
 };
 
