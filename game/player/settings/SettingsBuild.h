@@ -40,6 +40,8 @@ void BuildNotifications(const Obj& root);
 void BuildOptions(const Obj& root);
 void BuildSearch(const Obj& root);
 void BuildSearchPlayer(const Obj& root);
+void BuildRank(const Obj& root);
+void BuildBlockedPlayers(const Obj& root);
 void BuildEmpty(const Obj& root);
 
 }

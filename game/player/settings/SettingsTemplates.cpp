@@ -21,7 +21,11 @@ constexpr std::pair<std::string_view, Builder> PAGES[] {
     { ContentID::SETTINGS_LANGUAGE, &SettingsBuild::BuildLanguage },
     { ContentID::SETTINGS_NOTIFICATIONS, &SettingsBuild::BuildNotifications },
     { ContentID::SETTINGS_OPTIONS_CONTENT, &SettingsBuild::BuildOptions },
+    { ContentID::SETTINGS_SEARCH_CONTENT, &SettingsBuild::BuildSearch },
+    { ContentID::SETTINGS_SEARCH_PLAYER_CONTENT, &SettingsBuild::BuildSearchPlayer },
     { ContentID::SETTINGS_SEARCH_ALLIANCE_CONTENT, &SettingsBuild::BuildEmpty },
+    { ContentID::SETTINGS_RANK, &SettingsBuild::BuildRank },
+    { ContentID::SETTINGS_BLOCKED_USERS, &SettingsBuild::BuildBlockedPlayers },
 };
 
 std::string PathOf(std::string_view id) { return FrameTemplates::ContentPath(id); }
