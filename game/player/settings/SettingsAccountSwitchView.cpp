@@ -55,6 +55,9 @@ void SettingsAccountSwitchView::InitUI() { AccountPages::HideRowOf(ObjectOf(lblG
 void SettingsAccountSwitchView::Start()
 {
     (void)registered;
+    // The Google button is the one that holds its label.
+    if (auto label = lblGoogle.Get(); label && label->Object())
+        btnGoogle = label->Object()->GetComponentInParent<engine::UIButton>();
     AccountPages::DressGoogleButton(btnGoogle);
     SetText(lblTips, ZR::Translate("settings.account.switch.tips.variable", { { "Account_name", ZR::Translate("common.googleplus") } }));
 }

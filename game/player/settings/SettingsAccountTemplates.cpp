@@ -70,7 +70,6 @@ void BuildSwitch(const Obj& root)
     auto gameCenter = Child(root, "rowGameCenter", { 0, -80, 0 });
     view->lblGameCenter = Label(Button(gameCenter, "btnGameCenter", {}, view, "OnClickGameCenter")->ObjectPtr(), "lblGameCenter");
     auto google = Button(root, "btnGoogle", { 0, -180, 0 }, view, "OnClickGoogle");
-    view->btnGoogle = google;
     view->lblGoogle = Label(google->ObjectPtr(), "lblGoogle");
     Sprite(google->ObjectPtr(), "gc", { -60, 0, 0 });
     view->lblFacebook = Label(Button(root, "btnFacebook", { 0, -280, 0 }, view, "OnClickFacebook")->ObjectPtr(), "lblFacebook");

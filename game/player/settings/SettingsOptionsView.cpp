@@ -157,8 +157,6 @@ void SettingsOptionsViewMediator::OnCreate(const std::any&)
     const bool musicOn = SettingsOptionsView::IsOn(SettingsOptionsView::MUSIC_KEY);
     const bool soundOn = SettingsOptionsView::IsOn(SettingsOptionsView::SOUND_KEY);
     const bool adviserOn = SettingsOptionsView::IsOn(SettingsOptionsView::ADVISER_KEY);
-    if (auto s = view->scrollView.Get())
-        s->ResetPosition();
     SetTitle(ZR::Translate("settings.options"));
     view->initData(musicOn, soundOn, adviserOn);
 }

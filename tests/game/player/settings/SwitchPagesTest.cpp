@@ -117,6 +117,17 @@ TEST_F(NotificationsPageTest, TheTimerSwitchIsStoredWithNoRequest)
     EXPECT_TRUE(Settings::TimerNotificationOn());
 }
 
+TEST_F(NotificationsPageTest, TheShadowMeasuresTheScrolledContent)
+{
+    auto page = OpenPage();
+    ASSERT_TRUE(page);
+    page->content.Get()->SetLocalPosition({ 0, 100, 0 });
+    auto shadow = page->shadow.Get();
+    EXPECT_EQ(shadow->GetTopItemY(), 100);
+    EXPECT_EQ(shadow->GetBottomItemY(), 100);
+    EXPECT_EQ(shadow->GetBottomItemHeight(), 1050);
+}
+
 class OptionsPageTest : public SettingsTest {
 public:
     void SetUp() override
@@ -167,6 +178,17 @@ TEST_F(OptionsPageTest, EmptyPreferencesShowEverythingOnAndLeaveTheChannelsAlone
     EXPECT_EQ(Muted(), "00");
     EXPECT_EQ(Text(page->lblResetTip), "common.clear.tips");
     EXPECT_EQ(Text(page->adviserDesc), "common.adviser.tips");
+}
+
+TEST_F(OptionsPageTest, TheShadowMeasuresTheScrolledContent)
+{
+    auto page = OpenPage();
+    ASSERT_TRUE(page);
+    page->content.Get()->SetLocalPosition({ 0, 100, 0 });
+    auto shadow = page->shadow.Get();
+    EXPECT_EQ(shadow->GetTopItemY(), 40);
+    EXPECT_EQ(shadow->GetBottomItemY(), 100);
+    EXPECT_EQ(shadow->GetBottomItemHeight(), 730);
 }
 
 TEST_F(OptionsPageTest, AChangeIsStoredAndMutesItsChannelAtOnce)
