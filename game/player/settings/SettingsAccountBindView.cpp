@@ -157,11 +157,10 @@ void SettingsAccountBindViewMediator::BindFacebook()
     auto view = View();
     if (view)
         view->ShowDialogIndicator();
-    engine::Weak<SettingsAccountBindView> weak(view);
     auto done = Bound(AccountPages::FACEBOOK_ICON);
-    ZRFB::LogInWithReadPermissions({ "public_profile", "email" }, [weak, done](const ZRFBResult&) {
-        if (auto v = weak.Get())
-            v->HideDialogIndicator();
+    ZRFB::LogInWithReadPermissions({ "public_profile", "email" }, [done](const ZRFBResult&) {
+        // By name: a page closed meanwhile leaves no indicator behind.
+        AccountPages::HideIndicator(SettingsAccountBindView::INDICATOR);
         if (!ZRFB::IsLoggedIn()) {
             AccountPages::Toast("toaster.account.login.failed", AccountPages::FACEBOOK_ICON);
             return;
@@ -183,11 +182,10 @@ void SettingsAccountBindViewMediator::BindGoogle()
     auto view = View();
     if (view)
         view->ShowDialogIndicator();
-    engine::Weak<SettingsAccountBindView> weak(view);
     auto done = Bound(AccountPages::GOOGLE_ICON);
-    ZRGoogle::Authenticate([weak, done](bool success) {
-        if (auto v = weak.Get())
-            v->HideDialogIndicator();
+    ZRGoogle::Authenticate([done](bool success) {
+        // By name: a page closed meanwhile leaves no indicator behind.
+        AccountPages::HideIndicator(SettingsAccountBindView::INDICATOR);
         if (!success) {
             AccountPages::Toast("toaster.account.login.failed", AccountPages::GOOGLE_ICON);
             return;

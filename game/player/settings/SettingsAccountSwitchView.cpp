@@ -74,10 +74,9 @@ void SettingsAccountSwitchView::UpdateUI()
 
 void SettingsAccountSwitchView::GoogleAuthenticate()
 {
-    engine::Weak<SettingsAccountSwitchView> weak(std::static_pointer_cast<SettingsAccountSwitchView>(shared_from_this()));
-    ZRGoogle::Authenticate([weak](bool success) {
-        if (auto v = weak.Get())
-            v->HideDialogIndicator();
+    ZRGoogle::Authenticate([](bool success) {
+        // By name: a page closed meanwhile leaves no indicator behind.
+        AccountPages::HideIndicator(SettingsAccountSwitchView::INDICATOR);
         if (!success) {
             AccountPages::Toast("toaster.account.login.failed", AccountPages::GOOGLE_ICON);
             return;
@@ -147,9 +146,9 @@ void SettingsAccountSwitchViewMediator::SwitchFacebook()
     Guard([weak] {
         if (auto v = weak.Get())
             v->ShowDialogIndicator();
-        ZRFB::LogInWithReadPermissions({ "public_profile", "email" }, [weak](const ZRFBResult&) {
-            if (auto v = weak.Get())
-                v->HideDialogIndicator();
+        ZRFB::LogInWithReadPermissions({ "public_profile", "email" }, [](const ZRFBResult&) {
+            // By name: a page closed meanwhile leaves no indicator behind.
+            AccountPages::HideIndicator(SettingsAccountSwitchView::INDICATOR);
             if (!ZRFB::IsLoggedIn()) {
                 AccountPages::Toast("toaster.account.login.failed", AccountPages::FACEBOOK_ICON);
                 return;
