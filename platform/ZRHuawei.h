@@ -1,10 +1,15 @@
 #pragma once
 
-// The Huawei store bridge; empty on this platform, and it never restarts the game itself.
+// The Huawei store bridge and its partner pages; empty on this platform, and it never
+// restarts the game itself.
 class ZRHuawei final {
 public:
     static void showFloatView() { }
     static void closeFloatView() { }
     static void upLoadUserGameDataStartGame() { }
     static bool restartGame() { return false; }
+    // The partner SDK's VIP and forum pages: there is no such SDK here.
+    static bool isSupportYsdk() { return false; }
+    static void startYsdkVip() { }
+    static void startYsdkBbs() { }
 };

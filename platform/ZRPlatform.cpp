@@ -107,3 +107,9 @@ void ZRPlatform::ClearPendingIapDic()
 bool ZRPlatform::StoreRestartsGame() { return ZRHuawei::restartGame(); }
 void ZRPlatform::closeFloatView() { ZRPormel::closeFloatView(); }
 void ZRPlatform::setEnterSence(bool entered) { ZRPormel::setEnterSence(entered); }
+
+void ZRPlatform::SwitchUser(const std::function<void()>& callback)
+{
+    if (callback)
+        callback();
+}

@@ -40,6 +40,9 @@ public:
     void ReceivePaymentRefresh();
     void NotifyPaymentSuccess(const IapGDS& iapGDS);
     void EntranceSceneHandler();
+    // The platform's switch-user step before the account page; this platform has none and
+    // calls back at once.
+    void SwitchUser(const std::function<void()>& callback);
     void RestartGameHandler() override;
     void ClearPendingIapDic() override;
 

@@ -15,6 +15,7 @@
 #include "game/items/ItemServices.h"
 #include "game/player/GameSupportManager.h"
 #include "game/player/PlayerInfoTemplates.h"
+#include "game/player/settings/SettingsTemplates.h"
 #include "game/player/PlayerServices.h"
 #include "game/player/PlayerTemplates.h"
 #include "platform/QuitPromptPlatform.h"
@@ -43,6 +44,7 @@ void RegisterPrefabLib()
     PlayerTemplates::AddTo(*lib);
     PlayerInfoTemplates::AddTo(*lib);
     ItemDialogTemplates::AddTo(*lib);
+    SettingsTemplates::AddTo(*lib);
     engine::Resources::Register<PrefabLib>(path, lib);
 }
 }
@@ -65,6 +67,7 @@ void InstallAppServices()
     PlayerTemplates::Register();
     PlayerInfoTemplates::Register();
     ItemDialogTemplates::Register();
+    SettingsTemplates::Register();
     FontTemplate::Register();
     RegisterPrefabLib();
 }

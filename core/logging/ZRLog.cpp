@@ -3,10 +3,12 @@
 #include "core/utils/Utf8Decode.h"
 #include "engine/Application.h"
 #include "engine/Log.h"
+#include <algorithm>
 #include <array>
 #include <chrono>
 #include <cstdint>
 #include <cstdio>
+#include <vector>
 
 namespace {
 
@@ -180,10 +182,50 @@ void AppendStringToken(std::string_view token, std::string& out, int depth)
     out.append(token);
 }
 
+// The text values of the secret keys: the same identity may come again under a plain key
+// (the Facebook bind sends its user id as "fb_id" and as "id"). Short values are left out,
+// so that a flag or a digit elsewhere stays readable.
+constexpr size_t MIN_REPEATED_SECRET = 4;
+
+std::vector<std::string_view> SecretValues(std::string_view t)
+{
+    std::vector<std::string_view> values;
+    size_t i = 0;
+    while (i < t.size()) {
+        if (t[i] != '"') {
+            ++i;
+            continue;
+        }
+        size_t end = SkipString(t, i);
+        std::string_view token = t.substr(i, end - i);
+        size_t k = end;
+        while (k < t.size() && IsSpace(t[k]))
+            ++k;
+        if (k >= t.size() || t[k] != ':' || !IsSecretKey(KeyText(token))) {
+            i = end;
+            continue;
+        }
+        ++k;
+        while (k < t.size() && IsSpace(t[k]))
+            ++k;
+        if (k < t.size() && t[k] == '"') {
+            const size_t valueEnd = SkipString(t, k);
+            const std::string_view body = TokenBody(t.substr(k, valueEnd - k));
+            if (body.size() >= MIN_REPEATED_SECRET)
+                values.push_back(body);
+            i = valueEnd;
+        } else {
+            i = k;
+        }
+    }
+    return values;
+}
+
 std::string Redact(std::string_view t, int depth)
 {
     std::string out;
     out.reserve(t.size());
+    const auto secrets = SecretValues(t);
     size_t i = 0;
     while (i < t.size()) {
         if (t[i] != '"') {
@@ -197,7 +239,10 @@ std::string Redact(std::string_view t, int depth)
             ++j;
         bool isKey = j < t.size() && t[j] == ':';
         if (!isKey) {
-            AppendStringToken(token, out, depth);
+            if (std::find(secrets.begin(), secrets.end(), TokenBody(token)) != secrets.end())
+                out += "\"***\"";
+            else
+                AppendStringToken(token, out, depth);
             i = end;
             continue;
         }

@@ -187,3 +187,36 @@ ZR::Net::ZRArgs AccountProxy::GetAccountInfoArgs(AccountType type)
     LogArgs("GetAccountInfoArgs", id, type);
     return args;
 }
+
+namespace {
+
+bool Bound(const std::string& id) { return !id.empty() && id != "undefined"; }
+
+std::string Field(const ZRFBResult& result, const std::string& key)
+{
+    const auto it = result.resultDictionary.find(key);
+    return it == result.resultDictionary.end() ? std::string() : it->second;
+}
+
+}
+
+bool AccountProxy::isBindFB() { return Bound(FacebookID()); }
+bool AccountProxy::isBindGP() { return Bound(GooglePlusID()); }
+bool AccountProxy::isBindWX() { return Bound(WechatID()); }
+
+bool AccountProxy::isBinded() const { return isBindGP() || isBindFB() || (LanguageManager::isGameLangChinese() && isBindWX()); }
+
+void AccountProxy::getFBInfo(std::function<void(const ZR::Net::ZRArgs&)> callback)
+{
+    ZRFB::API("/me?fields=email,id", "GET", [callback = std::move(callback)](const ZRFBResult& result) {
+        if (!result.error.empty()) {
+            ZRLog::Printf("-----fields: " + result.error);
+            return;
+        }
+        auto args = BindFBArgs();
+        args["email"] = Field(result, "email");
+        args["id"] = Field(result, "id");
+        if (callback)
+            callback(args);
+    });
+}

@@ -3,6 +3,7 @@
 #include "core/services/IAccountProxy.h"
 #include "net/transport/ZRArgs.h"
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -59,6 +60,16 @@ public:
     static ZR::Net::ZRArgs GetFBInfoArgs() { return GetAccountInfoArgs(AccountType::FACEBOOK); }
     static ZR::Net::ZRArgs GetGPInfoArgs() { return GetAccountInfoArgs(AccountType::GOOGLE); }
     static ZR::Net::ZRArgs GetWXInfoArgs() { return GetAccountInfoArgs(AccountType::WECHAT); }
+
+    // Bound when the stored id is neither empty nor "undefined".
+    static bool isBindFB();
+    static bool isBindGP();
+    static bool isBindWX();
+    // Google or Facebook bound, or WeChat bound while the game speaks Chinese.
+    bool isBinded() const;
+    // The Facebook bind arguments with the signed-in user's "email" and "id" from Facebook
+    // ("/me?fields=email,id"); a failed query is logged and the callback never runs.
+    static void getFBInfo(std::function<void(const ZR::Net::ZRArgs&)> callback);
 
     // The platform code sent as "os_type".
     static constexpr int32_t OS_TYPE = 1;

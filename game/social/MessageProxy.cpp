@@ -171,3 +171,12 @@ int64_t MessageProxy::GetLocalMaxId() const
 }
 
 void MessageProxy::SetLocalMaxId(int64_t id) const { engine::PlayerPrefs::SetString(LocalMaxIdKey(), std::to_string(id)); }
+
+void MessageProxy::CleanMessageDB()
+{
+    DbAccess::Clear(DbAccess::MESSAGE);
+    m_prepared.clear();
+    if (!FileSystem::DeletePlayerSqliteDir())
+        ZRLog::PrintfWarning("MessageProxy: cannot delete the local mail folder");
+    engine::PlayerPrefs::DeleteKey(LocalMaxIdKey());
+}

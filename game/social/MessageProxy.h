@@ -43,6 +43,9 @@ public:
     std::string LocalMaxIdKey() const;
     int64_t GetLocalMaxId() const;
     void SetLocalMaxId(int64_t id) const;
+    // Forgets the local mail: the player's database folder and the stored highest id. The
+    // next sync fetches every mail again.
+    void CleanMessageDB();
 
 private:
     void ReceiveMessages(const ZRServer::ReceiveMessageVO& reply);

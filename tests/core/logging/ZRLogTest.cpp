@@ -120,6 +120,25 @@ TEST(ZRLogRedaction, KeysAreComparedWithTheirEscapesUndone)
     }
 }
 
+// The Facebook bind sends the Facebook user id twice: as "fb_id" and as "id". A secret's
+// value is hidden wherever it repeats in the packet; short ones and other values stay.
+TEST(ZRLogRedaction, ASecretsValueIsHiddenWhereverItRepeats)
+{
+    struct Case {
+        const char* in;
+        const char* out;
+    };
+    const Case cases[] = {
+        { R"({"user_id":1001,"fb_id":"fb-77","t":5,"email":"a@b.c","id":"fb-77"})", R"({"user_id":1001,"fb_id":"***","t":5,"email":"***","id":"***"})" },
+        { R"({"id":"fb-77","fb_id":"fb-77"})", R"({"id":"***","fb_id":"***"})" },
+        { R"({"fb_id":"abc","id":"abc","name":"fb-77"})", R"({"fb_id":"***","id":"abc","name":"fb-77"})" },
+        { R"({"fb_id":"","id":""})", R"({"fb_id":"***","id":""})" },
+        { R"({"list":["dev-device",{"mid":"dev-device"}]})", R"({"list":["***",{"mid":"***"}]})" },
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(ZRLog::RedactSecrets(c.in), c.out) << c.in;
+}
+
 TEST_F(ZRLogTest, LongPacketsAreLoggedCutWithTheirLengthAndStillRedacted)
 {
     const std::string head = R"({"header":{"no":1,"cmd":13001,"succ":1},"body":{"tok\u0065n":"SECRET1","map":")";

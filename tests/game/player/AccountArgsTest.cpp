@@ -8,11 +8,14 @@
 #include "platform/ZRFB.h"
 #include "platform/ZRGoogle.h"
 #include "platform/ZRWX.h"
+#include "content/LanguageManager.h"
 #include "tests/support/EmptyFacade.h"
+#include "tests/support/LogCapture.h"
 #include "tests/support/TempFolder.h"
 #include <boost/json.hpp>
 #include <gtest/gtest.h>
 #include <chrono>
+#include <optional>
 #include <cstdlib>
 #include <string>
 #include <vector>
@@ -142,6 +145,95 @@ TEST_F(AccountArgsTest, TheKindsKeysAndOwnIds)
         EXPECT_EQ(AccountProxy::AccountKey(c.type), c.key);
         EXPECT_EQ(AccountProxy::Get3rdPartyID(c.type), c.id);
     }
+}
+
+}
+
+namespace {
+
+class AccountBoundTest : public AccountArgsTest { };
+
+TEST_F(AccountBoundTest, AnIdIsBoundUnlessEmptyOrUndefinedAndWeChatCountsOnlyInChinese)
+{
+    struct Case {
+        const char *fb, *gg, *wx;
+        LanguageConstants language;
+        const char* bound; // fb gg wx binded
+    };
+    const Case cases[] = {
+        { "", "", "", LanguageConstants::en, "0000" },
+        { "undefined", "undefined", "undefined", LanguageConstants::zh_cn, "0000" },
+        { "fb", "", "", LanguageConstants::en, "1001" },
+        { "", "gg", "", LanguageConstants::en, "0101" },
+        { "", "", "wx", LanguageConstants::en, "0010" },
+        { "", "", "wx", LanguageConstants::ar, "0010" },
+        { "", "", "wx", LanguageConstants::zh_cn, "0011" },
+        { "", "", "wx", LanguageConstants::zh_tw, "0011" },
+    };
+    AccountProxy account;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.fb) + "|" + c.gg + "|" + c.wx + " " + std::string(LanguageManager::Code(c.language)));
+        AccountProxy::SetFacebookID(c.fb);
+        AccountProxy::SetGooglePlusID(c.gg);
+        AccountProxy::SetWechatID(c.wx);
+        LanguageManager::SetCurrentLanguage(c.language);
+        const std::string bound { AccountProxy::isBindFB() ? '1' : '0', AccountProxy::isBindGP() ? '1' : '0', AccountProxy::isBindWX() ? '1' : '0',
+            account.isBinded() ? '1' : '0' };
+        EXPECT_EQ(bound, c.bound);
+    }
+}
+
+TEST_F(AccountBoundTest, TheProfileQueryCompletesTheFacebookBindOrIsLoggedAndDropped)
+{
+    struct Case {
+        const char* name;
+        ZRFBResult answer;
+        bool called;
+        const char* email;
+        const char* id;
+    };
+    ZRFBResult both;
+    both.resultDictionary = { { "id", "fb-9" }, { "email", "a@b.c" } };
+    ZRFBResult none;
+    ZRFBResult failed;
+    failed.error = "expired";
+    const Case cases[] = {
+        { "both keys", both, true, "a@b.c", "fb-9" },
+        { "neither key", none, true, "", "" },
+        { "an error", failed, false, "", "" },
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::string query;
+        ZRFB::apiAnswer = [&](const std::string& q) {
+            query = q;
+            return c.answer;
+        };
+        LogCapture log;
+        std::optional<ZR::Net::ZRArgs> got;
+        AccountProxy::getFBInfo([&](const ZR::Net::ZRArgs& args) { got = args; });
+        EXPECT_EQ(query, "/me?fields=email,id");
+        ASSERT_EQ(got.has_value(), c.called);
+        if (got) {
+            EXPECT_EQ(KeysOf(*got), (Keys { "user_id", "fb_id", "t", "v", "email", "id" }));
+            EXPECT_EQ(got->at("email").as_string(), c.email);
+            EXPECT_EQ(got->at("id").as_string(), c.id);
+        } else {
+            EXPECT_EQ(log.Count("-----fields: expired"), 1);
+        }
+    }
+    ZRFB::apiAnswer = nullptr;
+}
+
+TEST_F(AccountBoundTest, TheLogShowsNoServiceIdOfTheBindAndLookUpArguments)
+{
+    LogCapture log;
+    AccountProxy::BindFBArgs();
+    AccountProxy::GetGPInfoArgs();
+    EXPECT_EQ(log.Count("fb-1"), 0);
+    EXPECT_EQ(log.Count("gg-1"), 0);
+    EXPECT_EQ(log.Count("-----BindAccountArgs third_party_id:***, type:FACEBOOK"), 1);
+    EXPECT_EQ(log.Count("-----GetAccountInfoArgs third_party_id:***, type:GOOGLE"), 1);
 }
 
 }

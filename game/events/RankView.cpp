@@ -1,0 +1,10 @@
+#include "game/events/RankView.h"
+#include "core/mvc/RegisterAttribute.h"
+
+namespace {
+
+const bool registered = ZR::MVC::RegisterAttribute::Register<RankView, RankViewMediator>();
+
+}
+
+void RankView::Awake() { (void)registered; }

@@ -1,0 +1,67 @@
+#include "game/player/settings/AccountPages.h"
+#include "core/utils/Translate.h"
+#include "core/widgets/ButtonState.h"
+#include "engine/ui/UISprite.h"
+#include "net/transport/NetIndicatorManager.h"
+#include "net/transport/NetIndicatorVO.h"
+#include "ui/toast/ToasterProxy.h"
+#include <memory>
+
+namespace AccountPages {
+
+void Toast(std::string_view key, std::string_view icon)
+{
+    if (auto toaster = ToasterProxy::Instance())
+        toaster->ShowToaster(ZR::Translate(key), std::string(icon), 0);
+}
+
+void ShowIndicator(std::string_view name, const engine::Weak<engine::SceneObject>& anchor)
+{
+    auto vo = std::make_shared<NetIndicatorVO>();
+    vo->trigger = anchor;
+    vo->POS = INDICATOR_POS::CUSTOM;
+    vo->delay = 0;
+    NetIndicatorManager::Instance().ShowIndicator(std::string(name), vo);
+}
+
+void HideIndicator(std::string_view name) { NetIndicatorManager::Instance().HideIndicator(std::string(name)); }
+
+void SetActive(const engine::Weak<engine::SceneObject>& object, bool on)
+{
+    if (auto o = object.Get())
+        o->SetActive(on);
+}
+
+void SetRow(const engine::Weak<engine::UIButton>& bind, const engine::Weak<engine::SceneObject>& tick, const engine::Weak<engine::SceneObject>& unbind,
+    bool bound)
+{
+    if (auto button = bind.Get()) {
+        if (bound)
+            Utils::disabledButton(button.get());
+        else
+            Utils::enabledButton(button.get());
+    }
+    SetActive(tick, bound);
+    SetActive(unbind, bound);
+}
+
+void DressGoogleButton(const engine::Weak<engine::UIButton>& button)
+{
+    auto b = button.Get();
+    auto* object = b ? b->Object() : nullptr;
+    auto gc = object ? object->Find("gc") : nullptr;
+    auto sprite = gc ? gc->GetComponent<engine::UISprite>() : nullptr;
+    if (!sprite)
+        return;
+    sprite->SetSpriteName(std::string(GOOGLE_ICON));
+    sprite->SetDimensions(55, 40);
+}
+
+void HideRowOf(const engine::Weak<engine::SceneObject>& member)
+{
+    auto o = member.Get();
+    if (auto* row = o ? o->Parent() : nullptr)
+        row->SetActive(false);
+}
+
+}

@@ -1,0 +1,47 @@
+#pragma once
+#include "engine/Math.h"
+#include "engine/SceneObject.h"
+#include <memory>
+#include <string>
+
+namespace engine {
+class Component;
+class UILabel;
+class UIButton;
+class UISprite;
+class UITexture;
+class UIToggle;
+}
+
+// The pieces the settings pages' templates are built of, and the builders themselves.
+namespace SettingsBuild {
+
+using Obj = std::shared_ptr<engine::SceneObject>;
+
+Obj Child(const Obj& parent, const std::string& name, engine::Vector3 at = {});
+std::shared_ptr<engine::UILabel> Label(const Obj& parent, const std::string& name, engine::Vector3 at = {});
+std::shared_ptr<engine::UISprite> Sprite(const Obj& parent, const std::string& name, engine::Vector3 at = {});
+std::shared_ptr<engine::UITexture> Picture(const Obj& parent, const std::string& name, engine::Vector3 at, int size);
+// A button calling method on target.
+std::shared_ptr<engine::UIButton> Button(const Obj& parent, const std::string& name, engine::Vector3 at, const std::shared_ptr<engine::Component>& target,
+    const std::string& method);
+// An on/off toggle calling method on target when it changes.
+std::shared_ptr<engine::UIToggle> Toggle(const Obj& parent, const std::string& name, engine::Vector3 at, const std::shared_ptr<engine::Component>& target,
+    const std::string& method);
+// The page's root: its size for the window and its mediator's registration.
+void Finish(const Obj& root, const std::shared_ptr<engine::Component>& view, int height);
+
+void BuildAccount(const Obj& root);
+void BuildBind(const Obj& root);
+void BuildSwitch(const Obj& root);
+void BuildDialog(const Obj& root);
+void BuildLanguage(const Obj& root);
+void BuildNotifications(const Obj& root);
+void BuildOptions(const Obj& root);
+void BuildSearch(const Obj& root);
+void BuildSearchPlayer(const Obj& root);
+void BuildRank(const Obj& root);
+void BuildBlockedPlayers(const Obj& root);
+void BuildEmpty(const Obj& root);
+
+}

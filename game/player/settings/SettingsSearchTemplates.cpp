@@ -1,0 +1,125 @@
+// The search pages' templates, and the pages of other features the settings window opens.
+#include "engine/input/Collider.h"
+#include "engine/ui/UIButton.h"
+#include "engine/ui/UIInput.h"
+#include "engine/ui/UILabel.h"
+#include "engine/ui/UISprite.h"
+#include "engine/ui/UITexture.h"
+#include "engine/ui/UIToggle.h"
+#include "engine/ui/UIWidget.h"
+#include "game/events/RankView.h"
+#include "game/player/settings/SettingsBuild.h"
+#include "game/player/settings/SettingsSearchPlayerListItem.h"
+#include "game/player/settings/SettingsSearchPlayerView.h"
+#include "game/player/settings/SettingsSearchView.h"
+#include "game/social/SettingsBlockedPlayersView.h"
+#include "ui/list/ListViewItemMore.h"
+#include "ui/list/SimpleListItemsRow.h"
+#include "ui/list/ZRListView.h"
+#include "ui/pages/SwapPage.h"
+#include "ui/pages/TabButton.h"
+#include "ui/pages/TabNavigation.h"
+#include "ui/pages/TabPanel.h"
+
+namespace SettingsBuild {
+
+namespace {
+
+constexpr int ROW_WIDTH = 900;
+constexpr int ROW_HEIGHT = 120;
+
+std::shared_ptr<TabButton> TabTemplate(const Obj& parent)
+{
+    auto o = Child(parent, "tab");
+    auto tab = o->AddComponent<TabButton>();
+    auto bg = Sprite(o, "bg");
+    bg->SetDimensions(200, 70);
+    auto active = Sprite(o, "active");
+    active->SetDimensions(200, 70);
+    auto title = Label(o, "title");
+    auto ext = Child(o, "ext");
+    ext->AddComponent<engine::UISprite>()->SetDimensions(30, 30);
+    Label(ext, "num");
+    auto warning = Sprite(o, "warning");
+    auto toggle = o->AddComponent<engine::UIToggle>();
+    toggle->ActiveSprite = std::static_pointer_cast<engine::UIWidget>(active);
+    o->AddComponent<engine::BoxCollider>();
+    tab->checkSprite = bg;
+    tab->lblTitle = title;
+    tab->toggle = toggle;
+    tab->ext = ext;
+    tab->warning = warning;
+    return tab;
+}
+
+std::shared_ptr<SettingsSearchPlayerListItem> Cell(const Obj& parent, const std::string& name, float x)
+{
+    auto o = Child(parent, name, { x, 0, 0 });
+    auto cell = std::make_shared<SettingsSearchPlayerListItem>();
+    cell->AvatarPic = Picture(o, "AvatarPic", { 60, -60, 0 }, 100);
+    cell->PlayerNameLabel = Label(o, "PlayerNameLabel", { 200, -40, 0 });
+    cell->PowerLabel = Label(o, "PowerLabel", { 200, -80, 0 });
+    Button(o, "tap", { 200, -60, 0 }, cell, "OnClickItem");
+    o->Attach(cell);
+    return cell;
+}
+
+}
+
+void BuildSearch(const Obj& root)
+{
+    auto view = std::make_shared<SettingsSearchView>();
+    auto panelObject = Child(root, "tabPage");
+    auto panel = panelObject->AddComponent<TabPanel>();
+    auto barObject = Child(panelObject, "bar", { 0, 40, 0 });
+    auto bar = barObject->AddComponent<TabNavigation>();
+    bar->tabTemplate = TabTemplate(barObject);
+    panel->tab = bar;
+    panel->page = Child(panelObject, "swap")->AddComponent<SwapPage>();
+    view->tabPage = panel;
+    Finish(root, view, 556);
+}
+
+void BuildSearchPlayer(const Obj& root)
+{
+    auto view = std::make_shared<SettingsSearchPlayerView>();
+    auto field = Child(root, "input", { -100, -40, 0 });
+    field->AddComponent<engine::BoxCollider>()->SetSize({ 500, 60, 0 });
+    auto input = field->AddComponent<engine::UIInput>();
+    input->Label = Label(field, "text");
+    view->InputLabel = input;
+    view->lblSearch = Label(Button(root, "btnSearch", { 300, -40, 0 }, view, "onClickSearch")->ObjectPtr(), "lblSearch");
+
+    auto list = Child(root, "list", { -450, -100, 0 })->AddComponent<ZRListView>();
+    list->movement = ZRListView::Movement::Vertical;
+    view->listView = list;
+    auto shelf = Child(root, "shelf");
+    shelf->SetActive(false);
+    auto rowObject = Child(shelf, "row");
+    auto row = rowObject->AddComponent<SimpleListItemsRow>();
+    auto widget = rowObject->AddComponent<engine::UIWidget>();
+    widget->SetRawPivot(engine::UIWidget::Pivot::TopLeft);
+    widget->SetDimensions(ROW_WIDTH, ROW_HEIGHT);
+    rowObject->AddComponent<engine::BoxCollider>()->SetSize({ ROW_WIDTH, ROW_HEIGHT, 0 });
+    row->Items.push_back(std::static_pointer_cast<ViewListItem>(Cell(rowObject, "left", 0)));
+    row->Items.push_back(std::static_pointer_cast<ViewListItem>(Cell(rowObject, "right", ROW_WIDTH / 2.0f)));
+    view->listItem = std::static_pointer_cast<ViewListItem>(row);
+    view->NumColumns = 2;
+    auto moreObject = Child(shelf, "more");
+    auto more = moreObject->AddComponent<ListViewItemMore>();
+    more->loadMoreLabel = Label(moreObject, "label");
+    auto moreWidget = moreObject->AddComponent<engine::UIWidget>();
+    moreWidget->SetRawPivot(engine::UIWidget::Pivot::TopLeft);
+    moreWidget->SetDimensions(ROW_WIDTH, ROW_HEIGHT);
+    view->ItemMoreTemplate = more;
+    auto empty = Child(root, "empty", { 0, -300, 0 });
+    view->emptyWarning = empty;
+    view->lblEmptyWarning = Label(empty, "text");
+    Finish(root, view, 556);
+}
+
+void BuildRank(const Obj& root) { Finish(root, std::make_shared<RankView>(), 556); }
+
+void BuildBlockedPlayers(const Obj& root) { Finish(root, std::make_shared<SettingsBlockedPlayersView>(), 556); }
+
+}

@@ -1,0 +1,45 @@
+#include "game/player/settings/SettingsTemplates.h"
+#include "content/resources/PrefabLib.h"
+#include "engine/Resources.h"
+#include "game/player/settings/SettingsBuild.h"
+#include "ui/frame/ContentID.h"
+#include "ui/frame/FrameTemplates.h"
+#include <string_view>
+#include <utility>
+
+namespace {
+
+using Builder = void (*)(const SettingsBuild::Obj&);
+
+// The pages and their builders; the alliance search page is an empty page until its
+// feature comes.
+constexpr std::pair<std::string_view, Builder> PAGES[] {
+    { ContentID::SETTINGS_ACCOUNT, &SettingsBuild::BuildAccount },
+    { ContentID::SETTINGS_ACCOUNT_BIND, &SettingsBuild::BuildBind },
+    { ContentID::SETTINGS_ACCOUNT_SWITCH, &SettingsBuild::BuildSwitch },
+    { ContentID::SETTINGS_CONTENT, &SettingsBuild::BuildDialog },
+    { ContentID::SETTINGS_LANGUAGE, &SettingsBuild::BuildLanguage },
+    { ContentID::SETTINGS_NOTIFICATIONS, &SettingsBuild::BuildNotifications },
+    { ContentID::SETTINGS_OPTIONS_CONTENT, &SettingsBuild::BuildOptions },
+    { ContentID::SETTINGS_SEARCH_CONTENT, &SettingsBuild::BuildSearch },
+    { ContentID::SETTINGS_SEARCH_PLAYER_CONTENT, &SettingsBuild::BuildSearchPlayer },
+    { ContentID::SETTINGS_SEARCH_ALLIANCE_CONTENT, &SettingsBuild::BuildEmpty },
+    { ContentID::SETTINGS_RANK, &SettingsBuild::BuildRank },
+    { ContentID::SETTINGS_BLOCKED_USERS, &SettingsBuild::BuildBlockedPlayers },
+};
+
+std::string PathOf(std::string_view id) { return FrameTemplates::ContentPath(id); }
+
+}
+
+void SettingsTemplates::Register()
+{
+    for (const auto& [id, build] : PAGES)
+        engine::Resources::RegisterTemplate(PathOf(id), build);
+}
+
+void SettingsTemplates::AddTo(PrefabLib& lib)
+{
+    for (const auto& [id, build] : PAGES)
+        lib.windows.push_back({ std::string(id), PathOf(id) });
+}

@@ -1,0 +1,159 @@
+#pragma once
+// The settings dialog's pages on a real frame against the devserver: the catalogue's models
+// and journal, the templates of the pages, and the outside sign-in services answering as
+// each test sets them.
+#include "content/LanguageManager.h"
+#include "content/tables/BuildingConstants.h"
+#include "content/resources/PrefabLib.h"
+#include "content/resources/PrefabManager.h"
+#include "engine/Resources.h"
+#include "engine/ui/UIButton.h"
+#include "engine/ui/UILabel.h"
+#include "game/player/AccountProxy.h"
+#include "game/player/settings/SettingsTemplates.h"
+#include "platform/ZRFB.h"
+#include "platform/ZRGoogle.h"
+#include "platform/ZRWX.h"
+#include "tests/game/catalogue/AllianceCatalogueFixture.h"
+#include "ui/alert/AlertVO.h"
+#include "ui/alert/ZRAlert.h"
+#include "ui/frame/ContentID.h"
+#include "ui/frame/WindowID.h"
+#include "ui/depth/WindowManager.h"
+#include "ui/frame/FrameTemplates.h"
+#include "ui/frame/ZRFrame.h"
+#include "ui/frame/ZRFrameManager.h"
+#include "ui/frame/ZRWindow.h"
+#include "ui/screen/ZRScreen.h"
+#include <string>
+#include <vector>
+
+namespace settingstest {
+
+class SettingsTest : public cataloguetest::AllianceCatalogueTest {
+public:
+    void SetUp() override
+    {
+        AllianceCatalogueTest::SetUp();
+        ResetServices();
+        FrameTemplates::Register();
+        SettingsTemplates::Register();
+        auto lib = std::make_shared<PrefabLib>();
+        FrameTemplates::AddTo(*lib);
+        SettingsTemplates::AddTo(*lib);
+        engine::Resources::Register<PrefabLib>(std::string(PrefabManager::LIB_PATH), lib);
+        auto& facade = ZR::MVC::Facade::Instance();
+        facade.RegisterProxy(std::make_shared<PrefabManager>());
+        // The pages reach the catalogue through the facade.
+        facade.RegisterProxy(netProxy);
+        m_objects.push_back(engine::SceneObject::Create("WindowManager"));
+        m_objects.back()->AddComponent<WindowManager>();
+        m_objects.push_back(engine::SceneObject::Instantiate(*engine::Resources::LoadTemplate(std::string(FrameTemplates::SCREEN))));
+        auto screen = m_objects.back()->GetComponent<ZRScreen>();
+        m_objects.push_back(engine::SceneObject::Instantiate(*engine::Resources::LoadTemplate(std::string(FrameTemplates::FRAME))));
+        frame = m_objects.back()->GetComponent<ZRFrame>();
+        frame->screen = screen;
+        player->UserId = 1001;
+        AccountProxy::SetUserID(1001);
+        AccountProxy::SetFacebookID("");
+        AccountProxy::SetGooglePlusID("");
+        AccountProxy::SetWechatID("");
+        AccountProxy::SetOrgMobileID("dev-device");
+        LanguageManager::SetCurrentLanguage(LanguageConstants::en);
+        SetCastle(5);
+        app.Step();
+        journal->lines.clear();
+    }
+    void TearDown() override
+    {
+        ResetServices();
+        for (auto& o : m_objects)
+            if (!o->IsDestroyed())
+                engine::SceneObject::DestroyImmediate(o);
+        m_objects.clear();
+        AllianceCatalogueTest::TearDown();
+        engine::Resources::Clear();
+    }
+    static void ResetServices()
+    {
+        ZRFB::UserId.clear();
+        ZRFB::loginAnswer = nullptr;
+        ZRFB::apiAnswer = nullptr;
+        ZRFB::onLogOut = nullptr;
+        ZRGoogle::socialID.clear();
+        ZRGoogle::authenticateAnswer = nullptr;
+        ZRGoogle::signOutLater = false;
+        ZRGoogle::onCall = nullptr;
+        ZRWX::socialID.clear();
+        ZRWX::authenticateAnswer = nullptr;
+        ZRWX::answerLater = false;
+    }
+
+    void SetCastle(int32_t level) { city->SeedBuildings({ Building(1, static_cast<int32_t>(BuildingConstants::CASTLE), level, 0) }); }
+
+    // The page of the settings window after it opened and its requests were answered.
+    template <typename T>
+    std::shared_ptr<T> Open(std::string_view content)
+    {
+        ZRFrameManager::Instance()->Show(std::string(WINDOW), std::string(content), {}, "popbigwindow");
+        Settle();
+        return Current<T>();
+    }
+    template <typename T>
+    std::shared_ptr<T> Current() const
+    {
+        auto window = frame->GetWindow(WINDOW);
+        return std::dynamic_pointer_cast<T>(window ? window->getCurrentContent() : nullptr);
+    }
+    std::shared_ptr<ZRWindow> Window() const { return frame->GetWindow(WINDOW); }
+    std::string Title() const
+    {
+        auto window = Window();
+        auto head = window ? window->head.Get() : nullptr;
+        auto label = head ? head->lblTitle.Get() : nullptr;
+        return label ? label->Text() : "?";
+    }
+    // The last alert shown; null when none was since the journal was cleared.
+    std::shared_ptr<ZRClient::AlertVO> Alert() const
+    {
+        const auto* vo = std::any_cast<std::shared_ptr<ZRClient::AlertVO>>(&journal->lastShown);
+        return vo ? *vo : nullptr;
+    }
+    // The journal's toasts, then cleared.
+    std::vector<std::string> Take()
+    {
+        std::vector<std::string> out;
+        for (const auto& line : journal->lines)
+            if (line.rfind("toast", 0) == 0)
+                out.push_back(line);
+        journal->lines.clear();
+        return out;
+    }
+    // The alert's answer, then its window closed as the player's tap does.
+    void Answer(bool confirm)
+    {
+        auto alert = Alert();
+        ASSERT_TRUE(alert);
+        journal->lastShown = {};
+        if (confirm && alert->confirmCallBack)
+            alert->confirmCallBack();
+        if (!confirm && alert->cancelCallback)
+            alert->cancelCallback();
+        ZRFrameManager::Instance()->Hide(std::string(WindowID::ALERT));
+        Settle();
+    }
+    static bool Shown(const std::shared_ptr<engine::Component>& c) { return c && c->Object() && c->Object()->ActiveSelf(); }
+    static bool Shown(const std::shared_ptr<engine::SceneObject>& o) { return o && o->ActiveSelf(); }
+    static bool Enabled(const std::shared_ptr<engine::UIButton>& b) { return b && b->IsEnabled(); }
+    static std::string Text(const engine::Weak<engine::UILabel>& l) { return l.Get() ? l.Get()->Text() : "?"; }
+    static std::string StoredIds() { return AccountProxy::FacebookID() + "|" + AccountProxy::GooglePlusID() + "|" + AccountProxy::WechatID(); }
+
+    static constexpr std::string_view WINDOW = "settings_dialog";
+    std::shared_ptr<NetProxy> netProxy { std::make_shared<NetProxy>() };
+    std::shared_ptr<ZRFrame> frame;
+
+private:
+    std::vector<std::shared_ptr<engine::SceneObject>> m_objects;
+};
+
+}
