@@ -2,6 +2,7 @@
 #include "core/mvc/Proxy.h"
 #include "core/services/IItemDisplay.h"
 #include "core/services/IItemProxy.h"
+#include "core/utils/FlatMap.h"
 #include "game/items/ItemVO.h"
 #include <any>
 #include <cstdint>
@@ -30,7 +31,7 @@ public:
     static constexpr std::string_view ITEM_ICON_DIRECTORY = "Textures/Item/";
     static constexpr int32_t ID_JACKPOT = -88888;
 
-    using Counts = std::map<std::string, int32_t>;
+    using Counts = ZR::IdCounts;
 
     // Each entry (item id text -> new count) in turn; an absent map changes nothing.
     void SeedPlayerItems(const Counts& inventory);
