@@ -215,6 +215,27 @@ std::optional<ZRPacket> ZRPacket::Decode(std::string_view text, std::string* pro
     return packet;
 }
 
+namespace {
+// Control bytes from the wire would break the log line or reach a terminal raw.
+std::string Printable(std::string_view text)
+{
+    static constexpr char HEX[] = "0123456789abcdef";
+    std::string out;
+    out.reserve(text.size());
+    for (const char c : text) {
+        const auto byte = static_cast<unsigned char>(c);
+        if (byte < 0x20 || byte == 0x7f) {
+            out += "\\x";
+            out += HEX[byte >> 4];
+            out += HEX[byte & 0xf];
+        } else {
+            out += c;
+        }
+    }
+    return out;
+}
+}
+
 bool ZRPacket::Parse(std::string_view text)
 {
     std::string problem;
@@ -222,7 +243,7 @@ bool ZRPacket::Parse(std::string_view text)
     if (!packet) {
         // A short, redacted start of the text is enough to find it again.
         ZRLog::PrintfWarning("ZRPacket: dropped a server text that is no packet (" + problem + "), " + std::to_string(text.size())
-            + " bytes: " + ZRLog::RedactSecrets(text.substr(0, 160)));
+            + " bytes: " + Printable(ZRLog::RedactSecrets(text.substr(0, 160))));
         return false;
     }
     if (packet->cmd != CMD_HEART_BEAT)
