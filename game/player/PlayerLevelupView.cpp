@@ -14,22 +14,18 @@
 #include "game/player/PlayerLevelupViewMediator.h"
 #include "game/player/PlayerProxy.h"
 #include "game/quest/SkillTutorialTask.h"
+#include "ui/widgets/ViewEvents.h"
 #include <algorithm>
 #include <limits>
 #include <string>
 
 namespace {
+using ViewEvents::SetText;
 // Here: the panel's templates link this unit in.
 const bool registered = ZR::MVC::RegisterAttribute::Register<PlayerLevelupView, PlayerLevelupViewMediator>();
 
 // The level whose close starts the skill tutorial.
 constexpr int32_t SKILL_TUTORIAL_LEVEL = 2;
-
-void SetText(const engine::Weak<engine::UILabel>& label, const std::string& text)
-{
-    if (auto l = label.Get())
-        l->SetText(text);
-}
 
 std::string Plus(int64_t value) { return "+" + ExtraMethods::FormatWithComma(value); }
 }

@@ -10,8 +10,11 @@
 #include "platform/ZRWX.h"
 #include "ui/alert/ZRAlert.h"
 #include "ui/frame/ZRWindow.h"
+#include "ui/widgets/ViewEvents.h"
 
 namespace {
+using ViewEvents::SetText;
+using ViewEvents::RaiseEvent;
 
 const bool registered = ZR::MVC::RegisterAttribute::Register<SettingsAccountBindView, SettingsAccountBindViewMediator>();
 
@@ -19,18 +22,6 @@ const bool registered = ZR::MVC::RegisterAttribute::Register<SettingsAccountBind
 engine::Weak<engine::SceneObject> ObjectOf(const std::shared_ptr<engine::Component>& c)
 {
     return c && c->Object() ? engine::Weak<engine::SceneObject>(c->ObjectPtr()) : engine::Weak<engine::SceneObject>();
-}
-
-void RaiseEvent(const std::function<void()>& handler)
-{
-    if (handler)
-        handler();
-}
-
-void SetText(const engine::Weak<engine::UILabel>& label, const std::string& text)
-{
-    if (auto l = label.Get())
-        l->SetText(text);
 }
 
 }

@@ -9,22 +9,13 @@
 #include "platform/ZRGoogle.h"
 #include "platform/ZRWX.h"
 #include "ui/alert/ZRAlert.h"
+#include "ui/widgets/ViewEvents.h"
 
 namespace {
+using ViewEvents::SetText;
+using ViewEvents::RaiseEvent;
 
 const bool registered = ZR::MVC::RegisterAttribute::Register<SettingsAccountSwitchView, SettingsAccountSwitchViewMediator>();
-
-void RaiseEvent(const std::function<void()>& handler)
-{
-    if (handler)
-        handler();
-}
-
-void SetText(const engine::Weak<engine::UILabel>& label, const std::string& text)
-{
-    if (auto l = label.Get())
-        l->SetText(text);
-}
 
 engine::Weak<engine::SceneObject> ObjectOf(const std::shared_ptr<engine::Component>& c)
 {

@@ -14,22 +14,13 @@
 #include "ui/frame/FrameNotifications.h"
 #include "ui/frame/WindowID.h"
 #include "ui/frame/ZRWindow.h"
+#include "ui/widgets/ViewEvents.h"
 
 namespace {
+using ViewEvents::SetText;
+using ViewEvents::RaiseEvent;
 
 const bool registered = ZR::MVC::RegisterAttribute::Register<SettingsAccountView, SettingsAccountViewMediator>();
-
-void RaiseEvent(const std::function<void()>& handler)
-{
-    if (handler)
-        handler();
-}
-
-void SetText(const engine::Weak<engine::UILabel>& label, const std::string& text)
-{
-    if (auto l = label.Get())
-        l->SetText(text);
-}
 
 int32_t CastleLevel()
 {

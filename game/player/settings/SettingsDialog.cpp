@@ -17,24 +17,15 @@
 #include "ui/alert/ZRAlert.h"
 #include "ui/frame/ContentID.h"
 #include "ui/frame/ZRWindow.h"
+#include "ui/widgets/ViewEvents.h"
 
 namespace {
+using ViewEvents::SetText;
+using ViewEvents::RaiseEvent;
 
 const bool registered = ZR::MVC::RegisterAttribute::Register<SettingsDialog, SettingsDialogMediator>();
 
 constexpr float SERVER_TIME_PERIOD = 1;
-
-void RaiseEvent(const std::function<void()>& handler)
-{
-    if (handler)
-        handler();
-}
-
-void SetText(const engine::Weak<engine::UILabel>& label, const std::string& text)
-{
-    if (auto l = label.Get())
-        l->SetText(text);
-}
 
 // The partner SDK's entries: a 148 x 148 picture from the built-in resources in place
 // of a widget, at its depth.

@@ -7,18 +7,14 @@
 #include "core/widgets/ButtonState.h"
 #include "net/transport/NetRTS.h"
 #include "ui/frame/ZRWindow.h"
+#include "ui/widgets/ViewEvents.h"
 #include <algorithm>
 #include <cctype>
 
 namespace {
+using ViewEvents::SetText;
 
 const bool registered = ZR::MVC::RegisterAttribute::Register<SettingsLanguageView, SettingsLanguageViewMediatoer>();
-
-void SetText(const engine::Weak<engine::UILabel>& label, const std::string& text)
-{
-    if (auto l = label.Get())
-        l->SetText(text);
-}
 
 void MirrorX(engine::SceneObject& o)
 {

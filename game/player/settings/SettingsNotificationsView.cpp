@@ -4,18 +4,14 @@
 #include "core/time/Settings.h"
 #include "core/utils/Translate.h"
 #include "game/catalogue/NetProxy.h"
+#include "ui/widgets/ViewEvents.h"
 
 namespace {
+using ViewEvents::SetText;
 
 const bool registered = ZR::MVC::RegisterAttribute::Register<SettingsNotificationsView, SettingsNotificationsViewMediator>();
 
 using V = SettingsNotificationsView;
-
-void SetText(const engine::Weak<engine::UILabel>& label, const std::string& text)
-{
-    if (auto l = label.Get())
-        l->SetText(text);
-}
 
 void SetShown(const engine::Weak<engine::UILabel>& label, bool on)
 {

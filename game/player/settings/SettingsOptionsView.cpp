@@ -5,20 +5,16 @@
 #include "engine/platform/PlayerPrefs.h"
 #include "game/social/MessageProxy.h"
 #include "net/transport/NetRTS.h"
+#include "ui/widgets/ViewEvents.h"
 
 namespace {
+using ViewEvents::SetText;
 
 const bool registered = ZR::MVC::RegisterAttribute::Register<SettingsOptionsView, SettingsOptionsViewMediator>();
 
 // Where the scrolled content's last row sits, as the page's template lays it out.
 constexpr float TOP_OFFSET = -60;
 constexpr float BOTTOM_HEIGHT = 630;
-
-void SetText(const engine::Weak<engine::UILabel>& label, const std::string& text)
-{
-    if (auto l = label.Get())
-        l->SetText(text);
-}
 
 void SetPair(const engine::Weak<engine::UIToggle>& toggle, const engine::Weak<engine::UILabel>& on, const engine::Weak<engine::UILabel>& off)
 {

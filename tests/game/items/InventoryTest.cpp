@@ -25,6 +25,7 @@
 #include "game/property/BuffItem.h"
 #include "game/troops/HospitalItem.h"
 #include "game/war/AllianceBuildingVO.h"
+#include "tests/game/items/ItemsFixture.h"
 #include "tests/support/LogCapture.h"
 #include <filesystem>
 #include <functional>
@@ -88,49 +89,14 @@ constexpr const char* STORE = "TAB,ID,ORDER,ORG_PRICE,STORE_PRICE,HOT_NUM\n"
                               "1,40101,1,200,100,0\n"
                               "5,80003,1,200,100,0\n";
 
-struct ItemChanges final : ZR::MVC::Mediator {
-    ItemChanges() : Mediator("ItemChanges") { }
-    ZR::MVC::NotificationInterests ListNotificationInterests() override
-    {
-        return { { ItemNotication::PLAYER_ITEM_CHANGE, [this](const ZR::MVC::NotificationPtr& n) {
-                      auto note = std::dynamic_pointer_cast<ItemNotication>(n);
-                      ASSERT_TRUE(note && note->item);
-                      seen.emplace_back(note->item->id(), note->item->count);
-                      if (failing)
-                          throw std::runtime_error("listener failed");
-                  } } };
-    }
-    std::vector<std::pair<int32_t, int32_t>> seen;
-    bool failing { false };
-};
-
-class InventoryTest : public ::testing::Test {
+class InventoryTest : public itemstest::ItemsTest {
 protected:
+    InventoryTest() : ItemsTest("zr_inventory") { }
     void SetUp() override
     {
-        Clear();
-        std::filesystem::create_directories(prefsDir);
-        engine::Paths::SetPersistentDataPath(prefsDir.string());
-        engine::PlayerPrefs::ResetForTests();
-        Service<II18n>::Install(nullptr);
+        ItemsTest::SetUp();
         Tables(ITEMS);
-        auto& facade = ZR::MVC::Facade::Instance();
-        facade.RegisterProxy(items);
-        facade.RegisterMediator(changes);
-    }
-    void TearDown() override
-    {
-        Clear();
-        engine::PlayerPrefs::ResetForTests();
-        engine::Paths::SetPersistentDataPath("");
-        std::filesystem::remove_all(prefsDir);
-        engine::Resources::Clear();
-    }
-    static void Clear()
-    {
-        auto& facade = ZR::MVC::Facade::Instance();
-        facade.RemoveAllMediator();
-        facade.RemoveAllProxy();
+        RegisterModels();
     }
     // A fresh static data store with this item table.
     static void Tables(const std::string& itemTable)
@@ -172,18 +138,6 @@ protected:
             ids.push_back(id);
         return ids;
     }
-    static std::shared_ptr<engine::Texture2D> Texture(const std::string& path)
-    {
-        auto t = std::make_shared<engine::Texture2D>(1, 1);
-        t->SetName(path);
-        engine::Resources::Register<engine::Texture2D>(path, t);
-        return t;
-    }
-
-    engine::Application app { engine::Clock::Mode::Manual };
-    std::filesystem::path prefsDir { std::filesystem::temp_directory_path() / ("zr_inventory_" + std::to_string(::getpid())) };
-    std::shared_ptr<ItemProxy> items { std::make_shared<ItemProxy>() };
-    std::shared_ptr<ItemChanges> changes { std::make_shared<ItemChanges>() };
 };
 
 TEST_F(InventoryTest, ChangeMapsAndMarkersAcrossARestart)

@@ -29,6 +29,7 @@
 #include "game/items/ItemProxy.h"
 #include "game/items/ItemServices.h"
 #include "net/records/AllianceRecords.h"
+#include "tests/game/items/ItemsFixture.h"
 #include "tests/support/LogCapture.h"
 #include "ui/toast/IToastItems.h"
 #include <filesystem>
@@ -44,6 +45,7 @@ namespace {
 using Counts = ItemProxy::Counts;
 using Held = std::map<int32_t, int32_t>;
 using Changes = std::vector<std::pair<int32_t, int32_t>>;
+using itemstest::ItemChanges;
 
 // 40101 a plain item, 42001/42002 second-queue items, 11001 a rune, 500 a material
 // without a material row.
@@ -71,51 +73,23 @@ struct EquipChanges final : ZR::MVC::Mediator {
     int count { 0 };
 };
 
-struct ItemChanges final : ZR::MVC::Mediator {
-    ItemChanges() : Mediator("ItemChanges") { }
-    ZR::MVC::NotificationInterests ListNotificationInterests() override
-    {
-        return { { ItemNotication::PLAYER_ITEM_CHANGE, [this](const ZR::MVC::NotificationPtr& n) {
-                      auto note = std::dynamic_pointer_cast<ItemNotication>(n);
-                      ASSERT_TRUE(note && note->item);
-                      seen.emplace_back(note->item->id(), note->item->count);
-                  } } };
-    }
-    Changes seen;
-};
-
-class ItemProxyTest : public ::testing::Test {
+class ItemProxyTest : public itemstest::ItemsTest {
 protected:
+    ItemProxyTest() : ItemsTest("zr_items") { }
     void SetUp() override
     {
-        Clear();
-        std::filesystem::create_directories(prefsDir);
-        engine::Paths::SetPersistentDataPath(prefsDir.string());
-        engine::PlayerPrefs::ResetForTests();
-        Service<II18n>::Install(nullptr);
+        ItemsTest::SetUp();
         auto gds = std::make_shared<GDSManager>();
         gds->SetGDSText(GDS::GDS_items, ITEMS);
-        auto& facade = ZR::MVC::Facade::Instance();
-        facade.RegisterProxy(gds);
-        facade.RegisterProxy(items);
-        facade.RegisterMediator(changes);
+        ZR::MVC::Facade::Instance().RegisterProxy(gds);
+        RegisterModels();
     }
     void TearDown() override
     {
-        Clear();
         Service<IToastItems>::Install(nullptr);
         Service<IChrome>::Install(nullptr);
-        engine::PlayerPrefs::ResetForTests();
-        engine::Paths::SetPersistentDataPath("");
-        std::filesystem::remove_all(prefsDir);
         ZR::AssetBundles::Bundles::Instance().ResetForTests();
-        engine::Resources::Clear();
-    }
-    static void Clear()
-    {
-        auto& facade = ZR::MVC::Facade::Instance();
-        facade.RemoveAllMediator();
-        facade.RemoveAllProxy();
+        ItemsTest::TearDown();
     }
     Held HeldCounts() const
     {
@@ -124,18 +98,6 @@ protected:
             held[id] = item->count;
         return held;
     }
-    static std::shared_ptr<engine::Texture2D> Texture(const std::string& path)
-    {
-        auto t = std::make_shared<engine::Texture2D>(1, 1);
-        t->SetName(path);
-        engine::Resources::Register<engine::Texture2D>(path, t);
-        return t;
-    }
-
-    engine::Application app { engine::Clock::Mode::Manual };
-    std::filesystem::path prefsDir { std::filesystem::temp_directory_path() / ("zr_items_" + std::to_string(::getpid())) };
-    std::shared_ptr<ItemProxy> items { std::make_shared<ItemProxy>() };
-    std::shared_ptr<ItemChanges> changes { std::make_shared<ItemChanges>() };
 };
 
 TEST_F(ItemProxyTest, SeedingAppliesNewCountsAndNotifiesOncePerChange)
