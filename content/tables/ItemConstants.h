@@ -72,7 +72,7 @@ enum class ItemQualityConstants : int32_t {
 };
 BOOST_DESCRIBE_ENUM(ItemQualityConstants, WHITE, GREEN, BLUE, PURPLE, RED, ORANGE)
 
-// Tabs of the gold store, the TAB of a store row.
+// Tabs of the gold store, the TAB of a store row; HOT is made from the rows with a hot rank.
 enum class StoreTabConstants : int32_t {
     HOT = 0,
     RESOURCE = 1,

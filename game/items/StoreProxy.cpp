@@ -1,9 +1,9 @@
 #include "game/items/StoreProxy.h"
 #include "content/GDSManager.h"
+#include "content/tables/ItemConstants.h"
 #include "content/tables/ItemTables.h"
 #include "core/logging/ZRLog.h"
 #include "core/utils/Translate.h"
-#include "game/items/StoreTabConstants.h"
 #include <algorithm>
 #include <boost/describe/enum_to_string.hpp>
 #include <cctype>

@@ -1,11 +1,11 @@
 #include "content/GDSManager.h"
 #include "content/tables/GDS.h"
+#include "content/tables/ItemConstants.h"
 #include "content/tables/ItemTables.h"
 #include "core/mvc/Facade.h"
 #include "core/services/II18n.h"
 #include "core/services/Service.h"
 #include "game/items/StoreProxy.h"
-#include "game/items/StoreTabConstants.h"
 #include <gtest/gtest.h>
 #include <map>
 #include <string>
