@@ -18,6 +18,7 @@
 #include "game/player/PlayerDescView.h"
 #include "game/player/PlayerInfoView.h"
 #include "game/player/ShowRateView.h"
+#include "game/social/EmptyContent.h"
 #include "game/social/ReportLayout.h"
 #include "game/war/ThroneKingBuff.h"
 #include "game/war/ThroneTitleIco.h"
@@ -40,12 +41,6 @@ using TemplateParts::Picture;
 constexpr std::array<std::string_view, 9> EMPTY_CONTENTS { ContentID::SKILL_NAVIGATION_CONTENT, ContentID::PLAYER_EQUIP_LIST_CONTENT,
     ContentID::FAST_USE_ITEM_WINDOW, ContentID::SEND_MESSAGE, ContentID::PLAYER_ITEM, ContentID::ALLIANCE_DIALOG,
     ContentID::EQUIP_TYPE_LIST_CONTENT, ContentID::EQUIP_ACTIVITY_BOARD_CONTENT, ContentID::GETANDUSE_ITEM_CONTENT };
-
-class EmptyContent final : public engine::Cloneable<EmptyContent, ZRContent> {
-public:
-    std::string_view TypeName() const override { return "EmptyContent"; }
-    bool WantsUpdate() const override { return false; }
-};
 
 // A button calling method on target.
 Obj Button(const Obj& parent, const std::string& name, engine::Vector3 at, const std::shared_ptr<engine::Component>& target, const std::string& method)
@@ -245,12 +240,6 @@ void BuildRate(const Obj& root)
     root->AddComponent<__RegisterMediator>();
 }
 
-void BuildEmpty(const Obj& root)
-{
-    root->AddComponent<EmptyContent>();
-    root->AddComponent<ReportLayout>();
-}
-
 std::string PathOf(std::string_view id) { return FrameTemplates::ContentPath(id); }
 
 }
@@ -261,7 +250,7 @@ void PlayerInfoTemplates::Register()
     engine::Resources::RegisterTemplate(PathOf(ContentID::PLAYER_CHANGENAME_CONTENT), BuildChangeName);
     engine::Resources::RegisterTemplate(PathOf(ContentID::SHOW_RATE_CONTENT), BuildRate);
     for (auto id : EMPTY_CONTENTS)
-        engine::Resources::RegisterTemplate(PathOf(id), BuildEmpty);
+        engine::Resources::RegisterTemplate(PathOf(id), BuildEmptyContent);
 }
 
 void PlayerInfoTemplates::AddTo(PrefabLib& lib)

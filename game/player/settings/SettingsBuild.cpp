@@ -12,16 +12,6 @@
 
 namespace SettingsBuild {
 
-namespace {
-
-class EmptyContent final : public engine::Cloneable<EmptyContent, ZRContent> {
-public:
-    std::string_view TypeName() const override { return "EmptyContent"; }
-    bool WantsUpdate() const override { return false; }
-};
-
-}
-
 std::shared_ptr<engine::UISprite> Sprite(const Obj& parent, const std::string& name, engine::Vector3 at)
 {
     auto sprite = Child(parent, name, at)->AddComponent<engine::UISprite>();
@@ -46,12 +36,6 @@ void Finish(const Obj& root, const std::shared_ptr<engine::Component>& view, int
     root->AddComponent<ReportLayout>()->height = height;
     root->Attach(view);
     root->AddComponent<__RegisterMediator>();
-}
-
-void BuildEmpty(const Obj& root)
-{
-    root->AddComponent<EmptyContent>();
-    root->AddComponent<ReportLayout>();
 }
 
 }

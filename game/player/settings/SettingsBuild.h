@@ -41,6 +41,5 @@ void BuildSearch(const Obj& root);
 void BuildSearchPlayer(const Obj& root);
 void BuildRank(const Obj& root);
 void BuildBlockedPlayers(const Obj& root);
-void BuildEmpty(const Obj& root);
 
 }

@@ -2,6 +2,7 @@
 #include "content/resources/PrefabLib.h"
 #include "engine/Resources.h"
 #include "game/player/settings/SettingsBuild.h"
+#include "game/social/EmptyContent.h"
 #include "ui/frame/ContentID.h"
 #include "ui/frame/FrameTemplates.h"
 #include <string_view>
@@ -23,7 +24,7 @@ constexpr std::pair<std::string_view, Builder> PAGES[] {
     { ContentID::SETTINGS_OPTIONS_CONTENT, &SettingsBuild::BuildOptions },
     { ContentID::SETTINGS_SEARCH_CONTENT, &SettingsBuild::BuildSearch },
     { ContentID::SETTINGS_SEARCH_PLAYER_CONTENT, &SettingsBuild::BuildSearchPlayer },
-    { ContentID::SETTINGS_SEARCH_ALLIANCE_CONTENT, &SettingsBuild::BuildEmpty },
+    { ContentID::SETTINGS_SEARCH_ALLIANCE_CONTENT, &BuildEmptyContent },
     { ContentID::SETTINGS_RANK, &SettingsBuild::BuildRank },
     { ContentID::SETTINGS_BLOCKED_USERS, &SettingsBuild::BuildBlockedPlayers },
 };
