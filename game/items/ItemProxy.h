@@ -180,6 +180,8 @@ public:
     static UseData getAddAllianceTerritoryDefenseData(std::shared_ptr<ZRClient::AllianceBuildingVO> building, std::function<void()> callback);
     static UseData getAddDragonLoveData(std::shared_ptr<DragonVO> dragon, std::function<void()> callback);
     static UseData getAddDragonXPData(std::shared_ptr<DragonVO> dragon, std::function<void()> callback);
+    // The item of the dragon's next step, for the dragon; no candidates without one.
+    static UseData GetDragonSoulStoneData(std::shared_ptr<DragonVO> dragon);
     static UseData getAddVIPPointItemData();
     static UseData getActiveVIPItemData();
     // The job's speed-ups, to be used on the job.
