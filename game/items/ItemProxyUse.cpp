@@ -451,7 +451,7 @@ constexpr IdRoute ID_ROUTES[] = {
     { ItemProxy::ID_ALLIANCE_CITY_TELEPORT, AllianceCity, false },
     { ItemProxy::ID_CHANGE_AVATAR, Avatar, false },
     { ItemProxy::ID_DURABLE_ASH, Durability, false },
-    { ItemProxy::ID_CITY_DEFENSE, Defense, false },
+    { ItemProxy::ID_CITY_DEFENSE, Defense, true },
 };
 
 // The warning a use raises before it is routed: text, title, level.
