@@ -27,6 +27,7 @@ namespace {
 using TemplateParts::Child;
 using TemplateParts::Label;
 using TemplateParts::Picture;
+using TemplateParts::Button;
 
 constexpr float ROW_WIDTH = 800;
 constexpr float ROW_HEIGHT = 100;
@@ -36,18 +37,6 @@ std::shared_ptr<engine::UISprite> Sprite(const Obj& parent, const std::string& n
     auto sprite = Child(parent, name, at)->AddComponent<engine::UISprite>();
     sprite->SetDimensions(width, height);
     return sprite;
-}
-
-// A button calling method on target.
-std::shared_ptr<engine::UIButton> Button(
-    const Obj& parent, const std::string& name, engine::Vector3 at, const std::shared_ptr<engine::Component>& target, const std::string& method)
-{
-    auto o = Child(parent, name, at);
-    o->AddComponent<engine::UISprite>()->SetDimensions(160, 60);
-    o->AddComponent<engine::BoxCollider>()->SetSize({ 160, 60, 0 });
-    auto button = o->AddComponent<engine::UIButton>();
-    engine::EventDelegate::Add(button->OnClick, { target, method });
-    return button;
 }
 
 // The row the obtain list copies: it waits hidden in the page.

@@ -4,6 +4,7 @@
 #include "core/services/IItemDisplay.h"
 #include "core/services/IItemProxy.h"
 #include "content/tables/ItemConstants.h"
+#include "core/utils/FlatMap.h"
 #include "game/city/WorkerType.h"
 #include "game/equip/EquipGemVO.h"
 #include "game/items/ItemVO.h"
@@ -70,7 +71,7 @@ public:
     // Marks the jackpot line of reward lists; no row.
     static constexpr int32_t ID_JACKPOT = -88888;
 
-    using Counts = std::map<std::string, int32_t>;
+    using Counts = ZR::IdCounts;
     using Items = std::map<int32_t, ItemPtr>;
     using UseData = std::shared_ptr<GetAndUseItemData>;
     using Cell = std::shared_ptr<engine::SceneObject>;

@@ -1,5 +1,6 @@
 #pragma once
 #include "core/records/ZRClientVO.h"
+#include "core/utils/FlatMap.h"
 #include "game/alliance/AllianceVO.h"
 #include <cstdint>
 #include <map>
@@ -22,7 +23,7 @@ struct AllianceBuildingMember {
     std::string player_name;
     int32_t player_icon { 0 };
     int32_t march_type { 0 };
-    std::map<std::string, int32_t> troops;
+    ZR::IdCounts troops;
     int32_t start_time { 0 };
     int32_t end_time { 0 };
     int32_t TroopCount { 0 };
