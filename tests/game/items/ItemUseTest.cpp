@@ -1,7 +1,9 @@
 // Item use and purchase through the devserver: the warnings before a use, the request each
 // item is routed to with its keys, who hears of a refusal, and the success toasts.
 #include "tests/game/catalogue/CatalogueFixture.h"
+#include "core/scene/SearchMapNotification.h"
 #include "core/time/Settings.h"
+#include "game/mainscene/SceneProxy.h"
 #include "game/city/Worker.h"
 #include "game/dragon/DragonVO.h"
 #include "game/events/ActivityLoginProxy.h"
@@ -412,6 +414,18 @@ TEST_F(ItemUseTest, CancellingAWarningRunsTheCallbackAndContinuingSendsTheReques
     EXPECT_EQ(Sends([&] { alert->confirmCallBack(); }), std::vector<int32_t> { 13081 });
     EXPECT_EQ(Body(13081), R"({"city_id":2001,"item_id":20001,"item_count":1,"gold":0})");
     EXPECT_EQ(journal->lines.back(), "callback");
+
+    // A refused confirmed use still reaches the caller's error callback.
+    Reset();
+    player->playerVO->stamina = 95;
+    items->useItem(5020, 1, {}, Callback(), Error());
+    alert = Alert();
+    ASSERT_TRUE(alert);
+    server.SetError(13041, 9, "no", 1);
+    EXPECT_EQ(Sends([&] { alert->confirmCallBack(); }), std::vector<int32_t> { 13041 });
+    server.ClearError(13041);
+    EXPECT_EQ(std::count(journal->lines.begin(), journal->lines.end(), "error"), 1);
+    EXPECT_EQ(std::count(journal->lines.begin(), journal->lines.end(), "callback"), 0);
 }
 
 // The two success texts with their placeholders.
@@ -503,6 +517,45 @@ TEST_F(ItemUseTest, TheJackpotReplyLandsInTheCallersSlotAndTheAllianceCityCloses
     EXPECT_TRUE(territory->placingBuilding);
     EXPECT_TRUE(territory->placingBuilding->IsCity());
     EXPECT_EQ(hides->ids, (Lines { "alliance_dialog", "alliance_territory_dialog" }));
+    EXPECT_EQ(std::count(journal->lines.begin(), journal->lines.end(), "callback"), 0);
+}
+
+// The map moves asked for.
+class MapMoves final : public ZR::MVC::Mediator {
+public:
+    MapMoves() : Mediator("ItemUseMapMoves") { }
+    std::vector<std::shared_ptr<SearchMapNotification>> moves;
+    ZR::MVC::NotificationInterests ListNotificationInterests() override
+    {
+        ZR::MVC::NotificationInterests interests;
+        for (auto name : { SearchMapNotification::SEARCH_MAP, SearchMapNotification::MAP_COMMAND })
+            interests.push_back({ name, [this](const ZR::MVC::NotificationPtr& n) {
+                                     if (auto m = std::dynamic_pointer_cast<SearchMapNotification>(n))
+                                         moves.push_back(m);
+                                 } });
+        return interests;
+    }
+};
+
+TEST_F(ItemUseTest, AnAllianceTeleportWithoutAPlaceMovesTheMapToTheAlliancesRecommendedCell)
+{
+    auto moves = std::make_shared<MapMoves>();
+    auto& facade = ZR::MVC::Facade::Instance();
+    facade.RegisterProxy(std::make_shared<SceneProxy>());
+    facade.RegisterMediator(moves);
+    EXPECT_EQ(Sends([&] { items->useItem(ItemProxy::ID_ALLIANCE_TELEPORT, 1, {}, Callback(), Error()); }), std::vector<int32_t> { 16105 });
+    EXPECT_EQ(AlertText(), "none");
+    ASSERT_EQ(moves->moves.size(), 1u);
+    const auto& move = *moves->moves.front();
+    EXPECT_EQ(alliance->RecommendX, 121);
+    EXPECT_EQ(alliance->RecommendY, 211);
+    EXPECT_EQ(move.localX, 121);
+    EXPECT_EQ(move.localY, 211);
+    EXPECT_EQ(move.kid, ZRGameVO::kid);
+    EXPECT_FALSE(move.isShowMenu);
+    ASSERT_TRUE(move.callback);
+    // Without a quick window the get-and-use window is only logged as missing.
+    move.callback();
     EXPECT_EQ(std::count(journal->lines.begin(), journal->lines.end(), "callback"), 0);
 }
 
