@@ -11,6 +11,7 @@
 #include "engine/ui/UISprite.h"
 #include "engine/ui/UITexture.h"
 #include "game/items/BuyItemWindow.h"
+#include "game/items/ChooseItemTemplate.h"
 #include "game/items/ObtainItem.h"
 #include "game/items/ObtainView.h"
 #include "game/social/ReportLayout.h"
@@ -120,10 +121,12 @@ void ItemDialogTemplates::Register()
 {
     engine::Resources::RegisterTemplate(PathOf(ContentID::OBTAIN_CONTENT), BuildObtain);
     engine::Resources::RegisterTemplate(PathOf(ContentID::BUYITEM_WINDOW_CONTENT), BuildBuyItem);
+    ChooseItemTemplate::Register();
 }
 
 void ItemDialogTemplates::AddTo(PrefabLib& lib)
 {
     for (auto id : { ContentID::OBTAIN_CONTENT, ContentID::BUYITEM_WINDOW_CONTENT })
         lib.windows.push_back({ std::string(id), PathOf(id) });
+    ChooseItemTemplate::AddTo(lib);
 }

@@ -13,6 +13,7 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <mutex>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -180,6 +181,8 @@ public:
     static UseData getAddAllianceTerritoryDefenseData(std::shared_ptr<ZRClient::AllianceBuildingVO> building, std::function<void()> callback);
     static UseData getAddDragonLoveData(std::shared_ptr<DragonVO> dragon, std::function<void()> callback);
     static UseData getAddDragonXPData(std::shared_ptr<DragonVO> dragon, std::function<void()> callback);
+    // The item of the dragon's next step, for the dragon; no candidates without one.
+    static UseData GetDragonSoulStoneData(std::shared_ptr<DragonVO> dragon);
     static UseData getAddVIPPointItemData();
     static UseData getActiveVIPItemData();
     // The job's speed-ups, to be used on the job.
@@ -227,6 +230,54 @@ public:
     // Green when enough, red when short, outlined.
     static void setResourceTextColor(engine::UILabel& label, bool enough);
 
+    // Spending items. The target's form depends on the item (std::any, empty for none):
+    // std::shared_ptr<ZRClient::Worker> for speed-ups and recalls, std::shared_ptr<DragonVO>
+    // for the dragon items, std::shared_ptr<ZRClient::AllianceBuildingVO> for alliance
+    // building value, std::shared_ptr<RallyAttackLockedItem> for rally slots, int32_t for a
+    // login chest type, a quest list type, an avatar or a choose box's reward (1-based),
+    // std::string for a speaker's text, std::vector<int32_t> for a lucky stone's {gem id,
+    // count} and a teleport's {x, y, kingdom}, std::vector<int64_t> for {equipment id, hole},
+    // std::shared_ptr<std::vector<std::shared_ptr<ZRServer::ActiveWheelGame2ndJackpotVO>>>
+    // for the jackpot slot that receives the reply.
+    using Action = std::function<void()>;
+    // One item request as it was made; confirmations and announcements use their own.
+    struct ItemRequest {
+        int32_t itemId { 0 };
+        int32_t count { 0 };
+        std::any target;
+        bool buy { false };
+        bool use { false };
+    };
+
+    void useItem(int32_t itemId, int32_t count, std::any target = {}, Action callback = {}, Action error = {});
+    void getAndUseItem(int32_t itemId, int32_t count, std::any target = {}, Action callback = {}, Action error = {});
+    void buyItem(int32_t itemId, int32_t count, std::any target = {}, Action callback = {}, Action error = {});
+    // Records the request, warns where a use needs confirming, else routes it.
+    void netItem(int32_t itemId, int32_t count, std::any target, bool buy, bool use, Action callback, Action error);
+    // The price check, then the request that serves the item.
+    void setItem(int32_t itemId, int32_t count, std::any target, bool buy, bool use, Action callback, Action error);
+    void onBuyItem(int32_t itemId, int32_t count, Action callback, Action error);
+    // Modal continue / cancel alert.
+    void showUseItemConfirm(const std::string& text, const std::string& title, Action onContinue, Action onCancel, int32_t level);
+    // Routes the confirmed request with the error callback an unconfirmed use would get.
+    void confirmUseCallback(const ItemRequest& request, Action callback, Action error);
+    // The success toast of the request, then the callback.
+    void itemSuccessCallback(const ItemRequest& request, Action callback);
+    // The same for the request recorded last.
+    void itemSuccessCallback(Action callback);
+    void showBuyItemWindow(int32_t itemId);
+    // The position next to the alliance, the map moved there, then the alliance teleport.
+    void GetAllianceTeleportCoords();
+
+    // The request recorded last (written by every netItem).
+    int32_t currentItemID() const { return m_current.itemId; }
+    int32_t currCount() const { return m_current.count; }
+    bool isBuy() const { return m_current.buy; }
+    bool isUse() const { return m_current.use; }
+    const std::any& currObj() const { return m_current.target; }
+    // Held while a request is tested, routed or announced; re-entrant.
+    static std::recursive_mutex& Locker();
+
     // IItemProxy
     std::any getSecondBuildingJobItemData() override;
     // IItemDisplay
@@ -242,6 +293,7 @@ public:
         const std::shared_ptr<engine::SceneObject>& parent) override;
 
 private:
+    ItemRequest m_current;
     Items m_playItems;
     Items m_gdsItems;
     std::optional<std::vector<int32_t>> m_addAction;

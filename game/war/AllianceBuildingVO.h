@@ -87,6 +87,11 @@ struct AllianceBuildingVO : ZRClientVO {
     // The territory radius in cells: 3 for the city and the resource tower, 1 for a
     // flag, 0 for anything else.
     int32_t r() const { return IsCity() || IsTower() ? 3 : IsFlag() ? 1 : 0; }
+    // The defence value now: moving from buildingValue to to_value while a build or repair
+    // job runs.
+    int32_t leftBuildValue() const;
+    // BUILDING_VALUE of the building's row (its kind and level); 0 without one.
+    int32_t TotalDefenseValue() const;
 
     // A resource-site record refreshes only its kind, site count and alliance; any other
     // takes every field, the members (only the first with a dragon keeps it) and the two
