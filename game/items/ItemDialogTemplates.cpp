@@ -10,7 +10,11 @@
 #include "engine/ui/UIProgressBar.h"
 #include "engine/ui/UISprite.h"
 #include "engine/ui/UITexture.h"
+#include "engine/ui/UIDragScrollView.h"
+#include "engine/ui/UIToggle.h"
 #include "game/items/BuyItemWindow.h"
+#include "game/items/GetAndUseItem.h"
+#include "game/items/GetAndUseItemWindow.h"
 #include "game/items/ObtainItem.h"
 #include "game/items/ObtainView.h"
 #include "game/social/ReportLayout.h"
@@ -29,6 +33,7 @@ using TemplateParts::Picture;
 
 constexpr float ROW_WIDTH = 800;
 constexpr float ROW_HEIGHT = 100;
+constexpr float CANDIDATE_SIZE = 160;
 
 std::shared_ptr<engine::UISprite> Sprite(const Obj& parent, const std::string& name, engine::Vector3 at, int width, int height)
 {
@@ -123,6 +128,96 @@ void BuildBuyItem(const Obj& root)
     root->AddComponent<__RegisterMediator>();
 }
 
+// The candidate row the item windows copy: it waits hidden in the page.
+std::shared_ptr<GetAndUseItem> BuildCandidateRow(const Obj& parent)
+{
+    auto o = Child(parent, std::string(GetAndUseItem::TYPE_NAME));
+    o->AddComponent<engine::BoxCollider>()->SetSize({ CANDIDATE_SIZE, CANDIDATE_SIZE, 0 });
+    auto row = std::make_shared<GetAndUseItem>();
+    Picture(o, "ico", { CANDIDATE_SIZE / 2, -CANDIDATE_SIZE / 2, 0 }, 100);
+    Label(o, "number", { CANDIDATE_SIZE - 30, -CANDIDATE_SIZE + 20, 0 });
+    Sprite(o, "select", { CANDIDATE_SIZE / 2, -CANDIDATE_SIZE / 2, 0 }, static_cast<int>(CANDIDATE_SIZE), static_cast<int>(CANDIDATE_SIZE));
+    o->AddComponent<engine::UIDragScrollView>();
+    auto button = o->AddComponent<engine::UIButton>();
+    o->Attach(row);
+    engine::EventDelegate::Add(button->OnClick, { row, "onClick" });
+    o->SetActive(false);
+    return row;
+}
+
+// A horizontal list of candidate rows under parent.
+std::shared_ptr<ZRListView> CandidateList(const Obj& parent, engine::Vector3 at)
+{
+    auto list = Child(parent, "listView", at)->AddComponent<ZRListView>();
+    list->movement = ZRListView::Movement::Horizontal;
+    list->cellWidth = CANDIDATE_SIZE;
+    list->cellHeight = CANDIDATE_SIZE;
+    return list;
+}
+
+// Two labelled toggles of the rally-slot choice.
+void BuildChoice(GetAndUseItemWindow& window, const Obj& block, int index, engine::Vector3 at)
+{
+    const std::string name = "checkbox" + std::to_string(index);
+    auto o = Child(block, name, at);
+    o->AddComponent<engine::BoxCollider>()->SetSize({ 40, 40, 0 });
+    auto toggle = o->AddComponent<engine::UIToggle>();
+    toggle->ActiveSprite = std::static_pointer_cast<engine::UIWidget>(Sprite(o, "check", {}, 40, 40));
+    auto text = Label(o, name + "Text", { 40, 0, 0 });
+    (index == 1 ? window.checkbox1 : window.checkbox2) = toggle;
+    (index == 1 ? window.checkbox1Text : window.checkbox2Text) = text;
+}
+
+void BuildGetAndUse(const Obj& root)
+{
+    root->AddComponent<ReportLayout>()->height = 320;
+    auto window = std::make_shared<GetAndUseItemWindow>();
+    window->listView = CandidateList(root, { 0, 0, 0 });
+    window->listItem = std::static_pointer_cast<ViewListItem>(BuildCandidateRow(root));
+    window->titleText = Label(root, "titleText", { 153, -38, 0 });
+    // The window sets the title's width.
+    window->titleText.Get()->SetOverflow(engine::UILabel::Overflow::ShrinkContent);
+
+    auto use = Button(root, "use", { 839, -97, 0 }, window, "onClickUse");
+    window->use = use;
+    window->useText = Label(use->ObjectPtr(), "useText");
+    auto getUse = Button(root, "getUse", { 839, -97, 0 }, window, "onClickGetUse");
+    window->getUse = getUse;
+    window->getUseText = Label(getUse->ObjectPtr(), "getUseText", { 0, 15, 0 });
+    auto gold = Child(getUse->ObjectPtr(), "gold", { 0, -15, 0 });
+    window->gold = gold;
+    Sprite(gold, "ico_gold", { -30, 0, 0 }, 30, 30);
+    window->goldNumber = Label(gold, "goldNumber", { 10, 0, 0 });
+
+    auto sliderObject = Child(root, "countSlider", { 372, -130, 0 });
+    sliderObject->AddComponent<engine::BoxCollider>()->SetSize({ 274, 30, 0 });
+    auto slider = sliderObject->AddComponent<engine::UISlider>();
+    slider->Background = std::static_pointer_cast<engine::UIWidget>(Sprite(sliderObject, "background", {}, 274, 20));
+    slider->Foreground = std::static_pointer_cast<engine::UIWidget>(Sprite(sliderObject, "foreground", {}, 249, 20));
+    engine::EventDelegate::Add(slider->OnChange, { window, "onSliderChange" });
+    Button(sliderObject, "add_btn", { 194, 0, 0 }, window, "onClickAdd");
+    Button(sliderObject, "sub_btn", { -194, 0, 0 }, window, "onClickSub");
+    window->countSlider = slider;
+    auto inputObject = Child(root, "countInput", { 666, -130, 0 });
+    inputObject->AddComponent<engine::BoxCollider>()->SetSize({ 120, 40, 0 });
+    auto input = inputObject->AddComponent<engine::UIInput>();
+    input->Label = Label(inputObject, "label");
+    engine::EventDelegate::Add(input->OnSubmit, { window, "onInputReturn" });
+    window->countInput = input;
+
+    auto choices = Child(root, "checkboxObject", { 153, -90, 0 });
+    window->checkboxObject = choices;
+    BuildChoice(*window, choices, 1, { 0, 0, 0 });
+    BuildChoice(*window, choices, 2, { 250, 0, 0 });
+
+    auto other = Button(root, "other", { 600, -144, 0 }, window, "onClickOther");
+    window->other = other;
+    window->otherText = Label(other->ObjectPtr(), "otherText");
+    other->ObjectPtr()->SetActive(false);
+    root->Attach(window);
+    root->AddComponent<__RegisterMediator>();
+}
+
 std::string PathOf(std::string_view id) { return FrameTemplates::ContentPath(id); }
 
 }
@@ -131,10 +226,11 @@ void ItemDialogTemplates::Register()
 {
     engine::Resources::RegisterTemplate(PathOf(ContentID::OBTAIN_CONTENT), BuildObtain);
     engine::Resources::RegisterTemplate(PathOf(ContentID::BUYITEM_WINDOW_CONTENT), BuildBuyItem);
+    engine::Resources::RegisterTemplate(PathOf(ContentID::GETANDUSE_ITEM_CONTENT), BuildGetAndUse);
 }
 
 void ItemDialogTemplates::AddTo(PrefabLib& lib)
 {
-    for (auto id : { ContentID::OBTAIN_CONTENT, ContentID::BUYITEM_WINDOW_CONTENT })
+    for (auto id : { ContentID::OBTAIN_CONTENT, ContentID::BUYITEM_WINDOW_CONTENT, ContentID::GETANDUSE_ITEM_CONTENT })
         lib.windows.push_back({ std::string(id), PathOf(id) });
 }
