@@ -16,6 +16,9 @@
 #include "game/items/GetAndUseItem.h"
 #include "game/items/GetAndUseItemWindow.h"
 #include "game/items/ObtainItem.h"
+#include "game/items/SpeedupItemWindow.h"
+#include "engine/tween/TweenRotation.h"
+#include "ui/widgets/ExtProgressbar.h"
 #include "game/items/ObtainView.h"
 #include "game/social/ReportLayout.h"
 #include "ui/frame/ContentID.h"
@@ -218,6 +221,58 @@ void BuildGetAndUse(const Obj& root)
     root->AddComponent<__RegisterMediator>();
 }
 
+// A button with a label child of its own name + "Text".
+std::shared_ptr<engine::UIButton> LabelledButton(const Obj& parent, const std::string& name, engine::Vector3 at,
+    const std::shared_ptr<engine::Component>& target, const std::string& method, engine::Weak<engine::UILabel>& label)
+{
+    auto button = Button(parent, name, at, target, method);
+    label = Label(button->ObjectPtr(), name + "Text");
+    return button;
+}
+
+std::shared_ptr<engine::UIProgressBar> Bar(const Obj& parent, const std::string& name)
+{
+    auto o = Child(parent, name);
+    auto bar = o->AddComponent<engine::UIProgressBar>();
+    bar->Foreground = std::static_pointer_cast<engine::UIWidget>(Sprite(o, "foreground", {}, 600, 30));
+    return bar;
+}
+
+void BuildSpeedup(const Obj& root)
+{
+    root->AddComponent<ReportLayout>()->height = 420;
+    auto window = std::make_shared<SpeedupItemWindow>();
+    window->listView = CandidateList(root, { -400, -150, 0 });
+    window->listItem = std::static_pointer_cast<ViewListItem>(BuildCandidateRow(root));
+    window->titleText = Label(root, "titleText", { 0, 180, 0 });
+    window->titleText.Get()->SetOverflow(engine::UILabel::Overflow::ShrinkContent);
+    window->speedupTimeText = Label(root, "speedupTimeText", { 0, 120, 0 });
+    window->freeTimeText = Label(root, "freeTimeText", { 0, 90, 0 });
+
+    auto bar = Child(root, "timeProgress", { -300, 60, 0 })->AddComponent<ExtProgressbar>();
+    bar->fixSlider = Bar(bar->ObjectPtr(), "fixSlider");
+    bar->slider = Bar(bar->ObjectPtr(), "slider");
+    window->timeProgress = bar;
+    auto glass = Sprite(root, "sandGlass", { -360, 120, 0 }, 40, 40);
+    auto turn = glass->ObjectPtr()->AddComponent<engine::TweenRotation>();
+    turn->To = { 0, 0, 180 };
+    turn->SetEnabled(false);
+    window->sandGlassRotation = turn;
+
+    window->use = LabelledButton(root, "use", { 300, -60, 0 }, window, "onClickUse", window->useText);
+    auto getUse = LabelledButton(root, "getUse", { 300, -60, 0 }, window, "onClickGetUse", window->getUseText);
+    window->getUse = getUse;
+    auto gold = Child(getUse->ObjectPtr(), "gold", { 0, -15, 0 });
+    window->gold = gold;
+    window->goldNumber = Label(gold, "goldNumber");
+    window->btnOptimizeUse = LabelledButton(root, "btnOptimizeUse", { 100, -60, 0 }, window, "onClickOptimizeUse", window->lblOptimizeUse);
+    window->instantFinish = LabelledButton(root, "instantFinish", { 300, 0, 0 }, window, "onClickInstantFinish", window->instantFinishText);
+    window->instantFinishGold = Label(window->instantFinish.Get()->ObjectPtr(), "instantFinishGold", { 0, -15, 0 });
+    window->free = LabelledButton(root, "free", { 300, 0, 0 }, window, "onClickFree", window->freeText);
+    root->Attach(window);
+    root->AddComponent<__RegisterMediator>();
+}
+
 std::string PathOf(std::string_view id) { return FrameTemplates::ContentPath(id); }
 
 }
@@ -227,10 +282,12 @@ void ItemDialogTemplates::Register()
     engine::Resources::RegisterTemplate(PathOf(ContentID::OBTAIN_CONTENT), BuildObtain);
     engine::Resources::RegisterTemplate(PathOf(ContentID::BUYITEM_WINDOW_CONTENT), BuildBuyItem);
     engine::Resources::RegisterTemplate(PathOf(ContentID::GETANDUSE_ITEM_CONTENT), BuildGetAndUse);
+    engine::Resources::RegisterTemplate(PathOf(ContentID::SPEEDUP_ITEM_CONTENT), BuildSpeedup);
 }
 
 void ItemDialogTemplates::AddTo(PrefabLib& lib)
 {
-    for (auto id : { ContentID::OBTAIN_CONTENT, ContentID::BUYITEM_WINDOW_CONTENT, ContentID::GETANDUSE_ITEM_CONTENT })
+    for (auto id : { ContentID::OBTAIN_CONTENT, ContentID::BUYITEM_WINDOW_CONTENT, ContentID::GETANDUSE_ITEM_CONTENT,
+             ContentID::SPEEDUP_ITEM_CONTENT })
         lib.windows.push_back({ std::string(id), PathOf(id) });
 }
