@@ -16,6 +16,10 @@
 #include "game/items/GetAndUseItem.h"
 #include "game/items/GetAndUseItemWindow.h"
 #include "game/items/ObtainItem.h"
+#include "game/items/ResQuickGetItem.h"
+#include "game/items/ResQuickGetListView.h"
+#include "engine/tween/TweenPosition.h"
+#include "engine/ui/UIPanel.h"
 #include "game/items/SpeedupItemWindow.h"
 #include "engine/tween/TweenRotation.h"
 #include "ui/widgets/ExtProgressbar.h"
@@ -290,4 +294,47 @@ void ItemDialogTemplates::AddTo(PrefabLib& lib)
     for (auto id : { ContentID::OBTAIN_CONTENT, ContentID::BUYITEM_WINDOW_CONTENT, ContentID::GETANDUSE_ITEM_CONTENT,
              ContentID::SPEEDUP_ITEM_CONTENT })
         lib.windows.push_back({ std::string(id), PathOf(id) });
+}
+
+std::shared_ptr<ResQuickGetListView> ItemDialogTemplates::BuildResQuickGet(const Obj& parent)
+{
+    constexpr float width = 300;
+    auto root = Child(parent, "resQuickGet", { 0, -100, 0 });
+    auto panel = root->AddComponent<engine::UIPanel>();
+    panel->SetDepth(20);
+    auto slide = root->AddComponent<engine::TweenPosition>();
+    slide->To = { 0, -100, 0 };
+    slide->From = { QUICK_GET_SLIDE_X, -100, 0 };
+    slide->Duration = QUICK_GET_SLIDE_SECONDS;
+    slide->SetEnabled(false);
+    root->SetLocalPosition(slide->From);
+
+    auto view = std::make_shared<ResQuickGetListView>();
+    view->you_own = Label(root, "you_own", { 20, -20, 0 });
+    auto list = Child(root, "listView", { 0, -80, 0 })->AddComponent<ZRListView>();
+    view->listView = list;
+    auto rowObject = Child(root, std::string(ResQuickGetItem::TYPE_NAME));
+    rowObject->AddComponent<engine::BoxCollider>()->SetSize({ width, 100, 0 });
+    auto row = std::make_shared<ResQuickGetItem>();
+    row->_ico = Picture(rowObject, "ico", { 50, -50, 0 }, 80);
+    row->number = Label(rowObject, "number", { 200, -50, 0 });
+    row->select = Sprite(rowObject, "select", { width / 2, -50, 0 }, static_cast<int>(width), 100)->ObjectPtr();
+    auto rowButton = rowObject->AddComponent<engine::UIButton>();
+    rowObject->Attach(row);
+    engine::EventDelegate::Add(rowButton->OnClick, { row, "onItemClick" });
+    rowObject->SetActive(false);
+    view->listItem = std::static_pointer_cast<ViewListItem>(row);
+
+    auto useButton = Button(root, "useButton", { 150, -520, 0 }, view, "onClickItemUse");
+    view->useButton = useButton;
+    view->use = Label(useButton->ObjectPtr(), "use");
+    auto getuseButton = Button(root, "getuseButton", { 150, -520, 0 }, view, "onClickItemGetUse");
+    view->getuseButton = getuseButton;
+    view->getuse = Label(getuseButton->ObjectPtr(), "getuse", { 0, 10, 0 });
+    auto priceBlock = Child(getuseButton->ObjectPtr(), "priceBlock", { 0, -12, 0 });
+    view->price = Label(priceBlock, "price");
+    Button(root, "btnClose", { width - 20, -20, 0 }, view, "clickClose");
+    root->Attach(view);
+    root->SetActive(false);
+    return view;
 }
