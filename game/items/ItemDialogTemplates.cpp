@@ -15,6 +15,7 @@
 #include "game/items/BuyItemWindow.h"
 #include "game/items/GetAndUseItem.h"
 #include "game/items/GetAndUseItemWindow.h"
+#include "game/items/FastUseItemWindow.h"
 #include "game/items/ObtainItem.h"
 #include "game/items/ResQuickGetItem.h"
 #include "game/items/ResQuickGetListView.h"
@@ -277,6 +278,29 @@ void BuildSpeedup(const Obj& root)
     root->AddComponent<__RegisterMediator>();
 }
 
+void BuildFastUse(const Obj& root)
+{
+    root->AddComponent<ReportLayout>()->height = 400;
+    auto window = std::make_shared<FastUseItemWindow>();
+    auto meter = Child(root, "slider", { -300, 150, 0 });
+    auto bar = meter->AddComponent<engine::UIProgressBar>();
+    auto fore = Sprite(meter, "slider_fore", {}, 600, 30);
+    bar->Foreground = std::static_pointer_cast<engine::UIWidget>(fore);
+    window->slider = bar;
+    window->slider_fore = fore;
+    window->ico = Sprite(root, "ico", { -340, 150, 0 }, 40, 40);
+    window->lblProgress = Label(root, "lblProgress", { 0, 150, 0 });
+    window->listView = CandidateList(root, { -400, 100, 0 });
+    window->itemTemplate = BuildCandidateRow(root);
+    window->lblDecs = Label(root, "lblDecs", { -300, -90, 0 });
+    window->use = LabelledButton(root, "use", { 300, -150, 0 }, window, "Use", window->lbblUse);
+    auto getUse = LabelledButton(root, "getUse", { 300, -150, 0 }, window, "GetAndUse", window->lblgetUse);
+    window->getUse = getUse;
+    window->lblGold = Label(getUse->ObjectPtr(), "lblGold", { 0, -15, 0 });
+    root->Attach(window);
+    root->AddComponent<__RegisterMediator>();
+}
+
 std::string PathOf(std::string_view id) { return FrameTemplates::ContentPath(id); }
 
 }
@@ -287,12 +311,13 @@ void ItemDialogTemplates::Register()
     engine::Resources::RegisterTemplate(PathOf(ContentID::BUYITEM_WINDOW_CONTENT), BuildBuyItem);
     engine::Resources::RegisterTemplate(PathOf(ContentID::GETANDUSE_ITEM_CONTENT), BuildGetAndUse);
     engine::Resources::RegisterTemplate(PathOf(ContentID::SPEEDUP_ITEM_CONTENT), BuildSpeedup);
+    engine::Resources::RegisterTemplate(PathOf(ContentID::FAST_USE_ITEM_WINDOW), BuildFastUse);
 }
 
 void ItemDialogTemplates::AddTo(PrefabLib& lib)
 {
     for (auto id : { ContentID::OBTAIN_CONTENT, ContentID::BUYITEM_WINDOW_CONTENT, ContentID::GETANDUSE_ITEM_CONTENT,
-             ContentID::SPEEDUP_ITEM_CONTENT })
+             ContentID::SPEEDUP_ITEM_CONTENT, ContentID::FAST_USE_ITEM_WINDOW })
         lib.windows.push_back({ std::string(id), PathOf(id) });
 }
 
