@@ -8,8 +8,10 @@ public:
     static void closeFloatView() { }
     static void upLoadUserGameDataStartGame() { }
     static bool restartGame() { return false; }
-    // The partner SDK's VIP and forum pages: there is no such SDK here.
-    static bool isSupportYsdk() { return false; }
+    // The partner SDK's VIP and forum pages: there is no such SDK here, unless a test
+    // stands in for one.
+    inline static bool supportYsdk { false };
+    static bool isSupportYsdk() { return supportYsdk; }
     static void startYsdkVip() { }
     static void startYsdkBbs() { }
 };

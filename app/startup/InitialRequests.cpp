@@ -38,11 +38,11 @@ const std::vector<std::function<void()>>& Steps()
         },
         [] {
             Send<ZRServer::ReceiveInitSkillVO, SkillProxy>(NetAPI::SendAPI::INIT_PLAYER_SKILL,
-                [](SkillProxy& skills, const ZRServer::ReceiveInitSkillVO& r) { skills.SeedPlayerSkills(r.skills); });
+                [](SkillProxy& skills, const ZRServer::ReceiveInitSkillVO& r) { skills.SeedPlayerSkills(ZR::ToMap(r.skills)); });
         },
         [] {
             Send<ZRServer::ReceiveInitResearchVO, ResearchProxy>(NetAPI::SendAPI::RESEARCH_INIT,
-                [](ResearchProxy& research, const ZRServer::ReceiveInitResearchVO& r) { research.SeedPlayerResearchs(r.techs, true); });
+                [](ResearchProxy& research, const ZRServer::ReceiveInitResearchVO& r) { research.SeedPlayerResearchs(ZR::ToMap(r.techs), true); });
         },
         [] {
             Send<ZRServer::ReceiveInitTaskVO, TaskProxy>(NetAPI::SendAPI::GET_TASK_LIST,

@@ -4,6 +4,7 @@
 // header that brings in Boost.JSON; include it (or JsonUtil.h) only where records are
 // read or written.
 #include "core/json/JsonCodec.h"
+#include "core/utils/FlatMap.h"
 #include <boost/describe/bases.hpp>
 #include <boost/describe/enum.hpp>
 #include <boost/describe/enum_from_string.hpp>
@@ -109,6 +110,9 @@ template <typename T, size_t N> struct IsStdArray<std::array<T, N>> : std::true_
 template <typename T> struct IsMap : std::false_type { };
 template <typename K, typename V, typename C, typename A> struct IsMap<std::map<K, V, C, A>> : std::true_type { };
 template <typename K, typename V, typename H, typename E, typename A> struct IsMap<std::unordered_map<K, V, H, E, A>> : std::true_type { };
+template <typename K, typename V, typename C> struct IsMap<ZR::FlatMap<K, V, C>> : std::true_type { };
+template <typename T> struct IsFlatMap : std::false_type { };
+template <typename K, typename V, typename C> struct IsFlatMap<ZR::FlatMap<K, V, C>> : std::true_type { };
 template <typename T> struct IsOptional : std::false_type { };
 template <typename T> struct IsOptional<std::optional<T>> : std::true_type { };
 template <typename T> struct IsSharedPtr : std::false_type { };
@@ -203,7 +207,13 @@ template <typename M, typename Key>
 typename M::mapped_type& PlaceEntry(M& out, Key&& key)
 {
     using V = typename M::mapped_type;
-    if constexpr (IS_ORDERED_MAP<M>) {
+    if constexpr (IsFlatMap<M>::value) {
+        // The entries stay sorted: an ascending key is appended, any other placed.
+        auto [it, made] = out.try_emplace(std::forward<Key>(key));
+        if (!made)
+            it->second = V {};
+        return it->second;
+    } else if constexpr (IS_ORDERED_MAP<M>) {
         const size_t before = out.size();
         auto it = out.emplace_hint(out.end(), std::piecewise_construct, std::forward_as_tuple(std::forward<Key>(key)), std::forward_as_tuple());
         if (out.size() == before)
@@ -500,6 +510,8 @@ bool ReadValue(const boost::json::value& v, T& out, ReadContext& ctx)
                 return true;
             if (!v.is_object())
                 return ctx.Fail("an object", v);
+            if constexpr (IsFlatMap<T>::value)
+                out.reserve(v.get_object().size());
             bool ok = true;
             for (const auto& entry : v.get_object()) {
                 std::string_view keyText(entry.key().data(), entry.key().size());

@@ -1,5 +1,6 @@
 #pragma once
 #include "core/records/ZRClientVO.h"
+#include "core/utils/FlatMap.h"
 #include <cstdint>
 #include <map>
 #include <memory>
@@ -15,7 +16,7 @@ struct EmbassyReinforceVO : ZRClientVO {
     std::string player_name;
     int32_t player_icon { 0 };
     int32_t march_type { 0 };
-    std::map<std::string, int32_t> troops;
+    ZR::IdCounts troops;
     int32_t dragon_type { -1 };
     int32_t dragon_level { 0 };
     bool openState { false };

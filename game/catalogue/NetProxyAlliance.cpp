@@ -100,7 +100,7 @@ void SeedLeaderPos(const ReceiveAllianceLeaderPOS& reply, NetCall<ReceiveAllianc
     auto alliances = AllianceProxy::Instance();
     if (!alliances)
         return;
-    const auto read = [&](const std::optional<std::map<std::string, int32_t>>& pos, std::string_view name, int32_t& x, int32_t& y) {
+    const auto read = [&](const std::optional<ZR::IdCounts>& pos, std::string_view name, int32_t& x, int32_t& y) {
         if (!pos || !pos->count("x") || !pos->count("y")) {
             call.Skipped(name);
             return;

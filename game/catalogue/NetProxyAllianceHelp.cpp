@@ -20,7 +20,7 @@ using K = NetKey;
 
 namespace {
 
-using Counts = std::map<std::string, int32_t>;
+using Counts = ZR::IdCounts;
 using ResourceBack = std::function<void(const NetProxy::ResourceRises&)>;
 using StoreHistoryBack = std::function<void(const std::vector<ApiAllianceShopVO>*)>;
 
@@ -322,7 +322,7 @@ void NetProxy::OnGetAllianceGiftList(std::function<void(const std::vector<ApiAll
 
 void NetProxy::OnOpenAllAllianceGift(std::function<void(const std::map<std::string, int32_t>&)> callBack, std::function<void(const ResourceRises&)> resourceBack)
 {
-    NetCall(OPENALL_ALLIANCE_GIFT).Args().Local(ResourceBack(std::move(resourceBack))).CallbackWith(std::move(callBack)).Send();
+    NetCall(OPENALL_ALLIANCE_GIFT).Args().Local(ResourceBack(std::move(resourceBack))).CallbackWith(AsMapCallback(std::move(callBack))).Send();
 }
 
 void NetProxy::OnOpenAllianceGift(int64_t id, std::function<void(const ReceiveOpenAllianceGiftVO&)> callBack, std::function<void(const ResourceRises&)> resourceBack)

@@ -66,13 +66,17 @@ void SeedComment(const AllianceCommentVO& comment, NetCall<AllianceCommentVO>&)
 
 void SeedCommentPage(const ApiAllianceCommentVo& page, NetCall<ApiAllianceCommentVo>&) { SeedCommentList(page); }
 
-void SeedTips(const std::optional<std::map<std::string, int32_t>>& tips)
+void SeedTips(const std::optional<ZR::IdCounts>& tips)
+{
+    if (auto proxy = AllianceTipProxy::Instance())
+        proxy->SeedAllianceTip(tips ? std::optional(ZR::ToMap(*tips)) : std::nullopt);
+}
+
+void SeedTipMap(const std::map<std::string, int32_t>& tips, NetCall<std::map<std::string, int32_t>>&)
 {
     if (auto proxy = AllianceTipProxy::Instance())
         proxy->SeedAllianceTip(tips);
 }
-
-void SeedTipMap(const std::map<std::string, int32_t>& tips, NetCall<std::map<std::string, int32_t>>&) { SeedTips(tips); }
 
 using Change = AllianceChangeVO;
 // The paid changes: seed the alliance, seed the resources, toast, call back.

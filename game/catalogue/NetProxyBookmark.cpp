@@ -217,7 +217,7 @@ void NetProxy::GetCaveMonsterInfo(int32_t type, std::function<void()> showIndica
 
 void NetProxy::AttackCaveMonster(int32_t type, std::function<void(const std::map<std::string, int32_t>&)> callback, ErrorCallback error)
 {
-    NetCall(ATTACK_CAVE_MONSTER).Args(type).CallbackWith(std::move(callback)).OnError(std::move(error)).Send();
+    NetCall(ATTACK_CAVE_MONSTER).Args(type).CallbackWith(AsMapCallback(std::move(callback))).OnError(std::move(error)).Send();
 }
 
 void NetProxy::SwitchAttackCaveMode(int32_t mode, int32_t type, std::function<void()> callback, ErrorCallback error)
@@ -236,7 +236,7 @@ void NetProxy::ClaimCaveMonstReward(int32_t type, std::function<void()> callback
     NetCall(CLAIM_CAVE_MONSTER_REWARD)
         .Args(type)
         .Callback(std::move(callback))
-        .CallbackWith(std::move(rewardCallback))
+        .CallbackWith(AsMapCallback(std::move(rewardCallback)))
         .OnError(std::move(error))
         .Send();
 }

@@ -162,7 +162,7 @@ void NetProxy::OnServerBroadCast(const ZRServer::ServerResponseVO& push)
     if (push.update_message)
         WithProxy(MessageProxy::Instance(), [](MessageProxy& p) { p.RequestMessages(); });
     if (push.techs)
-        WithProxy(ResearchProxy::Instance(), [&](ResearchProxy& p) { p.SeedPlayerResearchs(*push.techs, false); });
+        WithProxy(ResearchProxy::Instance(), [&](ResearchProxy& p) { p.SeedPlayerResearchs(ZR::ToMap(*push.techs), false); });
     if (push.being_marched_notify && player)
         player->NotifyPlayerMarch(push.being_marched_notify->player_name);
     const auto marches = MarchProxy::Instance();

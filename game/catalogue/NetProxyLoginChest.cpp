@@ -114,7 +114,7 @@ void ShowPurchase(const ReceiveExchangeMerchantItemVO&, NetCall<ReceiveExchangeM
     if (!bought)
         return;
     ApiReceiveRewardsVO flying;
-    flying.inventory = std::map<std::string, int32_t> { { std::to_string(bought->itemId), bought->count } };
+    flying.inventory = ZR::IdCounts { { std::to_string(bought->itemId), bought->count } };
     ZR::MVC::Facade::Instance().SendNotification(std::make_shared<OpenRewardsEffectNotication>(
         bought->position[0], bought->position[1], bought->position[2], std::move(flying), std::nullopt));
     if (auto toaster = ToasterProxy::Instance())

@@ -36,7 +36,7 @@ void SeedConfigAndAvatar(const ApiPlayerConfig& config)
 void SeedSkills(const Counts& skills)
 {
     if (auto proxy = SkillProxy::Instance())
-        proxy->SeedPlayerSkills(skills);
+        proxy->SeedPlayerSkills(ZR::ToMap(skills));
 }
 
 // 13112: without skills the reset stops here, the caller not called back.
@@ -47,7 +47,7 @@ void ResetSkills(const ReceiveResetSkillVO& reply, NetCall<ReceiveResetSkillVO>&
         return;
     }
     if (auto proxy = SkillProxy::Instance())
-        proxy->ResetPlayerSkills(*reply.skills);
+        proxy->ResetPlayerSkills(ZR::ToMap(*reply.skills));
     call.Back(reply);
 }
 

@@ -88,7 +88,7 @@ void SeedHospital(const std::optional<Counts>& holdTroops)
 void SeedResearchs(const Counts& techs)
 {
     if (auto research = ResearchProxy::Instance())
-        research->SeedPlayerResearchs(techs, false);
+        research->SeedPlayerResearchs(ZR::ToMap(techs), false);
 }
 
 void SeedBuff(const ZRServer::ApiBuffVO& buff)

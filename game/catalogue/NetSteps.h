@@ -1,4 +1,5 @@
 #pragma once
+#include "core/utils/FlatMap.h"
 #include "game/catalogue/NetEntry.h"
 #include <boost/describe/members.hpp>
 #include <boost/describe/modifiers.hpp>
@@ -30,7 +31,7 @@ struct WishTreeVO;
 // step is skipped and logged once with the code, and the steps after it still run.
 namespace NetSteps {
 
-using Counts = std::map<std::string, int32_t>;
+using Counts = ZR::IdCounts;
 
 // The models' operations the catalogue's replies share.
 namespace Apply {
@@ -177,6 +178,15 @@ template <typename C, typename M>
 CallBackWithStep<C, M> CallBackWith(M C::*member)
 {
     return { member };
+}
+
+// A caller's callback of a std::map for a reply's id counts (NetCall::CallbackWith);
+// empty for an empty one, so that none is registered.
+inline std::function<void(const Counts&)> AsMapCallback(std::function<void(const std::map<std::string, int32_t>&)> callback)
+{
+    if (!callback)
+        return {};
+    return [callback = std::move(callback)](const Counts& counts) { callback(ZR::ToMap(counts)); };
 }
 
 

@@ -1,6 +1,7 @@
 #pragma once
 #include "core/mvc/Proxy.h"
 #include "core/services/ICityProxy.h"
+#include "core/utils/FlatMap.h"
 #include "game/city/CityVO.h"
 #include "game/troops/TroopVO.h"
 #include <cstdint>
@@ -32,7 +33,7 @@ public:
     CityProxy() : Proxy(NAME) { }
     static std::shared_ptr<CityProxy> Instance() { return FindRegistered<CityProxy>(NAME); }
 
-    using Counts = std::map<std::string, int32_t>;
+    using Counts = ZR::IdCounts;
     using Troops = std::map<int32_t, ZRClient::TroopPtr>;
 
     ZRClient::CityVO City;

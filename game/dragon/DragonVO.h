@@ -2,6 +2,7 @@
 #include "core/records/ZRClientVO.h"
 #include "core/time/Settings.h"
 #include "net/records/DragonRecords.h"
+#include "game/items/ItemVO.h"
 #include <cstdint>
 
 // The life stage of a dragon; the server's state.
@@ -14,7 +15,8 @@ enum class DragonStatus : int32_t {
 };
 
 // One of the player's dragons. So far it keeps who the dragon is and whether it is
-// travelling; its life, love, level and evolution come with the dragon screens.
+// travelling, its closeness and the item of its next step; its life, level and evolution
+// come with the dragon screens.
 class DragonVO final : public ZRClientVO {
 public:
     void Seed(const ZRServer::DragonInfoApi& info)
@@ -38,4 +40,10 @@ public:
     int64_t dragon_id { 0 };
     // The job of its stage, while one runs.
     int64_t stage_jw_id { 0 };
+    // Closeness and its cap.
+    int32_t loveValue { 0 };
+    int32_t maxLoveValue { 0 };
+    bool LoveFull() const { return loveValue >= maxLoveValue; }
+    // The item the next step needs; null for none.
+    ItemPtr NextStepNeedItem;
 };

@@ -27,3 +27,14 @@ void ActivityLoginProxy::CheckResetTime()
     if (auto net = NetProxy::Instance())
         net->OnGetLoginChestList();
 }
+
+void ActivityLoginProxy::UnLockChest(int32_t chestType, int32_t itemId, std::function<void()> callback, std::function<void()> error)
+{
+    auto net = NetProxy::Instance();
+    if (!net)
+        return;
+    NetProxy::ErrorCallback onError;
+    if (error)
+        onError = [error = std::move(error)](const NetProxy::Error&) { error(); };
+    net->OnUnlockLoginChest(chestType, itemId, std::move(callback), std::move(onError));
+}

@@ -36,6 +36,9 @@ public:
     void GetLoginChestList(std::function<void()> callback = {});
     // Asks for the chests again, without a callback: a new day has new chests.
     void CheckResetTime();
+    // Unlocks a chest with a key item (13312); the reply seeds the chests and the items,
+    // then the callback. error: the request was refused.
+    void UnLockChest(int32_t chestType, int32_t itemId, std::function<void()> callback, std::function<void()> error);
     // Replaces the chests; then "get_login_chest_list".
     void SeedChests(const std::vector<ZRServer::ApiLoginChestVO>& list);
 };

@@ -1,4 +1,5 @@
 #pragma once
+#include "core/utils/FlatMap.h"
 #include <cstdint>
 #include <map>
 #include <memory>
@@ -13,7 +14,7 @@ struct Activity_PaymentLogSubVO {
     int32_t order { 0 };
     int64_t p_id { 0 };
     std::string name, tag;
-    std::map<std::string, int32_t> items;
+    ZR::IdCounts items;
     int32_t world { 0 };
 };
 

@@ -1,4 +1,5 @@
 #pragma once
+#include "core/utils/FlatMap.h"
 #include <cstdint>
 #include <map>
 #include <string>
@@ -9,5 +10,5 @@ struct EvaGiftVO {
     int32_t show_time { 0 };
     int32_t end_time { 0 };
     int32_t status { 0 };
-    std::map<std::string, int32_t> items;
+    ZR::IdCounts items;
 };

@@ -15,12 +15,12 @@ public:
     static constexpr std::string_view PLAY_REWARDS_EFFECT = "playRewardsEffect";
 
     OpenRewardsEffectNotication(float x, float y, float z, ZRServer::ApiReceiveRewardsVO rewardsVO,
-        std::optional<std::map<std::string, int32_t>> diff)
+        std::optional<ZR::IdCounts> diff)
         : Notification(PLAY_REWARDS_EFFECT), x(x), y(y), z(z), rewards(std::move(rewardsVO)), changes(std::move(diff))
     {
     }
 
     float x { 0 }, y { 0 }, z { 0 };
     ZRServer::ApiReceiveRewardsVO rewards;
-    std::optional<std::map<std::string, int32_t>> changes;
+    std::optional<ZR::IdCounts> changes;
 };

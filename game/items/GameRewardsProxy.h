@@ -1,5 +1,6 @@
 #pragma once
 #include "core/mvc/Proxy.h"
+#include "core/utils/FlatMap.h"
 #include "net/records/RewardRecords.h"
 #include <cstdint>
 #include <map>
@@ -16,7 +17,7 @@ public:
     GameRewardsProxy() : Proxy(NAME) { }
     static std::shared_ptr<GameRewardsProxy> Instance() { return FindRegistered<GameRewardsProxy>(NAME); }
 
-    using Counts = std::map<std::string, int32_t>;
+    using Counts = ZR::IdCounts;
 
     // Each part only when present: inventory, equipment, resources, configuration, alliance.
     void SeedRewards(const ZRServer::ApiReceiveRewardsVO& rewards);

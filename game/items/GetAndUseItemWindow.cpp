@@ -21,6 +21,8 @@
 #include "game/items/StoreProxy.h"
 #include "game/march/MarchLineVO.h"
 #include "game/march/UpdateMarchLineNotication.h"
+#include "game/map/MapTypeConstants.h"
+#include "game/war/RallyAttackLockedItem.h"
 #include "ui/alert/AlertVO.h"
 #include "ui/alert/ZRAlert.h"
 #include "ui/list/ZRListView.h"
@@ -224,10 +226,35 @@ void GetAndUseItemWindow::updateUI()
         if (auto label = getUseText.Get())
             label->SetText(ZR::Translate("common.buyanduse"));
     }
-    // The rally-slot choices come with the rally records; until then the block stays hidden.
     if (auto block = checkboxObject.Get())
-        block->SetActive(false);
+        ShowRallyChoices(*block);
     setPosition();
+}
+
+void GetAndUseItemWindow::ShowRallyChoices(engine::SceneObject& block)
+{
+    const auto* rally = std::any_cast<std::shared_ptr<RallyAttackLockedItem>>(&obj);
+    const auto slot = rally ? *rally : nullptr;
+    // An alliance building's dominion slot takes no choice.
+    const bool dominion = slot && slot->rallyVO && slot->rallyVO->d_objtype == static_cast<int32_t>(MapTypeConstants::ALLIANCE_BUILDING) &&
+        currentItemID == ItemProxy::ID_RALLY_ALLIANCE_DOMINION;
+    if (!slot || dominion) {
+        block.SetActive(false);
+        return;
+    }
+    block.SetActive(true);
+    auto first = checkbox1.Get();
+    auto second = checkbox2.Get();
+    if (first)
+        first->Set(true, false);
+    if (second)
+        second->Set(false, false);
+    if (auto label = checkbox1Text.Get())
+        label->SetText(ZR::Translate(slot->checkbox1Label));
+    if (auto label = checkbox2Text.Get())
+        label->SetText(ZR::Translate(slot->checkbox2Label));
+    slot->checkbox1 = first;
+    slot->checkbox2 = second;
 }
 
 void GetAndUseItemWindow::setGetAndUsehaveItem(const ItemPtr&)

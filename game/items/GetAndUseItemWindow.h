@@ -126,6 +126,10 @@ protected:
     // Disables button, runs send with the reply callbacks that re-enable it.
     void Request(const engine::Weak<engine::UIButton>& button, bool buy, int32_t count);
     size_t Rows() const { return datas.size(); }
+
+private:
+    // The two choices of a rally-slot unlock, handed to the unlock record as toggles.
+    void ShowRallyChoices(engine::SceneObject& block);
 };
 
 // Hands the window its request and closes it when the target job or march ends.

@@ -11,25 +11,26 @@
 #include "engine/ui/UISprite.h"
 #include "engine/ui/UITexture.h"
 #include "engine/ui/UIDragScrollView.h"
+#include "engine/ui/UIPanel.h"
 #include "engine/ui/UIToggle.h"
+#include "engine/tween/TweenPosition.h"
+#include "engine/tween/TweenRotation.h"
 #include "game/items/BuyItemWindow.h"
+#include "game/items/ChooseItemTemplate.h"
+#include "game/items/FastUseItemWindow.h"
 #include "game/items/GetAndUseItem.h"
 #include "game/items/GetAndUseItemWindow.h"
-#include "game/items/FastUseItemWindow.h"
 #include "game/items/ObtainItem.h"
+#include "game/items/ObtainView.h"
 #include "game/items/ResQuickGetItem.h"
 #include "game/items/ResQuickGetListView.h"
-#include "engine/tween/TweenPosition.h"
-#include "engine/ui/UIPanel.h"
 #include "game/items/SpeedupItemWindow.h"
-#include "engine/tween/TweenRotation.h"
-#include "ui/widgets/ExtProgressbar.h"
-#include "game/items/ObtainView.h"
 #include "game/social/ReportLayout.h"
 #include "ui/frame/ContentID.h"
 #include "ui/frame/FrameTemplates.h"
 #include "ui/frame/TemplateParts.h"
 #include "ui/list/ZRListView.h"
+#include "ui/widgets/ExtProgressbar.h"
 
 using engine::SceneObject;
 using Obj = std::shared_ptr<SceneObject>;
@@ -38,6 +39,7 @@ namespace {
 using TemplateParts::Child;
 using TemplateParts::Label;
 using TemplateParts::Picture;
+using TemplateParts::Button;
 
 constexpr float ROW_WIDTH = 800;
 constexpr float ROW_HEIGHT = 100;
@@ -48,18 +50,6 @@ std::shared_ptr<engine::UISprite> Sprite(const Obj& parent, const std::string& n
     auto sprite = Child(parent, name, at)->AddComponent<engine::UISprite>();
     sprite->SetDimensions(width, height);
     return sprite;
-}
-
-// A button calling method on target.
-std::shared_ptr<engine::UIButton> Button(
-    const Obj& parent, const std::string& name, engine::Vector3 at, const std::shared_ptr<engine::Component>& target, const std::string& method)
-{
-    auto o = Child(parent, name, at);
-    o->AddComponent<engine::UISprite>()->SetDimensions(160, 60);
-    o->AddComponent<engine::BoxCollider>()->SetSize({ 160, 60, 0 });
-    auto button = o->AddComponent<engine::UIButton>();
-    engine::EventDelegate::Add(button->OnClick, { target, method });
-    return button;
 }
 
 // The row the obtain list copies: it waits hidden in the page.
@@ -312,6 +302,7 @@ void ItemDialogTemplates::Register()
     engine::Resources::RegisterTemplate(PathOf(ContentID::GETANDUSE_ITEM_CONTENT), BuildGetAndUse);
     engine::Resources::RegisterTemplate(PathOf(ContentID::SPEEDUP_ITEM_CONTENT), BuildSpeedup);
     engine::Resources::RegisterTemplate(PathOf(ContentID::FAST_USE_ITEM_WINDOW), BuildFastUse);
+    ChooseItemTemplate::Register();
 }
 
 void ItemDialogTemplates::AddTo(PrefabLib& lib)
@@ -319,6 +310,7 @@ void ItemDialogTemplates::AddTo(PrefabLib& lib)
     for (auto id : { ContentID::OBTAIN_CONTENT, ContentID::BUYITEM_WINDOW_CONTENT, ContentID::GETANDUSE_ITEM_CONTENT,
              ContentID::SPEEDUP_ITEM_CONTENT, ContentID::FAST_USE_ITEM_WINDOW })
         lib.windows.push_back({ std::string(id), PathOf(id) });
+    ChooseItemTemplate::AddTo(lib);
 }
 
 std::shared_ptr<ResQuickGetListView> ItemDialogTemplates::BuildResQuickGet(const Obj& parent)

@@ -1,5 +1,6 @@
 #pragma once
 #include "core/mvc/Notification.h"
+#include "core/utils/FlatMap.h"
 #include "game/items/ItemVO.h"
 #include <cstdint>
 #include <map>
@@ -19,9 +20,9 @@ public:
 
     ItemNotication(std::string_view name, ItemPtr changed) : Notification(name), item(std::move(changed)) { }
     ItemNotication(std::vector<ItemPtr> list, std::string_view name) : Notification(name), _itemList(std::move(list)) { }
-    ItemNotication(std::string_view name, std::map<std::string, int32_t> items, int32_t) : Notification(name), inventory(std::move(items)) { }
+    ItemNotication(std::string_view name, ZR::IdCounts items, int32_t) : Notification(name), inventory(std::move(items)) { }
 
     ItemPtr item;
     std::vector<ItemPtr> _itemList;
-    std::map<std::string, int32_t> inventory;
+    ZR::IdCounts inventory;
 };

@@ -4,6 +4,7 @@
 #include "core/services/IItemDisplay.h"
 #include "core/services/IItemProxy.h"
 #include "content/tables/ItemConstants.h"
+#include "core/utils/FlatMap.h"
 #include "game/city/WorkerType.h"
 #include "game/equip/EquipGemVO.h"
 #include "game/items/ItemVO.h"
@@ -70,7 +71,7 @@ public:
     // Marks the jackpot line of reward lists; no row.
     static constexpr int32_t ID_JACKPOT = -88888;
 
-    using Counts = std::map<std::string, int32_t>;
+    using Counts = ZR::IdCounts;
     using Items = std::map<int32_t, ItemPtr>;
     using UseData = std::shared_ptr<GetAndUseItemData>;
     using Cell = std::shared_ptr<engine::SceneObject>;
@@ -180,6 +181,8 @@ public:
     static UseData getAddAllianceTerritoryDefenseData(std::shared_ptr<ZRClient::AllianceBuildingVO> building, std::function<void()> callback);
     static UseData getAddDragonLoveData(std::shared_ptr<DragonVO> dragon, std::function<void()> callback);
     static UseData getAddDragonXPData(std::shared_ptr<DragonVO> dragon, std::function<void()> callback);
+    // The item of the dragon's next step, for the dragon; no candidates without one.
+    static UseData GetDragonSoulStoneData(std::shared_ptr<DragonVO> dragon);
     static UseData getAddVIPPointItemData();
     static UseData getActiveVIPItemData();
     // The job's speed-ups, to be used on the job.

@@ -155,6 +155,14 @@ ItemProxy::UseData ItemProxy::getAddDragonXPData(std::shared_ptr<DragonVO> drago
     return Offer(getItemIDByType(Type::DRAGON_EXP_ADD), std::move(dragon), std::move(callback));
 }
 
+ItemProxy::UseData ItemProxy::GetDragonSoulStoneData(std::shared_ptr<DragonVO> dragon)
+{
+    std::vector<int32_t> ids;
+    if (dragon && dragon->NextStepNeedItem)
+        ids.push_back(dragon->NextStepNeedItem->id());
+    return Offer(std::move(ids), std::move(dragon));
+}
+
 ItemProxy::UseData ItemProxy::getAddVIPPointItemData() { return Offer(getItemIDByType(Type::VIP_POINT)); }
 ItemProxy::UseData ItemProxy::getActiveVIPItemData() { return Offer(getItemIDByType(Type::VIP_ACTIVE)); }
 

@@ -49,7 +49,7 @@ void MapProxy::SeedDeleteObj(const ZRServer::ApiSceneObj& object)
             return;
         const auto line = found->second;
         marchLineLib.erase(found);
-        SendNotification(std::make_shared<UpdateMarchLineNotication>(FINISH_MARCH_LINE, line));
+        SendNotification(std::make_shared<UpdateMarchLineNotication>(line));
         return;
     }
     coord5->Seed(object.x, object.y, ZRGameVO::kid);

@@ -1,5 +1,6 @@
 #pragma once
 #include "core/records/ZRClientVO.h"
+#include "core/utils/FlatMap.h"
 #include <cstdint>
 #include <map>
 #include <string>
@@ -17,7 +18,7 @@ struct MarchLineVO : ZRClientVO {
     int32_t startX { 0 }, startY { 0 };
     int32_t cornerX { 0 }, cornerY { 0 };
     int32_t endX { 0 }, endY { 0 };
-    std::map<std::string, int32_t> troops;
+    ZR::IdCounts troops;
     int32_t last_march_type { -1 };
     // A MarchSubType value.
     int32_t march_type { -1 };

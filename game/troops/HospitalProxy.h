@@ -1,5 +1,6 @@
 #pragma once
 #include "core/mvc/Proxy.h"
+#include "core/utils/FlatMap.h"
 #include "game/troops/HospitalTroopVO.h"
 #include <cstdint>
 #include <map>
@@ -20,7 +21,7 @@ public:
     HospitalProxy() : Proxy(NAME) { }
     static std::shared_ptr<HospitalProxy> Instance() { return FindRegistered<HospitalProxy>(NAME); }
 
-    using Counts = std::map<std::string, int32_t>;
+    using Counts = ZR::IdCounts;
 
     // In the order the types first came.
     std::vector<std::shared_ptr<ZRClient::HospitalTroopVO>> hospitalTroops;

@@ -1,4 +1,7 @@
 #include "game/war/AllianceBuildingVO.h"
+#include "content/GDSManager.h"
+#include "content/tables/AllianceTables.h"
+#include "core/time/Settings.h"
 #include "game/player/PlayerProxy.h"
 #include "net/records/WarRecords.h"
 #include <algorithm>
@@ -91,6 +94,32 @@ void AllianceBuildingVO::Seed(const ZRServer::AllianceBuildingResultVO& building
     to_value = building.to_value;
     owner_alliance = AllianceOf(building.owner_alliance);
     occupier_alliance = AllianceOf(building.occupier_alliance);
+}
+
+int32_t AllianceBuildingVO::leftBuildValue() const
+{
+    const int64_t now = Settings::ServerTime();
+    if (job_end_time <= job_start_time || now <= job_start_time)
+        return buildingValue;
+    if (now >= job_end_time)
+        return to_value;
+    const double part = double(now - job_start_time) / double(job_end_time - job_start_time);
+    return buildingValue + static_cast<int32_t>((int64_t { to_value } - buildingValue) * part);
+}
+
+int32_t AllianceBuildingVO::TotalDefenseValue() const
+{
+    auto gds = GDSManager::Instance();
+    if (!gds)
+        return 0;
+    try {
+        const std::string kind = std::to_string(typeId);
+        for (const auto& row : gds->allianceBuildingGDS())
+            if (row && row->TYPE == kind && row->LEVEL == level)
+                return row->BUILDING_VALUE;
+    } catch (const std::exception&) {
+    }
+    return 0;
 }
 
 }

@@ -1,5 +1,6 @@
 #pragma once
 #include "core/records/ZRClientVO.h"
+#include "core/utils/FlatMap.h"
 #include "game/alliance/AllianceVO.h"
 #include <cstdint>
 #include <map>
@@ -22,7 +23,7 @@ struct AllianceBuildingMember {
     std::string player_name;
     int32_t player_icon { 0 };
     int32_t march_type { 0 };
-    std::map<std::string, int32_t> troops;
+    ZR::IdCounts troops;
     int32_t start_time { 0 };
     int32_t end_time { 0 };
     int32_t TroopCount { 0 };
@@ -86,6 +87,11 @@ struct AllianceBuildingVO : ZRClientVO {
     // The territory radius in cells: 3 for the city and the resource tower, 1 for a
     // flag, 0 for anything else.
     int32_t r() const { return IsCity() || IsTower() ? 3 : IsFlag() ? 1 : 0; }
+    // The defence value now: moving from buildingValue to to_value while a build or repair
+    // job runs.
+    int32_t leftBuildValue() const;
+    // BUILDING_VALUE of the building's row (its kind and level); 0 without one.
+    int32_t TotalDefenseValue() const;
 
     // A resource-site record refreshes only its kind, site count and alliance; any other
     // takes every field, the members (only the first with a dragon keeps it) and the two

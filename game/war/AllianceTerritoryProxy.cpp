@@ -25,3 +25,11 @@ bool AllianceTerritoryProxy::IsInAllianceCityRange(const ZRClient::MapCellVO& ce
     }
     return false;
 }
+
+bool AllianceTerritoryProxy::PlaceBuilding(const ZRClient::AllianceBuildingPtr& building)
+{
+    if (!building)
+        return false;
+    placingBuilding = building;
+    return true;
+}

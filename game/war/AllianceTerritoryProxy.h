@@ -25,6 +25,11 @@ public:
     void SeedTerritoryInfo(const ZRServer::AllianceBuildingResponseVO& reply, int32_t type);
     void SeedTerritoryInfo(const ZRServer::AllianceBuildingResponseVO& reply, const std::vector<int32_t>& types);
 
+    // Starts placing the building on the map: it becomes the one being placed. False for
+    // no building.
+    bool PlaceBuilding(const ZRClient::AllianceBuildingPtr& building);
+    ZRClient::AllianceBuildingPtr placingBuilding;
+
     // An alliance city among the map's cached territories stands on the cell's local
     // coordinate or next to it.
     bool IsInAllianceCityRange(const ZRClient::MapCellVO& cell) const;

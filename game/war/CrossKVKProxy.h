@@ -20,6 +20,9 @@ public:
     // The city names a kingdom it travels to (CityProxy.City.to_world_id above 0).
     bool isTravelingToAnotherKingdom() const override;
 
+    // The city is away and kid is its home kingdom.
+    bool canTravelBack(int32_t kid) const;
+
     // The event's last record.
     std::shared_ptr<ZRServer::kvkCrossDataVO> crossData;
     // Keeps the event, then "ACTIVE_CROSS_CHANNEL" with isFirst.

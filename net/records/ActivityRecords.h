@@ -1,5 +1,6 @@
 #pragma once
 #include "core/json/JsonCodec.h"
+#include "core/utils/FlatMap.h"
 #include "net/records/MapRecords.h"
 #include "net/transport/ZRServerVO.h"
 #include <cstdint>
@@ -82,7 +83,7 @@ struct Activity_PaymentPlayerServerVO : ZRServerVO {
     int32_t order { 0 };
     int64_t p_id { 0 };
     std::string name, tag;
-    std::map<std::string, int32_t> items;
+    ZR::IdCounts items;
     int32_t world { 0 };
 };
 BOOST_DESCRIBE_STRUCT(Activity_PaymentPlayerServerVO, (ZRServerVO), (order, p_id, name, tag, items, world))

@@ -1,5 +1,6 @@
 #pragma once
 #include "core/json/JsonCodec.h"
+#include "core/utils/FlatMap.h"
 #include "net/records/MapRecords.h"
 #include "net/records/RewardRecords.h"
 #include <cstdint>
@@ -148,7 +149,7 @@ BOOST_DESCRIBE_STRUCT(SearchPlayerVO, (ZRServerVO), (list, count))
 // 16105: the leader's city and the recommended place near it, each {"x", "y"}.
 struct ReceiveAllianceLeaderPOS : ZRServerVO {
     std::shared_ptr<ApiPlayerConfig> player_config;
-    std::optional<std::map<std::string, int32_t>> leader_pos, recommend_pos;
+    std::optional<ZR::IdCounts> leader_pos, recommend_pos;
     int32_t is_leader { 0 };
 };
 BOOST_DESCRIBE_STRUCT(ReceiveAllianceLeaderPOS, (ZRServerVO), (player_config, leader_pos, recommend_pos, is_leader))
@@ -203,7 +204,7 @@ BOOST_DESCRIBE_STRUCT(ApiAllianceCommentVo, (), (comment_list, commentTotal))
 
 // 16071: unread counter kind in decimal text -> count.
 struct AllianceTipListVO : ZRServerVO {
-    std::optional<std::map<std::string, int32_t>> tip_list;
+    std::optional<ZR::IdCounts> tip_list;
 };
 BOOST_DESCRIBE_STRUCT(AllianceTipListVO, (ZRServerVO), (tip_list))
 

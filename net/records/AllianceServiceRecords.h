@@ -1,5 +1,6 @@
 #pragma once
 #include "core/json/JsonCodec.h"
+#include "core/utils/FlatMap.h"
 #include "net/records/CityRecords.h"
 #include "net/records/RewardRecords.h"
 #include "net/records/ServerResponseVO.h"
@@ -58,7 +59,7 @@ BOOST_DESCRIBE_STRUCT(ReceiveAllianceCataLogBuyVO, (ZRServerVO), (alliance, shop
 // 16081: items bought from the store; item is item id text -> new count.
 struct ReceiveAllianceStoreBuyVO : ZRServerVO {
     std::shared_ptr<ApiPlayerConfig> player_config;
-    std::optional<std::map<std::string, int32_t>> item;
+    std::optional<ZR::IdCounts> item;
     std::shared_ptr<ApiShopItemVO> shop_item;
 };
 BOOST_DESCRIBE_STRUCT(ReceiveAllianceStoreBuyVO, (ZRServerVO), (player_config, item, shop_item))
@@ -117,7 +118,7 @@ BOOST_DESCRIBE_STRUCT(ReceiveAllianceGiftVO, (ZRServerVO), (list))
 
 // 16099: what opening every gift gave; inventory is item id text -> new count.
 struct ReceiveOpenAllAllianceGiftVO : ZRServerVO {
-    std::optional<std::map<std::string, int32_t>> inventory;
+    std::optional<ZR::IdCounts> inventory;
     std::shared_ptr<ApiPlayerConfig> player_config;
     std::shared_ptr<ApiResourceVO> player_resource;
     std::shared_ptr<AllianceInfoVO> alliance;
@@ -129,7 +130,7 @@ BOOST_DESCRIBE_STRUCT(ReceiveOpenAllAllianceGiftVO, (ZRServerVO), (inventory, pl
 struct ReceiveOpenAllianceGiftVO : ZRServerVO {
     std::shared_ptr<ApiAllianceGiftVO> alliance_gift;
     std::shared_ptr<AllianceInfoVO> alliance;
-    std::optional<std::map<std::string, int32_t>> inventory;
+    std::optional<ZR::IdCounts> inventory;
     std::shared_ptr<ApiPlayerConfig> player_config;
     std::shared_ptr<ApiResourceVO> player_resource;
     std::optional<std::vector<PlayerEqupment>> equip_list;

@@ -1,5 +1,6 @@
 #pragma once
 #include "core/json/JsonCodec.h"
+#include "core/utils/FlatMap.h"
 #include "net/records/MapRecords.h"
 #include "net/records/ServerResponseVO.h"
 #include "net/transport/ZRServerVO.h"
@@ -36,7 +37,7 @@ BOOST_DESCRIBE_STRUCT(ReceiveBookmarkListVO, (ZRServerVO), (bookmark_list))
 // The current cave monster; its rewards are counts by item id text, one map an entry.
 struct ApiCaveMonsterVO {
     int32_t attack_mode { 0 }, mon_type_id { 0 }, mon_hp { 0 }, free_left_seconds { 0 };
-    std::vector<std::map<std::string, int32_t>> rewards;
+    std::vector<ZR::IdCounts> rewards;
     int32_t can_claim { 0 };
 };
 BOOST_DESCRIBE_STRUCT(ApiCaveMonsterVO, (), (attack_mode, mon_type_id, mon_hp, free_left_seconds, rewards, can_claim))
@@ -44,7 +45,7 @@ BOOST_DESCRIBE_STRUCT(ApiCaveMonsterVO, (), (attack_mode, mon_type_id, mon_hp, f
 // swords and free_attack_count start at "not sent".
 struct ReceiveAttackCaveMonster : ZRServerVO {
     std::shared_ptr<ApiCaveMonsterVO> cave_mon;
-    std::optional<std::map<std::string, int32_t>> rewards;
+    std::optional<ZR::IdCounts> rewards;
     int32_t swords { std::numeric_limits<int32_t>::min() }, free_attack_count { std::numeric_limits<int32_t>::min() };
 };
 BOOST_DESCRIBE_STRUCT(ReceiveAttackCaveMonster, (ZRServerVO), (cave_mon, rewards, swords, free_attack_count))
@@ -56,7 +57,7 @@ BOOST_DESCRIBE_STRUCT(EvaGiftDataVO, (ZRServerVO), (server_gift))
 
 struct EvaGiftRewardVO : ZRServerVO {
     std::shared_ptr<EvaGiftServerVO> server_gift;
-    std::optional<std::map<std::string, int32_t>> inventory;
+    std::optional<ZR::IdCounts> inventory;
 };
 BOOST_DESCRIBE_STRUCT(EvaGiftRewardVO, (ZRServerVO), (server_gift, inventory))
 

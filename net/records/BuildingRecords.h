@@ -1,5 +1,6 @@
 #pragma once
 #include "core/json/JsonCodec.h"
+#include "core/utils/FlatMap.h"
 #include "net/records/CityRecords.h"
 #include "net/records/RewardRecords.h"
 #include <cstdint>
@@ -18,7 +19,7 @@ struct ReceiveBuildingConstructVO : ZRServerVO {
     std::shared_ptr<ApiResourceVO> player_resource;
     std::shared_ptr<ApiJobVO> job;
     std::shared_ptr<ApiPlayerConfig> player_config;
-    std::optional<std::map<std::string, int32_t>> inventory;
+    std::optional<ZR::IdCounts> inventory;
 };
 BOOST_DESCRIBE_STRUCT(ReceiveBuildingConstructVO, (ZRServerVO), (building, player_resource, job, player_config, inventory))
 
@@ -28,7 +29,7 @@ struct ReceiveBuildingInstantConstructVO : ZRServerVO {
     std::shared_ptr<ApiResourceVO> player_resource;
     std::shared_ptr<ApiPlayerConfig> player_config;
     std::shared_ptr<ReceiveInitCityVO> city;
-    std::optional<std::map<std::string, int32_t>> inventory;
+    std::optional<ZR::IdCounts> inventory;
 };
 BOOST_DESCRIBE_STRUCT(ReceiveBuildingInstantConstructVO, (ZRServerVO), (building, player_resource, player_config, city, inventory))
 
@@ -43,7 +44,7 @@ BOOST_DESCRIBE_STRUCT(ReceiveStudyResearchVO, (ZRServerVO), (player_resource, jo
 struct ReceiveInstantStudyResearchVO : ZRServerVO {
     std::shared_ptr<ApiPlayerConfig> player_config;
     std::shared_ptr<ApiResourceVO> player_resource;
-    std::optional<std::map<std::string, int32_t>> techs;
+    std::optional<ZR::IdCounts> techs;
 };
 BOOST_DESCRIBE_STRUCT(ReceiveInstantStudyResearchVO, (ZRServerVO), (player_config, player_resource, techs))
 
@@ -67,7 +68,7 @@ struct ReceiveMarchSpeedupByItems : ZRServerVO {
     std::shared_ptr<ApiJobVO> job;
     std::shared_ptr<ApiBuildingVO> building;
     std::shared_ptr<ApiResourceVO> player_resource;
-    std::optional<std::map<std::string, int32_t>> item;
+    std::optional<ZR::IdCounts> item;
 };
 BOOST_DESCRIBE_STRUCT(ReceiveMarchSpeedupByItems, (ZRServerVO), (job, building, player_resource, item))
 
@@ -78,7 +79,7 @@ struct ReceiveInstantJobVO : ZRServerVO {
     std::shared_ptr<ApiResourceVO> player_resource;
     std::shared_ptr<ApiPlayerConfig> player_config;
     std::shared_ptr<ReceiveInitCityVO> city;
-    std::optional<std::map<std::string, int32_t>> techs;
+    std::optional<ZR::IdCounts> techs;
 };
 BOOST_DESCRIBE_STRUCT(ReceiveInstantJobVO, (ZRServerVO), (building, job, player_resource, player_config, city, techs))
 

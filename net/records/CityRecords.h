@@ -1,5 +1,6 @@
 #pragma once
 #include "core/json/JsonCodec.h"
+#include "core/utils/FlatMap.h"
 #include "net/records/TaskGDS.h"
 #include "net/transport/ZRServerVO.h"
 #include <boost/json/value.hpp>
@@ -19,7 +20,7 @@ struct ReceiveInitCityVO : ZRServerVO {
     int32_t xCoord { 0 }, yCoord { 0 }, level { 0 }, defence { 0 }, update_time { 0 };
     std::vector<int32_t> filtered_states, states;
     int32_t durability { 0 }, durability_update { 0 };
-    std::map<std::string, int32_t> lock_slot;
+    ZR::IdCounts lock_slot;
     int32_t from_world_id { 0 }, to_world_id { 0 }, move_city_reason { 0 }, rune_is_lock { 0 }, equip_class_is_lock { 0 };
 };
 BOOST_DESCRIBE_STRUCT(ReceiveInitCityVO, (ZRServerVO),

@@ -1,5 +1,6 @@
 #pragma once
 #include "core/json/JsonCodec.h"
+#include "core/utils/FlatMap.h"
 #include "net/records/CityRecords.h"
 #include "net/records/RewardRecords.h"
 #include "net/transport/ZRServerVO.h"
@@ -24,14 +25,14 @@ struct ApiMarchInfo : ZRServerVO {
     int32_t march_type { 0 }, target_objtype { 0 }, target_objtypeid { 0 };
     int64_t target_objid { 0 };
     int32_t start_x { 0 }, start_y { 0 }, start_time { 0 }, end_time { 0 }, troops_power { 0 };
-    std::map<std::string, int32_t> troops;
+    ZR::IdCounts troops;
     std::vector<int32_t> troops_bonus;
     std::map<std::string, float> troops_bonus_value;
     int32_t wood { 0 }, food { 0 }, stone { 0 }, ore { 0 };
     std::vector<int32_t> other_player_ids;
     std::vector<std::string> other_player_names;
     std::vector<int32_t> other_player_avatars;
-    std::vector<std::map<std::string, int32_t>> other_troops;
+    std::vector<ZR::IdCounts> other_troops;
     // Not 0 once the player has set the ignore state.
     int32_t ignore { 0 };
 };
@@ -49,13 +50,13 @@ BOOST_DESCRIBE_STRUCT(ReceiveWatcherTowerVO, (ZRServerVO), (march_infos))
 // Counts by item id text are new counts, not differences.
 struct ReceiveFillUpDurability : ZRServerVO {
     std::shared_ptr<ReceiveInitCityVO> city;
-    std::optional<std::map<std::string, int32_t>> item;
+    std::optional<ZR::IdCounts> item;
 };
 BOOST_DESCRIBE_STRUCT(ReceiveFillUpDurability, (ZRServerVO), (city, item))
 
 struct ReceiveFillUpDefense : ZRServerVO {
     std::shared_ptr<ReceiveInitCityVO> city;
-    std::optional<std::map<std::string, int32_t>> item;
+    std::optional<ZR::IdCounts> item;
     std::shared_ptr<ApiResourceVO> player_resource;
 };
 BOOST_DESCRIBE_STRUCT(ReceiveFillUpDefense, (ZRServerVO), (city, item, player_resource))

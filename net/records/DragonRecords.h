@@ -1,5 +1,6 @@
 #pragma once
 #include "core/json/JsonCodec.h"
+#include "core/utils/FlatMap.h"
 #include "net/records/CityRecords.h"
 #include "net/records/RewardRecords.h"
 #include <boost/json/value.hpp>
@@ -47,7 +48,7 @@ BOOST_DESCRIBE_STRUCT(ApiWareHouseVO, (), (end_time))
 struct DragonVO : ZRServerVO {
     std::shared_ptr<DragonInfoApi> player_dragon;
     std::shared_ptr<ApiReceiveRewardsVO> rewards;
-    std::map<std::string, int32_t> item;
+    ZR::IdCounts item;
     std::shared_ptr<ApiResourceVO> player_resource;
     std::shared_ptr<ApiBuffVO> player_buff;
     std::shared_ptr<ApiWareHouseVO> warehouse_protect;

@@ -1,5 +1,6 @@
 #pragma once
 #include "core/json/JsonCodec.h"
+#include "core/utils/FlatMap.h"
 #include "net/records/DragonRecords.h"
 #include "net/records/RewardRecords.h"
 #include "net/transport/ZRServerVO.h"
@@ -32,7 +33,7 @@ struct ActivePlayerRuneServerVO : ZRServerVO {
 BOOST_DESCRIBE_STRUCT(ActivePlayerRuneServerVO, (ZRServerVO), (player_config))
 
 struct OpPlayerRuneServerVO : ZRServerVO {
-    std::optional<std::map<std::string, int32_t>> inventory;
+    std::optional<ZR::IdCounts> inventory;
 };
 BOOST_DESCRIBE_STRUCT(OpPlayerRuneServerVO, (ZRServerVO), (inventory))
 

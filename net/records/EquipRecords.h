@@ -1,5 +1,6 @@
 #pragma once
 #include "core/json/JsonCodec.h"
+#include "core/utils/FlatMap.h"
 #include "net/records/CityRecords.h"
 #include "net/records/RewardRecords.h"
 #include <cstdint>
@@ -20,7 +21,7 @@ struct ApiEquipmentEquipVO : ZRServerVO {
 };
 BOOST_DESCRIBE_STRUCT(ApiEquipmentEquipVO, (ZRServerVO), (equip_on_list, player_config, equip_info))
 
-using ItemCounts = std::map<std::string, int32_t>;
+using ItemCounts = ZR::IdCounts;
 
 struct ApiEquipmentListVO : ZRServerVO {
     std::optional<std::vector<PlayerEqupment>> equip_list;

@@ -1,5 +1,6 @@
 #pragma once
 #include "core/json/JsonCodec.h"
+#include "core/utils/FlatMap.h"
 #include "net/records/CityRecords.h"
 #include "net/records/RewardRecords.h"
 #include <cstdint>
@@ -14,7 +15,7 @@ namespace ZRServer {
 // 13008 (and the reward collections that answer with the inventory alone): item counts
 // by item id.
 struct ReceiveInitItemVO : ZRServerVO {
-    std::map<std::string, int32_t> inventory;
+    ZR::IdCounts inventory;
 };
 BOOST_DESCRIBE_STRUCT(ReceiveInitItemVO, (ZRServerVO), (inventory))
 
@@ -26,13 +27,13 @@ BOOST_DESCRIBE_STRUCT(ReceiveInitBuffVO, (ZRServerVO), (buff_list))
 
 // 13110: skill levels by skill id.
 struct ReceiveInitSkillVO : ZRServerVO {
-    std::map<std::string, int32_t> skills;
+    ZR::IdCounts skills;
 };
 BOOST_DESCRIBE_STRUCT(ReceiveInitSkillVO, (ZRServerVO), (skills))
 
 // 13120: research levels by research id.
 struct ReceiveInitResearchVO : ZRServerVO {
-    std::map<std::string, int32_t> techs;
+    ZR::IdCounts techs;
 };
 BOOST_DESCRIBE_STRUCT(ReceiveInitResearchVO, (ZRServerVO), (techs))
 
@@ -44,7 +45,7 @@ BOOST_DESCRIBE_STRUCT(ReceiveInitTaskVO, (ZRServerVO), (mission_list))
 
 // 13107, the first-time tutorial completed (13108 is answered with ApiPlayerConfig).
 struct FTEServerVO : ZRServerVO {
-    std::map<std::string, int32_t> inventory;
+    ZR::IdCounts inventory;
     std::shared_ptr<ApiPlayerConfig> player_config;
 };
 BOOST_DESCRIBE_STRUCT(FTEServerVO, (ZRServerVO), (inventory, player_config))

@@ -1,5 +1,6 @@
 #pragma once
 #include "core/json/JsonCodec.h"
+#include "core/utils/FlatMap.h"
 #include "net/records/CityRecords.h"
 #include "net/records/RewardRecords.h"
 #include "net/records/WishRecords.h"
@@ -20,11 +21,11 @@ namespace ZRServer {
 struct ReceiveUseItemVO : ZRServerVO {
     std::shared_ptr<ApiResourceVO> player_resource;
     std::shared_ptr<ApiBuffVO> player_buff;
-    std::optional<std::map<std::string, int32_t>> item;
+    std::optional<ZR::IdCounts> item;
     std::shared_ptr<ApiPlayerConfig> player_config;
     std::shared_ptr<WishTreeVO> player_wish;
     std::shared_ptr<ApiReceiveRewardsVO> rewards;
-    std::optional<std::map<std::string, int32_t>> inventory;
+    std::optional<ZR::IdCounts> inventory;
     std::shared_ptr<ApiJobVO> job;
     int32_t swords { std::numeric_limits<int32_t>::min() };
     int32_t chip_balance { 0 };
@@ -34,7 +35,7 @@ BOOST_DESCRIBE_STRUCT(ReceiveUseItemVO, (ZRServerVO),
 
 // 13040
 struct ReceiveBuyItemVO : ZRServerVO {
-    std::optional<std::map<std::string, int32_t>> item;
+    std::optional<ZR::IdCounts> item;
     std::shared_ptr<ApiResourceVO> player_resource;
 };
 BOOST_DESCRIBE_STRUCT(ReceiveBuyItemVO, (ZRServerVO), (item, player_resource))

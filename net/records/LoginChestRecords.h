@@ -1,5 +1,6 @@
 #pragma once
 #include "core/json/JsonCodec.h"
+#include "core/utils/FlatMap.h"
 #include "net/records/RewardRecords.h"
 #include "net/records/ServerResponseVO.h"
 #include "net/transport/ZRServerVO.h"
@@ -35,7 +36,7 @@ struct ReceiveOpenChestVO : ZRServerVO {
 BOOST_DESCRIBE_STRUCT(ReceiveOpenChestVO, (ZRServerVO), (rewards, chest_list))
 
 struct ReceiveUnLockChestVO : ZRServerVO {
-    std::optional<std::map<std::string, int32_t>> inventory;
+    std::optional<ZR::IdCounts> inventory;
     std::optional<std::vector<ApiLoginChestVO>> chest_list;
 };
 BOOST_DESCRIBE_STRUCT(ReceiveUnLockChestVO, (ZRServerVO), (inventory, chest_list))

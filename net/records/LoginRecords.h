@@ -1,5 +1,6 @@
 #pragma once
 #include "core/json/JsonCodec.h"
+#include "core/utils/FlatMap.h"
 #include "net/records/CityRecords.h"
 #include "net/transport/ZRServerVO.h"
 #include <cstdint>
@@ -63,7 +64,7 @@ BOOST_DESCRIBE_STRUCT(ReceiveInitJobListVO, (ZRServerVO), (list, alliance_list))
 
 // 13004: counts by type id text.
 struct ApiPlayerTroops : ZRServerVO {
-    std::map<std::string, int32_t> troops, traps, hold_troops;
+    ZR::IdCounts troops, traps, hold_troops;
 };
 BOOST_DESCRIBE_STRUCT(ApiPlayerTroops, (ZRServerVO), (troops, traps, hold_troops))
 

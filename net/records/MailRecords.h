@@ -1,4 +1,5 @@
 #pragma once
+#include "core/utils/FlatMap.h"
 #include "net/records/RewardRecords.h"
 #include "core/json/JsonCodec.h"
 #include "net/transport/ZRServerVO.h"
@@ -67,7 +68,7 @@ BOOST_DESCRIBE_STRUCT(SingleMessageVO, (ZRServerVO), (message))
 
 // 13139: the sender's items after the gift.
 struct ReceiveSendGiftVO : ZRServerVO {
-    std::optional<std::map<std::string, int32_t>> inventory;
+    std::optional<ZR::IdCounts> inventory;
 };
 BOOST_DESCRIBE_STRUCT(ReceiveSendGiftVO, (ZRServerVO), (inventory))
 

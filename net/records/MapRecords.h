@@ -1,5 +1,6 @@
 #pragma once
 #include "core/json/JsonCodec.h"
+#include "core/utils/FlatMap.h"
 #include "net/transport/ZRServerVO.h"
 #include <cstdint>
 #include <map>
@@ -63,7 +64,7 @@ struct ApiSceneObj : ApiSceneObjHead {
     int32_t start_time { 0 }, end_time { 0 }, start_x { 0 }, start_y { 0 }, corner_x { 0 }, corner_y { 0 }, end_x { 0 }, end_y { 0 };
     float speed_x { 0 }, speed_y { 0 };
     int32_t speed_t { 0 };
-    std::map<std::string, int32_t> troops;
+    ZR::IdCounts troops;
     int32_t hp { 0 }, player_avatar { 0 }, buff_id { 0 }, view_radius { 0 };
     std::shared_ptr<ApiThroneDetailsVO> throne_detail;
     int32_t status { 0 }, buy_radius { 0 }, coc_id { 0 }, gen_id { 0 }, building_value { 0 }, place_time { 0 }, done_time { 0 };
@@ -114,7 +115,7 @@ BOOST_DESCRIBE_STRUCT(ServerResponseUpdateSceneObj, (ZRServerVO), (obj_id, obj_t
 // One map tile in detail: the reply of scene tile info and of the hero attack streak (15005).
 struct ServerResponseTileInfo : ServerResponseUpdateSceneObj {
     int32_t total { 0 }, load { 0 }, speed { 0 }, speed_base { 0 }, start_time { 0 }, end_time { 0 }, from_value { 0 }, to_value { 0 };
-    std::map<std::string, int32_t> troops;
+    ZR::IdCounts troops;
     int32_t attack_time { 0 }, streak_level { 0 }, res_amount { 0 }, res_amount_got { 0 };
     int32_t dragon_type { -1 };
     int32_t dragon_level { 0 };

@@ -1,5 +1,6 @@
 #pragma once
 #include "core/json/JsonCodec.h"
+#include "core/utils/FlatMap.h"
 #include "net/records/CityRecords.h"
 #include "net/records/MapRecords.h"
 #include "net/records/RewardRecords.h"
@@ -28,7 +29,7 @@ BOOST_DESCRIBE_STRUCT(ReceiveMapVO, (ZRServerVO), (scene_objs))
 
 struct kvkCrossServerVO : ZRServerVO {
     std::shared_ptr<ReceiveInitCityVO> city;
-    std::optional<std::map<std::string, int32_t>> item;
+    std::optional<ZR::IdCounts> item;
     std::shared_ptr<ApiResourceVO> player_resource;
 };
 BOOST_DESCRIBE_STRUCT(kvkCrossServerVO, (ZRServerVO), (city, item, player_resource))
@@ -42,7 +43,7 @@ BOOST_DESCRIBE_STRUCT(kvkCrossDataVO, (ZRServerVO), (cross_world_list, is_open, 
 
 struct ReceiveMarchJob : ZRServerVO {
     std::shared_ptr<ApiJobVO> job;
-    std::optional<std::map<std::string, int32_t>> troops;
+    std::optional<ZR::IdCounts> troops;
     std::shared_ptr<ApiResourceVO> player_resource;
     std::shared_ptr<ApiPlayerConfig> player_config;
 };
@@ -51,14 +52,14 @@ BOOST_DESCRIBE_STRUCT(ReceiveMarchJob, (ZRServerVO), (job, troops, player_resour
 struct ReceiveMarchRecallByItems : ZRServerVO {
     std::shared_ptr<ApiJobVO> job;
     std::shared_ptr<ApiResourceVO> player_resource;
-    std::optional<std::map<std::string, int32_t>> item;
+    std::optional<ZR::IdCounts> item;
 };
 BOOST_DESCRIBE_STRUCT(ReceiveMarchRecallByItems, (ZRServerVO), (job, player_resource, item))
 
 struct ReceiveRelocateCityVO : ZRServerVO {
     std::shared_ptr<ReceiveInitCityVO> city;
     std::shared_ptr<ApiResourceVO> player_resource;
-    std::optional<std::map<std::string, int32_t>> item;
+    std::optional<ZR::IdCounts> item;
 };
 BOOST_DESCRIBE_STRUCT(ReceiveRelocateCityVO, (ZRServerVO), (city, player_resource, item))
 
@@ -67,7 +68,7 @@ struct APiThroneTroopInfo : ZRServerVO {
     std::vector<int32_t> player_ids;
     std::vector<std::string> player_names;
     std::vector<int32_t> player_avatars;
-    std::vector<std::map<std::string, int32_t>> troops;
+    std::vector<ZR::IdCounts> troops;
     int32_t dragon_type { 0 }, dragon_level { 0 };
     std::string dragon_name;
 };

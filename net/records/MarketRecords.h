@@ -1,5 +1,6 @@
 #pragma once
 #include "core/json/JsonCodec.h"
+#include "core/utils/FlatMap.h"
 #include "net/records/CityRecords.h"
 #include "net/records/RewardRecords.h"
 #include <cstdint>
@@ -20,7 +21,7 @@ struct ApiEmbassyReinforce : ZRServerVO {
     int32_t player_id { 0 };
     std::string player_name;
     int32_t player_icon { 0 }, march_type { 0 };
-    std::map<std::string, int32_t> troops;
+    ZR::IdCounts troops;
     int32_t status { 0 };
     int32_t dragon_type { -1 }, dragon_level { 0 };
 };
@@ -42,7 +43,7 @@ BOOST_DESCRIBE_STRUCT(ReceiveVIPWorkerVO, (ZRServerVO), (job, player_config))
 
 // 13171; item is item id text -> new count.
 struct ReceiveVIPStartVO : ZRServerVO {
-    std::optional<std::map<std::string, int32_t>> item;
+    std::optional<ZR::IdCounts> item;
     std::shared_ptr<ApiResourceVO> player_resource;
     std::shared_ptr<ApiJobVO> job;
 };
@@ -50,7 +51,7 @@ BOOST_DESCRIBE_STRUCT(ReceiveVIPStartVO, (ZRServerVO), (item, player_resource, j
 
 // 13172
 struct ReceiveVIPPointVO : ZRServerVO {
-    std::optional<std::map<std::string, int32_t>> item;
+    std::optional<ZR::IdCounts> item;
     std::shared_ptr<ApiResourceVO> player_resource;
     std::shared_ptr<ApiPlayerConfig> player_config;
 };

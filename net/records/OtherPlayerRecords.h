@@ -1,5 +1,6 @@
 #pragma once
 #include "core/json/JsonCodec.h"
+#include "core/utils/FlatMap.h"
 #include "net/records/RewardRecords.h"
 #include <cstdint>
 #include <map>
@@ -24,7 +25,7 @@ struct ServerResponseOtherPlayerInfo : ZRServerVO {
     int32_t attacks_won { 0 }, attacks_lost { 0 }, defenses_won { 0 }, defenses_lost { 0 }, scout_count { 0 };
     int32_t troops_killed { 0 }, troops_lost { 0 }, troops_healed { 0 }, traps_detroyed { 0 }, traps_lost { 0 }, monsters_killed { 0 };
     int32_t campsite_atk_level { 0 };
-    std::optional<std::map<std::string, int32_t>> equip_player_list;
+    std::optional<ZR::IdCounts> equip_player_list;
 };
 BOOST_DESCRIBE_STRUCT(ServerResponseOtherPlayerInfo, (ZRServerVO),
     (player_id, alliance_id, player_name, avatar, level, exp, stamina, vip_level, gold, power, food, wood, stone, ore, hero_skill_point,

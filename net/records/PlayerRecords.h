@@ -1,5 +1,6 @@
 #pragma once
 #include "core/json/JsonCodec.h"
+#include "core/utils/FlatMap.h"
 #include "net/records/RewardRecords.h"
 #include <cstdint>
 #include <map>
@@ -69,13 +70,13 @@ BOOST_DESCRIBE_STRUCT(ApiPlayerInfoVO, (ZRServerVO),
 struct ReceiveChangePlayerConfigVO : ZRServerVO {
     std::shared_ptr<ApiPlayerConfig> player_config;
     std::shared_ptr<ApiResourceVO> player_resource;
-    std::optional<std::map<std::string, int32_t>> item;
+    std::optional<ZR::IdCounts> item;
 };
 BOOST_DESCRIBE_STRUCT(ReceiveChangePlayerConfigVO, (ZRServerVO), (player_config, player_resource, item))
 
 // 13111: the skill levels (skill id text to level) and the skill points left.
 struct ReceiveLevelUpSkillVO : ZRServerVO {
-    std::optional<std::map<std::string, int32_t>> skills;
+    std::optional<ZR::IdCounts> skills;
     std::shared_ptr<ApiPlayerConfig> player_config;
 };
 BOOST_DESCRIBE_STRUCT(ReceiveLevelUpSkillVO, (ZRServerVO), (skills, player_config))
@@ -84,8 +85,8 @@ BOOST_DESCRIBE_STRUCT(ReceiveLevelUpSkillVO, (ZRServerVO), (skills, player_confi
 struct ReceiveResetSkillVO : ZRServerVO {
     std::shared_ptr<ApiPlayerConfig> player_config;
     std::shared_ptr<ApiResourceVO> player_resource;
-    std::optional<std::map<std::string, int32_t>> item;
-    std::optional<std::map<std::string, int32_t>> skills;
+    std::optional<ZR::IdCounts> item;
+    std::optional<ZR::IdCounts> skills;
 };
 BOOST_DESCRIBE_STRUCT(ReceiveResetSkillVO, (ZRServerVO), (player_config, player_resource, item, skills))
 

@@ -1,5 +1,6 @@
 #pragma once
 #include "core/json/JsonCodec.h"
+#include "core/utils/FlatMap.h"
 #include "net/transport/ZRServerVO.h"
 #include <cstdint>
 #include <map>
@@ -75,7 +76,7 @@ BOOST_DESCRIBE_STRUCT(PlayerEqupment, (), (id, e_type_id, e_type, e_lv, status, 
 // The common block of changes in reward replies. Each part is applied only when the
 // reply carries it, so every part keeps "absent" apart from "empty".
 struct ApiReceiveRewardsVO {
-    std::optional<std::map<std::string, int32_t>> inventory;
+    std::optional<ZR::IdCounts> inventory;
     std::shared_ptr<ApiPlayerConfig> player_config;
     std::shared_ptr<ApiResourceVO> player_resource;
     std::shared_ptr<AllianceInfoVO> alliance;

@@ -1,5 +1,6 @@
 #pragma once
 #include "core/json/JsonCodec.h"
+#include "core/utils/FlatMap.h"
 #include "net/records/CityRecords.h"
 #include "net/records/DragonRecords.h"
 #include "net/records/MailRecords.h"
@@ -77,7 +78,7 @@ BOOST_DESCRIBE_STRUCT(ApiAllianceResearchVO, (ZRServerVO), (id, type, level, c_p
 // The evaluation gift offer; content by item id.
 struct EvaGiftServerVO : ZRServerVO {
     int32_t player_id { 0 }, show_time { 0 }, end_time { 0 }, status { 0 };
-    std::map<std::string, int32_t> content;
+    ZR::IdCounts content;
 };
 BOOST_DESCRIBE_STRUCT(EvaGiftServerVO, (ZRServerVO), (player_id, show_time, end_time, status, content))
 
@@ -93,7 +94,7 @@ struct ServerResponseVO : ZRServerVO {
     template <typename T>
     using List = std::optional<std::vector<T>>;
     template <typename V>
-    using IdMap = std::optional<std::map<std::string, V>>;
+    using IdMap = std::optional<ZR::FlatMap<std::string, V>>;
 
     std::shared_ptr<ApiJobVO> job;
     int32_t sfte_vip_active { 0 }, sfte_level_3_speedup_active { 0 };
@@ -133,7 +134,7 @@ struct ServerResponseVO : ZRServerVO {
     std::shared_ptr<ApiThroneDetailsVO> throne_detail;
     std::shared_ptr<ApiMerchantInCityVO> merchant_status_in_city;
     List<PlayerEqupment> equip_list;
-    IdMap<int64_t> equip_on_list;
+    std::optional<std::map<std::string, int64_t>> equip_on_list;
     std::shared_ptr<DragonInfoApi> player_dragon;
     int32_t move_city_reason { 0 };
 };

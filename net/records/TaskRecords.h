@@ -1,4 +1,5 @@
 #pragma once
+#include "core/utils/FlatMap.h"
 #include "net/records/CityRecords.h"
 #include "net/records/RewardRecords.h"
 #include "core/json/JsonCodec.h"
@@ -45,7 +46,7 @@ BOOST_DESCRIBE_STRUCT(GetAllianceTaskDicVO, (ZRServerVO), (mission_dic))
 // 13152: accepting a kingdom quest.
 struct AcceptTaskVO : ZRServerVO {
     std::shared_ptr<ApiResourceVO> player_resource;
-    std::optional<std::map<std::string, int32_t>> inventory;
+    std::optional<ZR::IdCounts> inventory;
     std::optional<std::vector<ApiTaskVO>> mission_list;
     std::shared_ptr<ApiPlayerConfig> player_config;
 };

@@ -1,5 +1,6 @@
 #pragma once
 #include "core/json/JsonCodec.h"
+#include "core/utils/FlatMap.h"
 #include "net/records/CityRecords.h"
 #include "net/records/RewardRecords.h"
 #include <cstdint>
@@ -14,7 +15,7 @@ namespace ZRServer {
 
 // The five troop presets, each troop type id text to count.
 struct ApiTroopSetting {
-    std::map<std::string, int32_t> setting_1, setting_2, setting_3, setting_4, setting_5;
+    ZR::IdCounts setting_1, setting_2, setting_3, setting_4, setting_5;
 };
 BOOST_DESCRIBE_STRUCT(ApiTroopSetting, (), (setting_1, setting_2, setting_3, setting_4, setting_5))
 
@@ -28,14 +29,14 @@ BOOST_DESCRIBE_STRUCT(TroopSettingList, (ZRServerVO), (troop_setting))
 struct ReceiveTrainVO : ZRServerVO {
     std::shared_ptr<ApiResourceVO> player_resource;
     std::shared_ptr<ApiJobVO> job;
-    std::optional<std::map<std::string, int32_t>> item;
+    std::optional<ZR::IdCounts> item;
 };
 BOOST_DESCRIBE_STRUCT(ReceiveTrainVO, (ZRServerVO), (player_resource, job, item))
 
 // 13024
 struct ReceiveTrainCollectVO : ZRServerVO {
     std::shared_ptr<ApiJobVO> job;
-    std::optional<std::map<std::string, int32_t>> troops, traps;
+    std::optional<ZR::IdCounts> troops, traps;
     std::shared_ptr<ApiPlayerConfig> player_config;
 };
 BOOST_DESCRIBE_STRUCT(ReceiveTrainCollectVO, (ZRServerVO), (job, troops, traps, player_config))
@@ -44,7 +45,7 @@ BOOST_DESCRIBE_STRUCT(ReceiveTrainCollectVO, (ZRServerVO), (job, troops, traps, 
 struct ReceiveInstantTrainVO : ZRServerVO {
     std::shared_ptr<ApiResourceVO> player_resource;
     std::shared_ptr<ApiPlayerConfig> player_config;
-    std::optional<std::map<std::string, int32_t>> troops, traps, item;
+    std::optional<ZR::IdCounts> troops, traps, item;
 };
 BOOST_DESCRIBE_STRUCT(ReceiveInstantTrainVO, (ZRServerVO), (player_resource, player_config, troops, traps, item))
 
@@ -59,33 +60,33 @@ BOOST_DESCRIBE_STRUCT(ReceiveTrainCancelVO, (ZRServerVO), (player_resource, play
 // 13071; hold_troops are the wounded troops still held.
 struct ReceiveHealTroopVO : ZRServerVO {
     std::shared_ptr<ApiJobVO> job;
-    std::optional<std::map<std::string, int32_t>> hold_troops;
+    std::optional<ZR::IdCounts> hold_troops;
     std::shared_ptr<ApiResourceVO> player_resource;
-    std::optional<std::map<std::string, int32_t>> item;
+    std::optional<ZR::IdCounts> item;
 };
 BOOST_DESCRIBE_STRUCT(ReceiveHealTroopVO, (ZRServerVO), (job, hold_troops, player_resource, item))
 
 // 13074
 struct ReceiveInstantHealTroopVO : ZRServerVO {
-    std::optional<std::map<std::string, int32_t>> hold_troops;
+    std::optional<ZR::IdCounts> hold_troops;
     std::shared_ptr<ApiResourceVO> player_resource;
-    std::optional<std::map<std::string, int32_t>> troops;
+    std::optional<ZR::IdCounts> troops;
     std::shared_ptr<ApiPlayerConfig> player_config;
-    std::optional<std::map<std::string, int32_t>> item;
+    std::optional<ZR::IdCounts> item;
 };
 BOOST_DESCRIBE_STRUCT(ReceiveInstantHealTroopVO, (ZRServerVO), (hold_troops, player_resource, troops, player_config, item))
 
 // 13073
 struct ReceiveHospitalCollectVO : ZRServerVO {
     std::shared_ptr<ApiJobVO> job;
-    std::optional<std::map<std::string, int32_t>> troops;
+    std::optional<ZR::IdCounts> troops;
     std::shared_ptr<ApiPlayerConfig> player_config;
 };
 BOOST_DESCRIBE_STRUCT(ReceiveHospitalCollectVO, (ZRServerVO), (job, troops, player_config))
 
 // 13025
 struct ReceiveDismissTroopInCityVO : ZRServerVO {
-    std::optional<std::map<std::string, int32_t>> troops, traps;
+    std::optional<ZR::IdCounts> troops, traps;
     std::shared_ptr<ApiResourceVO> player_resource;
     std::shared_ptr<ApiPlayerConfig> player_config;
 };
@@ -93,7 +94,7 @@ BOOST_DESCRIBE_STRUCT(ReceiveDismissTroopInCityVO, (ZRServerVO), (troops, traps,
 
 // 13072
 struct ReceiveDismissTroopWoundedVO : ZRServerVO {
-    std::optional<std::map<std::string, int32_t>> hold_troops;
+    std::optional<ZR::IdCounts> hold_troops;
 };
 BOOST_DESCRIBE_STRUCT(ReceiveDismissTroopWoundedVO, (ZRServerVO), (hold_troops))
 

@@ -1,6 +1,7 @@
 #pragma once
 #include "core/json/JsonCodec.h"
 #include "core/records/ZRClientVO.h"
+#include "core/utils/FlatMap.h"
 #include "net/records/MapRecords.h"
 #include "net/records/RewardRecords.h"
 #include <cstdint>
@@ -22,7 +23,7 @@ struct RallyMemberVO {
     int32_t player_id { 0 };
     std::string player_name;
     int32_t player_icon { 0 }, march_type { 0 }, start_time { 0 }, end_time { 0 };
-    std::map<std::string, int32_t> troops;
+    ZR::IdCounts troops;
     int32_t dragon_type { -1 }, dragon_level { 0 };
 };
 BOOST_DESCRIBE_STRUCT(RallyMemberVO, (),
@@ -101,7 +102,7 @@ struct AllianceJoinMemberVO {
     int32_t player_id { 0 };
     std::string player_name;
     int32_t player_icon { 0 }, march_type { 0 };
-    std::map<std::string, int32_t> troops;
+    ZR::IdCounts troops;
     int32_t start_time { 0 }, end_time { 0 };
     int32_t dragon_type { -1 }, dragon_level { 0 };
 };
@@ -146,14 +147,14 @@ struct WarRallUnlockSlotResponseVO : ZRServerVO {
     std::shared_ptr<ApiResourceVO> player_resource;
     int32_t slots_num { 0 };
     std::optional<std::map<std::string, std::string>> slots_special;
-    std::optional<std::map<std::string, int32_t>> item;
+    std::optional<ZR::IdCounts> item;
 };
 BOOST_DESCRIBE_STRUCT(WarRallUnlockSlotResponseVO, (ZRServerVO), (player_resource, slots_num, slots_special, item))
 
 // 16204 and 16205: the building after the change, and what it cost.
 struct AddAllianceBuildingValueVO : ZRServerVO {
     std::shared_ptr<ApiResourceVO> player_resource;
-    std::optional<std::map<std::string, int32_t>> item;
+    std::optional<ZR::IdCounts> item;
     std::shared_ptr<AllianceBuildingResultVO> detail;
 };
 BOOST_DESCRIBE_STRUCT(AddAllianceBuildingValueVO, (ZRServerVO), (player_resource, item, detail))

@@ -1,5 +1,6 @@
 #pragma once
 #include "core/json/JsonCodec.h"
+#include "core/utils/FlatMap.h"
 #include "net/records/RewardRecords.h"
 #include "net/transport/ZRServerVO.h"
 #include <cstdint>
@@ -50,7 +51,7 @@ struct PlayWheelGameVO : ZRServerVO {
     std::vector<int32_t> poker;
     int32_t is_jackpot { 0 };
     std::shared_ptr<ApiResourceVO> player_resource;
-    std::optional<std::map<std::string, int32_t>> item;
+    std::optional<ZR::IdCounts> item;
 };
 BOOST_DESCRIBE_STRUCT(PlayWheelGameVO, (ZRServerVO),
     (player_jackpot, chip_balance, player_pokers, player_free_spin, player_next_free_time, jackpot_players, poker, is_jackpot, player_resource, item))
@@ -61,7 +62,7 @@ struct ActiveWheelGame2ndJackpotVO : ZRServerVO {
     int32_t player_free_spin { 0 }, player_next_free_time { 0 };
     std::vector<JackpotPlayer> jackpot_players;
     std::shared_ptr<ApiResourceVO> player_resource;
-    std::optional<std::map<std::string, int32_t>> item;
+    std::optional<ZR::IdCounts> item;
 };
 BOOST_DESCRIBE_STRUCT(ActiveWheelGame2ndJackpotVO, (ZRServerVO),
     (player_jackpot, chip_balance, player_pokers, player_free_spin, player_next_free_time, jackpot_players, player_resource, item))

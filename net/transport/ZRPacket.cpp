@@ -76,6 +76,24 @@ private:
     size_t m_next;
 };
 
+// Draws from a packet's arena and keeps it alive while anything it gave out lives: the
+// parsed root's shared holder goes into the arena with the tree, one allocation fewer.
+template <typename T>
+struct ArenaAllocator {
+    using value_type = T;
+    json::storage_ptr memory;
+
+    explicit ArenaAllocator(json::storage_ptr sp) : memory(std::move(sp)) { }
+    template <typename U>
+    ArenaAllocator(const ArenaAllocator<U>& other) : memory(other.memory)
+    {
+    }
+    T* allocate(size_t n) { return static_cast<T*>(memory->allocate(n * sizeof(T), alignof(T))); }
+    void deallocate(T* p, size_t n) { memory->deallocate(p, n * sizeof(T), alignof(T)); }
+    template <typename U>
+    bool operator==(const ArenaAllocator<U>& other) const { return memory.get() == other.memory.get(); }
+};
+
 // json::parse, with the parser of this thread kept from one text to the next (it keeps
 // its working stack; one grown past a long text's needs is let go).
 json::value ParseText(std::string_view text, boost::system::error_code& ec, json::storage_ptr memory)
@@ -125,7 +143,8 @@ std::optional<ZRPacket> ZRPacket::Decode(std::string_view text, std::string* pro
     boost::system::error_code ec;
     std::shared_ptr<json::value> root;
     try {
-        root = std::make_shared<json::value>(ParseText(text, ec, json::make_shared_resource<PacketArena>(text.size())));
+        json::storage_ptr memory = json::make_shared_resource<PacketArena>(text.size());
+        root = std::allocate_shared<json::value>(ArenaAllocator<json::value>(memory), ParseText(text, ec, memory));
     } catch (const std::exception& e) { // allocation failures only
         note(std::string("cannot parse: ") + e.what());
         return std::nullopt;
@@ -196,6 +215,27 @@ std::optional<ZRPacket> ZRPacket::Decode(std::string_view text, std::string* pro
     return packet;
 }
 
+namespace {
+// Control bytes from the wire would break the log line or reach a terminal raw.
+std::string Printable(std::string_view text)
+{
+    static constexpr char HEX[] = "0123456789abcdef";
+    std::string out;
+    out.reserve(text.size());
+    for (const char c : text) {
+        const auto byte = static_cast<unsigned char>(c);
+        if (byte < 0x20 || byte == 0x7f) {
+            out += "\\x";
+            out += HEX[byte >> 4];
+            out += HEX[byte & 0xf];
+        } else {
+            out += c;
+        }
+    }
+    return out;
+}
+}
+
 bool ZRPacket::Parse(std::string_view text)
 {
     std::string problem;
@@ -203,7 +243,7 @@ bool ZRPacket::Parse(std::string_view text)
     if (!packet) {
         // A short, redacted start of the text is enough to find it again.
         ZRLog::PrintfWarning("ZRPacket: dropped a server text that is no packet (" + problem + "), " + std::to_string(text.size())
-            + " bytes: " + ZRLog::RedactSecrets(text.substr(0, 160)));
+            + " bytes: " + Printable(ZRLog::RedactSecrets(text.substr(0, 160))));
         return false;
     }
     if (packet->cmd != CMD_HEART_BEAT)

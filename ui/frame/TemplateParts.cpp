@@ -1,9 +1,14 @@
 #include "ui/frame/TemplateParts.h"
+#include "engine/input/Collider.h"
+#include "engine/ui/EventDelegate.h"
+#include "engine/ui/UISprite.h"
 
 namespace TemplateParts {
 
 namespace {
 constexpr int LABEL_FONT_SIZE = 24;
+constexpr int BUTTON_WIDTH = 160;
+constexpr int BUTTON_HEIGHT = 60;
 }
 
 Obj Child(const Obj& parent, const std::string& name, engine::Vector3 at)
@@ -26,6 +31,17 @@ std::shared_ptr<engine::UITexture> Picture(const Obj& parent, const std::string&
     auto picture = Child(parent, name, at)->AddComponent<engine::UITexture>();
     picture->SetDimensions(size, size);
     return picture;
+}
+
+std::shared_ptr<engine::UIButton> Button(const Obj& parent, const std::string& name, engine::Vector3 at, const std::shared_ptr<engine::Component>& target,
+    const std::string& method)
+{
+    auto o = Child(parent, name, at);
+    o->AddComponent<engine::UISprite>()->SetDimensions(BUTTON_WIDTH, BUTTON_HEIGHT);
+    o->AddComponent<engine::BoxCollider>()->SetSize({ static_cast<float>(BUTTON_WIDTH), static_cast<float>(BUTTON_HEIGHT), 0 });
+    auto button = o->AddComponent<engine::UIButton>();
+    engine::EventDelegate::Add(button->OnClick, { target, method });
+    return button;
 }
 
 } // namespace TemplateParts

@@ -1,5 +1,6 @@
 #pragma once
 #include "engine/SceneObject.h"
+#include "engine/ui/UIButton.h"
 #include "engine/ui/UILabel.h"
 #include "engine/ui/UITexture.h"
 #include <memory>
@@ -17,5 +18,8 @@ Obj Child(const Obj& parent, const std::string& name, engine::Vector3 at = {});
 std::shared_ptr<engine::UILabel> Label(const Obj& parent, const std::string& name, engine::Vector3 at = {});
 // A square picture of the given side.
 std::shared_ptr<engine::UITexture> Picture(const Obj& parent, const std::string& name, engine::Vector3 at, int size);
+// A 160 x 60 button calling method on target.
+std::shared_ptr<engine::UIButton> Button(const Obj& parent, const std::string& name, engine::Vector3 at, const std::shared_ptr<engine::Component>& target,
+    const std::string& method);
 
 } // namespace TemplateParts

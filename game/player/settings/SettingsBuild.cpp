@@ -22,44 +22,11 @@ public:
 
 }
 
-Obj Child(const Obj& parent, const std::string& name, engine::Vector3 at)
-{
-    auto o = engine::SceneObject::Create(name, parent);
-    o->SetLocalPosition(at);
-    return o;
-}
-
-std::shared_ptr<engine::UILabel> Label(const Obj& parent, const std::string& name, engine::Vector3 at)
-{
-    auto label = Child(parent, name, at)->AddComponent<engine::UILabel>();
-    label->SetFontSize(24);
-    label->SetOverflow(engine::UILabel::Overflow::ResizeFreely);
-    return label;
-}
-
 std::shared_ptr<engine::UISprite> Sprite(const Obj& parent, const std::string& name, engine::Vector3 at)
 {
     auto sprite = Child(parent, name, at)->AddComponent<engine::UISprite>();
     sprite->SetDimensions(40, 40);
     return sprite;
-}
-
-std::shared_ptr<engine::UITexture> Picture(const Obj& parent, const std::string& name, engine::Vector3 at, int size)
-{
-    auto picture = Child(parent, name, at)->AddComponent<engine::UITexture>();
-    picture->SetDimensions(size, size);
-    return picture;
-}
-
-std::shared_ptr<engine::UIButton> Button(const Obj& parent, const std::string& name, engine::Vector3 at, const std::shared_ptr<engine::Component>& target,
-    const std::string& method)
-{
-    auto o = Child(parent, name, at);
-    o->AddComponent<engine::UISprite>()->SetDimensions(160, 60);
-    o->AddComponent<engine::BoxCollider>()->SetSize({ 160, 60, 0 });
-    auto button = o->AddComponent<engine::UIButton>();
-    engine::EventDelegate::Add(button->OnClick, { target, method });
-    return button;
 }
 
 std::shared_ptr<engine::UIToggle> Toggle(const Obj& parent, const std::string& name, engine::Vector3 at, const std::shared_ptr<engine::Component>& target,

@@ -1,6 +1,7 @@
 #pragma once
 #include "engine/Math.h"
 #include "engine/SceneObject.h"
+#include "ui/frame/TemplateParts.h"
 #include <memory>
 #include <string>
 
@@ -18,13 +19,11 @@ namespace SettingsBuild {
 
 using Obj = std::shared_ptr<engine::SceneObject>;
 
-Obj Child(const Obj& parent, const std::string& name, engine::Vector3 at = {});
-std::shared_ptr<engine::UILabel> Label(const Obj& parent, const std::string& name, engine::Vector3 at = {});
+using TemplateParts::Child;
+using TemplateParts::Label;
+using TemplateParts::Picture;
+using TemplateParts::Button;
 std::shared_ptr<engine::UISprite> Sprite(const Obj& parent, const std::string& name, engine::Vector3 at = {});
-std::shared_ptr<engine::UITexture> Picture(const Obj& parent, const std::string& name, engine::Vector3 at, int size);
-// A button calling method on target.
-std::shared_ptr<engine::UIButton> Button(const Obj& parent, const std::string& name, engine::Vector3 at, const std::shared_ptr<engine::Component>& target,
-    const std::string& method);
 // An on/off toggle calling method on target when it changes.
 std::shared_ptr<engine::UIToggle> Toggle(const Obj& parent, const std::string& name, engine::Vector3 at, const std::shared_ptr<engine::Component>& target,
     const std::string& method);

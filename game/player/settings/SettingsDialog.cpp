@@ -4,6 +4,10 @@
 #include "core/mvc/RegisterAttribute.h"
 #include "core/utils/TimeText.h"
 #include "core/utils/Translate.h"
+#include "engine/Resources.h"
+#include "engine/input/Collider.h"
+#include "engine/render/Texture.h"
+#include "engine/ui/UITexture.h"
 #include "game/city/CityProxy.h"
 #include "game/player/GameSupportManager.h"
 #include "game/player/PlayerProxy.h"
@@ -30,6 +34,20 @@ void SetText(const engine::Weak<engine::UILabel>& label, const std::string& text
 {
     if (auto l = label.Get())
         l->SetText(text);
+}
+
+// The partner SDK's entries: a 148 x 148 picture from the built-in resources in place
+// of a widget, at its depth.
+constexpr int YSDK_PICTURE_SIZE = 148;
+constexpr float YSDK_ICON_TOUCH_HEIGHT = 142;
+
+void ReplaceWithPicture(engine::UIWidget& widget, const std::string& texturePath)
+{
+    auto picture = engine::SceneObject::Create("ysdk_picture", widget.ObjectPtr())->AddComponent<engine::UITexture>();
+    picture->SetDimensions(YSDK_PICTURE_SIZE, YSDK_PICTURE_SIZE);
+    picture->SetDepth(widget.Depth());
+    picture->SetMainTexture(engine::Resources::Load<engine::Texture2D>(texturePath));
+    widget.SetEnabled(false);
 }
 
 int32_t CastleLevel()
@@ -79,6 +97,24 @@ void SettingsDialog::Start()
         icon->SetSpriteName(std::string(LanguageManager::Code(LanguageManager::currentLanguage())));
     serverTime = "[242217]" + ZR::Translate("common.server_time") + ": [00519D]{0}";
     SetText(lblSupportEmail, "[242217]" + ZR::Translate("common.support.email") + ": [00519D][u]" + GameSupportManager::SupportMail() + "[/u]");
+    if (ZRHuawei::isSupportYsdk())
+        ShowPartnerEntries();
+}
+
+void SettingsDialog::ShowPartnerEntries()
+{
+    SetText(lblAchievement, "论坛");
+    if (auto bg = achievementBg.Get())
+        ReplaceWithPicture(*bg, "Textures/YsdkBbs");
+    SetText(lblLanguage, "霸服特权");
+    if (auto icon = language_icon.Get()) {
+        ReplaceWithPicture(*icon, "Textures/YsdkVip");
+        if (auto touch = icon->ObjectPtr()->GetComponent<engine::BoxCollider>()) {
+            auto size = touch->Size();
+            size.y = YSDK_ICON_TOUCH_HEIGHT;
+            touch->SetSize(size);
+        }
+    }
 }
 
 void SettingsDialog::OnDestroy() { CancelInvoke(); }

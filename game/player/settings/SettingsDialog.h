@@ -19,6 +19,8 @@ public:
     engine::Weak<engine::UILabel> lblAccount, lblOption, lblSearch, lblBlockUser, lblHowtoPlay, lblLeaderBoard, lblNotifications, lblLanguage,
         lblAchievement, lblUserID, lblServerTime, lblSupportEmail;
     engine::Weak<engine::UISprite> language_icon;
+    // The achievement entry's background.
+    engine::Weak<engine::UISprite> achievementBg;
     // The server-time label's format, "{0}" the time.
     std::string serverTime;
 
@@ -42,6 +44,10 @@ public:
     const engine::MethodTable& Methods() const override;
     std::string_view TypeName() const override { return "SettingsDialog"; }
     bool WantsUpdate() const override { return false; }
+
+private:
+    // With the partner SDK the achievement and language entries open its pages instead.
+    void ShowPartnerEntries();
 };
 
 class SettingsDialogMediator final : public ZRContentMediator {

@@ -1,5 +1,6 @@
 // The settings hub's and the language page's templates.
 #include "content/LanguageManager.h"
+#include "engine/input/Collider.h"
 #include "engine/ui/UIButton.h"
 #include "engine/ui/UILabel.h"
 #include "engine/ui/UISprite.h"
@@ -35,8 +36,13 @@ void BuildDialog(const Obj& root)
         const float y = n < 5 ? -100.0f : -280.0f;
         auto button = Button(root, std::string("btn") + e.name, { x, y, 0 }, view, e.method);
         e.label = Label(button->ObjectPtr(), std::string("lbl") + e.name, { 0, -70, 0 });
-        if (std::string(e.name) == "Language")
+        if (std::string(e.name) == "Language") {
             view->language_icon = Sprite(button->ObjectPtr(), "language_icon");
+            auto iconObject = view->language_icon.Get()->ObjectPtr();
+            iconObject->AddComponent<engine::BoxCollider>()->SetSize({ 40, 40, 0 });
+        }
+        if (std::string(e.name) == "Achievement")
+            view->achievementBg = button->ObjectPtr()->GetComponent<engine::UISprite>();
         ++n;
     }
     view->lblUserID = Label(root, "lblUserID", { -300, -420, 0 });

@@ -105,7 +105,7 @@ public:
                                  if (e) {
                                      text += " at " + std::to_string(static_cast<int>(e->x)) + "," + std::to_string(static_cast<int>(e->y)) + ","
                                          + std::to_string(static_cast<int>(e->z));
-                                     for (const auto& [id, change] : e->changes.value_or(std::map<std::string, int32_t> {}))
+                                     for (const auto& [id, change] : e->changes.value_or(ZR::IdCounts {}))
                                          text += " " + id + (change >= 0 ? "+" : "") + std::to_string(change);
                                  }
                                  lines.push_back(text);

@@ -64,7 +64,7 @@ TEST_F(NetProxyAllianceHelpTest, AskingForHelpSeedsTheJobThenToastsWithTheHelpIc
 
 TEST_F(NetProxyAllianceHelpTest, OpeningAllGiftsReportsChangesAgainstTheCountsHeldBefore)
 {
-    items->SeedPlayerItems(std::map<std::string, int32_t> { { "4001", 1 } });
+    items->SeedPlayerItems(ZR::IdCounts { { "4001", 1 } });
     std::map<std::string, int32_t> changes;
     NetProxy::ResourceRises rises;
     ASSERT_TRUE(Handled(16099, [&] {
@@ -83,7 +83,7 @@ TEST_F(NetProxyAllianceHelpTest, OpeningAllGiftsReportsChangesAgainstTheCountsHe
 
 TEST_F(NetProxyAllianceHelpTest, OpeningOneGiftCallsBackBeforeTheInventoryAndResourcesChange)
 {
-    items->SeedPlayerItems(std::map<std::string, int32_t> { { "4001", 1 } });
+    items->SeedPlayerItems(ZR::IdCounts { { "4001", 1 } });
     Lines order;
     ASSERT_TRUE(Handled(16101, [&] {
         net.OnOpenAllianceGift(

@@ -176,7 +176,7 @@ TEST_F(FastUseItemWindowTest, PickingUsingAndTheInventory)
     EXPECT_EQ(items->currentItemID(), 2031);
     EXPECT_EQ(items->currCount(), 1);
     EXPECT_TRUE(items->isBuy());
-    EXPECT_FALSE(window->getUse.Get()->IsEnabled()) << "pending";
+    EXPECT_TRUE(window->getUse.Get()->IsEnabled()) << "refused for short gold: enabled again";
 
     engine::UICamera::Notify(Row(*window, 2032)->Object(), "OnClick");
     EXPECT_EQ(window->preItemID, 2032);
@@ -193,6 +193,7 @@ TEST_F(FastUseItemWindowTest, PickingUsingAndTheInventory)
     engine::UICamera::Notify(window->use.Get()->Object(), "OnClick");
     EXPECT_EQ(items->currentItemID(), 2032);
     EXPECT_FALSE(items->isBuy());
+    EXPECT_FALSE(window->use.Get()->IsEnabled()) << "pending";
     EXPECT_FALSE(items->currObj().has_value());
 
     // Held only and used up: the row goes, the first row is picked again.

@@ -18,6 +18,8 @@
 #include "game/items/ItemDialogTemplates.h"
 #include "game/items/ItemProxy.h"
 #include "game/march/UpdateMarchLineNotication.h"
+#include "game/war/RallyAttackLockedItem.h"
+#include "engine/ui/UIToggle.h"
 #include "tests/support/LogCapture.h"
 #include "tests/support/TempFolder.h"
 #include "tests/ui/FrameFixture.h"
@@ -38,10 +40,13 @@ constexpr const char* ITEMS = "ID,TYPE,VALUE,NAME,ICON_NAME,ICON_BG,ORG,STORE,AL
                               "350,203,50,item.locked,icon_s,,,,,9,1,0,,0,0\n"
                               "201,201,50,item.march,icon_m,,,,,0,1,0,,0,0\n"
                               "200,200,0,item.teleport,icon_t,,,,,0,1,0,,0,0\n"
-                              "441,4401,0,item.remove,icon_r,,,,,0,1,0,,0,0\n";
+                              "441,4401,0,item.remove,icon_r,,,,,0,1,0,,0,0\n"
+                              "442,4402,0,item.socket,icon_r,,,,,0,1,0,,0,0\n"
+                              "40601,406,0,item.warrant,icon_w,,,,,0,1,0,,0,0\n"
+                              "40602,406,0,item.dominion,icon_w,,,,,0,1,0,,0,0\n";
 constexpr const char* STORE = "TAB,ID,ORDER,ORG_PRICE,STORE_PRICE,HOT_NUM\n"
                               "1,301,1,100,100,0\n1,302,2,200,200,0\n1,303,3,300,300,0\n1,304,4,400,400,0\n1,350,5,1,1,0\n"
-                              "1,201,6,500,500,0\n1,200,7,600,600,0\n1,441,8,700,700,0\n";
+                              "1,201,6,500,500,0\n1,200,7,600,600,0\n1,441,8,700,700,0\n1,40601,9,1,1,0\n1,40602,10,1,1,0\n";
 
 using Window = GetAndUseItemWindow;
 
@@ -195,22 +200,25 @@ TEST_F(GetAndUseItemWindowTest, UseAndBuyAndUseAskTheProxyAndCloseByTheItemType)
 {
     items->SeedPlayerItem(201, 3);
     items->SeedPlayerItem(301, 3);
-    items->SeedPlayerItem(200, 3);
+    items->SeedPlayerItem(442, 3);
     struct Case {
         const char* name;
         int32_t item;
         int32_t left; // of the target job; -1 no job
         bool buy;
         bool stays;
+        // A purchase without the gold is refused at once, which runs the error callback and
+        // enables the button again; a use waits for its reply.
+        bool refused;
     };
     const Case cases[] = {
-        { "march speed-up, 10 s left", 201, 10, false, true },
-        { "march speed-up, 5 s left", 201, 5, true, true },
-        { "march speed-up, 4 s left", 201, 4, false, false },
-        { "march speed-up, 3 s left", 201, 3, false, false },
-        { "march speed-up without a job", 201, -1, false, false },
-        { "stamina stays", 301, -1, false, true },
-        { "teleport closes before the reply", 200, -1, true, false },
+        { "march speed-up, 10 s left", 201, 10, false, true, false },
+        { "march speed-up, 5 s left", 201, 5, true, true, true },
+        { "march speed-up, 4 s left", 201, 4, false, false, false },
+        { "march speed-up, 3 s left", 201, 3, false, false, false },
+        { "march speed-up without a job", 201, -1, false, false, false },
+        { "stamina stays", 301, -1, false, true, false },
+        { "a socket item closes before the reply", 442, -1, false, false, false },
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -219,6 +227,7 @@ TEST_F(GetAndUseItemWindowTest, UseAndBuyAndUseAskTheProxyAndCloseByTheItemType)
             target = Job(7, c.left);
         auto window = Open({ c.item }, target);
         ASSERT_TRUE(window);
+        const int failedBefore = failed;
         const auto button = c.buy ? window->getUse.Get() : window->use.Get();
         if (c.buy)
             window->onClickGetUse();
@@ -230,7 +239,8 @@ TEST_F(GetAndUseItemWindowTest, UseAndBuyAndUseAskTheProxyAndCloseByTheItemType)
         EXPECT_EQ(items->isBuy(), c.buy);
         EXPECT_TRUE(items->isUse());
         EXPECT_EQ(items->currObj().has_value(), c.left >= 0);
-        EXPECT_FALSE(button->IsEnabled()) << "pending";
+        EXPECT_EQ(button->IsEnabled(), c.refused);
+        EXPECT_EQ(failed, failedBefore + (c.refused ? 1 : 0));
         EXPECT_EQ(quick->IsShowUI(), c.stays);
     }
 }
@@ -324,8 +334,8 @@ TEST_F(GetAndUseItemWindowTest, TheTargetJobOrMarchEndingClosesTheWindow)
         { "the job finishes", [&] { facade.SendNotification(std::make_shared<WorkerNotication>("finishworker", job)); }, false },
         { "the job reaches its end", [&] { facade.SendNotification(std::make_shared<WorkerNotication>("reachendtime", job)); }, false },
         { "no job in the notice", [&] { facade.SendNotification(std::make_shared<WorkerNotication>("reachendtime", nullptr)); }, true },
-        { "another march line", [&] { facade.SendNotification(std::make_shared<UpdateMarchLineNotication>("finish_march_line", line(8))); }, true },
-        { "the job's march line", [&] { facade.SendNotification(std::make_shared<UpdateMarchLineNotication>("finish_march_line", line(7))); }, false },
+        { "another march line", [&] { facade.SendNotification(std::make_shared<UpdateMarchLineNotication>(line(8))); }, true },
+        { "the job's march line", [&] { facade.SendNotification(std::make_shared<UpdateMarchLineNotication>(line(7))); }, false },
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -333,5 +343,43 @@ TEST_F(GetAndUseItemWindowTest, TheTargetJobOrMarchEndingClosesTheWindow)
         c.send();
         app.Step();
         EXPECT_EQ(quick->IsShowUI(), c.stays);
+    }
+}
+
+TEST_F(GetAndUseItemWindowTest, ARallySlotUnlockOffersItsTwoChoices)
+{
+    auto slot = [](int32_t targetType) {
+        auto s = std::make_shared<RallyAttackLockedItem>();
+        s->rallyVO = std::make_shared<AllianceWarItemVO>();
+        s->rallyVO->d_objtype = targetType;
+        return s;
+    };
+    struct Case {
+        const char* name;
+        int32_t item;
+        std::any target;
+        bool shown;
+    };
+    const Case cases[] = {
+        { "the warrant against a city", 40601, slot(1), true },
+        { "the warrant against an alliance building", 40601, slot(13), true },
+        { "the dominion against a city", 40602, slot(1), true },
+        { "the dominion against an alliance building", 40602, slot(13), false },
+        { "no unlock record", 40601, std::any(int32_t { 3 }), false },
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        auto window = Open({ c.item }, c.target);
+        ASSERT_TRUE(window);
+        EXPECT_EQ(window->checkboxObject.Get()->ActiveSelf(), c.shown);
+        if (!c.shown)
+            continue;
+        const auto record = std::any_cast<std::shared_ptr<RallyAttackLockedItem>>(c.target);
+        EXPECT_TRUE(window->checkbox1.Get()->Value());
+        EXPECT_FALSE(window->checkbox2.Get()->Value());
+        EXPECT_EQ(window->checkbox1Text.Get()->Text(), "unlock.for.myself");
+        EXPECT_EQ(window->checkbox2Text.Get()->Text(), "unlock.for.othermembers");
+        EXPECT_EQ(record->checkbox1.Get(), window->checkbox1.Get()) << "the caller reads the choice";
+        EXPECT_EQ(record->checkbox2.Get(), window->checkbox2.Get());
     }
 }

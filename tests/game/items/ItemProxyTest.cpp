@@ -41,7 +41,7 @@
 
 namespace {
 
-using Counts = std::map<std::string, int32_t>;
+using Counts = ItemProxy::Counts;
 using Held = std::map<int32_t, int32_t>;
 using Changes = std::vector<std::pair<int32_t, int32_t>>;
 

@@ -191,6 +191,16 @@ TEST(ZRPacketTest, EveryPacketButTheHeartbeatIsLoggedOnceAsReceived)
     EXPECT_EQ(log.Count("dropped a server text that is no packet"), 1);
 }
 
+TEST(ZRPacketTest, ADroppedTextIsLoggedWithItsControlBytesEscaped)
+{
+    nettest::LogCapture log;
+    EXPECT_FALSE(ZRPacket::FromText(std::string("not\na packet\x1b[2J\x7f")));
+    const auto dropped = log.Starting("ZRPacket: dropped a server text");
+    ASSERT_EQ(dropped.size(), 1u);
+    EXPECT_NE(dropped[0].find("not\\x0aa packet\\x1b[2J\\x7f"), std::string::npos) << dropped[0];
+    EXPECT_EQ(dropped[0].find_first_of("\n\x1b\x7f"), std::string::npos);
+}
+
 TEST(ZRPacketTest, SecretsNeverReachTheLog)
 {
     nettest::LogCapture log;

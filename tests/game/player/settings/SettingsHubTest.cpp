@@ -6,7 +6,12 @@
 #include "game/player/GameSupportManager.h"
 #include "core/time/Settings.h"
 #include "engine/platform/SystemServices.h"
+#include "engine/Resources.h"
+#include "engine/input/Collider.h"
+#include "engine/render/Texture.h"
 #include "engine/ui/UISprite.h"
+#include "engine/ui/UITexture.h"
+#include "platform/ZRHuawei.h"
 #include "game/player/settings/SettingsBuild.h"
 #include "game/player/settings/SettingsDialog.h"
 #include "game/player/settings/SettingsLanguageView.h"
@@ -42,6 +47,56 @@ TEST_F(SettingsHubTest, TheHubShowsItsEntriesTheUserIdTheLanguageAndTheSupportAd
     hub->OnClickSupportEmail();
     ASSERT_EQ(engine::SystemServices::OpenedURLs().size(), 1u);
     EXPECT_EQ(engine::SystemServices::OpenedURLs()[0].rfind("mailto:" + GameSupportManager::SupportMail(), 0), 0u);
+}
+
+TEST_F(SettingsHubTest, WithThePartnerSdkTheAchievementAndLanguageEntriesShowItsPages)
+{
+    struct Reset {
+        ~Reset() { ZRHuawei::supportYsdk = false; }
+    } reset;
+    ZRHuawei::supportYsdk = true;
+    for (const char* path : { "Textures/YsdkBbs", "Textures/YsdkVip" }) {
+        auto t = std::make_shared<engine::Texture2D>(1, 1);
+        t->SetName(path);
+        engine::Resources::Register<engine::Texture2D>(path, t);
+    }
+    auto hub = OpenHub();
+    ASSERT_TRUE(hub);
+    EXPECT_EQ(Text(hub->lblAchievement), "论坛");
+    EXPECT_EQ(Text(hub->lblLanguage), "霸服特权");
+    struct Case {
+        engine::UIWidget* replaced;
+        const char* texture;
+    };
+    const Case cases[] = { { hub->achievementBg.Get().get(), "Textures/YsdkBbs" }, { hub->language_icon.Get().get(), "Textures/YsdkVip" } };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.texture);
+        ASSERT_TRUE(c.replaced);
+        EXPECT_FALSE(c.replaced->Enabled());
+        auto picture = c.replaced->ObjectPtr()->Find("ysdk_picture");
+        ASSERT_TRUE(picture);
+        auto texture = picture->GetComponent<engine::UITexture>();
+        ASSERT_TRUE(texture);
+        EXPECT_EQ(texture->Width(), 148);
+        EXPECT_EQ(texture->Height(), 148);
+        EXPECT_EQ(texture->Depth(), c.replaced->Depth());
+        ASSERT_TRUE(texture->MainTexture());
+        EXPECT_EQ(texture->MainTexture()->Name(), c.texture);
+    }
+    auto touch = hub->language_icon.Get()->ObjectPtr()->GetComponent<engine::BoxCollider>();
+    ASSERT_TRUE(touch);
+    EXPECT_EQ(touch->Size().x, 40);
+    EXPECT_EQ(touch->Size().y, 142);
+}
+
+TEST_F(SettingsHubTest, WithoutThePartnerSdkTheEntriesKeepTheirOwnLook)
+{
+    auto hub = OpenHub();
+    ASSERT_TRUE(hub);
+    EXPECT_NE(Text(hub->lblAchievement), "论坛");
+    ASSERT_TRUE(hub->achievementBg.Get());
+    EXPECT_TRUE(hub->achievementBg.Get()->Enabled());
+    EXPECT_FALSE(hub->achievementBg.Get()->ObjectPtr()->Find("ysdk_picture"));
 }
 
 TEST_F(SettingsHubTest, TheServerClockIsWrittenAtOnceThenEverySecondUntilTheHubCloses)

@@ -1,0 +1,9 @@
+#pragma once
+
+struct PrefabLib;
+
+// The built-in template of the choose-item dialog with its row.
+struct ChooseItemTemplate final {
+    static void Register();
+    static void AddTo(PrefabLib& lib);
+};

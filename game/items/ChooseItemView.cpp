@@ -1,0 +1,201 @@
+#include "game/items/ChooseItemView.h"
+#include "core/logging/ZRLog.h"
+#include "core/mvc/RegisterAttribute.h"
+#include "core/utils/Translate.h"
+#include "engine/tween/TweenScale.h"
+#include "engine/ui/UIButton.h"
+#include "engine/ui/UILabel.h"
+#include "engine/ui/UISprite.h"
+#include "game/items/ChooseItem.h"
+#include "game/items/ItemProxy.h"
+#include "ui/frame/ZRWindow.h"
+#include "ui/list/ZRListView.h"
+
+namespace {
+
+const bool registered = ZR::MVC::RegisterAttribute::Register<ChooseItemView, ChooseItemViewMediator>();
+
+const IntArrays* Entries(const ZRView::ChooseItemPtr& vo)
+{
+    if (!vo || !vo->item)
+        return nullptr;
+    const auto& entries = vo->item->valueReward();
+    return entries ? &*entries : nullptr;
+}
+
+}
+
+const engine::MethodTable& ChooseItemView::Methods() const
+{
+    static const engine::MethodTable t = engine::MethodTable::Of<ChooseItemView>(ZRContent::Methods(),
+        { { "SelectItem", &ChooseItemView::SelectItem }, { "OnSelect", &ChooseItemView::OnSelect }, { "OnConfirm", &ChooseItemView::OnConfirm },
+            { "OnClose", &ChooseItemView::OnClose }, { "OnFinish", &ChooseItemView::OnFinish } });
+    return t;
+}
+
+void ChooseItemView::Awake()
+{
+    (void)registered;
+    auto list = listView.Get();
+    if (!list)
+        return;
+    list->Init();
+    std::weak_ptr<ChooseItemView> weak = std::static_pointer_cast<ChooseItemView>(shared_from_this());
+    list->numOfRows = [weak](ZRListView& l) {
+        auto view = weak.lock();
+        return view ? view->GetTotalNum(l) : 0;
+    };
+    list->itemForRowAtIndexPath = [weak](ZRListView& l, int index) -> std::shared_ptr<IListItem> {
+        auto view = weak.lock();
+        return view ? view->ItemForRowAtIndexPath(l, index) : nullptr;
+    };
+}
+
+void ChooseItemView::InitUI(const ZRView::ChooseItemPtr& vo)
+{
+    chooseItemVO = vo;
+    if (!vo) {
+        ZRLog::PrintfWarning("ChooseItemView: no choose box to show");
+        return;
+    }
+    if (auto label = lblTitle.Get()) {
+        label->SetText(ZR::Translate("common.reward"));
+        if (auto bg = spTitleBG.Get())
+            bg->SetWidth(label->Width() + TITLE_BG_PADDING);
+    }
+    if (auto label = lblConfirm.Get())
+        label->SetText(ZR::Translate("common.confirm"));
+    const auto* entries = Entries(vo);
+    itemCount = entries ? static_cast<int32_t>(entries->size()) : 0;
+    selectedIndex = 0;
+    preSelectedIndex = -1;
+    if (auto list = listView.Get()) {
+        if (list->Object())
+            list->Object()->SetActive(true);
+        list->ReloadData();
+    }
+    Invoke("SelectItem", SELECT_DELAY);
+    if (playAnim)
+        PlayAnimation();
+}
+
+int ChooseItemView::GetTotalNum(ZRListView&) const { return itemCount; }
+
+std::shared_ptr<IListItem> ChooseItemView::ItemForRowAtIndexPath(ZRListView& list, int index)
+{
+    const auto* entries = Entries(chooseItemVO);
+    if (!entries || index < 0 || static_cast<size_t>(index) >= entries->size())
+        return nullptr;
+    auto row = std::dynamic_pointer_cast<ChooseItem>(list.DequeueReusableItem(std::string(ChooseItem::TYPE_NAME)));
+    if (!row) {
+        if (auto tmpl = itemTemplate.Get())
+            row = list.CreateNewItem(tmpl);
+        // The template waits hidden in the page; its copies show.
+        if (row)
+            row->SetVisible(true);
+    }
+    if (row)
+        row->SetData((*entries)[static_cast<size_t>(index)], chooseItemVO->count, index, selectedIndex);
+    return row;
+}
+
+void ChooseItemView::OnSelect(int32_t index)
+{
+    selectedIndex = index;
+    SelectItem();
+}
+
+void ChooseItemView::SelectItem()
+{
+    if (selectedIndex == preSelectedIndex)
+        return;
+    if (auto list = listView.Get())
+        for (const auto& item : list->VisibleItems())
+            if (auto row = std::dynamic_pointer_cast<ChooseItem>(item)) {
+                if (row->index == preSelectedIndex)
+                    row->ShowSelected(false);
+                if (row->index == selectedIndex)
+                    row->ShowSelected(true);
+            }
+    preSelectedIndex = selectedIndex;
+}
+
+void ChooseItemView::OnConfirm()
+{
+    auto items = ItemProxy::Instance();
+    if (!chooseItemVO || !chooseItemVO->item || !items)
+        return;
+    const engine::Weak<ChooseItemView> me(std::static_pointer_cast<ChooseItemView>(shared_from_this()));
+    auto close = [me] {
+        if (auto view = me.Get())
+            view->OnClose();
+    };
+    items->useItem(chooseItemVO->item->id(), chooseItemVO->count, selectedIndex + 1, close, close);
+}
+
+void ChooseItemView::PlayAnimation()
+{
+    auto w = window.Get();
+    auto object = w ? w->ObjectPtr() : nullptr;
+    if (!object)
+        return;
+    isReverse = false;
+    auto tween = engine::TweenScale::Begin(object, ANIMATION_SECONDS, { 1, 1, 1 });
+    if (!tween)
+        return;
+    tween->From = { OPEN_SCALE, OPEN_SCALE, OPEN_SCALE };
+    tween->ResetToBeginning();
+    tween->AddOnFinished(std::static_pointer_cast<engine::Component>(shared_from_this()), "OnFinish");
+    m_tween = tween;
+}
+
+void ChooseItemView::OnFinish()
+{
+    if (!isReverse)
+        isReverse = true;
+    else
+        Dispose();
+}
+
+void ChooseItemView::Dispose()
+{
+    if (auto tween = m_tween.Get())
+        engine::SceneObject::Destroy(std::static_pointer_cast<engine::Component>(tween));
+    m_tween.Reset();
+    CloseWindow();
+}
+
+void ChooseItemView::OnClose()
+{
+    if (playAnim && !isReverse)
+        return;
+    if (auto tween = m_tween.Get(); playAnim && tween)
+        tween->PlayReverse();
+    else
+        CloseWindow();
+    // Held: the callback may drop the last other reference to the record.
+    if (auto keep = chooseItemVO; keep && keep->callback)
+        keep->callback();
+}
+
+void ChooseItemView::CloseWindow()
+{
+    if (auto w = window.Get())
+        w->CloseWindow();
+}
+
+void ChooseItemViewMediator::OnCreate(const std::any& data)
+{
+    auto view = std::dynamic_pointer_cast<ChooseItemView>(Page());
+    if (!view)
+        return;
+    const auto* record = std::any_cast<ZRView::ChooseItemPtr>(&data);
+    view->InitUI(record ? *record : nullptr);
+    if (auto w = view->window.Get()) {
+        engine::Weak<ChooseItemView> target(view);
+        w->OnCustomCloseHandler = [target] {
+            if (auto v = target.Get())
+                v->OnClose();
+        };
+    }
+}
