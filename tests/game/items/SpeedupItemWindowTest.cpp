@@ -113,8 +113,9 @@ TEST_F(SpeedupItemWindowTest, FreeFinishWithinTheFreeTimeElseInstantForTheWholeT
         ASSERT_TRUE(window);
         EXPECT_EQ(Shown(window->free.Get().get()), c.free);
         EXPECT_EQ(Shown(window->instantFinish.Get().get()), !c.free);
-        if (!c.free)
+        if (!c.free) {
             EXPECT_EQ(window->instantFinishGold.Get()->Text(), ExtraMethods::FormatWithComma(Utils::floorToInt(Utils::res2Gold("Time", c.left))));
+        }
         EXPECT_EQ(window->speedupTimeText.Get()->Text(), c.text);
         EXPECT_FALSE(window->speedupTimeText.Get()->RtlConvert());
         EXPECT_EQ(window->instantFinishText.Get()->Text(), "common.instant_finish");
@@ -207,8 +208,9 @@ TEST_F(SpeedupItemWindowTest, OptimalUseTakesTheItemsThatCoverTheTimeLeft)
         job->end_time = Settings::ServerTime() + c.left;
         window->setOptimizeUse();
         EXPECT_EQ(Shown(window->btnOptimizeUse.Get().get()), *c.shown != 0);
-        if (*c.shown)
+        if (*c.shown) {
             EXPECT_EQ(window->lblOptimizeUse.Get()->Text(), c.shown);
+        }
     }
 }
 
