@@ -8,15 +8,22 @@
 class LevelUpCollectEffect;
 class RightButtonList;
 class PlayerLevelupView;
+class ResQuickGetListView;
+class ZRResource;
 
 // The main HUD. Holds so far what the shared helpers reach of it (its object, whose parent
 // is the HUD's UI root, and the two fly-to-HUD collectors, none yet), the level-up panel
-// of its floating layer and the effect the panel's rewards fly with. Installed as the HUD
+// and the resource quick-get panel of its floating layer, the resource bar and the effect
+// the level-up rewards fly with. Installed as the HUD
 // service while it exists; its mediator is ChromeMediator.
 class Chrome final : public engine::Component, public IChrome {
 public:
     // floating.playerLevelup: hidden until a level-up shows it.
     engine::Weak<PlayerLevelupView> playerLevelup;
+    // floating.resQuickGet: the one resource quick-get panel, hidden until asked for.
+    engine::Weak<ResQuickGetListView> resQuickGet;
+    // The resource bar.
+    engine::Weak<ZRResource> resource;
     engine::Weak<LevelUpCollectEffect> levelUpCollectEffect;
     engine::Weak<RightButtonList> rightButtonList;
 

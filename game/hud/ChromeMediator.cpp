@@ -3,11 +3,15 @@
 #include "core/scene/SearchMapNotification.h"
 #include "engine/Routine.h"
 #include "game/hud/Chrome.h"
+#include "game/items/ItemNotication.h"
+#include "game/items/ResQuickGetListView.h"
+#include "game/items/ResQuickGetNotication.h"
 #include "game/player/PlayerLevelupNotication.h"
 #include "game/player/PlayerLevelupView.h"
 #include "game/player/PlayerProxy.h"
 #include "ui/frame/FrameNotifications.h"
 #include "ui/frame/WindowID.h"
+#include "ui/popup/QuickWindow.h"
 #include <any>
 
 namespace {
@@ -38,7 +42,38 @@ ZR::MVC::NotificationInterests ChromeMediator::ListNotificationInterests()
                 if (auto closed = std::dynamic_pointer_cast<CloseWindowNotication>(n))
                     OnCloseWindow(closed->ID);
             } },
+        { ResQuickGetNotication::RES_QUICK_GET,
+            [this](const ZR::MVC::NotificationPtr& n) {
+                auto panel = ResQuickGet();
+                if (auto asked = std::dynamic_pointer_cast<ResQuickGetNotication>(n); panel && asked)
+                    panel->show(asked->itemType);
+            } },
+        { DefaultNotication::RESOURCE_CHANGE,
+            [this](const ZR::MVC::NotificationPtr&) {
+                if (auto panel = ResQuickGet())
+                    panel->updateOwn();
+            } },
+        { ItemNotication::PLAYER_ITEM_CHANGE,
+            [this](const ZR::MVC::NotificationPtr& n) {
+                auto panel = ResQuickGet();
+                auto changed = std::dynamic_pointer_cast<ItemNotication>(n);
+                if (panel && panel->isShow() && changed && changed->item)
+                    panel->setChangedItem(changed->item);
+            } },
+        { DefaultNotication::GOLD_NOT_ENOUGH,
+            [this](const ZR::MVC::NotificationPtr&) {
+                if (auto quick = QuickWindow::instance.Get())
+                    quick->Hide();
+                if (auto panel = ResQuickGet())
+                    panel->closeImmediately();
+            } },
     };
+}
+
+std::shared_ptr<ResQuickGetListView> ChromeMediator::ResQuickGet() const
+{
+    auto chrome = Chrome();
+    return chrome ? chrome->resQuickGet.Get() : nullptr;
 }
 
 void ChromeMediator::SwitchChromeView(SceneState state)

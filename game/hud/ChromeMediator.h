@@ -8,10 +8,13 @@
 #include <string_view>
 
 class Chrome;
+class ResQuickGetListView;
 
 // The HUD's mediator. Holds so far the level-up panel's turns: a level-up panel one
 // second after it is asked for, the flow again on every switch between city and map,
-// and the next queued player level when the dragon's level-up dialog closes.
+// and the next queued player level when the dragon's level-up dialog closes; and the
+// resource quick-get panel's: opened on request, following resources and items, closed
+// at once when gold runs short.
 class ChromeMediator final : public ZR::MVC::Mediator {
 public:
     static constexpr std::string_view NAME = "ChromeMediator";
@@ -27,6 +30,8 @@ public:
     void SwitchChromeView(SceneState state);
     void ShowPlayerLevelup(int32_t to);
     void OnCloseWindow(const std::string& windowId);
+    // The HUD's quick-get panel; null without one.
+    std::shared_ptr<ResQuickGetListView> ResQuickGet() const;
 
 private:
     engine::Weak<::Chrome> m_view;

@@ -10,15 +10,27 @@
 #include "engine/ui/UIProgressBar.h"
 #include "engine/ui/UISprite.h"
 #include "engine/ui/UITexture.h"
+#include "engine/ui/UIDragScrollView.h"
+#include "engine/ui/UIPanel.h"
+#include "engine/ui/UIToggle.h"
+#include "engine/tween/TweenPosition.h"
+#include "engine/tween/TweenRotation.h"
 #include "game/items/BuyItemWindow.h"
 #include "game/items/ChooseItemTemplate.h"
+#include "game/items/FastUseItemWindow.h"
+#include "game/items/GetAndUseItem.h"
+#include "game/items/GetAndUseItemWindow.h"
 #include "game/items/ObtainItem.h"
 #include "game/items/ObtainView.h"
+#include "game/items/ResQuickGetItem.h"
+#include "game/items/ResQuickGetListView.h"
+#include "game/items/SpeedupItemWindow.h"
 #include "game/social/ReportLayout.h"
 #include "ui/frame/ContentID.h"
 #include "ui/frame/FrameTemplates.h"
 #include "ui/frame/TemplateParts.h"
 #include "ui/list/ZRListView.h"
+#include "ui/widgets/ExtProgressbar.h"
 
 using engine::SceneObject;
 using Obj = std::shared_ptr<SceneObject>;
@@ -31,6 +43,7 @@ using TemplateParts::Button;
 
 constexpr float ROW_WIDTH = 800;
 constexpr float ROW_HEIGHT = 100;
+constexpr float CANDIDATE_SIZE = 160;
 
 std::shared_ptr<engine::UISprite> Sprite(const Obj& parent, const std::string& name, engine::Vector3 at, int width, int height)
 {
@@ -113,6 +126,171 @@ void BuildBuyItem(const Obj& root)
     root->AddComponent<__RegisterMediator>();
 }
 
+// The candidate row the item windows copy: it waits hidden in the page.
+std::shared_ptr<GetAndUseItem> BuildCandidateRow(const Obj& parent)
+{
+    auto o = Child(parent, std::string(GetAndUseItem::TYPE_NAME));
+    o->AddComponent<engine::BoxCollider>()->SetSize({ CANDIDATE_SIZE, CANDIDATE_SIZE, 0 });
+    auto row = std::make_shared<GetAndUseItem>();
+    Picture(o, "ico", { CANDIDATE_SIZE / 2, -CANDIDATE_SIZE / 2, 0 }, 100);
+    Label(o, "number", { CANDIDATE_SIZE - 30, -CANDIDATE_SIZE + 20, 0 });
+    Sprite(o, "select", { CANDIDATE_SIZE / 2, -CANDIDATE_SIZE / 2, 0 }, static_cast<int>(CANDIDATE_SIZE), static_cast<int>(CANDIDATE_SIZE));
+    o->AddComponent<engine::UIDragScrollView>();
+    auto button = o->AddComponent<engine::UIButton>();
+    o->Attach(row);
+    engine::EventDelegate::Add(button->OnClick, { row, "onClick" });
+    o->SetActive(false);
+    return row;
+}
+
+// A horizontal list of candidate rows under parent.
+std::shared_ptr<ZRListView> CandidateList(const Obj& parent, engine::Vector3 at)
+{
+    auto list = Child(parent, "listView", at)->AddComponent<ZRListView>();
+    list->movement = ZRListView::Movement::Horizontal;
+    list->cellWidth = CANDIDATE_SIZE;
+    list->cellHeight = CANDIDATE_SIZE;
+    return list;
+}
+
+// Two labelled toggles of the rally-slot choice.
+void BuildChoice(GetAndUseItemWindow& window, const Obj& block, int index, engine::Vector3 at)
+{
+    const std::string name = "checkbox" + std::to_string(index);
+    auto o = Child(block, name, at);
+    o->AddComponent<engine::BoxCollider>()->SetSize({ 40, 40, 0 });
+    auto toggle = o->AddComponent<engine::UIToggle>();
+    toggle->ActiveSprite = std::static_pointer_cast<engine::UIWidget>(Sprite(o, "check", {}, 40, 40));
+    auto text = Label(o, name + "Text", { 40, 0, 0 });
+    (index == 1 ? window.checkbox1 : window.checkbox2) = toggle;
+    (index == 1 ? window.checkbox1Text : window.checkbox2Text) = text;
+}
+
+void BuildGetAndUse(const Obj& root)
+{
+    root->AddComponent<ReportLayout>()->height = 320;
+    auto window = std::make_shared<GetAndUseItemWindow>();
+    window->listView = CandidateList(root, { 0, 0, 0 });
+    window->listItem = std::static_pointer_cast<ViewListItem>(BuildCandidateRow(root));
+    window->titleText = Label(root, "titleText", { 153, -38, 0 });
+    // The window sets the title's width.
+    window->titleText.Get()->SetOverflow(engine::UILabel::Overflow::ShrinkContent);
+
+    auto use = Button(root, "use", { 839, -97, 0 }, window, "onClickUse");
+    window->use = use;
+    window->useText = Label(use->ObjectPtr(), "useText");
+    auto getUse = Button(root, "getUse", { 839, -97, 0 }, window, "onClickGetUse");
+    window->getUse = getUse;
+    window->getUseText = Label(getUse->ObjectPtr(), "getUseText", { 0, 15, 0 });
+    auto gold = Child(getUse->ObjectPtr(), "gold", { 0, -15, 0 });
+    window->gold = gold;
+    Sprite(gold, "ico_gold", { -30, 0, 0 }, 30, 30);
+    window->goldNumber = Label(gold, "goldNumber", { 10, 0, 0 });
+
+    auto sliderObject = Child(root, "countSlider", { 372, -130, 0 });
+    sliderObject->AddComponent<engine::BoxCollider>()->SetSize({ 274, 30, 0 });
+    auto slider = sliderObject->AddComponent<engine::UISlider>();
+    slider->Background = std::static_pointer_cast<engine::UIWidget>(Sprite(sliderObject, "background", {}, 274, 20));
+    slider->Foreground = std::static_pointer_cast<engine::UIWidget>(Sprite(sliderObject, "foreground", {}, 249, 20));
+    engine::EventDelegate::Add(slider->OnChange, { window, "onSliderChange" });
+    Button(sliderObject, "add_btn", { 194, 0, 0 }, window, "onClickAdd");
+    Button(sliderObject, "sub_btn", { -194, 0, 0 }, window, "onClickSub");
+    window->countSlider = slider;
+    auto inputObject = Child(root, "countInput", { 666, -130, 0 });
+    inputObject->AddComponent<engine::BoxCollider>()->SetSize({ 120, 40, 0 });
+    auto input = inputObject->AddComponent<engine::UIInput>();
+    input->Label = Label(inputObject, "label");
+    engine::EventDelegate::Add(input->OnSubmit, { window, "onInputReturn" });
+    window->countInput = input;
+
+    auto choices = Child(root, "checkboxObject", { 153, -90, 0 });
+    window->checkboxObject = choices;
+    BuildChoice(*window, choices, 1, { 0, 0, 0 });
+    BuildChoice(*window, choices, 2, { 250, 0, 0 });
+
+    auto other = Button(root, "other", { 600, -144, 0 }, window, "onClickOther");
+    window->other = other;
+    window->otherText = Label(other->ObjectPtr(), "otherText");
+    other->ObjectPtr()->SetActive(false);
+    root->Attach(window);
+    root->AddComponent<__RegisterMediator>();
+}
+
+// A button with a label child of its own name + "Text".
+std::shared_ptr<engine::UIButton> LabelledButton(const Obj& parent, const std::string& name, engine::Vector3 at,
+    const std::shared_ptr<engine::Component>& target, const std::string& method, engine::Weak<engine::UILabel>& label)
+{
+    auto button = Button(parent, name, at, target, method);
+    label = Label(button->ObjectPtr(), name + "Text");
+    return button;
+}
+
+std::shared_ptr<engine::UIProgressBar> Bar(const Obj& parent, const std::string& name)
+{
+    auto o = Child(parent, name);
+    auto bar = o->AddComponent<engine::UIProgressBar>();
+    bar->Foreground = std::static_pointer_cast<engine::UIWidget>(Sprite(o, "foreground", {}, 600, 30));
+    return bar;
+}
+
+void BuildSpeedup(const Obj& root)
+{
+    root->AddComponent<ReportLayout>()->height = 420;
+    auto window = std::make_shared<SpeedupItemWindow>();
+    window->listView = CandidateList(root, { -400, -150, 0 });
+    window->listItem = std::static_pointer_cast<ViewListItem>(BuildCandidateRow(root));
+    window->titleText = Label(root, "titleText", { 0, 180, 0 });
+    window->titleText.Get()->SetOverflow(engine::UILabel::Overflow::ShrinkContent);
+    window->speedupTimeText = Label(root, "speedupTimeText", { 0, 120, 0 });
+    window->freeTimeText = Label(root, "freeTimeText", { 0, 90, 0 });
+
+    auto bar = Child(root, "timeProgress", { -300, 60, 0 })->AddComponent<ExtProgressbar>();
+    bar->fixSlider = Bar(bar->ObjectPtr(), "fixSlider");
+    bar->slider = Bar(bar->ObjectPtr(), "slider");
+    window->timeProgress = bar;
+    auto glass = Sprite(root, "sandGlass", { -360, 120, 0 }, 40, 40);
+    auto turn = glass->ObjectPtr()->AddComponent<engine::TweenRotation>();
+    turn->To = { 0, 0, 180 };
+    turn->SetEnabled(false);
+    window->sandGlassRotation = turn;
+
+    window->use = LabelledButton(root, "use", { 300, -60, 0 }, window, "onClickUse", window->useText);
+    auto getUse = LabelledButton(root, "getUse", { 300, -60, 0 }, window, "onClickGetUse", window->getUseText);
+    window->getUse = getUse;
+    auto gold = Child(getUse->ObjectPtr(), "gold", { 0, -15, 0 });
+    window->gold = gold;
+    window->goldNumber = Label(gold, "goldNumber");
+    window->btnOptimizeUse = LabelledButton(root, "btnOptimizeUse", { 100, -60, 0 }, window, "onClickOptimizeUse", window->lblOptimizeUse);
+    window->instantFinish = LabelledButton(root, "instantFinish", { 300, 0, 0 }, window, "onClickInstantFinish", window->instantFinishText);
+    window->instantFinishGold = Label(window->instantFinish.Get()->ObjectPtr(), "instantFinishGold", { 0, -15, 0 });
+    window->free = LabelledButton(root, "free", { 300, 0, 0 }, window, "onClickFree", window->freeText);
+    root->Attach(window);
+    root->AddComponent<__RegisterMediator>();
+}
+
+void BuildFastUse(const Obj& root)
+{
+    root->AddComponent<ReportLayout>()->height = 400;
+    auto window = std::make_shared<FastUseItemWindow>();
+    auto meter = Child(root, "slider", { -300, 150, 0 });
+    auto bar = meter->AddComponent<engine::UIProgressBar>();
+    auto fore = Sprite(meter, "slider_fore", {}, 600, 30);
+    bar->Foreground = std::static_pointer_cast<engine::UIWidget>(fore);
+    window->slider = bar;
+    window->slider_fore = fore;
+    window->ico = Sprite(root, "ico", { -340, 150, 0 }, 40, 40);
+    window->lblProgress = Label(root, "lblProgress", { 0, 150, 0 });
+    window->listView = CandidateList(root, { -400, 100, 0 });
+    window->itemTemplate = BuildCandidateRow(root);
+    window->lblDecs = Label(root, "lblDecs", { -300, -90, 0 });
+    window->use = LabelledButton(root, "use", { 300, -150, 0 }, window, "Use", window->lbblUse);
+    auto getUse = LabelledButton(root, "getUse", { 300, -150, 0 }, window, "GetAndUse", window->lblgetUse);
+    window->getUse = getUse;
+    window->lblGold = Label(getUse->ObjectPtr(), "lblGold", { 0, -15, 0 });
+    root->Attach(window);
+    root->AddComponent<__RegisterMediator>();
+}
+
 std::string PathOf(std::string_view id) { return FrameTemplates::ContentPath(id); }
 
 }
@@ -121,12 +299,59 @@ void ItemDialogTemplates::Register()
 {
     engine::Resources::RegisterTemplate(PathOf(ContentID::OBTAIN_CONTENT), BuildObtain);
     engine::Resources::RegisterTemplate(PathOf(ContentID::BUYITEM_WINDOW_CONTENT), BuildBuyItem);
+    engine::Resources::RegisterTemplate(PathOf(ContentID::GETANDUSE_ITEM_CONTENT), BuildGetAndUse);
+    engine::Resources::RegisterTemplate(PathOf(ContentID::SPEEDUP_ITEM_CONTENT), BuildSpeedup);
+    engine::Resources::RegisterTemplate(PathOf(ContentID::FAST_USE_ITEM_WINDOW), BuildFastUse);
     ChooseItemTemplate::Register();
 }
 
 void ItemDialogTemplates::AddTo(PrefabLib& lib)
 {
-    for (auto id : { ContentID::OBTAIN_CONTENT, ContentID::BUYITEM_WINDOW_CONTENT })
+    for (auto id : { ContentID::OBTAIN_CONTENT, ContentID::BUYITEM_WINDOW_CONTENT, ContentID::GETANDUSE_ITEM_CONTENT,
+             ContentID::SPEEDUP_ITEM_CONTENT, ContentID::FAST_USE_ITEM_WINDOW })
         lib.windows.push_back({ std::string(id), PathOf(id) });
     ChooseItemTemplate::AddTo(lib);
+}
+
+std::shared_ptr<ResQuickGetListView> ItemDialogTemplates::BuildResQuickGet(const Obj& parent)
+{
+    constexpr float width = 300;
+    auto root = Child(parent, "resQuickGet", { 0, -100, 0 });
+    auto panel = root->AddComponent<engine::UIPanel>();
+    panel->SetDepth(20);
+    auto slide = root->AddComponent<engine::TweenPosition>();
+    slide->To = { 0, -100, 0 };
+    slide->From = { QUICK_GET_SLIDE_X, -100, 0 };
+    slide->Duration = QUICK_GET_SLIDE_SECONDS;
+    slide->SetEnabled(false);
+    root->SetLocalPosition(slide->From);
+
+    auto view = std::make_shared<ResQuickGetListView>();
+    view->you_own = Label(root, "you_own", { 20, -20, 0 });
+    auto list = Child(root, "listView", { 0, -80, 0 })->AddComponent<ZRListView>();
+    view->listView = list;
+    auto rowObject = Child(root, std::string(ResQuickGetItem::TYPE_NAME));
+    rowObject->AddComponent<engine::BoxCollider>()->SetSize({ width, 100, 0 });
+    auto row = std::make_shared<ResQuickGetItem>();
+    row->_ico = Picture(rowObject, "ico", { 50, -50, 0 }, 80);
+    row->number = Label(rowObject, "number", { 200, -50, 0 });
+    row->select = Sprite(rowObject, "select", { width / 2, -50, 0 }, static_cast<int>(width), 100)->ObjectPtr();
+    auto rowButton = rowObject->AddComponent<engine::UIButton>();
+    rowObject->Attach(row);
+    engine::EventDelegate::Add(rowButton->OnClick, { row, "onItemClick" });
+    rowObject->SetActive(false);
+    view->listItem = std::static_pointer_cast<ViewListItem>(row);
+
+    auto useButton = Button(root, "useButton", { 150, -520, 0 }, view, "onClickItemUse");
+    view->useButton = useButton;
+    view->use = Label(useButton->ObjectPtr(), "use");
+    auto getuseButton = Button(root, "getuseButton", { 150, -520, 0 }, view, "onClickItemGetUse");
+    view->getuseButton = getuseButton;
+    view->getuse = Label(getuseButton->ObjectPtr(), "getuse", { 0, 10, 0 });
+    auto priceBlock = Child(getuseButton->ObjectPtr(), "priceBlock", { 0, -12, 0 });
+    view->price = Label(priceBlock, "price");
+    Button(root, "btnClose", { width - 20, -20, 0 }, view, "clickClose");
+    root->Attach(view);
+    root->SetActive(false);
+    return view;
 }

@@ -17,6 +17,9 @@
 #include "engine/ui/UIRoot.h"
 #include "game/hud/Chrome.h"
 #include "game/hud/LevelUpCollectEffect.h"
+#include "game/hud/ZRResource.h"
+#include "game/items/ItemDialogTemplates.h"
+#include "game/items/ResQuickGetListView.h"
 #include "game/player/PlayerLevelupView.h"
 #include "game/player/PlayerTemplates.h"
 #include "net/transport/SocketProxy.h"
@@ -79,10 +82,13 @@ void BuildMainScene()
     game->chrome = chrome;
     auto effect = hud->AddComponent<LevelUpCollectEffect>();
     chrome->levelUpCollectEffect = effect;
-    if (auto levelup = PlayerTemplates::BuildHudLevelup(engine::SceneObject::Create("floating", hud))) {
+    auto floating = engine::SceneObject::Create("floating", hud);
+    if (auto levelup = PlayerTemplates::BuildHudLevelup(floating)) {
         levelup->collectEffect = effect;
         chrome->playerLevelup = levelup;
     }
+    chrome->resQuickGet = ItemDialogTemplates::BuildResQuickGet(floating);
+    chrome->resource = engine::SceneObject::Create("resource", hud)->AddComponent<ZRResource>();
     game->frame = BuildFrame();
 
     game->touch = std::make_shared<engine::TapRecognizer>();

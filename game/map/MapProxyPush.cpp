@@ -6,6 +6,7 @@
 #include "game/map/MapTypeConstants.h"
 #include "game/map/MapVO.h"
 #include "game/march/MarchLineVO.h"
+#include "game/march/UpdateMarchLineNotication.h"
 #include "net/records/MapRecords.h"
 #include <boost/json/object.hpp>
 #include <boost/json/value.hpp>
@@ -36,13 +37,6 @@ std::optional<T> Number(const boost::json::object& states, std::string_view key)
     return number;
 }
 
-// A notification carrying the march line that ended.
-class MarchLineNotication final : public ZR::MVC::Notification {
-public:
-    MarchLineNotication(std::string_view name, std::shared_ptr<ZRClient::MarchLineVO> vo) : Notification(name), line(std::move(vo)) { }
-    std::shared_ptr<ZRClient::MarchLineVO> line;
-};
-
 }
 
 void MapProxy::SeedAddObj(const ZRServer::ApiSceneObj& object) { SeedMap({ object }, ZRGameVO::kid); }
@@ -55,7 +49,7 @@ void MapProxy::SeedDeleteObj(const ZRServer::ApiSceneObj& object)
             return;
         const auto line = found->second;
         marchLineLib.erase(found);
-        SendNotification(std::make_shared<MarchLineNotication>(FINISH_MARCH_LINE, line));
+        SendNotification(std::make_shared<UpdateMarchLineNotication>(line));
         return;
     }
     coord5->Seed(object.x, object.y, ZRGameVO::kid);

@@ -7,6 +7,8 @@
 #include "engine/ui/UILabel.h"
 #include "game/catalogue/NetProxy.h"
 #include "game/dragon/DragonProxy.h"
+#include "game/items/ItemProxy.h"
+#include "game/items/StoreProxy.h"
 #include "game/player/PlayerProxy.h"
 #include <limits>
 
@@ -30,6 +32,12 @@ void ChangePlayerNameWindow::initData(const std::shared_ptr<GetAndUseItemData>& 
 {
     (void)registered;
     GetAndUseItemWindow::initData(data);
+    // The rename items are no list rows: the price is the requested item's.
+    if (currentItemID < 0) {
+        storePrice = StoreProxy::getStorePrice(FirstId());
+        if (auto label = goldNumber.Get())
+            ItemProxy::setPriceTextColor(*label, static_cast<int64_t>(storePrice) * currCount);
+    }
     if (auto hint = inputText.Get())
         hint->SetText(ZR::Translate(HINT));
 }

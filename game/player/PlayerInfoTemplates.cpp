@@ -38,9 +38,9 @@ using TemplateParts::Label;
 using TemplateParts::Picture;
 
 // Contents these dialogs open whose features come later: an empty page each.
-constexpr std::array<std::string_view, 9> EMPTY_CONTENTS { ContentID::SKILL_NAVIGATION_CONTENT, ContentID::PLAYER_EQUIP_LIST_CONTENT,
-    ContentID::FAST_USE_ITEM_WINDOW, ContentID::SEND_MESSAGE, ContentID::PLAYER_ITEM, ContentID::ALLIANCE_DIALOG,
-    ContentID::EQUIP_TYPE_LIST_CONTENT, ContentID::EQUIP_ACTIVITY_BOARD_CONTENT, ContentID::GETANDUSE_ITEM_CONTENT };
+constexpr std::array<std::string_view, 7> EMPTY_CONTENTS { ContentID::SKILL_NAVIGATION_CONTENT, ContentID::PLAYER_EQUIP_LIST_CONTENT,
+    ContentID::SEND_MESSAGE, ContentID::PLAYER_ITEM, ContentID::ALLIANCE_DIALOG,
+    ContentID::EQUIP_TYPE_LIST_CONTENT, ContentID::EQUIP_ACTIVITY_BOARD_CONTENT };
 
 // A button calling method on target.
 Obj Button(const Obj& parent, const std::string& name, engine::Vector3 at, const std::shared_ptr<engine::Component>& target, const std::string& method)
@@ -223,7 +223,7 @@ void BuildChangeName(const Obj& root)
     field->AddComponent<engine::BoxCollider>()->SetSize({ 400, 60, 0 });
     window->input = field->AddComponent<engine::UIInput>();
     window->inputText = Label(field, "inputText");
-    window->goldLabel = Label(root, "gold", { 200, -200, 0 });
+    window->goldNumber = Label(root, "gold", { 200, -200, 0 });
     Button(root, "btnUse", { -200, -200, 0 }, window, "onClickUse");
     Button(root, "btnGetUse", { 200, -200, 0 }, window, "onClickGetUse");
     root->Attach(window);
