@@ -1,6 +1,8 @@
 // Item use and purchase through the devserver: the warnings before a use, the request each
 // item is routed to with its keys, who hears of a refusal, and the success toasts.
 #include "tests/game/catalogue/CatalogueFixture.h"
+#include "content/HardCodeSystem.h"
+#include "content/I18n.h"
 #include "core/scene/SearchMapNotification.h"
 #include "core/time/Settings.h"
 #include "game/mainscene/SceneProxy.h"
@@ -88,6 +90,10 @@ public:
     void SetUp() override
     {
         CatalogueTest::SetUp();
+        // The alerts' built-in button texts stay untranslated ("@@" + key) whatever an
+        // earlier test of the process loaded.
+        ZR::I18N::I18n::ResetForTests();
+        HardCodeSystem::ResetForTests();
         Reset();
     }
     void Reset()
