@@ -22,6 +22,7 @@
 #include "game/march/MarchLineVO.h"
 #include "game/march/UpdateMarchLineNotication.h"
 #include "game/map/MapTypeConstants.h"
+#include "game/quest/TutorialHighlightTargetMarker.h"
 #include "game/war/RallyAttackLockedItem.h"
 #include "ui/alert/AlertVO.h"
 #include "ui/alert/ZRAlert.h"
@@ -138,7 +139,11 @@ std::shared_ptr<IListItem> GetAndUseItemWindow::ItemForRowAtIndexPath(ZRListView
         return row;
     // A fresh copy of the hidden template starts hidden.
     row->SetVisible(true);
-    row->initData(std::static_pointer_cast<ZRClient::ItemVO>(datas[static_cast<size_t>(index)]), isDrag);
+    auto item = std::static_pointer_cast<ZRClient::ItemVO>(datas[static_cast<size_t>(index)]);
+    row->initData(item, isDrag);
+    auto object = row->ObjectPtr();
+    if (auto marker = object ? object->GetComponent<TutorialHighlightTargetMarker>() : nullptr; marker && item)
+        marker->ID = "SpeedupItem_" + std::to_string(item->id());
     return row;
 }
 

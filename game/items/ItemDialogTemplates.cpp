@@ -25,6 +25,7 @@
 #include "game/items/ResQuickGetItem.h"
 #include "game/items/ResQuickGetListView.h"
 #include "game/items/SpeedupItemWindow.h"
+#include "game/quest/TutorialHighlightTargetMarker.h"
 #include "game/social/ReportLayout.h"
 #include "ui/frame/ContentID.h"
 #include "ui/frame/FrameTemplates.h"
@@ -136,6 +137,8 @@ std::shared_ptr<GetAndUseItem> BuildCandidateRow(const Obj& parent)
     Label(o, "number", { CANDIDATE_SIZE - 30, -CANDIDATE_SIZE + 20, 0 });
     Sprite(o, "select", { CANDIDATE_SIZE / 2, -CANDIDATE_SIZE / 2, 0 }, static_cast<int>(CANDIDATE_SIZE), static_cast<int>(CANDIDATE_SIZE));
     o->AddComponent<engine::UIDragScrollView>();
+    // The tutorial points at a speed-up row by the id its filling writes here.
+    o->AddComponent<TutorialHighlightTargetMarker>();
     auto button = o->AddComponent<engine::UIButton>();
     o->Attach(row);
     engine::EventDelegate::Add(button->OnClick, { row, "onClick" });

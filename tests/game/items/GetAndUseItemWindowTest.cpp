@@ -19,6 +19,7 @@
 #include "game/items/ItemProxy.h"
 #include "game/march/UpdateMarchLineNotication.h"
 #include "game/war/RallyAttackLockedItem.h"
+#include "game/quest/TutorialHighlightTargetMarker.h"
 #include "engine/ui/UIToggle.h"
 #include "tests/support/LogCapture.h"
 #include "tests/support/TempFolder.h"
@@ -282,6 +283,11 @@ TEST_F(GetAndUseItemWindowTest, RowsLeaveAndReturnWithTheInventory)
     ASSERT_TRUE(window);
     EXPECT_EQ(Rows(*window), (std::vector<int32_t> { 301, 309, 302 }));
     EXPECT_TRUE(Shown(window->use.Get().get()));
+    for (int32_t id : { 301, 309, 302 }) {
+        auto marker = window->VisibleRow(id)->ObjectPtr()->GetComponent<TutorialHighlightTargetMarker>();
+        ASSERT_TRUE(marker);
+        EXPECT_EQ(marker->ID, "SpeedupItem_" + std::to_string(id)) << "the tutorial finds a row by its item";
+    }
 
     // The picked item used up but still sold: the row stays, its count hides, buy-and-use.
     items->SeedPlayerItem(301, 0);
