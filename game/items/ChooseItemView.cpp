@@ -2,7 +2,6 @@
 #include "core/logging/ZRLog.h"
 #include "core/mvc/RegisterAttribute.h"
 #include "core/utils/Translate.h"
-#include "engine/tween/TweenScale.h"
 #include "engine/ui/UIButton.h"
 #include "engine/ui/UILabel.h"
 #include "engine/ui/UISprite.h"
@@ -27,9 +26,9 @@ const IntArrays* Entries(const ZRView::ChooseItemPtr& vo)
 
 const engine::MethodTable& ChooseItemView::Methods() const
 {
-    static const engine::MethodTable t = engine::MethodTable::Of<ChooseItemView>(ZRContent::Methods(),
+    static const engine::MethodTable t = engine::MethodTable::Of<ChooseItemView>(PopupContent::Methods(),
         { { "SelectItem", &ChooseItemView::SelectItem }, { "OnSelect", &ChooseItemView::OnSelect }, { "OnConfirm", &ChooseItemView::OnConfirm },
-            { "OnClose", &ChooseItemView::OnClose }, { "OnFinish", &ChooseItemView::OnFinish } });
+            { "OnClose", &ChooseItemView::OnClose } });
     return t;
 }
 
@@ -133,55 +132,17 @@ void ChooseItemView::OnConfirm()
     items->useItem(chooseItemVO->item->id(), chooseItemVO->count, selectedIndex + 1, close, close);
 }
 
-void ChooseItemView::PlayAnimation()
-{
-    auto w = window.Get();
-    auto object = w ? w->ObjectPtr() : nullptr;
-    if (!object)
-        return;
-    isReverse = false;
-    auto tween = engine::TweenScale::Begin(object, ANIMATION_SECONDS, { 1, 1, 1 });
-    if (!tween)
-        return;
-    tween->From = { OPEN_SCALE, OPEN_SCALE, OPEN_SCALE };
-    tween->ResetToBeginning();
-    tween->AddOnFinished(std::static_pointer_cast<engine::Component>(shared_from_this()), "OnFinish");
-    m_tween = tween;
-}
-
-void ChooseItemView::OnFinish()
-{
-    if (!isReverse)
-        isReverse = true;
-    else
-        Dispose();
-}
-
-void ChooseItemView::Dispose()
-{
-    if (auto tween = m_tween.Get())
-        engine::SceneObject::Destroy(std::static_pointer_cast<engine::Component>(tween));
-    m_tween.Reset();
-    CloseWindow();
-}
-
 void ChooseItemView::OnClose()
 {
     if (playAnim && !isReverse)
         return;
-    if (auto tween = m_tween.Get(); playAnim && tween)
-        tween->PlayReverse();
+    if (playAnim)
+        PlayClosing();
     else
         CloseWindow();
     // Held: the callback may drop the last other reference to the record.
     if (auto keep = chooseItemVO; keep && keep->callback)
         keep->callback();
-}
-
-void ChooseItemView::CloseWindow()
-{
-    if (auto w = window.Get())
-        w->CloseWindow();
 }
 
 void ChooseItemViewMediator::OnCreate(const std::any& data)

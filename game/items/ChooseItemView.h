@@ -1,7 +1,7 @@
 #pragma once
 #include "engine/SceneObject.h"
 #include "game/items/ChooseItemVO.h"
-#include "ui/frame/ZRContent.h"
+#include "game/items/PopupContent.h"
 #include "ui/frame/ZRContentMediator.h"
 #include <any>
 #include <cstdint>
@@ -9,7 +9,6 @@
 #include <string_view>
 
 namespace engine {
-class TweenScale;
 class UIButton;
 class UILabel;
 class UISprite;
@@ -21,11 +20,9 @@ class ZRListView;
 // The choose-item dialog ("choose_item_content"): the rewards a choose box offers, each for
 // all the boxes opened; the player picks one and the boxes are used with it. It grows its
 // window in, ignores close requests until it has, and shrinks it out before closing.
-class ChooseItemView final : public ZRContent {
+class ChooseItemView final : public PopupContent {
 public:
     static constexpr int TITLE_BG_PADDING = 213;
-    static constexpr float OPEN_SCALE = 0.25f;
-    static constexpr float ANIMATION_SECONDS = 0.15f;
     static constexpr float SELECT_DELAY = 0.2f;
 
     engine::Weak<engine::UIButton> btnConfirm;
@@ -40,8 +37,6 @@ public:
     int32_t selectedIndex { 0 };
     // The entry whose row last showed the marker; -1 for none.
     int32_t preSelectedIndex { -1 };
-    // Set once the opening animation has ended.
-    bool isReverse { false };
 
     void InitUI(const ZRView::ChooseItemPtr& vo);
     // Moves the marker to the selected entry.
@@ -49,9 +44,6 @@ public:
     void OnSelect(int32_t index);
     void OnConfirm();
     void OnClose();
-    void PlayAnimation();
-    void OnFinish();
-    void Dispose();
 
     std::shared_ptr<IListItem> ItemForRowAtIndexPath(ZRListView& list, int index);
     int GetTotalNum(ZRListView& list) const;
@@ -61,9 +53,6 @@ public:
     bool WantsUpdate() const override { return false; }
     void Awake() override;
 
-private:
-    void CloseWindow();
-    engine::Weak<engine::TweenScale> m_tween;
 };
 
 // Hands the dialog its record; the window's close button and back key ask the dialog.

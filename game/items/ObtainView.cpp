@@ -2,7 +2,6 @@
 #include "core/logging/ZRLog.h"
 #include "core/mvc/RegisterAttribute.h"
 #include "core/utils/ExtraMethods.h"
-#include "engine/tween/TweenScale.h"
 #include "engine/ui/UIButton.h"
 #include "engine/ui/UILabel.h"
 #include "engine/ui/UISprite.h"
@@ -25,8 +24,8 @@ void SetShown(engine::SceneObject* object, bool on)
 
 const engine::MethodTable& ObtainView::Methods() const
 {
-    static const engine::MethodTable t = engine::MethodTable::Of<ObtainView>(ZRContent::Methods(),
-        { { "OnFinish", &ObtainView::OnFinish }, { "OnConfirm", &ObtainView::OnConfirm }, { "OnClose", &ObtainView::OnClose } });
+    static const engine::MethodTable t = engine::MethodTable::Of<ObtainView>(PopupContent::Methods(),
+        { { "OnConfirm", &ObtainView::OnConfirm }, { "OnClose", &ObtainView::OnClose } });
     return t;
 }
 
@@ -100,51 +99,14 @@ std::shared_ptr<IListItem> ObtainView::ItemForRowAtIndexPath(ZRListView& list, i
     return row;
 }
 
-void ObtainView::PlayAnimation()
-{
-    auto w = window.Get();
-    auto object = w ? w->ObjectPtr() : nullptr;
-    if (!object)
-        return;
-    // A dialog shown again while open grows in again before it may close.
-    isReverse = false;
-    auto tween = engine::TweenScale::Begin(object, ANIMATION_SECONDS, { 1, 1, 1 });
-    if (!tween)
-        return;
-    tween->From = { OPEN_SCALE, OPEN_SCALE, OPEN_SCALE };
-    tween->ResetToBeginning();
-    tween->AddOnFinished(std::static_pointer_cast<engine::Component>(shared_from_this()), "OnFinish");
-    m_tween = tween;
-}
-
-void ObtainView::OnFinish()
-{
-    if (!isReverse)
-        isReverse = true;
-    else
-        Dispose();
-}
-
-void ObtainView::Dispose()
-{
-    if (auto tween = m_tween.Get())
-        engine::SceneObject::Destroy(std::static_pointer_cast<engine::Component>(tween));
-    m_tween.Reset();
-    CloseWindow();
-}
-
 void ObtainView::OnClose()
 {
     if (!vo || !vo->playAnim) {
         CloseWindow();
         return;
     }
-    if (!isReverse)
-        return;
-    if (auto tween = m_tween.Get())
-        tween->PlayReverse();
-    else
-        CloseWindow();
+    if (isReverse)
+        PlayClosing();
 }
 
 void ObtainView::OnConfirm()
@@ -153,12 +115,6 @@ void ObtainView::OnConfirm()
     if (auto keep = vo; keep && keep->callBack)
         keep->callBack();
     OnClose();
-}
-
-void ObtainView::CloseWindow()
-{
-    if (auto w = window.Get())
-        w->CloseWindow();
 }
 
 void ObtainViewMediator::OnCreate(const std::any& data)

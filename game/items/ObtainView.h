@@ -1,14 +1,13 @@
 #pragma once
 #include "engine/SceneObject.h"
 #include "game/items/ObtainViewVO.h"
-#include "ui/frame/ZRContent.h"
+#include "game/items/PopupContent.h"
 #include "ui/frame/ZRContentMediator.h"
 #include <any>
 #include <memory>
 #include <string_view>
 
 namespace engine {
-class TweenScale;
 class UIButton;
 class UILabel;
 class UISprite;
@@ -20,11 +19,9 @@ class ZRListView;
 // The obtain dialog ("obtain_content"): the items gained, one row each, under a title and
 // a confirm button, or the wheel game's jackpot alone. An animated dialog grows its window
 // in, ignores close requests until it has, and shrinks it out before closing.
-class ObtainView final : public ZRContent {
+class ObtainView final : public PopupContent {
 public:
     static constexpr int TITLE_BG_PADDING = 213;
-    static constexpr float OPEN_SCALE = 0.25f;
-    static constexpr float ANIMATION_SECONDS = 0.15f;
 
     engine::Weak<engine::UIButton> btnConfirm;
     engine::Weak<engine::UILabel> lblConfirm;
@@ -36,16 +33,10 @@ public:
     engine::Weak<engine::UILabel> lblJackpotValue;
     engine::Weak<engine::UISprite> spTitleBG;
     ObtainViewPtr vo;
-    // Set once the opening animation has ended.
-    bool isReverse { false };
 
     // Null data shows nothing new (and closes at once).
     void InitUI(const ObtainViewPtr& data);
-    void PlayAnimation();
     void OnClose();
-    // The scale tween's end: the opening has ended, or the closing has.
-    void OnFinish();
-    void Dispose();
     void OnConfirm();
 
     std::shared_ptr<IListItem> ItemForRowAtIndexPath(ZRListView& list, int index);
@@ -56,9 +47,6 @@ public:
     bool WantsUpdate() const override { return false; }
     void Awake() override;
 
-private:
-    void CloseWindow();
-    engine::Weak<engine::TweenScale> m_tween;
 };
 
 // Hands the dialog its record and makes the window's close button and back key ask the
