@@ -1,13 +1,11 @@
 #include "game/items/GetAndUseItem.h"
-#include "content/LanguageManager.h"
 #include "core/logging/ZRLog.h"
-#include "core/utils/ExtraMethods.h"
 #include "engine/ReferenceMap.h"
-#include "engine/render/Texture.h"
 #include "engine/ui/UIDragScrollView.h"
 #include "engine/ui/UILabel.h"
 #include "engine/ui/UITexture.h"
 #include "game/items/ItemProxy.h"
+#include "game/items/ItemRowParts.h"
 
 namespace {
 
@@ -61,49 +59,17 @@ void GetAndUseItem::initData(const ItemPtr& record, bool isDrag)
     ID = record->id();
     if (auto* row = Object())
         row->SetName(std::to_string(ID));
-    const auto picture = _ico.Get();
+    ItemRowParts::ShowIcon(record, _ico, number, RTL_NUMBER_X, this);
     auto items = ItemProxy::Instance();
-    if (items && picture) {
-        const engine::Weak<engine::UITexture> target(picture);
-        items->loadItemIconTexture2D(
-            record->getIcoPath(),
-            [target](std::shared_ptr<engine::Texture> texture) {
-                if (auto t = target.Get())
-                    t->SetMainTexture(std::move(texture));
-            },
-            this);
-    }
-    if (LanguageManager::isGameLangRTL()) {
-        if (picture && picture->Object()) {
-            const auto scale = picture->Object()->LocalScale();
-            picture->Object()->SetLocalScale({ -1, scale.y, scale.z });
-        }
-        if (auto label = number.Get(); label && label->Object()) {
-            const auto at = label->Object()->LocalPosition();
-            label->Object()->SetLocalPosition({ RTL_NUMBER_X, at.y, at.z });
-        }
-    }
     setNumber(items ? items->getPlayerItemCount(ID) : 0);
     setSelect(false);
     if (auto drag = dragScroll.Get())
         drag->SetEnabled(isDrag);
 }
 
-void GetAndUseItem::setNumber(int32_t count)
-{
-    auto label = number.Get();
-    if (!label || !label->Object())
-        return;
-    label->Object()->SetActive(count > 0);
-    if (count > 0)
-        label->SetText(ExtraMethods::FormatWithComma(count));
-}
+void GetAndUseItem::setNumber(int32_t count) { ItemRowParts::ShowCount(number, count); }
 
-void GetAndUseItem::setSelect(bool on)
-{
-    if (auto highlight = select.Get())
-        highlight->SetActive(on);
-}
+void GetAndUseItem::setSelect(bool on) { ItemRowParts::ShowSelect(select, on); }
 
 void GetAndUseItem::onClick()
 {

@@ -1,11 +1,9 @@
 #include "game/items/ResQuickGetItem.h"
-#include "content/LanguageManager.h"
-#include "core/utils/ExtraMethods.h"
 #include "engine/ReferenceMap.h"
-#include "engine/render/Texture.h"
 #include "engine/ui/UILabel.h"
 #include "engine/ui/UITexture.h"
 #include "game/items/ItemProxy.h"
+#include "game/items/ItemRowParts.h"
 
 const engine::MethodTable& ResQuickGetItem::Methods() const
 {
@@ -29,45 +27,13 @@ void ResQuickGetItem::SetItem(const ItemPtr& record)
     id = record->id();
     auto items = ItemProxy::Instance();
     setNumber(items && items->isPlayerItem(id) ? items->getPlayerItemCount(id) : 0);
-    const auto picture = _ico.Get();
-    if (items && picture) {
-        const engine::Weak<engine::UITexture> target(picture);
-        items->loadItemIconTexture2D(
-            record->getIcoPath(),
-            [target](std::shared_ptr<engine::Texture> texture) {
-                if (auto t = target.Get())
-                    t->SetMainTexture(std::move(texture));
-            },
-            this);
-    }
-    if (LanguageManager::isGameLangRTL()) {
-        if (picture && picture->Object()) {
-            const auto scale = picture->Object()->LocalScale();
-            picture->Object()->SetLocalScale({ -1, scale.y, scale.z });
-        }
-        if (auto label = number.Get(); label && label->Object()) {
-            const auto at = label->Object()->LocalPosition();
-            label->Object()->SetLocalPosition({ RTL_NUMBER_X, at.y, at.z });
-        }
-    }
+    ItemRowParts::ShowIcon(record, _ico, number, RTL_NUMBER_X, this);
     setSelect(false);
 }
 
-void ResQuickGetItem::setNumber(int32_t count)
-{
-    auto label = number.Get();
-    if (!label || !label->Object())
-        return;
-    label->Object()->SetActive(count > 0);
-    if (count > 0)
-        label->SetText(ExtraMethods::FormatWithComma(count));
-}
+void ResQuickGetItem::setNumber(int32_t count) { ItemRowParts::ShowCount(number, count); }
 
-void ResQuickGetItem::setSelect(bool on)
-{
-    if (auto highlight = select.Get())
-        highlight->SetActive(on);
-}
+void ResQuickGetItem::setSelect(bool on) { ItemRowParts::ShowSelect(select, on); }
 
 void ResQuickGetItem::onItemClick()
 {

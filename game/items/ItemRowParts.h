@@ -1,0 +1,23 @@
+#pragma once
+#include "engine/SceneObject.h"
+#include "game/items/ItemVO.h"
+#include <cstdint>
+
+namespace engine {
+class Component;
+class UILabel;
+class UITexture;
+}
+
+// What the item windows' rows share: the icon, the held count and the highlight.
+namespace ItemRowParts {
+
+// Loads the item's icon into the picture for owner; right to left the picture is mirrored
+// and the count label moves to x = rtlNumberX.
+void ShowIcon(const ItemPtr& record, const engine::Weak<engine::UITexture>& icon, const engine::Weak<engine::UILabel>& number, float rtlNumberX,
+    engine::Component* owner);
+// The held count with separators; none held hides the label.
+void ShowCount(const engine::Weak<engine::UILabel>& number, int32_t count);
+void ShowSelect(const engine::Weak<engine::SceneObject>& select, bool on);
+
+}
