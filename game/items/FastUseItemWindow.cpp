@@ -15,6 +15,7 @@
 #include "game/items/GetAndUseItem.h"
 #include "game/items/ItemNotication.h"
 #include "game/items/ItemProxy.h"
+#include "game/items/ItemRowParts.h"
 #include "game/items/StoreProxy.h"
 #include "game/player/PlayerProxy.h"
 #include "ui/list/ZRListView.h"
@@ -214,22 +215,7 @@ void FastUseItemWindow::SetAction()
         bar->SetValue(std::min(1.f, Share(current, cap)));
 }
 
-void FastUseItemWindow::Request(const engine::Weak<engine::UIButton>& button, bool buy)
-{
-    auto items = ItemProxy::Instance();
-    if (!items || preItemID < 0)
-        return;
-    Utils::disabledButton(button.Get().get());
-    const engine::Weak<engine::UIButton> pressed = button;
-    auto enable = [pressed] {
-        if (auto b = pressed.Get())
-            Utils::enabledButton(b.get());
-    };
-    if (buy)
-        items->getAndUseItem(preItemID, 1, {}, enable, enable);
-    else
-        items->useItem(preItemID, 1, {}, enable, enable);
-}
+void FastUseItemWindow::Request(const engine::Weak<engine::UIButton>& button, bool buy) { ItemRowParts::RequestOne(preItemID, buy, button); }
 
 void FastUseItemWindow::Use() { Request(use, false); }
 

@@ -1,7 +1,9 @@
 #include "game/items/ItemRowParts.h"
 #include "content/LanguageManager.h"
 #include "core/utils/ExtraMethods.h"
+#include "core/widgets/ButtonState.h"
 #include "engine/render/Texture.h"
+#include "engine/ui/UIButton.h"
 #include "engine/ui/UILabel.h"
 #include "engine/ui/UITexture.h"
 #include "game/items/ItemProxy.h"
@@ -49,6 +51,23 @@ void ShowSelect(const engine::Weak<engine::SceneObject>& select, bool on)
 {
     if (auto highlight = select.Get())
         highlight->SetActive(on);
+}
+
+void RequestOne(int32_t itemId, bool buy, const engine::Weak<engine::UIButton>& button)
+{
+    auto items = ItemProxy::Instance();
+    if (!items || itemId < 0)
+        return;
+    Utils::disabledButton(button.Get().get());
+    const engine::Weak<engine::UIButton> pressed = button;
+    auto enable = [pressed] {
+        if (auto b = pressed.Get())
+            Utils::enabledButton(b.get());
+    };
+    if (buy)
+        items->getAndUseItem(itemId, 1, {}, enable, enable);
+    else
+        items->useItem(itemId, 1, {}, enable, enable);
 }
 
 }

@@ -5,11 +5,13 @@
 
 namespace engine {
 class Component;
+class UIButton;
 class UILabel;
 class UITexture;
 }
 
-// What the item windows' rows share: the icon, the held count and the highlight.
+// What the item windows and their rows share: the icon, the held count, the highlight and
+// the one-item request of a button.
 namespace ItemRowParts {
 
 // Loads the item's icon into the picture for owner; right to left the picture is mirrored
@@ -19,5 +21,7 @@ void ShowIcon(const ItemPtr& record, const engine::Weak<engine::UITexture>& icon
 // The held count with separators; none held hides the label.
 void ShowCount(const engine::Weak<engine::UILabel>& number, int32_t count);
 void ShowSelect(const engine::Weak<engine::SceneObject>& select, bool on);
+// Uses one item, or buys and uses it, with the pressed button disabled until the answer.
+void RequestOne(int32_t itemId, bool buy, const engine::Weak<engine::UIButton>& button);
 
 }

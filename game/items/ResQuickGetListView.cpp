@@ -12,6 +12,7 @@
 #include "game/hud/Chrome.h"
 #include "game/hud/ZRResource.h"
 #include "game/items/ItemProxy.h"
+#include "game/items/ItemRowParts.h"
 #include "game/items/ResQuickGetItem.h"
 #include "game/items/StoreProxy.h"
 #include "game/mainscene/MainGame.h"
@@ -234,22 +235,7 @@ void ResQuickGetListView::setUse(int32_t id)
     }
 }
 
-void ResQuickGetListView::Request(const engine::Weak<engine::UIButton>& button, bool buy)
-{
-    auto items = ItemProxy::Instance();
-    if (!items || currItemID < 0)
-        return;
-    Utils::disabledButton(button.Get().get());
-    const engine::Weak<engine::UIButton> pressed = button;
-    auto enable = [pressed] {
-        if (auto b = pressed.Get())
-            Utils::enabledButton(b.get());
-    };
-    if (buy)
-        items->getAndUseItem(currItemID, 1, {}, enable, enable);
-    else
-        items->useItem(currItemID, 1, {}, enable, enable);
-}
+void ResQuickGetListView::Request(const engine::Weak<engine::UIButton>& button, bool buy) { ItemRowParts::RequestOne(currItemID, buy, button); }
 
 void ResQuickGetListView::onClickItemUse() { Request(useButton, false); }
 
