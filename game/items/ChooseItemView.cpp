@@ -40,14 +40,7 @@ void ChooseItemView::Awake()
         return;
     list->Init();
     std::weak_ptr<ChooseItemView> weak = std::static_pointer_cast<ChooseItemView>(shared_from_this());
-    list->numOfRows = [weak](ZRListView& l) {
-        auto view = weak.lock();
-        return view ? view->GetTotalNum(l) : 0;
-    };
-    list->itemForRowAtIndexPath = [weak](ZRListView& l, int index) -> std::shared_ptr<IListItem> {
-        auto view = weak.lock();
-        return view ? view->ItemForRowAtIndexPath(l, index) : nullptr;
-    };
+    list->AskRowsOf(weak);
 }
 
 void ChooseItemView::InitUI(const ZRView::ChooseItemPtr& vo)

@@ -71,14 +71,7 @@ void FastUseItemWindow::Awake()
         return;
     list->Init();
     std::weak_ptr<FastUseItemWindow> weak = std::static_pointer_cast<FastUseItemWindow>(shared_from_this());
-    list->itemForRowAtIndexPath = [weak](ZRListView& l, int index) -> std::shared_ptr<IListItem> {
-        auto view = weak.lock();
-        return view ? view->ItemForRowAtIndexPath(l, index) : nullptr;
-    };
-    list->numOfRows = [weak](ZRListView& l) {
-        auto view = weak.lock();
-        return view ? view->GetTotalNum(l) : 0;
-    };
+    list->AskRowsOf(weak);
 }
 
 void FastUseItemWindow::OnDestroy() { CancelInvoke(); }

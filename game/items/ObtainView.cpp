@@ -37,14 +37,7 @@ void ObtainView::Awake()
         return;
     list->Init();
     std::weak_ptr<ObtainView> weak = std::static_pointer_cast<ObtainView>(shared_from_this());
-    list->numOfRows = [weak](ZRListView& l) {
-        auto view = weak.lock();
-        return view ? view->GetTotalNum(l) : 0;
-    };
-    list->itemForRowAtIndexPath = [weak](ZRListView& l, int index) -> std::shared_ptr<IListItem> {
-        auto view = weak.lock();
-        return view ? view->ItemForRowAtIndexPath(l, index) : nullptr;
-    };
+    list->AskRowsOf(weak);
 }
 
 void ObtainView::InitUI(const ObtainViewPtr& data)

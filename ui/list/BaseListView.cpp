@@ -18,14 +18,7 @@ void BaseListView::Awake()
     if (auto panel = list->panel.Get())
         panel->SetClipSoftness({ 0, 0 });
     std::weak_ptr<BaseListView> weak = std::static_pointer_cast<BaseListView>(shared_from_this());
-    list->itemForRowAtIndexPath = [weak](ZRListView& l, int index) -> std::shared_ptr<IListItem> {
-        auto view = weak.lock();
-        return view ? view->ItemForRowAtIndexPath(l, index) : nullptr;
-    };
-    list->numOfRows = [weak](ZRListView& l) {
-        auto view = weak.lock();
-        return view ? view->GetTotalNum(l) : 0;
-    };
+    list->AskRowsOf(weak);
     list->heightForRowAtIndexPath = nullptr;
 }
 

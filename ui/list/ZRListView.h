@@ -34,6 +34,19 @@ public:
     std::function<int(ZRListView& list)> numOfRows;
     std::function<float(ZRListView& list, int index)> heightForRowAtIndexPath;
     std::function<std::shared_ptr<IListItem>(ZRListView& list, int index)> itemForRowAtIndexPath;
+    // Asks host's GetTotalNum and ItemForRowAtIndexPath for the rows while the host lives.
+    template <typename Host>
+    void AskRowsOf(const std::weak_ptr<Host>& host)
+    {
+        numOfRows = [host](ZRListView& l) {
+            auto h = host.lock();
+            return h ? h->GetTotalNum(l) : 0;
+        };
+        itemForRowAtIndexPath = [host](ZRListView& l, int index) -> std::shared_ptr<IListItem> {
+            auto h = host.lock();
+            return h ? h->ItemForRowAtIndexPath(l, index) : nullptr;
+        };
+    }
     // The content height; the list's own until a host replaces it after the set-up.
     std::function<float()> GetTotalHeight;
     std::function<void()> onListViewDragBegin;
