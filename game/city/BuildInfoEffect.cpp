@@ -6,7 +6,6 @@
 #include "core/reward/BuffText.h"
 #include "core/reward/DisplayLookups.h"
 #include "core/services/IItemDisplay.h"
-#include "core/logging/ZRLog.h"
 #include "core/utils/ExtraMethods.h"
 #include "core/utils/Formatter.h"
 #include "core/utils/InvariantNumber.h"
@@ -18,9 +17,8 @@
 #include "engine/render/Texture.h"
 #include "engine/ui/UILabel.h"
 #include "engine/ui/UITexture.h"
-#include "content/GDSManager.h"
-#include "game/city/CityProxy.h"
-#include "game/march/MapTowerVO.h"
+#include "game/city/BuildingProxy.h"
+#include "game/map/MapTowerVO.h"
 #include "game/property/PropertyNames.h"
 #include "game/property/PropertyProxy.h"
 #include <algorithm>
@@ -113,54 +111,6 @@ float AbsBuff(P property, float base)
 }
 
 
-// The building's present effects: its level row's, level 0 reading level 1's.
-EffectMap EffectsOf(const ZRClient::BuildingVO& building)
-{
-    auto gds = GDSManager::Instance();
-    try {
-        const auto row = gds ? gds->GetBuildingLevelGDS(building.type_id, building.level) : nullptr;
-        return row ? row->ParseEffect() : EffectMap {};
-    } catch (const GDSError& e) {
-        ZRLog::PrintfWarning(std::string("BuildInfoEffect: ") + e.what());
-        return {};
-    }
-}
-
-float BuildingsEffects(int32_t typeId, PropertyConstants property)
-{
-    float sum = 0;
-    auto city = CityProxy::Instance();
-    if (!city)
-        return sum;
-    for (const auto& building : city->City.buildings) {
-        if (!building || building->type_id != typeId)
-            continue;
-        for (const auto& [key, value] : EffectsOf(*building)) {
-            if (PropertyProxy::GetProperyEnum(static_cast<int32_t>(key)) == property) {
-                sum += static_cast<float>(value);
-                break;
-            }
-        }
-    }
-    return sum;
-}
-
-std::shared_ptr<UnitsGDS> UnLockTroops(const ZRClient::BuildingVO& building)
-{
-    auto gds = GDSManager::Instance();
-    if (!gds)
-        return nullptr;
-    try {
-        for (const auto& unit : gds->unitsGDS())
-            if (unit && unit->REQ_BUILDING == building.type_id && unit->REQ_BUILDING_LV > building.level)
-                return unit;
-    } catch (const GDSError& e) {
-        // The panel then shows no troop; the store has logged the table's fault.
-        ZRLog::PrintfWarning(std::string("BuildInfoEffect: ") + e.what());
-    }
-    return nullptr;
-}
-
 void Connect(engine::UILabel* title, engine::UILabel* value) { Utils::ConnectLabel(title, value, BuildInfoEffect::LABEL_GAP, false, 0); }
 
 void SetText(engine::UILabel* label, const std::string& text)
@@ -178,7 +128,7 @@ int32_t BuildInfoEffect::SetData(const ZRClient::BuildingPtr& building)
     return ShowInfo();
 }
 
-int32_t BuildInfoEffect::SetData(const std::shared_ptr<MapTowerVO>& tower)
+int32_t BuildInfoEffect::SetData(const std::shared_ptr<ZRClient::MapTowerVO>& tower)
 {
     towerVO = tower;
     buildVO = nullptr;
@@ -207,7 +157,7 @@ void BuildInfoEffect::HideEffectTemplate()
 int32_t BuildInfoEffect::ShowTower()
 {
     HideEffectTemplate();
-    const MapTowerVO& tower = *towerVO;
+    const ZRClient::MapTowerVO& tower = *towerVO;
     const std::string titles[] = {
         ZR::Translate("common.viewpointlevel") + ": " + std::to_string(tower.towerRange),
         ZR::Translate("common.hp") + ": " + std::to_string(tower.hp),
@@ -277,7 +227,7 @@ int32_t BuildInfoEffect::Effect(PropertyConstants property) const
 {
     if (!buildVO)
         return 0;
-    for (const auto& [key, value] : EffectsOf(*buildVO))
+    for (const auto& [key, value] : buildVO->effects())
         if (static_cast<int32_t>(key) == static_cast<int32_t>(property))
             return value;
     return 0;
@@ -305,7 +255,7 @@ int32_t BuildInfoEffect::ShowRowWitoutBuff(PropertyConstants property, int32_t r
 int32_t BuildInfoEffect::ShowRowWithTotal(PropertyConstants property, int32_t row, std::string_view suffix)
 {
     auto [title, value] = Row(row);
-    float total = buildVO ? BuildingsEffects(buildVO->type_id, property) : 0;
+    float total = buildVO ? BuildingProxy::GetBuildingsEffects(buildVO->type_id, property) : 0;
     if (property == P::TRAINING_VOLUME)
         total += static_cast<float>(GameConfigGDS::training_volume());
     SetText(title, Title(ZR::Translate("effect.totaltraining"), Amount(total), suffix));
@@ -321,7 +271,7 @@ int32_t BuildInfoEffect::ShowGDSValue(PropertyConstants property, int32_t row, s
     const std::string digits = std::to_string(static_cast<int32_t>(property));
     int32_t found = 0;
     if (buildVO) {
-        for (const auto& [key, v] : EffectsOf(*buildVO)) {
+        for (const auto& [key, v] : buildVO->effects()) {
             if (PropertyConstantsName(static_cast<int32_t>(key)).find(digits) != std::string::npos) {
                 found = v;
                 break;
@@ -340,7 +290,7 @@ int32_t BuildInfoEffect::ShowGDSValueWithTotal(PropertyConstants property, int32
 {
     auto [title, value] = Row(row);
     const std::string name = property == P::TRAINING_SPEED ? ZR::Translate("effect.totaltraning.speed") : Utils::getPropertyName(static_cast<int32_t>(property));
-    const float own = buildVO ? BuildingsEffects(buildVO->type_id, property) : 0;
+    const float own = buildVO ? BuildingProxy::GetBuildingsEffects(buildVO->type_id, property) : 0;
     auto properties = Properties();
     const float all = properties ? properties->getEffectTotalValue(property, 0) : 0;
     SetText(title, Title(name, Amount(own), suffix));
@@ -402,11 +352,11 @@ void BuildInfoEffect::ShowTemplate2Row(PropertyConstants property, ResourceConst
 
 int32_t BuildInfoEffect::ShowTroopInfo()
 {
-    const auto troop = buildVO ? UnLockTroops(*buildVO) : nullptr;
+    const auto troop = buildVO ? BuildingProxy::GetUnLockTroops(*buildVO) : nullptr;
     if (!troop)
         return 0;
     SetShown(template1.Get().get(), true);
-    std::map<std::string, std::string> pairs { { "buildname", ZR::Translate("building." + buildVO->type_name + ".name") } };
+    std::map<std::string, std::string> pairs { { "buildname", ZR::Translate("building." + buildVO->type_name() + ".name") } };
     std::string heading;
     if (troop->REQ_BUILDING_LV == buildVO->level + 1) {
         heading = ZR::Translate("dialogs.buildinfo.troopnexttip", pairs) + ":";

@@ -12,7 +12,9 @@ namespace engine {
 class UILabel;
 class UITexture;
 }
+namespace ZRClient {
 struct MapTowerVO;
+}
 
 // The few lines that tell what a building does at its level (or what a fog tower is
 // worth): its effects with the bonus the player's other sources add, city-wide totals,
@@ -35,7 +37,7 @@ public:
     std::array<engine::Weak<engine::UILabel>, ROWS> template0Titles;
     std::array<engine::Weak<engine::UILabel>, ROWS> template0Values;
     ZRClient::BuildingPtr buildVO;
-    std::shared_ptr<MapTowerVO> towerVO;
+    std::shared_ptr<ZRClient::MapTowerVO> towerVO;
     engine::Weak<engine::UILabel> lblTitle;
     engine::Weak<engine::UILabel> lblTroopLevel;
     engine::Weak<engine::UILabel> lblTroopName;
@@ -46,7 +48,7 @@ public:
     std::array<engine::Weak<engine::UILabel>, ROWS> template2Effects;
 
     int32_t SetData(const ZRClient::BuildingPtr& building);
-    int32_t SetData(const std::shared_ptr<MapTowerVO>& tower);
+    int32_t SetData(const std::shared_ptr<ZRClient::MapTowerVO>& tower);
     // Fills the panel for whichever record is set; the height it takes.
     int32_t ShowInfo();
     void HideEffectTemplate();

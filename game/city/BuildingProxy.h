@@ -1,7 +1,9 @@
 #pragma once
 #include "content/tables/TroopTables.h"
+#include "content/tables/PropertyConstants.h"
 #include "core/mvc/Proxy.h"
 #include "game/city/BuildingVO.h"
+#include <cstdint>
 #include <memory>
 #include <string_view>
 
@@ -15,4 +17,7 @@ public:
     // The next troop a further level of the building unlocks: the first unit row of its
     // type that needs a higher level than it has; null when none.
     static std::shared_ptr<UnitsGDS> GetUnLockTroops(const ZRClient::BuildingVO& building);
+    // The sum of one property over the city's buildings of a type: of each building the
+    // first effect whose property it is.
+    static float GetBuildingsEffects(int32_t type_id, PropertyConstants property);
 };

@@ -8,7 +8,8 @@
 #include "engine/ui/UITexture.h"
 #include "game/city/BuildInfoEffect.h"
 #include "game/city/BuildInfoEffectTemplate.h"
-#include "game/march/MapTowerVO.h"
+#include "game/city/BuildingProxy.h"
+#include "game/map/MapTowerVO.h"
 #include "tests/game/city/CityPanelFixture.h"
 #include <string>
 #include <vector>
@@ -210,8 +211,7 @@ TEST_F(BuildInfoEffectTest, ATroopBuildingShowsTheNextTroopItUnlocks)
         panel->lblTroopLevel.Get()->SetText("");
         auto barracks = std::make_shared<ZRClient::BuildingVO>();
         barracks->type_id = 5;
-        barracks->type_name = "barracks";
-        barracks->level = c.level;
+                barracks->level = c.level;
         EXPECT_EQ(panel->SetData(barracks), c.height);
         EXPECT_EQ(Shown(panel->template1), c.height > 0);
         EXPECT_EQ(Text(panel->lblTitle), c.heading);
@@ -222,8 +222,7 @@ TEST_F(BuildInfoEffectTest, ATroopBuildingShowsTheNextTroopItUnlocks)
     panel->SetData([] {
         auto b = std::make_shared<ZRClient::BuildingVO>();
         b->type_id = 5;
-        b->type_name = "barracks";
-        b->level = 4;
+                b->level = 4;
         return b;
     }());
     EXPECT_EQ(panel->troopico.Get()->MainTexture(), texture);
@@ -233,13 +232,26 @@ TEST_F(BuildInfoEffectTest, AFogTowerShowsItsRangeHitPointsAndLifeTime)
 {
     Levels(LevelRow(16, 1, { { { 201201, 1000 } } }));
     panel->SetData(Seed(7, 16, 1));
-    auto tower = std::make_shared<MapTowerVO>();
+    auto tower = std::make_shared<ZRClient::MapTowerVO>();
     tower->towerRange = 3;
     tower->hp = 12000;
     tower->lifeTime = 90061;
     EXPECT_EQ(panel->SetData(tower), BuildInfoEffect::TOWER_HEIGHT);
     EXPECT_EQ(panel->buildVO, nullptr);
     EXPECT_EQ(Rows(), (std::vector<std::string> { "common.viewpointlevel: 3 | ", "common.hp: 12000 | ", "common.towerlifetime: 1d 01:01:01 | " }));
+}
+
+
+TEST_F(BuildInfoEffectTest, BuildingsEffectsSumTheFirstEntryOfThePropertyOverTheTypesBuildings)
+{
+    Levels(LevelRow(16, 1, { { { 2012011, 100 }, { 201201, 7 } } }) + LevelRow(16, 2, { { { 201202, 50 }, { 201201, 300 } } })
+        + LevelRow(18, 1, { { { 201201, 1000 } } }));
+    Seed(1, 16, 1);
+    Seed(2, 16, 2);
+    Seed(3, 18, 1);
+    EXPECT_FLOAT_EQ(BuildingProxy::GetBuildingsEffects(16, PropertyConstants::FOOD_INCOME), 400) << "an encoded key counts, the first entry only";
+    EXPECT_FLOAT_EQ(BuildingProxy::GetBuildingsEffects(20, PropertyConstants::FOOD_INCOME), 0) << "no building of the type";
+    EXPECT_FLOAT_EQ(BuildingProxy::GetBuildingsEffects(16, PropertyConstants::ORE_INCOME), 0) << "no such effect";
 }
 
 }
