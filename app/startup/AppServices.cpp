@@ -10,6 +10,7 @@
 #include "core/services/IZRScreen.h"
 #include "core/services/Service.h"
 #include "engine/Resources.h"
+#include "game/city/BuildInfoTemplates.h"
 #include "game/events/EventServices.h"
 #include "game/items/ItemDialogTemplates.h"
 #include "game/items/ItemServices.h"
@@ -45,6 +46,7 @@ void RegisterPrefabLib()
     PlayerInfoTemplates::AddTo(*lib);
     ItemDialogTemplates::AddTo(*lib);
     SettingsTemplates::AddTo(*lib);
+    BuildInfoTemplates::AddTo(*lib);
     engine::Resources::Register<PrefabLib>(path, lib);
 }
 }
@@ -68,6 +70,7 @@ void InstallAppServices()
     PlayerInfoTemplates::Register();
     ItemDialogTemplates::Register();
     SettingsTemplates::Register();
+    BuildInfoTemplates::Register();
     FontTemplate::Register();
     RegisterPrefabLib();
 }
