@@ -1,8 +1,13 @@
 #pragma once
 #include "core/mvc/Proxy.h"
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <string_view>
+
+namespace ZRClient {
+class Worker;
+}
 
 // The alliance help list; so far only its place in the facade, where start-up registers
 // it, and the request that refreshes it.
@@ -14,4 +19,8 @@ public:
 
     // Asks for the help list of the player's alliance (16064); callback after the reply.
     void GetAllianceHelpList(std::function<void()> callback = {});
+    // Help was already asked for the job, or the player has no alliance to ask.
+    bool HaveSendHelp(const ZRClient::Worker& worker) const;
+    // Asks the player's alliance for help with the job (16063); the reply seeds the job.
+    void SendAllianceHelp(int64_t workerId, std::function<void()> callback = {}, std::function<void()> error = {});
 };
