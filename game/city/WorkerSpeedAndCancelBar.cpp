@@ -52,7 +52,7 @@ std::string BuildingText(const ZRClient::Worker& job)
     auto building = city->City.FindBuildingById(job.buildingWorker->b_id);
     if (!building)
         return {};
-    return ZR::Translate("building." + building->type_name + ".name") + " " + ZR::Translate("common.lv") + std::to_string(job.buildingWorker->to_level);
+    return ZR::Translate("building." + building->type_name() + ".name") + " " + ZR::Translate("common.lv") + std::to_string(job.buildingWorker->to_level);
 }
 
 std::string TrainingText(const ZRClient::Worker& job)

@@ -6,6 +6,8 @@
 #include "core/services/II18n.h"
 #include "core/services/Service.h"
 #include "core/time/Settings.h"
+#include "engine/ui/EventDelegate.h"
+#include "engine/ui/UIButton.h"
 #include "engine/ui/UILabel.h"
 #include "engine/ui/UIProgressBar.h"
 #include "game/alliance/AllianceHelpProxy.h"
@@ -278,6 +280,33 @@ TEST_F(WorkerBarTest, AJobWithoutAReferenceDurationShowsAnEmptyBar)
         bar->UpdateWorker(job, {}, false);
         EXPECT_FLOAT_EQ(bar->progressBar.Get()->Value(), c.value);
     }
+}
+
+TEST_F(WorkerBarTest, ACopyOfTheBarRefreshesItsOwnPartsAndItsButtonsRunItsHandlers)
+{
+    auto copyObject = engine::SceneObject::Instantiate(*holder->GetChild(0), holder);
+    auto copy = copyObject->GetComponent<WorkerSpeedAndCancelBar>();
+    ASSERT_TRUE(copy);
+    EXPECT_EQ(copy->lblTime.Get()->Object(), copyObject->Find("lblTime").get());
+    EXPECT_EQ(copy->lblSpeedup.Get()->Object(), copyObject->Find("btnSpeedup/lblSpeedup").get());
+    EXPECT_EQ(copy->progressBar.Get()->Object(), copyObject->Find("progressBar").get());
+
+    auto job = Job(WorkerType::BARRACKS, 30);
+    job->Parse({ { "t_type", 10001 }, { "t_count", 2 } });
+    copy->UpdateWorker(job, {}, false);
+    EXPECT_EQ(copy->lblTime.Get()->Text(), "00:00:30");
+    EXPECT_EQ(copy->lblDesc.Get()->Text(), "troops.10001.name x2");
+    EXPECT_EQ(bar->lblTime.Get()->Text(), "");
+
+    const auto& cancel = copy->btnCancel.Get()->OnClick;
+    ASSERT_EQ(cancel.size(), 1u);
+    EXPECT_EQ(cancel.front().Target(), copy);
+    EXPECT_EQ(cancel.front().MethodName(), "OnCancel");
+    // The copy's speed-up button opens the job's speed-ups.
+    engine::EventDelegate::Execute(copy->btnSpeedup.Get()->OnClick);
+    app.Step();
+    EXPECT_TRUE(quick->IsShowUI());
+    EXPECT_TRUE(std::dynamic_pointer_cast<SpeedupItemWindow>(quick->subContent));
 }
 
 TEST_F(WorkerBarTest, AJoinedMarchIsNamedByItsRallysJob)
