@@ -9,8 +9,8 @@ namespace ZRClient {
 class Worker;
 }
 
-// The alliance help list; so far only its place in the facade, where start-up registers
-// it, and the request that refreshes it.
+// The alliance help list; so far its place in the facade, where start-up registers it,
+// the request that refreshes it, and the help of one job of the player.
 class AllianceHelpProxy final : public ZR::MVC::Proxy {
 public:
     static constexpr std::string_view NAME = "AllianceHelpProxy";
