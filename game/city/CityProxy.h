@@ -137,6 +137,8 @@ public:
     void CheckDefense();
     // Replaces the city's states; then "cityStateUpdate". Nothing for none.
     void SeedCityStates(const ZRServer::ApiCityState* states);
+    // Asks the alliance for help with the job (CityProxyJobs.cpp).
+    void PressHelpJob(const ZRClient::WorkerPtr& w);
 
 private:
     ZRClient::WorkerPtr FirstWorker(WorkerType type) const;
