@@ -15,6 +15,7 @@
 #include "game/city/BuildInfoDetailsItem.h"
 #include "game/city/BuildInfoEffect.h"
 #include "game/city/BuildInfoEffectTemplate.h"
+#include "game/city/WorkerBarTemplate.h"
 #include "game/city/WorkerSpeedAndCancelBar.h"
 #include "game/social/ReportLayout.h"
 #include "ui/frame/ContentID.h"
@@ -46,12 +47,9 @@ std::shared_ptr<engine::UIProgressBar> Bar(const Obj& parent, const std::string&
 // The job bar the page copies for a running job: it waits hidden in the page.
 std::shared_ptr<WorkerSpeedAndCancelBar> BuildWorkerBar(const Obj& parent)
 {
-    auto o = Child(parent, "workerBarTemplate");
-    auto bar = std::make_shared<WorkerSpeedAndCancelBar>();
-    bar->progress = Bar(o, "progress", {}, 400);
-    bar->lblTime = Label(o, "lblTime", { 200, 0, 0 });
-    o->Attach(bar);
-    o->SetActive(false);
+    auto bar = WorkerBarTemplate::Build(parent);
+    bar->ObjectPtr()->SetName("workerBarTemplate");
+    bar->ObjectPtr()->SetActive(false);
     return bar;
 }
 
