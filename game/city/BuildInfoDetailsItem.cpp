@@ -5,6 +5,7 @@
 #include "engine/input/Collider.h"
 #include "engine/ui/UILabel.h"
 #include "engine/ui/UISprite.h"
+#include <algorithm>
 #include <string>
 
 namespace {
@@ -136,7 +137,7 @@ void BuildInfoDetailsItem::PlaceSpecial(const std::vector<std::shared_ptr<engine
         wrapped.SetRtlConvert(false);
         wrapped.SetText(ZRRTL::MultilineConvert(std::static_pointer_cast<engine::UILabel>(wrapped.shared_from_this()), text, resLableWidth, nullptr, 0, false));
     } else {
-        wrapped.SetWidth(static_cast<int>(width - X(wrapped)));
+        wrapped.SetWidth(std::max(static_cast<int>(width - X(wrapped)), 1));
     }
     if (auto sprite = bg.Get()) {
         sprite->SetHeight(wrapped.Height() + TEXT_PADDING);
@@ -166,7 +167,8 @@ int32_t BuildInfoDetailsItem::GetHeight(const ZRView::BuildingInfoDetailsPtr& vo
     }
     cell->SetOverflow(engine::UILabel::Overflow::ResizeHeight);
     cell->SetMaxLineCount(0);
-    cell->SetWidth(wrapWidth);
+    // Header cells wider than the row leave the last column no room: one unit, a word a line.
+    cell->SetWidth(std::max(wrapWidth, 1));
     cell->SetText(vo->cols.back());
     return cell->Height() + TEXT_PADDING;
 }
