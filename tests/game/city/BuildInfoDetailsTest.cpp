@@ -1,6 +1,7 @@
 // The level table: its header and cells for a building type, the present level's row, the
 // watchtower's description column with rows that grow with their text, and the table of a
 // research's levels.
+#include "content/LanguageManager.h"
 #include "engine/input/Collider.h"
 #include "engine/ui/UILabel.h"
 #include "engine/ui/UISprite.h"
@@ -76,8 +77,9 @@ TEST_F(BuildInfoDetailsTest, ABuildingsTableListsEveryLevelWithoutTheHelpTimeAnd
         const auto label = row->list.front().Get();
         EXPECT_EQ(label->GetColor(), c.colour);
         EXPECT_EQ(label->EffectStyle(), c.effect);
-        if (c.effect == engine::UILabel::Effect::Outline)
+        if (c.effect == engine::UILabel::Effect::Outline) {
             EXPECT_EQ(label->EffectColor(), Item::CURRENT_OUTLINE);
+        }
         EXPECT_FLOAT_EQ(table->GetHeight(*table->listView.Get(), c.index), Item::ROW_HEIGHT);
     }
     // Three cells over 920 units after the margin.
@@ -127,6 +129,28 @@ TEST_F(BuildInfoDetailsTest, TheWatchtowersTableAddsTheLevelDescriptionsAndItsRo
     EXPECT_FLOAT_EQ(longRow, static_cast<float>(row->bg.Get()->Height())) << "measured as it is laid out";
     EXPECT_FLOAT_EQ(row->collider.Get()->Size().y, static_cast<float>(row->bg.Get()->Height()));
     EXPECT_FLOAT_EQ(row->collider.Get()->Center().y, -static_cast<float>(row->bg.Get()->Height()) / 2);
+}
+
+TEST_F(BuildInfoDetailsTest, RightToLeftTheWatchtowersCellsAreCentredOnTheirColumnsAndTheLastKeepsTheTemplateWidth)
+{
+    Levels(LevelRow(WATCHTOWER, 1, { { { 900001, 1 } } }));
+    LanguageManager::SetCurrentLanguage(LanguageConstants::ar);
+    auto table = OpenTable(Place(4, WATCHTOWER, 1, 0));
+    ASSERT_TRUE(table);
+    const auto& header = *table->header.Get();
+    ASSERT_EQ(header.list.size(), 4u);
+    const auto x = [](const engine::Weak<engine::UILabel>& l) { return l.Get()->Object()->LocalPosition().x; };
+    const auto half = [](const engine::Weak<engine::UILabel>& l) { return static_cast<float>(l.Get()->Width()) / 2; };
+    EXPECT_FLOAT_EQ(x(header.list[0]), header.offset + half(header.list[0]));
+    for (size_t i = 1; i < header.list.size(); ++i)
+        EXPECT_FLOAT_EQ(x(header.list[i]), x(header.list[i - 1]) + half(header.list[i - 1]) + header.offset + half(header.list[i])) << i;
+    auto row = Row(*table, 0);
+    ASSERT_TRUE(row);
+    EXPECT_FLOAT_EQ(x(row->list[1]), x(header.list[1]) - half(header.list[1]) + half(row->list[1]));
+    EXPECT_EQ(row->list[3].Get()->Width(), row->resLableWidth);
+    EXPECT_FLOAT_EQ(x(row->list[3]), x(header.list[3]) - half(header.list[3]) + static_cast<float>(row->resLableWidth) / 2);
+    EXPECT_FALSE(row->list[3].Get()->RtlConvert()) << "shaped by the game, not by the label";
+    LanguageManager::SetCurrentLanguage(LanguageConstants::en);
 }
 
 TEST_F(BuildInfoDetailsTest, AResearchTableRoundsAbsoluteValuesHalfToEvenAndShowsPercentValuesPlain)

@@ -3,6 +3,7 @@
 // models and journal, the information and level table pages, the quick window with the
 // quick shop, the city's buildings and jobs of each test.
 #include "content/I18n.h"
+#include "content/LanguageManager.h"
 #include "content/resources/PrefabLib.h"
 #include "content/resources/PrefabManager.h"
 #include "core/time/Settings.h"
@@ -104,6 +105,7 @@ public:
                 engine::SceneObject::DestroyImmediate(o);
         m_objects.clear();
         ZR::I18N::I18n::ResetForTests();
+        LanguageManager::SetCurrentLanguage(LanguageConstants::en);
         Settings::serverTime = 0;
         CatalogueTest::TearDown();
         engine::Resources::Clear();
