@@ -11,6 +11,7 @@
 #include "core/services/Service.h"
 #include "engine/Resources.h"
 #include "game/events/EventServices.h"
+#include "game/city/CityTemplates.h"
 #include "game/items/ItemDialogTemplates.h"
 #include "game/items/ItemServices.h"
 #include "game/player/GameSupportManager.h"
@@ -44,6 +45,7 @@ void RegisterPrefabLib()
     PlayerTemplates::AddTo(*lib);
     PlayerInfoTemplates::AddTo(*lib);
     ItemDialogTemplates::AddTo(*lib);
+    CityTemplates::AddTo(*lib);
     SettingsTemplates::AddTo(*lib);
     engine::Resources::Register<PrefabLib>(path, lib);
 }
@@ -67,6 +69,7 @@ void InstallAppServices()
     PlayerTemplates::Register();
     PlayerInfoTemplates::Register();
     ItemDialogTemplates::Register();
+    CityTemplates::Register();
     SettingsTemplates::Register();
     FontTemplate::Register();
     RegisterPrefabLib();

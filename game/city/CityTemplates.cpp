@@ -1,0 +1,156 @@
+#include "game/city/CityTemplates.h"
+#include "content/resources/PrefabLib.h"
+#include "core/mvc/__RegisterMediator.h"
+#include "engine/Resources.h"
+#include "engine/SceneObject.h"
+#include "engine/input/Collider.h"
+#include "engine/ui/UIPanel.h"
+#include "engine/ui/UIScrollView.h"
+#include "engine/ui/UISprite.h"
+#include "engine/ui/UIToggle.h"
+#include "engine/ui/UIWidget.h"
+#include "game/city/CityRssInfoItem.h"
+#include "game/city/CityRssInfoList.h"
+#include "game/city/CityRssNavigation.h"
+#include "game/social/ReportLayout.h"
+#include "ui/frame/FrameTemplates.h"
+#include "ui/frame/TemplateParts.h"
+#include "ui/list/ZRListView.h"
+#include "ui/list/ZRListViewShadow.h"
+#include "ui/pages/SwapPage.h"
+#include "ui/pages/TabButton.h"
+#include "ui/pages/TabNavigation.h"
+#include "ui/pages/TabPanel.h"
+#include <string>
+
+using engine::SceneObject;
+using Obj = std::shared_ptr<SceneObject>;
+
+namespace {
+using TemplateParts::Child;
+using TemplateParts::Label;
+using TemplateParts::Picture;
+
+constexpr int ROW_WIDTH = 860;
+constexpr int ROW_HEIGHT = 100;
+
+void Finish(const Obj& root, const std::shared_ptr<engine::Component>& view, int height)
+{
+    root->AddComponent<ReportLayout>()->height = height;
+    root->Attach(view);
+    root->AddComponent<__RegisterMediator>();
+}
+
+std::shared_ptr<engine::UISprite> Sprite(const Obj& parent, const std::string& name, engine::Vector3 at = {}, int width = 40, int height = 40)
+{
+    auto sprite = Child(parent, name, at)->AddComponent<engine::UISprite>();
+    sprite->SetDimensions(width, height);
+    return sprite;
+}
+
+std::shared_ptr<TabButton> TabTemplate(const Obj& parent)
+{
+    auto o = Child(parent, "tab");
+    auto tab = o->AddComponent<TabButton>();
+    auto bg = Sprite(o, "bg", {}, 200, 70);
+    auto active = Sprite(o, "active", {}, 200, 70);
+    auto toggle = o->AddComponent<engine::UIToggle>();
+    toggle->ActiveSprite = std::static_pointer_cast<engine::UIWidget>(active);
+    o->AddComponent<engine::BoxCollider>();
+    tab->checkSprite = bg;
+    tab->lblTitle = Label(o, "title");
+    tab->toggle = toggle;
+    return tab;
+}
+
+void BuildNavigation(const Obj& root)
+{
+    auto view = std::make_shared<CityRssNavigation>();
+    auto panelObject = Child(root, "tabPage");
+    auto panel = panelObject->AddComponent<TabPanel>();
+    auto barObject = Child(panelObject, "bar", { 0, 240, 0 });
+    auto bar = barObject->AddComponent<TabNavigation>();
+    bar->tabTemplate = TabTemplate(barObject);
+    panel->tab = bar;
+    panel->page = Child(panelObject, "swap")->AddComponent<SwapPage>();
+    view->tabPage = panel;
+    Finish(root, view, 556);
+}
+
+// A summary line: its caption and, for all but the title, its value.
+void Line(const Obj& block, const std::string& name, float y, engine::Weak<engine::UILabel>& caption, engine::Weak<engine::UILabel>* value)
+{
+    auto line = Child(block, name, { 0, y, 0 });
+    caption = Label(line, name + "Text", { -380, 0, 0 });
+    if (value)
+        *value = Label(line, name + "Value", { 300, 0, 0 });
+}
+
+std::shared_ptr<CityRssInfoItem> Row(const Obj& parent)
+{
+    auto o = Child(parent, "itemTemplate");
+    o->AddComponent<engine::BoxCollider>()->SetSize({ ROW_WIDTH, ROW_HEIGHT, 0 });
+    auto row = std::make_shared<CityRssInfoItem>();
+    row->_ico = Picture(o, "ico", { 60, -50, 0 }, 80);
+    row->level = Label(o, "level", { 160, -50, 0 });
+    row->output = Label(o, "output", { 600, -50, 0 });
+    o->Attach(row);
+    o->SetActive(false);
+    return row;
+}
+
+void BuildInfoList(const Obj& root)
+{
+    auto view = std::make_shared<CityRssInfoList>();
+    auto scrollObject = Child(root, "scrollView", { 0, 180, 0 });
+    scrollObject->AddComponent<engine::UIPanel>();
+    auto scroll = scrollObject->AddComponent<engine::UIScrollView>();
+    view->scrollView = scroll;
+    view->shadow = scrollObject->AddComponent<ZRListViewShadow>();
+    auto block = Child(scrollObject, "content");
+    block->AddComponent<engine::BoxCollider>()->SetSize({ ROW_WIDTH, 400, 0 });
+    view->content = block;
+    Line(block, "title", 0, view->titleText, nullptr);
+    Line(block, "income", -40, view->incomeText, &view->incomeValue);
+    Child(block->Find("income"), "black3", { -420, 0, 0 });
+    Line(block, "youOwn", -70, view->youOwnText, &view->youOwnValue);
+    Line(block, "upkeep", -100, view->upkeepText, &view->upkeepValue);
+    Line(block, "baseIncome", -130, view->baseIncomeText, &view->baseIncomeValue);
+    Line(block, "vipBonus", -160, view->vipBonusText, &view->vipBonusValue);
+    Line(block, "scienceBonus", -191, view->scienceBonusText, &view->scienceBonusValue);
+    Line(block, "skillBonus", -222, view->skillBonusText, &view->skillBonusValue);
+    Line(block, "buildingBonus", -253, view->buildingBonusText, &view->buildingBonusValue);
+    Line(block, "equipmentBonus", -284, view->equipmentBonusText, &view->equipmentBonusValue);
+    Line(block, "titleBonus", -315, view->titleBonusText, &view->titleBonusValue);
+    Line(block, "allianceResearchBonus", -346, view->allianceResearchBonusText, &view->allianceResearchBonusValue);
+    Line(block, "runeBonus", -377, view->runeBonusText, &view->runeBonusValue);
+    Line(block, "dragonskillBonus", -408, view->dragonskillBonusText, &view->dragonskillBonusValue);
+    Line(block, "totalBonus", 6.3f, view->totalBonusText, &view->totalBonusValue);
+
+    auto list = Child(root, "listView", { -430, -100, 0 })->AddComponent<ZRListView>();
+    list->movement = ZRListView::Movement::Vertical;
+    list->cellWidth = ROW_WIDTH;
+    list->cellHeight = ROW_HEIGHT;
+    view->listView = list;
+    view->listItem = std::static_pointer_cast<ViewListItem>(Row(root));
+    auto empty = Child(root, "empty", { 0, -200, 0 });
+    view->emptyWarning = empty;
+    view->lblEmptyWarning = Label(empty, "text");
+    Finish(root, view, 556);
+}
+
+std::string PathOf(std::string_view id) { return FrameTemplates::ContentPath(id); }
+
+}
+
+void CityTemplates::Register()
+{
+    engine::Resources::RegisterTemplate(PathOf(CityRssNavigation::CONTENT_ID), BuildNavigation);
+    engine::Resources::RegisterTemplate(PathOf(CityRssNavigation::LIST_CONTENT_ID), BuildInfoList);
+}
+
+void CityTemplates::AddTo(PrefabLib& lib)
+{
+    for (auto id : { CityRssNavigation::CONTENT_ID, CityRssNavigation::LIST_CONTENT_ID })
+        lib.windows.push_back({ std::string(id), PathOf(id) });
+}
