@@ -12,6 +12,10 @@
 #include "game/city/CityRssInfoItem.h"
 #include "game/city/CityRssInfoList.h"
 #include "game/city/CityRssNavigation.h"
+#include "game/city/CityWhiteMarket.h"
+#include "game/city/CityWhiteMarketItem.h"
+#include "engine/tween/TweenRotation.h"
+#include "engine/ui/UIGrid.h"
 #include "game/social/ReportLayout.h"
 #include "ui/frame/FrameTemplates.h"
 #include "ui/frame/TemplateParts.h"
@@ -139,6 +143,67 @@ void BuildInfoList(const Obj& root)
     Finish(root, view, 556);
 }
 
+// A good's cell: its icon, badges, the two price groups under the cell's button, and the
+// sold-out cover. It waits hidden in the page.
+std::shared_ptr<CityWhiteMarketItem> Cell(const Obj& parent)
+{
+    auto o = Child(parent, "itemTemplate");
+    auto cell = std::make_shared<CityWhiteMarketItem>();
+    auto group = Child(o, "itemGroup");
+    cell->itemGroup = group;
+    cell->bg = Child(group, "bg");
+    cell->icoQuality = Picture(group, "icoQuality", { 0, 40, 0 }, 110);
+    cell->icoItem = Picture(group, "icoItem", { 0, 40, 0 }, 100);
+    auto promo = Child(group, "promo", { 0, 110, 0 });
+    cell->promo = promo;
+    cell->icoPromo = Sprite(promo, "icoPromo");
+    cell->lblPromo = Label(promo, "lblPromo");
+    auto number = Child(group, "number", { 40, 0, 0 });
+    cell->number = number;
+    cell->spNumberBG = Sprite(number, "spNumberBG");
+    cell->lblNumber = Label(number, "lblNumber");
+    auto button = TemplateParts::Button(group, "btnExchange", { 0, -60, 0 }, cell, "OnClickExchange");
+    auto gold = Child(button->ObjectPtr(), "btnGoldGroup");
+    cell->btnGoldGroup = gold;
+    cell->icoGold = Sprite(gold, "icoGold");
+    cell->lblPrice = Label(gold, "lblPrice");
+    cell->lblResPrice = Label(gold, "lblResPrice");
+    auto exchange = Child(button->ObjectPtr(), "btnExchangeGroup");
+    cell->btnExchangeGroup = exchange;
+    cell->icoRes = Sprite(exchange, "icoRes");
+    cell->lblResCount = Label(exchange, "lblResCount");
+    auto sold = Child(group, "goSold");
+    cell->goSold = sold;
+    cell->lblSold = Label(sold, "lblSold");
+    auto spin = o->AddComponent<engine::TweenRotation>();
+    spin->To = { 0, 360, 0 };
+    spin->Duration = 0.5f;
+    spin->SetEnabled(false);
+    o->SetActive(false);
+    o->Attach(cell);
+    return cell;
+}
+
+void BuildWhiteMarket(const Obj& root)
+{
+    auto view = std::make_shared<CityWhiteMarket>();
+    view->lblBusinessTime = Label(root, "lblBusinessTime", { -300, 230, 0 });
+    auto refresh = TemplateParts::Button(root, "btnRefresh", { 300, 230, 0 }, view, "OnClickRefreshButton");
+    view->lblRefresh = Label(refresh->ObjectPtr(), "lblRefresh");
+    view->lblRefreshGold = Label(refresh->ObjectPtr(), "lblRefreshGold", { 0, -20, 0 });
+    auto grid = Child(root, "grid", { -420, 120, 0 })->AddComponent<engine::UIGrid>();
+    grid->MaxPerLine = 4;
+    grid->CellWidth = 210;
+    grid->CellHeight = 230;
+    view->grid = grid;
+    view->itemTemplate = Cell(root);
+    auto empty = Child(root, "empty");
+    Label(empty, "text");
+    view->empty = empty;
+    view->indicator = Child(root, "indicator");
+    Finish(root, view, 556);
+}
+
 std::string PathOf(std::string_view id) { return FrameTemplates::ContentPath(id); }
 
 }
@@ -147,10 +212,11 @@ void CityTemplates::Register()
 {
     engine::Resources::RegisterTemplate(PathOf(CityRssNavigation::CONTENT_ID), BuildNavigation);
     engine::Resources::RegisterTemplate(PathOf(CityRssNavigation::LIST_CONTENT_ID), BuildInfoList);
+    engine::Resources::RegisterTemplate(PathOf(CityWhiteMarket::CONTENT_ID), BuildWhiteMarket);
 }
 
 void CityTemplates::AddTo(PrefabLib& lib)
 {
-    for (auto id : { CityRssNavigation::CONTENT_ID, CityRssNavigation::LIST_CONTENT_ID })
+    for (auto id : { CityRssNavigation::CONTENT_ID, CityRssNavigation::LIST_CONTENT_ID, CityWhiteMarket::CONTENT_ID })
         lib.windows.push_back({ std::string(id), PathOf(id) });
 }

@@ -2,7 +2,8 @@
 
 struct PrefabLib;
 
-// The built-in templates of the city's dialogs: the income breakdown with its list page.
+// The built-in templates of the city's dialogs: the income breakdown with its list page,
+// and the peddler page.
 struct CityTemplates final {
     static void Register();
     static void AddTo(PrefabLib& lib);
