@@ -1,4 +1,5 @@
 #include "game/city/CollectionFlag.h"
+#include "engine/ReferenceMap.h"
 #include "engine/ui/UISprite.h"
 #include "game/player/PlayerProxy.h"
 #include <any>
@@ -32,4 +33,10 @@ void CollectionFlag::SetPrecent(float percent)
 {
     if (auto sprite = circle.Get())
         sprite->SetFillAmount(percent);
+}
+
+void CollectionFlag::RemapReferences(const engine::ReferenceMap& map)
+{
+    map.Remap(circle);
+    map.Remap(currentSlot);
 }

@@ -32,6 +32,7 @@ public:
     virtual void SetPrecent(float percent);
 
     std::string_view TypeName() const override { return "CollectionFlag"; }
+    void RemapReferences(const engine::ReferenceMap& map) override;
     const engine::MethodTable& Methods() const override;
     bool WantsUpdate() const override { return false; }
 };
