@@ -291,7 +291,11 @@ void TouchCamera::InertiaStep()
     auto object = ObjectPtr();
     if (!zoom) {
         tweenZoomDamp = true;
-        engine::Tweens::Kill(std::string(ZOOM_TWEEN_ID));
+        // Only the spring on this camera: the city's own zoom tweens run on the city.
+        if (object)
+            for (const auto& tween : engine::TweenManager::Instance().TweensOf(object.get()))
+                if (tween && tween->Id() == ZOOM_TWEEN_ID)
+                    tween->Kill();
         return;
     }
     zoom = false;
