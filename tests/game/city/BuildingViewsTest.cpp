@@ -22,6 +22,13 @@
 #include "game/city/CastleFireFlag.h"
 #include "game/city/CityProxy.h"
 #include "game/city/CollectionFlag.h"
+#include "game/city/DepotBuilding.h"
+#include "game/city/MerchantBuilding.h"
+#include "game/city/TrainingBuilding.h"
+#include "engine/ui/UITexture.h"
+#include "ui/frame/FrameNotifications.h"
+#include "ui/frame/ZRFrameManager.h"
+#include "tests/game/GameFakes.h"
 #include "game/city/FarmAnim.h"
 #include "game/city/FreeCollection.h"
 #include "game/city/UnlockFlag.h"
@@ -298,6 +305,95 @@ TEST_F(BuildingViewsTest, FieldWorkersWorkThenIdleForWholeRandomSeconds)
     o->SetActive(false);
     EXPECT_FALSE(anim->IsInvoking("UpdateState"));
     EXPECT_FALSE(animator->Enabled());
+}
+
+TEST_F(BuildingViewsTest, TheDepotShowsItsProtectionWhileTheCityHasIt)
+{
+    auto o = engine::SceneObject::Create("depot", root);
+    o->SetActive(false);
+    auto effect = engine::SceneObject::Create("safety", o);
+    auto texture = effect->AddComponent<engine::UITexture>();
+    auto depot = o->AddComponent<DepotBuilding>();
+    depot->safetyEffect = effect;
+    o->SetActive(true);
+    EXPECT_FALSE(effect->ActiveSelf());
+    auto city = CityProxy::Instance();
+    city->City.states = { 24, 25 };
+    depot->UpdateCityState();
+    EXPECT_TRUE(effect->ActiveSelf());
+    city->City.states = { 24 };
+    depot->UpdateCityState();
+    EXPECT_FALSE(effect->ActiveSelf());
+    depot->UpdateColor({ 0.5f, 0.5f, 0.5f, 1 });
+    EXPECT_EQ(texture->GetColor(), (engine::Color { 0.5f, 0.5f, 0.5f, 1 }));
+}
+
+TEST_F(BuildingViewsTest, TheTrainingAnimationTakesTheTintAndShowsWhileTraining)
+{
+    auto o = engine::SceneObject::Create("barracks", root);
+    o->SetActive(false);
+    auto animation = engine::SceneObject::Create("train", o);
+    auto mesh = engine::SceneObject::Create("mesh", animation)->AddComponent<engine::MeshRenderer>();
+    mesh->SetSharedMaterial(engine::Material::Create("Unlit/Transparent Colored"));
+    auto sprite = engine::SceneObject::Create("sprite", animation)->AddComponent<engine::UISprite>();
+    auto view = o->AddComponent<TrainingBuilding>();
+    view->trainAnimator = animation;
+    o->SetActive(true);
+    EXPECT_FALSE(animation->ActiveSelf());
+    view->showTrainAnimator();
+    EXPECT_TRUE(animation->ActiveSelf());
+    const engine::Color tint { 0.4f, 0.5f, 0.6f, 1 };
+    view->UpdateColor(tint);
+    EXPECT_EQ(mesh->Material()->GetColor(), tint);
+    EXPECT_EQ(sprite->GetColor(), tint);
+    view->hideTrainAnimator();
+    EXPECT_FALSE(animation->ActiveSelf());
+}
+
+TEST_F(BuildingViewsTest, TheMerchantsCountdownGoesBlankUnderASecondAndAClosedStallHidesItsName)
+{
+    auto o = engine::SceneObject::Create("merchant", root);
+    o->SetActive(false);
+    engine::SceneObject::Create("Slot", o)->AddComponent<engine::MeshRenderer>()->SetSharedMaterial(engine::Material::Create("Unlit/Transparent Colored"));
+    auto group = engine::SceneObject::Create("nameGroup", o);
+    auto view = o->AddComponent<MerchantBuilding>();
+    view->monsterName = engine::SceneObject::Create("name", group)->AddComponent<engine::UILabel>();
+    auto countdown = engine::SceneObject::Create("countdown", o);
+    countdown->SetLocalPosition({ 0, 0, 5 });
+    view->monsterCountDown = countdown->AddComponent<engine::UILabel>();
+    view->merchantStatus = engine::SceneObject::Create("status", o)->AddComponent<engine::UISprite>();
+    view->flag = engine::SceneObject::Create("flag", o)->AddComponent<engine::UISprite>();
+    o->SetActive(true);
+    EXPECT_FLOAT_EQ(countdown->LocalPosition().z, 2);
+    EXPECT_FALSE(view->flag.Get()->Object()->ActiveSelf());
+    auto material = view->renderMaterial();
+    EXPECT_EQ(material->MainTextureOffset(), MerchantBuilding::TEXTURE_OFFSET);
+
+    app.Step(); // the first frame takes no time
+    MapMerchantVO merchant;
+    merchant.status = MapMerchantStatus::OPEN;
+    merchant.endTime = Settings::ServerTime() + 2;
+    view->Show(merchant);
+    EXPECT_EQ(view->merchantStatus.Get()->SpriteName(), "mapopen");
+    EXPECT_TRUE(group->ActiveSelf());
+    EXPECT_EQ(view->monsterCountDown.Get()->Text(), "00:00:02");
+    app.GetClock().SetFrameLength(0.25);
+    app.StepFor(1);
+    EXPECT_EQ(view->monsterCountDown.Get()->Text(), "00:00:01");
+    app.StepFor(1);
+    EXPECT_EQ(view->monsterCountDown.Get()->Text(), "");
+    merchant.status = MapMerchantStatus::CLOSE;
+    view->Show(merchant);
+    EXPECT_EQ(view->merchantStatus.Get()->SpriteName(), "mapclose");
+    EXPECT_FALSE(group->ActiveSelf());
+    view->Hide();
+    EXPECT_FALSE(view->IsInvoking("updatetime"));
+
+    ZR::MVC::Facade::Instance().RegisterProxy(std::make_shared<ZRFrameManager>());
+    auto shown = std::make_shared<gametest::Names>(std::vector<std::string> { std::string(ShowFrameNotication::NAME) });
+    ZR::MVC::Facade::Instance().RegisterMediator(shown);
+    view->OpenDialog();
+    EXPECT_EQ(shown->seen.size(), 1u);
 }
 
 }
