@@ -8,7 +8,9 @@
 #include "engine/Resources.h"
 #include "engine/render/Camera.h"
 #include "engine/tween/Tweens.h"
+#include "game/catalogue/NetProxy.h"
 #include "game/city/BGLayer.h"
+#include "game/city/CityProxy.h"
 #include "game/city/BaseBuilding.h"
 #include "game/city/BuildingElement.h"
 #include "game/city/NightModeUtils.h"
@@ -17,6 +19,9 @@
 #include "game/mainscene/MainGame.h"
 #include "game/map/Map.h"
 #include "game/player/PlayerProxy.h"
+#include "core/utils/Translate.h"
+#include "ui/alert/AlertVO.h"
+#include "ui/alert/ZRAlert.h"
 #include "ui/screen/ZRScreen.h"
 #include <algorithm>
 #include <cmath>
@@ -36,6 +41,7 @@ const engine::MethodTable& City::Methods() const
         Component::Methods(), { { "ClickSlot", &City::ClickSlot },
                                 { "ClickSlotCenter", &City::ClickSlotCenter },
                                 { "OnMenuListCompleteShowMessage", &City::OnMenuListCompleteShowMessage },
+                                { "OnUnLockSlots", &City::OnUnLockSlots },
                                 { "setCityColorByHours", &City::setCityColorByHours },
                                 { "LerpCityColor", &City::LerpCityColor },
                                 { "EnterRoutine", &City::EnterRoutine } });
@@ -377,4 +383,27 @@ void City::OnDragEnd()
     for (const auto& slot : Slots())
         if (auto view = ViewOf(*slot))
             view->HideName();
+}
+
+void City::OnUnLockSlots(int32_t index)
+{
+    engine::Weak<City> self(std::static_pointer_cast<City>(shared_from_this()));
+    ZRAlert::Show(ZR::Translate("confirm.notice.unlock.slots"), ZR::Translate("common.notice"), ZRClient::ALERT_LEVEL::NOTICE,
+        ZRClient::AlertVO::CONFIRM_BIT | ZRClient::AlertVO::CANCEL_BIT, ZR::Translate("common.confirm"),
+        [self, index] {
+            auto net = NetProxy::Instance();
+            if (!net)
+                return;
+            // The reply seeds the city and shows the toast.
+            net->OnUnLockFieldAreaSlot(index, [self] {
+                auto c = self.Get();
+                auto proxy = CityProxy::Instance();
+                if (!c || !proxy)
+                    return;
+                if (c->initAllLockedSlots)
+                    c->initAllLockedSlots();
+                c->ShowBuildings(proxy->City.buildings);
+            });
+        },
+        nullptr, ZR::Translate("common.cancel"), ZRAlert::ALIGN_CENTER);
 }

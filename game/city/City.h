@@ -83,6 +83,11 @@ public:
     void ClickSlot(int32_t slotId) { OnClickSlot.Raise(slotId, false); }
     void ClickSlotCenter(int32_t slotId) { OnClickSlotCenter.Raise(slotId); }
     void OnMenuListCompleteShowMessage() { OnMenuListCompleteShow.Raise(); }
+    // Asks to unlock a field area; on the server's answer the city's slots are shown again.
+    void OnUnLockSlots(int32_t index);
+    // Run after an unlock has been answered, before the slots are shown again: the
+    // building layer's locked-slot set-up.
+    std::function<void()> initAllLockedSlots;
 
     void initCityColor();
     void setCityColorByHours();
