@@ -1,6 +1,7 @@
 #include "game/city/CollectionFlag.h"
 #include "engine/ReferenceMap.h"
 #include "engine/ui/UISprite.h"
+#include "game/city/CityProxy.h"
 #include "game/player/PlayerProxy.h"
 #include <any>
 
@@ -22,7 +23,8 @@ void CollectionFlag::OnCollection()
     if (!object)
         return;
     if (isHelp) {
-        // The alliance help request comes with the job presses of the city model.
+        if (auto city = CityProxy::Instance())
+            city->PressHelpJob(worker);
         return;
     }
     if (buildVO)

@@ -2,7 +2,6 @@
 #include "engine/ReferenceMap.h"
 #include "engine/ui/UITexture.h"
 #include "game/city/CityProxy.h"
-#include <algorithm>
 
 void DepotBuilding::SetUp()
 {
@@ -25,8 +24,7 @@ void DepotBuilding::UpdateCityState()
     if (!effect)
         return;
     auto city = CityProxy::Instance();
-    const bool protectedNow = city && std::find(city->City.states.begin(), city->City.states.end(), DEPOT_PROTECT) != city->City.states.end();
-    effect->SetActive(protectedNow);
+    effect->SetActive(city && city->HaveDepotProtection());
 }
 
 void DepotBuilding::RemapReferences(const engine::ReferenceMap& map)

@@ -5,8 +5,6 @@
 // The depot: its protection effect shows while the city's depot protection runs.
 class DepotBuilding final : public engine::Cloneable<DepotBuilding, BuildingElement> {
 public:
-    static constexpr int32_t DEPOT_PROTECT = 25;
-
     engine::Weak<engine::SceneObject> safetyEffect;
 
     void UpdateColor(engine::Color color) override;
