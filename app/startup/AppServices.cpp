@@ -12,6 +12,7 @@
 #include "engine/Resources.h"
 #include "game/city/BuildInfoTemplates.h"
 #include "game/events/EventServices.h"
+#include "game/city/CityTemplates.h"
 #include "game/items/ItemDialogTemplates.h"
 #include "game/items/ItemServices.h"
 #include "game/player/GameSupportManager.h"
@@ -45,6 +46,7 @@ void RegisterPrefabLib()
     PlayerTemplates::AddTo(*lib);
     PlayerInfoTemplates::AddTo(*lib);
     ItemDialogTemplates::AddTo(*lib);
+    CityTemplates::AddTo(*lib);
     SettingsTemplates::AddTo(*lib);
     BuildInfoTemplates::AddTo(*lib);
     engine::Resources::Register<PrefabLib>(path, lib);
@@ -69,6 +71,7 @@ void InstallAppServices()
     PlayerTemplates::Register();
     PlayerInfoTemplates::Register();
     ItemDialogTemplates::Register();
+    CityTemplates::Register();
     SettingsTemplates::Register();
     BuildInfoTemplates::Register();
     FontTemplate::Register();

@@ -1,4 +1,5 @@
 #include "game/city/BuildCost.h"
+#include "content/LanguageManager.h"
 #include "core/utils/ExtraMethods.h"
 #include "engine/ReferenceMap.h"
 #include "engine/render/Texture.h"
@@ -11,6 +12,8 @@
 #include "game/player/PlayerProxy.h"
 #include "ui/frame/TemplateParts.h"
 #include <array>
+#include <cmath>
+#include <initializer_list>
 #include <string>
 
 namespace {
@@ -25,6 +28,15 @@ engine::Color Hex(std::string_view hex)
     engine::Color c;
     engine::TextMeasurer::ParseColor(hex, c);
     return c;
+}
+
+// Item pictures and resource sprites face the other way in a right-to-left language.
+void MirrorForRtl(const engine::Component* widget)
+{
+    if (!widget || !widget->Object() || !LanguageManager::isGameLangRTL())
+        return;
+    const auto scale = widget->Object()->LocalScale();
+    widget->Object()->SetLocalScale({ -std::abs(scale.x), scale.y, scale.z });
 }
 
 void SetShown(engine::SceneObject* o, bool on)
@@ -107,6 +119,8 @@ int32_t BuildCost::SetData(const CostMap64* cost, const std::vector<int32_t>* it
         FillDictionaries();
     Reset();
 
+    for (const auto& icon : { food_ico.Get(), wood_ico.Get(), stone_ico.Get(), ore_ico.Get() })
+        MirrorForRtl(icon.get());
     const auto player = PlayerProxy::Instance();
     const auto layout = grid.Get();
     engine::SceneObject* gridObject = layout ? layout->Object() : nullptr;
@@ -200,6 +214,7 @@ bool BuildCost::ShowItem(int index, int32_t id, int64_t needed)
         if (name)
             name->SetText(info.name);
     }
+    MirrorForRtl(icon.get());
     if (amount)
         amount->SetText(std::to_string(held) + "/" + std::to_string(needed));
     Mark((index == 0 ? itemright : itemright1).Get().get(), held >= needed, { amount.get(), name.get() });

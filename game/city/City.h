@@ -1,21 +1,112 @@
 #pragma once
 #include "engine/Component.h"
+#include "engine/Math.h"
+#include "engine/SceneObject.h"
+#include "game/city/BuildingVO.h"
+#include "game/city/CityVO.h"
+#include "game/city/HandlerList.h"
 #include "game/city/InCityUI.h"
+#include <array>
+#include <cstdint>
+#include <functional>
 #include <memory>
 #include <string_view>
+#include <vector>
 
+class BaseBuilding;
+class BGLayer;
 class DragonVO;
+class TouchCamera;
 
-// The city's scene object; so far its overlay and the dragon shown in it.
+// The root of the city view: its camera, background, building layer with the numbered
+// slots and overlay. It turns the city's buildings into views in their slots, moves the
+// camera when entering, leaving and to a slot, and tints the city by the local hour.
 class City final : public engine::Cloneable<City> {
 public:
+    static constexpr float ENTER_GLIDE_TIME = 2;
+    static constexpr engine::Vector3 ENTER_FROM { -9.86568f, 30, -0.9390844f };
+    static constexpr engine::Vector3 CAMERA_HOME { -16.13327f, 30, 8.04f };
+    static constexpr float ZOOM_TIME = 0.3f;
+    static constexpr std::string_view ZOOM_TWEEN_ID = "CameraScale";
+    // The radial menu around a slot, in menu units: left, right, top, bottom.
+    static constexpr std::array<float, 4> MENU_BOUND_POINTS { 0, 312, 188.5f, -155.5f };
+    static constexpr int32_t CHANGE_DURATION = 5;
+    static constexpr float RAMP_TIME = 0.1f;
+    static constexpr float HOUR_CHECK_PERIOD = 60;
+    static constexpr int32_t NO_SLOT = -100;
+    static constexpr int32_t FIELD_SLOT_AT = 100, FIELD_CHUNK = 5, BIGSHIP_SLOT = 200, GODDESS_SLOT = 201;
+    // During the tutorial a move takes its ground distance times this, within the limits.
+    static constexpr float TUTORIAL_MOVE_FACTOR = 0.3f * 0.25f;
+    static constexpr float TUTORIAL_MOVE_MIN = 0.3f, TUTORIAL_MOVE_MAX = 2;
+
+    HandlerList<int32_t, bool> OnClickSlot;
+    HandlerList<int32_t> OnClickSlotCenter;
+    HandlerList<> OnAdjustCameraComplete, OnMoveCameraComplete, OnMenuListCompleteShow;
+
+    engine::Weak<TouchCamera> cityCamera;
+    engine::Weak<BGLayer> bg;
+    // The building layer: its children named by number are the slots.
+    engine::Weak<engine::SceneObject> buildings;
     engine::Weak<InCityUI> cityUI;
+    // The record shown; the city model's.
+    const ZRClient::CityVO* city { nullptr };
+    std::function<void()> callBack;
+    bool isFirstLoad { true };
+    int32_t currentHour { -1 };
+    engine::Color currColor { 1, 1, 1, 1 }, resColor { 1, 1, 1, 1 }, desColor { 1, 1, 1, 1 };
+    float deltaTime { RAMP_TIME / CHANGE_DURATION };
+    float tweenTime { 0 };
 
     // The dragon in its lair, and its gift; none hides them.
     void ShowDragon(const std::shared_ptr<DragonVO>& dragon) { shownDragon = dragon; }
     void ShowDragonGift(const std::shared_ptr<DragonVO>& dragon) { giftDragon = dragon; }
     std::shared_ptr<DragonVO> shownDragon, giftDragon;
 
+    // A slot's number: its object's name as an integer, NO_SLOT otherwise.
+    static int32_t SlotId(const engine::SceneObject& slot);
+    // The visible slots in the building layer's order.
+    std::vector<std::shared_ptr<engine::SceneObject>> Slots() const;
+    std::shared_ptr<engine::SceneObject> FindSlot(int32_t slotId) const;
+    // The view a slot holds; null for none.
+    static std::shared_ptr<BaseBuilding> ViewOf(const engine::SceneObject& slot);
+
+    void Enter(const ZRClient::CityVO& shown);
+    void Leave(std::function<void()> callback);
+    void AdjustCamera();
+    void ShowBuildings(const std::vector<ZRClient::BuildingPtr>& list);
+    void UpdateSlot(const std::shared_ptr<engine::SceneObject>& slot, int32_t type_id, int32_t level, ZRClient::BuildingState state, bool showUpgradeIco);
+    // Building while a busy job of the city builds it; else NORMAL.
+    ZRClient::BuildingState GetBuildingState(int64_t id) const;
+    void MoveCameraToPos(engine::Vector3 pos, float time, std::function<void()> callBack);
+    engine::Vector3 GetMinCameraPosForVisibility(engine::Vector3 slotPos, float buildingOffset) const;
+
+    void ClickSlot(int32_t slotId) { OnClickSlot.Raise(slotId, false); }
+    void ClickSlotCenter(int32_t slotId) { OnClickSlotCenter.Raise(slotId); }
+    void OnMenuListCompleteShowMessage() { OnMenuListCompleteShow.Raise(); }
+    // Asks to unlock a field area; on the server's answer the city's slots are shown again.
+    void OnUnLockSlots(int32_t index);
+    // Run after an unlock has been answered, before the slots are shown again: the
+    // building layer's locked-slot set-up.
+    std::function<void()> initAllLockedSlots;
+
+    void initCityColor();
+    void setCityColorByHours();
+    void LerpCityColor();
+    void setCityColor(engine::Color c);
+    static void setBuildingColor(const std::shared_ptr<BaseBuilding>& view, engine::Color c);
+    void setCityLights(bool night);
+    static void setBuildingLights(const std::shared_ptr<BaseBuilding>& view, bool night);
+    // While the city is dragged every visible slot's building shows its name.
+    void OnDragStart();
+    void OnDragEnd();
+
     std::string_view TypeName() const override { return "City"; }
+    const engine::MethodTable& Methods() const override;
     bool WantsUpdate() const override { return false; }
+
+private:
+    bool ViewActive() const;
+    void tweenShowFinished();
+    // The entering routine's calls, in turn.
+    void EnterRoutine();
 };

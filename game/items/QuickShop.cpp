@@ -1,4 +1,5 @@
 #include "game/items/QuickShop.h"
+#include "content/LanguageManager.h"
 #include "core/utils/ExtraMethods.h"
 #include "core/utils/Formatter.h"
 #include "core/utils/Translate.h"
@@ -9,6 +10,7 @@
 #include "engine/ui/UISprite.h"
 #include "engine/ui/UITexture.h"
 #include "game/items/ItemProxy.h"
+#include <cmath>
 
 void QuickShop::Created()
 {
@@ -55,6 +57,11 @@ void QuickShop::ShowItemRow(const engine::Weak<engine::SceneObject>& row, const 
                     t->SetMainTexture(std::move(texture));
             },
             picture.get());
+    }
+    // Item pictures face the other way in a right-to-left language.
+    if (picture && picture->Object() && LanguageManager::isGameLangRTL()) {
+        const auto scale = picture->Object()->LocalScale();
+        picture->Object()->SetLocalScale({ -std::abs(scale.x), scale.y, scale.z });
     }
     if (auto text = label.Get())
         text->SetText(ExtraMethods::FormatWithComma(count));

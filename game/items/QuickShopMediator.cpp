@@ -43,8 +43,11 @@ void QuickShopMediator::OnRemove()
 
 void QuickShopMediator::OnCreate(const std::any& data)
 {
-    const auto* record = std::any_cast<ZRView::QuickShopPtr>(&data);
-    quickshopVO = record ? *record : nullptr;
+    quickshopVO = nullptr;
+    if (const auto* shared = std::any_cast<ZRView::QuickShopPtr>(&data))
+        quickshopVO = *shared;
+    else if (const auto* plain = std::any_cast<ZRView::QuickShopVO>(&data))
+        quickshopVO = std::make_shared<ZRView::QuickShopVO>(*plain);
     if (!quickshopVO)
         ZRLog::PrintfWarning(std::string(NAME) + ": the window data is no quick shop record");
     UpdateData();

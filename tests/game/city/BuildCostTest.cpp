@@ -1,6 +1,7 @@
 // The cost block: which rows a cost map shows and how, the item rows with their counts,
 // the grid's place and the height the block reports.
 #include "content/GDSManager.h"
+#include "content/LanguageManager.h"
 #include "content/tables/GDS.h"
 #include "engine/Application.h"
 #include "engine/ui/TextMeasurer.h"
@@ -8,6 +9,7 @@
 #include "engine/ui/UIGrid.h"
 #include "engine/ui/UILabel.h"
 #include "engine/ui/UISprite.h"
+#include "engine/ui/UITexture.h"
 #include "game/city/BuildCost.h"
 #include "game/items/ItemProxy.h"
 #include "game/player/PlayerProxy.h"
@@ -71,6 +73,7 @@ protected:
     }
     void TearDown() override
     {
+        LanguageManager::SetCurrentLanguage(LanguageConstants::en);
         engine::SceneObject::DestroyImmediate(root);
         testsupport::EmptyFacade();
     }
@@ -226,4 +229,16 @@ TEST_F(BuildCostTest, ItemRowsTakeTheirCountsByTheReversedIndexRule)
     view->SetData(plain, ids, false);
     EXPECT_FALSE(Shown(view->item0Group));
     EXPECT_EQ(view->grid.Get()->Object()->LocalPosition().y, 0);
+}
+
+TEST_F(BuildCostTest, RightToLeftTheItemPicturesAndResourceIconsFaceTheOtherWay)
+{
+    LanguageManager::SetCurrentLanguage(LanguageConstants::ar);
+    const CostMap64 cost = Cost({ { CostConstants::COST_ITEM, 1 }, { CostConstants::COST_FOOD, 1 } });
+    const std::vector<int32_t> ids { 40404, 0 };
+    view->SetData(cost, ids, false);
+    view->SetData(cost, ids, false);
+    EXPECT_EQ(view->itemico0.Get()->Object()->LocalScale().x, -1) << "mirrored once, however often filled";
+    EXPECT_EQ(view->food_ico.Get()->Object()->LocalScale().x, -1);
+    LanguageManager::SetCurrentLanguage(LanguageConstants::en);
 }

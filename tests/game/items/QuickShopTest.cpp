@@ -1,6 +1,7 @@
 // The quick shop in the quick window against the devserver: the rows of what is missing,
 // the price and its rounding, the explanation line, the refreshes, and what buying does
 // with and without a job.
+#include "content/LanguageManager.h"
 #include "content/resources/PrefabLib.h"
 #include "content/resources/PrefabManager.h"
 #include "core/reward/GoldPrice.h"
@@ -86,6 +87,7 @@ public:
     void TearDown() override
     {
         engine::SceneObject::DestroyImmediate(quick->ObjectPtr());
+        LanguageManager::SetCurrentLanguage(LanguageConstants::en);
         Service<IGameConfigGDS>::Install(nullptr);
         Settings::serverTime = 0;
         CatalogueTest::TearDown();
@@ -317,4 +319,30 @@ TEST_F(QuickShopTest, ThePriceIsWorkedOutAgainAtTheMomentOfBuying)
     Hold(1300, 0, 0, 0);
     view->OnBuy();
     EXPECT_EQ(paid, std::vector<std::string> { "food 450 gold 1" });
+}
+
+TEST_F(QuickShopTest, TheRecordMayComeAsAValueAnythingElseShowsNothingToPay)
+{
+    Hold(300, 0, 0, 0);
+    LanguageManager::SetCurrentLanguage(LanguageConstants::ar);
+    quick->Show(std::string(ContentID::QUICK_SHOP), ZRView::QuickShopVO(nullptr, 500, 0, 0, 0, nullptr, 40404, 2, 0, 0));
+    app.Step();
+    auto view = std::dynamic_pointer_cast<QuickShop>(quick->subContent);
+    ASSERT_TRUE(view);
+    EXPECT_EQ(Rows(*view), "item=2 food=200");
+    EXPECT_EQ(view->icoItem.Get()->Object()->LocalScale().x, -1) << "right to left the item picture is mirrored";
+    LanguageManager::SetCurrentLanguage(LanguageConstants::en);
+
+    quick->forceHide();
+    app.Step();
+    quick->Show(std::string(ContentID::QUICK_SHOP), std::string("no record"));
+    app.Step();
+    view = std::dynamic_pointer_cast<QuickShop>(quick->subContent);
+    ASSERT_TRUE(view);
+    EXPECT_EQ(Rows(*view), "");
+    EXPECT_EQ(Price(*view), "free");
+    EXPECT_EQ(view->lblDesc.Get()->Text(), "");
+    view->OnBuy();
+    app.Step();
+    EXPECT_FALSE(quick->IsShowUI()) << "buying nothing still closes";
 }

@@ -1,0 +1,222 @@
+#include "game/city/CityTemplates.h"
+#include "content/resources/PrefabLib.h"
+#include "core/mvc/__RegisterMediator.h"
+#include "engine/Resources.h"
+#include "engine/SceneObject.h"
+#include "engine/input/Collider.h"
+#include "engine/ui/UIPanel.h"
+#include "engine/ui/UIScrollView.h"
+#include "engine/ui/UISprite.h"
+#include "engine/ui/UIToggle.h"
+#include "engine/ui/UIWidget.h"
+#include "game/city/CityRssInfoItem.h"
+#include "game/city/CityRssInfoList.h"
+#include "game/city/CityRssNavigation.h"
+#include "game/city/CityWhiteMarket.h"
+#include "game/city/CityWhiteMarketItem.h"
+#include "engine/tween/TweenRotation.h"
+#include "engine/ui/UIGrid.h"
+#include "game/social/ReportLayout.h"
+#include "ui/frame/FrameTemplates.h"
+#include "ui/frame/TemplateParts.h"
+#include "ui/list/ZRListView.h"
+#include "ui/list/ZRListViewShadow.h"
+#include "ui/pages/SwapPage.h"
+#include "ui/pages/TabButton.h"
+#include "ui/pages/TabNavigation.h"
+#include "ui/pages/TabPanel.h"
+#include <string>
+
+using engine::SceneObject;
+using Obj = std::shared_ptr<SceneObject>;
+
+namespace {
+using TemplateParts::Child;
+using TemplateParts::Label;
+using TemplateParts::Picture;
+
+constexpr int ROW_WIDTH = 860;
+constexpr int ROW_HEIGHT = 100;
+
+void Finish(const Obj& root, const std::shared_ptr<engine::Component>& view, int height)
+{
+    root->AddComponent<ReportLayout>()->height = height;
+    root->Attach(view);
+    root->AddComponent<__RegisterMediator>();
+}
+
+std::shared_ptr<engine::UISprite> Sprite(const Obj& parent, const std::string& name, engine::Vector3 at = {}, int width = 40, int height = 40)
+{
+    auto sprite = Child(parent, name, at)->AddComponent<engine::UISprite>();
+    sprite->SetDimensions(width, height);
+    return sprite;
+}
+
+std::shared_ptr<TabButton> TabTemplate(const Obj& parent)
+{
+    auto o = Child(parent, "tab");
+    auto tab = o->AddComponent<TabButton>();
+    auto bg = Sprite(o, "bg", {}, 200, 70);
+    auto active = Sprite(o, "active", {}, 200, 70);
+    auto toggle = o->AddComponent<engine::UIToggle>();
+    toggle->ActiveSprite = std::static_pointer_cast<engine::UIWidget>(active);
+    o->AddComponent<engine::BoxCollider>();
+    tab->checkSprite = bg;
+    tab->lblTitle = Label(o, "title");
+    tab->toggle = toggle;
+    return tab;
+}
+
+void BuildNavigation(const Obj& root)
+{
+    auto view = std::make_shared<CityRssNavigation>();
+    auto panelObject = Child(root, "tabPage");
+    auto panel = panelObject->AddComponent<TabPanel>();
+    auto barObject = Child(panelObject, "bar", { 0, 240, 0 });
+    auto bar = barObject->AddComponent<TabNavigation>();
+    bar->tabTemplate = TabTemplate(barObject);
+    panel->tab = bar;
+    panel->page = Child(panelObject, "swap")->AddComponent<SwapPage>();
+    view->tabPage = panel;
+    Finish(root, view, 556);
+}
+
+// A summary line: its caption and, for all but the title, its value.
+void Line(const Obj& block, const std::string& name, float y, engine::Weak<engine::UILabel>& caption, engine::Weak<engine::UILabel>* value)
+{
+    auto line = Child(block, name, { 0, y, 0 });
+    caption = Label(line, name + "Text", { -380, 0, 0 });
+    if (value)
+        *value = Label(line, name + "Value", { 300, 0, 0 });
+}
+
+std::shared_ptr<CityRssInfoItem> Row(const Obj& parent)
+{
+    auto o = Child(parent, "itemTemplate");
+    o->AddComponent<engine::BoxCollider>()->SetSize({ ROW_WIDTH, ROW_HEIGHT, 0 });
+    auto row = std::make_shared<CityRssInfoItem>();
+    row->_ico = Picture(o, "ico", { 60, -50, 0 }, 80);
+    row->level = Label(o, "level", { 160, -50, 0 });
+    row->output = Label(o, "output", { 600, -50, 0 });
+    o->Attach(row);
+    o->SetActive(false);
+    return row;
+}
+
+void BuildInfoList(const Obj& root)
+{
+    auto view = std::make_shared<CityRssInfoList>();
+    auto scrollObject = Child(root, "scrollView", { 0, 180, 0 });
+    scrollObject->AddComponent<engine::UIPanel>();
+    auto scroll = scrollObject->AddComponent<engine::UIScrollView>();
+    view->scrollView = scroll;
+    view->shadow = scrollObject->AddComponent<ZRListViewShadow>();
+    auto block = Child(scrollObject, "content");
+    block->AddComponent<engine::BoxCollider>()->SetSize({ ROW_WIDTH, 400, 0 });
+    view->content = block;
+    Line(block, "title", 0, view->titleText, nullptr);
+    Line(block, "income", -40, view->incomeText, &view->incomeValue);
+    Child(block->Find("income"), "black3", { -420, 0, 0 });
+    Line(block, "youOwn", -70, view->youOwnText, &view->youOwnValue);
+    Line(block, "upkeep", -100, view->upkeepText, &view->upkeepValue);
+    Line(block, "baseIncome", -130, view->baseIncomeText, &view->baseIncomeValue);
+    Line(block, "vipBonus", -160, view->vipBonusText, &view->vipBonusValue);
+    Line(block, "scienceBonus", -191, view->scienceBonusText, &view->scienceBonusValue);
+    Line(block, "skillBonus", -222, view->skillBonusText, &view->skillBonusValue);
+    Line(block, "buildingBonus", -253, view->buildingBonusText, &view->buildingBonusValue);
+    Line(block, "equipmentBonus", -284, view->equipmentBonusText, &view->equipmentBonusValue);
+    Line(block, "titleBonus", -315, view->titleBonusText, &view->titleBonusValue);
+    Line(block, "allianceResearchBonus", -346, view->allianceResearchBonusText, &view->allianceResearchBonusValue);
+    Line(block, "runeBonus", -377, view->runeBonusText, &view->runeBonusValue);
+    Line(block, "dragonskillBonus", -408, view->dragonskillBonusText, &view->dragonskillBonusValue);
+    Line(block, "totalBonus", 6.3f, view->totalBonusText, &view->totalBonusValue);
+
+    auto list = Child(root, "listView", { -430, -100, 0 })->AddComponent<ZRListView>();
+    list->movement = ZRListView::Movement::Vertical;
+    list->cellWidth = ROW_WIDTH;
+    list->cellHeight = ROW_HEIGHT;
+    view->listView = list;
+    view->listItem = std::static_pointer_cast<ViewListItem>(Row(root));
+    auto empty = Child(root, "empty", { 0, -200, 0 });
+    view->emptyWarning = empty;
+    view->lblEmptyWarning = Label(empty, "text");
+    Finish(root, view, 556);
+}
+
+// A good's cell: its icon, badges, the two price groups under the cell's button, and the
+// sold-out cover. It waits hidden in the page.
+std::shared_ptr<CityWhiteMarketItem> Cell(const Obj& parent)
+{
+    auto o = Child(parent, "itemTemplate");
+    auto cell = std::make_shared<CityWhiteMarketItem>();
+    auto group = Child(o, "itemGroup");
+    cell->itemGroup = group;
+    cell->bg = Child(group, "bg");
+    cell->icoQuality = Picture(group, "icoQuality", { 0, 40, 0 }, 110);
+    cell->icoItem = Picture(group, "icoItem", { 0, 40, 0 }, 100);
+    auto promo = Child(group, "promo", { 0, 110, 0 });
+    cell->promo = promo;
+    cell->icoPromo = Sprite(promo, "icoPromo");
+    cell->lblPromo = Label(promo, "lblPromo");
+    auto number = Child(group, "number", { 40, 0, 0 });
+    cell->number = number;
+    cell->spNumberBG = Sprite(number, "spNumberBG");
+    cell->lblNumber = Label(number, "lblNumber");
+    auto button = TemplateParts::Button(group, "btnExchange", { 0, -60, 0 }, cell, "OnClickExchange");
+    auto gold = Child(button->ObjectPtr(), "btnGoldGroup");
+    cell->btnGoldGroup = gold;
+    cell->icoGold = Sprite(gold, "icoGold");
+    cell->lblPrice = Label(gold, "lblPrice");
+    cell->lblResPrice = Label(gold, "lblResPrice");
+    auto exchange = Child(button->ObjectPtr(), "btnExchangeGroup");
+    cell->btnExchangeGroup = exchange;
+    cell->icoRes = Sprite(exchange, "icoRes");
+    cell->lblResCount = Label(exchange, "lblResCount");
+    auto sold = Child(group, "goSold");
+    cell->goSold = sold;
+    cell->lblSold = Label(sold, "lblSold");
+    auto spin = o->AddComponent<engine::TweenRotation>();
+    spin->To = { 0, 360, 0 };
+    spin->Duration = 0.5f;
+    spin->SetEnabled(false);
+    o->SetActive(false);
+    o->Attach(cell);
+    return cell;
+}
+
+void BuildWhiteMarket(const Obj& root)
+{
+    auto view = std::make_shared<CityWhiteMarket>();
+    view->lblBusinessTime = Label(root, "lblBusinessTime", { -300, 230, 0 });
+    auto refresh = TemplateParts::Button(root, "btnRefresh", { 300, 230, 0 }, view, "OnClickRefreshButton");
+    view->lblRefresh = Label(refresh->ObjectPtr(), "lblRefresh");
+    view->lblRefreshGold = Label(refresh->ObjectPtr(), "lblRefreshGold", { 0, -20, 0 });
+    auto grid = Child(root, "grid", { -420, 120, 0 })->AddComponent<engine::UIGrid>();
+    grid->MaxPerLine = 4;
+    grid->CellWidth = 210;
+    grid->CellHeight = 230;
+    view->grid = grid;
+    view->itemTemplate = Cell(root);
+    auto empty = Child(root, "empty");
+    Label(empty, "text");
+    view->empty = empty;
+    view->indicator = Child(root, "indicator");
+    Finish(root, view, 556);
+}
+
+std::string PathOf(std::string_view id) { return FrameTemplates::ContentPath(id); }
+
+}
+
+void CityTemplates::Register()
+{
+    engine::Resources::RegisterTemplate(PathOf(CityRssNavigation::CONTENT_ID), BuildNavigation);
+    engine::Resources::RegisterTemplate(PathOf(CityRssNavigation::LIST_CONTENT_ID), BuildInfoList);
+    engine::Resources::RegisterTemplate(PathOf(CityWhiteMarket::CONTENT_ID), BuildWhiteMarket);
+}
+
+void CityTemplates::AddTo(PrefabLib& lib)
+{
+    for (auto id : { CityRssNavigation::CONTENT_ID, CityRssNavigation::LIST_CONTENT_ID, CityWhiteMarket::CONTENT_ID })
+        lib.windows.push_back({ std::string(id), PathOf(id) });
+}

@@ -1,0 +1,10 @@
+#pragma once
+
+struct PrefabLib;
+
+// The built-in templates of the city's dialogs: the income breakdown with its list page,
+// and the peddler page.
+struct CityTemplates final {
+    static void Register();
+    static void AddTo(PrefabLib& lib);
+};

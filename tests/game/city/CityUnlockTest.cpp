@@ -1,0 +1,65 @@
+// Unlocking a field area from the city: the confirmation, request 13085 and the slots
+// shown again after the answer.
+#include "game/city/City.h"
+#include "tests/game/catalogue/CatalogueFixture.h"
+#include "ui/alert/AlertVO.h"
+#include <string>
+
+namespace {
+
+class CityUnlockTest : public cataloguetest::CatalogueTest {
+protected:
+    void SetUp() override
+    {
+        CatalogueTest::SetUp();
+        ZR::MVC::Facade::Instance().RegisterProxy(std::make_shared<NetProxy>());
+        cityObject = engine::SceneObject::Create("City");
+        city = cityObject->AddComponent<City>();
+        auto layer = engine::SceneObject::Create("buildings", cityObject);
+        engine::SceneObject::Create("115", layer);
+        city->buildings = layer;
+        city->initAllLockedSlots = [this] { ++lockedSetUps; };
+    }
+    void TearDown() override
+    {
+        engine::SceneObject::DestroyImmediate(cityObject);
+        CatalogueTest::TearDown();
+    }
+    std::shared_ptr<ZRClient::AlertVO> Alert() const
+    {
+        const auto* vo = std::any_cast<std::shared_ptr<ZRClient::AlertVO>>(&journal->lastShown);
+        return vo ? *vo : nullptr;
+    }
+
+    std::shared_ptr<engine::SceneObject> cityObject;
+    std::shared_ptr<City> city;
+    int lockedSetUps { 0 };
+};
+
+TEST_F(CityUnlockTest, AConfirmedUnlockAsksTheServerAndShowsTheSlotsAgain)
+{
+    engine::SceneObject::Create("flag", cityObject)->SendMessageUpwards("OnUnLockSlots", int32_t { 4 }, true);
+    auto alert = Alert();
+    ASSERT_TRUE(alert);
+    EXPECT_EQ(alert->desc, "confirm.notice.unlock.slots");
+    EXPECT_EQ(alert->title, "common.notice");
+    EXPECT_EQ(alert->flag, 6);
+    EXPECT_TRUE(SentBy([] { }).empty()) << "nothing before the answer";
+
+    alert->cancelCallback();
+    Settle();
+    EXPECT_EQ(Body(13085), "none") << "cancel does nothing";
+
+    journal->lines.clear();
+    alert->confirmCallBack();
+    Settle();
+    EXPECT_NE(Body(13085).find("\"slot_pos\":4"), std::string::npos) << Body(13085);
+    EXPECT_EQ(lockedSetUps, 1);
+    EXPECT_TRUE(City::ViewOf(*city->buildings.Get()->Find("115"))) << "the slots are shown again";
+    bool toast = false;
+    for (const auto& line : journal->lines)
+        toast = toast || line.find("toaster.unlock.slot") != std::string::npos;
+    EXPECT_TRUE(toast);
+}
+
+}
