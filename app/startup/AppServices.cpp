@@ -11,7 +11,9 @@
 #include "core/services/Service.h"
 #include "engine/Resources.h"
 #include "game/events/EventServices.h"
+#include "game/items/ItemBagTemplates.h"
 #include "game/items/ItemDialogTemplates.h"
+#include "game/property/BuffDialogTemplates.h"
 #include "game/items/ItemServices.h"
 #include "game/player/GameSupportManager.h"
 #include "game/player/PlayerInfoTemplates.h"
@@ -44,6 +46,8 @@ void RegisterPrefabLib()
     PlayerTemplates::AddTo(*lib);
     PlayerInfoTemplates::AddTo(*lib);
     ItemDialogTemplates::AddTo(*lib);
+    ItemBagTemplates::AddTo(*lib);
+    BuffDialogTemplates::AddTo(*lib);
     SettingsTemplates::AddTo(*lib);
     engine::Resources::Register<PrefabLib>(path, lib);
 }
@@ -67,6 +71,8 @@ void InstallAppServices()
     PlayerTemplates::Register();
     PlayerInfoTemplates::Register();
     ItemDialogTemplates::Register();
+    ItemBagTemplates::Register();
+    BuffDialogTemplates::Register();
     SettingsTemplates::Register();
     FontTemplate::Register();
     RegisterPrefabLib();

@@ -1,0 +1,11 @@
+#pragma once
+#include "game/items/ItemGridRow.h"
+#include "game/items/PlayerItem.h"
+#include <string_view>
+
+// A row of the item bag's grid.
+class PlayerListGridItem final : public ItemGridRow<PlayerListGridItem, PlayerItem, &ItemProxy::setPlayerItem> {
+public:
+    static constexpr std::string_view TYPE_NAME = "PlayerListGridItem";
+    std::string_view TypeName() const override { return TYPE_NAME; }
+};
