@@ -12,7 +12,9 @@
 // A grid row of the item grids (store, bag, buffs): one cell a record, made by the item
 // model's cell factory, and a map from the cell's id to the cell. The map is guarded by a
 // re-entrant lock, since releasing cells goes through the item model.
-template <typename Self, typename Cell, ItemProxy::Cell (*Make)(const ItemProxy::Cell&, const ItemProxy::Cell&, const ItemProxy::Record&)>
+// Self::Make(parent, cell template, record) is the item model's factory of the cell; the
+// view hands the row records of Kind only.
+template <typename Self, typename Cell, typename Kind>
 class ItemGridRow : public engine::Cloneable<Self, ListGridItem> {
 public:
     std::map<int32_t, engine::Weak<Cell>> items;
@@ -27,7 +29,7 @@ public:
         const auto parent = grid->ObjectPtr();
         const auto templateObject = cellTemplate->ObjectPtr();
         for (const auto& record : records) {
-            auto object = Make(parent, templateObject, record);
+            auto object = Self::Make(parent, templateObject, std::static_pointer_cast<Kind>(record));
             auto cell = object ? object->template GetComponent<Cell>() : nullptr;
             if (cell)
                 items[cell->Id()] = cell;

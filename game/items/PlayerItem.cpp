@@ -44,14 +44,20 @@ void PlayerItem::initUI(const std::shared_ptr<engine::SceneObject>& parent)
 void PlayerItem::setData(const std::shared_ptr<engine::SceneObject>& parent, const std::shared_ptr<ZRClientVO>& record)
 {
     data = record;
+    if (auto* cell = Object()) {
+        cell->SetActive(true);
+        if (parent)
+            cell->SetParent(parent, false);
+        cell->ResetTransform();
+    }
+}
+
+void PlayerItem::setData(const std::shared_ptr<engine::SceneObject>& parent, const ItemPtr& item)
+{
+    setData(parent, std::static_pointer_cast<ZRClientVO>(item));
     auto* cell = Object();
-    auto item = std::static_pointer_cast<ZRClient::ItemVO>(record);
     if (!cell || !item)
         return;
-    cell->SetActive(true);
-    if (parent)
-        cell->SetParent(parent, false);
-    cell->ResetTransform();
     cell->SetName(std::to_string(item->id()));
     SetId(item->id());
     ItemRowParts::ShowIcon(item, _ico, number, RTL_NUMBER_X, this);

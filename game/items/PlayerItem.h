@@ -1,5 +1,6 @@
 #pragma once
 #include "core/records/ZRClientVO.h"
+#include "game/items/ItemVO.h"
 #include "ui/list/GridItem.h"
 #include <cstdint>
 #include <memory>
@@ -22,8 +23,10 @@ public:
     std::shared_ptr<ZRClientVO> data;
 
     void initUI(const std::shared_ptr<engine::SceneObject>& parent) override;
-    // The record shown; the parent is the grid the cell sits in.
+    // A record of unknown kind: kept, nothing shown. The parent is the grid the cell sits in.
     void setData(const std::shared_ptr<engine::SceneObject>& parent, const std::shared_ptr<ZRClientVO>& record);
+    // The stack shown.
+    void setData(const std::shared_ptr<engine::SceneObject>& parent, const ItemPtr& record);
     void setNumber(int32_t count);
     void setNewItem(bool on);
     void setSelect(bool on);

@@ -69,13 +69,19 @@ void StoreItem::initUI(const std::shared_ptr<engine::SceneObject>& parent)
 void StoreItem::setData(const std::shared_ptr<engine::SceneObject>& parent, const std::shared_ptr<ZRClientVO>& record)
 {
     data = record;
+    if (auto* cell = Object()) {
+        cell->SetActive(true);
+        if (parent)
+            cell->SetParent(parent, false);
+    }
+}
+
+void StoreItem::setData(const std::shared_ptr<engine::SceneObject>& parent, const std::shared_ptr<ZRClient::StoreVO>& offer)
+{
+    setData(parent, std::static_pointer_cast<ZRClientVO>(offer));
     auto* cell = Object();
-    auto offer = std::static_pointer_cast<ZRClient::StoreVO>(record);
     if (!cell || !offer || !offer->storeGds())
         return;
-    cell->SetActive(true);
-    if (parent)
-        cell->SetParent(parent, false);
     const int32_t id = offer->storeGds()->ID;
     cell->SetName(std::to_string(id));
     auto items = ItemProxy::Instance();

@@ -9,6 +9,9 @@
 namespace engine {
 class UILabel;
 }
+namespace ZRClient {
+class StoreVO;
+}
 
 // A cell of the store's grid: one catalogue record (ZRClient::StoreVO) with the item's
 // picture, name, count and store price. Either tap opens the buy window.
@@ -20,8 +23,10 @@ public:
     std::shared_ptr<ZRClientVO> data;
 
     void initUI(const std::shared_ptr<engine::SceneObject>& parent) override;
-    // The record shown; the parent is the grid the cell sits in.
+    // A record of unknown kind: kept, nothing shown. The parent is the grid the cell sits in.
     void setData(const std::shared_ptr<engine::SceneObject>& parent, const std::shared_ptr<ZRClientVO>& record);
+    // The offer shown.
+    void setData(const std::shared_ptr<engine::SceneObject>& parent, const std::shared_ptr<ZRClient::StoreVO>& record);
     void setName(const std::string& text);
     void setNumber(int32_t count);
     void setPrice(int32_t value);

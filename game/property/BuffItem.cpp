@@ -64,13 +64,19 @@ void BuffItem::initUI(const std::shared_ptr<engine::SceneObject>& parent)
 void BuffItem::setData(const std::shared_ptr<engine::SceneObject>& parent, const std::shared_ptr<ZRClientVO>& record)
 {
     data = record;
+    if (auto* cell = Object()) {
+        cell->SetActive(true);
+        if (parent)
+            cell->SetParent(parent, false);
+    }
+}
+
+void BuffItem::setData(const std::shared_ptr<engine::SceneObject>& parent, const std::shared_ptr<ZRClient::BuffVO>& buff)
+{
+    setData(parent, std::static_pointer_cast<ZRClientVO>(buff));
     auto* cell = Object();
-    auto buff = std::static_pointer_cast<ZRClient::BuffVO>(record);
     if (!cell || !buff)
         return;
-    cell->SetActive(true);
-    if (parent)
-        cell->SetParent(parent, false);
     const int32_t type = buff->type();
     cell->SetName(std::to_string(type));
     SetId(type);

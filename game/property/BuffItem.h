@@ -30,8 +30,10 @@ public:
     std::shared_ptr<ZRClientVO> data;
 
     void initUI(const std::shared_ptr<engine::SceneObject>& parent) override;
-    // The record shown; the parent is the grid the cell sits in.
+    // A record of unknown kind: kept, nothing shown. The parent is the grid the cell sits in.
     void setData(const std::shared_ptr<engine::SceneObject>& parent, const std::shared_ptr<ZRClientVO>& record);
+    // The buff shown.
+    void setData(const std::shared_ptr<engine::SceneObject>& parent, const std::shared_ptr<ZRClient::BuffVO>& record);
     // The progress of a running buff: the elapsed part and the time left (0 once past).
     void setProgress(const ZRClient::BuffVO& buff);
     void hideProgress();

@@ -112,6 +112,11 @@ TEST_F(ItemBagTest, AnEmptyBagHidesTheDescriptionAndItsUseDoesNothing)
     EXPECT_FALSE(bag->descPanel.Get()->ActiveSelf());
     bag->clickItemUse();
     EXPECT_TRUE(bag->btn_use.Get()->IsEnabled());
+
+    LogCapture log;
+    engine::SceneObject::Create("bare")->AddComponent<PlayerItem>()->initUI(nullptr);
+    for (const char* part : { "number", "select" })
+        EXPECT_TRUE(log.Has(engine::LogType::Info, std::string("-----Can't find child '") + part + "' in PlayerItem!")) << part;
 }
 
 TEST_F(ItemBagTest, TheCountChooserKeepsTheCountBetweenOneAndTheHeldCount)
@@ -129,16 +134,16 @@ TEST_F(ItemBagTest, TheCountChooserKeepsTheCountBetweenOneAndTheHeldCount)
         std::string input;
     };
     const Case cases[] = {
-        { "the slider at 0.3 of 10", [&] { slider->SetValue(0.3f); }, 3, 0.3f },
-        { "the slider at 0.25 rounds half to even", [&] { slider->SetValue(0.25f); }, 2, 0.25f },
-        { "the slider at 0 gives 1", [&] { slider->SetValue(0); }, 1, 0.1f },
-        { "an input of 50", [&] { input->SetValue("50"); bag->onInputReturn(); }, 10, 1.f },
-        { "an input of 0", [&] { input->SetValue("0"); bag->onInputReturn(); }, 1, 0.1f },
+        { "the slider at 0.3 of 10", [&] { slider->SetValue(0.3f); }, 3, 0.3f, "" },
+        { "the slider at 0.25 rounds half to even", [&] { slider->SetValue(0.25f); }, 2, 0.25f, "" },
+        { "the slider at 0 gives 1", [&] { slider->SetValue(0); }, 1, 0.1f, "" },
+        { "an input of 50", [&] { input->SetValue("50"); bag->onInputReturn(); }, 10, 1.f, "" },
+        { "an input of 0", [&] { input->SetValue("0"); bag->onInputReturn(); }, 1, 0.1f, "" },
         { "an input that is no number changes nothing", [&] { input->SetValue("4x"); bag->onInputReturn(); }, 1, 0.1f, "4x" },
-        { "minus at 1", [&] { bag->onClickSubCount(); }, 1, 0.1f },
-        { "plus", [&] { bag->onClickAddCount(); }, 2, 0.2f },
-        { "an input with a separator", [&] { input->SetValue("1,0"); bag->onInputReturn(); }, 10, 1.f },
-        { "plus at 10", [&] { bag->onClickAddCount(); }, 10, 1.f },
+        { "minus at 1", [&] { bag->onClickSubCount(); }, 1, 0.1f, "" },
+        { "plus", [&] { bag->onClickAddCount(); }, 2, 0.2f, "" },
+        { "an input with a separator", [&] { input->SetValue("1,0"); bag->onInputReturn(); }, 10, 1.f, "" },
+        { "plus at 10", [&] { bag->onClickAddCount(); }, 10, 1.f, "" },
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);

@@ -3,6 +3,9 @@
 #include "tests/game/items/ItemDialogFixture.h"
 #include "engine/ui/UIButton.h"
 #include "engine/ui/UILabel.h"
+#include "engine/ui/UITexture.h"
+#include "tests/support/LogCapture.h"
+#include "ui/frame/ZRWindowParts.h"
 #include "game/items/ItemNavigation.h"
 #include "game/items/StoreItem.h"
 #include "game/items/StoreItemListView.h"
@@ -156,6 +159,38 @@ TEST_F(StoreDialogTest, TabsSwitchTheSharedListAndTheCellsShowTheOffer)
     Click(*Cell(*list, 3004)->Object()->GetComponent<engine::UIButton>());
     app.Step();
     EXPECT_TRUE(quick->IsShowUI());
+}
+
+}
+
+namespace {
+
+TEST_F(StoreDialogTest, ThePaperNarrowsWhileTheStoreShowsAndCellsLogTheirMissingParts)
+{
+    Table(GDS::GDS_store, STORE);
+    Show("itemnavigationdialog", "item_navigation", {}, "popbigtabwindow");
+    app.Step();
+    auto dialog = Content<ItemNavigation>("itemnavigationdialog");
+    ASSERT_TRUE(dialog);
+    auto window = frame->GetWindow("itemnavigationdialog");
+    auto paper = engine::SceneObject::Create("paper", window->bg.Get()->ObjectPtr())->AddComponent<engine::UITexture>();
+    paper->SetDimensions(1000, 556);
+    window->bg.Get()->paper = paper;
+    auto bar = dialog->tabPage.Get()->tab.Get();
+    EXPECT_EQ(bar->colorType, 2);
+    EXPECT_TRUE(bar->isCenter);
+    bar->ToggleSelected(1, std::string("1"));
+    EXPECT_EQ(dialog->currentIndex, 1);
+    EXPECT_EQ(paper->Width(), 865);
+    bar->ToggleSelected(0, std::string("0"));
+    EXPECT_EQ(paper->Width(), 1000);
+    bar->ToggleSelected(1, std::string("1"));
+    EXPECT_EQ(paper->Width(), 865) << "on every showing";
+
+    LogCapture log;
+    engine::SceneObject::Create("bare")->AddComponent<StoreItem>()->initUI(nullptr);
+    for (const char* part : { "number", "name", "ZR-ValueButton" })
+        EXPECT_TRUE(log.Has(engine::LogType::Info, std::string("-----Can't find child '") + part + "' in StoreItem!")) << part;
 }
 
 }

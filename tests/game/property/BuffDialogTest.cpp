@@ -5,6 +5,8 @@
 #include "engine/ui/UILabel.h"
 #include "engine/ui/UIProgressBar.h"
 #include "engine/ui/UISprite.h"
+#include "engine/ui/UITexture.h"
+#include "ui/frame/ZRWindowParts.h"
 #include "game/dragon/DragonTalentView.h"
 #include "game/property/BuffItem.h"
 #include "game/property/BuffItemListView.h"
@@ -263,6 +265,39 @@ TEST_F(BuffDialogTest, TheTypeDialogShowsTheRunningBuffAndReturnsToItsDescriptio
     Buff(6, 0, 900, 1100);
     EXPECT_FALSE(Shown(view->buffPercent.Get().get()));
     EXPECT_TRUE(Shown(view->buffTitle.Get().get()));
+}
+
+}
+
+namespace {
+
+TEST_F(BuffDialogTest, TheTabsSwitchPagesAndThePaperIsShortenedWhileTheDialogShows)
+{
+    Buff(6, 0, 0, 0);
+    auto dialog = OpenBuffs();
+    ASSERT_TRUE(dialog);
+    auto window = frame->GetWindow("playerbuffdialog");
+    auto paper = engine::SceneObject::Create("paper", window->bg.Get()->ObjectPtr())->AddComponent<engine::UITexture>();
+    paper->SetDimensions(1000, 556);
+    window->bg.Get()->paper = paper;
+    // Shown again, as the frame does for an open window.
+    dialog->Show(std::any {}, false);
+    EXPECT_EQ(paper->Height(), 506);
+    EXPECT_EQ(dialog->tabPage.Get()->NumPages(), 2) << "the pages are built once";
+
+    auto bar = dialog->tabPage.Get()->tab.Get();
+    EXPECT_EQ(bar->colorType, 0);
+    bar->ToggleSelected(1, std::string("2"));
+    EXPECT_EQ(dialog->currentIndex, 1);
+    EXPECT_TRUE(dialog->dragonTalentView.Get()->ActiveSelf());
+    EXPECT_FALSE(dialog->buffList.Get()->ActiveSelf());
+    Grid(*dialog)->datas.clear();
+    bar->ToggleSelected(0, std::string("1"));
+    EXPECT_TRUE(dialog->buffList.Get()->ActiveSelf());
+    EXPECT_EQ(Listed(*Grid(*dialog)), (std::vector<int32_t> { 6 })) << "filled again when shown";
+
+    dialog->Object()->SetActive(false);
+    EXPECT_EQ(paper->Height(), 556);
 }
 
 }
