@@ -31,7 +31,8 @@ void StoreNavigation::initData()
 {
     (void)registered;
     auto panel = tabPage.Get();
-    if (!panel || panel->NumPages() > 0)
+    // Built once, also when the catalogue gave no page.
+    if (!panel || panel->NumPages() > 0 || storeItems.Get())
         return;
     auto bar = panel->tab.Get();
     if (bar) {

@@ -194,3 +194,22 @@ TEST_F(StoreDialogTest, ThePaperNarrowsWhileTheStoreShowsAndCellsLogTheirMissing
 }
 
 }
+
+namespace {
+
+TEST_F(StoreDialogTest, AnEmptyCatalogueGivesNoPageAndTheStoreIsBuiltOnce)
+{
+    Table(GDS::GDS_store, "TAB,ID,ORDER,ORG_PRICE,STORE_PRICE,HOT_NUM\n");
+    auto storePage = OpenStore(int32_t { 1 });
+    ASSERT_TRUE(storePage);
+    EXPECT_EQ(storePage->tabPage.Get()->NumPages(), 0);
+    EXPECT_FALSE(storePage->labelHotsale.Get()->Object()->ActiveSelf());
+    auto list = storePage->storeItems.Get();
+    ASSERT_TRUE(list);
+    auto bar = Content<ItemNavigation>("itemnavigationdialog")->tabPage.Get()->tab.Get();
+    bar->ToggleSelected(0, std::string("0"));
+    bar->ToggleSelected(1, std::string("1"));
+    EXPECT_EQ(storePage->storeItems.Get(), list) << "one list for the dialog's life";
+}
+
+}
