@@ -301,3 +301,26 @@ TEST_F(BuffDialogTest, TheTabsSwitchPagesAndThePaperIsShortenedWhileTheDialogSho
 }
 
 }
+
+namespace {
+
+TEST_F(BuffDialogTest, UseAndBuyAndUseAskForOneItemAndTheButtonWaitsForTheAnswer)
+{
+    items->SeedPlayerItem(40403, 2);
+    auto view = OpenType("4");
+    ASSERT_TRUE(view);
+    Click(*view->getUse.Get());
+    EXPECT_EQ(items->currentItemID(), 40401);
+    EXPECT_EQ(items->currCount(), 1);
+    EXPECT_TRUE(items->isBuy());
+    EXPECT_TRUE(view->getUse.Get()->IsEnabled()) << "refused for short gold: enabled again";
+
+    Click(*view->VisibleRow(40403)->Object()->GetComponent<engine::UIButton>());
+    Click(*view->use.Get());
+    EXPECT_EQ(items->currentItemID(), 40403);
+    EXPECT_EQ(items->currCount(), 1);
+    EXPECT_FALSE(items->isBuy());
+    EXPECT_FALSE(view->use.Get()->IsEnabled()) << "pending";
+}
+
+}
