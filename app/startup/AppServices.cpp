@@ -13,7 +13,9 @@
 #include "game/city/BuildInfoTemplates.h"
 #include "game/events/EventServices.h"
 #include "game/city/CityTemplates.h"
+#include "game/items/ItemBagTemplates.h"
 #include "game/items/ItemDialogTemplates.h"
+#include "game/property/BuffDialogTemplates.h"
 #include "game/items/ItemServices.h"
 #include "game/player/GameSupportManager.h"
 #include "game/player/PlayerInfoTemplates.h"
@@ -47,6 +49,8 @@ void RegisterPrefabLib()
     PlayerInfoTemplates::AddTo(*lib);
     ItemDialogTemplates::AddTo(*lib);
     CityTemplates::AddTo(*lib);
+    ItemBagTemplates::AddTo(*lib);
+    BuffDialogTemplates::AddTo(*lib);
     SettingsTemplates::AddTo(*lib);
     BuildInfoTemplates::AddTo(*lib);
     engine::Resources::Register<PrefabLib>(path, lib);
@@ -72,6 +76,8 @@ void InstallAppServices()
     PlayerInfoTemplates::Register();
     ItemDialogTemplates::Register();
     CityTemplates::Register();
+    ItemBagTemplates::Register();
+    BuffDialogTemplates::Register();
     SettingsTemplates::Register();
     BuildInfoTemplates::Register();
     FontTemplate::Register();

@@ -25,6 +25,8 @@ struct MaterialGDS;
 class DragonVO;
 namespace ZRClient {
 struct AllianceBuildingVO;
+class BuffVO;
+class StoreVO;
 class Worker;
 }
 
@@ -218,6 +220,11 @@ public:
     static Cell setPlayerItem(const Cell& parent, const Cell& item, const Record& record);
     static Cell getBuffItemObject(const Cell& parent, const Cell& item);
     static Cell setBuffItem(const Cell& parent, const Cell& item, const Record& record);
+    // The same with a record of the cell's own kind, which the cell shows; a record of
+    // another kind is only kept.
+    static Cell setStoreItem(const Cell& parent, const Cell& item, const std::shared_ptr<ZRClient::StoreVO>& record);
+    static Cell setPlayerItem(const Cell& parent, const Cell& item, const ItemPtr& record);
+    static Cell setBuffItem(const Cell& parent, const Cell& item, const std::shared_ptr<ZRClient::BuffVO>& record);
     static Cell getHospitalItemObject(const Cell& parent, const Cell& item);
     static Cell setHospitalItem(const Cell& parent, const Cell& item, const Record& record, bool disabled);
     static Cell getStorageBoxItemObject(const Cell& parent, const Cell& item);

@@ -13,6 +13,8 @@
 #include "game/items/StoreItem.h"
 #include "game/player/PlayerProxy.h"
 #include "game/property/BuffItem.h"
+#include "game/property/BuffVO.h"
+#include "game/items/StoreVO.h"
 #include "game/troops/HospitalItem.h"
 
 namespace {
@@ -45,8 +47,8 @@ std::pair<ItemProxy::Cell, std::shared_ptr<C>> NewCell(const ItemProxy::Cell& pa
     return { copy, cell };
 }
 
-template <typename C, typename... Extra>
-ItemProxy::Cell FilledCell(const ItemProxy::Cell& parent, const ItemProxy::Cell& item, const ItemProxy::Record& record, Extra... extra)
+template <typename C, typename R, typename... Extra>
+ItemProxy::Cell FilledCell(const ItemProxy::Cell& parent, const ItemProxy::Cell& item, const std::shared_ptr<R>& record, Extra... extra)
 {
     auto [copy, cell] = NewCell<C>(parent, item);
     if (cell)
@@ -89,6 +91,15 @@ ItemProxy::Cell ItemProxy::getPlayerItemObject(const Cell& parent, const Cell& i
 ItemProxy::Cell ItemProxy::setPlayerItem(const Cell& parent, const Cell& item, const Record& record) { return FilledCell<PlayerItem>(parent, item, record); }
 ItemProxy::Cell ItemProxy::getBuffItemObject(const Cell& parent, const Cell& item) { return NewCell<BuffItem>(parent, item).first; }
 ItemProxy::Cell ItemProxy::setBuffItem(const Cell& parent, const Cell& item, const Record& record) { return FilledCell<BuffItem>(parent, item, record); }
+ItemProxy::Cell ItemProxy::setStoreItem(const Cell& parent, const Cell& item, const std::shared_ptr<ZRClient::StoreVO>& record)
+{
+    return FilledCell<StoreItem>(parent, item, record);
+}
+ItemProxy::Cell ItemProxy::setPlayerItem(const Cell& parent, const Cell& item, const ItemPtr& record) { return FilledCell<PlayerItem>(parent, item, record); }
+ItemProxy::Cell ItemProxy::setBuffItem(const Cell& parent, const Cell& item, const std::shared_ptr<ZRClient::BuffVO>& record)
+{
+    return FilledCell<BuffItem>(parent, item, record);
+}
 ItemProxy::Cell ItemProxy::getHospitalItemObject(const Cell& parent, const Cell& item) { return NewCell<HospitalItem>(parent, item).first; }
 ItemProxy::Cell ItemProxy::setHospitalItem(const Cell& parent, const Cell& item, const Record& record, bool disabled)
 {

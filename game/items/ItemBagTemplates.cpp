@@ -1,0 +1,144 @@
+#include "game/items/ItemBagTemplates.h"
+#include "content/resources/PrefabLib.h"
+#include "core/mvc/__RegisterMediator.h"
+#include "engine/Resources.h"
+#include "engine/input/Collider.h"
+#include "engine/ui/UIButton.h"
+#include "engine/ui/UIInput.h"
+#include "engine/ui/UILabel.h"
+#include "engine/ui/UIProgressBar.h"
+#include "engine/ui/UISprite.h"
+#include "engine/ui/UITexture.h"
+#include "game/items/ItemNavigation.h"
+#include "game/items/ItemTemplateParts.h"
+#include "game/items/PlayerItemListView.h"
+#include "game/items/PlayerListGridItem.h"
+#include "game/items/StoreItemListView.h"
+#include "game/items/StoreListGridItem.h"
+#include "game/items/StoreNavigation.h"
+#include "game/social/ReportLayout.h"
+#include "ui/frame/ContentID.h"
+#include "ui/frame/FrameTemplates.h"
+#include "ui/list/ZRListView.h"
+
+using namespace ItemTemplateParts;
+using TemplateParts::Button;
+using TemplateParts::Child;
+using TemplateParts::Label;
+using TemplateParts::Picture;
+
+namespace {
+
+constexpr float CELL_SIZE = 120;
+
+std::string PathOf(std::string_view id) { return FrameTemplates::ContentPath(id); }
+
+void Finish(const Obj& root, const std::shared_ptr<engine::Component>& view, int width, int height)
+{
+    auto layout = root->AddComponent<ReportLayout>();
+    layout->width = width;
+    layout->height = height;
+    root->Attach(view);
+    root->AddComponent<__RegisterMediator>();
+}
+
+void BuildItemNavigation(const Obj& root)
+{
+    auto view = std::make_shared<ItemNavigation>();
+    view->tabPage = TabPage(root, "tabPage", { 0, 0, 0 });
+    view->playerItemTemplate = PathOf(ContentID::PLAYER_ITEM);
+    view->storeTemplate = PathOf(ContentID::STORE_NAVIGATION);
+    Finish(root, view, 1000, 556);
+}
+
+void BuildBag(const Obj& root)
+{
+    auto view = std::make_shared<PlayerItemListView>();
+    auto inner = Child(root, std::string(PlayerItemListView::INNER_CONTAINER), { 0, -40, 0 });
+    view->label_type_desc = Label(inner, "label_type_desc", { -200, 20, 0 });
+    view->label_type_desc.Get()->Object()->SetActive(false);
+    auto list = List(inner, "listView", { -480, 0, 0 }, false);
+    list->Object()->AddComponent<engine::BoxCollider>()->SetSize({ 4 * (CELL_SIZE + 8), 480, 0 });
+    view->listView = list;
+    auto shelf = Shelf(root);
+    auto [row, cell] = GridRow<PlayerListGridItem, PlayerItem>(shelf, CELL_SIZE, "onClick");
+    auto* cellObject = cell->Object();
+    auto cellPtr = cellObject->shared_from_this();
+    cell->number = Label(cell->body.Get(), "number", { CELL_SIZE - 21, -CELL_SIZE + 20, 0 });
+    cell->select = Sprite(cellPtr, "select", { CELL_SIZE / 2, -CELL_SIZE / 2, 0 }, static_cast<int>(CELL_SIZE), static_cast<int>(CELL_SIZE))->ObjectPtr();
+    cell->newItem = Label(cellPtr, "new", { 20, -20, 0 });
+    view->listGridItem = std::static_pointer_cast<ListGridItem>(row);
+    auto empty = Child(inner, "emptyWarning", { -240, -240, 0 });
+    view->emptyWarning = empty;
+    view->lblEmptyWarning = Label(empty, "text");
+
+    auto desc = Child(inner, "desc", { 250, 0, 0 });
+    view->descPanel = desc;
+    view->texture_ico = Picture(desc, "texture_ico", { 0, -60, 0 }, 100);
+    view->label_name = Label(desc, "label_name", { 0, -130, 0 });
+    view->label_desc = Label(desc, "label_desc", { 0, -180, 0 });
+    auto slider = Slider(desc, "slider_use", { -100, -300, 0 }, 200);
+    engine::EventDelegate::Add(slider->OnChange, { view, "onSliderChange" });
+    view->slider_use = slider;
+    Button(slider->ObjectPtr(), "btnSub", { -130, 0, 0 }, view, "onClickSubCount");
+    Button(slider->ObjectPtr(), "btnAdd", { 330, 0, 0 }, view, "onClickAddCount");
+    auto inputObject = Child(desc, "countInput", { 60, -350, 0 });
+    inputObject->AddComponent<engine::BoxCollider>()->SetSize({ 120, 40, 0 });
+    auto input = inputObject->AddComponent<engine::UIInput>();
+    input->Label = Label(inputObject, "label");
+    engine::EventDelegate::Add(input->OnSubmit, { view, "onInputReturn" });
+    view->countInput = input;
+    view->label_useCount = Label(desc, "label_useCount", { 140, -350, 0 });
+    auto use = Button(desc, "btn_use", { 0, -420, 0 }, view, "clickItemUse");
+    view->btn_use = use;
+    view->label_use = Label(use->ObjectPtr(), "label_use");
+    Finish(root, view, 1000, 556);
+}
+
+void BuildStoreNavigation(const Obj& root)
+{
+    auto view = std::make_shared<StoreNavigation>();
+    view->tabPage = TabPage(root, "tabPage", { -500, 0, 0 });
+    view->listTemplate = PathOf(ContentID::STORE);
+    view->labelHotsale = Label(root, "labelHotsale", { -400, 20, 0 });
+    Finish(root, view, 1000, 556);
+}
+
+void BuildStoreList(const Obj& root)
+{
+    auto view = std::make_shared<StoreItemListView>();
+    auto list = List(root, "listView", { -300, 0, 0 }, false);
+    list->Object()->AddComponent<engine::BoxCollider>()->SetSize({ 6 * (CELL_SIZE + 8), 480, 0 });
+    view->listView = list;
+    auto shelf = Shelf(root);
+    auto [row, cell] = GridRow<StoreListGridItem, StoreItem>(shelf, CELL_SIZE, "onClickItem");
+    auto cellPtr = cell->Object()->shared_from_this();
+    auto body = cell->body.Get();
+    cell->name = Label(cellPtr, "name", { CELL_SIZE / 2, -10, 0 });
+    cell->number = Label(body, "number", { CELL_SIZE - 20, -CELL_SIZE + 40, 0 });
+    auto price = Button(body, "ZR-ValueButton", { CELL_SIZE / 2, -CELL_SIZE + 15, 0 }, cell, "onClickBuy");
+    cell->price = Label(price->ObjectPtr(), "number_label");
+    view->listGridItem = std::static_pointer_cast<ListGridItem>(row);
+    auto empty = Child(root, "emptyWarning", { 0, -240, 0 });
+    view->emptyWarning = empty;
+    view->lblEmptyWarning = Label(empty, "text");
+    Finish(root, view, 865, 556);
+}
+
+constexpr std::string_view PAGES[] = { ContentID::ITEM_NAVIGATION, ContentID::PLAYER_ITEM, ContentID::STORE_NAVIGATION, ContentID::STORE };
+
+}
+
+void ItemBagTemplates::Register()
+{
+    engine::Resources::RegisterTemplate(PathOf(ContentID::ITEM_NAVIGATION), BuildItemNavigation);
+    engine::Resources::RegisterTemplate(PathOf(ContentID::PLAYER_ITEM), BuildBag);
+    engine::Resources::RegisterTemplate(PathOf(ContentID::STORE_NAVIGATION), BuildStoreNavigation);
+    engine::Resources::RegisterTemplate(PathOf(ContentID::STORE), BuildStoreList);
+}
+
+void ItemBagTemplates::AddTo(PrefabLib& lib)
+{
+    for (auto id : PAGES)
+        lib.windows.push_back({ std::string(id), PathOf(id) });
+}

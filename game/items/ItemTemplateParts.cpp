@@ -1,0 +1,90 @@
+#include "game/items/ItemTemplateParts.h"
+#include "engine/input/Collider.h"
+#include "engine/ui/UIButton.h"
+#include "engine/ui/UIGrid.h"
+#include "engine/ui/UIProgressBar.h"
+#include "engine/ui/UISprite.h"
+#include "engine/ui/UIToggle.h"
+#include "engine/ui/UIWidget.h"
+#include "ui/list/ZRListView.h"
+#include "ui/pages/SwapPage.h"
+#include "ui/pages/TabButton.h"
+#include "ui/pages/TabNavigation.h"
+#include "ui/pages/TabPanel.h"
+
+namespace ItemTemplateParts {
+
+using TemplateParts::Child;
+using TemplateParts::Label;
+using TemplateParts::Picture;
+
+std::shared_ptr<engine::UISprite> Sprite(const Obj& parent, const std::string& name, engine::Vector3 at, int width, int height)
+{
+    auto sprite = Child(parent, name, at)->AddComponent<engine::UISprite>();
+    sprite->SetDimensions(width, height);
+    return sprite;
+}
+
+std::shared_ptr<TabPanel> TabPage(const Obj& parent, const std::string& name, engine::Vector3 at)
+{
+    auto panelObject = Child(parent, name, at);
+    auto barObject = Child(panelObject, "tabBar");
+    auto bar = barObject->AddComponent<TabNavigation>();
+    auto tabObject = Child(barObject, "tab");
+    auto tab = tabObject->AddComponent<TabButton>();
+    auto background = Sprite(tabObject, "bg", {}, 200, 70);
+    auto active = Sprite(tabObject, "active", {}, 200, 70);
+    auto toggle = tabObject->AddComponent<engine::UIToggle>();
+    toggle->ActiveSprite = std::static_pointer_cast<engine::UIWidget>(active);
+    tabObject->AddComponent<engine::BoxCollider>();
+    tab->checkSprite = background;
+    tab->lblTitle = Label(tabObject, "title");
+    tab->toggle = toggle;
+    bar->tabTemplate = tab;
+    auto panel = panelObject->AddComponent<TabPanel>();
+    panel->tab = bar;
+    panel->page = Child(panelObject, "swap")->AddComponent<SwapPage>();
+    return panel;
+}
+
+std::shared_ptr<ZRListView> List(const Obj& parent, const std::string& name, engine::Vector3 at, bool horizontal)
+{
+    auto list = Child(parent, name, at)->AddComponent<ZRListView>();
+    list->movement = horizontal ? ZRListView::Movement::Horizontal : ZRListView::Movement::Vertical;
+    return list;
+}
+
+Obj Shelf(const Obj& root)
+{
+    auto shelf = Child(root, "shelf");
+    shelf->SetActive(false);
+    return shelf;
+}
+
+void AddGrid(const Obj& rowObject) { rowObject->AddComponent<engine::UIGrid>(); }
+
+Obj CellObject(const Obj& shelf, const std::string& name, float size, Obj& body)
+{
+    auto cell = Child(shelf, name);
+    cell->AddComponent<engine::BoxCollider>()->SetSize({ size, size, 0 });
+    body = Child(cell, "body");
+    Picture(body, "ico", { size / 2, -size / 2, 0 }, static_cast<int>(size) - 20);
+    return cell;
+}
+
+void ClickOn(const Obj& object, const std::shared_ptr<engine::Component>& target, const std::string& method)
+{
+    auto button = object->AddComponent<engine::UIButton>();
+    engine::EventDelegate::Add(button->OnClick, { target, method });
+}
+
+std::shared_ptr<engine::UISlider> Slider(const Obj& parent, const std::string& name, engine::Vector3 at, int width)
+{
+    auto o = Child(parent, name, at);
+    o->AddComponent<engine::BoxCollider>()->SetSize({ static_cast<float>(width), 30, 0 });
+    auto slider = o->AddComponent<engine::UISlider>();
+    slider->Foreground = std::static_pointer_cast<engine::UIWidget>(Sprite(o, "foreground", {}, width, 20));
+    return slider;
+}
+
+}

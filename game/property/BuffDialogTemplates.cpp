@@ -1,0 +1,142 @@
+#include "game/property/BuffDialogTemplates.h"
+#include "content/resources/PrefabLib.h"
+#include "core/mvc/__RegisterMediator.h"
+#include "engine/Resources.h"
+#include "engine/input/Collider.h"
+#include "engine/ui/UIButton.h"
+#include "engine/ui/UIDragScrollView.h"
+#include "engine/ui/UILabel.h"
+#include "engine/ui/UIProgressBar.h"
+#include "engine/ui/UISprite.h"
+#include "engine/ui/UITexture.h"
+#include "game/dragon/DragonTalentView.h"
+#include "game/items/ItemTemplateParts.h"
+#include "game/property/BuffItem.h"
+#include "game/property/BuffItemListView.h"
+#include "game/property/BuffListGridItem.h"
+#include "game/property/BuffSubItem.h"
+#include "game/property/BuffSubItemListView.h"
+#include "game/property/HelperNavigation.h"
+#include "game/social/ReportLayout.h"
+#include "ui/frame/ContentID.h"
+#include "ui/frame/FrameTemplates.h"
+#include "ui/list/ZRListView.h"
+
+using namespace ItemTemplateParts;
+using TemplateParts::Button;
+using TemplateParts::Child;
+using TemplateParts::Label;
+using TemplateParts::Picture;
+
+namespace {
+
+constexpr float CELL_SIZE = 150;
+constexpr float ROW_SIZE = 120;
+
+std::string PathOf(std::string_view id) { return FrameTemplates::ContentPath(id); }
+
+void Finish(const Obj& root, const std::shared_ptr<engine::Component>& view, int height, bool mediator = true)
+{
+    root->AddComponent<ReportLayout>()->height = height;
+    root->Attach(view);
+    if (mediator)
+        root->AddComponent<__RegisterMediator>();
+}
+
+void BuildHelperNavigation(const Obj& root)
+{
+    auto view = std::make_shared<HelperNavigation>();
+    view->tabPage = TabPage(root, "tabPage", {});
+    view->buffListTemplate = PathOf(ContentID::PLAYER_BUFF_LIST);
+    view->dragonTalentTemplate = PathOf(ContentID::DRAGON_TALENT_CONTENT);
+    Finish(root, view, 556);
+}
+
+void BuildBuffList(const Obj& root)
+{
+    auto view = std::make_shared<BuffItemListView>();
+    auto list = List(root, "listView", { -480, 0, 0 }, false);
+    list->Object()->AddComponent<engine::BoxCollider>()->SetSize({ 6 * (CELL_SIZE + 8), 480, 0 });
+    view->listView = list;
+    auto shelf = Shelf(root);
+    auto [row, cell] = GridRow<BuffListGridItem, BuffItem>(shelf, CELL_SIZE, "onClick");
+    auto cellObject = cell->Object()->shared_from_this();
+    cell->name = Label(cellObject, "name", { CELL_SIZE / 2, -CELL_SIZE + 20, 0 });
+    auto percent = Slider(cell->body.Get(), "percent", { 10, -CELL_SIZE + 45, 0 }, static_cast<int>(CELL_SIZE) - 20);
+    cell->percent = percent;
+    cell->time = Label(percent->ObjectPtr(), "time");
+    auto sweep = Sprite(percent->ObjectPtr(), "blue_time", {}, static_cast<int>(CELL_SIZE) - 20, 20);
+    sweep->SetType(engine::UISprite::Type::Filled);
+    cell->blueTime = sweep;
+    auto desc = Child(cellObject, "desc");
+    Label(desc, "text");
+    view->listGridItem = std::static_pointer_cast<ListGridItem>(row);
+    auto empty = Child(root, "emptyWarning", { 0, -240, 0 });
+    view->emptyWarning = empty;
+    view->lblEmptyWarning = Label(empty, "text");
+    Finish(root, view, 506);
+}
+
+void BuildDragonTalent(const Obj& root) { Finish(root, std::make_shared<DragonTalentView>(), 506, false); }
+
+void BuildBuffSub(const Obj& root)
+{
+    auto view = std::make_shared<BuffSubItemListView>();
+    view->listView = List(root, "listView", { 0, 0, 0 }, true);
+    auto shelf = Shelf(root);
+    auto rowObject = Child(shelf, std::string(BuffSubItem::TYPE_NAME));
+    rowObject->AddComponent<engine::BoxCollider>()->SetSize({ ROW_SIZE, ROW_SIZE, 0 });
+    auto row = std::make_shared<BuffSubItem>();
+    row->ico = Picture(rowObject, "ico", { ROW_SIZE / 2, -ROW_SIZE / 2, 0 }, 90);
+    row->number = Label(rowObject, "number", { ROW_SIZE - 25, -ROW_SIZE + 20, 0 });
+    row->select = Sprite(rowObject, "select", { ROW_SIZE / 2, -ROW_SIZE / 2, 0 }, static_cast<int>(ROW_SIZE), static_cast<int>(ROW_SIZE))->ObjectPtr();
+    row->dragScroll = rowObject->AddComponent<engine::UIDragScrollView>();
+    rowObject->Attach(row);
+    ClickOn(rowObject, row, "onClick");
+    view->listItem = std::static_pointer_cast<ViewListItem>(row);
+
+    auto percent = Slider(root, "buffPercent", { 165, -30, 0 }, 560);
+    view->buffPercent = percent;
+    view->buffTime = Label(percent->ObjectPtr(), "buffTime");
+    view->buffTitle = Label(root, "buffTitle", { 165, -30, 0 });
+    view->buffDesc = Label(root, "buffDesc", { 165, -70, 0 });
+    // The dialog sets the description's width.
+    view->buffDesc.Get()->SetOverflow(engine::UILabel::Overflow::ShrinkContent);
+    view->lockGO = Child(root, "lock", { 165, -30, 0 });
+    auto use = Button(root, "use", { 839, -97, 0 }, view, "onClickUse");
+    view->use = use;
+    view->useText = Label(use->ObjectPtr(), "useText");
+    auto getUse = Button(root, "getUse", { 839, -97, 0 }, view, "onClickGetUse");
+    view->getUse = getUse;
+    view->getUseText = Label(getUse->ObjectPtr(), "getUseText", { 0, 15, 0 });
+    auto gold = Child(getUse->ObjectPtr(), "gold", { 0, -15, 0 });
+    view->gold = gold;
+    Sprite(gold, "ico_gold", { -30, 0, 0 }, 30, 30);
+    view->goldNumber = Label(gold, "goldNumber", { 10, 0, 0 });
+    Finish(root, view, 320);
+}
+
+struct Page {
+    std::string_view id;
+    void (*build)(const Obj&);
+};
+constexpr Page PAGES[] = {
+    { ContentID::PLAYER_BUFF, BuildHelperNavigation },
+    { ContentID::PLAYER_BUFF_LIST, BuildBuffList },
+    { ContentID::DRAGON_TALENT_CONTENT, BuildDragonTalent },
+    { ContentID::PLAYER_BUFF_SUB, BuildBuffSub },
+};
+
+}
+
+void BuffDialogTemplates::Register()
+{
+    for (const auto& page : PAGES)
+        engine::Resources::RegisterTemplate(PathOf(page.id), page.build);
+}
+
+void BuffDialogTemplates::AddTo(PrefabLib& lib)
+{
+    for (const auto& page : PAGES)
+        lib.windows.push_back({ std::string(page.id), PathOf(page.id) });
+}

@@ -1,0 +1,96 @@
+#include "game/property/HelperNavigation.h"
+#include "core/logging/ZRLog.h"
+#include "core/mvc/RegisterAttribute.h"
+#include "core/utils/Translate.h"
+#include "engine/Resources.h"
+#include "ui/frame/WindowPaper.h"
+#include "ui/frame/ZRWindow.h"
+
+namespace {
+
+const bool registered = ZR::MVC::RegisterAttribute::Register<HelperNavigation, HelperNavigationMediator>();
+
+// The bar leaves the tabs' colours alone.
+constexpr int COLOR_STYLE = 0;
+
+}
+
+std::shared_ptr<engine::SceneObject> HelperNavigation::AddPage(const std::string& path, int id, const std::string& title)
+{
+    auto panel = tabPage.Get();
+    const auto tmpl = path.empty() ? nullptr : engine::Resources::LoadTemplate(path);
+    if (!panel || !tmpl) {
+        ZRLog::PrintfError("HelperNavigation: no template for page " + std::to_string(id));
+        return nullptr;
+    }
+    auto object = engine::SceneObject::Instantiate(*tmpl, panel->ObjectPtr());
+    if (auto page = object->GetComponent<ZRContent>())
+        page->window = window;
+    panel->AddPage(std::to_string(id), title, object);
+    object->ResetTransform();
+    if (auto w = window.Get())
+        ZRWindow::UpdateWindowDepth(*object, *w);
+    return object;
+}
+
+void HelperNavigation::initTabs()
+{
+    (void)registered;
+    auto panel = tabPage.Get();
+    if (!panel || panel->NumPages() > 0)
+        return;
+    buffList = AddPage(buffListTemplate, BUFF_PAGE_ID, ZR::Translate("city.buff.info"));
+    auto talents = AddPage(dragonTalentTemplate, DRAGON_TALENT_PAGE_ID, ZR::Translate("dialog.dragontalent.title"));
+    dragonTalentView = talents;
+    if (talents)
+        talents->SetActive(false);
+    auto bar = panel->tab.Get();
+    if (bar)
+        bar->colorType = COLOR_STYLE;
+    panel->DrawLayout();
+    if (bar) {
+        bar->ToggleSelected.Remove(panel->ToggleSelectedToken());
+        const engine::Weak<HelperNavigation> self(std::static_pointer_cast<HelperNavigation>(shared_from_this()));
+        m_toggleToken = bar->ToggleSelected.Add([self](int index, const TabPanel::PageId& id) {
+            if (auto me = self.Get())
+                me->Tab_ToggleSelected(index, id);
+        });
+    }
+    currentIndex = -1;
+}
+
+void HelperNavigation::Tab_ToggleSelected(int index, const TabPanel::PageId&)
+{
+    auto panel = tabPage.Get();
+    if (!panel || index == currentIndex || index < 0 || index >= panel->NumPages())
+        return;
+    currentIndex = index;
+    panel->OpenPageAt(index, {});
+}
+
+void HelperNavigation::OnDisable()
+{
+    if (auto w = window.Get())
+        Utils::resumeHNavigationWindowPaper(w.get());
+}
+
+void HelperNavigation::OnDestroy()
+{
+    if (auto panel = tabPage.Get())
+        if (auto bar = panel->tab.Get())
+            bar->ToggleSelected.Remove(m_toggleToken);
+    for (auto* page : { &buffList, &dragonTalentView })
+        if (auto object = page->Get())
+            engine::SceneObject::Destroy(object);
+}
+
+void HelperNavigationMediator::OnCreate(const std::any&)
+{
+    SetTitle(ZR::Translate("common.buff"));
+    auto view = std::dynamic_pointer_cast<HelperNavigation>(Page());
+    if (!view)
+        return;
+    view->initTabs();
+    if (auto w = view->window.Get())
+        Utils::setHNavigationWindowPaper(w.get());
+}
