@@ -10,6 +10,8 @@
 #include "core/services/IZRScreen.h"
 #include "core/services/Service.h"
 #include "engine/Resources.h"
+#include "game/city/BuildDetailTemplates.h"
+#include "game/city/BuildListTemplates.h"
 #include "game/events/EventServices.h"
 #include "game/items/ItemDialogTemplates.h"
 #include "game/items/ItemServices.h"
@@ -45,6 +47,8 @@ void RegisterPrefabLib()
     PlayerInfoTemplates::AddTo(*lib);
     ItemDialogTemplates::AddTo(*lib);
     SettingsTemplates::AddTo(*lib);
+    BuildListTemplates::AddTo(*lib);
+    BuildDetailTemplates::AddTo(*lib);
     engine::Resources::Register<PrefabLib>(path, lib);
 }
 }
@@ -68,6 +72,8 @@ void InstallAppServices()
     PlayerInfoTemplates::Register();
     ItemDialogTemplates::Register();
     SettingsTemplates::Register();
+    BuildListTemplates::Register();
+    BuildDetailTemplates::Register();
     FontTemplate::Register();
     RegisterPrefabLib();
 }
