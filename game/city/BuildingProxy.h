@@ -2,6 +2,7 @@
 #include "content/tables/CostRecords.h"
 #include "content/tables/ItemConstants.h"
 #include "content/tables/TroopTables.h"
+#include "content/tables/PropertyConstants.h"
 #include "core/mvc/Proxy.h"
 #include "game/city/BuildingVO.h"
 #include <cstdint>
@@ -23,4 +24,7 @@ public:
     static ItemTypeConstants IsEnoughResource(const ZRClient::BuildingVO& obj);
     // The effects of that level row (the level clamped by the table); none without a row.
     static EffectMap GetEffectsByBuildingTypeAndLevel(int32_t type_id, int32_t level);
+    // The sum of one property over the city's buildings of a type: of each building the
+    // first effect whose property it is.
+    static float GetBuildingsEffects(int32_t type_id, PropertyConstants property);
 };
