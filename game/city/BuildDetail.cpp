@@ -13,15 +13,9 @@
 #include "engine/ui/UILabel.h"
 #include "engine/ui/UISprite.h"
 #include "engine/ui/UITexture.h"
-#if __has_include("game/city/BuildCost.h")
 #include "game/city/BuildCost.h"
-#define ZR_HAVE_COST 1
-#endif
 #include "game/city/BuildEffect.h"
-#if __has_include("game/city/BuildInfoEffect.h")
 #include "game/city/BuildInfoEffect.h"
-#define ZR_HAVE_EFFECT 1
-#endif
 #include "game/city/BuildReward.h"
 #include "game/city/CityProxy.h"
 #include "game/city/CityVO.h"
@@ -194,23 +188,18 @@ BuildDetail::ItemOrder BuildDetail::OrderItems(int32_t item1, int32_t item2, int
 
 void BuildDetail::SetCost()
 {
-#ifdef ZR_HAVE_COST
     auto widget = cost.Get();
     if (!widget)
         return;
     const auto order = OrderItems(nextBuildVO->needItemID(), nextBuildVO->needItemID2(), nextBuildVO->level);
-    const auto costs = nextBuildVO->cost();
-    m_costHeight = widget->SetData(&costs, order.ids, order.isRevert);
-#endif
+    m_costHeight = widget->SetData(nextBuildVO->cost(), order.ids, order.isRevert);
 }
 
 void BuildDetail::SetEffect()
 {
     auto bars = effect.Get();
-#ifdef ZR_HAVE_EFFECT
     auto panel = infoEffect.Get();
     SetShown(panel.get(), false);
-#endif
     auto tips = lblEffect.Get();
     SetShown(bars.get(), false);
     SetShown(tips.get(), false);
@@ -222,13 +211,11 @@ void BuildDetail::SetEffect()
     case BuildingConstants::STABLES:
     case BuildingConstants::RANGE:
     case BuildingConstants::CHARIOT:
-#ifdef ZR_HAVE_EFFECT
         if (panel) {
             SetShown(panel.get(), true);
             top = LocalY(panel.get());
             used = static_cast<float>(panel->SetData(buildVO));
         }
-#endif
         break;
     case BuildingConstants::WATCHTOWER:
         top = WATCHTOWER_TIPS_Y;
@@ -250,13 +237,11 @@ void BuildDetail::SetEffect()
         break;
     }
     const float y = top - used - COST_GAP;
-#ifdef ZR_HAVE_COST
     if (auto widget = cost.Get(); widget && widget->Object()) {
         auto at = widget->Object()->LocalPosition();
         at.y = y;
         widget->Object()->SetLocalPosition(at);
     }
-#endif
     height = static_cast<float>(m_costHeight) - y;
     if (auto s = shadow.Get())
         s->UpdateShadow();

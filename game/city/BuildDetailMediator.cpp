@@ -11,10 +11,7 @@
 #include "game/city/CityProxy.h"
 #include "game/city/GotoSlotNotication.h"
 #include "game/items/ItemProxy.h"
-#if __has_include("game/items/QuickShopVO.h")
 #include "game/items/QuickShopVO.h"
-#define ZR_HAVE_SHOP 1
-#endif
 #include "game/items/ResQuickGetNotication.h"
 #include "game/player/PlayerProxy.h"
 #include "net/transport/NetIndicatorVO.h"
@@ -36,7 +33,6 @@ void Toast(const std::string& key)
         toaster->ShowToaster(ZR::Translate(key), BuildDetailMediator::TOAST_ICON, 0);
 }
 
-#ifdef ZR_HAVE_SHOP
 void ShowQuickShop(const std::shared_ptr<ZRView::QuickShopVO>& vo)
 {
     auto quick = QuickWindow::instance.Get();
@@ -46,7 +42,6 @@ void ShowQuickShop(const std::shared_ptr<ZRView::QuickShopVO>& vo)
     }
     quick->TopWindow::Show(std::string(ContentID::QUICK_SHOP), std::any(vo));
 }
-#endif
 
 void CloseWindowById(const std::string& id)
 {
@@ -194,11 +189,9 @@ void BuildDetailMediator::doClickBuildingUpgrade(const ZRClient::BuildingPtr& ob
     const bool itemsOk = IsItemEnough(obj);
     auto city = CityProxy::Instance();
     if (auto busy = city ? city->GetBusyBuildWorker() : nullptr) {
-#ifdef ZR_HAVE_SHOP
         auto vo = std::make_shared<ZRView::QuickShopVO>();
         vo->busyWorker = busy;
         ShowQuickShop(vo);
-#endif
         return;
     }
     if (itemType == ItemTypeConstants::NONE && itemsOk) {
@@ -206,7 +199,6 @@ void BuildDetailMediator::doClickBuildingUpgrade(const ZRClient::BuildingPtr& ob
         CloseWindow();
         return;
     }
-#ifdef ZR_HAVE_SHOP
     const std::string windowId = WindowId();
     const int32_t firstItem = itemId;
     const int32_t secondItem = itemId2;
@@ -226,7 +218,6 @@ void BuildDetailMediator::doClickBuildingUpgrade(const ZRClient::BuildingPtr& ob
     };
     ShowQuickShop(std::make_shared<ZRView::QuickShopVO>(nullptr, obj->costFood(), obj->costWood(), obj->costStone(), obj->costOre(), pay, itemId,
         itemCount, itemId2, itemCount2));
-#endif
 }
 
 bool BuildDetailMediator::IsItemEnough(const ZRClient::BuildingPtr& obj)

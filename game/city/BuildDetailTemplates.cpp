@@ -10,12 +10,10 @@
 #include "engine/ui/UIScrollView.h"
 #include "engine/ui/UISprite.h"
 #include "engine/ui/UITexture.h"
+#include "game/city/BuildCost.h"
 #include "game/city/BuildDetail.h"
 #include "game/city/BuildEffect.h"
-#if __has_include("game/city/BuildInfoEffectTemplate.h")
 #include "game/city/BuildInfoEffectTemplate.h"
-#define ZR_HAVE_EFFECT 1
-#endif
 #include "game/city/BuildReward.h"
 #include "game/social/ReportLayout.h"
 #include "ui/frame/ContentID.h"
@@ -102,11 +100,8 @@ void BuildDetailPage(const Obj& root)
     view->lblEffect = Label(content, "lblEffect", { 0, -10, 0 });
     BuildEffects(content, *view);
     BuildRewards(content, *view);
-#ifdef ZR_HAVE_EFFECT
     view->infoEffect = BuildInfoEffectTemplate::Build(content, "infoEffect", { -250, -250, 0 });
-#endif
-    auto cost = Child(content, "cost", { BuildDetailTemplates::COST_X, BuildDetailTemplates::COST_Y, 0 });
-    (void)cost;
+    view->cost = BuildCost::Create(content, { BuildDetailTemplates::COST_X, BuildDetailTemplates::COST_Y, 0 });
     auto edge = Child(root, "shadow");
     auto shadow = edge->AddComponent<ZRListViewShadow>();
     shadow->topshadow = Sprite(edge, "topshadow", { 0, 250, 0 }, 800, 20);

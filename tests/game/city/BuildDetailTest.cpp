@@ -6,20 +6,19 @@
 #include "core/utils/ExtraMethods.h"
 #include "engine/ui/UIProgressBar.h"
 #include "engine/ui/UITexture.h"
+#include "game/city/BuildCost.h"
 #include "game/city/BuildDetail.h"
+#include "game/city/BuildInfoEffect.h"
 #include "game/city/BuildDetailMediator.h"
 #include "game/city/BuildEffect.h"
 #include "game/city/BuildReward.h"
-#if __has_include("game/items/QuickShopVO.h")
 #include "game/items/QuickShopVO.h"
-#define ZR_HAVE_SHOP 1
-#endif
 #include "ui/widgets/ExtProgressbar.h"
 
 namespace constructtest {
 namespace {
 
-constexpr int32_t CASTLE = 1, WALLS = 2, WATCHTOWER = 3, MARKET = 9, COLLEGE = 14, FARM = 16, MIRACLE = 21, HALL = 1002;
+constexpr int32_t CASTLE = 1, WALLS = 2, WATCHTOWER = 3, BARRACKS = 5, MARKET = 9, EMBASSY = 10, COLLEGE = 14, FARM = 16, MIRACLE = 21, HALL = 1002;
 constexpr int32_t ITEM_A = 4001, ITEM_B = 4002;
 constexpr int32_t RESEARCH_SPEED = 4010020, GATHERING_SPEED = 2010040, TAX = 7010020;
 
@@ -46,6 +45,11 @@ public:
             rows.push_back({ .type = MIRACLE, .level = level, .effect1 = GATHERING_SPEED, .value1 = speeds[level - 1] });
         for (int32_t level = 1; level <= 4; ++level)
             rows.push_back({ .type = HALL, .level = level, .time = 100 });
+        // Levels 30 and 31 of the embassy cost two A and five B.
+        for (int32_t level = 1; level <= 31; ++level)
+            rows.push_back(level < 30 ? Level { .type = EMBASSY, .level = level }
+                                      : Level { .type = EMBASSY, .level = level, .item = ITEM_A, .itemCount = 2, .item2 = ITEM_B, .itemCount2 = 5 });
+        rows.push_back({ .type = BARRACKS, .level = 1 });
         return rows;
     }
 
@@ -65,7 +69,6 @@ public:
         Open(WindowID::CREATE_BUILDING, ContentID::BUILDING_DETAIL, std::any(vo));
         return Current<BuildDetail>(WindowID::CREATE_BUILDING);
     }
-#ifdef ZR_HAVE_SHOP
     // The record the quick window shows, or null.
     std::shared_ptr<ZRView::QuickShopVO> Shop() const
     {
@@ -74,7 +77,6 @@ public:
         const auto* vo = std::any_cast<std::shared_ptr<ZRView::QuickShopVO>>(&quick->subContent->Data());
         return vo ? *vo : nullptr;
     }
-#endif
     static std::shared_ptr<ExtProgressbar> Bar(const BuildDetail& view, size_t row)
     {
         auto effect = view.effect.Get();
@@ -209,6 +211,48 @@ TEST_F(BuildDetailTest, TheItemRowsSwapFromLevelThirtyOne)
     }
 }
 
+TEST_F(BuildDetailTest, TheCostRowsShowItemAUpToLevelThirtyAndItemBFirstFromThirtyOne)
+{
+    items->SeedPlayerItems({ { "4001", 1 } });
+    struct Case {
+        int32_t level;
+        const char* row0;
+        const char* row1;
+    };
+    const Case cases[] = { { 29, "item.a 1/2", "item.b 0/5" }, { 30, "item.b 0/5", "item.a 1/2" } };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.level + 1);
+        SetBuildings({ { 1, CASTLE, 5, 0 }, { 2, EMBASSY, c.level, 6 } });
+        auto view = Upgrade(2);
+        ASSERT_TRUE(view);
+        auto cost = view->cost.Get();
+        ASSERT_TRUE(cost);
+        EXPECT_TRUE(Shown(cost->item0Group.Get()));
+        EXPECT_TRUE(Shown(cost->item1Group.Get()));
+        EXPECT_EQ(Text(cost->lblItemName0) + " " + Text(cost->lblItem0), c.row0);
+        EXPECT_EQ(Text(cost->lblItemName1) + " " + Text(cost->lblItem1), c.row1);
+        // No effect rows at these levels: the cost follows the bars' top by the gap alone.
+        EXPECT_FLOAT_EQ(cost->Object()->LocalPosition().y, view->effect.Get()->Object()->LocalPosition().y - BuildDetail::COST_GAP);
+        EXPECT_FLOAT_EQ(view->height, static_cast<float>(cost->bg.Get()->Height()) - cost->Object()->LocalPosition().y);
+        ZRFrameManager::Instance()->Hide(std::string(WindowID::UPGRADE_BUILDING));
+        app.Step();
+    }
+}
+
+TEST_F(BuildDetailTest, TheCostFollowsTheEffectBars)
+{
+    SetBuildings({ { 1, CASTLE, 5, 0 }, { 2, COLLEGE, 1, 4 }, { 10, FARM, 3, 100 } });
+    auto view = Upgrade(2);
+    ASSERT_TRUE(view);
+    auto cost = view->cost.Get();
+    ASSERT_TRUE(cost);
+    const float top = view->effect.Get()->Object()->LocalPosition().y;
+    EXPECT_FLOAT_EQ(cost->Object()->LocalPosition().x, BuildDetailTemplates::COST_X);
+    EXPECT_FLOAT_EQ(cost->Object()->LocalPosition().y, top - 50 - BuildDetail::COST_GAP) << "one bar of 50";
+    EXPECT_TRUE(Shown(cost->woodGroup.Get()));
+    EXPECT_EQ(Text(cost->lblWood), "1,000");
+}
+
 TEST_F(BuildDetailTest, EffectBarsShowThePresentAndNextValuesAgainstTheHighest)
 {
     struct Case {
@@ -265,13 +309,20 @@ TEST_F(BuildDetailTest, RewardsGiveTheFullPowerOfANewBuildingAndTheDifferenceOfA
 
 TEST_F(BuildDetailTest, PicturesAndTheWatchtowerTip)
 {
-    SetBuildings({ { 1, CASTLE, 5, 0 }, { 2, WALLS, 1, 1 }, { 3, WATCHTOWER, 1, 2 } });
+    SetBuildings({ { 1, CASTLE, 5, 0 }, { 2, WALLS, 1, 1 }, { 3, WATCHTOWER, 1, 2 }, { 4, BARRACKS, 1, 3 } });
     auto walls = Upgrade(2);
     ASSERT_TRUE(walls);
     auto picture = walls->ico.Get();
     EXPECT_EQ(picture->Width(), BuildDetail::WALLS_WIDTH);
     EXPECT_EQ(picture->Height(), BuildDetail::WALLS_HEIGHT);
     EXPECT_FLOAT_EQ(picture->Object()->LocalPosition().y, BuildDetail::WALLS_Y);
+    ZRFrameManager::Instance()->Hide(std::string(WindowID::UPGRADE_BUILDING));
+    app.Step();
+
+    auto barracks = Upgrade(4);
+    ASSERT_TRUE(barracks);
+    EXPECT_FALSE(Shown(barracks->effect.Get()));
+    EXPECT_TRUE(Shown(barracks->infoEffect.Get())) << "a troop building shows the effect panel";
     ZRFrameManager::Instance()->Hide(std::string(WindowID::UPGRADE_BUILDING));
     app.Step();
 
@@ -306,12 +357,9 @@ TEST_F(BuildDetailTest, BuildShortOfResourcesShowsTheFirstShortOneAndSendsNothin
     EXPECT_EQ(Toasts(), (std::vector<std::string> { "toast toaster.notenough.resource | common_tanhao" }));
     EXPECT_EQ(notes->lines, (std::vector<std::string> { "res_quick_get 100" })) << "wood before ore";
     EXPECT_TRUE(IsOpen(WindowID::UPGRADE_BUILDING));
-#ifdef ZR_HAVE_SHOP
     EXPECT_FALSE(Shop());
-#endif
 }
 
-#ifdef ZR_HAVE_SHOP
 TEST_F(BuildDetailTest, BuildWithEveryQueueBusyOpensTheQuickShopForTheJobLeftLeast)
 {
     SetBuildings({ { 1, CASTLE, 5, 0 }, { 2, COLLEGE, 1, 4 }, { 10, FARM, 3, 100 } });
@@ -330,9 +378,7 @@ TEST_F(BuildDetailTest, BuildWithEveryQueueBusyOpensTheQuickShopForTheJobLeftLea
     EXPECT_EQ(shop->itemId, 0);
     EXPECT_TRUE(IsOpen(WindowID::UPGRADE_BUILDING));
 }
-#endif
 
-#ifdef ZR_HAVE_SHOP
 TEST_F(BuildDetailTest, BuildShortOfAnItemPaysTheShortageThroughTheQuickShop)
 {
     SetBuildings({ { 1, CASTLE, 5, 0 }, { 2, COLLEGE, 1, 4 }, { 10, FARM, 3, 100 } });
@@ -355,7 +401,6 @@ TEST_F(BuildDetailTest, BuildShortOfAnItemPaysTheShortageThroughTheQuickShop)
                            R"({"food":0,"wood":0,"stone":0,"ore":0,"gold":77,"item_id":4001,"item_count":2,"item_id2":0,"item_count2":0}})");
     EXPECT_FALSE(IsOpen(WindowID::UPGRADE_BUILDING));
 }
-#endif
 
 TEST_F(BuildDetailTest, RaisingTheCastleToSixOrToEightWithoutProtectionDoneAsksFirst)
 {

@@ -15,6 +15,7 @@
 #include "game/city/BuildListTemplates.h"
 #include "game/city/BuildingProxy.h"
 #include "game/city/GotoSlotNotication.h"
+#include "game/items/QuickShopTemplate.h"
 #include "game/items/ResQuickGetNotication.h"
 #include "game/property/PropertyProxy.h"
 #include "tests/game/catalogue/CatalogueFixture.h"
@@ -37,7 +38,7 @@
 namespace constructtest {
 
 // ID, TYPE, LOCATION, ORDER, MAX_AMOUNT, MAX_LEVEL. 1002 is the type the devserver's
-// instant construction replies with; it stands on no slot of the build list.
+// instant construction replies with; it and the embassy stand on no slot of the build list.
 inline constexpr const char* BUILDINGS = "ID,TYPE,LOCATION,ORDER,MAX_AMOUNT,MAX_LEVEL\n"
                                          "1,Castle,0,1,1,25\n"
                                          "2,Walls,0,2,1,25\n"
@@ -50,6 +51,7 @@ inline constexpr const char* BUILDINGS = "ID,TYPE,LOCATION,ORDER,MAX_AMOUNT,MAX_
                                          "17,LoggingCamp,1,15,6,40\n"
                                          "20,MilitaryTent,1,20,0,40\n"
                                          "21,Miracle,0,21,1,10\n"
+                                         "10,Embassy,2,10,1,40\n"
                                          "1002,Hall,2,30,1,4\n";
 
 // One level row of the building level table (29 columns by position).
@@ -137,10 +139,12 @@ public:
         FrameTemplates::Register();
         BuildListTemplates::Register();
         BuildDetailTemplates::Register();
+        QuickShopTemplate::Register();
         auto lib = std::make_shared<PrefabLib>();
         FrameTemplates::AddTo(*lib);
         BuildListTemplates::AddTo(*lib);
         BuildDetailTemplates::AddTo(*lib);
+        QuickShopTemplate::AddTo(*lib);
         engine::Resources::Register<PrefabLib>(std::string(PrefabManager::LIB_PATH), lib);
         facade.RegisterProxy(std::make_shared<PrefabManager>());
         m_objects.push_back(engine::SceneObject::Create("WindowManager"));
