@@ -199,9 +199,9 @@ void BuildDetail::SetEffect()
 {
     auto bars = effect.Get();
     auto panel = infoEffect.Get();
-    SetShown(panel.get(), false);
     auto tips = lblEffect.Get();
     SetShown(bars.get(), false);
+    SetShown(panel.get(), false);
     SetShown(tips.get(), false);
     float top = 0;
     float used = 0;

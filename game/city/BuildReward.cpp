@@ -38,7 +38,10 @@ int32_t BuildReward::SetData(const ZRClient::BuildingPtr& curr_build, const ZRCl
     if (!next_build)
         return 0;
     const auto next = next_build->reward();
+    // The captions are written again: a level without a reward empties them, and the
+    // dialog refills for the following level.
     if (const auto* xp = next.Find(RewardConstatns::REWARD_XP)) {
+        SetText(lblExp, ZR::Translate("common.xp") + ": ");
         SetText(lblExpNumber, "+" + ExtraMethods::FormatWithComma(*xp));
     } else {
         SetText(lblExp, "");
@@ -49,6 +52,7 @@ int32_t BuildReward::SetData(const ZRClient::BuildingPtr& curr_build, const ZRCl
         if (curr_build && curr_build->level >= 1)
             if (const auto* had = curr_build->reward().Find(RewardConstatns::REWARD_POWER))
                 current = *had;
+        SetText(lblPower, ZR::Translate("common.power") + ": ");
         SetText(lblPowerNumer, "+" + ExtraMethods::FormatWithComma(*power - current));
     } else {
         SetText(lblPower, "");

@@ -305,6 +305,16 @@ TEST_F(BuildDetailTest, RewardsGiveTheFullPowerOfANewBuildingAndTheDifferenceOfA
     ASSERT_TRUE(view);
     EXPECT_EQ(Text(view->reward.Get()->lblExpNumber), "+30");
     EXPECT_EQ(Text(view->reward.Get()->lblPowerNumer), "+30");
+
+    // A level without rewards empties the line; the next fill with rewards writes it whole.
+    auto hall = std::make_shared<ZRClient::BuildingVO>(&city->City);
+    hall->SetTypeId(HALL);
+    hall->SetLevel(2);
+    EXPECT_EQ(reward->SetData(hall, hall), 0);
+    EXPECT_EQ(Text(reward->lblExp) + Text(reward->lblExpNumber) + Text(reward->lblPower) + Text(reward->lblPowerNumer), "");
+    EXPECT_EQ(reward->SetData(fresh->buildVO, fresh->nextBuildVO), 2 * reward->offset);
+    EXPECT_EQ(Text(reward->lblExp) + Text(reward->lblExpNumber), "common.xp: +10");
+    EXPECT_EQ(Text(reward->lblPower) + Text(reward->lblPowerNumer), "common.power: +20");
 }
 
 TEST_F(BuildDetailTest, PicturesAndTheWatchtowerTip)
@@ -468,7 +478,11 @@ TEST_F(BuildDetailTest, BuildNowPaysTheShownPriceAndMovesOnToTheBuildingNowStand
     EXPECT_EQ(Text(view->lblBuildGold), ExtraMethods::FormatWithComma(price));
     journal->lines.clear();
     // The devserver's reply raises building 2 to level 4, its highest.
-    EXPECT_EQ(SentBy([&] { Tap(view->btnBuildNow.Get()); }), (std::vector<int32_t> { 13016 }));
+    EXPECT_EQ(SentBy([&] {
+        Tap(view->btnBuildNow.Get());
+        EXPECT_TRUE(Showing(13016)) << "the busy indicator over the button while it runs";
+    }),
+        (std::vector<int32_t> { 13016 }));
     EXPECT_EQ(Body(13016), R"({"building_id":2,"slot_id":1,"building_type":1002,"to_level":4,"gems":)" + std::to_string(price) + "}");
     app.Step();
     const auto toasts = Toasts();
