@@ -11,6 +11,7 @@
 #include "core/services/Service.h"
 #include "engine/Resources.h"
 #include "game/city/BuildDetailTemplates.h"
+#include "game/city/BuildInfoTemplates.h"
 #include "game/city/BuildListTemplates.h"
 #include "game/events/EventServices.h"
 #include "game/items/ItemDialogTemplates.h"
@@ -49,6 +50,7 @@ void RegisterPrefabLib()
     SettingsTemplates::AddTo(*lib);
     BuildListTemplates::AddTo(*lib);
     BuildDetailTemplates::AddTo(*lib);
+    BuildInfoTemplates::AddTo(*lib);
     engine::Resources::Register<PrefabLib>(path, lib);
 }
 }
@@ -74,6 +76,7 @@ void InstallAppServices()
     SettingsTemplates::Register();
     BuildListTemplates::Register();
     BuildDetailTemplates::Register();
+    BuildInfoTemplates::Register();
     FontTemplate::Register();
     RegisterPrefabLib();
 }

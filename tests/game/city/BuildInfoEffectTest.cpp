@@ -165,8 +165,9 @@ TEST_F(BuildInfoEffectTest, TheMarketTaxReadsAsPercentAndAReductionInTheLossColo
             Bonus(7010021, c.reduction);
         EXPECT_EQ(panel->SetData(Seed(1, 9, 1)), 120);
         EXPECT_EQ(Rows(), (std::vector<std::string> { "effect.trade_total: 30,000 | ", c.title + " | " + c.bonus }));
-        if (!c.bonus.empty())
+        if (!c.bonus.empty()) {
             EXPECT_EQ(ValueColour(1), ColorConstants::COST_RED_COLOR_TINT);
+        }
     }
 }
 
