@@ -10,7 +10,9 @@
 #include "core/services/IZRScreen.h"
 #include "core/services/Service.h"
 #include "engine/Resources.h"
+#include "game/city/BuildDetailTemplates.h"
 #include "game/city/BuildInfoTemplates.h"
+#include "game/city/BuildListTemplates.h"
 #include "game/events/EventServices.h"
 #include "game/city/CityTemplates.h"
 #include "game/items/ItemBagTemplates.h"
@@ -52,6 +54,8 @@ void RegisterPrefabLib()
     ItemBagTemplates::AddTo(*lib);
     BuffDialogTemplates::AddTo(*lib);
     SettingsTemplates::AddTo(*lib);
+    BuildListTemplates::AddTo(*lib);
+    BuildDetailTemplates::AddTo(*lib);
     BuildInfoTemplates::AddTo(*lib);
     engine::Resources::Register<PrefabLib>(path, lib);
 }
@@ -79,6 +83,8 @@ void InstallAppServices()
     ItemBagTemplates::Register();
     BuffDialogTemplates::Register();
     SettingsTemplates::Register();
+    BuildListTemplates::Register();
+    BuildDetailTemplates::Register();
     BuildInfoTemplates::Register();
     FontTemplate::Register();
     RegisterPrefabLib();

@@ -1,0 +1,83 @@
+#include "game/city/BuildListTemplates.h"
+#include "content/resources/PrefabLib.h"
+#include "core/mvc/__RegisterMediator.h"
+#include "engine/Resources.h"
+#include "engine/SceneObject.h"
+#include "engine/input/Collider.h"
+#include "engine/render/Material.h"
+#include "engine/render/Shader.h"
+#include "engine/ui/EventDelegate.h"
+#include "engine/ui/UIButton.h"
+#include "engine/ui/UIDragScrollView.h"
+#include "game/city/BuildList.h"
+#include "game/city/BuildListItem.h"
+#include "game/social/ReportLayout.h"
+#include "ui/frame/ContentID.h"
+#include "ui/frame/FrameTemplates.h"
+#include "ui/frame/TemplateParts.h"
+#include "ui/list/ZRListView.h"
+
+namespace {
+using TemplateParts::Button;
+using TemplateParts::Child;
+using TemplateParts::Label;
+using TemplateParts::Obj;
+using TemplateParts::Picture;
+
+constexpr float W = BuildListTemplates::ROW_WIDTH;
+constexpr float H = BuildListTemplates::ROW_HEIGHT;
+
+// The row the list copies: it waits hidden in the page. Tapping the row builds, its info
+// button folds the description out.
+std::shared_ptr<BuildListItem> BuildRow(const Obj& parent)
+{
+    auto o = Child(parent, std::string(BuildListItem::TYPE_NAME));
+    o->AddComponent<engine::BoxCollider>()->SetSize({ W, H, 0 });
+    o->AddComponent<engine::UIDragScrollView>();
+    auto row = std::make_shared<BuildListItem>();
+    auto icon = Picture(o, "imgIco", { 80, -H / 2, 0 }, 120);
+    icon->SetMaterial(std::make_shared<engine::Material>(engine::Shader::Find(BuildListTemplates::ICON_SHADER)));
+    row->imgIco = icon;
+    auto face = Child(o, "group");
+    row->group = face;
+    row->lblName = Label(face, "lblName", { 170, -40, 0 });
+    row->lblCount = Label(face, "lblCount", { 170, -90, 0 });
+    row->lblLock = Label(face, "lblLock", { 170, -120, 0 });
+    auto desc = Child(o, "descGroup");
+    row->descGroup = desc;
+    row->lblDesc = Label(desc, "lblDesc", { 170, -H / 2, 0 });
+    desc->SetActive(false);
+    Button(o, "btnInfo", { W - 60, -40, 0 }, row, "OnInfo");
+    auto button = o->AddComponent<engine::UIButton>();
+    engine::EventDelegate::Add(button->OnClick, { row, "OnBuild" });
+    o->Attach(row);
+    o->SetActive(false);
+    return row;
+}
+
+void BuildListPage(const Obj& root)
+{
+    root->AddComponent<ReportLayout>()->height = 600;
+    auto view = std::make_shared<BuildList>();
+    auto list = Child(root, "list", { -W / 2, 280, 0 })->AddComponent<ZRListView>();
+    list->cellWidth = W;
+    list->cellHeight = H;
+    view->list = list;
+    view->itemTemplate = BuildRow(root);
+    Child(root, "table")->AddComponent<BuildTable>();
+    root->Attach(view);
+    root->AddComponent<__RegisterMediator>();
+}
+
+}
+
+void BuildListTemplates::Register()
+{
+    engine::Shader::Register(ICON_SHADER, { { std::string(BuildListItem::GRAY_PROPERTY), engine::ShaderPropertyType::Int } });
+    engine::Resources::RegisterTemplate(FrameTemplates::ContentPath(ContentID::BUILDING_LIST), BuildListPage);
+}
+
+void BuildListTemplates::AddTo(PrefabLib& lib)
+{
+    lib.windows.push_back({ std::string(ContentID::BUILDING_LIST), FrameTemplates::ContentPath(ContentID::BUILDING_LIST) });
+}
