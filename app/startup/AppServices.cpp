@@ -12,6 +12,7 @@
 #include "engine/Resources.h"
 #include "game/events/EventServices.h"
 #include "game/items/ItemDialogTemplates.h"
+#include "game/property/SkillDialogTemplates.h"
 #include "game/items/ItemServices.h"
 #include "game/player/GameSupportManager.h"
 #include "game/player/PlayerInfoTemplates.h"
@@ -44,6 +45,7 @@ void RegisterPrefabLib()
     PlayerTemplates::AddTo(*lib);
     PlayerInfoTemplates::AddTo(*lib);
     ItemDialogTemplates::AddTo(*lib);
+    SkillDialogTemplates::AddTo(*lib);
     SettingsTemplates::AddTo(*lib);
     engine::Resources::Register<PrefabLib>(path, lib);
 }
@@ -67,6 +69,7 @@ void InstallAppServices()
     PlayerTemplates::Register();
     PlayerInfoTemplates::Register();
     ItemDialogTemplates::Register();
+    SkillDialogTemplates::Register();
     SettingsTemplates::Register();
     FontTemplate::Register();
     RegisterPrefabLib();
