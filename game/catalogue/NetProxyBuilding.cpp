@@ -221,7 +221,7 @@ void NetProxy::OnBuildingInstantConstruct(const ZRClient::BuildingVO& obj, int32
 {
     NetCall(BUILDING_INSTANT_CONSTRUCT)
         .Args(obj.id, obj.slot, obj.type_id, obj.level, gems)
-        .Local(obj.type_name)
+        .Local(obj.type_name())
         .Callback(std::move(callback))
         .Busy(std::move(vo))
         .Send();

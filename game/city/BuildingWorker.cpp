@@ -1,4 +1,5 @@
 #include "game/city/BuildingWorker.h"
+#include "game/city/CityProxy.h"
 #include "net/records/CityRecords.h"
 #include <memory>
 
@@ -12,7 +13,8 @@ BuildingPtr BuildingWorker::Building() const
         standing.type_id = b_type;
         standing.level = to_level - 1;
         standing.slot = slot;
-        auto building = std::make_shared<BuildingVO>();
+        auto city = CityProxy::Instance();
+        auto building = std::make_shared<BuildingVO>(city ? &city->City : nullptr);
         building->Seed(standing, false);
         cachedBuilding = std::move(building);
     }

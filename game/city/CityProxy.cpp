@@ -1,4 +1,6 @@
 #include "game/city/CityProxy.h"
+#include "game/city/ResBuildingNotication.h"
+#include "game/city/UpdateBuildingNotication.h"
 #include "game/catalogue/NetProxy.h"
 #include "core/logging/ZRLog.h"
 #include "core/mvc/DefaultNotication.h"
@@ -14,6 +16,7 @@
 #include "net/records/CityRecords.h"
 #include "net/records/MarketRecords.h"
 #include <algorithm>
+#include <iterator>
 #include <limits>
 
 namespace {
@@ -77,25 +80,26 @@ void CityProxy::SeedBuildings(const std::vector<ZRServer::ApiBuildingVO>& list)
 
 void CityProxy::SeedBuilding(const ZRServer::ApiBuildingVO& building, bool fromCollect)
 {
-    auto& list = City.buildings;
-    const auto it = std::find_if(list.begin(), list.end(), [&](const auto& b) { return b->id == building.building_id; });
+    auto record = City.FindBuildingById(building.building_id);
     auto properties = PropertyProxy::Instance();
     if (building.status == REMOVED) {
-        if (it != list.end()) {
+        if (record) {
             // The bonuses are read through the building's type, so they go while it stands.
             if (properties)
                 properties->removeEffect(building.building_id, building.level, PropertySourceConstants::BUILDING);
-            list.erase(it);
+            City.RemoveBuilding(record);
         }
     } else {
-        const bool isNew = it == list.end();
-        auto record = isNew ? list.emplace_back(std::make_shared<ZRClient::BuildingVO>()) : *it;
-        const int32_t oldLevel = record->level;
+        const bool isNew = !record;
+        if (isNew)
+            record = std::make_shared<ZRClient::BuildingVO>(&City);
         record->Seed(building, fromCollect);
-        if (properties && (isNew || record->level != oldLevel))
+        if (isNew)
+            City.AddBuildings(record);
+        if (properties && (isNew || record->IsLevelChange))
             properties->addUpdateEffect(record->id, record->level, PropertySourceConstants::BUILDING);
     }
-    DefaultNotication::Send(UPDATE_BUILDING);
+    SendNotification(std::make_shared<UpdateBuildingNotication>(record));
 }
 
 void CityProxy::SeedWorkers(const std::vector<ZRServer::ApiJobVO>& list)
@@ -121,6 +125,48 @@ void CityProxy::SeedWorker(const ZRServer::ApiJobVO& job, bool)
     worker->Seed(job);
     if (worker->isPayBuildingWorker())
         SendNotification(std::make_shared<WorkerNotication>(WorkerNotication::WORKER_PAY, worker));
+}
+
+ZRClient::WorkerPtr CityProxy::GetBusyBuildWorker() const
+{
+    const auto jobs = GetWorkers(WorkerType::BUILDING);
+    if (jobs.size() <= 1)
+        return !jobs.empty() && jobs[0]->isBusy() ? jobs[0] : nullptr;
+    if (!jobs[0]->isBusy() || !jobs[1]->isBusy())
+        return nullptr;
+    return jobs[1]->Lefttime() < jobs[0]->Lefttime() ? jobs[1] : jobs[0];
+}
+
+ZRClient::WorkerPtr CityProxy::GetBusyBuildWorkerByBuilding(const ZRClient::BuildingVO& building) const
+{
+    for (const auto& job : GetWorkers(WorkerType::BUILDING)) {
+        if (job->isBusy() && job->buildingWorker && job->buildingWorker->slot == building.slot)
+            return job;
+    }
+    return nullptr;
+}
+
+std::vector<ZRClient::WorkerPtr> CityProxy::GetWorkers(WorkerType type) const
+{
+    std::vector<ZRClient::WorkerPtr> jobs;
+    std::copy_if(City.workers.begin(), City.workers.end(), std::back_inserter(jobs), [&](const auto& w) { return w && w->type == type; });
+    return jobs;
+}
+
+ZRClient::WorkerPtr CityProxy::GetResearchWorker() const
+{
+    const auto it = std::find_if(City.workers.begin(), City.workers.end(), [](const auto& w) { return w && w->type == WorkerType::RESEARCH; });
+    return it != City.workers.end() ? *it : nullptr;
+}
+
+void CityProxy::ShakeCollect()
+{
+    // Copied: a handler that collects may change the lists.
+    std::vector<ZRClient::BuildingPtr> shown;
+    for (const auto* list : { &City.farms, &City.woods, &City.stones, &City.ores })
+        std::copy_if(list->begin(), list->end(), std::back_inserter(shown), [](const auto& b) { return b && b->haveCollectResource; });
+    for (const auto& building : shown)
+        SendNotification(std::make_shared<ResBuildingNotication>(ResBuildingNotication::RES_BUILDING_COLLECT, building));
 }
 
 int32_t CityProxy::getBuildingFreeTime()

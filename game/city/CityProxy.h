@@ -62,6 +62,20 @@ public:
     // of BUILDING_FREESPEED.
     static int32_t getBuildingFreeTime();
 
+    // Of the building jobs: with one, it while busy; with more, none unless the first two
+    // are busy, then the one with less time left (the first on ties). Null when a queue
+    // is free.
+    ZRClient::WorkerPtr GetBusyBuildWorker() const;
+    // The busy building job on that building's slot; null when none.
+    ZRClient::WorkerPtr GetBusyBuildWorkerByBuilding(const ZRClient::BuildingVO& building) const;
+    // The jobs of a type, in list order.
+    std::vector<ZRClient::WorkerPtr> GetWorkers(WorkerType type) const;
+    // The first research job whatever its status; null when none.
+    ZRClient::WorkerPtr GetResearchWorker() const;
+    // "RES_BUILDING_COLLECT" for each farm, logging camp, quarry and mine whose collection
+    // flag shows.
+    void ShakeCollect();
+
     int32_t getTotalCityTroop() const;
     // The first held equipment crafting job; null when none.
     ZRClient::WorkerPtr getEquipCraftWorker() const;

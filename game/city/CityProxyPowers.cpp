@@ -70,10 +70,4 @@ int32_t CityProxy::buildingPower() const
     return Clamp32(sum);
 }
 
-ZRClient::BuildingPtr CityProxy::FindBlackSmithBuilding() const
-{
-    for (const auto& building : City.buildings)
-        if (building && building->type_id == static_cast<int32_t>(BuildingConstants::BLACKSMITH))
-            return building;
-    return nullptr;
-}
+ZRClient::BuildingPtr CityProxy::FindBlackSmithBuilding() const { return City.FindBlackSmithBuilding(); }

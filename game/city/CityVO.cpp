@@ -1,7 +1,16 @@
 #include "game/city/CityVO.h"
 #include "content/tables/BuildingConstants.h"
+#include "content/tables/BuildingTables.h"
+#include "core/reward/GoldPrice.h"
+#include "core/utils/RoundToInt.h"
+#include "game/items/ItemProxy.h"
+#include "game/items/StoreProxy.h"
+#include "game/player/PlayerProxy.h"
+#include "game/property/PropertyProxy.h"
 #include "net/records/CityRecords.h"
 #include <algorithm>
+#include <array>
+#include <iterator>
 #include <utility>
 
 namespace ZRClient {
@@ -46,41 +55,148 @@ void CityVO::RemoveWorker(const WorkerPtr& worker)
         workers.erase(it);
 }
 
-BuildingPtr CityVO::FindBuildingBySlot(int32_t slot) const
+namespace {
+
+BuildingPtr FirstWhere(const std::vector<BuildingPtr>& buildings, auto pred)
 {
-    const auto it = std::find_if(buildings.begin(), buildings.end(), [&](const BuildingPtr& b) { return b->slot == slot; });
+    const auto it = std::find_if(buildings.begin(), buildings.end(), [&](const BuildingPtr& b) { return b && pred(*b); });
     return it != buildings.end() ? *it : nullptr;
+}
+
+BuildingPtr FirstOfType(const std::vector<BuildingPtr>& buildings, BuildingConstants type)
+{
+    return FirstWhere(buildings, [&](const BuildingVO& b) { return b.type_id == static_cast<int32_t>(type); });
+}
+
+}
+
+std::vector<BuildingPtr>* CityVO::KindList(int32_t typeId)
+{
+    switch (static_cast<BuildingConstants>(typeId)) {
+    case BuildingConstants::HOSPITAL: return &hospitals;
+    case BuildingConstants::FARM: return &farms;
+    case BuildingConstants::LOGGINGCAMP: return &woods;
+    case BuildingConstants::QUARRY: return &stones;
+    case BuildingConstants::MINE: return &ores;
+    default: return nullptr;
+    }
 }
 
 void CityVO::AddBuildings(BuildingPtr building)
 {
-    if (building)
-        buildings.push_back(std::move(building));
+    if (!building)
+        return;
+    if (building->type_id == static_cast<int32_t>(BuildingConstants::CASTLE))
+        CastleID = building->id;
+    if (auto* kind = KindList(building->type_id))
+        kind->push_back(building);
+    buildings.push_back(std::move(building));
+}
+
+void CityVO::RemoveBuilding(const BuildingPtr& building)
+{
+    if (!building)
+        return;
+    for (auto* list : { &hospitals, &farms, &woods, &stones, &ores, &buildings }) {
+        if (const auto it = std::find(list->begin(), list->end(), building); it != list->end())
+            list->erase(it);
+    }
 }
 
 BuildingPtr CityVO::FindBuildingById(int64_t buildingId) const
 {
-    const auto it = std::find_if(buildings.begin(), buildings.end(), [&](const BuildingPtr& b) { return b->id == buildingId; });
-    return it != buildings.end() ? *it : nullptr;
+    return FirstWhere(buildings, [&](const BuildingVO& b) { return b.id == buildingId; });
 }
 
-namespace {
-
-BuildingPtr FirstOfType(const std::vector<BuildingPtr>& buildings, BuildingConstants type)
+BuildingPtr CityVO::FindBuildingBySlot(int32_t slot) const
 {
-    const auto it = std::find_if(buildings.begin(), buildings.end(), [&](const BuildingPtr& b) { return b->type_id == static_cast<int32_t>(type); });
-    return it != buildings.end() ? *it : nullptr;
+    return FirstWhere(buildings, [&](const BuildingVO& b) { return b.slot == slot; });
 }
 
-}
-
-BuildingPtr CityVO::FindCollegeBuilding() const { return FirstOfType(buildings, BuildingConstants::COLLEGE); }
-
-bool CityVO::FindBuildingByType(int32_t typeId) const
+std::vector<BuildingPtr> CityVO::FindBuildingsByType(int32_t typeId) const
 {
-    return std::any_of(buildings.begin(), buildings.end(), [&](const BuildingPtr& b) { return b->type_id == typeId; });
+    std::vector<BuildingPtr> found;
+    std::copy_if(buildings.begin(), buildings.end(), std::back_inserter(found), [&](const BuildingPtr& b) { return b && b->type_id == typeId; });
+    return found;
+}
+
+bool CityVO::FindBuildingByType(int32_t typeId) const { return FindOneBuildingByType(typeId) != nullptr; }
+
+BuildingPtr CityVO::FindOneBuildingByType(int32_t typeId) const
+{
+    return FirstWhere(buildings, [&](const BuildingVO& b) { return b.type_id == typeId; });
+}
+
+BuildingPtr CityVO::FindHighLevelBuildingByType(int32_t typeId) const
+{
+    BuildingPtr best;
+    for (const auto& b : buildings) {
+        if (b && b->type_id == typeId && b->level > (best ? best->level : 0))
+            best = b;
+    }
+    return best;
 }
 
 BuildingPtr CityVO::getCastleBuilding() const { return FirstOfType(buildings, BuildingConstants::CASTLE); }
+BuildingPtr CityVO::getWallsBuilding() const { return FirstOfType(buildings, BuildingConstants::WALLS); }
+BuildingPtr CityVO::FindBarracksBuilding() const { return FirstOfType(buildings, BuildingConstants::BARRACKS); }
+BuildingPtr CityVO::FindStablesBuilding() const { return FirstOfType(buildings, BuildingConstants::STABLES); }
+BuildingPtr CityVO::FindRangeBuilding() const { return FirstOfType(buildings, BuildingConstants::RANGE); }
+BuildingPtr CityVO::FindChariotBuilding() const { return FirstOfType(buildings, BuildingConstants::CHARIOT); }
+BuildingPtr CityVO::FindEmbassyBuilding() const { return FirstOfType(buildings, BuildingConstants::EMBASSY); }
+BuildingPtr CityVO::FindBlackSmithBuilding() const { return FirstOfType(buildings, BuildingConstants::BLACKSMITH); }
+BuildingPtr CityVO::FindHallofwarBuilding() const { return FirstOfType(buildings, BuildingConstants::HALLOFWAR); }
+BuildingPtr CityVO::FindDrillGroundsBuilding() const { return FirstOfType(buildings, BuildingConstants::DRILLGROUNDS); }
+BuildingPtr CityVO::FindCollegeBuilding() const { return FirstOfType(buildings, BuildingConstants::COLLEGE); }
+BuildingPtr CityVO::FindHospitalBuilding() const { return FirstOfType(buildings, BuildingConstants::HOSPITAL); }
+BuildingPtr CityVO::FindMiracleBuilding() const { return FirstOfType(buildings, BuildingConstants::MIRACLE); }
+
+const std::vector<int64_t>& CityVO::CheckAllResources()
+{
+    showProduceList.clear();
+    for (const auto* list : { &farms, &woods, &stones, &ores }) {
+        for (const auto& b : *list) {
+            if (!b)
+                continue;
+            b->Produce();
+            if (b->NeedShowProduce())
+                showProduceList.push_back(b->id);
+        }
+    }
+    return showProduceList;
+}
+
+bool CityVO::is_finish_new_user_protect() const
+{
+    constexpr int32_t BEGINNER_PROTECT_DONE = 24;
+    return std::find(states.begin(), states.end(), BEGINNER_PROTECT_DONE) != states.end();
+}
+
+int32_t CityVO::instantBuildingCostGold(const BuildingVO& next) const
+{
+    if (next.level > next.maxLevel())
+        return 0;
+    auto player = PlayerProxy::Instance();
+    float gold = 0;
+    const std::array<std::pair<const char*, int64_t>, 4> resources { { { TimeResGoldGDS::FOOD, next.costFood() },
+        { TimeResGoldGDS::WOOD, next.costWood() }, { TimeResGoldGDS::STONE, next.costStone() }, { TimeResGoldGDS::ORE, next.costOre() } } };
+    const std::array<int64_t, 4> held { player ? player->Food() : 0, player ? player->Wood() : 0, player ? player->Stone() : 0, player ? player->Ore() : 0 };
+    for (size_t i = 0; i < resources.size(); ++i)
+        gold += Utils::res2Gold(resources[i].first, std::max<int64_t>(resources[i].second - held[i], 0));
+    auto properties = PropertyProxy::Instance();
+    const float time = properties ? properties->GetProperty1(PropertyConstants::BUILDING_SPEED, static_cast<float>(next.buildTime())) : static_cast<float>(next.buildTime());
+    gold += Utils::res2Gold(TimeResGoldGDS::TIME, ZR::RoundToInt(time));
+    auto items = ItemProxy::Instance();
+    const std::array<std::pair<int32_t, CostConstants>, 2> costItems { { { next.needItemID(), CostConstants::COST_ITEM }, { next.needItemID2(), CostConstants::COST_ITEM_2 } } };
+    for (const auto& [itemId, key] : costItems) {
+        const int64_t* needed = next.cost().Find(key);
+        if (itemId < 1 || !needed || *needed <= 0)
+            continue;
+        const int64_t have = items ? items->getPlayerItemCount(itemId) : 0;
+        if (have < *needed)
+            gold += static_cast<float>(*needed - have) * static_cast<float>(StoreProxy::getStorePrice(itemId));
+    }
+    return Utils::floorToInt(gold);
+}
 
 }

@@ -25,7 +25,13 @@ struct CityVO : ZRClientVO {
     int32_t from_world_id { 0 }, to_world_id { 0 }, move_city_reason { 0 }, rune_is_lock { 0 }, equip_class_is_lock { 0 };
 
     std::vector<BuildingPtr> buildings;
+    // Each also stands in buildings.
+    std::vector<BuildingPtr> farms, woods, stones, ores, hospitals;
     std::vector<WorkerPtr> workers;
+    // What CheckAllResources found last.
+    std::vector<int64_t> showProduceList;
+    // The castle's id, set when the castle is added.
+    int64_t CastleID { 0 };
 
     // Copies the server's city record (not the buildings and jobs).
     void Seed(const ZRServer::ReceiveInitCityVO& city);
@@ -36,19 +42,53 @@ struct CityVO : ZRClientVO {
     void AddWorker(WorkerPtr worker);
     // Drops that record (the same object), if held.
     void RemoveWorker(const WorkerPtr& worker);
-    // The building with that id; null when none.
+    // Appends to buildings and to the list of its kind; a castle sets CastleID.
+    void AddBuildings(BuildingPtr building);
+    // Drops the record from its kind's list and from buildings; CastleID stays.
+    void RemoveBuilding(const BuildingPtr& building);
+    const std::vector<BuildingPtr>& Buildings() const { return buildings; }
+    const std::vector<BuildingPtr>& Farms() const { return farms; }
+    const std::vector<BuildingPtr>& Woods() const { return woods; }
+    const std::vector<BuildingPtr>& Stones() const { return stones; }
+    const std::vector<BuildingPtr>& Ores() const { return ores; }
+    const std::vector<BuildingPtr>& Hospitals() const { return hospitals; }
+
+    // The first building with that id or on that slot; null when none.
     BuildingPtr FindBuildingById(int64_t id) const;
     BuildingPtr FindBuilding(int64_t id) const { return FindBuildingById(id); }
-    // The first college; null when none.
-    BuildingPtr FindCollegeBuilding() const;
-    // Whether the city has a building of that type.
-    bool FindBuildingByType(int32_t typeId) const;
-    // The first building standing on that slot; null when the slot is empty.
     BuildingPtr FindBuildingBySlot(int32_t slot) const;
-    // Appends a building record (the castle and the per-kind lookups read the one list).
-    void AddBuildings(BuildingPtr building);
-    // The castle; null before the buildings are seeded.
+    // The buildings of a type in list order, possibly none.
+    std::vector<BuildingPtr> FindBuildingsByType(int32_t typeId) const;
+    bool FindBuildingByType(int32_t typeId) const;
+    BuildingPtr FindOneBuildingByType(int32_t typeId) const;
+    // The highest level of the type, the first on ties; never one of level 0.
+    BuildingPtr FindHighLevelBuildingByType(int32_t typeId) const;
+    // The first building of one type; null when none.
     BuildingPtr getCastleBuilding() const;
+    BuildingPtr getWallsBuilding() const;
+    BuildingPtr FindBarracksBuilding() const;
+    BuildingPtr FindStablesBuilding() const;
+    BuildingPtr FindRangeBuilding() const;
+    BuildingPtr FindChariotBuilding() const;
+    BuildingPtr FindEmbassyBuilding() const;
+    BuildingPtr FindBlackSmithBuilding() const;
+    BuildingPtr FindHallofwarBuilding() const;
+    BuildingPtr FindDrillGroundsBuilding() const;
+    BuildingPtr FindCollegeBuilding() const;
+    BuildingPtr FindHospitalBuilding() const;
+    BuildingPtr FindMiracleBuilding() const;
+
+    // Produces every resource building and lists those whose flag is due; the same list
+    // object on every call.
+    const std::vector<int64_t>& CheckAllResources();
+    // The beginner protection is over (state 24).
+    bool is_finish_new_user_protect() const;
+    // The gold that finishes reaching next's level at once: the missing resources, the
+    // time with the player's building speed and the missing items at store prices.
+    int32_t instantBuildingCostGold(const BuildingVO& next) const;
+
+private:
+    std::vector<BuildingPtr>* KindList(int32_t typeId);
 };
 
 }

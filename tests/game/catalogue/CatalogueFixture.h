@@ -269,7 +269,7 @@ public:
     {
         std::string text;
         for (const auto& b : city->City.buildings)
-            text += (text.empty() ? "" : ", ") + std::to_string(b->id) + ":" + b->type_name + " L" + std::to_string(b->level);
+            text += (text.empty() ? "" : ", ") + std::to_string(b->id) + ":" + b->type_name() + " L" + std::to_string(b->level);
         return text;
     }
     std::string Items() const

@@ -19,7 +19,6 @@ public:
         farm.slot = 2;
         farm.type_id = 1016;
         farm.level = 1;
-        farm.type_name = "farm";
         return farm;
     }
     ZRClient::BuildingVO Barracks() const { return *city->City.FindBuilding(2); }

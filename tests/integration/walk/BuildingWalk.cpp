@@ -12,7 +12,6 @@ ZRClient::BuildingVO Barracks()
     b.type_id = 1002;
     b.level = 3;
     b.slot = 1;
-    b.type_name = "barracks";
     return b;
 }
 
