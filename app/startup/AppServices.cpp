@@ -12,6 +12,7 @@
 #include "engine/Resources.h"
 #include "game/events/EventServices.h"
 #include "game/items/ItemDialogTemplates.h"
+#include "game/property/ResearchDialogTemplates.h"
 #include "game/property/SkillDialogTemplates.h"
 #include "game/items/ItemServices.h"
 #include "game/player/GameSupportManager.h"
@@ -46,6 +47,7 @@ void RegisterPrefabLib()
     PlayerInfoTemplates::AddTo(*lib);
     ItemDialogTemplates::AddTo(*lib);
     SkillDialogTemplates::AddTo(*lib);
+    ResearchDialogTemplates::AddTo(*lib);
     SettingsTemplates::AddTo(*lib);
     engine::Resources::Register<PrefabLib>(path, lib);
 }
@@ -70,6 +72,7 @@ void InstallAppServices()
     PlayerInfoTemplates::Register();
     ItemDialogTemplates::Register();
     SkillDialogTemplates::Register();
+    ResearchDialogTemplates::Register();
     SettingsTemplates::Register();
     FontTemplate::Register();
     RegisterPrefabLib();

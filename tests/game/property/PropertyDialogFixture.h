@@ -10,11 +10,13 @@
 #include "engine/SceneObject.h"
 #include "game/items/ItemDialogTemplates.h"
 #include "game/property/PropertyProxy.h"
+#include "game/property/ResearchDialogTemplates.h"
 #include "game/property/SkillDialogTemplates.h"
 #include "game/property/SkillProxy.h"
 #include "tests/game/catalogue/CatalogueFixture.h"
 #include "ui/frame/FrameTemplates.h"
 #include "ui/frame/ZRContent.h"
+#include "ui/frame/ZRWindow.h"
 #include "ui/popup/TopWindow.h"
 #include <map>
 #include <memory>
@@ -42,16 +44,19 @@ protected:
     {
         CatalogueTest::SetUp();
         Service<II18n>::Install(texts);
+        app.GetClock().SetFrameLength(0.1);
         auto& facade = ZR::MVC::Facade::Instance();
         for (const ZR::MVC::ProxyPtr& model : std::initializer_list<ZR::MVC::ProxyPtr> { properties, skills, std::make_shared<NetProxy>() })
             facade.RegisterProxy(model);
         FrameTemplates::Register();
         ItemDialogTemplates::Register();
         SkillDialogTemplates::Register();
+        ResearchDialogTemplates::Register();
         auto lib = std::make_shared<PrefabLib>();
         FrameTemplates::AddTo(*lib);
         ItemDialogTemplates::AddTo(*lib);
         SkillDialogTemplates::AddTo(*lib);
+        ResearchDialogTemplates::AddTo(*lib);
         engine::Resources::Register<PrefabLib>(std::string(PrefabManager::LIB_PATH), lib);
         facade.RegisterProxy(std::make_shared<PrefabManager>());
         top = engine::SceneObject::Instantiate(*engine::Resources::LoadTemplate(std::string(FrameTemplates::TOP_WINDOW)))->GetComponent<TopWindow>();
@@ -81,6 +86,21 @@ protected:
             view->Show(data, false);
         app.Step();
         return view;
+    }
+    // A bare dialog window of that id: its pages are built under its own root.
+    std::shared_ptr<ZRWindow> Window(const std::string& windowId)
+    {
+        auto o = engine::SceneObject::Create(windowId);
+        opened.push_back(o);
+        auto window = o->AddComponent<ZRWindow>();
+        window->id = windowId;
+        window->content = engine::SceneObject::Create("content", o)->AddComponent<ZRContent>();
+        return window;
+    }
+    template <typename View>
+    std::shared_ptr<View> Current(const ZRWindow& window) const
+    {
+        return std::dynamic_pointer_cast<View>(window.getCurrentContent());
     }
     template <typename View>
     std::shared_ptr<View> TopContent() const
