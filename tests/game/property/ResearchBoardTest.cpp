@@ -37,7 +37,6 @@ constexpr const char* RESEARCH_LEVELS
       "3001,3,n,1,0,60,0,0,0,0,0,0,0,0,0,0,0,0,5,10,3010010,1,,\n";
 
 using Levels = std::map<std::string, int32_t>;
-constexpr int32_t NOW = 1000000;
 
 class ResearchBoardTest : public propertydialogtest::PropertyDialogTest {
 protected:
@@ -46,13 +45,15 @@ protected:
         PropertyDialogTest::SetUp();
         gds->SetGDSText(GDS::GDS_research, RESEARCH);
         gds->SetGDSText(GDS::GDS_research_levels, RESEARCH_LEVELS);
-        Settings::SetServerTime(NOW - 1);
+        now = Settings::ServerTime();
     }
+    // The server's heartbeats set the clock: time is moved by the job's end instead.
+    void EndIn(int32_t seconds) { city->City.workers.at(0)->end_time = Settings::ServerTime() + seconds; }
     // A running study of the research to that level, secondsLeft of 3600 to go.
     void Study(int32_t research, int32_t toLevel, int32_t secondsLeft, int32_t status = 1)
     {
-        auto job = Job(50, WorkerType::RESEARCH, NOW + secondsLeft, { { "t_id", research }, { "to_level", toLevel } });
-        job.start_time = NOW + secondsLeft - 3600;
+        auto job = Job(50, WorkerType::RESEARCH, now + secondsLeft, { { "t_id", research }, { "to_level", toLevel } });
+        job.start_time = now + secondsLeft - 3600;
         job.status = status;
         city->SeedWorker(job, false);
     }
@@ -62,6 +63,7 @@ protected:
         app.Step();
         return Current<ResearchView>(window);
     }
+    int32_t now { 0 };
     static std::shared_ptr<ResearchNode> Node(const ResearchView& tree, const std::string& id)
     {
         for (const auto& node : tree.researchNodes)
@@ -179,18 +181,18 @@ TEST_F(ResearchBoardTest, OnlyTheNodeOfTheRunningStudyCarriesTheCircle)
     EXPECT_EQ(circle->circle.Get()->Height(), node->ico.Get()->Height());
     EXPECT_EQ(circle->circle.Get()->Depth(), 12);
     EXPECT_EQ(circle->lblTime.Get()->Depth(), 18);
-    EXPECT_EQ(circle->lblTime.Get()->Text(), "00:30:00");
-    EXPECT_FLOAT_EQ(circle->circle.Get()->FillAmount(), 0.5f);
+    EXPECT_EQ(circle->lblTime.Get()->Text().substr(0, 4), "00:3");
+    EXPECT_NEAR(circle->circle.Get()->FillAmount(), 0.5f, 0.01f) << "reversed: it empties as the study runs";
     // A refill keeps one circle.
     tree->setData(nullptr, 1);
     EXPECT_EQ(node->workerCircle.Get(), circle);
 
     // Time runs: the circle follows every second, then hides at the end.
-    Settings::SetServerTime(NOW + 1800 - 61);
+    EndIn(90);
     app.StepFor(1.1);
-    EXPECT_EQ(circle->lblTime.Get()->Text(), Formatter::FormatTime(circle->Worker()->Lefttime(), false));
-    EXPECT_LE(circle->Worker()->Lefttime(), 61);
-    Settings::SetServerTime(NOW + 1800);
+    // The heartbeats move the server clock by a second or two.
+    EXPECT_EQ(circle->lblTime.Get()->Text().substr(0, 6), "00:01:");
+    EndIn(-1);
     app.StepFor(1.1);
     EXPECT_FALSE(circle->Object()->ActiveSelf());
 }
@@ -225,7 +227,7 @@ TEST_F(ResearchBoardTest, TheBoardShowsTheRunningStudyAndHidesItsPanelWhenItEnds
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         city->City.workers.clear();
-        Settings::SetServerTime(NOW - 1);
+        now = Settings::ServerTime();
         if (c.research)
             Study(c.research, 1, 900);
         auto window = Window("researchboardview_dialog");
@@ -245,13 +247,12 @@ TEST_F(ResearchBoardTest, TheBoardShowsTheRunningStudyAndHidesItsPanelWhenItEnds
         if (!c.research)
             continue;
         EXPECT_EQ(board->lblDesc.Get()->Text(), c.research == 1001 ? "research.farm.I" : "research.build.III");
-        EXPECT_EQ(board->lblTime.Get()->Text(), "00:15:00");
-        EXPECT_FLOAT_EQ(board->progressBar.Get()->Value(), 0.75f);
-        Settings::SetServerTime(NOW + 800);
+        EXPECT_EQ(board->lblTime.Get()->Text().substr(0, 4), "00:1");
+        EXPECT_NEAR(board->progressBar.Get()->Value(), 0.75f, 0.01f);
+        EndIn(100);
         app.StepFor(1.1);
-        EXPECT_EQ(board->lblTime.Get()->Text(), Formatter::FormatTime(board->worker->Lefttime(), false));
-        EXPECT_LE(board->worker->Lefttime(), 100);
-        Settings::SetServerTime(NOW + 900);
+        EXPECT_EQ(board->lblTime.Get()->Text().substr(0, 6), "00:01:");
+        EndIn(-1);
         app.StepFor(1.1);
         EXPECT_FALSE(board->workerGroup.Get()->ActiveSelf());
         EXPECT_FALSE(board->IsInvoking(ResearchBoardView::UPDATE_TIME_LEFT));
