@@ -256,7 +256,7 @@ int32_t BuildingVO::CollectTime() const
 {
     const float perSecond = Output() / 3600;
     if (perSecond <= 0)
-        return collect_time;
+        return INT32_MAX; // never full
     const double left = std::ceil((static_cast<double>(Capacity()) - last_collect_count) / perSecond);
     return static_cast<int32_t>(std::clamp<double>(collect_time + left, INT32_MIN, INT32_MAX));
 }

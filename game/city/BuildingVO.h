@@ -103,7 +103,7 @@ struct BuildingVO : ZRClientVO {
     // Per hour with the player's bonuses; 0 for every type but the four resource buildings.
     float Output() const;
     float Capacity() const;
-    // When the store is full; collect_time for a building without income.
+    // When the store is full; the largest int32 (never) for a building without income.
     int32_t CollectTime() const;
     int32_t minCollectNum() const;
     bool NeedShowProduce() const { return currentProduceNum > static_cast<float>(minCollectNum()) && !haveCollectResource; }

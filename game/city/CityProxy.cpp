@@ -153,11 +153,6 @@ std::vector<ZRClient::WorkerPtr> CityProxy::GetWorkers(WorkerType type) const
     return jobs;
 }
 
-ZRClient::WorkerPtr CityProxy::GetResearchWorker() const
-{
-    const auto it = std::find_if(City.workers.begin(), City.workers.end(), [](const auto& w) { return w && w->type == WorkerType::RESEARCH; });
-    return it != City.workers.end() ? *it : nullptr;
-}
 
 void CityProxy::ShakeCollect()
 {

@@ -3,8 +3,10 @@
 #include "core/services/ICityProxy.h"
 #include "core/utils/FlatMap.h"
 #include "game/city/CityVO.h"
+#include "game/city/ShowResourceNotification.h"
 #include "game/troops/TroopVO.h"
 #include <cstdint>
+#include <functional>
 #include <map>
 #include <memory>
 #include <string>
@@ -70,8 +72,30 @@ public:
     ZRClient::WorkerPtr GetBusyBuildWorkerByBuilding(const ZRClient::BuildingVO& building) const;
     // The jobs of a type, in list order.
     std::vector<ZRClient::WorkerPtr> GetWorkers(WorkerType type) const;
-    // The first research job whatever its status; null when none.
+    // The job queries read the job list in seeding order: "first" of any status, lists new.
     ZRClient::WorkerPtr GetResearchWorker() const;
+    std::vector<ZRClient::WorkerPtr> GetMarchWorkers() const { return GetWorkers(WorkerType::MARCH); }
+    std::vector<ZRClient::WorkerPtr> GetBuffWorkers() const;
+    std::vector<ZRClient::WorkerPtr> GetBusyBuildWorkers() const;
+    ZRClient::WorkerPtr GetPayBuildingWorker() const;
+    ZRClient::WorkerPtr getHospitalWorker() const { return FirstWorker(WorkerType::HOSPITAL); }
+    ZRClient::WorkerPtr GetWallFireWorker() const { return FirstWorker(WorkerType::CASTLE_FIRE); }
+    ZRClient::WorkerPtr GetVIPWorker() const { return FirstWorker(WorkerType::VIP); }
+    ZRClient::WorkerPtr GetAllianceQuestWorker() const { return FirstWorker(WorkerType::ALLIANCE_QUEST); }
+    ZRClient::WorkerPtr GetPersonalQuestWorker() const { return FirstWorker(WorkerType::PERSONAL_QUEST); }
+    ZRClient::WorkerPtr GetVipQuestWorker() const { return FirstWorker(WorkerType::VIP_QUEST); }
+    // Kinds 1, 2, 3: the alliance, personal and VIP quest; none for another kind.
+    ZRClient::WorkerPtr GetTimeQuestWorker(int32_t kind) const;
+    // The training job of a troop type (any other type than the four and traps: barracks).
+    ZRClient::WorkerPtr GetTrainWorker(int32_t troopType) const;
+    ZRClient::WorkerPtr GetCastleFireWorker() const { return nullptr; }
+    // The busy job that belongs to a building: its construction, then its training, then
+    // the healing, research or crafting of a hospital, college or blacksmith.
+    ZRClient::WorkerPtr GetBusyWorkerByBuilding(const ZRClient::BuildingVO& building) const;
+    // The lord is away on a monster attack or on the way back from one.
+    bool IsLordMarching() const;
+    bool HaveProtection() const;
+    bool HaveDepotProtection() const;
     // "RES_BUILDING_COLLECT" for each farm, logging camp, quarry and mine whose collection
     // flag shows.
     void ShakeCollect();
@@ -106,14 +130,19 @@ public:
     // The game tick's checks (CityTick.cpp). CheckWorkers: a job that has just gone from
     // busy to idle sends "finishworker" and is idled; a busy one past its end
     // "reachendtime"; the first other busy job "worker_doing", once a check.
-    // CheckResources and CheckDefense send nothing until the city keeps production
-    // figures and a wall capacity.
+    // CheckResources: "ShowResourceNotification" with the buildings whose produce is due,
+    // when there are any. CheckDefense sends nothing until the city keeps a wall capacity.
     void CheckResources();
     void CheckWorkers();
     void CheckDefense();
     // Replaces the city's states; then "cityStateUpdate". Nothing for none.
     void SeedCityStates(const ZRServer::ApiCityState* states);
+    // Asks the alliance for help with the job (CityProxyJobs.cpp).
+    void PressHelpJob(const ZRClient::WorkerPtr& w);
 
 private:
+    ZRClient::WorkerPtr FirstWorker(WorkerType type) const;
+    ZRClient::WorkerPtr FirstWhere(const std::function<bool(const ZRClient::Worker&)>& match) const;
+    std::shared_ptr<ShowResourceNotification> resourceNotification;
     void SeedCounts(Troops& into, const Counts& counts);
 };

@@ -7,7 +7,15 @@
 
 void CityProxy::CheckResources()
 {
-    // No production figures are kept yet, so no building has resources to show.
+    const auto& due = City.CheckAllResources();
+    if (due.empty())
+        return;
+    // One object sent again with each new list.
+    if (!resourceNotification)
+        resourceNotification = std::make_shared<ShowResourceNotification>(due);
+    else
+        resourceNotification->buildList = due;
+    SendNotification(resourceNotification);
 }
 
 void CityProxy::CheckWorkers()

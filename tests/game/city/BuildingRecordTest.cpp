@@ -9,11 +9,13 @@
 #include "engine/Application.h"
 #include "game/city/CityProxy.h"
 #include "game/city/ResBuildingNotication.h"
+#include "game/city/ShowResourceNotification.h"
 #include "game/city/UpdateBuildingNotication.h"
 #include "game/items/ItemProxy.h"
 #include "game/player/PlayerProxy.h"
 #include "net/records/CityRecords.h"
 #include "tests/support/EmptyFacade.h"
+#include <boost/json.hpp>
 #include <gtest/gtest.h>
 #include <string>
 #include <vector>
@@ -105,6 +107,23 @@ ZRServer::ApiJobVO BuildJob(int64_t id, int32_t end, int32_t slot, int32_t statu
     return job;
 }
 
+ZRServer::ApiJobVO Job(int64_t id, WorkerType type, int32_t status = 1, int32_t subType = 0, std::string content = "")
+{
+    ZRServer::ApiJobVO job;
+    job.id = id;
+    job.type = static_cast<int32_t>(type);
+    job.sub_type = subType;
+    job.start_time = 0;
+    job.end_time = 20000;
+    job.status = status;
+    if (!content.empty()) {
+        const boost::json::value parsed = boost::json::parse(content);
+        for (const auto& entry : parsed.as_object())
+            job.content.emplace(std::string(entry.key()), entry.value());
+    }
+    return job;
+}
+
 struct Notes final : ZR::MVC::Mediator {
     Notes() : Mediator("Notes") { }
     ZR::MVC::NotificationInterests ListNotificationInterests() override
@@ -114,12 +133,18 @@ struct Notes final : ZR::MVC::Mediator {
                          auto note = std::dynamic_pointer_cast<UpdateBuildingNotication>(n);
                          updated.push_back(note && note->BuildingVO() ? note->BuildingVO()->id : -1);
                      } },
+            { ShowResourceNotification::SHOW_RESOURCE,
+                [this](const ZR::MVC::NotificationPtr& n) {
+                    auto note = std::dynamic_pointer_cast<ShowResourceNotification>(n);
+                    shown.push_back(note ? note->buildList : std::vector<int64_t> {});
+                } },
             { ResBuildingNotication::RES_BUILDING_COLLECT, [this](const ZR::MVC::NotificationPtr& n) {
                  auto note = std::dynamic_pointer_cast<ResBuildingNotication>(n);
                  collected.push_back(note && note->build ? note->build->id : -1);
              } } };
     }
     std::vector<int64_t> updated, collected;
+    std::vector<std::vector<int64_t>> shown;
 };
 
 class BuildingRecordTest : public ::testing::Test {
@@ -313,6 +338,12 @@ TEST_F(BuildingRecordTest, ProductionFromTheLastCollection)
     farm->ShowCollectResource();
     EXPECT_TRUE(city->City.CheckAllResources().empty()) << "the flag shows already";
 
+    city->CheckResources();
+    EXPECT_TRUE(notes->shown.empty()) << "nothing due, nothing sent";
+    farm->HideCollectResource();
+    city->CheckResources();
+    EXPECT_EQ(notes->shown, (std::vector<std::vector<int64_t>> { { 7 } }));
+
     farm->collect_time = 10000 - 100;
     farm->Produce();
     EXPECT_GT(farm->resourcePercent(), 1);
@@ -324,6 +355,7 @@ TEST_F(BuildingRecordTest, ProductionFromTheLastCollection)
 
     auto castle = Seed(1, CASTLE, 1, 1);
     EXPECT_EQ(castle->Output(), 0);
+    EXPECT_EQ(castle->CollectTime(), INT32_MAX) << "never full";
     EXPECT_EQ(castle->resourcePercent(), 0) << "no store, no division";
 }
 
@@ -359,6 +391,60 @@ TEST_F(BuildingRecordTest, InstantPriceOfTheNextLevel)
     EXPECT_EQ(next(3), 1) << "0.4 gold costs one";
     EXPECT_EQ(next(4), 0) << "above the top level";
     EXPECT_EQ(farm->level, 1);
+}
+
+TEST_F(BuildingRecordTest, JobQueriesReadTheListInSeedingOrder)
+{
+    for (const auto& job : { Job(1, WorkerType::BARRACKS, 0), Job(2, WorkerType::BARRACKS), Job(3, WorkerType::HOSPITAL), Job(4, WorkerType::HOSPITAL),
+             Job(5, WorkerType::PERSONAL_QUEST, 0), Job(6, WorkerType::RESEARCH, 0), Job(7, WorkerType::BUILDING, 1, 0, R"({"slot":5})") })
+        city->SeedWorker(job, false);
+    const auto id = [](const ZRClient::WorkerPtr& w) { return w ? w->id : 0; };
+    EXPECT_EQ(id(city->GetTimeQuestWorker(2)), 5) << "of any status";
+    EXPECT_EQ(id(city->GetTimeQuestWorker(4)), 0);
+    EXPECT_EQ(id(city->GetTrainWorker(7)), 1) << "another troop type looks for the barracks";
+    EXPECT_EQ(id(city->GetResearchWorker()), 6);
+    EXPECT_EQ(city->GetBusyBuildWorkers().size(), 1u);
+
+    ZRClient::BuildingVO b(&city->City);
+    const auto busyOn = [&](int type, int slot) {
+        b.type_id = type;
+        b.slot = slot;
+        return id(city->GetBusyWorkerByBuilding(b));
+    };
+    EXPECT_EQ(busyOn(5, 9), 2) << "the busy training job of the barracks";
+    EXPECT_EQ(busyOn(5, 5), 7) << "the building's own job comes first";
+    EXPECT_EQ(busyOn(15, 9), 3) << "the first of two busy hospital jobs";
+    EXPECT_EQ(busyOn(14, 9), 0) << "the research job is idle";
+    EXPECT_EQ(busyOn(16, 9), 0);
+
+    EXPECT_FALSE(city->HaveProtection());
+    city->City.states = { 3, 25 };
+    EXPECT_TRUE(city->HaveProtection());
+    EXPECT_TRUE(city->HaveDepotProtection());
+}
+
+TEST_F(BuildingRecordTest, TheLordMarchesWhileAMonsterAttackOrItsWayBackRuns)
+{
+    struct Case {
+        const char* name;
+        std::vector<ZRServer::ApiJobVO> jobs;
+        bool marching;
+    };
+    const std::string monster = R"({"target_objtype":3})", home = R"({"target_objtype":3,"last_march_type":1})";
+    const std::vector<Case> cases {
+        { "none", {}, false },
+        { "attacking a monster", { Job(1, WorkerType::MARCH, 1, 1, monster) }, true },
+        { "attacking a city", { Job(1, WorkerType::MARCH, 1, 1, R"({"target_objtype":1})") }, false },
+        { "on the way back", { Job(1, WorkerType::MARCH, 1, 2, home) }, true },
+        { "back from something else", { Job(1, WorkerType::MARCH, 1, 2, R"({"target_objtype":3,"last_march_type":6})") }, false },
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        city->City.workers.clear();
+        for (const auto& job : c.jobs)
+            city->SeedWorker(job, false);
+        EXPECT_EQ(city->IsLordMarching(), c.marching);
+    }
 }
 
 }
