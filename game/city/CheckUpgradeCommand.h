@@ -2,9 +2,9 @@
 #include "core/mvc/SimpleCommand.h"
 
 // The building upgrade check, run by "check_upgrade_command", "worker_start",
-// "UpdateBuildingNotication" and "resource_change".
+// "UpdateBuildingNotication" and "resource_change": reports the buildings whose next
+// level became startable or stopped being so ("SHOW_UPGRADE_ICO"), and only those.
 class CheckUpgradeCommand final : public ZR::MVC::SimpleCommand {
 public:
-    // Does nothing yet: the building views whose upgrade marks it sets are not built.
-    void Execute(const ZR::MVC::NotificationPtr&) override { }
+    void Execute(const ZR::MVC::NotificationPtr&) override;
 };

@@ -22,6 +22,7 @@
 #include "game/items/GetAndUseItemWindow.h"
 #include "game/items/ObtainItem.h"
 #include "game/items/ObtainView.h"
+#include "game/items/QuickShopTemplate.h"
 #include "game/items/ResQuickGetItem.h"
 #include "game/items/ResQuickGetListView.h"
 #include "game/items/SpeedupItemWindow.h"
@@ -306,6 +307,7 @@ void ItemDialogTemplates::Register()
     engine::Resources::RegisterTemplate(PathOf(ContentID::SPEEDUP_ITEM_CONTENT), BuildSpeedup);
     engine::Resources::RegisterTemplate(PathOf(ContentID::FAST_USE_ITEM_WINDOW), BuildFastUse);
     ChooseItemTemplate::Register();
+    QuickShopTemplate::Register();
 }
 
 void ItemDialogTemplates::AddTo(PrefabLib& lib)
@@ -314,6 +316,7 @@ void ItemDialogTemplates::AddTo(PrefabLib& lib)
              ContentID::SPEEDUP_ITEM_CONTENT, ContentID::FAST_USE_ITEM_WINDOW })
         lib.windows.push_back({ std::string(id), PathOf(id) });
     ChooseItemTemplate::AddTo(lib);
+    QuickShopTemplate::AddTo(lib);
 }
 
 std::shared_ptr<ResQuickGetListView> ItemDialogTemplates::BuildResQuickGet(const Obj& parent)

@@ -8,7 +8,8 @@ struct PrefabLib;
 class ResQuickGetListView;
 
 // The built-in templates of the item dialogs: the obtain dialog with its row, the buy item
-// window, the get-and-use and speed-up windows; and the HUD's resource quick-get panel.
+// window, the get-and-use and speed-up windows, the quick shop; and the HUD's resource
+// quick-get panel.
 struct ItemDialogTemplates final {
     // Where the quick-get panel slides in from, relative to its place, and how long it takes.
     static constexpr float QUICK_GET_SLIDE_X = -300;
