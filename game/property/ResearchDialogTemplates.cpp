@@ -12,6 +12,7 @@
 #include "engine/ui/UIScrollView.h"
 #include "game/city/WorkerCircle.h"
 #include "game/property/ResearchBoardView.h"
+#include "game/property/ResearchInfoTemplate.h"
 #include "game/property/ResearchNode.h"
 #include "game/property/ResearchView.h"
 #include "ui/frame/ContentID.h"
@@ -127,7 +128,8 @@ struct Entry {
 const std::vector<Entry>& Templates()
 {
 #define ZR_RESEARCH_VIEW_ENTRY(Name, Kind, Title, Content, KeepsData) { Name::CONTENT, BuildTree<Name> },
-    static const std::vector<Entry> entries { { ContentID::RESEARCHBOARDVIEW_CONTENT, BuildBoard }, ZR_RESEARCH_VIEWS(ZR_RESEARCH_VIEW_ENTRY) };
+    static const std::vector<Entry> entries { { ContentID::RESEARCHBOARDVIEW_CONTENT, BuildBoard }, ZR_RESEARCH_VIEWS(ZR_RESEARCH_VIEW_ENTRY) {
+        ContentID::RESEARCHINFOVIEW_CONTENT, ResearchInfoTemplate::Build } };
 #undef ZR_RESEARCH_VIEW_ENTRY
     return entries;
 }

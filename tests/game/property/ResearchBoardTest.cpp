@@ -274,6 +274,7 @@ TEST_F(ResearchBoardTest, TheDetailsDescribeTheLevelBeingStudied)
     EXPECT_EQ(node->Level, 2);
     EXPECT_EQ(node->Type, 1);
     EXPECT_TRUE(node->isChangeColor);
+    EXPECT_EQ(window->CurrentContentId(), ContentID::RESEARCHINFOVIEW_CONTENT);
 }
 
 TEST_F(ResearchBoardTest, ATabShowsItsTreeAndTheResearchChangeRefillsIt)
