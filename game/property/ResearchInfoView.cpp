@@ -162,8 +162,9 @@ void ResearchInfoView::initData(const std::shared_ptr<ResearchNode>& main)
 
     ShowValues(*main, hasNext, descY, descHeight);
     ShowMode(*main, hasNext);
-    Utils::ConnectLabelAndIco(0, icoTime.Get().get(), researchTimeLabel.Get().get(), ICON_GAP);
-    Utils::ConnectLabelAndIco(0, icoGold.Get().get(), instantResearchGoldLabel.Get().get(), ICON_GAP);
+    const auto widthOf = [](const engine::Weak<engine::UISprite>& container) { return container.Get() ? container.Get()->Width() : 0; };
+    Utils::ConnectLabelAndIco(widthOf(timeContainer), icoTime.Get().get(), researchTimeLabel.Get().get(), ICON_GAP);
+    Utils::ConnectLabelAndIco(widthOf(goldContainer), icoGold.Get().get(), instantResearchGoldLabel.Get().get(), ICON_GAP);
     PlaceMarks();
     ShowJob(*main);
 }

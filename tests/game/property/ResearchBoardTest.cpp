@@ -108,8 +108,9 @@ TEST_F(ResearchBoardTest, EachNodeIsColouredByTheStateOfItsNextLevel)
         EXPECT_EQ(node->level.Get()->GetColor(), c.text);
         EXPECT_EQ(node->level.Get()->EffectColor(), c.outline);
         EXPECT_EQ(node->grade.Get()->Object()->ActiveSelf(), std::string(c.badge) != "");
-        if (std::string(c.badge) != "")
+        if (std::string(c.badge) != "") {
             EXPECT_EQ(node->grade.Get()->SpriteName(), c.badge);
+        }
         const auto bg = c.grey ? ResearchNode::COLOR_GRAY : engine::Color::White();
         EXPECT_EQ(node->icoBG.Get()->GetColor(), bg);
         EXPECT_EQ(node->levelBG.Get()->GetColor(), bg);

@@ -125,8 +125,9 @@ TEST_F(SkillDialogsTest, EachNodeShowsItsLevelGradeAndLockFromTheHeldSkills)
         EXPECT_EQ(node->level.Get()->Text(), c.level);
         EXPECT_EQ(node->isSkillLock, c.locked);
         EXPECT_EQ(node->grade.Get()->Object()->ActiveSelf(), std::string(c.badge) != "");
-        if (std::string(c.badge) != "")
+        if (std::string(c.badge) != "") {
             EXPECT_EQ(node->grade.Get()->SpriteName(), c.badge);
+        }
         const auto bg = c.locked ? engine::Color { 0.5f, 0.5f, 0.5f, 1 } : engine::Color::White();
         EXPECT_EQ(node->icoBG.Get()->GetColor(), bg);
         EXPECT_EQ(node->levelBG.Get()->GetColor(), bg);
@@ -321,16 +322,19 @@ TEST_F(SkillDialogsTest, TheEffectShowsNowAndNextWithItsUnit)
         EXPECT_EQ(window->thisRankLabel.Get()->Text(), c.now);
         const bool hasNext = std::string(c.next) != "";
         EXPECT_EQ(Shown(window->nextRankLabel.Get().get()), hasNext);
-        if (hasNext)
+        if (hasNext) {
             EXPECT_EQ(window->nextRankLabel.Get()->Text(), c.next);
+        }
         EXPECT_EQ(Shown(window->thisRankProgress.Get().get()), c.bars);
         EXPECT_EQ(Shown(window->nextRankProgress.Get().get()), c.bars && hasNext);
-        if (c.bars)
+        if (c.bars) {
             EXPECT_FLOAT_EQ(window->thisRankProgress.Get()->Value(), c.level == 0 ? 0 : static_cast<float>(c.level == 1 ? 1 : 5) / 100);
+        }
         EXPECT_EQ(Shown(window->researchButton.Get().get()), !c.mastered);
         EXPECT_EQ(Shown(window->maxlevelLabel.Get().get()), c.mastered);
-        if (c.mastered)
+        if (c.mastered) {
             EXPECT_EQ(window->maxlevelLabel.Get()->Text(), "common.skillmastered");
+        }
     }
 }
 
