@@ -6,6 +6,7 @@
 #include "content/resources/PrefabManager.h"
 #include "core/services/II18n.h"
 #include "core/services/Service.h"
+#include "core/time/Settings.h"
 #include "engine/Resources.h"
 #include "engine/SceneObject.h"
 #include "game/items/ItemDialogTemplates.h"
@@ -18,6 +19,7 @@
 #include "ui/frame/ZRContent.h"
 #include "ui/frame/ZRWindow.h"
 #include "ui/popup/TopWindow.h"
+#include <chrono>
 #include <map>
 #include <memory>
 #include <string>
@@ -45,6 +47,10 @@ protected:
         CatalogueTest::SetUp();
         Service<II18n>::Install(texts);
         app.GetClock().SetFrameLength(0.1);
+        // The devserver's heartbeats set the server clock to the system's; start there so
+        // that a heartbeat moves it by a second at most.
+        Settings::SetServerTime(static_cast<int32_t>(
+            std::chrono::duration_cast<std::chrono::seconds>(std::chrono::system_clock::now().time_since_epoch()).count()));
         auto& facade = ZR::MVC::Facade::Instance();
         for (const ZR::MVC::ProxyPtr& model : std::initializer_list<ZR::MVC::ProxyPtr> { properties, skills, std::make_shared<NetProxy>() })
             facade.RegisterProxy(model);

@@ -190,11 +190,11 @@ TEST_F(ResearchBoardTest, OnlyTheNodeOfTheRunningStudyCarriesTheCircle)
 
     // Time runs: the circle follows every second, then hides at the end.
     EndIn(90);
-    app.StepFor(1.1);
+    app.StepFor(2.05);
     // The heartbeats move the server clock by a second or two.
     EXPECT_EQ(circle->lblTime.Get()->Text().substr(0, 6), "00:01:");
     EndIn(-1);
-    app.StepFor(1.1);
+    app.StepFor(2.05);
     EXPECT_FALSE(circle->Object()->ActiveSelf());
 }
 
@@ -250,11 +250,12 @@ TEST_F(ResearchBoardTest, TheBoardShowsTheRunningStudyAndHidesItsPanelWhenItEnds
         EXPECT_EQ(board->lblDesc.Get()->Text(), c.research == 1001 ? "research.farm.I" : "research.build.III");
         EXPECT_EQ(board->lblTime.Get()->Text().substr(0, 4), "00:1");
         EXPECT_NEAR(board->progressBar.Get()->Value(), 0.75f, 0.01f);
+        EXPECT_TRUE(board->IsInvoking(ResearchBoardView::UPDATE_TIME_LEFT));
         EndIn(100);
-        app.StepFor(1.1);
+        app.StepFor(2.05);
         EXPECT_EQ(board->lblTime.Get()->Text().substr(0, 6), "00:01:");
         EndIn(-1);
-        app.StepFor(1.1);
+        app.StepFor(2.05);
         EXPECT_FALSE(board->workerGroup.Get()->ActiveSelf());
         EXPECT_FALSE(board->IsInvoking(ResearchBoardView::UPDATE_TIME_LEFT));
     }

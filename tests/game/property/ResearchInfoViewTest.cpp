@@ -311,3 +311,34 @@ TEST_F(ResearchInfoViewTest, AResearchChangeMovesTheNodeToItsNewLevelWhileTheDia
     research->SeedPlayerResearchs({ { "1001", 3 } }, true);
     EXPECT_EQ(node->Level, 2);
 }
+
+TEST_F(ResearchInfoViewTest, AStudyClosesTheBoardAtOnceOnlyWhileTheTutorialRuns)
+{
+    struct Hidden final : ZR::MVC::Mediator {
+        Hidden() : Mediator("ResearchInfoHidden") { }
+        ZR::MVC::NotificationInterests ListNotificationInterests() override
+        {
+            return { { HideFrameNotication::NAME, [this](const ZR::MVC::NotificationPtr& n) {
+                          if (auto h = std::dynamic_pointer_cast<HideFrameNotication>(n))
+                              ids.push_back(h->ID);
+                      } } };
+        }
+        std::vector<std::string> ids;
+    };
+    auto hidden = std::make_shared<Hidden>();
+    ZR::MVC::Facade::Instance().RegisterMediator(hidden);
+    struct Case {
+        int32_t fteStep;
+        std::vector<std::string> closed;
+    };
+    for (const Case& c : { Case { 5, { "researchboardview_dialog" } }, Case { PlayerProxy::FTE_DONE_STEP, {} } }) {
+        SCOPED_TRACE(c.fteStep);
+        city->City.workers.clear();
+        ResearchJob();
+        player->playerVO->fte_step = c.fteStep;
+        auto view = Open("1001", 1);
+        hidden->ids.clear();
+        EXPECT_EQ(SentBy([&] { view->OnClickResearch(); }), std::vector<int32_t> { 13121 });
+        EXPECT_EQ(hidden->ids, c.closed);
+    }
+}
