@@ -18,6 +18,8 @@
 #include "game/items/ItemBagTemplates.h"
 #include "game/items/ItemDialogTemplates.h"
 #include "game/property/BuffDialogTemplates.h"
+#include "game/property/ResearchDialogTemplates.h"
+#include "game/property/SkillDialogTemplates.h"
 #include "game/items/ItemServices.h"
 #include "game/player/GameSupportManager.h"
 #include "game/player/PlayerInfoTemplates.h"
@@ -53,6 +55,8 @@ void RegisterPrefabLib()
     CityTemplates::AddTo(*lib);
     ItemBagTemplates::AddTo(*lib);
     BuffDialogTemplates::AddTo(*lib);
+    SkillDialogTemplates::AddTo(*lib);
+    ResearchDialogTemplates::AddTo(*lib);
     SettingsTemplates::AddTo(*lib);
     BuildListTemplates::AddTo(*lib);
     BuildDetailTemplates::AddTo(*lib);
@@ -82,6 +86,8 @@ void InstallAppServices()
     CityTemplates::Register();
     ItemBagTemplates::Register();
     BuffDialogTemplates::Register();
+    SkillDialogTemplates::Register();
+    ResearchDialogTemplates::Register();
     SettingsTemplates::Register();
     BuildListTemplates::Register();
     BuildDetailTemplates::Register();

@@ -1,0 +1,170 @@
+#include "game/property/ResearchDialogTemplates.h"
+#include "content/GDSManager.h"
+#include "content/resources/PrefabLib.h"
+#include "content/tables/ResearchTables.h"
+#include "core/mvc/__RegisterMediator.h"
+#include "engine/Resources.h"
+#include "engine/input/Collider.h"
+#include "engine/ui/EventDelegate.h"
+#include "engine/ui/UIButton.h"
+#include "engine/ui/UIPanel.h"
+#include "engine/ui/UIProgressBar.h"
+#include "engine/ui/UIScrollView.h"
+#include "game/city/WorkerCircle.h"
+#include "game/property/ResearchBoardView.h"
+#include "game/property/ResearchInfoTemplate.h"
+#include "game/property/ResearchNode.h"
+#include "game/property/ResearchView.h"
+#include "ui/frame/ContentID.h"
+#include "ui/frame/FrameTemplates.h"
+#include "ui/frame/TemplateParts.h"
+#include "ui/list/ZRListViewShadow.h"
+#include <string_view>
+#include <utility>
+#include <vector>
+
+using Obj = std::shared_ptr<engine::SceneObject>;
+
+namespace {
+using TemplateParts::Button;
+using TemplateParts::Child;
+using TemplateParts::Label;
+using TemplateParts::Picture;
+
+constexpr float TREE_WIDTH = 1000;
+constexpr float TREE_HEIGHT = 500;
+constexpr int ICON = ResearchDialogTemplates::ICON_SIZE;
+
+std::shared_ptr<engine::UISprite> Sprite(const Obj& parent, const std::string& name, engine::Vector3 at, int width, int height)
+{
+    auto sprite = Child(parent, name, at)->AddComponent<engine::UISprite>();
+    sprite->SetDimensions(width, height);
+    return sprite;
+}
+
+// The researches of one kind in table order, four a column.
+void PlaceNodes(const Obj& treeRoot, int32_t kind)
+{
+    auto gds = GDSManager::Instance();
+    if (!gds)
+        return;
+    int index = 0;
+    try {
+        for (const auto& [id, row] : gds->researchGDS()) {
+            if (!row || row->TYPE != kind)
+                continue;
+            auto node = ResearchDialogTemplates::BuildNode(treeRoot, id, false);
+            node->ObjectPtr()->SetLocalPosition({ static_cast<float>(index / ResearchDialogTemplates::NODES_A_COLUMN) * ResearchDialogTemplates::NODE_SPACING_X,
+                -static_cast<float>(index % ResearchDialogTemplates::NODES_A_COLUMN) * ResearchDialogTemplates::NODE_SPACING_Y, 0 });
+            ++index;
+        }
+    } catch (const std::exception&) {
+        // A table that does not load draws an empty tree.
+    }
+}
+
+template <typename View>
+void BuildTree(const Obj& root)
+{
+    auto view = std::make_shared<View>();
+    auto area = Child(root, "scrollView", { -TREE_WIDTH / 2, TREE_HEIGHT / 2, 0 });
+    auto panel = area->AddComponent<engine::UIPanel>();
+    panel->SetClipping(engine::UIPanel::Clipping::SoftClip);
+    panel->SetBaseClipRegion({ TREE_WIDTH / 2, -TREE_HEIGHT / 2, TREE_WIDTH, TREE_HEIGHT });
+    area->AddComponent<engine::UIScrollView>()->SetMovement(engine::UIScrollView::Movement::Horizontal);
+    auto content = Child(area, "content");
+    content->AddComponent<engine::BoxCollider>()->SetSize({ TREE_WIDTH * 2, TREE_HEIGHT, 0 });
+    auto treeRoot = Child(content, "treeRoot", { ICON, -ICON, 0 });
+    view->content = content;
+    view->treeRoot = treeRoot;
+    auto edge = Child(root, "shadow");
+    auto shadow = edge->AddComponent<ZRListViewShadow>();
+    shadow->leftshadow = Sprite(edge, "leftshadow", { -TREE_WIDTH / 2, 0, 0 }, 30, static_cast<int>(TREE_HEIGHT));
+    shadow->rightshadow = Sprite(edge, "rightshadow", { TREE_WIDTH / 2, 0, 0 }, 30, static_cast<int>(TREE_HEIGHT));
+    view->shadow = shadow;
+    PlaceNodes(treeRoot, View::KIND);
+    root->Attach(view);
+    root->AddComponent<__RegisterMediator>();
+}
+
+void BuildBoard(const Obj& root)
+{
+    auto view = std::make_shared<ResearchBoardView>();
+    auto group = Child(root, "workerGroup", { 0, 200, 0 });
+    view->workerGroup = group;
+    view->lblDesc = Label(group, "lblDesc", { -300, 0, 0 });
+    view->lblTime = Label(group, "lblTime", { 100, 0, 0 });
+    auto barObject = Child(group, "progressBar", { -300, -40, 0 });
+    auto bar = barObject->AddComponent<engine::UIProgressBar>();
+    bar->Foreground = std::static_pointer_cast<engine::UIWidget>(Sprite(barObject, "foreground", {}, 600, 20));
+    view->progressBar = bar;
+    auto details = Button(group, "btnDetails", { 350, 0, 0 }, view, "onDetailsClick");
+    view->lblDetails = Label(details->ObjectPtr(), "lblDetails");
+    auto effects = Child(root, "effects");
+    view->effects = effects;
+    const std::pair<const char*, engine::Weak<engine::UILabel> ResearchBoardView::*> tabs[] = {
+        { "onResourceClick", &ResearchBoardView::resource }, { "onCityDevClick", &ResearchBoardView::cityDev },
+        { "onMilitaryClick", &ResearchBoardView::military }, { "onCityDefClick", &ResearchBoardView::cityDef },
+        { "onAbilitiesClick", &ResearchBoardView::abilities }, { "onFogClick", &ResearchBoardView::fog }, { "onCraftClick", &ResearchBoardView::craft },
+    };
+    float x = -450;
+    int kind = 1;
+    for (const auto& [method, label] : tabs) {
+        auto button = Button(root, method, { x, 0, 0 }, view, method);
+        view.get()->*label = Label(button->ObjectPtr(), "label");
+        // The tab's highlight, named after its kind.
+        Child(effects, std::to_string(kind++), { x, 0, 0 })->SetActive(false);
+        x += 150;
+    }
+    root->Attach(view);
+    root->AddComponent<__RegisterMediator>();
+}
+
+struct Entry {
+    std::string_view content;
+    void (*build)(const Obj&);
+};
+
+const std::vector<Entry>& Templates()
+{
+#define ZR_RESEARCH_VIEW_ENTRY(Name, Kind, Title, Content, KeepsData) { Name::CONTENT, BuildTree<Name> },
+    static const std::vector<Entry> entries { { ContentID::RESEARCHBOARDVIEW_CONTENT, BuildBoard }, ZR_RESEARCH_VIEWS(ZR_RESEARCH_VIEW_ENTRY) {
+        ContentID::RESEARCHINFOVIEW_CONTENT, ResearchInfoTemplate::Build } };
+#undef ZR_RESEARCH_VIEW_ENTRY
+    return entries;
+}
+
+}
+
+std::shared_ptr<ResearchNode> ResearchDialogTemplates::BuildNode(const Obj& parent, const std::string& name, bool withName)
+{
+    auto o = Child(parent, name);
+    auto node = std::make_shared<ResearchNode>();
+    auto icon = Picture(o, "ico", {}, ICON);
+    Sprite(icon->ObjectPtr(), "icoBG", {}, ICON + 10, ICON + 10);
+    node->ico = icon;
+    node->grade = Sprite(o, "grade", { -ICON / 2, ICON / 2, 0 }, 30, 30);
+    auto level = Label(o, "level", { 0, -ICON / 2 - 15, 0 });
+    Sprite(level->ObjectPtr(), "levelBG", {}, 80, 30);
+    node->level = level;
+    if (withName)
+        node->name = Label(o, "name", { ICON, 0, 0 });
+    o->AddComponent<engine::BoxCollider>()->SetSize({ static_cast<float>(ICON), static_cast<float>(ICON), 0 });
+    auto button = o->AddComponent<engine::UIButton>();
+    o->Attach(node);
+    engine::EventDelegate::Add(button->OnClick, { node, "OnResearchClick" });
+    return node;
+}
+
+void ResearchDialogTemplates::Register()
+{
+    WorkerCircle::RegisterTemplate();
+    for (const auto& t : Templates())
+        engine::Resources::RegisterTemplate(FrameTemplates::ContentPath(t.content), t.build);
+}
+
+void ResearchDialogTemplates::AddTo(PrefabLib& lib)
+{
+    for (const auto& t : Templates())
+        lib.windows.push_back({ std::string(t.content), FrameTemplates::ContentPath(t.content) });
+}

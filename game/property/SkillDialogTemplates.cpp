@@ -1,0 +1,225 @@
+#include "game/property/SkillDialogTemplates.h"
+#include "content/GDSManager.h"
+#include "content/resources/PrefabLib.h"
+#include "content/tables/ResearchTables.h"
+#include "core/mvc/__RegisterMediator.h"
+#include "engine/Resources.h"
+#include "engine/input/Collider.h"
+#include "engine/ui/EventDelegate.h"
+#include "engine/ui/UIPanel.h"
+#include "engine/ui/UIProgressBar.h"
+#include "engine/ui/UIScrollView.h"
+#include "engine/ui/UIToggle.h"
+#include "game/property/SkillInfoWindow.h"
+#include "game/property/SkillNavigation.h"
+#include "game/property/SkillNode.h"
+#include "game/property/SkillProxy.h"
+#include "game/property/SkillTreeView.h"
+#include "ui/frame/ContentID.h"
+#include "ui/frame/FrameTemplates.h"
+#include "ui/frame/TemplateParts.h"
+#include "ui/list/ZRListViewShadow.h"
+#include "ui/pages/SwapPage.h"
+#include "ui/pages/TabButton.h"
+#include "ui/pages/TabNavigation.h"
+#include "ui/pages/TabPanel.h"
+#include <array>
+#include <string>
+#include <string_view>
+
+using Obj = std::shared_ptr<engine::SceneObject>;
+
+namespace {
+using TemplateParts::Button;
+using TemplateParts::Child;
+using TemplateParts::Label;
+using TemplateParts::Picture;
+
+constexpr int ICON_SIZE = 100;
+constexpr float TREE_WIDTH = 1000;
+constexpr float TREE_HEIGHT = 500;
+// Where the lines to a node start, left of it.
+constexpr float NODE_LINE_X = 100;
+
+std::shared_ptr<engine::UISprite> Sprite(const Obj& parent, const std::string& name, engine::Vector3 at, int width, int height)
+{
+    auto sprite = Child(parent, name, at)->AddComponent<engine::UISprite>();
+    sprite->SetDimensions(width, height);
+    return sprite;
+}
+
+std::shared_ptr<engine::UIProgressBar> Bar(const Obj& parent, const std::string& name, engine::Vector3 at)
+{
+    auto o = Child(parent, name, at);
+    auto bar = o->AddComponent<engine::UIProgressBar>();
+    bar->Foreground = std::static_pointer_cast<engine::UIWidget>(Sprite(o, "foreground", {}, 400, 20));
+    return bar;
+}
+
+std::shared_ptr<TabButton> TabTemplate(const Obj& parent)
+{
+    auto o = Child(parent, "tab");
+    auto tab = o->AddComponent<TabButton>();
+    auto bg = Sprite(o, "bg", {}, 200, 70);
+    auto active = Sprite(o, "active", {}, 200, 70);
+    auto title = Label(o, "title");
+    auto ext = Child(o, "ext");
+    ext->AddComponent<engine::UISprite>()->SetDimensions(30, 30);
+    Label(ext, "num");
+    auto warning = Sprite(o, "warning", {}, 30, 30);
+    auto marker = Sprite(o, std::string(SkillNavigation::MORE_POINTS), {}, 30, 30);
+    marker->Object()->SetActive(false);
+    auto toggle = o->AddComponent<engine::UIToggle>();
+    toggle->ActiveSprite = std::static_pointer_cast<engine::UIWidget>(active);
+    o->AddComponent<engine::BoxCollider>();
+    tab->checkSprite = bg;
+    tab->lblTitle = title;
+    tab->toggle = toggle;
+    tab->ext = ext;
+    tab->warning = warning;
+    return tab;
+}
+
+void BuildNavigation(const Obj& root)
+{
+    auto view = std::make_shared<SkillNavigation>();
+    auto panelObject = Child(root, "tabPage");
+    auto panel = panelObject->AddComponent<TabPanel>();
+    auto barObject = Child(panelObject, "bar", { 0, 250, 0 });
+    auto bar = barObject->AddComponent<TabNavigation>();
+    bar->tabTemplate = TabTemplate(barObject);
+    panel->tab = bar;
+    panel->page = Child(panelObject, "swap")->AddComponent<SwapPage>();
+    view->tabPage = panel;
+    view->skillPointLabel = Label(root, "skillPointLabel", { -400, -250, 0 });
+    auto reset = Button(root, "btnReset", { 400, -250, 0 }, view, "onClickReset");
+    view->resetLabel = Label(reset->ObjectPtr(), "resetLabel");
+    root->Attach(view);
+    root->AddComponent<__RegisterMediator>();
+}
+
+// The skills of one tree in table order, four a column, each with its lines.
+void PlaceNodes(const Obj& treeRoot, int32_t tree)
+{
+    auto gds = GDSManager::Instance();
+    if (!gds)
+        return;
+    int index = 0;
+    try {
+        for (const auto& [id, row] : gds->skillGDS()) {
+            if (!row || row->TYPE != tree)
+                continue;
+            auto node = SkillDialogTemplates::BuildNode(treeRoot, id);
+            node->Object()->SetLocalPosition({ static_cast<float>(index / SkillDialogTemplates::NODES_A_COLUMN) * SkillDialogTemplates::NODE_SPACING_X,
+                -static_cast<float>(index % SkillDialogTemplates::NODES_A_COLUMN) * SkillDialogTemplates::NODE_SPACING_Y, 0 });
+            ++index;
+            auto level = SkillProxy::getSkillLevelGDS(id, 1);
+            if (!level)
+                continue;
+            for (int32_t need : { level->REQ_SKILL1, level->REQ_SKILL2 })
+                if (need != 0)
+                    node->lines.push_back(Child(node->ObjectPtr(), std::to_string(need), { -NODE_LINE_X, 0, 0 }));
+            if (level->REQ_SKILL1 != 0 || level->REQ_SKILL2 != 0)
+                node->lines.push_back(Child(node->ObjectPtr(), std::string(SkillNode::OWN_LINE), { -NODE_LINE_X / 2, 0, 0 }));
+        }
+    } catch (const std::exception&) {
+        // A table that does not load draws an empty tree.
+    }
+}
+
+template <typename View>
+void BuildTree(const Obj& root, int32_t tree)
+{
+    auto view = std::make_shared<View>();
+    auto area = Child(root, "scrollView", { -TREE_WIDTH / 2, TREE_HEIGHT / 2, 0 });
+    auto panel = area->AddComponent<engine::UIPanel>();
+    panel->SetClipping(engine::UIPanel::Clipping::SoftClip);
+    panel->SetBaseClipRegion({ TREE_WIDTH / 2, -TREE_HEIGHT / 2, TREE_WIDTH, TREE_HEIGHT });
+    area->AddComponent<engine::UIScrollView>()->SetMovement(engine::UIScrollView::Movement::Horizontal);
+    auto content = Child(area, "content");
+    content->AddComponent<engine::BoxCollider>()->SetSize({ TREE_WIDTH * 2, TREE_HEIGHT, 0 });
+    auto treeRoot = Child(content, "treeRoot", { ICON_SIZE, -ICON_SIZE, 0 });
+    view->content = content;
+    view->treeRoot = treeRoot;
+    auto edge = Child(root, "shadow");
+    auto shadow = edge->AddComponent<ZRListViewShadow>();
+    shadow->leftshadow = Sprite(edge, "leftshadow", { -TREE_WIDTH / 2, 0, 0 }, 30, static_cast<int>(TREE_HEIGHT));
+    shadow->rightshadow = Sprite(edge, "rightshadow", { TREE_WIDTH / 2, 0, 0 }, 30, static_cast<int>(TREE_HEIGHT));
+    view->shadow = shadow;
+    PlaceNodes(treeRoot, tree);
+    root->Attach(view);
+    root->AddComponent<__RegisterMediator>();
+}
+
+void BuildDevelop(const Obj& root) { BuildTree<SkillTreeViewDevelop>(root, SkillProxy::SKILLTYPE_NORMAL); }
+void BuildMonster(const Obj& root) { BuildTree<SkillTreeViewMonster>(root, SkillProxy::SKILLTYPE_MONSTER); }
+
+void BuildInfo(const Obj& root)
+{
+    auto view = std::make_shared<SkillInfoWindow>();
+    view->mainSkill = SkillDialogTemplates::BuildNode(root, "mainSkill");
+    view->mainSkill.Get()->ObjectPtr()->SetLocalPosition({ -350, 150, 0 });
+    view->skillDescLabel = Label(root, "skillDescLabel", { -250, 150, 0 });
+    auto info = Child(root, "infoGO");
+    view->infoGO = info;
+    view->thisRankLabel = Label(info, "thisRankLabel", { -250, 60, 0 });
+    view->thisRankProgress = Bar(info, "thisRankProgress", { -250, 30, 0 });
+    view->nextRankLabel = Label(info, "nextRankLabel", { 150, 60, 0 });
+    view->nextRankProgress = Bar(info, "nextRankProgress", { 150, 30, 0 });
+    auto learn = Button(info, "researchButton", { 0, -150, 0 }, view, "OnClickResearch");
+    view->researchButton = learn;
+    view->researchLabel = Label(learn->ObjectPtr(), "researchLabel");
+    view->maxlevelLabel = Label(info, "maxlevelLabel", { 0, -150, 0 });
+    auto requirement = Child(root, "requirementGO");
+    view->requirementGO = requirement;
+    view->requirementLabel = Label(requirement, "requirementLabel", { 0, 60, 0 });
+    auto tmpl = SkillDialogTemplates::BuildNode(requirement, "reqSkill");
+    tmpl->ObjectPtr()->SetLocalPosition({ 0, -60, 0 });
+    tmpl->ObjectPtr()->SetActive(false);
+    view->reqSkillTemplate = tmpl;
+    auto effect = Child(root, "skillChangeAnimation", { -350, 150, 0 });
+    effect->SetActive(false);
+    view->skillChangeAnimation = effect;
+    root->Attach(view);
+    root->AddComponent<__RegisterMediator>();
+}
+
+struct Entry {
+    std::string_view content;
+    void (*build)(const Obj&);
+};
+constexpr std::array<Entry, 4> TEMPLATES { { { ContentID::SKILL_NAVIGATION_CONTENT, BuildNavigation },
+    { ContentID::SKILLTREEVIEWDEVELOP_CONTENT, BuildDevelop }, { ContentID::SKILLTREEVIEWMONSTER_CONTENT, BuildMonster },
+    { ContentID::SKILLINFO_WINDOW_CONTENT, BuildInfo } } };
+
+}
+
+std::shared_ptr<SkillNode> SkillDialogTemplates::BuildNode(const Obj& parent, const std::string& name)
+{
+    auto o = Child(parent, name);
+    auto node = std::make_shared<SkillNode>();
+    auto icon = Picture(o, "ico", {}, ICON_SIZE);
+    Sprite(icon->ObjectPtr(), "icoBG", {}, ICON_SIZE + 10, ICON_SIZE + 10);
+    node->ico = icon;
+    node->grade = Sprite(o, "grade", { -ICON_SIZE / 2, ICON_SIZE / 2, 0 }, 30, 30);
+    auto level = Label(o, "level", { 0, -ICON_SIZE / 2 - 15, 0 });
+    Sprite(level->ObjectPtr(), "levelBG", {}, 80, 30);
+    node->level = level;
+    o->AddComponent<engine::BoxCollider>()->SetSize({ static_cast<float>(ICON_SIZE), static_cast<float>(ICON_SIZE), 0 });
+    auto button = o->AddComponent<engine::UIButton>();
+    o->Attach(node);
+    engine::EventDelegate::Add(button->OnClick, { node, "OnSkillClick" });
+    return node;
+}
+
+void SkillDialogTemplates::Register()
+{
+    for (const auto& t : TEMPLATES)
+        engine::Resources::RegisterTemplate(FrameTemplates::ContentPath(t.content), t.build);
+}
+
+void SkillDialogTemplates::AddTo(PrefabLib& lib)
+{
+    for (const auto& t : TEMPLATES)
+        lib.windows.push_back({ std::string(t.content), FrameTemplates::ContentPath(t.content) });
+}
