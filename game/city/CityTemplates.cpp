@@ -24,6 +24,7 @@
 #include "ui/pages/SwapPage.h"
 #include "ui/pages/TabButton.h"
 #include "ui/pages/TabNavigation.h"
+#include "ui/pages/TabPageTemplate.h"
 #include "ui/pages/TabPanel.h"
 #include <string>
 
@@ -52,32 +53,10 @@ std::shared_ptr<engine::UISprite> Sprite(const Obj& parent, const std::string& n
     return sprite;
 }
 
-std::shared_ptr<TabButton> TabTemplate(const Obj& parent)
-{
-    auto o = Child(parent, "tab");
-    auto tab = o->AddComponent<TabButton>();
-    auto bg = Sprite(o, "bg", {}, 200, 70);
-    auto active = Sprite(o, "active", {}, 200, 70);
-    auto toggle = o->AddComponent<engine::UIToggle>();
-    toggle->ActiveSprite = std::static_pointer_cast<engine::UIWidget>(active);
-    o->AddComponent<engine::BoxCollider>();
-    tab->checkSprite = bg;
-    tab->lblTitle = Label(o, "title");
-    tab->toggle = toggle;
-    return tab;
-}
-
 void BuildNavigation(const Obj& root)
 {
     auto view = std::make_shared<CityRssNavigation>();
-    auto panelObject = Child(root, "tabPage");
-    auto panel = panelObject->AddComponent<TabPanel>();
-    auto barObject = Child(panelObject, "bar", { 0, 240, 0 });
-    auto bar = barObject->AddComponent<TabNavigation>();
-    bar->tabTemplate = TabTemplate(barObject);
-    panel->tab = bar;
-    panel->page = Child(panelObject, "swap")->AddComponent<SwapPage>();
-    view->tabPage = panel;
+    view->tabPage = TabPageTemplate::Panel(root, "tabPage", {}, "bar", { 0, 240, 0 });
     Finish(root, view, 556);
 }
 

@@ -10,6 +10,7 @@
 #include "ui/pages/SwapPage.h"
 #include "ui/pages/TabButton.h"
 #include "ui/pages/TabNavigation.h"
+#include "ui/pages/TabPageTemplate.h"
 #include "ui/pages/TabPanel.h"
 
 namespace ItemTemplateParts {
@@ -27,24 +28,7 @@ std::shared_ptr<engine::UISprite> Sprite(const Obj& parent, const std::string& n
 
 std::shared_ptr<TabPanel> TabPage(const Obj& parent, const std::string& name, engine::Vector3 at)
 {
-    auto panelObject = Child(parent, name, at);
-    auto barObject = Child(panelObject, "tabBar");
-    auto bar = barObject->AddComponent<TabNavigation>();
-    auto tabObject = Child(barObject, "tab");
-    auto tab = tabObject->AddComponent<TabButton>();
-    auto background = Sprite(tabObject, "bg", {}, 200, 70);
-    auto active = Sprite(tabObject, "active", {}, 200, 70);
-    auto toggle = tabObject->AddComponent<engine::UIToggle>();
-    toggle->ActiveSprite = std::static_pointer_cast<engine::UIWidget>(active);
-    tabObject->AddComponent<engine::BoxCollider>();
-    tab->checkSprite = background;
-    tab->lblTitle = Label(tabObject, "title");
-    tab->toggle = toggle;
-    bar->tabTemplate = tab;
-    auto panel = panelObject->AddComponent<TabPanel>();
-    panel->tab = bar;
-    panel->page = Child(panelObject, "swap")->AddComponent<SwapPage>();
-    return panel;
+    return TabPageTemplate::Panel(parent, name, at, "tabBar", {});
 }
 
 std::shared_ptr<ZRListView> List(const Obj& parent, const std::string& name, engine::Vector3 at, bool horizontal)

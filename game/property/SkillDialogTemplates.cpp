@@ -22,6 +22,7 @@
 #include "ui/pages/SwapPage.h"
 #include "ui/pages/TabButton.h"
 #include "ui/pages/TabNavigation.h"
+#include "ui/pages/TabPageTemplate.h"
 #include "ui/pages/TabPanel.h"
 #include <array>
 #include <string>
@@ -56,40 +57,13 @@ std::shared_ptr<engine::UIProgressBar> Bar(const Obj& parent, const std::string&
     return bar;
 }
 
-std::shared_ptr<TabButton> TabTemplate(const Obj& parent)
-{
-    auto o = Child(parent, "tab");
-    auto tab = o->AddComponent<TabButton>();
-    auto bg = Sprite(o, "bg", {}, 200, 70);
-    auto active = Sprite(o, "active", {}, 200, 70);
-    auto title = Label(o, "title");
-    auto ext = Child(o, "ext");
-    ext->AddComponent<engine::UISprite>()->SetDimensions(30, 30);
-    Label(ext, "num");
-    auto warning = Sprite(o, "warning", {}, 30, 30);
-    auto marker = Sprite(o, std::string(SkillNavigation::MORE_POINTS), {}, 30, 30);
-    marker->Object()->SetActive(false);
-    auto toggle = o->AddComponent<engine::UIToggle>();
-    toggle->ActiveSprite = std::static_pointer_cast<engine::UIWidget>(active);
-    o->AddComponent<engine::BoxCollider>();
-    tab->checkSprite = bg;
-    tab->lblTitle = title;
-    tab->toggle = toggle;
-    tab->ext = ext;
-    tab->warning = warning;
-    return tab;
-}
-
 void BuildNavigation(const Obj& root)
 {
     auto view = std::make_shared<SkillNavigation>();
-    auto panelObject = Child(root, "tabPage");
-    auto panel = panelObject->AddComponent<TabPanel>();
-    auto barObject = Child(panelObject, "bar", { 0, 250, 0 });
-    auto bar = barObject->AddComponent<TabNavigation>();
-    bar->tabTemplate = TabTemplate(barObject);
-    panel->tab = bar;
-    panel->page = Child(panelObject, "swap")->AddComponent<SwapPage>();
+    auto panel = TabPageTemplate::Panel(root, "tabPage", {}, "bar", { 0, 250, 0 }, true);
+    // The unspent-points marker each tab carries.
+    auto marker = Sprite(panel->tab.Get()->tabTemplate.Get()->ObjectPtr(), std::string(SkillNavigation::MORE_POINTS), {}, 30, 30);
+    marker->Object()->SetActive(false);
     view->tabPage = panel;
     view->skillPointLabel = Label(root, "skillPointLabel", { -400, -250, 0 });
     auto reset = Button(root, "btnReset", { 400, -250, 0 }, view, "onClickReset");

@@ -19,6 +19,7 @@
 #include "ui/pages/SwapPage.h"
 #include "ui/pages/TabButton.h"
 #include "ui/pages/TabNavigation.h"
+#include "ui/pages/TabPageTemplate.h"
 #include "ui/pages/TabPanel.h"
 
 namespace SettingsBuild {
@@ -27,30 +28,6 @@ namespace {
 
 constexpr int ROW_WIDTH = 900;
 constexpr int ROW_HEIGHT = 120;
-
-std::shared_ptr<TabButton> TabTemplate(const Obj& parent)
-{
-    auto o = Child(parent, "tab");
-    auto tab = o->AddComponent<TabButton>();
-    auto bg = Sprite(o, "bg");
-    bg->SetDimensions(200, 70);
-    auto active = Sprite(o, "active");
-    active->SetDimensions(200, 70);
-    auto title = Label(o, "title");
-    auto ext = Child(o, "ext");
-    ext->AddComponent<engine::UISprite>()->SetDimensions(30, 30);
-    Label(ext, "num");
-    auto warning = Sprite(o, "warning");
-    auto toggle = o->AddComponent<engine::UIToggle>();
-    toggle->ActiveSprite = std::static_pointer_cast<engine::UIWidget>(active);
-    o->AddComponent<engine::BoxCollider>();
-    tab->checkSprite = bg;
-    tab->lblTitle = title;
-    tab->toggle = toggle;
-    tab->ext = ext;
-    tab->warning = warning;
-    return tab;
-}
 
 std::shared_ptr<SettingsSearchPlayerListItem> Cell(const Obj& parent, const std::string& name, float x)
 {
@@ -69,14 +46,7 @@ std::shared_ptr<SettingsSearchPlayerListItem> Cell(const Obj& parent, const std:
 void BuildSearch(const Obj& root)
 {
     auto view = std::make_shared<SettingsSearchView>();
-    auto panelObject = Child(root, "tabPage");
-    auto panel = panelObject->AddComponent<TabPanel>();
-    auto barObject = Child(panelObject, "bar", { 0, 40, 0 });
-    auto bar = barObject->AddComponent<TabNavigation>();
-    bar->tabTemplate = TabTemplate(barObject);
-    panel->tab = bar;
-    panel->page = Child(panelObject, "swap")->AddComponent<SwapPage>();
-    view->tabPage = panel;
+    view->tabPage = TabPageTemplate::Panel(root, "tabPage", {}, "bar", { 0, 40, 0 }, true);
     Finish(root, view, 556);
 }
 
