@@ -131,6 +131,10 @@ public:
     void SetUp() override
     {
         testsupport::EmptyFacade();
+        // A heartbeat's answer sets the client's clock to the server's: a test that sets
+        // its own time would see it jump whenever an answer came (under load, at any
+        // point of the test). The tests are far shorter than the client's ping timeout.
+        server.SetHeartbeatSilent(true);
         GameServerFixture::SetUp();
         Service<II18n>::Install(std::make_shared<gametest::EchoI18n>());
         NetEntries::onHandled = [this](const NetEntryInfo& entry) { ++handled[entry.code]; };
