@@ -104,7 +104,9 @@ void StoreNavigation::Tab_ToggleSelected(int index, const TabPanel::PageId& id)
     currentIndex = index;
     if (auto list = List())
         list->tab = *tab;
-    panel->OpenPageAt(index, std::any(storeItems.Get()));
+    // The shared list reads its tab; its object as the page's data would be held by the
+    // list itself.
+    panel->OpenPageAt(index, {});
 }
 
 void StoreNavigation::jumpStoreTargetPoint(const std::any& target)
