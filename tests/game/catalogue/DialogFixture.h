@@ -1,13 +1,17 @@
 #pragma once
-// What the tests of dialogs on a real frame share over a catalogue fixture: the frame's
-// windows and their pages, the answer to the alert shown last, the toasts, and whether a
-// widget shows.
+// What the tests of dialogs on a real frame share over a catalogue fixture: the frame made
+// from its templates, its windows and their pages, the answer to the alert shown last, the
+// toasts, and whether a widget shows.
+#include "engine/Resources.h"
 #include "engine/SceneObject.h"
 #include "ui/alert/AlertVO.h"
+#include "ui/depth/WindowManager.h"
+#include "ui/frame/FrameTemplates.h"
 #include "ui/frame/WindowID.h"
 #include "ui/frame/ZRFrame.h"
 #include "ui/frame/ZRFrameManager.h"
 #include "ui/frame/ZRWindow.h"
+#include "ui/screen/ZRScreen.h"
 #include <gtest/gtest.h>
 #include <memory>
 #include <string>
@@ -84,9 +88,32 @@ public:
     std::shared_ptr<ZRFrame> frame;
 
 protected:
+    // The window manager, the screen and the frame over it; the frame's templates are in
+    // the resources.
+    void MakeFrame()
+    {
+        objects.push_back(engine::SceneObject::Create("WindowManager"));
+        objects.back()->AddComponent<WindowManager>();
+        objects.push_back(engine::SceneObject::Instantiate(*engine::Resources::LoadTemplate(std::string(FrameTemplates::SCREEN))));
+        auto screen = objects.back()->GetComponent<ZRScreen>();
+        objects.push_back(engine::SceneObject::Instantiate(*engine::Resources::LoadTemplate(std::string(FrameTemplates::FRAME))));
+        frame = objects.back()->GetComponent<ZRFrame>();
+        frame->screen = screen;
+    }
+    // The frame's objects and those the fixture added, in their order.
+    void DestroyObjects()
+    {
+        for (auto& o : objects)
+            if (!o->IsDestroyed())
+                engine::SceneObject::DestroyImmediate(o);
+        objects.clear();
+    }
     // What an answer waits for once the alert closed: a frame; a fixture whose answers send
     // requests waits for those too.
     virtual void AfterAnswer() { this->app.Step(); }
+
+    // Destroyed by DestroyObjects.
+    std::vector<std::shared_ptr<engine::SceneObject>> objects;
 };
 
 }

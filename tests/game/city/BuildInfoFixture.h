@@ -84,15 +84,9 @@ public:
         gds = std::make_shared<GDSManager>();
         gds->SetGDSText(GDS::GDS_buildings, BUILDING_TYPES);
         facade.RegisterProxy(gds);
-        m_objects.push_back(engine::SceneObject::Create("WindowManager"));
-        m_objects.back()->AddComponent<WindowManager>();
-        m_objects.push_back(engine::SceneObject::Instantiate(*engine::Resources::LoadTemplate(std::string(FrameTemplates::SCREEN))));
-        auto screen = m_objects.back()->GetComponent<ZRScreen>();
-        m_objects.push_back(engine::SceneObject::Instantiate(*engine::Resources::LoadTemplate(std::string(FrameTemplates::FRAME))));
-        frame = m_objects.back()->GetComponent<ZRFrame>();
-        frame->screen = screen;
-        m_objects.push_back(engine::SceneObject::Instantiate(*engine::Resources::LoadTemplate(std::string(FrameTemplates::QUICK_WINDOW))));
-        quick = m_objects.back()->GetComponent<QuickWindow>();
+        MakeFrame();
+        objects.push_back(engine::SceneObject::Instantiate(*engine::Resources::LoadTemplate(std::string(FrameTemplates::QUICK_WINDOW))));
+        quick = objects.back()->GetComponent<QuickWindow>();
         server.SetServerTime(NOW);
         Settle();
         Settings::SetServerTime(NOW);
@@ -101,10 +95,7 @@ public:
     }
     void TearDown() override
     {
-        for (auto& o : m_objects)
-            if (!o->IsDestroyed())
-                engine::SceneObject::DestroyImmediate(o);
-        m_objects.clear();
+        DestroyObjects();
         ZR::I18N::I18n::ResetForTests();
         LanguageManager::SetCurrentLanguage(LanguageConstants::en);
         Settings::serverTime = 0;
@@ -157,9 +148,6 @@ protected:
         app.Step();
         Settle();
     }
-
-private:
-    std::vector<std::shared_ptr<engine::SceneObject>> m_objects;
 };
 
 }

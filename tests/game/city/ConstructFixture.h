@@ -148,15 +148,9 @@ public:
         QuickShopTemplate::AddTo(*lib);
         engine::Resources::Register<PrefabLib>(std::string(PrefabManager::LIB_PATH), lib);
         facade.RegisterProxy(std::make_shared<PrefabManager>());
-        m_objects.push_back(engine::SceneObject::Create("WindowManager"));
-        m_objects.back()->AddComponent<WindowManager>();
-        m_objects.push_back(engine::SceneObject::Instantiate(*engine::Resources::LoadTemplate(std::string(FrameTemplates::SCREEN))));
-        auto screen = m_objects.back()->GetComponent<ZRScreen>();
-        m_objects.push_back(engine::SceneObject::Instantiate(*engine::Resources::LoadTemplate(std::string(FrameTemplates::FRAME))));
-        frame = m_objects.back()->GetComponent<ZRFrame>();
-        frame->screen = screen;
-        m_objects.push_back(engine::SceneObject::Instantiate(*engine::Resources::LoadTemplate(std::string(FrameTemplates::QUICK_WINDOW))));
-        quick = m_objects.back()->GetComponent<QuickWindow>();
+        MakeFrame();
+        objects.push_back(engine::SceneObject::Instantiate(*engine::Resources::LoadTemplate(std::string(FrameTemplates::QUICK_WINDOW))));
+        quick = objects.back()->GetComponent<QuickWindow>();
         Resources(100000, 100000, 100000, 100000);
         player->playerVO->gold = 500;
         SetBuildings({ { 1, 1, 5, 0 } });
@@ -166,10 +160,7 @@ public:
     }
     void TearDown() override
     {
-        for (auto& o : m_objects)
-            if (!o->IsDestroyed())
-                engine::SceneObject::DestroyImmediate(o);
-        m_objects.clear();
+        DestroyObjects();
         Service<IGameConfigGDS>::Install(nullptr);
         CatalogueTest::TearDown();
         engine::Resources::Clear();
@@ -228,9 +219,6 @@ public:
     std::shared_ptr<PropertyProxy> properties { std::make_shared<PropertyProxy>() };
     std::shared_ptr<SentNotes> notes { std::make_shared<SentNotes>() };
     std::shared_ptr<QuickWindow> quick;
-
-private:
-    std::vector<std::shared_ptr<engine::SceneObject>> m_objects;
 };
 
 }

@@ -47,13 +47,7 @@ public:
         facade.RegisterProxy(std::make_shared<PrefabManager>());
         // The pages reach the catalogue through the facade.
         facade.RegisterProxy(netProxy);
-        m_objects.push_back(engine::SceneObject::Create("WindowManager"));
-        m_objects.back()->AddComponent<WindowManager>();
-        m_objects.push_back(engine::SceneObject::Instantiate(*engine::Resources::LoadTemplate(std::string(FrameTemplates::SCREEN))));
-        auto screen = m_objects.back()->GetComponent<ZRScreen>();
-        m_objects.push_back(engine::SceneObject::Instantiate(*engine::Resources::LoadTemplate(std::string(FrameTemplates::FRAME))));
-        frame = m_objects.back()->GetComponent<ZRFrame>();
-        frame->screen = screen;
+        MakeFrame();
         player->UserId = 1001;
         AccountProxy::SetUserID(1001);
         AccountProxy::SetFacebookID("");
@@ -68,10 +62,7 @@ public:
     void TearDown() override
     {
         ResetServices();
-        for (auto& o : m_objects)
-            if (!o->IsDestroyed())
-                engine::SceneObject::DestroyImmediate(o);
-        m_objects.clear();
+        DestroyObjects();
         AllianceCatalogueTest::TearDown();
         engine::Resources::Clear();
     }
@@ -117,9 +108,6 @@ public:
 protected:
     // An answer here sends requests: wait for them, which runs the frames too.
     void AfterAnswer() override { Settle(); }
-
-private:
-    std::vector<std::shared_ptr<engine::SceneObject>> m_objects;
 };
 
 }
