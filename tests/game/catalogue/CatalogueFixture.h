@@ -37,6 +37,7 @@
 #include "tests/support/EmptyFacade.h"
 #include "tests/support/GameServerFixture.h"
 #include "tests/support/TempFolder.h"
+#include "ui/alert/AlertVO.h"
 #include "ui/frame/FrameNotifications.h"
 #include "ui/frame/ZRFrameManager.h"
 #include "ui/toast/ToasterNotification.h"
@@ -291,6 +292,12 @@ public:
         return vo;
     }
     static bool Showing(int32_t code) { return NetIndicatorManager::Instance().IndicatorList.count(NetIndicatorManager::getMutexName(code)) != 0; }
+    // The alert shown last; null when none was since the journal was cleared.
+    std::shared_ptr<ZRClient::AlertVO> Alert() const
+    {
+        const auto* vo = std::any_cast<std::shared_ptr<ZRClient::AlertVO>>(&journal->lastShown);
+        return vo ? *vo : nullptr;
+    }
 
     // Item markers and other preferences stay in a folder of the test's own.
     PlatformTempFolder tempFolder;

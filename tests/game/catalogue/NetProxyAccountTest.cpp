@@ -48,11 +48,6 @@ public:
             + "|" + AccountProxy::OrgMobileID();
     }
     static boost::json::object Sent(const std::string& body) { return boost::json::parse(body).as_object(); }
-    std::shared_ptr<ZRClient::AlertVO> Alert() const
-    {
-        const auto* vo = std::any_cast<std::shared_ptr<ZRClient::AlertVO>>(&journal->lastShown);
-        return vo ? *vo : nullptr;
-    }
 };
 
 TEST_F(NetProxyAccountTest, TheBindsAndLookUpsSendTheSignedArgumentsInTheirOrder)

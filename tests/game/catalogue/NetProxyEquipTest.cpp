@@ -80,12 +80,6 @@ public:
         return text;
     }
     std::string State() const { return Pieces() + " | " + Items() + " | " + Resources() + " | " + Workers(); }
-    // The alert shown last.
-    std::shared_ptr<ZRClient::AlertVO> Alert() const
-    {
-        const auto* vo = std::any_cast<std::shared_ptr<ZRClient::AlertVO>>(&journal->lastShown);
-        return vo ? *vo : nullptr;
-    }
 
     std::shared_ptr<EquipProxy> equip;
 };

@@ -13,6 +13,7 @@
 #include "game/city/BuildInfoTemplates.h"
 #include "game/items/QuickShopTemplate.h"
 #include "tests/game/catalogue/CatalogueFixture.h"
+#include "tests/game/catalogue/DialogFixture.h"
 #include "tests/game/city/CityPanelFixture.h"
 #include "ui/alert/AlertVO.h"
 #include "ui/depth/WindowManager.h"
@@ -57,7 +58,7 @@ public:
     }
 };
 
-class BuildInfoTest : public cataloguetest::CatalogueTest {
+class BuildInfoTest : public cataloguetest::DialogTest<cataloguetest::CatalogueTest> {
 public:
     static constexpr int32_t NOW = 1767000000;
     static constexpr int32_t DESTRUCT = 13013;
@@ -83,15 +84,9 @@ public:
         gds = std::make_shared<GDSManager>();
         gds->SetGDSText(GDS::GDS_buildings, BUILDING_TYPES);
         facade.RegisterProxy(gds);
-        m_objects.push_back(engine::SceneObject::Create("WindowManager"));
-        m_objects.back()->AddComponent<WindowManager>();
-        m_objects.push_back(engine::SceneObject::Instantiate(*engine::Resources::LoadTemplate(std::string(FrameTemplates::SCREEN))));
-        auto screen = m_objects.back()->GetComponent<ZRScreen>();
-        m_objects.push_back(engine::SceneObject::Instantiate(*engine::Resources::LoadTemplate(std::string(FrameTemplates::FRAME))));
-        frame = m_objects.back()->GetComponent<ZRFrame>();
-        frame->screen = screen;
-        m_objects.push_back(engine::SceneObject::Instantiate(*engine::Resources::LoadTemplate(std::string(FrameTemplates::QUICK_WINDOW))));
-        quick = m_objects.back()->GetComponent<QuickWindow>();
+        MakeFrame();
+        objects.push_back(engine::SceneObject::Instantiate(*engine::Resources::LoadTemplate(std::string(FrameTemplates::QUICK_WINDOW))));
+        quick = objects.back()->GetComponent<QuickWindow>();
         server.SetServerTime(NOW);
         Settle();
         Settings::SetServerTime(NOW);
@@ -100,10 +95,7 @@ public:
     }
     void TearDown() override
     {
-        for (auto& o : m_objects)
-            if (!o->IsDestroyed())
-                engine::SceneObject::DestroyImmediate(o);
-        m_objects.clear();
+        DestroyObjects();
         ZR::I18N::I18n::ResetForTests();
         LanguageManager::SetCurrentLanguage(LanguageConstants::en);
         Settings::serverTime = 0;
@@ -136,59 +128,26 @@ public:
         app.Step();
         ZRFrameManager::Instance()->Show(std::string(windowId), std::string(content), std::move(data), "popwindow");
         app.Step();
-        auto window = frame->GetWindow(windowId);
-        return std::dynamic_pointer_cast<T>(window ? window->getCurrentContent() : nullptr);
+        return Current<T>(windowId);
     }
     std::shared_ptr<BuildInfo> OpenInfo(const ZRClient::BuildingPtr& building)
     {
         return Open<BuildInfo>(WindowID::BUILDING_INFO, ContentID::BUILDING_INFO, building);
     }
-    std::string Title(std::string_view windowId) const
-    {
-        auto window = frame->GetWindow(windowId);
-        auto head = window ? window->head.Get() : nullptr;
-        auto label = head ? head->lblTitle.Get() : nullptr;
-        return label ? label->Text() : "?";
-    }
-    // The alert shown last; null when none since the journal was cleared.
-    std::shared_ptr<ZRClient::AlertVO> Alert() const
-    {
-        const auto* vo = std::any_cast<std::shared_ptr<ZRClient::AlertVO>>(&journal->lastShown);
-        return vo ? *vo : nullptr;
-    }
-    void Answer(bool confirm)
-    {
-        auto alert = Alert();
-        ASSERT_TRUE(alert);
-        journal->lastShown = {};
-        if (confirm && alert->confirmCallBack)
-            alert->confirmCallBack();
-        if (!confirm && alert->cancelCallback)
-            alert->cancelCallback();
-        ZRFrameManager::Instance()->Hide(std::string(WindowID::ALERT));
-        app.Step();
-        Settle();
-    }
-    static bool Shown(const engine::Component* c) { return c && c->Object() && c->Object()->ActiveSelf(); }
-    template <typename T>
-    static bool Shown(const engine::Weak<T>& w)
-    {
-        if constexpr (std::is_base_of_v<engine::SceneObject, T>)
-            return w.Get() && w.Get()->ActiveSelf();
-        else
-            return Shown(w.Get().get());
-    }
-    static std::string Text(const engine::Weak<engine::UILabel>& l) { return l.Get() ? l.Get()->Text() : "?"; }
 
     std::shared_ptr<Texts> texts { std::make_shared<Texts>() };
     std::shared_ptr<NetProxy> netProxy { std::make_shared<NetProxy>() };
     std::shared_ptr<PropertyProxy> properties { std::make_shared<PropertyProxy>() };
     std::shared_ptr<Hides> hides { std::make_shared<Hides>() };
-    std::shared_ptr<ZRFrame> frame;
     std::shared_ptr<QuickWindow> quick;
 
-private:
-    std::vector<std::shared_ptr<engine::SceneObject>> m_objects;
+protected:
+    // An answer here sends requests: wait for them too.
+    void AfterAnswer() override
+    {
+        app.Step();
+        Settle();
+    }
 };
 
 }

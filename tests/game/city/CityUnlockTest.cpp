@@ -25,11 +25,6 @@ protected:
         engine::SceneObject::DestroyImmediate(cityObject);
         CatalogueTest::TearDown();
     }
-    std::shared_ptr<ZRClient::AlertVO> Alert() const
-    {
-        const auto* vo = std::any_cast<std::shared_ptr<ZRClient::AlertVO>>(&journal->lastShown);
-        return vo ? *vo : nullptr;
-    }
 
     std::shared_ptr<engine::SceneObject> cityObject;
     std::shared_ptr<City> city;

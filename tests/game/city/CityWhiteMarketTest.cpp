@@ -13,6 +13,7 @@
 #include "game/city/CityWhiteMarket.h"
 #include "game/city/CityWhiteMarketItem.h"
 #include "tests/game/catalogue/CatalogueFixture.h"
+#include "tests/game/catalogue/DialogFixture.h"
 #include "ui/depth/WindowManager.h"
 #include "ui/frame/FrameTemplates.h"
 #include "ui/frame/ZRFrame.h"
@@ -53,7 +54,7 @@ std::vector<std::string> EightGoods()
     return goods;
 }
 
-class CityWhiteMarketTest : public cataloguetest::CatalogueTest {
+class CityWhiteMarketTest : public cataloguetest::DialogTest<cataloguetest::CatalogueTest> {
 protected:
     void SetUp() override
     {
@@ -67,13 +68,7 @@ protected:
         auto& facade = ZR::MVC::Facade::Instance();
         facade.RegisterProxy(std::make_shared<PrefabManager>());
         facade.RegisterProxy(std::make_shared<NetProxy>());
-        objects.push_back(engine::SceneObject::Create("WindowManager"));
-        objects.back()->AddComponent<WindowManager>();
-        objects.push_back(engine::SceneObject::Instantiate(*engine::Resources::LoadTemplate(std::string(FrameTemplates::SCREEN))));
-        auto screen = objects.back()->GetComponent<ZRScreen>();
-        objects.push_back(engine::SceneObject::Instantiate(*engine::Resources::LoadTemplate(std::string(FrameTemplates::FRAME))));
-        frame = objects.back()->GetComponent<ZRFrame>();
-        frame->screen = screen;
+        MakeFrame();
         // The heartbeats tell the client the server's time: a fixed one, after the
         // first heartbeat's answer.
         server.SetServerTime(NOW);
@@ -84,10 +79,7 @@ protected:
     }
     void TearDown() override
     {
-        for (auto& o : objects)
-            if (!o->IsDestroyed())
-                engine::SceneObject::DestroyImmediate(o);
-        objects.clear();
+        DestroyObjects();
         Settings::SetServerTime(0);
         server.SetServerTime(0);
         CatalogueTest::TearDown();
@@ -99,8 +91,7 @@ protected:
         // The market dialog's first page.
         ZRFrameManager::Instance()->Show(std::string(MARKET), std::string(CityWhiteMarket::CONTENT_ID), {}, "popbigtabwindow");
         Settle();
-        auto window = frame->GetWindow(std::string(MARKET));
-        return std::dynamic_pointer_cast<CityWhiteMarket>(window ? window->getCurrentContent() : nullptr);
+        return Current<CityWhiteMarket>(MARKET);
     }
     // Moves the clocks on by whole seconds (the server clock follows the device's), then
     // lets the requests sent meanwhile be answered.
@@ -115,8 +106,6 @@ protected:
         }
         Settle();
     }
-    static bool Shown(const engine::Weak<engine::SceneObject>& o) { return o.Get() && o.Get()->ActiveSelf(); }
-    static std::string Text(const engine::Weak<engine::UILabel>& l) { return l.Get() ? l.Get()->Text() : "?"; }
     int Count(int32_t code) const
     {
         int n = 0;
@@ -125,8 +114,6 @@ protected:
         return n;
     }
 
-    std::vector<std::shared_ptr<engine::SceneObject>> objects;
-    std::shared_ptr<ZRFrame> frame;
     int elapsed { 0 };
 };
 

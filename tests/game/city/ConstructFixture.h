@@ -19,6 +19,7 @@
 #include "game/items/ResQuickGetNotication.h"
 #include "game/property/PropertyProxy.h"
 #include "tests/game/catalogue/CatalogueFixture.h"
+#include "tests/game/catalogue/DialogFixture.h"
 #include "ui/alert/AlertVO.h"
 #include "ui/depth/WindowManager.h"
 #include "ui/frame/ContentID.h"
@@ -118,7 +119,7 @@ public:
     }
 };
 
-class ConstructTest : public cataloguetest::CatalogueTest {
+class ConstructTest : public cataloguetest::DialogTest<cataloguetest::CatalogueTest> {
 public:
     void SetUp() override
     {
@@ -147,15 +148,9 @@ public:
         QuickShopTemplate::AddTo(*lib);
         engine::Resources::Register<PrefabLib>(std::string(PrefabManager::LIB_PATH), lib);
         facade.RegisterProxy(std::make_shared<PrefabManager>());
-        m_objects.push_back(engine::SceneObject::Create("WindowManager"));
-        m_objects.back()->AddComponent<WindowManager>();
-        m_objects.push_back(engine::SceneObject::Instantiate(*engine::Resources::LoadTemplate(std::string(FrameTemplates::SCREEN))));
-        auto screen = m_objects.back()->GetComponent<ZRScreen>();
-        m_objects.push_back(engine::SceneObject::Instantiate(*engine::Resources::LoadTemplate(std::string(FrameTemplates::FRAME))));
-        frame = m_objects.back()->GetComponent<ZRFrame>();
-        frame->screen = screen;
-        m_objects.push_back(engine::SceneObject::Instantiate(*engine::Resources::LoadTemplate(std::string(FrameTemplates::QUICK_WINDOW))));
-        quick = m_objects.back()->GetComponent<QuickWindow>();
+        MakeFrame();
+        objects.push_back(engine::SceneObject::Instantiate(*engine::Resources::LoadTemplate(std::string(FrameTemplates::QUICK_WINDOW))));
+        quick = objects.back()->GetComponent<QuickWindow>();
         Resources(100000, 100000, 100000, 100000);
         player->playerVO->gold = 500;
         SetBuildings({ { 1, 1, 5, 0 } });
@@ -165,10 +160,7 @@ public:
     }
     void TearDown() override
     {
-        for (auto& o : m_objects)
-            if (!o->IsDestroyed())
-                engine::SceneObject::DestroyImmediate(o);
-        m_objects.clear();
+        DestroyObjects();
         Service<IGameConfigGDS>::Install(nullptr);
         CatalogueTest::TearDown();
         engine::Resources::Clear();
@@ -217,74 +209,16 @@ public:
         ZRFrameManager::Instance()->Show(std::string(window), std::string(content), std::move(data), "popwindow");
         app.Step();
     }
-    std::shared_ptr<ZRWindow> Window(std::string_view id) const { return frame->GetWindow(std::string(id)); }
-    template <typename T>
-    std::shared_ptr<T> Current(std::string_view window) const
-    {
-        auto w = Window(window);
-        return std::dynamic_pointer_cast<T>(w ? w->getCurrentContent() : nullptr);
-    }
-    std::string Title(std::string_view window) const
-    {
-        auto w = Window(window);
-        auto head = w ? w->head.Get() : nullptr;
-        auto label = head ? head->lblTitle.Get() : nullptr;
-        return label ? label->Text() : "?";
-    }
-    bool IsOpen(std::string_view window) const
-    {
-        auto w = Window(window);
-        return w && w->isShow;
-    }
-    // The last alert shown; null when none was since the journal was cleared.
-    std::shared_ptr<ZRClient::AlertVO> Alert() const
-    {
-        const auto* vo = std::any_cast<std::shared_ptr<ZRClient::AlertVO>>(&journal->lastShown);
-        return vo ? *vo : nullptr;
-    }
-    void Answer(bool confirm)
-    {
-        auto alert = Alert();
-        ASSERT_TRUE(alert);
-        journal->lastShown = {};
-        if (confirm && alert->confirmCallBack)
-            alert->confirmCallBack();
-        if (!confirm && alert->cancelCallback)
-            alert->cancelCallback();
-        ZRFrameManager::Instance()->Hide(std::string(WindowID::ALERT));
-        app.Step();
-    }
-    // The journal's toasts, then cleared.
-    std::vector<std::string> Toasts()
-    {
-        std::vector<std::string> out;
-        for (const auto& line : journal->lines)
-            if (line.rfind("toast", 0) == 0)
-                out.push_back(line);
-        journal->lines.clear();
-        return out;
-    }
     static void Tap(const std::shared_ptr<engine::Component>& c)
     {
         ASSERT_TRUE(c && c->Object());
         engine::UICamera::Notify(c->Object(), "OnClick");
     }
-    static bool Shown(const std::shared_ptr<engine::Component>& c) { return c && c->Object() && c->Object()->ActiveSelf(); }
-    static bool Shown(const std::shared_ptr<engine::SceneObject>& o) { return o && o->ActiveSelf(); }
-    template <typename T>
-    static std::string Text(const engine::Weak<T>& l)
-    {
-        return l.Get() ? l.Get()->Text() : "?";
-    }
 
     std::shared_ptr<NetProxy> netProxy { std::make_shared<NetProxy>() };
     std::shared_ptr<PropertyProxy> properties { std::make_shared<PropertyProxy>() };
     std::shared_ptr<SentNotes> notes { std::make_shared<SentNotes>() };
-    std::shared_ptr<ZRFrame> frame;
     std::shared_ptr<QuickWindow> quick;
-
-private:
-    std::vector<std::shared_ptr<engine::SceneObject>> m_objects;
 };
 
 }

@@ -49,11 +49,6 @@ public:
         w->Parse(content);
         return w;
     }
-    std::shared_ptr<ZRClient::AlertVO> Alert() const
-    {
-        const auto* vo = std::any_cast<std::shared_ptr<ZRClient::AlertVO>>(&journal->lastShown);
-        return vo ? *vo : nullptr;
-    }
     std::string AlertText() const
     {
         auto a = Alert();

@@ -133,12 +133,6 @@ public:
     {
         return [this] { journal->lines.push_back("error"); };
     }
-    // The alert shown last; null for none.
-    std::shared_ptr<ZRClient::AlertVO> Alert() const
-    {
-        const auto* vo = std::any_cast<std::shared_ptr<ZRClient::AlertVO>>(&journal->lastShown);
-        return vo ? *vo : nullptr;
-    }
     // "text | title | level | flag | continue / cancel" of the alert shown last.
     std::string AlertText() const
     {

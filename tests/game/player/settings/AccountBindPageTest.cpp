@@ -113,12 +113,12 @@ TEST_F(AccountBindPageTest, EachServiceBindsThroughItsSignInAndToastsWithItsIcon
         };
         auto page = OpenBind();
         ASSERT_TRUE(page);
-        Take();
+        Toasts();
         std::vector<int32_t> sent = SentBy([&] { ((*page).*c.click)(); });
         // The bind reply comes after the marker's.
         Settle();
         EXPECT_EQ(sent, c.sent);
-        EXPECT_EQ(Take(), c.toasts);
+        EXPECT_EQ(Toasts(), c.toasts);
         EXPECT_EQ(StoredIds(), c.stored);
         EXPECT_FALSE(Indicator());
         EXPECT_FALSE(ZRFB::IsLoggedIn()) << "Facebook is signed out before its bind is sent";
@@ -162,9 +162,9 @@ TEST_F(AccountBindPageTest, AFailedProfileQueryEndsTheBindSilently)
     };
     auto page = OpenBind();
     ASSERT_TRUE(page);
-    Take();
+    Toasts();
     EXPECT_EQ(SentBy([&] { page->OnClickFacebook(); }), std::vector<int32_t> {});
-    EXPECT_EQ(Take(), Lines {});
+    EXPECT_EQ(Toasts(), Lines {});
     EXPECT_FALSE(Indicator());
     EXPECT_EQ(log.Count("-----fields: denied"), 1);
 }
@@ -187,7 +187,7 @@ TEST_F(AccountBindPageTest, UnbindingAsksThenSendsTheKeyWithTheIdSignedAndGivesT
 {
     auto page = OpenBind();
     ASSERT_TRUE(page);
-    Take();
+    Toasts();
     // Cancel sends nothing.
     page->OnClickGoogle();
     auto alert = Alert();
@@ -205,7 +205,7 @@ TEST_F(AccountBindPageTest, UnbindingAsksThenSendsTheKeyWithTheIdSignedAndGivesT
     EXPECT_EQ(SentBy([&] { Answer(true); }), std::vector<int32_t> { 13509 });
     Settle();
     EXPECT_EQ(boost::json::parse(Body(13509)).as_object().at("type").as_string(), "gg_id");
-    EXPECT_EQ(Take(), Lines { "toast toaster.account.unbind.success | google_games_controller" });
+    EXPECT_EQ(Toasts(), Lines { "toast toaster.account.unbind.success | google_games_controller" });
     EXPECT_EQ(StoredIds(), "||");
     EXPECT_EQ(Row(page->btnGoogle, page->bindGoodleTick, page->btnUnbindGoogle), "bind");
     EXPECT_EQ(Received(13503), 0) << "the row comes from the reply, not from a new look-up";
@@ -217,7 +217,7 @@ TEST_F(AccountBindPageTest, AReplyAfterThePageClosedStillStoresTheIds)
     ZRGoogle::authenticateAnswer = [] { return std::string("gg-9"); };
     auto page = OpenBind();
     ASSERT_TRUE(page);
-    Take();
+    Toasts();
     server.HoldReplies(13506);
     page->OnClickGoogle();
     Settle();
@@ -226,7 +226,7 @@ TEST_F(AccountBindPageTest, AReplyAfterThePageClosedStillStoresTheIds)
     server.ReleaseHeld();
     Settle();
     EXPECT_EQ(StoredIds(), "|gg-1001|");
-    EXPECT_EQ(Take(), Lines { "toast toaster.account.bind.success | google_games_controller" });
+    EXPECT_EQ(Toasts(), Lines { "toast toaster.account.bind.success | google_games_controller" });
 }
 
 }

@@ -71,16 +71,16 @@ TEST_F(AccountSwitchPageTest, TheGuardWarnsAnAccountThatIsNotBoundAndWeChatCount
         AccountProxy::SetWechatID(c.wx);
         journal->lastShown = {};
         // Google refuses: the switch step shows only as its toast.
-        Take();
+        Toasts();
         page->OnClickGoogle();
         EXPECT_EQ(GuardShown(Alert()), c.guard);
         if (c.guard) {
             EXPECT_EQ(Alert()->flag, 6);
             EXPECT_EQ(Alert()->title, "common.notice");
             EXPECT_EQ(SentBy([&] { Answer(false); }), Codes {}) << "cancel";
-            EXPECT_EQ(Take(), Lines {});
+            EXPECT_EQ(Toasts(), Lines {});
         } else {
-            EXPECT_EQ(Take(), Lines { "toast toaster.account.login.failed | google_games_controller" });
+            EXPECT_EQ(Toasts(), Lines { "toast toaster.account.login.failed | google_games_controller" });
         }
         ZRFrameManager::Instance()->Hide(std::string(WINDOW));
         Settle();

@@ -15,6 +15,7 @@
 #include "platform/ZRGoogle.h"
 #include "platform/ZRWX.h"
 #include "tests/game/catalogue/AllianceCatalogueFixture.h"
+#include "tests/game/catalogue/DialogFixture.h"
 #include "ui/alert/AlertVO.h"
 #include "ui/alert/ZRAlert.h"
 #include "ui/frame/ContentID.h"
@@ -30,7 +31,7 @@
 
 namespace settingstest {
 
-class SettingsTest : public cataloguetest::AllianceCatalogueTest {
+class SettingsTest : public cataloguetest::DialogTest<cataloguetest::AllianceCatalogueTest> {
 public:
     void SetUp() override
     {
@@ -46,13 +47,7 @@ public:
         facade.RegisterProxy(std::make_shared<PrefabManager>());
         // The pages reach the catalogue through the facade.
         facade.RegisterProxy(netProxy);
-        m_objects.push_back(engine::SceneObject::Create("WindowManager"));
-        m_objects.back()->AddComponent<WindowManager>();
-        m_objects.push_back(engine::SceneObject::Instantiate(*engine::Resources::LoadTemplate(std::string(FrameTemplates::SCREEN))));
-        auto screen = m_objects.back()->GetComponent<ZRScreen>();
-        m_objects.push_back(engine::SceneObject::Instantiate(*engine::Resources::LoadTemplate(std::string(FrameTemplates::FRAME))));
-        frame = m_objects.back()->GetComponent<ZRFrame>();
-        frame->screen = screen;
+        MakeFrame();
         player->UserId = 1001;
         AccountProxy::SetUserID(1001);
         AccountProxy::SetFacebookID("");
@@ -67,10 +62,7 @@ public:
     void TearDown() override
     {
         ResetServices();
-        for (auto& o : m_objects)
-            if (!o->IsDestroyed())
-                engine::SceneObject::DestroyImmediate(o);
-        m_objects.clear();
+        DestroyObjects();
         AllianceCatalogueTest::TearDown();
         engine::Resources::Clear();
     }
@@ -99,61 +91,23 @@ public:
         Settle();
         return Current<T>();
     }
+    // The settings window's own page, window and title.
     template <typename T>
     std::shared_ptr<T> Current() const
     {
-        auto window = frame->GetWindow(WINDOW);
-        return std::dynamic_pointer_cast<T>(window ? window->getCurrentContent() : nullptr);
+        return DialogTest::Current<T>(WINDOW);
     }
-    std::shared_ptr<ZRWindow> Window() const { return frame->GetWindow(WINDOW); }
-    std::string Title() const
-    {
-        auto window = Window();
-        auto head = window ? window->head.Get() : nullptr;
-        auto label = head ? head->lblTitle.Get() : nullptr;
-        return label ? label->Text() : "?";
-    }
-    // The last alert shown; null when none was since the journal was cleared.
-    std::shared_ptr<ZRClient::AlertVO> Alert() const
-    {
-        const auto* vo = std::any_cast<std::shared_ptr<ZRClient::AlertVO>>(&journal->lastShown);
-        return vo ? *vo : nullptr;
-    }
-    // The journal's toasts, then cleared.
-    std::vector<std::string> Take()
-    {
-        std::vector<std::string> out;
-        for (const auto& line : journal->lines)
-            if (line.rfind("toast", 0) == 0)
-                out.push_back(line);
-        journal->lines.clear();
-        return out;
-    }
-    // The alert's answer, then its window closed as the player's tap does.
-    void Answer(bool confirm)
-    {
-        auto alert = Alert();
-        ASSERT_TRUE(alert);
-        journal->lastShown = {};
-        if (confirm && alert->confirmCallBack)
-            alert->confirmCallBack();
-        if (!confirm && alert->cancelCallback)
-            alert->cancelCallback();
-        ZRFrameManager::Instance()->Hide(std::string(WindowID::ALERT));
-        Settle();
-    }
-    static bool Shown(const std::shared_ptr<engine::Component>& c) { return c && c->Object() && c->Object()->ActiveSelf(); }
-    static bool Shown(const std::shared_ptr<engine::SceneObject>& o) { return o && o->ActiveSelf(); }
+    std::shared_ptr<ZRWindow> Window() const { return DialogTest::Window(WINDOW); }
+    std::string Title() const { return DialogTest::Title(WINDOW); }
     static bool Enabled(const std::shared_ptr<engine::UIButton>& b) { return b && b->IsEnabled(); }
-    static std::string Text(const engine::Weak<engine::UILabel>& l) { return l.Get() ? l.Get()->Text() : "?"; }
     static std::string StoredIds() { return AccountProxy::FacebookID() + "|" + AccountProxy::GooglePlusID() + "|" + AccountProxy::WechatID(); }
 
     static constexpr std::string_view WINDOW = "settings_dialog";
     std::shared_ptr<NetProxy> netProxy { std::make_shared<NetProxy>() };
-    std::shared_ptr<ZRFrame> frame;
 
-private:
-    std::vector<std::shared_ptr<engine::SceneObject>> m_objects;
+protected:
+    // An answer here sends requests: wait for them, which runs the frames too.
+    void AfterAnswer() override { Settle(); }
 };
 
 }
