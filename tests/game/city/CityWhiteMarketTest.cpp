@@ -93,18 +93,19 @@ protected:
         Settle();
         return Current<CityWhiteMarket>(MARKET);
     }
-    // Moves the clocks on by whole seconds (the server clock follows the device's), then
-    // lets the requests sent meanwhile be answered.
+    // Moves the clocks on by whole seconds (the server clock follows the device's); each
+    // request a frame sends is answered before the next frame, however busy the machine.
     void Wait(int seconds)
     {
-        app.GetClock().SetFrameLength(0.1);
         for (int s = 0; s < seconds; ++s) {
-            for (int i = 0; i < 10; ++i)
+            for (int i = 0; i < 10; ++i) {
+                app.GetClock().SetFrameLength(0.1);
                 app.Step();
+                Settle();
+            }
             // Replies carry the server's time: it keeps pace with the client's.
             server.SetServerTime(NOW + ++elapsed);
         }
-        Settle();
     }
     int Count(int32_t code) const
     {
