@@ -20,6 +20,7 @@
 #include <algorithm>
 #include <exception>
 #include <limits>
+#include <optional>
 
 namespace {
 
@@ -224,24 +225,34 @@ float CityIncome::getTotalUpKeep()
     return properties ? properties->GetProperty1(PropertyConstants::TROOP_UPKEEP, base) : base;
 }
 
-int32_t CityIncome::UnlockLevel(ResourceConstants resource)
+namespace {
+
+// The unlock level of the resource's row; nothing without a row or a readable table.
+std::optional<int32_t> RowUnlockLevel(ResourceConstants resource)
 {
     auto gds = GDSManager::Instance();
     if (!gds)
-        return 0;
+        return std::nullopt;
     try {
         const auto* row = gds->gatheringResource().Find(resource);
-        return row && *row ? (*row)->UNLOCK_LEVEL : 0;
+        if (row && *row)
+            return (*row)->UNLOCK_LEVEL;
     } catch (const std::exception& e) {
         ZRLog::PrintfError(std::string("CityIncome: the resource table: ") + e.what());
     }
-    return 0;
+    return std::nullopt;
 }
+
+}
+
+int32_t CityIncome::UnlockLevel(ResourceConstants resource) { return RowUnlockLevel(resource).value_or(0); }
 
 bool CityIncome::IsResDisplay(ResourceConstants resource)
 {
     auto city = CityProxy::Instance();
     auto castle = city ? city->City.getCastleBuilding() : nullptr;
-    const int32_t level = castle ? castle->level : 0;
-    return level >= UnlockLevel(resource);
+    if (!castle)
+        return false;
+    const auto unlock = RowUnlockLevel(resource);
+    return unlock && castle->level >= *unlock;
 }

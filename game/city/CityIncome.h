@@ -35,7 +35,8 @@ public:
     // The troop upkeep property on the upkeep of the city's troops and traps and of the
     // troops out on busy marches.
     static float getTotalUpKeep();
-    // Whether the castle has reached the resource's unlock level.
+    // Whether the castle has reached the resource's unlock level; false without a castle or
+    // without the resource's row.
     static bool IsResDisplay(ResourceConstants resource);
     // The unlock level of the resource's row; 0 without one.
     static int32_t UnlockLevel(ResourceConstants resource);

@@ -1,10 +1,12 @@
 #pragma once
+#include "content/tables/CostRecords.h"
 #include "core/mvc/Proxy.h"
 #include "core/services/ICityProxy.h"
 #include "core/utils/FlatMap.h"
 #include "game/city/CityVO.h"
 #include "game/city/ShowResourceNotification.h"
 #include "game/troops/TroopVO.h"
+#include "game/troops/WallDefenseNotification.h"
 #include <cstdint>
 #include <functional>
 #include <map>
@@ -101,6 +103,78 @@ public:
     void ShakeCollect();
 
     int32_t getTotalCityTroop() const;
+    // Income and capacities (CityProxyCapacities.cpp), computed afresh on every call.
+    // Hourly base income of a resource's buildings, and what each kind of source adds to
+    // a base; the forms without a base take the city's base income.
+    static int32_t getTotalFoodBaseIncome();
+    static int32_t getTotalWoodBaseIncome();
+    static int32_t getTotalStoneBaseIncome();
+    static int32_t getTotalOreBaseIncome();
+    static int32_t getFoodScienceBonus(int32_t baseValue);
+    static int32_t getFoodSkillBonus(int32_t baseValue);
+    static int32_t getFoodItemBonus(int32_t baseValue);
+    static int32_t getFoodAllianceResearchBonus(int32_t baseValue);
+    static int32_t getFoodEquipBonus(int32_t baseValue);
+    static int32_t getFoodTitleBonus(int32_t baseValue);
+    static int32_t getFoodRuneBonus(int32_t baseValue);
+    static int32_t getFoodDragonSkillBonus(int32_t baseValue);
+    static int32_t getFoodScienceBonus();
+    static int32_t getFoodSkillBonus();
+    static int32_t getFoodItemBonus();
+    static int32_t getFoodAllianceResearchBonus();
+    static int32_t getWoodScienceBonus(int32_t baseValue);
+    static int32_t getWoodSkillBonus(int32_t baseValue);
+    static int32_t getWoodItemBonus(int32_t baseValue);
+    static int32_t getWoodAllianceResearchBonus(int32_t baseValue);
+    static int32_t getWoodEquipBonus(int32_t baseValue);
+    static int32_t getWoodTitleBonus(int32_t baseValue);
+    static int32_t getWoodRuneBonus(int32_t baseValue);
+    static int32_t getWoodDragonSkillBonus(int32_t baseValue);
+    static int32_t getWoodScienceBonus();
+    static int32_t getWoodSkillBonus();
+    static int32_t getWoodItemBonus();
+    static int32_t getWoodAllianceResearchBonus();
+    static int32_t getStoneScienceBonus(int32_t baseValue);
+    static int32_t getStoneSkillBonus(int32_t baseValue);
+    static int32_t getStoneItemBonus(int32_t baseValue);
+    static int32_t getStoneAllianceResearchBonus(int32_t baseValue);
+    static int32_t getStoneEquipBonus(int32_t baseValue);
+    static int32_t getStoneTitleBonus(int32_t baseValue);
+    static int32_t getStoneRuneBonus(int32_t baseValue);
+    static int32_t getStoneDragonSkillBonus(int32_t baseValue);
+    static int32_t getStoneScienceBonus();
+    static int32_t getStoneSkillBonus();
+    static int32_t getStoneItemBonus();
+    static int32_t getStoneAllianceResearchBonus();
+    static int32_t getOreScienceBonus(int32_t baseValue);
+    static int32_t getOreSkillBonus(int32_t baseValue);
+    static int32_t getOreItemBonus(int32_t baseValue);
+    static int32_t getOreAllianceResearchBonus(int32_t baseValue);
+    static int32_t getOreEquipBonus(int32_t baseValue);
+    static int32_t getOreTitleBonus(int32_t baseValue);
+    static int32_t getOreRuneBonus(int32_t baseValue);
+    static int32_t getOreDragonSkillBonus(int32_t baseValue);
+    static int32_t getOreScienceBonus();
+    static int32_t getOreSkillBonus();
+    static int32_t getOreItemBonus();
+    static int32_t getOreAllianceResearchBonus();
+    // Hourly food the troops and traps eat, in the city and on busy marches.
+    static float getTotalUpKeep();
+    // The castle has reached the resource's unlock level; false without a row or castle.
+    static bool IsResDisplay(ResourceConstants type);
+    int32_t getTotalCityTrap() const;
+    // The troops out on busy marches.
+    int32_t getTotalMarchTroop() const;
+    // Of the first drill grounds' level row; 0 without drill grounds or without the effect.
+    float getMaxTroopsPerMarchBase() const;
+    float getMarchSlotBase() const;
+    // The size of the property's bonus on the value.
+    static float getMaxTroopsPerMarchBuff(float value);
+    static float getMarchSlotBuff(float value);
+    // The absolute bonuses and the walls' level rows.
+    static float getTotalTrapCapacity();
+    static float getBuildTrapNumber();
+    static float getTotalCityDefenseCapacity();
     // The first held equipment crafting job; null when none.
     ZRClient::WorkerPtr getEquipCraftWorker() const;
     // The troop and trap training jobs, in list order.
@@ -131,7 +205,8 @@ public:
     // busy to idle sends "finishworker" and is idled; a busy one past its end
     // "reachendtime"; the first other busy job "worker_doing", once a check.
     // CheckResources: "ShowResourceNotification" with the buildings whose produce is due,
-    // when there are any. CheckDefense sends nothing until the city keeps a wall capacity.
+    // when there are any. CheckDefense: while the wall is off its capacity and its repair
+    // wait runs, "repair_defense_time" with the seconds left; when it ends, -1 once.
     void CheckResources();
     void CheckWorkers();
     void CheckDefense();
@@ -144,5 +219,6 @@ private:
     ZRClient::WorkerPtr FirstWorker(WorkerType type) const;
     ZRClient::WorkerPtr FirstWhere(const std::function<bool(const ZRClient::Worker&)>& match) const;
     std::shared_ptr<ShowResourceNotification> resourceNotification;
+    std::shared_ptr<WallDefenseNotification> wallNoti;
     void SeedCounts(Troops& into, const Counts& counts);
 };

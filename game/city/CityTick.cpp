@@ -47,7 +47,17 @@ void CityProxy::CheckWorkers()
 
 void CityProxy::CheckDefense()
 {
-    // The wall's capacity is not kept yet: no repair is known to run.
+    // A defence above the capacity counts as a repair too.
+    const float gap = static_cast<float>(City.defence) - getTotalCityDefenseCapacity();
+    const int32_t left = gap != 0 ? City.getRepairWallLeftTime() : 0;
+    if (left <= 0 && !City.isRepairWall)
+        return;
+    // One object sent again every second.
+    if (!wallNoti)
+        wallNoti = std::make_shared<WallDefenseNotification>(WallDefenseNotification::REPAIR_DEFENSE_TIME, 0);
+    City.isRepairWall = left > 0;
+    wallNoti->s_Time = left > 0 ? left : -1;
+    SendNotification(wallNoti);
 }
 
 void CityProxy::SeedCityStates(const ZRServer::ApiCityState* states)

@@ -1,7 +1,11 @@
 #include "game/city/CityVO.h"
+#include "content/GameConfigGDS.h"
 #include "content/tables/BuildingConstants.h"
+#include "content/tables/GDSError.h"
 #include "content/tables/BuildingTables.h"
+#include "core/logging/ZRLog.h"
 #include "core/reward/GoldPrice.h"
+#include "core/time/Settings.h"
 #include "core/utils/RoundToInt.h"
 #include "game/items/ItemProxy.h"
 #include "game/items/StoreProxy.h"
@@ -11,6 +15,7 @@
 #include <algorithm>
 #include <array>
 #include <iterator>
+#include <limits>
 #include <utility>
 
 namespace ZRClient {
@@ -198,5 +203,30 @@ int32_t CityVO::instantBuildingCostGold(const BuildingVO& next) const
     }
     return Utils::floorToInt(gold);
 }
+
+namespace {
+
+int32_t Clamp32(int64_t value)
+{
+    return static_cast<int32_t>(std::clamp<int64_t>(value, std::numeric_limits<int32_t>::min(), std::numeric_limits<int32_t>::max()));
+}
+
+// A configured value that is no number keeps the built-in 10 s rather than stopping the tick.
+int32_t WallRepairTime()
+{
+    constexpr int32_t DEFAULT_REPAIR_TIME = 10;
+    try {
+        return GameConfigGDS::wall_repair_time();
+    } catch (const GDSError& e) {
+        ZRLog::PrintfError(std::string("CityVO: the wall repair time: ") + e.what());
+    }
+    return DEFAULT_REPAIR_TIME;
+}
+
+}
+
+int32_t CityVO::getRepairEndTime() const { return Clamp32(int64_t { update_time } + WallRepairTime()); }
+
+int32_t CityVO::getRepairWallLeftTime() const { return Clamp32(std::max<int64_t>(0, int64_t { getRepairEndTime() } - Settings::ServerTime())); }
 
 }

@@ -32,6 +32,8 @@ struct CityVO : ZRClientVO {
     std::vector<int64_t> showProduceList;
     // The castle's id, set when the castle is added.
     int64_t CastleID { 0 };
+    // While the wall repair wait runs; kept by the city model's defence check.
+    bool isRepairWall { false };
 
     // Copies the server's city record (not the buildings and jobs).
     void Seed(const ZRServer::ReceiveInitCityVO& city);
@@ -86,6 +88,10 @@ struct CityVO : ZRClientVO {
     // The gold that finishes reaching next's level at once: the missing resources, the
     // time with the player's building speed and the missing items at store prices.
     int32_t instantBuildingCostGold(const BuildingVO& next) const;
+    // The wall repair wait ends the configured repair time after the last defence update.
+    int32_t getRepairEndTime() const;
+    // Seconds left of that wait, never below 0.
+    int32_t getRepairWallLeftTime() const;
 
 private:
     std::vector<BuildingPtr>* KindList(int32_t typeId);
