@@ -6,7 +6,8 @@ struct IapGDS;
 
 // One edition's platform services behind the ZRPlatform facade. The defaults have no
 // effect; an edition overrides what its SDKs do. Holds so far the operations that start-up,
-// the login chain, the main scene, the player model and the soft restart reach.
+// the login chain, the main scene, the player and city models and the soft
+// restart reach.
 class IPlatForm {
 public:
     virtual ~IPlatForm() = default;
@@ -21,6 +22,8 @@ public:
     virtual void ITrackLoginGameServerEvent() { }
     virtual void ITrackAppOpenEvent() { }
     virtual void ITrackHeroLevelEvent(int32_t level) { }
+    virtual void ITrackCastleLevelEvent(int32_t level) { }
+    virtual void ITrackCastleLevel6Event(int32_t level, int64_t exp) { }
     virtual ZR::Net::ZRArgs ILineSvrArgs() = 0;
     virtual void IEntranceSceneHandler() { }
     virtual void IRestartGameHandler() { }

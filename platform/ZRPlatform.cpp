@@ -68,6 +68,18 @@ void ZRPlatform::TrackHeroleLevelEvent(int32_t level)
         p->ITrackHeroLevelEvent(level);
 }
 
+void ZRPlatform::TrackCastleLevelEvent(int32_t level)
+{
+    if (auto* p = Ins("TrackCastleLevelEvent"))
+        p->ITrackCastleLevelEvent(level);
+}
+
+void ZRPlatform::TrackCastleLevel6Event(int32_t level, int64_t exp)
+{
+    if (auto* p = Ins("TrackCastleLevel6Event"))
+        p->ITrackCastleLevel6Event(level, exp);
+}
+
 void ZRPlatform::InitIAPForLogic()
 {
     if (auto* p = Ins("InitIAPForLogic"))

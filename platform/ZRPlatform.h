@@ -36,6 +36,9 @@ public:
     void TrackAppOpenEvent();
     // The lord has reached this level.
     void TrackHeroleLevelEvent(int32_t level);
+    // The castle has reached this level; the level-6 report once per player and device.
+    void TrackCastleLevelEvent(int32_t level);
+    void TrackCastleLevel6Event(int32_t level, int64_t exp);
     void InitIAPForLogic();
     void ReceivePaymentRefresh();
     void NotifyPaymentSuccess(const IapGDS& iapGDS);

@@ -1,40 +1,89 @@
 #include "game/city/CityProxy.h"
 #include "game/city/ResBuildingNotication.h"
 #include "game/city/UpdateBuildingNotication.h"
+#include "game/city/UpdateCityNotification.h"
 #include "game/catalogue/NetProxy.h"
 #include "core/logging/ZRLog.h"
 #include "core/mvc/DefaultNotication.h"
 #include "core/records/ZRGameVO.h"
 #include "core/utils/IdText.h"
 #include "core/utils/TruncateToInt.h"
+#include "content/tables/BuildingConstants.h"
+#include "engine/platform/PlayerPrefs.h"
 #include "game/alliance/AllianceCommentNotification.h"
 #include "game/alliance/EmbassyNotification.h"
 #include "game/city/WorkerNotication.h"
+#include "game/mainscene/SceneProxy.h"
+#include "game/map/MapCellVO.h"
+#include "game/map/MapProxy.h"
+#include "game/map/MapVO.h"
 #include "game/player/PlayerProxy.h"
 #include "game/property/PropertyProxy.h"
 #include "net/records/AllianceRecords.h"
 #include "net/records/CityRecords.h"
 #include "net/records/MarketRecords.h"
+#include "platform/ZRPlatform.h"
 #include <algorithm>
 #include <iterator>
 #include <limits>
 
 namespace {
 constexpr int32_t REMOVED = -1;
+
+// The map model's cell at the position of place; place itself without a map.
+std::shared_ptr<ZRClient::MapCellVO> MapCellAt(const ZRClient::MapCellVO& place)
+{
+    if (auto map = MapProxy::Instance())
+        if (auto cell = map->MapVO()->GetCell(place.worldx(), place.worldy()))
+            return cell;
+    return std::make_shared<ZRClient::MapCellVO>(place);
 }
 
-void CityProxy::Seed(const ZRServer::ReceiveInitCityVO& reply, bool)
+}
+
+void CityProxy::Seed(const ZRServer::ReceiveInitCityVO& reply, bool isShowTeleportAni)
 {
-    // A city that was away and names no target kingdom any more has come home.
+    // The record's place is in the kingdom on view, the held one in the own kingdom: while
+    // another kingdom is viewed, the same local cell is another world cell.
+    const ZRClient::MapCellVO newPlace(reply.xCoord, reply.yCoord, ZRGameVO::CurrentKid);
+    const ZRClient::MapCellVO oldPlace(City.xCoord, City.yCoord, ZRGameVO::kid);
+    if (newPlace.worldx() != oldPlace.worldx() || newPlace.worldy() != oldPlace.worldy()) {
+        // The map keeps one cell for local cells 30 apart (also the same local cell of two
+        // kingdoms): the old one is taken first, so that such a slot ends on the city.
+        auto oldCell = MapCellAt(oldPlace);
+        oldCell->obj_type = static_cast<int32_t>(MapTypeConstants::NONE);
+        oldCell->playerId = 0;
+        auto player = PlayerProxy::Instance();
+        auto newCell = MapCellAt(newPlace);
+        newCell->obj_type = static_cast<int32_t>(MapTypeConstants::CITY);
+        newCell->playerId = player ? player->playerId() : 0;
+        newCell->isShowTeleportAni = isShowTeleportAni;
+        if (oldCell == newCell) {
+            oldCell = std::make_shared<ZRClient::MapCellVO>(oldPlace);
+            oldCell->obj_type = static_cast<int32_t>(MapTypeConstants::NONE);
+        }
+        SendNotification(std::make_shared<UpdateCityNotification>(oldCell, newCell));
+        constexpr int32_t MOVED_BY_PLAYER = 1;
+        if (reply.move_city_reason == MOVED_BY_PLAYER)
+            if (auto scene = SceneProxy::Instance())
+                scene->GoToMap(reply.xCoord, reply.yCoord, -1, true, {});
+    }
+    City.SeedPlace(reply);
+    // A city that was away and names no target kingdom any more has come home; the return
+    // reads the home kingdom from the ids still held.
     if (City.to_world_id >= 1 && reply.to_world_id == 0)
         if (auto net = NetProxy::Instance())
             net->CrossBackServer(reply);
-    City.Seed(reply);
-    if (reply.to_world_id > 0)
-        ZRGameVO::CurrentKid = reply.to_world_id;
+    if (reply.to_world_id >= 1)
+        ZRGameVO::kid = ZRGameVO::CurrentKid = reply.to_world_id;
+    City.SeedWorld(reply);
     DefaultNotication::Send(DefaultNotication::UPDATE_CITY_DEFENSE);
     DefaultNotication::Send(DefaultNotication::CITY_STATE_UPDATE);
 }
+
+int32_t CityProxy::IsTrackCastleLevel6() const { return engine::PlayerPrefs::GetInt(TrackCastleLevel6Key(), 0); }
+
+void CityProxy::IsTrackCastleLevel6(int32_t value) { engine::PlayerPrefs::SetInt(TrackCastleLevel6Key(), value); }
 
 void CityProxy::SeedWall(const ZRServer::ReceiveInitCityVO& reply)
 {
@@ -98,8 +147,28 @@ void CityProxy::SeedBuilding(const ZRServer::ApiBuildingVO& building, bool fromC
             City.AddBuildings(record);
         if (properties && (isNew || record->IsLevelChange))
             properties->addUpdateEffect(record->id, record->level, PropertySourceConstants::BUILDING);
+        if (record->IsLevelChange && record->type_id == static_cast<int32_t>(BuildingConstants::CASTLE))
+            TrackCastleLevel(building.level);
     }
     SendNotification(std::make_shared<UpdateBuildingNotication>(record));
+}
+
+void CityProxy::TrackCastleLevel(int32_t level)
+{
+    constexpr int32_t REPORTED_ONCE_LEVEL = 6;
+    const auto& platform = ZRPlatform::Instance();
+    if (level == REPORTED_ONCE_LEVEL && IsTrackCastleLevel6() == 0) {
+        auto player = PlayerProxy::Instance();
+        platform->TrackCastleLevel6Event(level, player ? player->CurrentExp() : 0);
+        IsTrackCastleLevel6(1);
+    }
+    platform->TrackCastleLevelEvent(level);
+}
+
+std::string CityProxy::TrackCastleLevel6Key()
+{
+    auto player = PlayerProxy::Instance();
+    return "TrackCastleLevel6_" + std::to_string(player ? player->playerId() : 0);
 }
 
 void CityProxy::SeedWorkers(const std::vector<ZRServer::ApiJobVO>& list)

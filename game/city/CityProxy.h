@@ -44,17 +44,23 @@ public:
     // By type id.
     Troops troops, traps;
 
-    // The city record; then "update_city_defense" and "cityStateUpdate". A target kingdom
-    // above 0 becomes the kingdom on view.
+    // The city record; a new world position first marks the two map cells and sends
+    // "updatecitynotification" (reason 1 also opens the map there). A target kingdom
+    // above 0 becomes the own and the viewed kingdom. Then "update_city_defense" and
+    // "cityStateUpdate".
     void Seed(const ZRServer::ReceiveInitCityVO& reply, bool isShowTeleportAni);
+    // Whether the castle's level 6 was reported for the current player on this device
+    // (a stored preference, 0 or 1).
+    int32_t IsTrackCastleLevel6() const;
+    void IsTrackCastleLevel6(int32_t value);
     // The wall's defence and its update time; then "update_city_defense".
     void SeedWall(const ZRServer::ReceiveInitCityVO& reply);
     // Counts by type id text; missing records are made. Then "updateTroops" / "updateTraps".
     void SeedTroops(const Counts& counts);
     void SeedTraps(const Counts& counts);
     void SeedBuildings(const std::vector<ZRServer::ApiBuildingVO>& list);
-    // Updates or adds the building of that id, removes it at status -1; then
-    // "UpdateBuildingNotication".
+    // Updates or adds the building of that id, removes it at status -1; a castle level
+    // change is reported to the platform. Then "UpdateBuildingNotication".
     void SeedBuilding(const ZRServer::ApiBuildingVO& building, bool fromCollect);
     // One job at a time, through SeedWorker.
     void SeedWorkers(const std::vector<ZRServer::ApiJobVO>& list);
@@ -220,5 +226,8 @@ private:
     ZRClient::WorkerPtr FirstWhere(const std::function<bool(const ZRClient::Worker&)>& match) const;
     std::shared_ptr<ShowResourceNotification> resourceNotification;
     std::shared_ptr<WallDefenseNotification> wallNoti;
+    // The platform reports of a castle level change.
+    void TrackCastleLevel(int32_t level);
+    static std::string TrackCastleLevel6Key();
     void SeedCounts(Troops& into, const Counts& counts);
 };

@@ -64,7 +64,7 @@ void CityProxy::SeedCityStates(const ZRServer::ApiCityState* states)
 {
     if (!states)
         return;
-    City.states = states->states;
+    City.SetStates(states->states);
     City.filtered_states = states->filtered_states;
     DefaultNotication::Send(DefaultNotication::CITY_STATE_UPDATE);
 }

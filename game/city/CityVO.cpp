@@ -22,23 +22,42 @@ namespace ZRClient {
 
 void CityVO::Seed(const ZRServer::ReceiveInitCityVO& city)
 {
+    SeedPlace(city);
+    SeedWorld(city);
+}
+
+void CityVO::SeedPlace(const ZRServer::ReceiveInitCityVO& city)
+{
     id = city.city_id;
     name = city.name;
     xCoord = city.xCoord;
     yCoord = city.yCoord;
     level = city.level;
-    defence = city.defence;
-    update_time = city.update_time;
-    filtered_states = city.filtered_states;
-    states = city.states;
-    durability = city.durability;
-    durability_update = city.durability_update;
+    SetStates(city.states);
     lock_slot = city.lock_slot;
-    from_world_id = city.from_world_id;
-    to_world_id = city.to_world_id;
-    move_city_reason = city.move_city_reason;
     rune_is_lock = city.rune_is_lock;
     equip_class_is_lock = city.equip_class_is_lock;
+}
+
+void CityVO::SeedWorld(const ZRServer::ReceiveInitCityVO& city)
+{
+    from_world_id = city.from_world_id;
+    to_world_id = city.to_world_id;
+    defence = city.defence;
+    update_time = city.update_time;
+}
+
+void CityVO::SetStates(std::vector<int32_t> value)
+{
+    constexpr int32_t FIRST_TITLE_STATE = 6, LAST_TITLE_STATE = 22;
+    states = std::move(value);
+    int32_t title = -1;
+    for (const int32_t state : states) {
+        if (state >= FIRST_TITLE_STATE && state <= LAST_TITLE_STATE)
+            title = state - FIRST_TITLE_STATE;
+    }
+    if (auto player = PlayerProxy::Instance(); player && player->playerVO)
+        player->playerVO->title = title;
 }
 
 WorkerPtr CityVO::FindWorker(int64_t workerId, WorkerType type) const

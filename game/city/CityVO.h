@@ -35,8 +35,16 @@ struct CityVO : ZRClientVO {
     // While the wall repair wait runs; kept by the city model's defence check.
     bool isRepairWall { false };
 
-    // Copies the server's city record (not the buildings and jobs).
+    // Copies the server's city record (not the buildings and jobs): SeedPlace, then
+    // SeedWorld.
     void Seed(const ZRServer::ReceiveInitCityVO& city);
+    // Identity, place, level, states and locks.
+    void SeedPlace(const ZRServer::ReceiveInitCityVO& city);
+    // The kingdom ids of a stay elsewhere and the wall's defence.
+    void SeedWorld(const ZRServer::ReceiveInitCityVO& city);
+    // Stores the states and gives the player the title they carry: the last state 6 to 22
+    // less 6, else -1.
+    void SetStates(std::vector<int32_t> value);
     // The held job with that id and type; null when none.
     WorkerPtr FindWorker(int64_t id, WorkerType type) const;
     WorkerPtr FindWorker(int64_t id, int32_t type) const { return FindWorker(id, static_cast<WorkerType>(type)); }
