@@ -131,25 +131,23 @@ void CityProxy::SeedBuilding(const ZRServer::ApiBuildingVO& building, bool fromC
 {
     auto record = City.FindBuildingById(building.building_id);
     auto properties = PropertyProxy::Instance();
+    const bool isNew = !record;
+    if (isNew)
+        record = std::make_shared<ZRClient::BuildingVO>(&City);
+    record->Seed(building, fromCollect);
+    if (isNew)
+        City.AddBuildings(record);
+    // A building seen for the first time is registered even when it arrives removed, so
+    // that its removal withdraws what it registered.
+    if (properties && (isNew || (building.status != REMOVED && record->IsLevelChange)))
+        properties->addUpdateEffect(record->id, building.level, PropertySourceConstants::BUILDING);
     if (building.status == REMOVED) {
-        if (record) {
-            // The bonuses are read through the building's type, so they go while it stands.
-            if (properties)
-                properties->removeEffect(building.building_id, building.level, PropertySourceConstants::BUILDING);
-            City.RemoveBuilding(record);
-        }
-    } else {
-        const bool isNew = !record;
-        if (isNew)
-            record = std::make_shared<ZRClient::BuildingVO>(&City);
-        record->Seed(building, fromCollect);
-        if (isNew)
-            City.AddBuildings(record);
-        if (properties && (isNew || record->IsLevelChange))
-            properties->addUpdateEffect(record->id, record->level, PropertySourceConstants::BUILDING);
-        if (record->IsLevelChange && record->type_id == static_cast<int32_t>(BuildingConstants::CASTLE))
-            TrackCastleLevel(building.level);
-    }
+        // The bonuses are read through the building's type, so they go while it stands.
+        if (properties)
+            properties->removeEffect(building.building_id, building.level, PropertySourceConstants::BUILDING);
+        City.RemoveBuilding(record);
+    } else if (record->IsLevelChange && record->type_id == static_cast<int32_t>(BuildingConstants::CASTLE))
+        TrackCastleLevel(building.level);
     SendNotification(std::make_shared<UpdateBuildingNotication>(record));
 }
 

@@ -320,6 +320,9 @@ TEST_F(BuildingRecordTest, FindersAndRemoval)
     city->SeedBuilding(Building(1, CASTLE, 4, 1, -1), false);
     EXPECT_EQ(c.CastleID, 1) << "the castle's id stays";
     EXPECT_FALSE(c.getCastleBuilding());
+    city->SeedBuilding(Building(9, FARM, 1, 104, -1), false);
+    EXPECT_FALSE(c.FindBuildingById(9));
+    EXPECT_EQ(notes->updated.back(), 9) << "an unseen building removed at once is still announced with its record";
 }
 
 TEST_F(BuildingRecordTest, ProductionFromTheLastCollection)

@@ -83,8 +83,12 @@ TEST_F(CityBuildingEffectsTest, ANewBuildingRegistersALevelChangeRegistersAgainA
     EXPECT_EQ(city->City.FindBuildingById(7), nullptr);
     EXPECT_EQ(Updates(), 3u);
 
+    // A building the city does not hold yet is added and registered, then withdrawn and
+    // removed at once.
     city->SeedBuilding(Building(8, 16, 1, -1), false);
-    EXPECT_EQ(Updates(), 3u) << "a building the city does not hold withdraws nothing";
+    EXPECT_EQ(Updates(), 5u);
+    EXPECT_EQ(properties->FindEntry(INCOME, PropertySourceConstants::BUILDING, 8), nullptr);
+    EXPECT_EQ(city->City.FindBuildingById(8), nullptr);
 }
 
 TEST_F(CityBuildingEffectsTest, TheCityFindsItsBuildingsByIdTypeCollegeAndCastle)
