@@ -80,7 +80,7 @@ void BuildAvatarView(const Obj& root, const std::shared_ptr<PlayerInfoView>& pag
     };
     view->btnMessage = captioned("btnMessage", { 100, -820, 0 }, "clickMessage", view->lblMessage);
     view->btnAlliance = captioned("btnAlliance", { 220, -820, 0 }, "clickAlliance", view->lblAlliance);
-    view->btnSkills = captioned("btnSkills", { 100, -820, 0 }, "clickSkills", view->lblSkills);
+    view->btnSkills = captioned("btnSkills", { 100, -820, 0 }, "onClickSkills", view->lblSkills);
     view->btnSendGift = captioned("btnSendGift", { 340, -820, 0 }, "clickSendGift", view->lblSendGift);
     view->btnChangeAvatar = Button(o, "btnChangeAvatar", { 400, -150, 0 }, page, "clickChangeAvatar");
     view->btnAddStamina = Button(o, "btnAddStamina", { 420, -740, 0 }, page, "clickAddStamina");

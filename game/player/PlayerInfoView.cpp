@@ -90,7 +90,7 @@ const engine::MethodTable& PlayerInfoView::Methods() const
             { "checkProperty", &PlayerInfoView::checkProperty },
             { "clickClose", &PlayerInfoView::clickClose },
             { "clickChangeName", &PlayerInfoView::clickChangeName },
-            { "clickSkills", &PlayerInfoView::clickSkills },
+            { "onClickSkills", &PlayerInfoView::onClickSkills },
             { "clickChangeAvatar", &PlayerInfoView::clickChangeAvatar },
             { "clickChangePlayerAvatar", &PlayerInfoView::clickChangePlayerAvatar },
             { "clickChangePlayerAvatarClose", &PlayerInfoView::clickChangePlayerAvatarClose },
@@ -324,7 +324,7 @@ void PlayerInfoView::clickChangeName()
         std::make_shared<GetAndUseItemData>(std::vector<int32_t> { RENAME_ITEM }, std::any {}, std::string(), nullptr, nullptr, nullptr));
 }
 
-void PlayerInfoView::clickSkills()
+void PlayerInfoView::onClickSkills()
 {
     if (auto w = window.Get())
         w->ShowContent(std::string(ContentID::SKILL_NAVIGATION_CONTENT), std::any {});

@@ -81,7 +81,7 @@ public:
     // Buttons, bound by name.
     void clickClose();
     void clickChangeName();
-    void clickSkills();
+    void onClickSkills();
     void clickChangeAvatar();
     void clickChangePlayerAvatar(int32_t avatar);
     void clickChangePlayerAvatarClose();
