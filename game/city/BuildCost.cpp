@@ -58,13 +58,6 @@ void Mark(engine::UISprite* mark, bool enough, std::initializer_list<engine::UIL
     }
 }
 
-std::shared_ptr<engine::UISprite> Sprite(const Obj& parent, const std::string& name, engine::Vector3 at, int width, int height)
-{
-    auto sprite = TemplateParts::Child(parent, name, at)->AddComponent<engine::UISprite>();
-    sprite->SetDimensions(width, height);
-    return sprite;
-}
-
 // A resource row's objects, as Create names and binds them.
 struct ResourceRow {
     CostConstants key;
@@ -254,6 +247,7 @@ std::shared_ptr<BuildCost> BuildCost::Create(const std::shared_ptr<engine::Scene
     using TemplateParts::Child;
     using TemplateParts::Label;
     using TemplateParts::Picture;
+    using TemplateParts::Sprite;
     auto root = Child(parent, "BuildCost", at);
     auto view = std::make_shared<BuildCost>();
     view->bg = Sprite(root, "bg", { 0, 0, 0 }, BLOCK_WIDTH, HEIGHT_WITHOUT_RESOURCES);

@@ -25,16 +25,10 @@
 namespace {
 using TemplateParts::Button;
 using TemplateParts::Child;
+using TemplateParts::Sprite;
 using TemplateParts::Label;
 using TemplateParts::Obj;
 using TemplateParts::Picture;
-
-std::shared_ptr<engine::UISprite> Sprite(const Obj& parent, const std::string& name, engine::Vector3 at, int width, int height)
-{
-    auto sprite = Child(parent, name, at)->AddComponent<engine::UISprite>();
-    sprite->SetDimensions(width, height);
-    return sprite;
-}
 
 std::shared_ptr<engine::UIProgressBar> Layer(const Obj& parent, const std::string& name)
 {

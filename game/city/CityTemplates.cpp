@@ -33,6 +33,7 @@ using Obj = std::shared_ptr<SceneObject>;
 
 namespace {
 using TemplateParts::Child;
+using TemplateParts::Sprite;
 using TemplateParts::Label;
 using TemplateParts::Picture;
 
@@ -44,13 +45,6 @@ void Finish(const Obj& root, const std::shared_ptr<engine::Component>& view, int
     root->AddComponent<ReportLayout>()->height = height;
     root->Attach(view);
     root->AddComponent<__RegisterMediator>();
-}
-
-std::shared_ptr<engine::UISprite> Sprite(const Obj& parent, const std::string& name, engine::Vector3 at = {}, int width = 40, int height = 40)
-{
-    auto sprite = Child(parent, name, at)->AddComponent<engine::UISprite>();
-    sprite->SetDimensions(width, height);
-    return sprite;
 }
 
 void BuildNavigation(const Obj& root)

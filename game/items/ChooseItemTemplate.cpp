@@ -17,19 +17,13 @@
 
 namespace {
 using TemplateParts::Child;
+using TemplateParts::Sprite;
 using TemplateParts::Label;
 using TemplateParts::Obj;
 using TemplateParts::Picture;
 
 constexpr float ROW_WIDTH = 460;
 constexpr float ROW_HEIGHT = 80;
-
-std::shared_ptr<engine::UISprite> Sprite(const Obj& parent, const std::string& name, engine::Vector3 at, int width, int height)
-{
-    auto sprite = Child(parent, name, at)->AddComponent<engine::UISprite>();
-    sprite->SetDimensions(width, height);
-    return sprite;
-}
 
 // Something to tap, calling method on target.
 std::shared_ptr<engine::UIButton> Tap(const Obj& o, int width, int height, const std::shared_ptr<engine::Component>& target, const std::string& method)

@@ -39,6 +39,7 @@ using Obj = std::shared_ptr<SceneObject>;
 
 namespace {
 using TemplateParts::Child;
+using TemplateParts::Sprite;
 using TemplateParts::Label;
 using TemplateParts::Picture;
 using TemplateParts::Button;
@@ -46,13 +47,6 @@ using TemplateParts::Button;
 constexpr float ROW_WIDTH = 800;
 constexpr float ROW_HEIGHT = 100;
 constexpr float CANDIDATE_SIZE = 160;
-
-std::shared_ptr<engine::UISprite> Sprite(const Obj& parent, const std::string& name, engine::Vector3 at, int width, int height)
-{
-    auto sprite = Child(parent, name, at)->AddComponent<engine::UISprite>();
-    sprite->SetDimensions(width, height);
-    return sprite;
-}
 
 // The row the obtain list copies: it waits hidden in the page.
 std::shared_ptr<ObtainItem> BuildObtainRow(const Obj& parent)

@@ -18,13 +18,7 @@ namespace ItemTemplateParts {
 using TemplateParts::Child;
 using TemplateParts::Label;
 using TemplateParts::Picture;
-
-std::shared_ptr<engine::UISprite> Sprite(const Obj& parent, const std::string& name, engine::Vector3 at, int width, int height)
-{
-    auto sprite = Child(parent, name, at)->AddComponent<engine::UISprite>();
-    sprite->SetDimensions(width, height);
-    return sprite;
-}
+using TemplateParts::Sprite;
 
 std::shared_ptr<TabPanel> TabPage(const Obj& parent, const std::string& name, engine::Vector3 at)
 {

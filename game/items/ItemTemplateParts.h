@@ -18,8 +18,8 @@ class ZRListView;
 namespace ItemTemplateParts {
 
 using TemplateParts::Obj;
+using TemplateParts::Sprite;
 
-std::shared_ptr<engine::UISprite> Sprite(const Obj& parent, const std::string& name, engine::Vector3 at, int width, int height);
 // A tab bar with its tab template over a swap page.
 std::shared_ptr<TabPanel> TabPage(const Obj& parent, const std::string& name, engine::Vector3 at);
 // A list under parent, scrolling as asked.

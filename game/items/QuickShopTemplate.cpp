@@ -19,6 +19,7 @@
 namespace {
 using TemplateParts::Button;
 using TemplateParts::Child;
+using TemplateParts::Sprite;
 using TemplateParts::Label;
 using TemplateParts::Obj;
 using TemplateParts::Picture;
@@ -26,13 +27,6 @@ using TemplateParts::Picture;
 constexpr int ROW_WIDTH = 500;
 constexpr int ROW_HEIGHT = 60;
 constexpr int ICON_SIZE = 50;
-
-std::shared_ptr<engine::UISprite> Sprite(const Obj& parent, const std::string& name, engine::Vector3 at, int width, int height)
-{
-    auto sprite = Child(parent, name, at)->AddComponent<engine::UISprite>();
-    sprite->SetDimensions(width, height);
-    return sprite;
-}
 
 // A hidden row of the grid with its icon sprite and label.
 Obj ResourceRow(const Obj& grid, const std::string& name, const std::string& labelName, const std::string& sprite, engine::Weak<engine::UILabel>& label)

@@ -1,4 +1,5 @@
 #include "game/property/ResearchDialogTemplates.h"
+#include "game/property/TreeTemplate.h"
 #include "content/GDSManager.h"
 #include "content/resources/PrefabLib.h"
 #include "content/tables/ResearchTables.h"
@@ -28,19 +29,11 @@ using Obj = std::shared_ptr<engine::SceneObject>;
 namespace {
 using TemplateParts::Button;
 using TemplateParts::Child;
+using TemplateParts::Sprite;
 using TemplateParts::Label;
 using TemplateParts::Picture;
 
-constexpr float TREE_WIDTH = 1000;
-constexpr float TREE_HEIGHT = 500;
 constexpr int ICON = ResearchDialogTemplates::ICON_SIZE;
-
-std::shared_ptr<engine::UISprite> Sprite(const Obj& parent, const std::string& name, engine::Vector3 at, int width, int height)
-{
-    auto sprite = Child(parent, name, at)->AddComponent<engine::UISprite>();
-    sprite->SetDimensions(width, height);
-    return sprite;
-}
 
 // The researches of one kind in table order, four a column.
 void PlaceNodes(const Obj& treeRoot, int32_t kind)
@@ -67,22 +60,11 @@ template <typename View>
 void BuildTree(const Obj& root)
 {
     auto view = std::make_shared<View>();
-    auto area = Child(root, "scrollView", { -TREE_WIDTH / 2, TREE_HEIGHT / 2, 0 });
-    auto panel = area->AddComponent<engine::UIPanel>();
-    panel->SetClipping(engine::UIPanel::Clipping::SoftClip);
-    panel->SetBaseClipRegion({ TREE_WIDTH / 2, -TREE_HEIGHT / 2, TREE_WIDTH, TREE_HEIGHT });
-    area->AddComponent<engine::UIScrollView>()->SetMovement(engine::UIScrollView::Movement::Horizontal);
-    auto content = Child(area, "content");
-    content->AddComponent<engine::BoxCollider>()->SetSize({ TREE_WIDTH * 2, TREE_HEIGHT, 0 });
-    auto treeRoot = Child(content, "treeRoot", { ICON, -ICON, 0 });
-    view->content = content;
-    view->treeRoot = treeRoot;
-    auto edge = Child(root, "shadow");
-    auto shadow = edge->AddComponent<ZRListViewShadow>();
-    shadow->leftshadow = Sprite(edge, "leftshadow", { -TREE_WIDTH / 2, 0, 0 }, 30, static_cast<int>(TREE_HEIGHT));
-    shadow->rightshadow = Sprite(edge, "rightshadow", { TREE_WIDTH / 2, 0, 0 }, 30, static_cast<int>(TREE_HEIGHT));
-    view->shadow = shadow;
-    PlaceNodes(treeRoot, View::KIND);
+    const auto area = TreeTemplate::Build(root, ICON);
+    view->content = area.content;
+    view->treeRoot = area.treeRoot;
+    view->shadow = area.shadow;
+    PlaceNodes(area.treeRoot, View::KIND);
     root->Attach(view);
     root->AddComponent<__RegisterMediator>();
 }

@@ -16,14 +16,8 @@ using Obj = std::shared_ptr<engine::SceneObject>;
 namespace {
 using TemplateParts::Button;
 using TemplateParts::Child;
+using TemplateParts::Sprite;
 using TemplateParts::Label;
-
-std::shared_ptr<engine::UISprite> Sprite(const Obj& parent, const std::string& name, engine::Vector3 at, int width, int height)
-{
-    auto sprite = Child(parent, name, at)->AddComponent<engine::UISprite>();
-    sprite->SetDimensions(width, height);
-    return sprite;
-}
 
 std::shared_ptr<engine::UIProgressBar> Bar(const Obj& parent, const std::string& name, engine::Vector3 at)
 {

@@ -1,4 +1,5 @@
 #include "game/property/SkillDialogTemplates.h"
+#include "game/property/TreeTemplate.h"
 #include "content/GDSManager.h"
 #include "content/resources/PrefabLib.h"
 #include "content/tables/ResearchTables.h"
@@ -33,21 +34,13 @@ using Obj = std::shared_ptr<engine::SceneObject>;
 namespace {
 using TemplateParts::Button;
 using TemplateParts::Child;
+using TemplateParts::Sprite;
 using TemplateParts::Label;
 using TemplateParts::Picture;
 
 constexpr int ICON_SIZE = 100;
-constexpr float TREE_WIDTH = 1000;
-constexpr float TREE_HEIGHT = 500;
 // Where the lines to a node start, left of it.
 constexpr float NODE_LINE_X = 100;
-
-std::shared_ptr<engine::UISprite> Sprite(const Obj& parent, const std::string& name, engine::Vector3 at, int width, int height)
-{
-    auto sprite = Child(parent, name, at)->AddComponent<engine::UISprite>();
-    sprite->SetDimensions(width, height);
-    return sprite;
-}
 
 std::shared_ptr<engine::UIProgressBar> Bar(const Obj& parent, const std::string& name, engine::Vector3 at)
 {
@@ -105,22 +98,11 @@ template <typename View>
 void BuildTree(const Obj& root, int32_t tree)
 {
     auto view = std::make_shared<View>();
-    auto area = Child(root, "scrollView", { -TREE_WIDTH / 2, TREE_HEIGHT / 2, 0 });
-    auto panel = area->AddComponent<engine::UIPanel>();
-    panel->SetClipping(engine::UIPanel::Clipping::SoftClip);
-    panel->SetBaseClipRegion({ TREE_WIDTH / 2, -TREE_HEIGHT / 2, TREE_WIDTH, TREE_HEIGHT });
-    area->AddComponent<engine::UIScrollView>()->SetMovement(engine::UIScrollView::Movement::Horizontal);
-    auto content = Child(area, "content");
-    content->AddComponent<engine::BoxCollider>()->SetSize({ TREE_WIDTH * 2, TREE_HEIGHT, 0 });
-    auto treeRoot = Child(content, "treeRoot", { ICON_SIZE, -ICON_SIZE, 0 });
-    view->content = content;
-    view->treeRoot = treeRoot;
-    auto edge = Child(root, "shadow");
-    auto shadow = edge->AddComponent<ZRListViewShadow>();
-    shadow->leftshadow = Sprite(edge, "leftshadow", { -TREE_WIDTH / 2, 0, 0 }, 30, static_cast<int>(TREE_HEIGHT));
-    shadow->rightshadow = Sprite(edge, "rightshadow", { TREE_WIDTH / 2, 0, 0 }, 30, static_cast<int>(TREE_HEIGHT));
-    view->shadow = shadow;
-    PlaceNodes(treeRoot, tree);
+    const auto area = TreeTemplate::Build(root, ICON_SIZE);
+    view->content = area.content;
+    view->treeRoot = area.treeRoot;
+    view->shadow = area.shadow;
+    PlaceNodes(area.treeRoot, tree);
     root->Attach(view);
     root->AddComponent<__RegisterMediator>();
 }

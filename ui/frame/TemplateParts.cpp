@@ -26,6 +26,13 @@ std::shared_ptr<engine::UILabel> Label(const Obj& parent, const std::string& nam
     return label;
 }
 
+std::shared_ptr<engine::UISprite> Sprite(const Obj& parent, const std::string& name, engine::Vector3 at, int width, int height)
+{
+    auto sprite = Child(parent, name, at)->AddComponent<engine::UISprite>();
+    sprite->SetDimensions(width, height);
+    return sprite;
+}
+
 std::shared_ptr<engine::UITexture> Picture(const Obj& parent, const std::string& name, engine::Vector3 at, int size)
 {
     auto picture = Child(parent, name, at)->AddComponent<engine::UITexture>();

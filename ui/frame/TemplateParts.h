@@ -2,6 +2,7 @@
 #include "engine/SceneObject.h"
 #include "engine/ui/UIButton.h"
 #include "engine/ui/UILabel.h"
+#include "engine/ui/UISprite.h"
 #include "engine/ui/UITexture.h"
 #include <memory>
 #include <string>
@@ -16,6 +17,8 @@ using Obj = std::shared_ptr<engine::SceneObject>;
 Obj Child(const Obj& parent, const std::string& name, engine::Vector3 at = {});
 // A label in the templates' common font size that grows with its text.
 std::shared_ptr<engine::UILabel> Label(const Obj& parent, const std::string& name, engine::Vector3 at = {});
+// A sprite of the given size.
+std::shared_ptr<engine::UISprite> Sprite(const Obj& parent, const std::string& name, engine::Vector3 at = {}, int width = 40, int height = 40);
 // A square picture of the given side.
 std::shared_ptr<engine::UITexture> Picture(const Obj& parent, const std::string& name, engine::Vector3 at, int size);
 // A 160 x 60 button calling method on target.

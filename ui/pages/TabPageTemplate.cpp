@@ -13,30 +13,19 @@ namespace TabPageTemplate {
 
 using namespace TemplateParts;
 
-namespace {
-
-std::shared_ptr<engine::UISprite> Sprite(const Obj& parent, const std::string& name, int width, int height)
-{
-    auto sprite = Child(parent, name)->AddComponent<engine::UISprite>();
-    sprite->SetDimensions(width, height);
-    return sprite;
-}
-
-}
-
 std::shared_ptr<TabButton> Tab(const Obj& parent, bool withBadges)
 {
     auto o = Child(parent, "tab");
     auto tab = o->AddComponent<TabButton>();
-    auto bg = Sprite(o, "bg", 200, 70);
-    auto active = Sprite(o, "active", 200, 70);
+    auto bg = Sprite(o, "bg", {}, 200, 70);
+    auto active = Sprite(o, "active", {}, 200, 70);
     tab->lblTitle = Label(o, "title");
     if (withBadges) {
         auto ext = Child(o, "ext");
         ext->AddComponent<engine::UISprite>()->SetDimensions(30, 30);
         Label(ext, "num");
         tab->ext = ext;
-        tab->warning = Sprite(o, "warning", 30, 30);
+        tab->warning = Sprite(o, "warning", {}, 30, 30);
     }
     auto toggle = o->AddComponent<engine::UIToggle>();
     toggle->ActiveSprite = std::static_pointer_cast<engine::UIWidget>(active);
