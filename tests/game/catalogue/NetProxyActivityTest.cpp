@@ -24,7 +24,6 @@ public:
     {
         ResetModels();
         // The top-up activity has ended, the other runs on.
-        server.SetServerTime(1767000000);
         Settings::SetServerTime(1767000000);
         activities = std::make_shared<ActivityProxy>();
         fog = std::make_shared<MapFogProxy>();

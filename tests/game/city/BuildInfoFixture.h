@@ -87,7 +87,6 @@ public:
         MakeFrame();
         objects.push_back(engine::SceneObject::Instantiate(*engine::Resources::LoadTemplate(std::string(FrameTemplates::QUICK_WINDOW))));
         quick = objects.back()->GetComponent<QuickWindow>();
-        server.SetServerTime(NOW);
         Settle();
         Settings::SetServerTime(NOW);
         app.Step();

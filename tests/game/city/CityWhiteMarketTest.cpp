@@ -69,9 +69,6 @@ protected:
         facade.RegisterProxy(std::make_shared<PrefabManager>());
         facade.RegisterProxy(std::make_shared<NetProxy>());
         MakeFrame();
-        // The heartbeats tell the client the server's time: a fixed one, after the
-        // first heartbeat's answer.
-        server.SetServerTime(NOW);
         Settle();
         Settings::SetServerTime(NOW);
         Reply13043(Shop(NOW + 3600, 0, EightGoods()));
@@ -81,7 +78,6 @@ protected:
     {
         DestroyObjects();
         Settings::SetServerTime(0);
-        server.SetServerTime(0);
         CatalogueTest::TearDown();
         engine::Resources::Clear();
     }
@@ -93,8 +89,8 @@ protected:
         Settle();
         return Current<CityWhiteMarket>(MARKET);
     }
-    // Moves the clocks on by whole seconds (the server clock follows the device's); each
-    // request a frame sends is answered before the next frame, however busy the machine.
+    // Moves the clock on by whole seconds; each request a frame sends is answered before
+    // the next frame, however busy the machine.
     void Wait(int seconds)
     {
         for (int s = 0; s < seconds; ++s) {
@@ -103,8 +99,6 @@ protected:
                 app.Step();
                 Settle();
             }
-            // Replies carry the server's time: it keeps pace with the client's.
-            server.SetServerTime(NOW + ++elapsed);
         }
     }
     int Count(int32_t code) const
@@ -115,7 +109,6 @@ protected:
         return n;
     }
 
-    int elapsed { 0 };
 };
 
 TEST_F(CityWhiteMarketTest, TheRenewalCostsTwentyFiveMoreEachTime)

@@ -75,9 +75,6 @@ public:
         gds->SetGDSText(GDS::GDS_store, STORE);
         gds->SetGDSText(GDS::GDS_research, RESEARCH);
         Service<IGameConfigGDS>::Install(std::make_shared<PriceTable>());
-        // The heartbeat replies set the client's clock to the server's: both read one
-        // time once the replies on their way have arrived.
-        server.SetServerTime(NOW);
         Settle();
         Settings::SetServerTime(NOW);
         Hold(0, 0, 0, 0);
