@@ -89,6 +89,11 @@ public:
     // building layer's locked-slot set-up.
     std::function<void()> initAllLockedSlots;
 
+    // The drill grounds' troops and the first hospital's wounded lights, from the troop
+    // and hospital models.
+    void UpdateDrillGroundTroops();
+    void UpdateHospitalLights();
+
     void initCityColor();
     void setCityColorByHours();
     void LerpCityColor();
