@@ -7,24 +7,6 @@
 #include "game/items/ItemProxy.h"
 #include "game/items/ItemRowParts.h"
 
-namespace {
-
-template <typename T>
-void BindChild(engine::SceneObject& row, engine::Weak<T>& field, const char* name)
-{
-    if (field.Get())
-        return;
-    auto child = row.Find(name);
-    auto widget = child ? child->template GetComponent<T>() : nullptr;
-    if (!widget) {
-        ZRLog::PrintfError("GetAndUseItem: the row has no \"" + std::string(name) + "\"");
-        return;
-    }
-    field = widget;
-}
-
-}
-
 const engine::MethodTable& GetAndUseItem::Methods() const
 {
     static const engine::MethodTable t = engine::MethodTable::Of<GetAndUseItem>(ViewListItem::Methods(), { { "onClick", &GetAndUseItem::onClick } });
@@ -36,8 +18,8 @@ void GetAndUseItem::initUI()
     auto* row = Object();
     if (!row)
         return;
-    BindChild(*row, number, "number");
-    BindChild(*row, _ico, "ico");
+    ItemRowParts::BindChild(*row, number, "number", TYPE_NAME);
+    ItemRowParts::BindChild(*row, _ico, "ico", TYPE_NAME);
     if (!select.Get()) {
         if (auto child = row->Find("select"))
             select = child;

@@ -529,29 +529,10 @@ void GetAndUseItemWindow::ChangePlayerItem(int32_t id, int32_t)
     Restart();
 }
 
-std::shared_ptr<GetAndUseItemWindow> GetAndUseItemWindowMediator::Window() const
-{
-    auto window = std::dynamic_pointer_cast<GetAndUseItemWindow>(Page());
-    if (!window || !window->Object() || !window->Object()->ActiveInHierarchy())
-        return nullptr;
-    return window;
-}
-
-void GetAndUseItemWindowMediator::OnCreate(const std::any& data)
-{
-    const auto* itemData = std::any_cast<std::shared_ptr<GetAndUseItemData>>(&data);
-    if (!itemData || !*itemData) {
-        ZRLog::PrintfWarning(std::string(NAME) + ": the dialog data is no item data");
-        return;
-    }
-    if (auto view = std::dynamic_pointer_cast<GetAndUseItemWindow>(Page()))
-        view->initData(*itemData);
-}
-
 ZR::MVC::NotificationInterests GetAndUseItemWindowMediator::ListNotificationInterests()
 {
     auto jobEnded = [this](const ZR::MVC::NotificationPtr& n) {
-        auto window = Window();
+        auto window = ShownWindow();
         auto ended = std::dynamic_pointer_cast<WorkerNotication>(n);
         if (!window || !ended || !ended->worker)
             return;
@@ -562,7 +543,7 @@ ZR::MVC::NotificationInterests GetAndUseItemWindowMediator::ListNotificationInte
     return {
         { ItemNotication::PLAYER_ITEM_CHANGE,
             [this](const ZR::MVC::NotificationPtr& n) {
-                auto window = Window();
+                auto window = ShownWindow();
                 auto changed = std::dynamic_pointer_cast<ItemNotication>(n);
                 if (window && changed && changed->item)
                     window->ChangePlayerItem(changed->item->id(), changed->item->count);
@@ -571,7 +552,7 @@ ZR::MVC::NotificationInterests GetAndUseItemWindowMediator::ListNotificationInte
         { WorkerNotication::WORKER_REACH_ENDTIME, jobEnded },
         { UpdateMarchLineNotication::FINISH_MARCH_LINE,
             [this](const ZR::MVC::NotificationPtr& n) {
-                auto window = Window();
+                auto window = ShownWindow();
                 auto finished = std::dynamic_pointer_cast<UpdateMarchLineNotication>(n);
                 if (!window || !finished || !finished->marchLine)
                     return;

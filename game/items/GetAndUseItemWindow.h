@@ -1,5 +1,7 @@
 #pragma once
 #include "game/items/GetAndUseItemData.h"
+#include "core/logging/ZRLog.h"
+#include "engine/SceneObject.h"
 #include "game/items/ItemVO.h"
 #include "ui/frame/ZRContentMediator.h"
 #include "ui/list/BaseListView.h"
@@ -133,13 +135,37 @@ private:
 };
 
 // Hands the window its request and closes it when the target job or march ends.
-class GetAndUseItemWindowMediator final : public ZRContentMediator {
+// What the item windows' mediators share: the window while it shows, and the item data it
+// opens with.
+template <typename Window>
+class ItemWindowMediator : public ZRContentMediator {
+public:
+    using ZRContentMediator::ZRContentMediator;
+    void OnCreate(const std::any& data) override
+    {
+        const auto* itemData = std::any_cast<std::shared_ptr<GetAndUseItemData>>(&data);
+        if (!itemData || !*itemData) {
+            ZRLog::PrintfWarning(MediatorName() + ": the dialog data is no item data");
+            return;
+        }
+        if (auto view = std::dynamic_pointer_cast<Window>(Page()))
+            view->initData(*itemData);
+    }
+
+protected:
+    // Null unless the window is open and shown.
+    std::shared_ptr<Window> ShownWindow() const
+    {
+        auto window = std::dynamic_pointer_cast<Window>(Page());
+        if (!window || !window->Object() || !window->Object()->ActiveInHierarchy())
+            return nullptr;
+        return window;
+    }
+};
+
+class GetAndUseItemWindowMediator final : public ItemWindowMediator<GetAndUseItemWindow> {
 public:
     static constexpr std::string_view NAME = "GetAndUseItemWindowMediator";
-    explicit GetAndUseItemWindowMediator(const std::shared_ptr<GetAndUseItemWindow>& view) : ZRContentMediator(NAME, view) { }
-    void OnCreate(const std::any& data) override;
+    explicit GetAndUseItemWindowMediator(const std::shared_ptr<GetAndUseItemWindow>& view) : ItemWindowMediator(NAME, view) { }
     ZR::MVC::NotificationInterests ListNotificationInterests() override;
-
-private:
-    std::shared_ptr<GetAndUseItemWindow> Window() const;
 };

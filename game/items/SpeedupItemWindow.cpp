@@ -345,29 +345,10 @@ void SpeedupItemWindow::onSliderChange()
     updateWorkerSlider();
 }
 
-std::shared_ptr<SpeedupItemWindow> SpeedupItemWindowMediator::Window() const
-{
-    auto window = std::dynamic_pointer_cast<SpeedupItemWindow>(Page());
-    if (!window || !window->Object() || !window->Object()->ActiveInHierarchy())
-        return nullptr;
-    return window;
-}
-
-void SpeedupItemWindowMediator::OnCreate(const std::any& data)
-{
-    const auto* itemData = std::any_cast<std::shared_ptr<GetAndUseItemData>>(&data);
-    if (!itemData || !*itemData) {
-        ZRLog::PrintfWarning(std::string(NAME) + ": the dialog data is no item data");
-        return;
-    }
-    if (auto view = std::dynamic_pointer_cast<SpeedupItemWindow>(Page()))
-        view->initData(*itemData);
-}
-
 ZR::MVC::NotificationInterests SpeedupItemWindowMediator::ListNotificationInterests()
 {
     auto jobEnded = [this](const ZR::MVC::NotificationPtr& n) {
-        auto window = Window();
+        auto window = ShownWindow();
         auto ended = std::dynamic_pointer_cast<WorkerNotication>(n);
         if (!window || !ended || !ended->worker)
             return;
@@ -377,14 +358,14 @@ ZR::MVC::NotificationInterests SpeedupItemWindowMediator::ListNotificationIntere
     return {
         { ItemNotication::PLAYER_ITEM_CHANGE,
             [this](const ZR::MVC::NotificationPtr& n) {
-                auto window = Window();
+                auto window = ShownWindow();
                 auto changed = std::dynamic_pointer_cast<ItemNotication>(n);
                 if (window && changed && changed->item)
                     window->ChangePlayerItem(changed->item->id(), changed->item->count);
             } },
         { DefaultNotication::WORKER_DOING,
             [this](const ZR::MVC::NotificationPtr&) {
-                if (auto window = Window())
+                if (auto window = ShownWindow())
                     window->updateWorkerLeftTime();
             } },
         { WorkerNotication::WORKER_REACH_ENDTIME, jobEnded },

@@ -70,13 +70,9 @@ private:
     void ItemRequest(const engine::Weak<engine::UIButton>& button, bool buy, int32_t count, bool afterSuccess);
 };
 
-class SpeedupItemWindowMediator final : public ZRContentMediator {
+class SpeedupItemWindowMediator final : public ItemWindowMediator<SpeedupItemWindow> {
 public:
     static constexpr std::string_view NAME = "SpeedupItemWindowMediator";
-    explicit SpeedupItemWindowMediator(const std::shared_ptr<SpeedupItemWindow>& view) : ZRContentMediator(NAME, view) { }
-    void OnCreate(const std::any& data) override;
+    explicit SpeedupItemWindowMediator(const std::shared_ptr<SpeedupItemWindow>& view) : ItemWindowMediator(NAME, view) { }
     ZR::MVC::NotificationInterests ListNotificationInterests() override;
-
-private:
-    std::shared_ptr<SpeedupItemWindow> Window() const;
 };

@@ -9,22 +9,6 @@
 #include "game/items/ItemRowParts.h"
 #include "game/property/BuffProxy.h"
 
-namespace {
-
-template <typename T>
-void BindChild(engine::SceneObject& row, engine::Weak<T>& field, const char* name)
-{
-    if (field.Get())
-        return;
-    auto child = row.Find(name);
-    if (auto widget = child ? child->template GetComponent<T>() : nullptr)
-        field = widget;
-    else
-        ZRLog::PrintfError("BuffSubItem: the row has no \"" + std::string(name) + "\"");
-}
-
-}
-
 const engine::MethodTable& BuffSubItem::Methods() const
 {
     static const engine::MethodTable t = engine::MethodTable::Of<BuffSubItem>(ViewListItem::Methods(), { { "onClick", &BuffSubItem::onClick } });
@@ -36,8 +20,8 @@ void BuffSubItem::initUI()
     auto* row = Object();
     if (!row)
         return;
-    BindChild(*row, ico, "ico");
-    BindChild(*row, number, "number");
+    ItemRowParts::BindChild(*row, ico, "ico", TYPE_NAME);
+    ItemRowParts::BindChild(*row, number, "number", TYPE_NAME);
     if (!select.Get())
         if (auto child = row->Find("select"))
             select = child;
