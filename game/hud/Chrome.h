@@ -9,6 +9,8 @@ class LevelUpCollectEffect;
 class RightButtonList;
 class PlayerLevelupView;
 class ResQuickGetListView;
+class ZRAvatar;
+class ZRGold;
 class ZRResource;
 
 // The main HUD. Holds so far what the shared helpers reach of it (its object, whose parent
@@ -24,6 +26,8 @@ public:
     engine::Weak<ResQuickGetListView> resQuickGet;
     // The resource bar.
     engine::Weak<ZRResource> resource;
+    engine::Weak<ZRGold> gold;
+    engine::Weak<ZRAvatar> avatar;
     engine::Weak<LevelUpCollectEffect> levelUpCollectEffect;
     engine::Weak<RightButtonList> rightButtonList;
 

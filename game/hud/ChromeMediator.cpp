@@ -2,7 +2,12 @@
 #include "core/mvc/DefaultNotication.h"
 #include "core/scene/SearchMapNotification.h"
 #include "engine/Routine.h"
+#include "game/city/UpdateBuildingNotication.h"
 #include "game/hud/Chrome.h"
+#include "game/hud/ZRAvatar.h"
+#include "game/hud/ZRGold.h"
+#include "game/hud/ZRResource.h"
+#include "game/property/BuffNotication.h"
 #include "game/items/ItemNotication.h"
 #include "game/items/ResQuickGetListView.h"
 #include "game/items/ResQuickGetNotication.h"
@@ -48,10 +53,30 @@ ZR::MVC::NotificationInterests ChromeMediator::ListNotificationInterests()
                 if (auto asked = std::dynamic_pointer_cast<ResQuickGetNotication>(n); panel && asked)
                     panel->show(asked->itemType);
             } },
-        { DefaultNotication::RESOURCE_CHANGE,
+        { DefaultNotication::RESOURCE_CHANGE, [this](const ZR::MVC::NotificationPtr&) { UpdatePlayerResources(); } },
+        { DefaultNotication::PLAYER_STATUS_CHANGE, [this](const ZR::MVC::NotificationPtr&) { SetPlayerStatus(); } },
+        { DefaultNotication::INIT_PLAYER_STATUS, [this](const ZR::MVC::NotificationPtr&) { SetPlayerStatus(); } },
+        { DefaultNotication::VIP_WORKER_UPDATE, [this](const ZR::MVC::NotificationPtr&) { UpdateVipWorker(); } },
+        { DefaultNotication::PLAY_SMALL_FTE_VIP_ANIMATION,
             [this](const ZR::MVC::NotificationPtr&) {
-                if (auto panel = ResQuickGet())
-                    panel->updateOwn();
+                if (auto avatar = Avatar())
+                    avatar->PlayVipAnimation();
+            } },
+        { UpdateBuildingNotication::UPDATE_BUILDING,
+            [this](const ZR::MVC::NotificationPtr&) {
+                if (auto resource = Resource())
+                    resource->UpdateRes();
+            } },
+        { BuffNotication::BUFF_ITEM_CHANGE, [this](const ZR::MVC::NotificationPtr&) { UpdatePlayerBuff(); } },
+        { DefaultNotication::COLLECT_XP_EFFECT,
+            [this](const ZR::MVC::NotificationPtr&) {
+                if (auto avatar = Avatar())
+                    avatar->PlayCollectXPEffects();
+            } },
+        { DefaultNotication::COLLECT_POWER_EFFECT,
+            [this](const ZR::MVC::NotificationPtr&) {
+                if (auto resource = Resource())
+                    resource->PlayCollectPowerEffects();
             } },
         { ItemNotication::PLAYER_ITEM_CHANGE,
             [this](const ZR::MVC::NotificationPtr& n) {
@@ -68,6 +93,78 @@ ZR::MVC::NotificationInterests ChromeMediator::ListNotificationInterests()
                     panel->closeImmediately();
             } },
     };
+}
+
+void ChromeMediator::OnRegister()
+{
+    SetPlayerStatus();
+    UpdatePlayerResources();
+    UpdatePlayerBuff();
+    UpdateVipWorker();
+}
+
+std::shared_ptr<ZRResource> ChromeMediator::Resource() const
+{
+    auto chrome = Chrome();
+    return chrome ? chrome->resource.Get() : nullptr;
+}
+
+std::shared_ptr<ZRAvatar> ChromeMediator::Avatar() const
+{
+    auto chrome = Chrome();
+    return chrome ? chrome->avatar.Get() : nullptr;
+}
+
+void ChromeMediator::SetPlayerStatus()
+{
+    auto player = PlayerProxy::Instance();
+    if (!player)
+        return;
+    if (auto avatar = Avatar()) {
+        avatar->SetAvatar(player->Avatar());
+        avatar->SetExp(player->CurrentExp(), player->TotalExp());
+        avatar->SetLevel(player->Level());
+        avatar->SetStamina(player->CurrentStamina(), player->TotalStamina());
+        avatar->SetAction(player->CurrentAction(), player->TotalAction());
+        avatar->SetVIP(player->GetVip());
+        avatar->SetSkillStatus();
+        avatar->SetAshStatus();
+    }
+    if (auto resource = Resource())
+        resource->SetPower(player->GetPower(), player->diffPower);
+}
+
+void ChromeMediator::UpdatePlayerResources()
+{
+    auto player = PlayerProxy::Instance();
+    auto chrome = Chrome();
+    if (player && chrome) {
+        if (auto resource = chrome->resource.Get()) {
+            resource->SetFood(player->GetFood(), player->diffFood);
+            resource->SetWood(player->GetWood(), player->diffWood);
+            resource->SetStone(player->GetStone(), player->diffStone);
+            resource->SetOre(player->GetOre(), player->diffOre);
+            resource->SetSliver(player->GetSilver(), player->diffSilver);
+        }
+        if (auto gold = chrome->gold.Get())
+            gold->SetGold(player->GetGold(), player->diffGold);
+        if (auto resource = chrome->resource.Get())
+            resource->UpdateRes();
+    }
+    if (auto panel = ResQuickGet())
+        panel->updateOwn();
+}
+
+void ChromeMediator::UpdatePlayerBuff()
+{
+    if (auto avatar = Avatar())
+        avatar->SetBuffEffect();
+}
+
+void ChromeMediator::UpdateVipWorker()
+{
+    if (auto avatar = Avatar())
+        avatar->updateVIPActive();
 }
 
 std::shared_ptr<ResQuickGetListView> ChromeMediator::ResQuickGet() const

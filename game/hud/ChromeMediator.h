@@ -9,12 +9,14 @@
 
 class Chrome;
 class ResQuickGetListView;
+class ZRAvatar;
+class ZRResource;
 
 // The HUD's mediator. Holds so far the level-up panel's turns: a level-up panel one
 // second after it is asked for, the flow again on every switch between city and map,
 // and the next queued player level when the dragon's level-up dialog closes; and the
 // resource quick-get panel's: opened on request, following resources and items, closed
-// at once when gold runs short.
+// at once when gold runs short; the counters (resources, gold, avatar) from the player model.
 class ChromeMediator final : public ZR::MVC::Mediator {
 public:
     static constexpr std::string_view NAME = "ChromeMediator";
@@ -26,6 +28,15 @@ public:
     std::shared_ptr<::Chrome> Chrome() const { return m_view.Get(); }
 
     ZR::MVC::NotificationInterests ListNotificationInterests() override;
+    // The counters show the player as registered.
+    void OnRegister() override;
+
+    // The avatar panel and the power, from the player model.
+    void SetPlayerStatus();
+    // The resource bar, the gold and the quick-get panel's owned counts.
+    void UpdatePlayerResources();
+    void UpdatePlayerBuff();
+    void UpdateVipWorker();
 
     void SwitchChromeView(SceneState state);
     void ShowPlayerLevelup(int32_t to);
@@ -34,5 +45,8 @@ public:
     std::shared_ptr<ResQuickGetListView> ResQuickGet() const;
 
 private:
+    std::shared_ptr<ZRResource> Resource() const;
+    std::shared_ptr<ZRAvatar> Avatar() const;
+
     engine::Weak<::Chrome> m_view;
 };

@@ -17,6 +17,7 @@
 #include "engine/ui/UIRoot.h"
 #include "game/hud/Chrome.h"
 #include "game/hud/LevelUpCollectEffect.h"
+#include "game/hud/HudCounterTemplates.h"
 #include "game/hud/ZRResource.h"
 #include "game/items/ItemDialogTemplates.h"
 #include "game/items/ResQuickGetListView.h"
@@ -88,7 +89,9 @@ void BuildMainScene()
         chrome->playerLevelup = levelup;
     }
     chrome->resQuickGet = ItemDialogTemplates::BuildResQuickGet(floating);
-    chrome->resource = engine::SceneObject::Create("resource", hud)->AddComponent<ZRResource>();
+    chrome->resource = HudCounterTemplates::BuildResourceBar(hud);
+    chrome->gold = HudCounterTemplates::BuildGold(hud);
+    chrome->avatar = HudCounterTemplates::BuildAvatar(hud);
     game->frame = BuildFrame();
 
     game->touch = std::make_shared<engine::TapRecognizer>();

@@ -70,9 +70,10 @@ protected:
         chrome->resQuickGet = panel;
         auto bar = engine::SceneObject::Create("resource", hud);
         auto resource = bar->AddComponent<ZRResource>();
-        for (size_t i = 0; i < resource->resourceToggles.size(); ++i) {
+        engine::Weak<engine::UIToggle>* fields[] = { &resource->toggleFood, &resource->toggleWood, &resource->toggleStone, &resource->toggleOre };
+        for (size_t i = 0; i < toggles.size(); ++i) {
             toggles[i] = engine::SceneObject::Create("toggle" + std::to_string(i), bar)->AddComponent<engine::UIToggle>();
-            resource->resourceToggles[i] = toggles[i];
+            *fields[i] = toggles[i];
         }
         chrome->resource = resource;
         app.Step();

@@ -1,0 +1,149 @@
+#include "game/hud/HudCounterTemplates.h"
+#include "engine/tween/TweenColor.h"
+#include "engine/tween/TweenScale.h"
+#include "engine/ui/EventDelegate.h"
+#include "engine/ui/HUDText.h"
+#include "engine/ui/UIProgressBar.h"
+#include "engine/ui/UIToggle.h"
+#include "game/hud/ZRAvatar.h"
+#include "game/hud/ZRGold.h"
+#include "game/hud/ZRResource.h"
+#include "ui/frame/TemplateParts.h"
+#include "ui/widgets/TweenNumber.h"
+#include <array>
+#include <string>
+
+namespace HudCounterTemplates {
+
+namespace {
+
+using TemplateParts::Obj;
+constexpr float SLOT_WIDTH = 150;
+
+std::shared_ptr<TweenNumber> Counter(const std::shared_ptr<engine::UILabel>& label, const std::shared_ptr<engine::Component>& owner, const char* change,
+    const char* finish)
+{
+    auto tween = label->Object()->AddComponent<TweenNumber>();
+    engine::EventDelegate::Add(tween->onChange, { owner, change });
+    engine::EventDelegate::Add(tween->onFinish, { owner, finish });
+    return tween;
+}
+
+std::shared_ptr<engine::TweenColor> CollectFlash(const Obj& parent, const std::string& name)
+{
+    auto tween = TemplateParts::Child(parent, name)->AddComponent<engine::TweenColor>();
+    tween->From = { 1, 1, 0.5f, 1 };
+    tween->SetEnabled(false);
+    return tween;
+}
+
+// A slot of the bar: its background, icon, label, floating text and toggle.
+struct Slot {
+    Obj root;
+    std::shared_ptr<engine::UILabel> label;
+    std::shared_ptr<engine::HUDText> hud;
+    std::shared_ptr<engine::UIToggle> toggle;
+    Obj bg, ico;
+};
+
+Slot MakeSlot(const Obj& bar, const std::string& name, float x, const std::shared_ptr<ZRResource>& owner, const char* onTap)
+{
+    Slot s;
+    s.root = TemplateParts::Child(bar, name, { x, 0, 0 });
+    s.bg = TemplateParts::Sprite(s.root, "bg", {}, static_cast<int>(SLOT_WIDTH), 40)->ObjectPtr();
+    s.ico = TemplateParts::Sprite(s.root, "ico", { -SLOT_WIDTH / 2 + 20, 0, 0 })->ObjectPtr();
+    s.label = TemplateParts::Label(s.root, "lbl" + name);
+    s.hud = TemplateParts::Child(s.root, "hud")->AddComponent<engine::HUDText>();
+    auto button = TemplateParts::Button(s.root, "btn", {}, owner, onTap);
+    s.toggle = button->Object()->AddComponent<engine::UIToggle>();
+    s.toggle->ActiveSprite = std::static_pointer_cast<engine::UIWidget>(TemplateParts::Sprite(s.root, "selected", {}, static_cast<int>(SLOT_WIDTH), 40));
+    s.toggle->Set(false, false);
+    return s;
+}
+
+}
+
+std::shared_ptr<ZRResource> BuildResourceBar(const Obj& parent)
+{
+    auto bar = TemplateParts::Child(parent, "resource");
+    auto view = std::make_shared<ZRResource>();
+    const auto food = MakeSlot(bar, "Food", 0, view, "OnFood");
+    const auto wood = MakeSlot(bar, "Wood", SLOT_WIDTH, view, "OnWood");
+    const auto stone = MakeSlot(bar, "Stone", 2 * SLOT_WIDTH, view, "OnStone");
+    const auto ore = MakeSlot(bar, "Ore", 3 * SLOT_WIDTH, view, "OnOre");
+    view->lblFood = food.label, view->hudFood = food.hud, view->toggleFood = food.toggle;
+    view->lblWood = wood.label, view->hudWood = wood.hud, view->toggleWood = wood.toggle;
+    view->lblStone = stone.label, view->hudStone = stone.hud, view->toggleStone = stone.toggle;
+    view->lblOre = ore.label, view->hudOre = ore.hud, view->toggleOre = ore.toggle;
+    view->storebg = stone.bg, view->storeico = stone.ico;
+    view->storeLockIco = TemplateParts::Sprite(stone.root, "lock")->ObjectPtr();
+    view->orebg = ore.bg, view->oreico = ore.ico;
+    view->oreLockIco = TemplateParts::Sprite(ore.root, "lock")->ObjectPtr();
+    auto power = TemplateParts::Child(bar, "power", { 0, -50, 0 });
+    view->powerbg = TemplateParts::Sprite(power, "powerbg", {}, 200, 40);
+    view->imgSword = TemplateParts::Sprite(power, "imgSword", { -80, 0, 0 });
+    auto label = TemplateParts::Label(power, "lblPower");
+    view->lblPower = label;
+    view->powerTweenNumber = Counter(label, view, "OnPowerChange", "OnPowerChangeFinish");
+    view->collectPowerEffects = { CollectFlash(power, "collectPower") };
+    bar->Attach(view);
+    return view;
+}
+
+std::shared_ptr<ZRGold> BuildGold(const Obj& parent)
+{
+    auto root = TemplateParts::Child(parent, "gold");
+    auto view = std::make_shared<ZRGold>();
+    view->bg = TemplateParts::Sprite(root, "bg", {}, 200, 40);
+    view->goldico = TemplateParts::Sprite(root, "goldico", { -60, 0, 0 });
+    auto plus = TemplateParts::Button(root, "plus", { 80, 0, 0 }, view, "OnGold")->Object()->GetComponent<engine::UISprite>();
+    plus->SetDimensions(40, 40);
+    view->plus = plus;
+    auto label = TemplateParts::Label(root, "lblGold");
+    view->lblGold = label;
+    view->goldTweenNumber = Counter(label, view, "OnGoldChange", "OnGoldChangeFinish");
+    root->Attach(view);
+    return view;
+}
+
+std::shared_ptr<ZRAvatar> BuildAvatar(const Obj& parent)
+{
+    auto root = TemplateParts::Child(parent, "avatar");
+    auto view = std::make_shared<ZRAvatar>();
+    view->avatarIco = TemplateParts::Picture(root, "avatarIco", {}, 100);
+    TemplateParts::Button(root, "btnAvatar", {}, view, "OnClickAvatar");
+    view->lblLevel = TemplateParts::Label(root, "lblLevel", { -40, -40, 0 });
+    view->sliderExp = TemplateParts::Child(root, "sliderExp", { 0, -60, 0 })->AddComponent<engine::UIProgressBar>();
+    view->sliderStamina = TemplateParts::Child(root, "sliderStamina", { 0, -70, 0 })->AddComponent<engine::UIProgressBar>();
+    auto vip = TemplateParts::Child(root, "vip", { 80, -40, 0 });
+    TemplateParts::Button(vip, "btnVIP", {}, view, "OnClickVIP");
+    for (const char* name : { "lblVIP", "lblVIPNumber" }) {
+        auto label = TemplateParts::Label(vip, name);
+        label->SetColor({ 1, 0.85f, 0.2f, 1 });
+        auto pulse = label->Object()->AddComponent<engine::TweenScale>();
+        pulse->From = { 1, 1, 1 };
+        pulse->To = { 1.1f, 1.1f, 1 };
+        pulse->TweenStyle = engine::UITweener::Style::PingPong;
+        label->Object()->AddComponent<engine::TweenColor>()->TweenStyle = engine::UITweener::Style::PingPong;
+        (std::string_view(name) == "lblVIP" ? view->lblVIP : view->lblVIPNumber) = label;
+    }
+    view->objVIPFlag = TemplateParts::Sprite(vip, "objVIPFlag")->ObjectPtr();
+    auto bomb = TemplateParts::Child(root, "bomb_animation");
+    bomb->SetActive(false);
+    view->bomb_animation = bomb;
+    view->skillStatus = TemplateParts::Sprite(root, "skillStatus", { 40, 40, 0 }, 24, 24);
+    view->collectXPEffects = { CollectFlash(root, "collectXP") };
+    TemplateParts::Button(root, "btnBuffs", { 120, 0, 0 }, view, "OnClickBuffs");
+    view->buffOn = TemplateParts::Sprite(root, "buffOn", { 120, 0, 0 })->ObjectPtr();
+    view->buffOff = TemplateParts::Sprite(root, "buffOff", { 120, 0, 0 })->ObjectPtr();
+    auto ring = TemplateParts::Sprite(root, "player_exp", {}, 110, 110);
+    ring->SetType(engine::UISprite::Type::Filled);
+    ring->SetFillDirection(engine::UISprite::FillDirection::Radial360);
+    ring->SetFillAmount(0);
+    view->player_exp = ring;
+    view->ashItem = TemplateParts::Picture(root, "ashItem", { 160, 0, 0 }, 48);
+    root->Attach(view);
+    return view;
+}
+
+}
