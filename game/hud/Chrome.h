@@ -5,6 +5,7 @@
 #include "engine/SceneObject.h"
 #include <string_view>
 
+class LeftButtonList;
 class LevelUpCollectEffect;
 class RightButtonList;
 class PlayerLevelupView;
@@ -28,6 +29,8 @@ public:
     engine::Weak<ZRResource> resource;
     engine::Weak<ZRGold> gold;
     engine::Weak<ZRAvatar> avatar;
+    // The builder buttons, shown in the city.
+    engine::Weak<LeftButtonList> leftLayout;
     engine::Weak<LevelUpCollectEffect> levelUpCollectEffect;
     engine::Weak<RightButtonList> rightButtonList;
 

@@ -3,7 +3,11 @@
 #include "core/scene/SearchMapNotification.h"
 #include "engine/Routine.h"
 #include "game/city/UpdateBuildingNotication.h"
+#include "game/city/CityProxy.h"
+#include "game/city/WorkerNotication.h"
+#include "game/hud/BuildingWorkerBar.h"
 #include "game/hud/Chrome.h"
+#include "game/hud/LeftButtonList.h"
 #include "game/hud/ZRAvatar.h"
 #include "game/hud/ZRGold.h"
 #include "game/hud/ZRResource.h"
@@ -67,6 +71,19 @@ ZR::MVC::NotificationInterests ChromeMediator::ListNotificationInterests()
                 if (auto resource = Resource())
                     resource->UpdateRes();
             } },
+        { DefaultNotication::WORKER_DOING, [this](const ZR::MVC::NotificationPtr&) { DoingWork(); } },
+        { WorkerNotication::WORKER_FINISH,
+            [this](const ZR::MVC::NotificationPtr& n) {
+                if (auto finished = std::dynamic_pointer_cast<WorkerNotication>(n))
+                    FinishWork(finished->worker);
+            } },
+        { WorkerNotication::WORKER_PAY,
+            [this](const ZR::MVC::NotificationPtr& n) {
+                auto paid = std::dynamic_pointer_cast<WorkerNotication>(n);
+                auto left = LeftLayout();
+                if (auto bar = left ? left->payBuildingWorker.Get() : nullptr; bar && paid)
+                    bar->ActivePayWorker(paid->worker, true);
+            } },
         { BuffNotication::BUFF_ITEM_CHANGE, [this](const ZR::MVC::NotificationPtr&) { UpdatePlayerBuff(); } },
         { DefaultNotication::COLLECT_XP_EFFECT,
             [this](const ZR::MVC::NotificationPtr&) {
@@ -107,6 +124,30 @@ std::shared_ptr<ZRResource> ChromeMediator::Resource() const
 {
     auto chrome = Chrome();
     return chrome ? chrome->resource.Get() : nullptr;
+}
+
+std::shared_ptr<LeftButtonList> ChromeMediator::LeftLayout() const
+{
+    auto chrome = Chrome();
+    return chrome ? chrome->leftLayout.Get() : nullptr;
+}
+
+void ChromeMediator::DoingWork()
+{
+    auto left = LeftLayout();
+    auto city = CityProxy::Instance();
+    if (!left || !city)
+        return;
+    for (const auto& job : city->GetBusyBuildWorkers())
+        left->UpdateBuildingWorker(job);
+}
+
+void ChromeMediator::FinishWork(const ZRClient::WorkerPtr& job)
+{
+    if (!job || job->type != WorkerType::BUILDING)
+        return;
+    if (auto left = LeftLayout())
+        left->RemoveBuilderWorker(job);
 }
 
 std::shared_ptr<ZRAvatar> ChromeMediator::Avatar() const

@@ -2,12 +2,14 @@
 #include "core/mvc/Mediator.h"
 #include "core/scene/SceneState.h"
 #include "engine/SceneObject.h"
+#include "game/city/Worker.h"
 #include <cstdint>
 #include <memory>
 #include <string>
 #include <string_view>
 
 class Chrome;
+class LeftButtonList;
 class ResQuickGetListView;
 class ZRAvatar;
 class ZRResource;
@@ -37,6 +39,9 @@ public:
     void UpdatePlayerResources();
     void UpdatePlayerBuff();
     void UpdateVipWorker();
+    // The builder buttons follow the busy building jobs each second and drop finished ones.
+    void DoingWork();
+    void FinishWork(const ZRClient::WorkerPtr& job);
 
     void SwitchChromeView(SceneState state);
     void ShowPlayerLevelup(int32_t to);
@@ -47,6 +52,7 @@ public:
 private:
     std::shared_ptr<ZRResource> Resource() const;
     std::shared_ptr<ZRAvatar> Avatar() const;
+    std::shared_ptr<LeftButtonList> LeftLayout() const;
 
     engine::Weak<::Chrome> m_view;
 };

@@ -17,7 +17,7 @@
 #include "engine/ui/UIRoot.h"
 #include "game/hud/Chrome.h"
 #include "game/hud/LevelUpCollectEffect.h"
-#include "game/hud/HudCounterTemplates.h"
+#include "game/hud/HudTemplates.h"
 #include "game/hud/ZRResource.h"
 #include "game/items/ItemDialogTemplates.h"
 #include "game/items/ResQuickGetListView.h"
@@ -89,9 +89,10 @@ void BuildMainScene()
         chrome->playerLevelup = levelup;
     }
     chrome->resQuickGet = ItemDialogTemplates::BuildResQuickGet(floating);
-    chrome->resource = HudCounterTemplates::BuildResourceBar(hud);
-    chrome->gold = HudCounterTemplates::BuildGold(hud);
-    chrome->avatar = HudCounterTemplates::BuildAvatar(hud);
+    chrome->resource = HudTemplates::BuildResourceBar(hud);
+    chrome->gold = HudTemplates::BuildGold(hud);
+    chrome->avatar = HudTemplates::BuildAvatar(hud);
+    chrome->leftLayout = HudTemplates::BuildLeftButtonList(hud);
     game->frame = BuildFrame();
 
     game->touch = std::make_shared<engine::TapRecognizer>();

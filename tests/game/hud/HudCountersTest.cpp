@@ -10,7 +10,7 @@
 #include "engine/ui/UITexture.h"
 #include "engine/ui/UIToggle.h"
 #include "game/city/CityProxy.h"
-#include "game/hud/HudCounterTemplates.h"
+#include "game/hud/HudTemplates.h"
 #include "game/hud/ZRAvatar.h"
 #include "game/hud/ZRGold.h"
 #include "game/hud/ZRResource.h"
@@ -42,9 +42,9 @@ protected:
             facade.RegisterProxy(proxy);
         facade.RegisterMediator(toasts);
         hud = engine::SceneObject::Create("hud");
-        resource = HudCounterTemplates::BuildResourceBar(hud);
-        gold = HudCounterTemplates::BuildGold(hud);
-        avatar = HudCounterTemplates::BuildAvatar(hud);
+        resource = HudTemplates::BuildResourceBar(hud);
+        gold = HudTemplates::BuildGold(hud);
+        avatar = HudTemplates::BuildAvatar(hud);
         SetCastle(5);
     }
     void TearDown() override

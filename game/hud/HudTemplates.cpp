@@ -1,10 +1,14 @@
-#include "game/hud/HudCounterTemplates.h"
+#include "game/hud/HudTemplates.h"
 #include "engine/tween/TweenColor.h"
 #include "engine/tween/TweenScale.h"
 #include "engine/ui/EventDelegate.h"
 #include "engine/ui/HUDText.h"
 #include "engine/ui/UIProgressBar.h"
 #include "engine/ui/UIToggle.h"
+#include "engine/render/Animator.h"
+#include "engine/tween/TweenAlpha.h"
+#include "game/hud/BuildingWorkerBar.h"
+#include "game/hud/LeftButtonList.h"
 #include "game/hud/ZRAvatar.h"
 #include "game/hud/ZRGold.h"
 #include "game/hud/ZRResource.h"
@@ -13,7 +17,7 @@
 #include <array>
 #include <string>
 
-namespace HudCounterTemplates {
+namespace HudTemplates {
 
 namespace {
 
@@ -144,6 +148,51 @@ std::shared_ptr<ZRAvatar> BuildAvatar(const Obj& parent)
     view->ashItem = TemplateParts::Picture(root, "ashItem", { 160, 0, 0 }, 48);
     root->Attach(view);
     return view;
+}
+
+namespace {
+
+std::shared_ptr<BuildingWorkerBar> BuildWorkerBar(const Obj& parent, const std::string& name, float y)
+{
+    auto root = TemplateParts::Child(parent, name, { 0, y, 0 });
+    auto bar = std::make_shared<BuildingWorkerBar>();
+    TemplateParts::Button(root, "btn", {}, bar, "OnJob");
+    bar->lblTime = TemplateParts::Label(root, "lblTime", { 0, -30, 0 });
+    auto life = TemplateParts::Child(root, "lblLifeTimeObj", { 120, 0, 0 });
+    life->SetActive(false);
+    auto fade = life->AddComponent<engine::TweenAlpha>();
+    fade->From = 0;
+    fade->To = 1;
+    fade->Duration = 0.3f;
+    fade->SetEnabled(false);
+    fade->AddOnFinished(bar, "OnTweenComplete");
+    bar->lblLifeTimeObj = fade;
+    bar->lblLifeTimeBg = TemplateParts::Sprite(life, "bg");
+    bar->lblLifeTime = TemplateParts::Label(life, "lblLifeTime");
+    bar->animator = TemplateParts::Child(root, "animator")->AddComponent<engine::Animator>();
+    auto tag = TemplateParts::Label(root, "free", { 0, 30, 0 });
+    tag->Object()->SetActive(false);
+    bar->free = tag;
+    bar->sleepingAnimation = TemplateParts::Child(root, "sleepingAnimation");
+    auto invite = TemplateParts::Child(root, "activie_effect");
+    invite->SetActive(false);
+    bar->activie_effect = invite;
+    root->Attach(bar);
+    return bar;
+}
+
+}
+
+std::shared_ptr<LeftButtonList> BuildLeftButtonList(const Obj& parent)
+{
+    auto root = TemplateParts::Child(parent, "leftLayout");
+    auto list = std::make_shared<LeftButtonList>();
+    list->freeBuildingWorker = BuildWorkerBar(root, "freeBuildingWorker", 0);
+    list->payBuildingWorker = BuildWorkerBar(root, "payBuildingWorker", -110);
+    list->animatorFreeWorker = TemplateParts::Child(root, "chainFree")->AddComponent<engine::Animator>();
+    list->animatorPayWorker = TemplateParts::Child(root, "chainPay")->AddComponent<engine::Animator>();
+    root->Attach(list);
+    return list;
 }
 
 }
