@@ -7,6 +7,7 @@
 
 class LeftButtonList;
 class LevelUpCollectEffect;
+class BottomRight;
 class RightButtonList;
 class PlayerLevelupView;
 class ResQuickGetListView;
@@ -32,7 +33,8 @@ public:
     // The builder buttons, shown in the city.
     engine::Weak<LeftButtonList> leftLayout;
     engine::Weak<LevelUpCollectEffect> levelUpCollectEffect;
-    engine::Weak<RightButtonList> rightButtonList;
+    engine::Weak<RightButtonList> rightLayout;
+    engine::Weak<BottomRight> bottomRight;
 
     // The login-reward button (also called by name): the seven-day dialog when today's
     // reward can be claimed, else the purchase dialog.

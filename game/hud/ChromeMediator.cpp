@@ -6,7 +6,19 @@
 #include "game/city/CityProxy.h"
 #include "game/city/WorkerNotication.h"
 #include "game/hud/BuildingWorkerBar.h"
+#include "game/hud/BottomRight.h"
 #include "game/hud/Chrome.h"
+#include "game/hud/RightButtonList.h"
+#include "game/catalogue/NetProxy.h"
+#include "game/war/RallyStatusNotication.h"
+#include "platform/IAPCompletedNotication.h"
+#include "platform/IapVO.h"
+#include "core/utils/Translate.h"
+#include "ui/alert/ZRAlert.h"
+#include "ui/frame/ContentID.h"
+#include "ui/frame/WindowStyle.h"
+#include "ui/frame/ZRFrameManager.h"
+#include "ui/toast/ToasterProxy.h"
 #include "game/hud/LeftButtonList.h"
 #include "game/hud/ZRAvatar.h"
 #include "game/hud/ZRGold.h"
@@ -38,6 +50,7 @@ ChromeMediator::ChromeMediator(const std::shared_ptr<::Chrome>& view) : Mediator
 
 ZR::MVC::NotificationInterests ChromeMediator::ListNotificationInterests()
 {
+    const auto rally = [this](const ZR::MVC::NotificationPtr& n) { updateRallyStatus(n); };
     return {
         { DefaultNotication::SHOW_CITY, [this](const ZR::MVC::NotificationPtr&) { SwitchChromeView(SceneState::CITY); } },
         { SearchMapNotification::SHOW_MAP, [this](const ZR::MVC::NotificationPtr&) { SwitchChromeView(SceneState::MAP); } },
@@ -84,6 +97,16 @@ ZR::MVC::NotificationInterests ChromeMediator::ListNotificationInterests()
                 if (auto bar = left ? left->payBuildingWorker.Get() : nullptr; bar && paid)
                     bar->ActivePayWorker(paid->worker, true);
             } },
+        { WorkerNotication::WORKER_CANCEL, [](const ZR::MVC::NotificationPtr&) { } },
+        { IAPCompletedNotication::PURCHASE_COMPLETE, [this](const ZR::MVC::NotificationPtr& n) { PurchaseComplete(n); } },
+        { RallyStatusNotication::RALLY_ATTACK_NOTIFICATION, rally },
+        { RallyStatusNotication::RALLY_DEFEND_NOTIFICATION, rally },
+        { RallyStatusNotication::RALLY_ATTACK_START_NOTIFICATION, rally },
+        { RallyStatusNotication::RALLY_DEFEND_START_NOTIFICATION, rally },
+        { RallyStatusNotication::RALLY_ATTACK_CANCEL_NOTIFICATION, rally },
+        { RallyStatusNotication::RALLY_DEFEND_CANCEL_NOTIFICATION, rally },
+        { RallyStatusNotication::FIGHT_ICE_FALIED_NOTIFACTION, rally },
+        { RallyStatusNotication::UPDATE_RALLY_NOTIFACTION, rally },
         { BuffNotication::BUFF_ITEM_CHANGE, [this](const ZR::MVC::NotificationPtr&) { UpdatePlayerBuff(); } },
         { DefaultNotication::COLLECT_XP_EFFECT,
             [this](const ZR::MVC::NotificationPtr&) {
@@ -148,6 +171,72 @@ void ChromeMediator::FinishWork(const ZRClient::WorkerPtr& job)
         return;
     if (auto left = LeftLayout())
         left->RemoveBuilderWorker(job);
+}
+
+void ChromeMediator::PurchaseComplete(const ZR::MVC::NotificationPtr& n)
+{
+    auto done = std::dynamic_pointer_cast<IAPCompletedNotication>(n);
+    if (!done || !done->iapGDS)
+        return;
+    const IapGDS& row = *done->iapGDS;
+    if (auto toaster = ToasterProxy::Instance())
+        toaster->ShowToaster(ZR::Translate("toaster.purchase.successfully", { { "name", ZR::Translate(row.iap_name) } }), "common_tanhao", 0);
+    const int32_t type = row.iap_type;
+    if (type != 1 && type != 2 && type != 8 && type != 11 && type != 99)
+        return;
+    auto pack = std::make_shared<ZRClient::IapVO>(row.iap_id, 0, 0, row, -1, std::nullopt);
+    pack->isShowComplete = true;
+    if (auto frames = ZRFrameManager::Instance())
+        frames->Show(std::string(WindowID::IAPREWARDVIEW_DIALOG), std::string(ContentID::IAPREWARDVIEW_CONTENT), pack,
+            std::string(WindowStyle::TRANSFORM_BIG_WINDOW));
+    auto chrome = Chrome();
+    auto right = chrome ? chrome->rightLayout.Get() : nullptr;
+    if (!right)
+        return;
+    if (type == 8)
+        right->timeRefreshDailyList();
+    else if (type == 99)
+        right->timeRefreshIapRandomList();
+    else
+        right->timeRefreshIapList();
+}
+
+namespace {
+
+// The first "{0}" of text replaced; a translation is outside text, so no format parser.
+std::string WithArgument(std::string text, const std::string& argument)
+{
+    if (const auto at = text.find("{0}"); at != std::string::npos)
+        text.replace(at, 3, argument);
+    return text;
+}
+
+}
+
+void ChromeMediator::updateRallyStatus(const ZR::MVC::NotificationPtr& n)
+{
+    const auto& name = n->Name();
+    auto notice = std::dynamic_pointer_cast<RallyStatusNotication>(n);
+    if (name == RallyStatusNotication::UPDATE_RALLY_NOTIFACTION) {
+        auto chrome = Chrome();
+        if (auto bottomRight = chrome ? chrome->bottomRight.Get() : nullptr)
+            bottomRight->UpdateAllianceWar();
+    } else if (name != RallyStatusNotication::FIGHT_ICE_FALIED_NOTIFACTION) {
+        if (auto net = NetProxy::Instance())
+            net->OnGetHallofwarRallyList();
+    }
+    if (name == RallyStatusNotication::RALLY_DEFEND_START_NOTIFICATION && notice && notice->text.size() >= 3) {
+        const auto& tag = notice->text[1];
+        const std::string argument = (tag.empty() ? std::string() : "(" + tag + ")") + notice->text[2];
+        if (auto toaster = ToasterProxy::Instance())
+            toaster->ShowToaster(WithArgument(ZR::Translate("toaster.war.defence.begun"), argument), "common_tanhao", 0);
+    }
+    if (name == RallyStatusNotication::FIGHT_ICE_FALIED_NOTIFACTION)
+        ZRAlert::Show(ZR::Translate("alert.server.fight.failure.ice"), ZR::Translate("common.confirm"), ZRClient::ALERT_LEVEL::NOTICE,
+            ZRClient::AlertVO::CONFIRM_BIT, "", nullptr, nullptr, "", ZRAlert::ALIGN_CENTER);
+    if (notice && !notice->resString.empty())
+        if (auto net = NetProxy::Instance())
+            net->ClearNotify(notice->resString);
 }
 
 std::shared_ptr<ZRAvatar> ChromeMediator::Avatar() const

@@ -42,6 +42,10 @@ public:
     // The builder buttons follow the busy building jobs each second and drop finished ones.
     void DoingWork();
     void FinishWork(const ZRClient::WorkerPtr& job);
+    // A completed purchase: the toast, the reward view of a pack and its list refreshed.
+    void PurchaseComplete(const ZR::MVC::NotificationPtr& n);
+    // The rally notices and the rally list's arrival.
+    void updateRallyStatus(const ZR::MVC::NotificationPtr& n);
 
     void SwitchChromeView(SceneState state);
     void ShowPlayerLevelup(int32_t to);

@@ -13,6 +13,12 @@ public:
     // its kind, for each button.
     void OnIapChange();
 
+    // The pack lists asked for again after a purchase; so far counted.
+    void timeRefreshIapList() { ++iapListRefreshes; }
+    void timeRefreshIapRandomList() { ++randomListRefreshes; }
+    void timeRefreshDailyList() { ++dailyListRefreshes; }
+    int32_t iapListRefreshes { 0 }, randomListRefreshes { 0 }, dailyListRefreshes { 0 };
+
     std::string_view TypeName() const override { return "RightButtonList"; }
     bool WantsUpdate() const override { return false; }
 };

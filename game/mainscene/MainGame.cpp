@@ -274,7 +274,7 @@ void MainGame::RequestFirstFrame()
         auto shown = hud.Get();
         if (!shown)
             return;
-        if (auto buttons = shown->rightButtonList.Get())
+        if (auto buttons = shown->rightLayout.Get())
             buttons->OnIapChange();
         shown->Invoke("ShowLoginDialog", SHOW_LOGIN_DIALOG_DELAY);
     }, {}, 0, 0);

@@ -1,0 +1,122 @@
+// The HUD mediator's purchase and rally handlers: what each shows and what it asks of the
+// server.
+#include "tests/game/catalogue/CatalogueFixture.h"
+#include "engine/SceneObject.h"
+#include "game/hud/BottomRight.h"
+#include "game/hud/Chrome.h"
+#include "game/hud/ChromeMediator.h"
+#include "game/hud/RightButtonList.h"
+#include "game/war/RallyStatusNotication.h"
+#include "platform/IAPCompletedNotication.h"
+#include "platform/IapVO.h"
+#include <gtest/gtest.h>
+
+namespace cataloguetest {
+namespace {
+
+// Keys as text, the defence toast with its argument's place.
+struct DefenceI18n final : II18n {
+    std::string T(std::string_view key, const std::map<std::string, std::string>&) override
+    {
+        return key == "toaster.war.defence.begun" ? "begun {0}" : std::string(key);
+    }
+    bool Contain(std::string_view) override { return true; }
+};
+
+class HudNoticesTest : public CatalogueTest {
+protected:
+    void SetUp() override
+    {
+        CatalogueTest::SetUp();
+        ZR::MVC::Facade::Instance().RegisterProxy(catalogue);
+        hud = engine::SceneObject::Create("Chrome");
+        chrome = hud->AddComponent<Chrome>();
+        chrome->rightLayout = hud->AddComponent<RightButtonList>();
+        chrome->bottomRight = hud->AddComponent<BottomRight>();
+        ZR::MVC::Facade::Instance().RegisterMediator(std::make_shared<ChromeMediator>(chrome));
+        journal->lines.clear();
+    }
+    void TearDown() override
+    {
+        ZR::MVC::Facade::Instance().RemoveMediator(ChromeMediator::NAME);
+        engine::SceneObject::DestroyImmediate(hud);
+        CatalogueTest::TearDown();
+    }
+    static void Bought(int32_t type)
+    {
+        IapGDS row;
+        row.iap_id = 77;
+        row.iap_type = type;
+        row.iap_name = "iap.pack";
+        ZR::MVC::Facade::Instance().SendNotification(std::make_shared<IAPCompletedNotication>(row));
+    }
+    static void Rally(std::string_view name, std::vector<std::string> text, std::string resString)
+    {
+        ZR::MVC::Facade::Instance().SendNotification(std::make_shared<RallyStatusNotication>(name, std::move(text), std::move(resString)));
+    }
+    std::shared_ptr<NetProxy> catalogue { std::make_shared<NetProxy>() };
+    std::shared_ptr<engine::SceneObject> hud;
+    std::shared_ptr<Chrome> chrome;
+};
+
+}
+
+TEST_F(HudNoticesTest, APurchaseToastsAndAPackOfTheListedTypesOpensItsRewardViewAndRefreshesItsList)
+{
+    ZR::MVC::Facade::Instance().SendNotification(std::make_shared<IAPCompletedNotication>(std::nullopt));
+    EXPECT_TRUE(journal->lines.empty()) << "no pack row: nothing";
+    Bought(4);
+    EXPECT_EQ(journal->lines, (std::vector<std::string> { "toast toaster.purchase.successfully name=iap.pack | common_tanhao" })) << "a week card: the toast only";
+    journal->lines.clear();
+    Bought(99);
+    EXPECT_EQ(journal->lines,
+        (std::vector<std::string> { "toast toaster.purchase.successfully name=iap.pack | common_tanhao", "show iaprewardview_dialog iaprewardview_content bigtransformwindow" }));
+    const auto* pack = std::any_cast<std::shared_ptr<ZRClient::IapVO>>(&journal->lastShown);
+    ASSERT_TRUE(pack && *pack);
+    EXPECT_TRUE((*pack)->isShowComplete);
+    auto right = chrome->rightLayout.Get();
+    EXPECT_EQ(right->randomListRefreshes, 1);
+    Bought(8);
+    Bought(11);
+    EXPECT_EQ(right->dailyListRefreshes, 1);
+    EXPECT_EQ(right->iapListRefreshes, 1);
+}
+
+TEST_F(HudNoticesTest, RallyNoticesAskForTheRallyListToastTheDefenceAndClearTheirNotice)
+{
+    struct Case {
+        std::string_view name;
+        std::vector<std::string> text;
+        std::string resString;
+        std::vector<int32_t> sent;
+        std::vector<std::string> shown;
+    };
+    Service<II18n>::Install(std::make_shared<DefenceI18n>());
+    const Case cases[] = {
+        { RallyStatusNotication::RALLY_DEFEND_START_NOTIFICATION, { "rally_defend_start", "", "Bob" }, "rally_defend_start,,Bob", { 13035, 13104 },
+            { "toast begun Bob | common_tanhao" } },
+        { RallyStatusNotication::RALLY_DEFEND_START_NOTIFICATION, { "rally_defend_start", "Ice", "Bob" }, "rally_defend_start,Ice,Bob", { 13035, 13104 },
+            { "toast begun (Ice)Bob | common_tanhao" } },
+        { RallyStatusNotication::RALLY_DEFEND_START_NOTIFICATION, { "rally_defend_start", "Bob" }, "rally_defend_start,Bob", { 13035, 13104 }, {} },
+        { RallyStatusNotication::RALLY_ATTACK_NOTIFICATION, {}, "", { 13035 }, {} },
+        { RallyStatusNotication::FIGHT_ICE_FALIED_NOTIFACTION, {}, "fight_ice_failed", { 13104 }, { "show alert" } },
+        { RallyStatusNotication::UPDATE_RALLY_NOTIFACTION, {}, "", {}, {} },
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.name) + " " + c.resString);
+        journal->lines.clear();
+        const auto sent = SentBy([&] { Rally(c.name, c.text, c.resString); });
+        EXPECT_EQ(sent, c.sent);
+        std::vector<std::string> shown;
+        for (const auto& line : journal->lines)
+            shown.push_back(line.rfind("show alert", 0) == 0 ? "show alert" : line);
+        EXPECT_EQ(shown, c.shown);
+        if (!c.resString.empty()) {
+            EXPECT_EQ(Body(13104), R"({"notify_id":")" + c.resString + R"("})");
+        }
+    }
+    // Each rally list asked for comes back as the list's arrival, which asks for nothing.
+    EXPECT_EQ(chrome->bottomRight.Get()->allianceWarUpdates, 5);
+}
+
+}
