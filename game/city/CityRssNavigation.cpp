@@ -62,12 +62,7 @@ void CityRssNavigation::initData()
     if (bar) {
         bar->setColorButtonColor(0);
         bar->DrawLayout();
-        bar->ToggleSelected.Remove(panel->ToggleSelectedToken());
-        engine::Weak<CityRssNavigation> self(std::static_pointer_cast<CityRssNavigation>(shared_from_this()));
-        m_toggleToken = static_cast<uint64_t>(bar->ToggleSelected.Add([self](int index, const ZRPageViewContainer::PageId& id) {
-            if (auto view = self.Get())
-                view->Tab_ToggleSelected(index, id);
-        }));
+        m_toggleToken = panel->RouteToggleTo(std::static_pointer_cast<CityRssNavigation>(shared_from_this()));
     }
     currentIndex = 0;
 }
@@ -112,11 +107,9 @@ void CityRssNavigation::OnDisable()
 
 void CityRssNavigation::OnDestroy()
 {
-    auto panel = tabPage.Get();
-    auto bar = panel ? panel->tab.Get() : nullptr;
-    if (bar && m_toggleToken)
-        bar->ToggleSelected.Remove(static_cast<int>(*m_toggleToken));
-    m_toggleToken.reset();
+    if (auto panel = tabPage.Get())
+        panel->DropRoute(m_toggleToken);
+    m_toggleToken = 0;
     ZRContent::OnDestroy();
 }
 

@@ -33,7 +33,7 @@ public:
     void OnDestroy() override;
 
 private:
-    std::optional<uint64_t> m_toggleToken;
+    int m_toggleToken { 0 };
 };
 
 class CityRssNavigationMediator final : public ZRContentMediator {

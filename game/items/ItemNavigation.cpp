@@ -57,14 +57,7 @@ void ItemNavigation::initData()
         bar->setColorButtonColor(0);
     }
     panel->DrawLayout();
-    if (bar) {
-        bar->ToggleSelected.Remove(panel->ToggleSelectedToken());
-        const engine::Weak<ItemNavigation> self(std::static_pointer_cast<ItemNavigation>(shared_from_this()));
-        m_toggleToken = bar->ToggleSelected.Add([self](int index, const TabPanel::PageId& id) {
-            if (auto me = self.Get())
-                me->Tab_ToggleSelected(index, id);
-        });
-    }
+    m_toggleToken = panel->RouteToggleTo(std::static_pointer_cast<ItemNavigation>(shared_from_this()));
     currentIndex = -1;
 }
 
@@ -87,8 +80,7 @@ void ItemNavigation::jumpStoreTargetPoint(const std::any& target)
 void ItemNavigation::OnDestroy()
 {
     if (auto panel = tabPage.Get())
-        if (auto bar = panel->tab.Get())
-            bar->ToggleSelected.Remove(m_toggleToken);
+        panel->DropRoute(m_toggleToken);
     for (auto* page : { &storNavigation, &playerItemListView })
         if (auto object = page->Get())
             engine::SceneObject::Destroy(object);

@@ -71,14 +71,7 @@ void StoreNavigation::initData()
         bar->setColorButtonColor(0);
     }
     panel->DrawLayout();
-    if (bar) {
-        bar->ToggleSelected.Remove(panel->ToggleSelectedToken());
-        const engine::Weak<StoreNavigation> self(std::static_pointer_cast<StoreNavigation>(shared_from_this()));
-        m_toggleToken = bar->ToggleSelected.Add([self](int index, const TabPanel::PageId& id) {
-            if (auto me = self.Get())
-                me->Tab_ToggleSelected(index, id);
-        });
-    }
+    m_toggleToken = panel->RouteToggleTo(std::static_pointer_cast<StoreNavigation>(shared_from_this()));
     if (auto w = window.Get(); w && Object())
         ZRWindow::UpdateWindowDepth(*Object(), *w);
     currentIndex = -1;
@@ -133,8 +126,7 @@ void StoreNavigation::OnDisable()
 void StoreNavigation::OnDestroy()
 {
     if (auto panel = tabPage.Get())
-        if (auto bar = panel->tab.Get())
-            bar->ToggleSelected.Remove(m_toggleToken);
+        panel->DropRoute(m_toggleToken);
     if (auto object = storeItems.Get())
         engine::SceneObject::Destroy(object);
 }

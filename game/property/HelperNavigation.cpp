@@ -48,14 +48,7 @@ void HelperNavigation::initTabs()
     if (bar)
         bar->colorType = COLOR_STYLE;
     panel->DrawLayout();
-    if (bar) {
-        bar->ToggleSelected.Remove(panel->ToggleSelectedToken());
-        const engine::Weak<HelperNavigation> self(std::static_pointer_cast<HelperNavigation>(shared_from_this()));
-        m_toggleToken = bar->ToggleSelected.Add([self](int index, const TabPanel::PageId& id) {
-            if (auto me = self.Get())
-                me->Tab_ToggleSelected(index, id);
-        });
-    }
+    m_toggleToken = panel->RouteToggleTo(std::static_pointer_cast<HelperNavigation>(shared_from_this()));
     currentIndex = -1;
 }
 
@@ -77,8 +70,7 @@ void HelperNavigation::OnDisable()
 void HelperNavigation::OnDestroy()
 {
     if (auto panel = tabPage.Get())
-        if (auto bar = panel->tab.Get())
-            bar->ToggleSelected.Remove(m_toggleToken);
+        panel->DropRoute(m_toggleToken);
     for (auto* page : { &buffList, &dragonTalentView })
         if (auto object = page->Get())
             engine::SceneObject::Destroy(object);

@@ -96,12 +96,7 @@ void SkillNavigation::initData()
             monsterMorePoints = tab->Object()->FindDeep(MORE_POINTS);
         bar->setColorButtonColor(0);
         bar->DrawLayout();
-        bar->ToggleSelected.Remove(panel->ToggleSelectedToken());
-        engine::Weak<SkillNavigation> self(std::static_pointer_cast<SkillNavigation>(shared_from_this()));
-        m_toggleToken = bar->ToggleSelected.Add([self](int index, const std::optional<std::string>& id) {
-            if (auto view = self.Get())
-                view->Tab_ToggleSelected(index, id);
-        });
+        m_toggleToken = panel->RouteToggleTo(std::static_pointer_cast<SkillNavigation>(shared_from_this()));
     }
     currentIndex = 0;
     setTabs();
@@ -212,9 +207,8 @@ void SkillNavigation::OnDisable()
 
 void SkillNavigation::OnDestroy()
 {
-    auto panel = tabPage.Get();
-    if (auto bar = panel ? panel->tab.Get() : nullptr)
-        bar->ToggleSelected.Remove(m_toggleToken);
+    if (auto panel = tabPage.Get())
+        panel->DropRoute(m_toggleToken);
     for (auto* tree : { &developSkillView, &attackSkillView })
         if (auto view = tree->Get())
             engine::SceneObject::Destroy(view->ObjectPtr());

@@ -25,6 +25,26 @@ public:
     // replace it: tab.Get()->ToggleSelected.Remove(ToggleSelectedToken()).
     void Tab_ToggleSelected(int index, const PageId& id);
     PageEvent<int, const PageId&>::Token ToggleSelectedToken() const { return m_toggleToken; }
+    // The bar's taps go to owner's Tab_ToggleSelected in place of this panel's, while owner
+    // lives. The token to drop the route with; 0 without a bar.
+    template <typename Owner>
+    PageEvent<int, const PageId&>::Token RouteToggleTo(const std::shared_ptr<Owner>& owner)
+    {
+        auto bar = tab.Get();
+        if (!bar)
+            return 0;
+        bar->ToggleSelected.Remove(m_toggleToken);
+        const engine::Weak<Owner> self(owner);
+        return bar->ToggleSelected.Add([self](int index, const PageId& id) {
+            if (auto me = self.Get())
+                me->Tab_ToggleSelected(index, id);
+        });
+    }
+    void DropRoute(PageEvent<int, const PageId&>::Token token)
+    {
+        if (auto bar = tab.Get(); bar && token)
+            bar->ToggleSelected.Remove(token);
+    }
 
     // Subscribes Tab_ToggleSelected to the bar.
     void Awake() override;
