@@ -23,6 +23,7 @@
 #include "engine/ui/UIToggle.h"
 #include "tests/support/LogCapture.h"
 #include "tests/support/TempFolder.h"
+#include "tests/game/items/ItemWindowFixture.h"
 #include "tests/ui/FrameFixture.h"
 #include "ui/alert/ZRAlert.h"
 #include "ui/list/ZRListView.h"
@@ -51,30 +52,9 @@ constexpr const char* STORE = "TAB,ID,ORDER,ORG_PRICE,STORE_PRICE,HOT_NUM\n"
 
 using Window = GetAndUseItemWindow;
 
-class GetAndUseItemWindowTest : public uitest::FrameFixture {
+class GetAndUseItemWindowTest : public itemdialogtest::ItemWindowTest {
 protected:
-    void SetUp() override
-    {
-        FrameFixture::SetUp();
-        auto lib = engine::Resources::Load<PrefabLib>(std::string(PrefabManager::LIB_PATH));
-        ASSERT_TRUE(lib);
-        ItemDialogTemplates::Register();
-        ItemDialogTemplates::AddTo(*lib);
-        auto gds = std::make_shared<GDSManager>();
-        gds->SetGDSText(GDS::GDS_items, ITEMS);
-        gds->SetGDSText(GDS::GDS_store, STORE);
-        ZR::MVC::Facade::Instance().RegisterProxy(gds);
-        items = std::make_shared<ItemProxy>();
-        ZR::MVC::Facade::Instance().RegisterProxy(items);
-        quick = engine::SceneObject::Instantiate(*engine::Resources::LoadTemplate(std::string(FrameTemplates::QUICK_WINDOW)))->GetComponent<QuickWindow>();
-        app.Step();
-    }
-    void TearDown() override
-    {
-        engine::SceneObject::DestroyImmediate(quick->ObjectPtr());
-        LanguageManager::SetCurrentLanguage(LanguageConstants::en);
-        FrameFixture::TearDown();
-    }
+    GetAndUseItemWindowTest() : ItemWindowTest(ITEMS, STORE) { }
     std::shared_ptr<Window> Open(std::vector<int32_t> ids, std::any target = {}, std::string title = "")
     {
         quick->forceHide();
@@ -86,7 +66,6 @@ protected:
         return std::dynamic_pointer_cast<Window>(quick->subContent);
     }
     static engine::Vector3 At(const engine::Component* widget) { return widget->Object()->LocalPosition(); }
-    static bool Shown(const engine::Component* widget) { return widget->Object()->ActiveSelf(); }
     static std::vector<int32_t> Rows(const Window& window)
     {
         std::vector<int32_t> ids;
@@ -105,9 +84,6 @@ protected:
     }
     void Click(const std::shared_ptr<engine::UIButton>& button) { engine::UICamera::Notify(button->Object(), "OnClick"); }
 
-    PlatformTempFolder folder;
-    std::shared_ptr<ItemProxy> items;
-    std::shared_ptr<QuickWindow> quick;
     int succeeded { 0 };
     int failed { 0 };
     std::vector<int32_t> picked;

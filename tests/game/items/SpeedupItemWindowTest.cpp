@@ -21,6 +21,7 @@
 #include "game/items/ItemProxy.h"
 #include "game/items/SpeedupItemWindow.h"
 #include "tests/support/TempFolder.h"
+#include "tests/game/items/ItemWindowFixture.h"
 #include "tests/ui/FrameFixture.h"
 #include "ui/list/ZRListView.h"
 #include "ui/popup/QuickWindow.h"
@@ -42,30 +43,9 @@ constexpr const char* STORE = "TAB,ID,ORDER,ORG_PRICE,STORE_PRICE,HOT_NUM\n"
                               "1,4101,1,10,10,0\n1,4102,2,20,20,0\n1,4103,3,30,30,0\n1,4001,4,5,5,0\n1,4002,5,6,6,0\n"
                               "1,4003,6,7,7,0\n1,4004,7,8,8,0\n1,4005,8,9,9,0\n";
 
-class SpeedupItemWindowTest : public uitest::FrameFixture {
+class SpeedupItemWindowTest : public itemdialogtest::ItemWindowTest {
 protected:
-    void SetUp() override
-    {
-        FrameFixture::SetUp();
-        auto lib = engine::Resources::Load<PrefabLib>(std::string(PrefabManager::LIB_PATH));
-        ASSERT_TRUE(lib);
-        ItemDialogTemplates::Register();
-        ItemDialogTemplates::AddTo(*lib);
-        auto gds = std::make_shared<GDSManager>();
-        gds->SetGDSText(GDS::GDS_items, ITEMS);
-        gds->SetGDSText(GDS::GDS_store, STORE);
-        ZR::MVC::Facade::Instance().RegisterProxy(gds);
-        items = std::make_shared<ItemProxy>();
-        ZR::MVC::Facade::Instance().RegisterProxy(items);
-        quick = engine::SceneObject::Instantiate(*engine::Resources::LoadTemplate(std::string(FrameTemplates::QUICK_WINDOW)))->GetComponent<QuickWindow>();
-        app.Step();
-    }
-    void TearDown() override
-    {
-        engine::SceneObject::DestroyImmediate(quick->ObjectPtr());
-        LanguageManager::SetCurrentLanguage(LanguageConstants::en);
-        FrameFixture::TearDown();
-    }
+    SpeedupItemWindowTest() : ItemWindowTest(ITEMS, STORE) { }
     static ZRClient::WorkerPtr Job(WorkerType type, int32_t secondsLeft, int32_t duration = 7200, int64_t id = 5)
     {
         auto job = std::make_shared<ZRClient::Worker>();
@@ -84,11 +64,7 @@ protected:
         app.Step();
         return std::dynamic_pointer_cast<SpeedupItemWindow>(quick->subContent);
     }
-    static bool Shown(const engine::Component* widget) { return widget->Object()->ActiveSelf(); }
 
-    PlatformTempFolder folder;
-    std::shared_ptr<ItemProxy> items;
-    std::shared_ptr<QuickWindow> quick;
 };
 
 }
