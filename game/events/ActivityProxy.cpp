@@ -105,6 +105,8 @@ void ActivityProxy::SeedActivityPaymentLog(const std::vector<ZRServer::Activity_
         isLord ? ActivityNotification::GET_PAYMENT_ACTIVITY_LORD_LOG : ActivityNotification::GET_PAYMENT_ACTIVITY_LOG));
 }
 
+bool ActivityProxy::AttrActive() { return engine::PlayerPrefs::GetInt(ACTIVITY_STATE, 0) != 1; }
+
 void ActivityProxy::SetActivityAttr(int32_t attr)
 {
     engine::PlayerPrefs::SetInt(ACTIVITY_STATE, attr);

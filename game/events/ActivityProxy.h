@@ -22,6 +22,8 @@ public:
     static constexpr std::string_view UPDATE_ACTIVITY_STATE = "update_activity_state";
     // Stores attr under the preference "activity_state"; then "update_activity_state".
     static void SetActivityAttr(int32_t attr);
+    // An event wants the player's attention: the stored state is not 1.
+    static bool AttrActive();
     static constexpr std::string_view NAME = "ActivityProxy";
     ActivityProxy() : Proxy(NAME) { }
     static std::shared_ptr<ActivityProxy> Instance() { return FindRegistered<ActivityProxy>(NAME); }

@@ -14,6 +14,7 @@ class ResQuickGetListView;
 class ZRAvatar;
 class ZRGold;
 class ZRResource;
+class ZRSwitch;
 
 // The main HUD. Holds so far what the shared helpers reach of it (its object, whose parent
 // is the HUD's UI root, and the two fly-to-HUD collectors, none yet), the level-up panel
@@ -32,6 +33,8 @@ public:
     engine::Weak<ZRAvatar> avatar;
     // The builder buttons, shown in the city.
     engine::Weak<LeftButtonList> leftLayout;
+    // The city, map and kingdom-list switch with the adviser.
+    engine::Weak<ZRSwitch> sceneSwitch;
     engine::Weak<LevelUpCollectEffect> levelUpCollectEffect;
     engine::Weak<RightButtonList> rightLayout;
     engine::Weak<BottomRight> bottomRight;

@@ -3,6 +3,7 @@
 #include "core/scene/SearchMapNotification.h"
 #include "engine/Routine.h"
 #include "game/city/UpdateBuildingNotication.h"
+#include "content/tables/BuildingConstants.h"
 #include "game/city/CityProxy.h"
 #include "game/city/WorkerNotication.h"
 #include "game/hud/BuildingWorkerBar.h"
@@ -23,6 +24,8 @@
 #include "game/hud/ZRAvatar.h"
 #include "game/hud/ZRGold.h"
 #include "game/hud/ZRResource.h"
+#include "game/hud/ZRSwitch.h"
+#include "game/quest/HelperProxy.h"
 #include "game/property/BuffNotication.h"
 #include "game/items/ItemNotication.h"
 #include "game/items/ResQuickGetListView.h"
@@ -79,11 +82,7 @@ ZR::MVC::NotificationInterests ChromeMediator::ListNotificationInterests()
                 if (auto avatar = Avatar())
                     avatar->PlayVipAnimation();
             } },
-        { UpdateBuildingNotication::UPDATE_BUILDING,
-            [this](const ZR::MVC::NotificationPtr&) {
-                if (auto resource = Resource())
-                    resource->UpdateRes();
-            } },
+        { UpdateBuildingNotication::UPDATE_BUILDING, [this](const ZR::MVC::NotificationPtr& n) { UpdateBuilding(n); } },
         { DefaultNotication::WORKER_DOING, [this](const ZR::MVC::NotificationPtr&) { DoingWork(); } },
         { WorkerNotication::WORKER_FINISH,
             [this](const ZR::MVC::NotificationPtr& n) {
@@ -303,9 +302,58 @@ std::shared_ptr<ResQuickGetListView> ChromeMediator::ResQuickGet() const
     return chrome ? chrome->resQuickGet.Get() : nullptr;
 }
 
+void ChromeMediator::UpdateBuilding(const ZR::MVC::NotificationPtr& n)
+{
+    if (auto resource = Resource())
+        resource->UpdateRes();
+    auto changed = std::dynamic_pointer_cast<UpdateBuildingNotication>(n);
+    const auto& building = changed ? changed->BuildingVO() : nullptr;
+    if (!building || building->type_id != static_cast<int32_t>(BuildingConstants::CASTLE) || building->status != 1 || !building->IsLevelChange)
+        return;
+    auto chrome = Chrome();
+    auto sceneSwitch = chrome ? chrome->sceneSwitch.Get() : nullptr;
+    if (!sceneSwitch)
+        return;
+    if (building->level == HelperProxy::GetOpenLevel())
+        sceneSwitch->ShowHideHelperEffect(true);
+    sceneSwitch->CheckHelper();
+}
+
+namespace {
+
+void SetShown(const engine::Component* widget, bool on)
+{
+    if (auto* o = widget ? widget->Object() : nullptr)
+        o->SetActive(on);
+}
+
+}
+
 void ChromeMediator::SwitchChromeView(SceneState state)
 {
     CurrentScene::state = state;
+    auto chrome = Chrome();
+    if (chrome && (state == SceneState::CITY || state == SceneState::MAP)) {
+        const bool city = state == SceneState::CITY;
+        if (auto left = chrome->leftLayout.Get()) {
+            SetShown(left->freeBuildingWorker.Get().get(), city);
+            SetShown(left->payBuildingWorker.Get().get(), city);
+        }
+        if (auto sceneSwitch = chrome->sceneSwitch.Get()) {
+            SetShown(sceneSwitch->btnCity.Get().get(), !city);
+            SetShown(sceneSwitch->btnMap.Get().get(), city);
+            SetShown(sceneSwitch->btnWorldList.Get().get(), city);
+            if (city) {
+                SetShown(sceneSwitch->activityTip.Get().get(), false);
+                sceneSwitch->CheckHelper();
+                sceneSwitch->ShowHelper();
+            } else {
+                sceneSwitch->CheckTipState();
+                SetShown(sceneSwitch->btnHelper.Get().get(), false);
+                sceneSwitch->HideHelper();
+            }
+        }
+    }
     if (auto player = PlayerProxy::Instance())
         player->playerLevelup(player->Level());
 }

@@ -42,6 +42,8 @@ public:
     // The builder buttons follow the busy building jobs each second and drop finished ones.
     void DoingWork();
     void FinishWork(const ZRClient::WorkerPtr& job);
+    // The resource bar's locks, and the adviser when the castle has been raised.
+    void UpdateBuilding(const ZR::MVC::NotificationPtr& n);
     // A completed purchase: the toast, the reward view of a pack and its list refreshed.
     void PurchaseComplete(const ZR::MVC::NotificationPtr& n);
     // The rally notices and the rally list's arrival.

@@ -12,6 +12,8 @@
 #include "game/hud/ZRAvatar.h"
 #include "game/hud/ZRGold.h"
 #include "game/hud/ZRResource.h"
+#include "game/hud/ZRSwitch.h"
+#include "engine/tween/TweenRotation.h"
 #include "ui/frame/TemplateParts.h"
 #include "ui/widgets/TweenNumber.h"
 #include <array>
@@ -193,6 +195,32 @@ std::shared_ptr<LeftButtonList> BuildLeftButtonList(const Obj& parent)
     list->animatorPayWorker = TemplateParts::Child(root, "chainPay")->AddComponent<engine::Animator>();
     root->Attach(list);
     return list;
+}
+
+std::shared_ptr<ZRSwitch> BuildSceneSwitch(const Obj& parent)
+{
+    auto root = TemplateParts::Child(parent, "sceneSwitch");
+    auto view = std::make_shared<ZRSwitch>();
+    view->btnCity = TemplateParts::Button(root, "btnCity", {}, view, "SwitchCity");
+    view->btnMap = TemplateParts::Button(root, "btnMap", {}, view, "SwitchMap");
+    view->btnWorldList = TemplateParts::Button(root, "btnWorldList", { 0, 70, 0 }, view, "SwitchWorldList");
+    view->lblWorldList = TemplateParts::Label(view->btnWorldList.Get()->ObjectPtr(), "lblWorldList");
+    auto tip = TemplateParts::Sprite(root, "activityTip", { 60, 30, 0 }, 24, 24);
+    tip->Object()->SetActive(false);
+    view->activityTip = tip;
+    auto helper = TemplateParts::Button(root, "btnHelper", { 0, 140, 0 }, view, "OnHelper");
+    view->btnHelper = helper;
+    auto effect = TemplateParts::Child(helper->ObjectPtr(), "helpRotation");
+    effect->SetActive(false);
+    auto spin = effect->AddComponent<engine::TweenRotation>();
+    spin->To = { 0, 0, 360 };
+    spin->TweenStyle = engine::UITweener::Style::Loop;
+    view->helpRotation = spin;
+    auto idle = TemplateParts::Label(helper->ObjectPtr(), "lblIdleWorker", { 40, 20, 0 });
+    idle->Object()->SetActive(false);
+    view->lblIdleWorker = idle;
+    root->Attach(view);
+    return view;
 }
 
 }

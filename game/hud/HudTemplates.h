@@ -6,6 +6,7 @@ class LeftButtonList;
 class ZRAvatar;
 class ZRGold;
 class ZRResource;
+class ZRSwitch;
 
 // The HUD's counters and builder buttons as the main scene lays them out, with the named children their
 // components bind.
@@ -15,5 +16,6 @@ std::shared_ptr<ZRResource> BuildResourceBar(const std::shared_ptr<engine::Scene
 std::shared_ptr<ZRGold> BuildGold(const std::shared_ptr<engine::SceneObject>& parent);
 std::shared_ptr<ZRAvatar> BuildAvatar(const std::shared_ptr<engine::SceneObject>& parent);
 std::shared_ptr<LeftButtonList> BuildLeftButtonList(const std::shared_ptr<engine::SceneObject>& parent);
+std::shared_ptr<ZRSwitch> BuildSceneSwitch(const std::shared_ptr<engine::SceneObject>& parent);
 
 }

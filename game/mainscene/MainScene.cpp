@@ -93,6 +93,7 @@ void BuildMainScene()
     chrome->gold = HudTemplates::BuildGold(hud);
     chrome->avatar = HudTemplates::BuildAvatar(hud);
     chrome->leftLayout = HudTemplates::BuildLeftButtonList(hud);
+    chrome->sceneSwitch = HudTemplates::BuildSceneSwitch(hud);
     game->frame = BuildFrame();
 
     game->touch = std::make_shared<engine::TapRecognizer>();

@@ -1,12 +1,33 @@
 #pragma once
 #include "core/mvc/Proxy.h"
+#include "game/city/Worker.h"
+#include <cstdint>
 #include <memory>
 #include <string_view>
+#include <vector>
 
-// The advice model of the main scene; registered so far, the advice panel fills it.
+// The advice kinds, counted in this order from BUILDING to TRAP.
+enum class HelperConstants : int32_t { NONE = 0, BUILDING = 1, RESEARCH = 2, TRAIN = 3, MARCH = 4, EQUIPMENT = 5, HOSPITAL = 6, TRAP = 7, MAX = 8 };
+
+// The advice model: for each kind of work queue how many the city has and how many are
+// busy, from the city's jobs and buildings. It keeps nothing; every call counts afresh.
 class HelperProxy final : public ZR::MVC::Proxy {
 public:
     static constexpr std::string_view NAME = "HelperProxy";
+    static constexpr int32_t DEFAULT_OPEN_LEVEL = 3;
     HelperProxy() : Proxy(NAME) { }
     static std::shared_ptr<HelperProxy> Instance() { return FindRegistered<HelperProxy>(NAME); }
+
+    // The castle level from which the adviser is offered.
+    static int32_t GetOpenLevel();
+    // The idle queues over the kinds that are not left out.
+    int32_t GetAvaliableCount() const;
+
+    static bool IsFilterHelper(HelperConstants kind);
+    static int32_t GetWorkerCount(HelperConstants kind);
+    static int32_t GetWorkerBusyCount(HelperConstants kind, const std::vector<ZRClient::WorkerPtr>& busy);
+    // The city's barracks, stables, ranges and chariot workshops.
+    static int32_t GetTrainTypeBuilding();
+    // The city's busy jobs of the counted types.
+    static std::vector<ZRClient::WorkerPtr> BusyJobs();
 };

@@ -1,0 +1,152 @@
+#include "game/quest/HelperProxy.h"
+#include "content/GameConfigGDS.h"
+#include "content/GameConfigValue.h"
+#include "content/tables/BuildingConstants.h"
+#include "content/tables/PropertyConstants.h"
+#include "core/utils/TruncateToInt.h"
+#include "game/city/BuildingProxy.h"
+#include "game/city/BuildingWorker.h"
+#include "game/city/CityProxy.h"
+#include "game/property/PropertyProxy.h"
+#include "game/property/ResearchProxy.h"
+#include "game/troops/HospitalProxy.h"
+#include <algorithm>
+#include <array>
+
+namespace {
+
+using ZRClient::WorkerPtr;
+
+constexpr std::array<WorkerType, 10> COUNTED { WorkerType::BUILDING, WorkerType::RESEARCH, WorkerType::MARCH, WorkerType::BARRACKS, WorkerType::RANGE,
+    WorkerType::STABLES, WorkerType::CHAIOT, WorkerType::TRAP, WorkerType::HOSPITAL, WorkerType::EQUIPMENT };
+constexpr char CITY_DEFENCE_RESEARCH[] = "4101";
+
+int32_t Count(const std::vector<WorkerPtr>& jobs, auto&& pick) { return static_cast<int32_t>(std::count_if(jobs.begin(), jobs.end(), pick)); }
+
+bool OfType(const WorkerPtr& job, WorkerType type) { return job && job->type == type; }
+
+// A busy building job works on a building of that type.
+bool Builds(const WorkerPtr& job, BuildingConstants type)
+{
+    return OfType(job, WorkerType::BUILDING) && job->buildingWorker && job->buildingWorker->b_type == static_cast<int32_t>(type);
+}
+
+bool IsTraining(const WorkerPtr& job)
+{
+    return OfType(job, WorkerType::BARRACKS) || OfType(job, WorkerType::RANGE) || OfType(job, WorkerType::STABLES) || OfType(job, WorkerType::CHAIOT);
+}
+
+// 1 when a busy job of type runs or a busy building job works on building.
+int32_t OneIfBusy(const std::vector<WorkerPtr>& busy, WorkerType type, BuildingConstants building)
+{
+    return std::any_of(busy.begin(), busy.end(), [&](const WorkerPtr& j) { return OfType(j, type) || Builds(j, building); }) ? 1 : 0;
+}
+
+}
+
+int32_t HelperProxy::GetOpenLevel()
+{
+    return GameConfigValue<int32_t>(GameConfigGDS::OPEN_HELPER_LEVEL, NAME).value_or(DEFAULT_OPEN_LEVEL);
+}
+
+std::vector<WorkerPtr> HelperProxy::BusyJobs()
+{
+    std::vector<WorkerPtr> busy;
+    auto city = CityProxy::Instance();
+    if (!city)
+        return busy;
+    for (const auto& job : city->City.workers)
+        if (job && job->isBusy() && std::find(COUNTED.begin(), COUNTED.end(), job->type) != COUNTED.end())
+            busy.push_back(job);
+    return busy;
+}
+
+bool HelperProxy::IsFilterHelper(HelperConstants kind)
+{
+    if (kind == HelperConstants::HOSPITAL) {
+        auto hospital = HospitalProxy::Instance();
+        return !hospital || hospital->hospitalTroops.empty();
+    }
+    if (kind == HelperConstants::TRAP) {
+        auto city = CityProxy::Instance();
+        if (city && city->getTotalCityTrap() >= ZR::TruncateToInt(CityProxy::getTotalTrapCapacity()))
+            return true;
+        auto research = ResearchProxy::Instance();
+        return !research || !research->getCityDefResearchs().contains(CITY_DEFENCE_RESEARCH);
+    }
+    return false;
+}
+
+int32_t HelperProxy::GetTrainTypeBuilding()
+{
+    auto city = CityProxy::Instance();
+    if (!city)
+        return 0;
+    int32_t count = 0;
+    for (auto type : { BuildingConstants::BARRACKS, BuildingConstants::STABLES, BuildingConstants::RANGE, BuildingConstants::CHARIOT })
+        count += static_cast<int32_t>(city->City.FindBuildingsByType(static_cast<int32_t>(type)).size());
+    return count;
+}
+
+int32_t HelperProxy::GetWorkerCount(HelperConstants kind)
+{
+    auto city = CityProxy::Instance();
+    switch (kind) {
+    case HelperConstants::BUILDING:
+        return city ? static_cast<int32_t>(city->GetWorkers(WorkerType::BUILDING).size()) : 0;
+    case HelperConstants::RESEARCH:
+        return city && city->City.FindCollegeBuilding() ? 1 : 0;
+    case HelperConstants::TRAIN:
+        return GetTrainTypeBuilding();
+    case HelperConstants::MARCH: {
+        auto properties = PropertyProxy::Instance();
+        const int32_t slots = properties ? ZR::TruncateToInt(properties->GetBuff1(PropertyConstants::MARCH_SLOTS, 0)) : 0;
+        return slots
+            + ZR::TruncateToInt(BuildingProxy::GetBuildingsEffects(static_cast<int32_t>(BuildingConstants::DRILLGROUNDS), PropertyConstants::MARCH_SLOTS));
+    }
+    case HelperConstants::EQUIPMENT:
+        return city && city->City.FindBlackSmithBuilding() ? 1 : 0;
+    case HelperConstants::HOSPITAL:
+    case HelperConstants::TRAP:
+        return 1;
+    default:
+        return 0;
+    }
+}
+
+int32_t HelperProxy::GetWorkerBusyCount(HelperConstants kind, const std::vector<WorkerPtr>& busy)
+{
+    switch (kind) {
+    case HelperConstants::BUILDING:
+        return Count(busy, [](const WorkerPtr& j) { return OfType(j, WorkerType::BUILDING); });
+    case HelperConstants::RESEARCH:
+        return OneIfBusy(busy, WorkerType::RESEARCH, BuildingConstants::COLLEGE);
+    case HelperConstants::TRAIN:
+        return Count(busy, IsTraining) + Count(busy, [](const WorkerPtr& j) {
+            return Builds(j, BuildingConstants::BARRACKS) || Builds(j, BuildingConstants::RANGE) || Builds(j, BuildingConstants::STABLES)
+                || Builds(j, BuildingConstants::CHARIOT);
+        });
+    case HelperConstants::MARCH:
+        return Count(busy, [](const WorkerPtr& j) { return OfType(j, WorkerType::MARCH); });
+    case HelperConstants::EQUIPMENT:
+        return OneIfBusy(busy, WorkerType::EQUIPMENT, BuildingConstants::BLACKSMITH);
+    case HelperConstants::HOSPITAL:
+        return OneIfBusy(busy, WorkerType::HOSPITAL, BuildingConstants::HOSPITAL);
+    case HelperConstants::TRAP:
+        return OneIfBusy(busy, WorkerType::TRAP, BuildingConstants::WALLS);
+    default:
+        return 0;
+    }
+}
+
+int32_t HelperProxy::GetAvaliableCount() const
+{
+    const auto busy = BusyJobs();
+    int32_t count = 0;
+    for (int32_t k = static_cast<int32_t>(HelperConstants::BUILDING); k < static_cast<int32_t>(HelperConstants::MAX); ++k) {
+        const auto kind = static_cast<HelperConstants>(k);
+        if (!IsFilterHelper(kind))
+            count += GetWorkerCount(kind) - GetWorkerBusyCount(kind, busy);
+    }
+    return count;
+}
