@@ -123,6 +123,13 @@ ZR::MVC::NotificationInterests ChromeMediator::ListNotificationInterests()
                 auto changed = std::dynamic_pointer_cast<ItemNotication>(n);
                 if (panel && panel->isShow() && changed && changed->item)
                     panel->setChangedItem(changed->item);
+                ChangePlayerItemPoint();
+            } },
+        { ItemNotication::PLAYER_ITEM_NEW_POINT_CHANGE, [this](const ZR::MVC::NotificationPtr&) { ChangePlayerItemPoint(); } },
+        { DefaultNotication::UPDATE_CAVE_MONSTER_INFO,
+            [this](const ZR::MVC::NotificationPtr&) {
+                if (auto region = BottomRightRegion())
+                    region->CheckSmallGame();
             } },
         { DefaultNotication::GOLD_NOT_ENOUGH,
             [this](const ZR::MVC::NotificationPtr&) {
@@ -146,6 +153,18 @@ std::shared_ptr<ZRResource> ChromeMediator::Resource() const
 {
     auto chrome = Chrome();
     return chrome ? chrome->resource.Get() : nullptr;
+}
+
+std::shared_ptr<BottomRight> ChromeMediator::BottomRightRegion() const
+{
+    auto chrome = Chrome();
+    return chrome ? chrome->bottomRight.Get() : nullptr;
+}
+
+void ChromeMediator::ChangePlayerItemPoint()
+{
+    if (auto region = BottomRightRegion())
+        region->UpdateItemPoint();
 }
 
 std::shared_ptr<LeftButtonList> ChromeMediator::LeftLayout() const
@@ -217,9 +236,8 @@ void ChromeMediator::updateRallyStatus(const ZR::MVC::NotificationPtr& n)
     const auto& name = n->Name();
     auto notice = std::dynamic_pointer_cast<RallyStatusNotication>(n);
     if (name == RallyStatusNotication::UPDATE_RALLY_NOTIFACTION) {
-        auto chrome = Chrome();
-        if (auto bottomRight = chrome ? chrome->bottomRight.Get() : nullptr)
-            bottomRight->UpdateAllianceWar();
+        if (auto region = BottomRightRegion())
+            region->UpdateAllianceWar();
     } else if (name != RallyStatusNotication::FIGHT_ICE_FALIED_NOTIFACTION) {
         if (auto net = NetProxy::Instance())
             net->OnGetHallofwarRallyList();

@@ -9,6 +9,7 @@
 #include <string_view>
 
 class Chrome;
+class BottomRight;
 class LeftButtonList;
 class ResQuickGetListView;
 class ZRAvatar;
@@ -44,6 +45,8 @@ public:
     void FinishWork(const ZRClient::WorkerPtr& job);
     // The resource bar's locks, and the adviser when the castle has been raised.
     void UpdateBuilding(const ZR::MVC::NotificationPtr& n);
+    // The new-item badge.
+    void ChangePlayerItemPoint();
     // A completed purchase: the toast, the reward view of a pack and its list refreshed.
     void PurchaseComplete(const ZR::MVC::NotificationPtr& n);
     // The rally notices and the rally list's arrival.
@@ -59,6 +62,7 @@ private:
     std::shared_ptr<ZRResource> Resource() const;
     std::shared_ptr<ZRAvatar> Avatar() const;
     std::shared_ptr<LeftButtonList> LeftLayout() const;
+    std::shared_ptr<BottomRight> BottomRightRegion() const;
 
     engine::Weak<::Chrome> m_view;
 };

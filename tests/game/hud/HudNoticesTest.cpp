@@ -6,6 +6,7 @@
 #include "game/hud/Chrome.h"
 #include "game/hud/ChromeMediator.h"
 #include "game/hud/RightButtonList.h"
+#include "game/items/ItemNotication.h"
 #include "game/war/RallyStatusNotication.h"
 #include "platform/IAPCompletedNotication.h"
 #include "platform/IapVO.h"
@@ -117,6 +118,16 @@ TEST_F(HudNoticesTest, RallyNoticesAskForTheRallyListToastTheDefenceAndClearThei
     }
     // Each rally list asked for comes back as the list's arrival, which asks for nothing.
     EXPECT_EQ(chrome->bottomRight.Get()->allianceWarUpdates, 5);
+}
+
+TEST_F(HudNoticesTest, ItemChangesMarkTheItemBadgeAndCaveNewsChecksTheSmallGame)
+{
+    auto region = chrome->bottomRight.Get();
+    DefaultNotication::Send(ItemNotication::PLAYER_ITEM_NEW_POINT_CHANGE);
+    ZR::MVC::Facade::Instance().SendNotification(std::make_shared<ItemNotication>(ItemNotication::PLAYER_ITEM_CHANGE, ItemPtr {}));
+    EXPECT_EQ(region->itemPointUpdates, 2);
+    DefaultNotication::Send(DefaultNotication::UPDATE_CAVE_MONSTER_INFO);
+    EXPECT_EQ(region->smallGameChecks, 1);
 }
 
 }
