@@ -152,6 +152,9 @@ void WorkerSpeedAndCancelBar::UpdateDesc()
         text = TrainingText(*worker);
     else if (worker->type == WorkerType::HOSPITAL)
         text = HealingText(*worker);
+    else if (worker->type == WorkerType::DRAGON_STAGE)
+        // The refresh writes the bare time over it right after.
+        SetText(lblTime, ZR::Translate("common.evolving") + ": " + Formatter::FormatTime(worker->Lefttime(), false));
     SetText(lblDesc, std::move(text));
 }
 

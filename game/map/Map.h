@@ -3,10 +3,14 @@
 #include "engine/render/Camera.h"
 #include <string_view>
 
+class InMapUI;
+
 // The world map's scene object, active while the map is shown; so far its camera.
 class Map final : public engine::Cloneable<Map> {
 public:
     engine::Weak<engine::Camera> mapCamera;
+    // Its interface holder (the radial menu).
+    engine::Weak<InMapUI> mapUI;
 
     std::string_view TypeName() const override { return "Map"; }
     bool WantsUpdate() const override { return false; }

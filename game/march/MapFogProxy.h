@@ -4,11 +4,15 @@
 #include <cstdint>
 #include <memory>
 #include <mutex>
+#include <string>
 #include <string_view>
 #include <vector>
 
 namespace ZRServer {
 struct ApiMapViewPoint;
+}
+namespace engine {
+class UISprite;
 }
 
 // The map fog: the view points that lift it in the player's kingdom and the explore
@@ -66,6 +70,12 @@ public:
     void UpdateViewPoint(const std::vector<ZRServer::ApiMapViewPoint>& delta);
     // The player's stored points plus those recovered since.
     int32_t CurrentPoint() const;
+    // "[47FDFF] {0} [FF0000]- {1}": the current points and what exploring the local cell
+    // costs (its distance from the city times the cost per cell; 0 without that setting).
+    std::string GetExploreDesc(int32_t localX, int32_t localY) const;
+    // The sprite fills by the current points over the maximum, at most 1; without a
+    // maximum above 0 it is left as it is.
+    void ProcessIco(const std::shared_ptr<engine::UISprite>& sprite) const;
 
 private:
     void addCastlePointWhenMissing();

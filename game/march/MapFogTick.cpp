@@ -3,8 +3,11 @@
 #include "content/GameConfigGDS.h"
 #include "content/csv/CsvConvert.h"
 #include "core/logging/ZRLog.h"
+#include "core/map/MapCoord.h"
 #include "core/mvc/DefaultNotication.h"
 #include "core/time/Settings.h"
+#include "engine/ui/UISprite.h"
+#include "game/city/CityProxy.h"
 #include "game/player/PlayerProxy.h"
 #include "net/records/MapRecords.h"
 #include <algorithm>
@@ -43,6 +46,24 @@ int32_t MapFogProxy::CurrentPoint() const
     const auto player = PlayerProxy::Instance();
     const int32_t stored = player && player->playerVO ? player->playerVO->currentViewPoint : 0;
     return _currentPoint + stored;
+}
+
+std::string MapFogProxy::GetExploreDesc(int32_t localX, int32_t localY) const
+{
+    int64_t need = 0;
+    const auto perCell = Config<int32_t>(GameConfigGDS::EXPLORE_POINTS_COST_PER_TILE);
+    const auto city = CityProxy::Instance();
+    if (perCell && city)
+        need = int64_t { MapCoord(city->City.xCoord, city->City.yCoord).Distance(MapCoord(localX, localY)) } * *perCell;
+    return "[47FDFF] " + std::to_string(CurrentPoint()) + " [FF0000]- " + std::to_string(need);
+}
+
+void MapFogProxy::ProcessIco(const std::shared_ptr<engine::UISprite>& sprite) const
+{
+    const auto max = Config<int32_t>(GameConfigGDS::EXPLORE_POINTS_MAX);
+    if (!sprite || !max || *max <= 0)
+        return;
+    sprite->SetFillAmount(std::min(static_cast<float>(CurrentPoint()) / static_cast<float>(*max), 1.0f));
 }
 
 void MapFogProxy::UpdatePoint()

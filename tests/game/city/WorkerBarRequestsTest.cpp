@@ -133,6 +133,19 @@ TEST_F(WorkerBarRequestsTest, OtherJobsHaveNothingToCancelAndAStageJobWithoutIts
     EXPECT_EQ(log.Count("Dont find dragon for stage job:5399"), 1);
 }
 
+TEST_F(WorkerBarRequestsTest, ABuildingJobWithoutItsPayloadNamesNoBuildingAndSendsNoCancel)
+{
+    auto job = Job(5002, WorkerType::BUILDING);
+    job->buildingWorker.reset();
+    bar->worker = job;
+    bar->OnCancel();
+    auto alert = Alert();
+    ASSERT_TRUE(alert);
+    LogCapture log;
+    EXPECT_EQ(Sends([&] { alert->confirmCallBack(); }), std::vector<int32_t> {});
+    EXPECT_EQ(log.Count("cancelling job 5002, which builds nothing; request not sent"), 1);
+}
+
 TEST_F(WorkerBarRequestsTest, TheAnswerGoesForTheJobAskedAboutEvenWhenTheBarWasRebound)
 {
     bar->worker = Job(5003, WorkerType::RESEARCH);

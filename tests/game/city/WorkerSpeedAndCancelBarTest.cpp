@@ -186,6 +186,16 @@ TEST_F(WorkerBarTest, TheDescriptionSaysWhatTheJobMakes)
     }
 }
 
+TEST_F(WorkerBarTest, AStageJobsDescriptionWritesTheEvolvingTimeThatTheRefreshThenReplaces)
+{
+    bar->worker = Job(WorkerType::DRAGON_STAGE, 50);
+    bar->UpdateDesc();
+    EXPECT_EQ(Text(bar->lblTime), "common.evolving: 00:00:50");
+    EXPECT_EQ(Text(bar->lblDesc), "");
+    bar->UpdateWorker(Job(WorkerType::DRAGON_STAGE, 50), {}, false);
+    EXPECT_EQ(Text(bar->lblTime), "00:00:50");
+}
+
 TEST_F(WorkerBarTest, TheBarCountsDownEachSecondAndAtTheEndClosesOnlyAnAutoClosingDialog)
 {
     auto dialog = Dialog("buildingInfo");
