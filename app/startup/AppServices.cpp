@@ -14,6 +14,7 @@
 #include "game/city/BuildInfoTemplates.h"
 #include "game/city/BuildListTemplates.h"
 #include "game/events/EventServices.h"
+#include "game/hud/MenuListTemplate.h"
 #include "game/city/CityTemplates.h"
 #include "game/items/ItemBagTemplates.h"
 #include "game/items/ItemDialogTemplates.h"
@@ -92,6 +93,7 @@ void InstallAppServices()
     BuildListTemplates::Register();
     BuildDetailTemplates::Register();
     BuildInfoTemplates::Register();
+    MenuListTemplate::Register();
     FontTemplate::Register();
     RegisterPrefabLib();
 }

@@ -10,6 +10,7 @@
 #include "game/dragon/DragonProxy.h"
 #include "game/events/ActivityLoginProxy.h"
 #include "game/hud/MenuList.h"
+#include "game/hud/MenuListTemplate.h"
 #include "game/march/MapFogProxy.h"
 #include "engine/Scene.h"
 #include "engine/SceneObject.h"
@@ -105,7 +106,7 @@ void BuildMainScene()
     particles->SetPlayOnAwake(false);
     particles->SetLoop(false);
     game->hitEffect = particles;
-    game->currentMenuList = engine::SceneObject::Create("MenuList", uiRoot)->AddComponent<MenuList>();
+    game->currentMenuList = MenuListTemplate::Instantiate(uiRoot, MenuList::IN_WHERE::IN_CITY);
 }
 
 void RegisterMainScene()

@@ -1,6 +1,7 @@
 #include "game/march/MapFogProxy.h"
 #include "content/GDSManager.h"
 #include "content/GameConfigGDS.h"
+#include "content/GameConfigValue.h"
 #include "content/csv/CsvConvert.h"
 #include "core/logging/ZRLog.h"
 #include "core/map/MapCoord.h"
@@ -19,24 +20,10 @@
 
 namespace {
 
-// A number of the game configuration; none when the store or the row is missing or the
-// text does not read.
 template <typename T>
 std::optional<T> Config(int32_t key)
 {
-    const auto gds = GDSManager::Instance();
-    if (!gds)
-        return std::nullopt;
-    try {
-        const std::string* text = gds->gameconfigGDS().Find(key);
-        T value {};
-        if (!text || csv::Convert(*text, value))
-            return std::nullopt;
-        return value;
-    } catch (const std::exception& e) {
-        ZRLog::PrintfWarning("MapFogProxy: game configuration " + std::to_string(key) + ": " + e.what());
-        return std::nullopt;
-    }
+    return GameConfigValue<T>(key, "MapFogProxy");
 }
 
 }
