@@ -1,5 +1,6 @@
 #include "engine/Scene.h"
 #include "engine/Guard.h"
+#include "engine/LevelTime.h"
 #include "engine/Log.h"
 #include "engine/SceneObject.h"
 #include <algorithm>
@@ -48,12 +49,13 @@ SceneManager::SceneManager()
     : m_kept(std::make_unique<Scene>("DontDestroyOnLoad"))
 {
     m_kept->m_loaded = true;
+    LevelTime::Forget(*this);
     m_scenes.push_back(std::make_unique<Scene>("Untitled"));
     m_scenes.back()->m_loaded = true;
     m_active = m_scenes.back().get();
 }
 
-SceneManager::~SceneManager() = default;
+SceneManager::~SceneManager() { LevelTime::Forget(*this); }
 
 void SceneManager::Register(const std::string& name, Builder builder)
 {
@@ -111,6 +113,7 @@ void SceneManager::Activate(const Pending& p)
         auto old = std::move(m_scenes);
         m_scenes.clear();
         m_active = nullptr;
+        LevelTime::Loaded(*this);
         for (auto& scene : old) {
             auto roots = scene->m_roots;
             for (auto& r : roots)

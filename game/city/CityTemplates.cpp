@@ -9,6 +9,9 @@
 #include "engine/ui/UISprite.h"
 #include "engine/ui/UIToggle.h"
 #include "engine/ui/UIWidget.h"
+#include "game/city/CityBlackMarket.h"
+#include "game/city/CityBlackMarketItem.h"
+#include "game/city/CityMarket.h"
 #include "game/city/CityRssInfoItem.h"
 #include "game/city/CityRssInfoList.h"
 #include "game/city/CityRssNavigation.h"
@@ -16,6 +19,9 @@
 #include "game/city/CityWhiteMarketItem.h"
 #include "engine/tween/TweenRotation.h"
 #include "engine/ui/UIGrid.h"
+#include "engine/ui/UILabel.h"
+#include "engine/ui/UIProgressBar.h"
+#include "engine/ui/UITexture.h"
 #include "game/social/ReportLayout.h"
 #include "ui/frame/FrameTemplates.h"
 #include "ui/frame/TemplateParts.h"
@@ -26,6 +32,7 @@
 #include "ui/pages/TabNavigation.h"
 #include "ui/pages/TabPageTemplate.h"
 #include "ui/pages/TabPanel.h"
+#include "ui/widgets/RewardListItem.h"
 #include <string>
 
 using engine::SceneObject;
@@ -177,7 +184,65 @@ void BuildWhiteMarket(const Obj& root)
     Finish(root, view, 556);
 }
 
+void BuildMarket(const Obj& root)
+{
+    auto view = std::make_shared<CityMarket>();
+    view->tabPage = TabPageTemplate::Panel(root, "tabPage", {}, "bar", { 0, 240, 0 });
+    Finish(root, view, 556);
+}
+
+// A price or offered item: its icon and count.
+std::shared_ptr<RewardListItem> Reward(const Obj& parent, const std::string& name, engine::Vector3 at)
+{
+    auto o = Child(parent, name, at);
+    auto reward = std::make_shared<RewardListItem>();
+    reward->ico_item = Picture(o, "ico", {}, 80);
+    reward->lblNumber = Label(o, "number", { 0, -50, 0 });
+    o->Attach(reward);
+    return reward;
+}
+
+std::shared_ptr<CityBlackMarketItem> Good(const Obj& parent)
+{
+    auto o = Child(parent, "itemTemplate");
+    o->AddComponent<engine::BoxCollider>()->SetSize({ ROW_WIDTH, ROW_HEIGHT, 0 });
+    auto row = std::make_shared<CityBlackMarketItem>();
+    row->bg = Child(o, "bg");
+    row->resItem1 = Reward(o, "resItem1", { 80, -50, 0 });
+    row->resItem2 = Reward(o, "resItem2", { 200, -50, 0 });
+    row->desItem = Reward(o, "desItem", { 420, -50, 0 });
+    row->lblLeftCount = Label(o, "lblLeftCount", { 560, -50, 0 });
+    auto button = TemplateParts::Button(o, "btnExchange", { 740, -50, 0 }, row, "OnClickExchange");
+    row->lblStatus = Label(button->ObjectPtr(), "lblStatus");
+    o->Attach(row);
+    o->SetActive(false);
+    return row;
+}
+
+void BuildBlackMarket(const Obj& root)
+{
+    auto view = std::make_shared<CityBlackMarket>();
+    view->lblMarketDesc = Label(root, "lblMarketDesc", { -300, 230, 0 });
+    auto bar = Child(root, "slider", { 200, 230, 0 });
+    view->slider = bar->AddComponent<engine::UISlider>();
+    view->lblBusinessTime = Label(bar, "lblBusinessTime");
+    auto list = Child(root, "listView", { -430, 190, 0 })->AddComponent<ZRListView>();
+    list->movement = ZRListView::Movement::Vertical;
+    list->cellWidth = ROW_WIDTH;
+    list->cellHeight = ROW_HEIGHT;
+    view->listView = list;
+    view->itemTemplate = Good(root);
+    auto empty = Child(root, "empty");
+    view->empty = empty;
+    view->lblEmpty = Label(empty, "lblEmpty");
+    view->indicator = Child(root, "indicator");
+    Finish(root, view, 556);
+}
+
 std::string PathOf(std::string_view id) { return FrameTemplates::ContentPath(id); }
+
+constexpr std::string_view CONTENTS[] { CityRssNavigation::CONTENT_ID, CityRssNavigation::LIST_CONTENT_ID, CityWhiteMarket::CONTENT_ID,
+                                         CityMarket::CONTENT_ID, CityBlackMarket::CONTENT_ID };
 
 }
 
@@ -186,10 +251,12 @@ void CityTemplates::Register()
     engine::Resources::RegisterTemplate(PathOf(CityRssNavigation::CONTENT_ID), BuildNavigation);
     engine::Resources::RegisterTemplate(PathOf(CityRssNavigation::LIST_CONTENT_ID), BuildInfoList);
     engine::Resources::RegisterTemplate(PathOf(CityWhiteMarket::CONTENT_ID), BuildWhiteMarket);
+    engine::Resources::RegisterTemplate(PathOf(CityMarket::CONTENT_ID), BuildMarket);
+    engine::Resources::RegisterTemplate(PathOf(CityBlackMarket::CONTENT_ID), BuildBlackMarket);
 }
 
 void CityTemplates::AddTo(PrefabLib& lib)
 {
-    for (auto id : { CityRssNavigation::CONTENT_ID, CityRssNavigation::LIST_CONTENT_ID, CityWhiteMarket::CONTENT_ID })
+    for (auto id : CONTENTS)
         lib.windows.push_back({ std::string(id), PathOf(id) });
 }

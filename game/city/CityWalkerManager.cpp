@@ -1,5 +1,5 @@
 #include "game/city/CityWalkerManager.h"
-#include "game/city/PathMoving.h"
+#include "game/hud/effects/PathMoving3D.h"
 #include <algorithm>
 
 const engine::MethodTable& CityWalkerManager::Methods() const
@@ -40,10 +40,12 @@ std::shared_ptr<engine::SceneObject> CityWalkerManager::Place(const engine::Scen
                                                               engine::Vector3 point)
 {
     auto copy = engine::SceneObject::Instantiate(original, parent);
+    // Held inactive while its path is read, so that its walk starts when it is shown.
+    copy->SetActive(false);
     copy->ResetTransform();
     copy->SetLocalPosition(point);
-    if (auto path = copy->GetComponent<PathMoving>())
-        path->SetupPath();
+    if (auto walker = copy->GetComponent<PathMoving3D>())
+        walker->Init();
     return copy;
 }
 

@@ -54,7 +54,7 @@ private:
     };
     void ShowSingle(List list);
     void ShowGroup(List list, engine::Weak<engine::SceneObject>& parent, std::string_view parentName);
-    // A copy of the template under parent at the point, its path set up.
+    // An inactive copy of the template under parent at the point, its path read.
     std::shared_ptr<engine::SceneObject> Place(const engine::SceneObject& original, const std::shared_ptr<engine::SceneObject>& parent,
                                                engine::Vector3 point);
 };

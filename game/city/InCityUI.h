@@ -13,6 +13,8 @@ public:
 
     // Shown while the merchant visits the city (the merchant model holds one of object id -1).
     void ShowMerchantPeddlerFlag();
+    // Taken down when the city market opens.
+    void RemoveMerchantPeddlerFlag();
     bool merchantFlagShown { false };
 
     std::string_view TypeName() const override { return "InCityUI"; }

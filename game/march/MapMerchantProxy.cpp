@@ -1,11 +1,14 @@
 #include "game/march/MapMerchantProxy.h"
 #include "core/mvc/DefaultNotication.h"
+#include "game/catalogue/NetProxy.h"
 #include "net/records/LoginChestRecords.h"
 
 void MapMerchantProxy::SeedMerchant(const std::shared_ptr<MapMerchantVO>& merchant, const std::vector<ZRServer::ApiMerchantItemVO>& list)
 {
-    if (merchant)
+    if (merchant) {
         currentMerchant = std::make_shared<MapMerchantVO>(*merchant);
+        currentMerchant->itemDic.clear();
+    }
     SeedMerchantItems(list, false);
 }
 
@@ -14,6 +17,8 @@ void MapMerchantProxy::SeedMerchantItems(const std::vector<ZRServer::ApiMerchant
     goods.clear();
     for (const auto& item : list)
         goods.push_back({ item.id, item.c, item.s == 0 });
+    if (currentMerchant)
+        currentMerchant->Seed(list, !sendNoti);
     if (sendNoti)
         SendNotification(std::make_shared<DefaultNotication>(UPDATE_MARCHANT_ITEMS));
 }
@@ -39,4 +44,19 @@ void MapMerchantProxy::SeedMerchantVOInCity(const ZRServer::ApiMerchantInCityVO*
     merchant->startTime = inCity->start_time;
     merchant->endTime = inCity->end_time;
     SendNotification(std::make_shared<UpdateMerchantNotication>(std::move(merchant)));
+}
+
+void MapMerchantProxy::RefreshMerchantItemList(std::function<void()> callBack)
+{
+    auto net = NetProxy::Instance();
+    if (!net || !currentMerchant)
+        return;
+    net->OnRefreshMerchantItemList(currentMerchant->obj_id, std::move(callBack));
+}
+
+void MapMerchantProxy::ExchangeMerchantItem(int64_t monsterId, int32_t id, int32_t itemId, const std::string& itemName, int32_t count,
+    std::array<float, 3> position)
+{
+    if (auto net = NetProxy::Instance())
+        net->OnExchangeMerchantItem(monsterId, id, itemId, itemName, count, position);
 }

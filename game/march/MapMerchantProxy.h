@@ -3,6 +3,8 @@
 #include "core/mvc/Proxy.h"
 #include "game/march/MapMerchantVO.h"
 #include "net/transport/ServerPacket.h"
+#include <array>
+#include <string>
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -43,10 +45,17 @@ public:
     std::shared_ptr<MapMerchantVO> currentMerchant;
     std::vector<Goods> goods;
 
-    // A copy of merchant (when given) becomes the current one; its goods are seeded
-    // without a notification.
+    const std::shared_ptr<MapMerchantVO>& CurrentMerchant() const { return currentMerchant; }
+    // 13700 with the current merchant's object id: the sold counts again.
+    void RefreshMerchantItemList(std::function<void()> callBack);
+    // 13701; the item, name, count and position only serve the success effect and toast.
+    void ExchangeMerchantItem(int64_t monsterId, int32_t id, int32_t itemId, const std::string& itemName, int32_t count, std::array<float, 3> position);
+
+    // A copy of merchant (when given, without its goods) becomes the current one; its
+    // goods are seeded as a first load, without a notification.
     void SeedMerchant(const std::shared_ptr<MapMerchantVO>& merchant, const std::vector<ZRServer::ApiMerchantItemVO>& list);
-    // Then "update_merchant_items" when sendNoti.
+    // Into the current merchant's goods too; a refresh (sendNoti) keeps their order, then
+    // "update_merchant_items".
     void SeedMerchantItems(const std::vector<ZRServer::ApiMerchantItemVO>& list, bool sendNoti);
     // A merchant's status and times, as a map cell shows them, into the current one
     // (whichever merchant it is); nothing for none.

@@ -2,7 +2,7 @@
 #include "engine/Application.h"
 #include "engine/SceneObject.h"
 #include "game/city/CityWalkerManager.h"
-#include "game/city/PathMoving.h"
+#include "game/hud/effects/PathMoving3D.h"
 #include <gtest/gtest.h>
 #include <string>
 #include <vector>
@@ -25,7 +25,12 @@ protected:
         std::vector<engine::Weak<engine::SceneObject>> list;
         for (const auto& name : names) {
             auto walker = engine::SceneObject::Create(name, templates);
-            walker->AddComponent<PathMoving>();
+            auto moving = walker->AddComponent<PathMoving3D>();
+            auto path = engine::SceneObject::Create("path", walker);
+            engine::SceneObject::Create("a", path);
+            engine::SceneObject::Create("b", path)->SetLocalPosition({ 3, 0, 0 });
+            moving->path = path;
+            moving->moveObject = engine::SceneObject::Create("body", walker);
             walker->SetLocalPosition({ 100, 100, 100 });
             list.emplace_back(walker);
         }
@@ -116,7 +121,11 @@ TEST_F(CityWalkerManagerTest, AWalkerStandsAtItsStartingPointWithItsPathSetUp)
         if (child->Name() == "guards" || child->Name() == "soldiers")
             continue;
         placed.push_back(child->LocalPosition());
-        EXPECT_TRUE(child->GetComponent<PathMoving>()->isSetUp);
+        auto walker = child->GetComponent<PathMoving3D>();
+        ASSERT_EQ(walker->pathNodes.size(), 2u) << "its own copy of the path was read";
+        EXPECT_EQ(walker->pathNodes[1], (child->LocalPosition() + engine::Vector3 { 3, 0, 0 }));
+        EXPECT_FALSE(child->Find("path")) << "and destroyed";
+        EXPECT_TRUE(walker->isPlaying()) << "it walks once shown";
         EXPECT_EQ(child->LocalScale(), engine::Vector3::One());
     }
     ASSERT_EQ(placed.size(), 2u);

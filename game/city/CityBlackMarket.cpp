@@ -1,0 +1,269 @@
+#include "game/city/CityBlackMarket.h"
+#include "core/mvc/RegisterAttribute.h"
+#include "core/utils/Formatter.h"
+#include "core/utils/Translate.h"
+#include "engine/ReferenceMap.h"
+#include "engine/ui/UILabel.h"
+#include "engine/ui/UIProgressBar.h"
+#include "game/city/CityBlackMarketItem.h"
+#include "game/march/MapMerchantItemVO.h"
+#include "game/march/MapMerchantProxy.h"
+#include "net/transport/NetIndicatorVO.h"
+#include "ui/list/ZRListView.h"
+#include <string>
+
+namespace {
+
+const bool registered = ZR::MVC::RegisterAttribute::Register<CityBlackMarket, CityBlackMarketMediator>();
+
+const std::string UPDATE_TIME = "UpdateTime";
+const std::string REFRESH_ITEM_LIST = "RefreshItemList";
+
+void Active(const engine::Weak<engine::SceneObject>& o, bool on)
+{
+    if (auto object = o.Get())
+        object->SetActive(on);
+}
+
+template <typename T>
+void Active(const engine::Weak<T>& c, bool on)
+{
+    if (auto component = c.Get(); component && component->Object())
+        component->Object()->SetActive(on);
+}
+
+std::shared_ptr<MapMerchantVO> Current()
+{
+    auto proxy = MapMerchantProxy::Instance();
+    return proxy ? proxy->CurrentMerchant() : nullptr;
+}
+
+}
+
+const engine::MethodTable& CityBlackMarket::Methods() const
+{
+    static const engine::MethodTable table = engine::MethodTable::Of<CityBlackMarket>(
+        ZRContent::Methods(), { { UPDATE_TIME, &CityBlackMarket::UpdateTime }, { REFRESH_ITEM_LIST, &CityBlackMarket::RefreshItemList } });
+    return table;
+}
+
+void CityBlackMarket::RemapReferences(const engine::ReferenceMap& map)
+{
+    ZRContent::RemapReferences(map);
+    map.Remap(slider);
+    map.Remap(lblBusinessTime);
+    map.Remap(lblMarketDesc);
+    map.Remap(listView);
+    map.Remap(itemTemplate);
+    map.Remap(empty);
+    map.Remap(lblEmpty);
+    map.Remap(indicator);
+}
+
+void CityBlackMarket::Awake()
+{
+    (void)registered;
+    if (auto list = listView.Get()) {
+        list->Init();
+        const std::weak_ptr<CityBlackMarket> self = std::static_pointer_cast<CityBlackMarket>(shared_from_this());
+        list->numOfRows = [self](ZRListView& l) {
+            auto page = self.lock();
+            return page && !page->IsDestroyed() ? page->GetTotal(l) : 0;
+        };
+        list->itemForRowAtIndexPath = [self](ZRListView& l, int index) -> std::shared_ptr<IListItem> {
+            auto page = self.lock();
+            return page && !page->IsDestroyed() ? page->ItemForRowAtIndexPath(l, index) : nullptr;
+        };
+    }
+    if (auto label = lblMarketDesc.Get())
+        label->SetText(ZR::Translate("common.eliteshop.shopdesc"));
+    if (auto label = lblEmpty.Get())
+        label->SetText(ZR::Translate("alert.notice.eliteshop.none"));
+    items.clear();
+}
+
+void CityBlackMarket::OnDestroy()
+{
+    CancelInvoke();
+    if (auto list = listView.Get())
+        for (const auto& row : list->VisibleItems())
+            if (auto component = std::dynamic_pointer_cast<engine::Component>(row))
+                component->CancelInvoke();
+    ZRContent::OnDestroy();
+}
+
+void CityBlackMarket::initUI(bool showEmptyText)
+{
+    Active(empty, true);
+    Active(slider, false);
+    Active(lblEmpty, showEmptyText);
+    if (!items.empty()) {
+        items.clear();
+        if (auto list = listView.Get())
+            list->ReloadData();
+    }
+}
+
+void CityBlackMarket::SetData()
+{
+    Active(empty, false);
+    Active(slider, true);
+    merchantVO = Current();
+    items.clear();
+    if (const auto* tabs = merchantVO ? merchantVO->GetItemTabsByType(type) : nullptr) {
+        for (const auto& [key, unused] : *tabs) {
+            if (key < 0)
+                continue;
+            if (const auto* goods = merchantVO->GetItemsByTypeAndTab(type, key))
+                for (const auto& good : *goods)
+                    if (good && !good->buyItems.empty())
+                        items.push_back(good);
+        }
+    }
+    if (!IsInvoking(UPDATE_TIME))
+        InvokeRepeating(UPDATE_TIME, 0, 1);
+    if (auto list = listView.Get()) {
+        list->ResetPosition();
+        list->ReloadData();
+    }
+    if (!IsInvoking(REFRESH_ITEM_LIST))
+        InvokeRepeating(REFRESH_ITEM_LIST, 0, REFRESH_PERIOD);
+}
+
+void CityBlackMarket::UpdateTime()
+{
+    if (!merchantVO)
+        return;
+    const int32_t left = merchantVO->LeftTime();
+    if (left >= 0 && merchantVO->status != MapMerchantStatus::CLOSE) {
+        if (auto bar = slider.Get())
+            bar->SetValue(merchantVO->progress());
+        if (auto label = lblBusinessTime.Get()) {
+            const std::string key = merchantVO->status == MapMerchantStatus::OPEN ? "common.merchant.open" : "common.merchant.close";
+            label->SetText(ZR::Translate(key, { { "time", Formatter::FormatTime(left, false) } }));
+        }
+    } else if (merchantVO->status == MapMerchantStatus::CLOSE) {
+        initUI(true);
+    }
+}
+
+void CityBlackMarket::RefreshItemList()
+{
+    auto proxy = MapMerchantProxy::Instance();
+    if (!proxy)
+        return;
+    const engine::Weak<CityBlackMarket> self(std::static_pointer_cast<CityBlackMarket>(shared_from_this()));
+    proxy->RefreshMerchantItemList([self] {
+        if (auto page = self.Get(); page && page->listView.Get())
+            page->ReloadData();
+    });
+}
+
+void CityBlackMarket::ReloadData()
+{
+    auto list = listView.Get();
+    if (!list)
+        return;
+    for (const auto& visible : list->ItemList()) {
+        auto row = std::dynamic_pointer_cast<CityBlackMarketItem>(visible);
+        const int index = visible ? visible->ItemIndex() : -1;
+        // A close may have emptied the goods while rows still show.
+        if (row && index >= 0 && static_cast<size_t>(index) < items.size())
+            row->SetData(items[static_cast<size_t>(index)], index);
+    }
+}
+
+std::shared_ptr<IListItem> CityBlackMarket::ItemForRowAtIndexPath(ZRListView& list, int index)
+{
+    auto row = std::dynamic_pointer_cast<CityBlackMarketItem>(list.DequeueReusableItem(std::string(CityBlackMarketItem::TYPE_NAME)));
+    if (!row) {
+        auto templ = itemTemplate.Get();
+        if (!templ)
+            return nullptr;
+        row = list.CreateNewItem(templ);
+        if (!row)
+            return nullptr;
+        row->initUI();
+        const engine::Weak<CityBlackMarket> self(std::static_pointer_cast<CityBlackMarket>(shared_from_this()));
+        row->clickHandler.Add([self](const std::shared_ptr<MapMerchantItemVO>& good, engine::Vector3 at) {
+            if (auto page = self.Get())
+                page->ClickHandler(good, at);
+        });
+    }
+    if (index >= 0 && static_cast<size_t>(index) < items.size())
+        row->SetData(items[static_cast<size_t>(index)], index);
+    return row;
+}
+
+void CityBlackMarket::ClickHandler(const std::shared_ptr<MapMerchantItemVO>& good, engine::Vector3 position)
+{
+    if (!ExchangeHandler.Empty())
+        ExchangeHandler.Raise(good, position);
+}
+
+void CityBlackMarketMediator::OnCreate(const std::any&)
+{
+    auto page = View();
+    auto proxy = MapMerchantProxy::Instance();
+    if (!page)
+        return;
+    page->initUI(false);
+    if (!proxy)
+        return;
+    auto busy = std::make_shared<NetIndicatorVO>();
+    busy->Mask = true;
+    busy->trigger = page->indicator;
+    busy->POS = INDICATOR_POS::CUSTOM;
+    const engine::Weak<CityBlackMarket> weak(page);
+    proxy->GetMerchantItemListInCity(
+        false,
+        [this, weak] {
+            auto view = weak.Get();
+            if (!view)
+                return;
+            view->SetData();
+            if (m_exchangeId)
+                view->ExchangeHandler.Remove(*m_exchangeId);
+            m_exchangeId = view->ExchangeHandler.Add([this](const std::shared_ptr<MapMerchantItemVO>& good, engine::Vector3 at) { ExchangeHandler(good, at); });
+        },
+        [weak](const ZR::Net::ServerPacket::Error&) {
+            if (auto view = weak.Get())
+                view->initUI(true);
+        },
+        busy);
+}
+
+ZR::MVC::NotificationInterests CityBlackMarketMediator::ListNotificationInterests()
+{
+    return { { MapMerchantProxy::UPDATE_MARCHANT_ITEMS, [this](const ZR::MVC::NotificationPtr&) { UpdateItemList(); } },
+             { MapMerchantProxy::REFRESH_MARCHANT_DATA, [this](const ZR::MVC::NotificationPtr&) { RefreshData(); } } };
+}
+
+void CityBlackMarketMediator::OnRemove()
+{
+    if (auto view = View(); view && m_exchangeId)
+        view->ExchangeHandler.Remove(*m_exchangeId);
+    m_exchangeId.reset();
+    ZRContentMediator::OnRemove();
+}
+
+void CityBlackMarketMediator::UpdateItemList()
+{
+    if (auto view = View())
+        view->ReloadData();
+}
+
+void CityBlackMarketMediator::RefreshData()
+{
+    if (auto view = View())
+        view->RefreshItemList();
+}
+
+void CityBlackMarketMediator::ExchangeHandler(const std::shared_ptr<MapMerchantItemVO>& good, engine::Vector3 position)
+{
+    auto proxy = MapMerchantProxy::Instance();
+    const auto& merchant = proxy ? proxy->CurrentMerchant() : nullptr;
+    if (!good || !merchant)
+        return;
+    proxy->ExchangeMerchantItem(merchant->obj_id, good->id(), good->itemId(), good->itemName(), good->count(), { position.x, position.y, position.z });
+}

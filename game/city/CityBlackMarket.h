@@ -1,0 +1,80 @@
+#pragma once
+#include "engine/Math.h"
+#include "engine/SceneObject.h"
+#include "game/city/HandlerList.h"
+#include "ui/frame/ZRContent.h"
+#include "ui/frame/ZRContentMediator.h"
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <string_view>
+#include <vector>
+
+namespace engine {
+class UILabel;
+class UISlider;
+}
+class CityBlackMarketItem;
+class IListItem;
+class MapMerchantItemVO;
+struct MapMerchantVO;
+class ZRListView;
+
+// The elite shop of the city market: the visiting merchant's goods of one type, exchanged
+// for items the player holds, with the merchant's time bar. It asks for the goods each
+// time its tab opens, then redraws every second and asks again every 10 s.
+class CityBlackMarket final : public ZRContent {
+public:
+    static constexpr std::string_view CONTENT_ID = "city_black_market_content";
+    static constexpr float REFRESH_PERIOD = 10;
+
+    // The good and where its exchange was tapped.
+    HandlerList<const std::shared_ptr<MapMerchantItemVO>&, engine::Vector3> ExchangeHandler;
+    int32_t type { 0 };
+    int32_t tab { 0 };
+    engine::Weak<engine::UISlider> slider;
+    engine::Weak<engine::UILabel> lblBusinessTime, lblMarketDesc;
+    engine::Weak<ZRListView> listView;
+    engine::Weak<CityBlackMarketItem> itemTemplate;
+    engine::Weak<engine::SceneObject> empty;
+    engine::Weak<engine::UILabel> lblEmpty;
+    engine::Weak<engine::SceneObject> indicator;
+    std::shared_ptr<MapMerchantVO> merchantVO;
+    std::vector<std::shared_ptr<MapMerchantItemVO>> items;
+
+    // The empty view; the no-goods text only with showEmptyText; held goods dropped.
+    void initUI(bool showEmptyText);
+    void SetData();
+    void RefreshItemList();
+    // The rows on screen drawn again from items; rows past its end are left as they are.
+    void ReloadData();
+    void UpdateTime();
+    int GetTotal(ZRListView& list) const { return static_cast<int>(items.size()); }
+    std::shared_ptr<IListItem> ItemForRowAtIndexPath(ZRListView& list, int index);
+    void ClickHandler(const std::shared_ptr<MapMerchantItemVO>& good, engine::Vector3 position);
+
+    std::string_view TypeName() const override { return "CityBlackMarket"; }
+    const engine::MethodTable& Methods() const override;
+    void RemapReferences(const engine::ReferenceMap& map) override;
+    bool WantsUpdate() const override { return false; }
+    void Awake() override;
+    void OnDestroy() override;
+};
+
+class CityBlackMarketMediator final : public ZRContentMediator {
+public:
+    static constexpr std::string_view NAME = "CityBlackMarketMediator";
+    explicit CityBlackMarketMediator(const std::shared_ptr<CityBlackMarket>& page) : ZRContentMediator(NAME, page) { }
+
+    // Each time the tab opens: the city merchant's goods, with the busy indicator.
+    void OnCreate(const std::any& data) override;
+    ZR::MVC::NotificationInterests ListNotificationInterests() override;
+    void OnRemove() override;
+    void ExchangeHandler(const std::shared_ptr<MapMerchantItemVO>& good, engine::Vector3 position);
+
+private:
+    std::shared_ptr<CityBlackMarket> View() const { return std::dynamic_pointer_cast<CityBlackMarket>(Page()); }
+    void UpdateItemList();
+    void RefreshData();
+    std::optional<uint64_t> m_exchangeId;
+};

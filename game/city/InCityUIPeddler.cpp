@@ -1,0 +1,3 @@
+#include "game/city/InCityUI.h"
+
+void InCityUI::RemoveMerchantPeddlerFlag() { merchantFlagShown = false; }
