@@ -3,10 +3,14 @@
 #include "engine/render/Camera.h"
 #include <string_view>
 
-// The world map's scene object, active while the map is shown; so far its camera.
+class HexLayer;
+
+// The world map's scene object, active while the map is shown; so far its camera and its
+// hex layer.
 class Map final : public engine::Cloneable<Map> {
 public:
     engine::Weak<engine::Camera> mapCamera;
+    engine::Weak<HexLayer> hexLayer;
 
     std::string_view TypeName() const override { return "Map"; }
     bool WantsUpdate() const override { return false; }
