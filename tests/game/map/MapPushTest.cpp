@@ -111,8 +111,9 @@ TEST_F(MapPushTest, AStateChangeAppliesOnlyToTheCellHoldingThatObject)
         EXPECT_EQ(cell->level, c.level);
         EXPECT_EQ(cell->alliance_id, c.alliance);
         EXPECT_EQ(names->seen.size(), c.sent < 0 ? 0u : 1u);
-        if (c.sent >= 0)
+        if (c.sent >= 0) {
             EXPECT_EQ(cells.size(), static_cast<size_t>(c.sent));
+        }
     }
     const auto cell = Cell(10, 11);
     EXPECT_EQ(cell->playerName(), "Rex");

@@ -8,6 +8,7 @@
 #include "engine/render/Texture.h"
 #include "engine/ui/UITexture.h"
 #include "game/city/CityProxy.h"
+#include "game/items/ItemProxy.h"
 #include "game/mainscene/MainGame.h"
 #include "game/map/HexCell.h"
 #include "game/map/HexLayer.h"
@@ -384,6 +385,8 @@ protected:
         cell = cellObject->AddComponent<HexCell>();
         cell->vo = monster;
         layer->displayList = { cell };
+        ZR::MVC::Facade::Instance().RegisterProxy(std::make_shared<ItemProxy>());
+        engine::Resources::Register<engine::Texture2D>(std::string(ItemProxy::DEFAULT_ICON_PATH), Picture("default"));
         app.Step();
     }
     void TearDown() override
@@ -415,7 +418,6 @@ TEST_F(MapDropFlightTest, DropsFlyOnlyFromAMonsterCellOnScreenAndWaitForItOtherw
     map->beAttackMonsterMapCellVO = monster;
     struct Spot {
         float x, y;
-        bool flies;
     };
     const Spot offScreen[] = { { -36, 300 }, { 836, 300 }, { 400, -41 }, { 400, 641 } };
     for (const auto& s : offScreen) {
@@ -433,12 +435,23 @@ TEST_F(MapDropFlightTest, DropsFlyOnlyFromAMonsterCellOnScreenAndWaitForItOtherw
     const float x = cell->Object()->Position().x;
     map->collectDropItems(drops);
     const float step = 139 * 0.5f;
-    EXPECT_EQ(collector->flown, (Lines { std::to_string(static_cast<int>(x - step)) + " no icon x2", std::to_string(static_cast<int>(x)) + " no icon x1",
-                                    std::to_string(static_cast<int>(x + step)) + " no icon x5" }));
+    EXPECT_EQ(collector->flown, (Lines { std::to_string(static_cast<int>(x - step)) + " default x2", std::to_string(static_cast<int>(x)) + " default x1",
+                                    std::to_string(static_cast<int>(x + step)) + " default x5" }));
     EXPECT_FALSE(map->beAttackMonsterMapCellVO);
 
     collector->flown.clear();
     map->beAttackMonsterMapCellVO = monster;
     map->collectDropItems({ { 4001, 3 } });
-    EXPECT_EQ(collector->flown, (Lines { std::to_string(static_cast<int>(x)) + " no icon x3" })) << "one drop flies from the cell itself";
+    EXPECT_EQ(collector->flown, (Lines { std::to_string(static_cast<int>(x)) + " default x3" })) << "one drop flies from the cell itself";
+}
+
+TEST_F(MapDropFlightTest, TheLayerFindsADisplayedCellByItsRecordsLocalCell)
+{
+    auto bare = engine::SceneObject::Create("bare", layer->ObjectPtr())->AddComponent<HexCell>();
+    auto other = engine::SceneObject::Create("other", layer->ObjectPtr())->AddComponent<HexCell>();
+    other->vo = std::make_shared<ZRClient::MapCellVO>(40, 50, 2); // the same local cell of another kingdom
+    layer->displayList = { bare, other, cell };
+    EXPECT_EQ(layer->FindCell(40, 50), other) << "the first in binding order; a cell without a record never matches";
+    EXPECT_FALSE(layer->FindCell(41, 50));
+    EXPECT_EQ(bare->WorldCoord().x, HexCell::NO_COORD);
 }

@@ -3,6 +3,8 @@
 #include "core/mvc/DefaultNotication.h"
 #include "core/mvc/Mediator.h"
 #include "core/records/ZRGameVO.h"
+#include "engine/SceneObject.h"
+#include "game/map/HexCell.h"
 #include "game/map/MapCellVO.h"
 #include "game/map/MapProxy.h"
 #include "game/map/MapTypeConstants.h"
@@ -230,6 +232,49 @@ TEST_F(MapStreamingTest, RoutesStayInTheOrderTheyCameWhateverTheirIds)
     map->SeedDeleteObj(Route(10, 11));
     map->SeedAddObj(Route(10, 12));
     EXPECT_EQ(RouteIds(), "30 20 5 10") << "a route stored again goes last";
+
+    journal->lines.clear();
+    map->SeedAddObj(Route(6, -1));
+    map->SeedAddObj(Route(0, 13));
+    map->SeedDeleteObj(Route(99, 1));
+    EXPECT_EQ(journal->lines, (Lines { "update_march_line", "update_march_line" })) << "ignored routes still announce; an unknown one is not deleted";
+    EXPECT_EQ(RouteIds(), "30 20 5 10");
+}
+
+TEST_F(MapStreamingTest, ARouteKnowsWhetherItIsThePlayersOrHisAlliances)
+{
+    struct Case {
+        int32_t player;
+        int64_t alliance;
+        bool self, same;
+    };
+    const Case cases[] = { { maptest::ME, 3, true, false }, { 8, maptest::MY_ALLIANCE, false, true }, { 8, 0, false, false } };
+    for (const auto& c : cases) {
+        auto route = Route(40, 4);
+        route.player_id = c.player;
+        route.alliance_id = c.alliance;
+        route.start_x = 11;
+        route.end_y = 12;
+        map->SeedAddObj(route);
+        const auto line = map->marchLineLib.at(40);
+        EXPECT_EQ(line->self, c.self) << c.player;
+        EXPECT_EQ(line->isSameAlliance, c.same) << c.alliance;
+        EXPECT_EQ(line->startX, 11);
+        EXPECT_EQ(line->endY, 12);
+        EXPECT_EQ(line->kid, 1);
+    }
+}
+
+TEST_F(MapStreamingTest, RemovingTheModelEmptiesTheHexLayersQueues)
+{
+    auto object = engine::SceneObject::Create("cell");
+    auto cell = object->AddComponent<HexCell>();
+    map->updateQueue.push_back(cell);
+    map->updateQueue1.push_back(cell);
+    ZR::MVC::Facade::Instance().RemoveProxy(std::string(MapProxy::NAME));
+    EXPECT_TRUE(map->updateQueue.empty());
+    EXPECT_TRUE(map->updateQueue1.empty());
+    engine::SceneObject::DestroyImmediate(object);
 }
 
 TEST_F(MapStreamingTest, WhileAnotherKingdomIsShownPushesChangeNoCellAndTheReturnRefillsTheCache)
