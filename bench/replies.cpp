@@ -4,12 +4,25 @@
 // out (they are the logger's cost). After the runs, a table gives each reply's MB/s both
 // ways and their ratio; the goal is a decode at 0.8 of the bare parse's throughput or better.
 // A last pair of columns measures the decode against a bare parse into an arena.
+// MapReplyApplied takes a map reply of 2,000 objects over nine grids from its bytes to the
+// applied cell cache (decode, the dropped grids cleared, the objects seeded and announced),
+// beside the bare parse of the same bytes: µs a reply and objects a second.
 #include "content/GDSVersionVO.h"
+#include "content/resources/MapLib.h"
+#include "core/mvc/Facade.h"
+#include "core/records/ZRGameVO.h"
+#include "engine/Resources.h"
+#include "game/catalogue/ServerProxy.h"
+#include "game/catalogue/ServerVO.h"
+#include "game/map/MapProxy.h"
+#include "game/map/MapVO.h"
 #include "core/json/Json.h"
 #include "net/records/AllianceRecords.h"
 #include "net/records/InitRecords.h"
 #include "net/records/KingdomRecords.h"
 #include "net/records/LoginRecords.h"
+#include "net/records/MapRecords.h"
+#include "net/records/MarchRecords.h"
 #include "net/records/PlayerRecords.h"
 #include "net/records/ServerResponseVO.h"
 #include "net/transport/ZRPacket.h"
@@ -134,6 +147,34 @@ std::string SceneObjects(int count)
     return body + "]}";
 }
 
+// A map reply over the nine grids around grid (5, 5): castles, resource fields, monsters
+// and, every fifth, a march route.
+std::string NineGridObject(int i)
+{
+    static constexpr int TYPES[] = { 2, 4, 5, 3, 6, 2, 7, 3, 8, 2 };
+    if (i % 5 == 4)
+        return R"({"obj_type":9,"obj_id":)" + std::to_string(17179869184LL + i) + R"(,"job_id":)" + std::to_string(4294967296LL + i)
+            + R"(,"player_id":)" + std::to_string(1000 + i) + R"(,"alliance_id":)" + std::to_string(i % 40) + R"(,"march_type":6,"target_objtype":4,)"
+            + R"("start_x":)" + std::to_string(40 + i % 30) + R"(,"start_y":)" + std::to_string(40 + i / 30 % 30) + R"(,"end_x":55,"end_y":56,)"
+            + R"("start_time":1767000000,"end_time":1767000600,"troops":{"101":)" + std::to_string(i) + R"(,"201":7}})";
+    const int cell = i * 7 % 900;
+    return R"({"obj_type":)" + std::to_string(TYPES[i % 10]) + R"(,"obj_id":)" + std::to_string(8589934592LL + i) + R"(,"obj_typeid":)"
+        + std::to_string(20000 + i % 50) + R"(,"x":)" + std::to_string(40 + cell % 30) + R"(,"y":)" + std::to_string(40 + cell / 30)
+        + R"(,"kind":1,"level":)" + std::to_string(1 + i % 30) + R"(,"name":"obj_)" + std::to_string(i) + R"(","states":[)" + std::to_string(i % 5)
+        + R"(],"alliance_id":)" + std::to_string(i % 40) + R"(,"alliance_name":"Alliance )" + std::to_string(i % 40) + R"(","alliance_tag":"A)"
+        + std::to_string(i % 40) + R"(","alliance_icon":"100203","player_id":)" + std::to_string(1000 + i) + R"(,"city_level":)"
+        + std::to_string(1 + i % 25) + R"(,"player_name":"Lord)" + std::to_string(i) + R"(","hp":)" + std::to_string(i * 17 % 10000)
+        + R"(,"start_time":1767000000,"end_time":1767000600})";
+}
+
+std::string NineGrids(int count)
+{
+    std::string body = R"({"scene_objs":[)";
+    for (int i = 0; i < count; ++i)
+        body += (i ? "," : "") + NineGridObject(i);
+    return body + "]}";
+}
+
 // The common change block with every part present.
 std::string ChangeBlock()
 {
@@ -211,6 +252,7 @@ std::vector<Reply> Replies()
         Make<ZRServer::ReceiveInitItemVO>("13008 x10000 ids", 13008, Inventory(10000)),
         Make<ZRServer::ServerResponseVO>("change block, every part", 13400, ChangeBlock()),
         Make<ZRServer::ServerResponseVO>("map x2000 scene objects", 15001, SceneObjects(2000)),
+        Make<ZRServer::ReceiveMapVO>("15001 x2000 nine grids", 15001, NineGrids(2000)),
     };
     return replies;
 }
@@ -294,6 +336,65 @@ void ParseAndDecode(benchmark::State& state, const Reply& reply)
     state.counters["bytes"] = static_cast<double>(reply.text.size());
 }
 
+// The map model as the client runs it: its own kingdom and a terrain library.
+struct MapWorld {
+    MapWorld()
+    {
+        auto lib = std::make_shared<MapLib>();
+        lib->rawData.assign(MapLib::ENTRIES, 1);
+        lib->rawDecData.assign(MapLib::ENTRIES, 0);
+        engine::Resources::Register<MapLib>(std::string(ZRClient::MapVO::LIB_PATH), lib);
+        auto kingdom = std::make_shared<ZRClient::ServerVO>();
+        kingdom->world_id = 1;
+        kingdom->x_max = kingdom->y_max = 799;
+        kingdom->has_throne_contest = 1;
+        servers->servers = { kingdom };
+        ZRGameVO::kid = ZRGameVO::CurrentKid = 1;
+        auto& facade = ZR::MVC::Facade::Instance();
+        facade.RegisterProxy(servers);
+        facade.RegisterProxy(map);
+    }
+    std::shared_ptr<ServerProxy> servers { std::make_shared<ServerProxy>() };
+    std::shared_ptr<MapProxy> map { std::make_shared<MapProxy>() };
+};
+
+// One slice's reply applied: decoded, the three grids behind cleared, the objects seeded.
+void MapReplyApplied(benchmark::State& state)
+{
+    static MapWorld world;
+    const std::string text = Packet(15001, NineGrids(2000));
+    const MapProxy::Grids drops { { 3, 5 }, { 3, 4 }, { 3, 6 } };
+    size_t objects = 0;
+    std::vector<double> appliedNs, parseNs;
+    for (auto _ : state) {
+        double start = Now();
+        auto packet = ZR::Net::ZRPacket::Decode(text);
+        ZRServer::ReceiveMapVO reply {};
+        ZR::Json::ReadContext ctx;
+        if (packet && packet->payload)
+            ZR::Json::Read(*packet->payload, reply, ctx);
+        if (!reply.scene_objs) {
+            state.SkipWithError("the map reply did not read");
+            return;
+        }
+        world.map->MapVO()->ClearByGrids(drops);
+        world.map->SeedMap(*reply.scene_objs, ZRGameVO::kid);
+        objects = reply.scene_objs->size();
+        appliedNs.push_back(Now() - start);
+        start = Now();
+        boost::system::error_code ec;
+        auto value = json::parse(text, ec);
+        benchmark::DoNotOptimize(value);
+        parseNs.push_back(Now() - start);
+        state.SetIterationTime((appliedNs.back() + parseNs.back()) / 1e9);
+    }
+    const double applied = Median(appliedNs), parse = Median(parseNs);
+    state.counters["us_per_reply"] = applied / 1e3;
+    state.counters["objects_per_s"] = static_cast<double>(objects) / applied * 1e9;
+    state.counters["bare_parse_us"] = parse / 1e3;
+    state.counters["applied_over_parse"] = applied / parse;
+}
+
 // The console output, then one line a reply: parse and decode MB/s and decode / parse
 // (over repetitions, when asked for, their medians).
 class RatioReporter final : public benchmark::ConsoleReporter {
@@ -360,6 +461,7 @@ int main(int argc, char** argv)
         names.push_back(reply.name);
         benchmark::RegisterBenchmark(("ParseAndDecode/" + reply.name).c_str(), ParseAndDecode, std::cref(reply))->UseManualTime();
     }
+    benchmark::RegisterBenchmark("MapReplyApplied/15001 x2000 nine grids", MapReplyApplied)->UseManualTime();
     RatioReporter reporter(names);
     benchmark::RunSpecifiedBenchmarks(&reporter);
     benchmark::Shutdown();

@@ -6,6 +6,7 @@
 #include "core/scene/CloudNotication.h"
 #include "core/scene/SceneState.h"
 #include "core/scene/SearchMapNotification.h"
+#include "game/hud/CircleMenuProxy.h"
 #include <memory>
 #include <string>
 
@@ -19,6 +20,12 @@ void ShowMap(const SearchMapNotification& at)
         std::make_shared<SearchMapNotification>(at.kid, at.localX, at.localY, at.isShowMenu, at.callback, SearchMapNotification::SHOW_MAP));
 }
 
+void HideMenu()
+{
+    if (const auto menu = CircleMenuProxy::Instance())
+        menu->HideMenu(-1);
+}
+
 }
 
 void MapCommand::Execute(const ZR::MVC::NotificationPtr& notification)
@@ -28,8 +35,8 @@ void MapCommand::Execute(const ZR::MVC::NotificationPtr& notification)
         ZRLog::PrintfWarning("mapCommand: no map position in \"" + (notification ? notification->Name() : std::string()) + "\"");
         return;
     }
-    // The radial menu is hidden here once it exists.
     if (CurrentScene::state == SceneState::CITY) {
+        HideMenu();
         SwitchBackgroundMusic(false, SoundConstants::CITY);
         ZR::MVC::Facade::Instance().SendNotification(std::make_shared<CloudNotication>(CloudNotication::HIDE_CITY, [at] {
             ShowMap(*at);
@@ -38,5 +45,6 @@ void MapCommand::Execute(const ZR::MVC::NotificationPtr& notification)
         return;
     }
     ShowMap(*at);
+    HideMenu();
     SwitchBackgroundMusic(true, SoundConstants::MAP);
 }

@@ -6,10 +6,11 @@
 #include <utility>
 #include <vector>
 
-// What the map drops: [item or reward id, count] pairs in the order the server sent them.
+// What a monster dropped ("map_drop"): [item id, count] pairs in the order the server sent them.
 class MapDropNotication final : public ZR::MVC::Notification {
 public:
     static constexpr std::string_view NAME = "map_drop";
-    explicit MapDropNotication(std::vector<std::array<int32_t, 2>> drops) : Notification(NAME), list(std::move(drops)) { }
-    std::vector<std::array<int32_t, 2>> list;
+    static constexpr std::string_view MAP_DROP = NAME;
+    explicit MapDropNotication(std::vector<std::array<int32_t, 2>> items) : Notification(NAME), drops(std::move(items)) { }
+    std::vector<std::array<int32_t, 2>> drops;
 };

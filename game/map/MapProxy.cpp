@@ -3,19 +3,56 @@
 #include "core/map/MapGeometry.h"
 #include "core/map/MapLayout.h"
 #include "core/records/ZRGameVO.h"
+#include "game/catalogue/NetProxy.h"
+#include "game/catalogue/ServerProxy.h"
+#include "game/map/HexCell.h"
 #include "game/map/MapCellVO.h"
 #include "game/map/MapVO.h"
 #include "game/march/MarchLineVO.h"
-#include "net/records/MapRecords.h"
 #include <fmt/format.h>
+#include <algorithm>
 
 namespace {
 constexpr int32_t THRONE_RADIUS = 20;
+constexpr MapProxy::VectorInt2 NO_GRID { -1, -1 };
+
+// Grid indices never go below 0; nothing bounds them above.
+std::array<int32_t, 2> Grid(int32_t x, int32_t y) { return { std::max(x, 0), std::max(y, 0) }; }
+
+// The request catalogue: the own kingdom's map on the game socket, another's on its guest one.
+void SendByCatalogue(const std::shared_ptr<ZRClient::ServerVO>& kingdom, const MapProxy::Grids& cells, std::optional<MapProxy::Grids> drops)
+{
+    const auto net = NetProxy::Instance();
+    if (!net)
+        return;
+    if (ZRGameVO::kid == ZRGameVO::CurrentKid)
+        net->OnGetMapData(cells, std::move(drops), false);
+    else if (kingdom)
+        net->OnGetOtherKingDomMapData(kingdom->Address(), cells, std::move(drops), false);
+}
 }
 
-MapProxy::MapProxy() : Proxy(NAME), coord5(std::make_unique<ZRClient::MapCellVO>()) { }
+MapProxy::MapProxy()
+    : Proxy(NAME)
+    , coord(std::make_unique<ZRClient::MapCellVO>())
+    , coord1(std::make_unique<ZRClient::MapCellVO>())
+    , coord2(std::make_unique<ZRClient::MapCellVO>())
+    , coord3(std::make_unique<ZRClient::MapCellVO>())
+    , coord4(std::make_unique<ZRClient::MapCellVO>())
+    , coord5(std::make_unique<ZRClient::MapCellVO>())
+{
+    gridsRollin4.resize(4);
+    gridsRollout3.resize(3);
+    gridsRollin1.resize(1);
+}
 
 MapProxy::~MapProxy() = default;
+
+void MapProxy::OnRemove()
+{
+    updateQueue.clear();
+    updateQueue1.clear();
+}
 
 MapProxy::VectorInt2 operator-(MapProxy::VectorInt2 a, MapProxy::VectorInt2 b)
 {
@@ -57,15 +94,75 @@ MapLayout& MapProxy::Layout()
     return *_layout;
 }
 
-void MapProxy::SeedHeroAttackStreakInfo(const ZRServer::ServerResponseTileInfo& info)
+void MapProxy::ResetOldMapIndex()
 {
-    coord5->Seed(info.x, info.y, ZRGameVO::kid);
-    const auto cell = MapVO()->GetCell(coord5->worldx(), coord5->worldy());
-    if (cell->obj_id != info.obj_id)
+    oldGridIndex = NO_GRID;
+    oldKid = -1;
+}
+
+void MapProxy::LoadNewMap(int32_t localX, int32_t localY)
+{
+    const VectorInt2 g = GetGridIndex(localX, localY);
+    const int32_t k = ZRGameVO::CurrentKid;
+    if (g == oldGridIndex && k == oldKid)
         return;
-    cell->obj_type = info.obj_type;
-    if (!cell->isMonster())
+    // After a reset there is nothing to slide from: the whole grid.
+    const VectorInt2 d = oldGridIndex == NO_GRID ? VectorInt2 { 0, 0 } : g - oldGridIndex;
+    const int32_t gx = g.x, gy = g.y;
+    // The centre grid first, the three of the side entered, and the three two steps behind.
+    const auto slice = [&](std::array<std::array<int32_t, 2>, 3> in, std::array<std::array<int32_t, 2>, 3> out) {
+        gridsRollin4[0] = Grid(gx, gy);
+        for (size_t i = 0; i < 3; ++i) {
+            gridsRollin4[i + 1] = Grid(in[i][0], in[i][1]);
+            gridsRollout3[i] = Grid(out[i][0], out[i][1]);
+        }
+    };
+    bool sliced = true;
+    if (d == VectorInt2 { -1, 0 })
+        slice({ { { gx - 1, gy - 1 }, { gx - 1, gy }, { gx - 1, gy + 1 } } }, { { { gx + 2, gy }, { gx + 2, gy - 1 }, { gx + 2, gy + 1 } } });
+    else if (d == VectorInt2 { 1, 0 })
+        slice({ { { gx + 1, gy - 1 }, { gx + 1, gy }, { gx + 1, gy + 1 } } }, { { { gx - 2, gy }, { gx - 2, gy - 1 }, { gx - 2, gy + 1 } } });
+    else if (d == VectorInt2 { 0, -1 })
+        slice({ { { gx - 1, gy - 1 }, { gx, gy - 1 }, { gx + 1, gy - 1 } } }, { { { gx, gy + 2 }, { gx - 1, gy + 2 }, { gx + 1, gy + 2 } } });
+    else if (d == VectorInt2 { 0, 1 })
+        slice({ { { gx - 1, gy + 1 }, { gx, gy + 1 }, { gx + 1, gy + 1 } } }, { { { gx, gy - 2 }, { gx - 1, gy - 2 }, { gx + 1, gy - 2 } } });
+    else {
+        gridsRollin1[0] = Grid(gx, gy);
+        sliced = false;
+    }
+    oldGridIndex = g;
+    oldKid = k;
+    if (sliced)
+        RequestMap(gridsRollin4, gridsRollout3);
+    else
+        RequestMap(gridsRollin1, std::nullopt);
+}
+
+void MapProxy::RequestMap(const Grids& cells, std::optional<Grids> drops)
+{
+    const auto servers = ServerProxy::Instance();
+    if (!servers)
         return;
-    cell->extraInfo.attackTime = info.attack_time;
-    cell->extraInfo.streakLevel = info.streak_level;
+    // The lists are copied: the socket may open later, after another load rewrote them.
+    // The model may be gone by then (a soft restart).
+    servers->EnterKingDom(ZRGameVO::CurrentKid, [cells, drops = std::move(drops)](const ServerProxy::ServerPtr& kingdom) {
+        const auto self = MapProxy::Instance();
+        if (!self)
+            return;
+        if (self->sendMapRequest)
+            self->sendMapRequest(kingdom, cells, drops);
+        else
+            SendByCatalogue(kingdom, cells, drops);
+    });
+}
+
+std::shared_ptr<ZRClient::MapCellVO> MapProxy::CellOf(ZRClient::MapCellVO& scratch, int32_t x, int32_t y, int32_t kid)
+{
+    scratch.Seed(x, y, kid);
+    return MapVO()->GetCell(scratch.worldx(), scratch.worldy());
+}
+
+bool MapProxy::HoldsOtherKingdom() const
+{
+    return oldKid != -1 && oldKid != ZRGameVO::kid;
 }

@@ -11,6 +11,10 @@
 #include "net/records/MapRecords.h"
 #include <limits>
 
+namespace {
+bool IsRoute(const ZRServer::ApiSceneObj& object) { return object.obj_type == static_cast<int32_t>(MapTypeConstants::MARCH_ROUTE); }
+}
+
 void MapProxy::SendLoadMapStart() { SendNotification(std::make_shared<DefaultNotication>(DefaultNotication::LOAD_MAP_START)); }
 
 void MapProxy::SendLoadMapEnd() { SendNotification(std::make_shared<DefaultNotication>(DefaultNotication::LOAD_MAP_END)); }
@@ -29,79 +33,59 @@ void MapProxy::ReceiveOtherMapData(const std::vector<ZRServer::ApiSceneObj>& obj
     SendLoadMapEnd();
 }
 
-namespace {
+void MapProxy::SendUpdateMapData(std::vector<std::shared_ptr<ZRClient::MapCellVO>> cells)
+{
+    SendNotification(std::make_shared<UpdateMapNotication>(UpdateMapNotication::UPDATE_MAP_DATA, std::move(cells)));
+}
 
-// A route with no job or no object is no march line.
-bool IsMarchLine(const ZRServer::ApiSceneObj& object) { return object.job_id != -1 && object.obj_id != 0; }
-
+std::shared_ptr<ZRClient::MapCellVO> MapProxy::SeedObject(ZRClient::MapCellVO& scratch, const ZRServer::ApiSceneObj& object, int32_t kid)
+{
+    auto cell = CellOf(scratch, object.x, object.y, kid);
+    cell->Seed(object, kid);
+    if (!cell->isMonster())
+        return cell;
+    cell->obj_typeid = object.obj_typeid;
+    cell->extraInfo.start_time = object.start_time;
+    cell->extraInfo.end_time = object.end_time;
+    // A merchant cannot be fought: its cell never runs out of hit points.
+    if (cell->IsMapMerchant() || cell->IsMapMerchantStation()) {
+        cell->extraInfo.hp = std::numeric_limits<int32_t>::max();
+        if (auto merchants = MapMerchantProxy::Instance())
+            merchants->SeedMerchantVO(cell->merchant);
+        SendNotification(std::make_shared<UpdateMapNotication>(UpdateMapNotication::UPDATE_MARCHANT_STATUS, cell));
+    } else {
+        cell->extraInfo.hp = object.hp;
+    }
+    return cell;
 }
 
 void MapProxy::SeedMap(const std::vector<ZRServer::ApiSceneObj>& objects, int32_t kid)
 {
-    const auto map = MapVO();
     std::vector<std::shared_ptr<ZRClient::MapCellVO>> changed;
-    bool lines = false;
+    bool routes = false;
     for (const auto& object : objects) {
-        if (object.obj_type == static_cast<int32_t>(MapTypeConstants::MARCH_ROUTE))
-            continue;
-        coord5->Seed(object.x, object.y, kid);
-        auto cell = map->GetCell(coord5->worldx(), coord5->worldy());
-        cell->Seed(object, kid);
-        if (cell->isMonster()) {
-            cell->obj_typeid = object.obj_typeid;
-            cell->extraInfo.start_time = object.start_time;
-            cell->extraInfo.end_time = object.end_time;
-            // A merchant cannot be fought: its cell never runs out of hit points.
-            if (cell->IsMapMerchant() || cell->IsMapMerchantStation()) {
-                cell->extraInfo.hp = std::numeric_limits<int32_t>::max();
-                if (auto merchants = MapMerchantProxy::Instance())
-                    merchants->SeedMerchantVO(cell->merchant);
-                SendNotification(std::make_shared<UpdateMapNotication>(UpdateMapNotication::UPDATE_MARCHANT_STATUS, cell));
-            } else {
-                cell->extraInfo.hp = object.hp;
-            }
-        }
-        changed.push_back(std::move(cell));
+        if (IsRoute(object))
+            routes = true;
+        else
+            changed.push_back(SeedObject(*coord, object, kid));
     }
     if (!changed.empty())
-        SendNotification(std::make_shared<UpdateMapNotication>(UpdateMapNotication::UPDATE_MAP_DATA, std::move(changed)));
-    for (const auto& object : objects) {
-        if (object.obj_type != static_cast<int32_t>(MapTypeConstants::MARCH_ROUTE))
-            continue;
-        lines = true;
-        if (!IsMarchLine(object))
-            continue;
-        auto& line = marchLineLib[object.obj_id];
-        if (!line)
-            line = std::make_shared<ZRClient::MarchLineVO>();
-        line->obj_id = object.obj_id;
-        line->job_id = object.job_id;
-        line->player_id = object.player_id;
-        line->startX = object.start_x;
-        line->startY = object.start_y;
-        line->cornerX = object.corner_x;
-        line->cornerY = object.corner_y;
-        line->endX = object.end_x;
-        line->endY = object.end_y;
-        line->troops = object.troops;
-        line->last_march_type = object.last_march_type;
-        line->march_type = object.march_type;
-        line->target_objtype = object.target_objtype;
-        line->dragon_type = object.dragon_type;
-        line->dragon_level = object.dragon_level;
-    }
-    if (lines)
-        SendNotification(std::make_shared<DefaultNotication>(UPDATE_MARCH_LINE));
+        SendUpdateMapData(std::move(changed));
+    if (!routes)
+        return;
+    for (const auto& object : objects)
+        if (IsRoute(object))
+            SeedMarchLine(object, kid);
+    SendNotification(std::make_shared<DefaultNotication>(UPDATE_MARCH_LINE));
 }
 
-void MapProxy::SeedSceneExtraInfo(const ZRServer::ServerResponseTileInfo& info)
+void MapProxy::SeedMarchLine(const ZRServer::ApiSceneObj& object, int32_t kid)
 {
-    coord5->Seed(info.x, info.y, ZRGameVO::CurrentKid);
-    const auto cell = MapVO()->GetCell(coord5->worldx(), coord5->worldy());
-    if (cell->obj_id == info.obj_id) {
-        cell->extraInfo.attackTime = info.attack_time;
-        cell->extraInfo.streakLevel = info.streak_level;
-        cell->playerName(info.player_name);
-    }
-    SendNotification(std::make_shared<UpdateMapNotication>(UpdateMapNotication::UPDATE_MAP_DATA, std::vector { cell }));
+    // A route with no job or no object is no march line.
+    if (object.job_id == -1 || object.obj_id == 0)
+        return;
+    auto& line = marchLineLib[object.obj_id];
+    if (!line)
+        line = std::make_shared<ZRClient::MarchLineVO>();
+    line->Seed(object, kid);
 }

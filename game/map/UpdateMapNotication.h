@@ -16,9 +16,9 @@ public:
     static constexpr std::string_view UPDATE_MAP_DATA = "update_map_data";
     static constexpr std::string_view UPDATE_MARCHANT_STATUS = "update_merchant_status";
 
-    UpdateMapNotication(std::string_view name, std::vector<std::shared_ptr<ZRClient::MapCellVO>> list) : Notification(name), cells(std::move(list)) { }
-    UpdateMapNotication(std::string_view name, std::shared_ptr<ZRClient::MapCellVO> one) : Notification(name), cell(std::move(one)) { }
+    UpdateMapNotication(std::string_view name, std::vector<std::shared_ptr<ZRClient::MapCellVO>> list) : Notification(name), updateList(std::move(list)) { }
+    UpdateMapNotication(std::string_view name, std::shared_ptr<ZRClient::MapCellVO> one) : Notification(name), mapCell(std::move(one)) { }
 
-    std::vector<std::shared_ptr<ZRClient::MapCellVO>> cells;
-    std::shared_ptr<ZRClient::MapCellVO> cell;
+    std::vector<std::shared_ptr<ZRClient::MapCellVO>> updateList;
+    std::shared_ptr<ZRClient::MapCellVO> mapCell;
 };

@@ -4,8 +4,11 @@
 #include <memory>
 #include <string_view>
 
-// The map monsters. So far the kinds of monster type the map tells apart; their state
-// comes with the map actions.
+namespace ZRClient {
+struct MonsterVO;
+}
+
+// The map monsters: the kinds of monster type the map tells apart and a monster's record.
 class MonsterProxy final : public ZR::MVC::Proxy {
 public:
     static constexpr std::string_view NAME = "MonsterProxy";
@@ -16,6 +19,9 @@ public:
     static bool isFogTower(int32_t typeId);
     static bool isMapMerchant(int32_t typeId);
     static bool isMapMerchantStation(int32_t typeId);
+    // A new record of map object id for monster type typeId; name and level empty and 0
+    // without a row.
+    static std::shared_ptr<ZRClient::MonsterVO> getMonster(int64_t id, int32_t typeId);
 
     static constexpr int32_t TYPE_FOG_TOWER = 2;
     static constexpr int32_t TYPE_MERCHANT = 3;

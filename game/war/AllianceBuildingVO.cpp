@@ -2,6 +2,7 @@
 #include "content/GDSManager.h"
 #include "content/tables/AllianceTables.h"
 #include "core/time/Settings.h"
+#include "core/utils/Translate.h"
 #include "game/player/PlayerProxy.h"
 #include "net/records/WarRecords.h"
 #include <algorithm>
@@ -120,6 +121,15 @@ int32_t AllianceBuildingVO::TotalDefenseValue() const
     } catch (const std::exception&) {
     }
     return 0;
+}
+
+std::string AllianceBuildingVO::GetBuildingNameByTypeId(int32_t typeId)
+{
+    switch (typeId) {
+    case FLAG: return ZR::Translate("common.allianceflag.name");
+    case TOWER: return ZR::Translate("common.allianceresourcetower.name");
+    default: return ZR::Translate("common.alliancecity.name");
+    }
 }
 
 }

@@ -87,6 +87,9 @@ struct AllianceBuildingVO : ZRClientVO {
     // The territory radius in cells: 3 for the city and the resource tower, 1 for a
     // flag, 0 for anything else.
     int32_t r() const { return IsCity() || IsTower() ? 3 : IsFlag() ? 1 : 0; }
+    // The translated name of a building type: city, flag, resource tower; the city's for
+    // any other.
+    static std::string GetBuildingNameByTypeId(int32_t typeId);
     // The defence value now: moving from buildingValue to to_value while a build or repair
     // job runs.
     int32_t leftBuildValue() const;

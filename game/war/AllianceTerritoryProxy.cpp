@@ -3,7 +3,10 @@
 #include "game/map/MapCellVO.h"
 #include "game/map/MapProxy.h"
 #include "game/map/MapVO.h"
+#include "core/utils/Translate.h"
 #include "game/war/AllianceBuildingVO.h"
+#include <array>
+#include <string_view>
 
 void AllianceTerritoryProxy::SeedTerritoryInfo(const ZRServer::AllianceBuildingResponseVO& reply, int32_t type) { territory.SeedBuildings(reply, type); }
 
@@ -32,4 +35,15 @@ bool AllianceTerritoryProxy::PlaceBuilding(const ZRClient::AllianceBuildingPtr& 
         return false;
     placingBuilding = building;
     return true;
+}
+
+std::string AllianceTerritoryProxy::GetResourceSiteName(int32_t mapType)
+{
+    // FOOD to GOLD.
+    static constexpr std::array<std::string_view, 5> NAMES { "building.allianceresource.farm", "building.allianceresource.sawmill",
+        "building.allianceresource.quarry", "building.allianceresource.mine", "building.allianceresource.gold" };
+    constexpr int32_t FOOD = 4;
+    if (mapType < FOOD || mapType >= FOOD + static_cast<int32_t>(NAMES.size()))
+        return {};
+    return ZR::Translate(NAMES[static_cast<size_t>(mapType - FOOD)]);
 }

@@ -3,6 +3,7 @@
 #include "game/war/AllianceTerritoryVO.h"
 #include <cstdint>
 #include <memory>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -33,4 +34,7 @@ public:
     // An alliance city among the map's cached territories stands on the cell's local
     // coordinate or next to it.
     bool IsInAllianceCityRange(const ZRClient::MapCellVO& cell) const;
+    // The translated name of an alliance resource site of map object type 4 to 8; empty
+    // for any other type.
+    static std::string GetResourceSiteName(int32_t mapType);
 };

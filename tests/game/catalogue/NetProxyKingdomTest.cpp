@@ -70,7 +70,7 @@ public:
         auto cells = [](const ZR::MVC::NotificationPtr& n) {
             std::string line(n->Name());
             if (auto u = std::dynamic_pointer_cast<UpdateMapNotication>(n))
-                for (const auto& c : u->cells)
+                for (const auto& c : u->updateList)
                     line += " " + std::to_string(c->localX) + "," + std::to_string(c->localY);
             return line;
         };
@@ -220,8 +220,8 @@ TEST_F(NetProxyKingdomTest, TheKingdomTravelAndDetailRequestsSendTheirKeysAndApp
                 });
             },
             R"({"obj_id":9001,"obj_type":13})", { "troops 1 Ash" }, "kid 1/1 | city 100,200 | food 0 wood 0 gold 500 | fog 2 at 0 | no march" },
-        { "a tile's detail into its cell, then the callback", 15005, nullptr, [](auto& t) { t.net.OnGetSceneTileInfo(110, 210, t.Callback()); },
-            R"({"x":110,"y":210})", { "update_map_data 110,210", "callback" }, "kid 1/1 | city 100,200 | food 0 wood 0 gold 500 | fog 2 at 0 | no march" },
+        { "a tile's detail for an object the cell does not hold: an empty update, then the callback", 15005, nullptr,
+            [](auto& t) { t.net.OnGetSceneTileInfo(110, 210, t.Callback()); }, R"({"x":110,"y":210})", { "update_map_data", "callback" }, "kid 1/1 | city 100,200 | food 0 wood 0 gold 500 | fog 2 at 0 | no march" },
         { "a march: resources and configuration, the job, the troops, the callback with its id and type", 13031, nullptr,
             [](auto& t) {
                 t.net.OnCreateMarch(7, MarchSubType::ATTACK, Line(), Target(), { { 10001, 10 } },

@@ -28,7 +28,7 @@ public:
         interests.push_back({ MapDropNotication::NAME, [this](const ZR::MVC::NotificationPtr& n) {
                                  auto drop = std::dynamic_pointer_cast<MapDropNotication>(n);
                                  std::string text = "map_drop";
-                                 for (const auto& [id, count] : drop ? drop->list : decltype(drop->list) {})
+                                 for (const auto& [id, count] : drop ? drop->drops : decltype(drop->drops) {})
                                      text += " [" + std::to_string(id) + "," + std::to_string(count) + "]";
                                  lines.push_back(text);
                              } });

@@ -6,6 +6,8 @@
 #include "core/scene/SearchMapNotification.h"
 #include "engine/Application.h"
 #include "game/city/CityCommand.h"
+#include "game/hud/CircleMenuProxy.h"
+#include "game/hud/MenuListNotifications.h"
 #include "game/map/MapCommand.h"
 #include "tests/support/EmptyFacade.h"
 #include <gtest/gtest.h>
@@ -70,6 +72,22 @@ protected:
 
 using Notes = std::vector<std::string>;
 
+// The radial menu's close, into the leaving view's notes.
+class MenuWatcher final : public ZR::MVC::Mediator {
+public:
+    explicit MenuWatcher(LeavingView& into) : Mediator("MenuWatcher"), m_into(into) { }
+    ZR::MVC::NotificationInterests ListNotificationInterests() override
+    {
+        return { { HideMenuListNotification::NAME, [this](const ZR::MVC::NotificationPtr& n) {
+                      auto hide = std::dynamic_pointer_cast<HideMenuListNotification>(n);
+                      m_into.Note("hide menu " + std::to_string(hide ? hide->slot : 0));
+                  } } };
+    }
+
+private:
+    LeavingView& m_into;
+};
+
 }
 
 TEST_F(SwitchCommandTest, TheArrivingViewOpensOnlyWhenTheLeavingOneHasLeft)
@@ -126,4 +144,21 @@ TEST_F(SwitchCommandTest, AMapCommandWithoutAPositionDoesNothing)
     DefaultNotication::Send(SearchMapNotification::MAP_COMMAND);
     EXPECT_TRUE(view->heard.empty());
     EXPECT_EQ(CurrentScene::state, SceneState::CITY);
+}
+
+TEST_F(SwitchCommandTest, TheMapCommandClosesTheRadialMenuAndPassesTheKingdomOn)
+{
+    ZR::MVC::Facade::Instance().RegisterProxy(std::make_shared<CircleMenuProxy>());
+    ZR::MVC::Facade::Instance().RegisterMediator(std::make_shared<MenuWatcher>(*view));
+    CurrentScene::state = SceneState::CITY;
+    ZR::MVC::Facade::Instance().SendNotification(std::make_shared<SearchMapNotification>(7, 30, 40, true, nullptr, SearchMapNotification::MAP_COMMAND));
+    EXPECT_EQ(view->heard, (Notes { "hide menu -1 @city", "hideCityNotification @city" })) << "from the city: the map waits for the city to hide";
+    ASSERT_TRUE(view->leaveEnded);
+    view->heard.clear();
+    view->leaveEnded();
+    EXPECT_EQ(view->heard, (Notes { "showMapNotification 7:30,40 @map" }));
+
+    view->heard.clear();
+    ZR::MVC::Facade::Instance().SendNotification(std::make_shared<SearchMapNotification>(3, 1, 2, false, nullptr, SearchMapNotification::MAP_COMMAND));
+    EXPECT_EQ(view->heard, (Notes { "showMapNotification 3:1,2 @map", "hide menu -1 @map" })) << "on the map: at once, then the menu closes";
 }

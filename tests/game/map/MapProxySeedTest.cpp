@@ -27,9 +27,9 @@ public:
         auto cells = [this](const ZR::MVC::NotificationPtr& n) {
             std::string line(n->Name());
             if (auto u = std::dynamic_pointer_cast<UpdateMapNotication>(n)) {
-                if (u->cell)
-                    line += " " + Cell(*u->cell);
-                for (const auto& c : u->cells)
+                if (u->mapCell)
+                    line += " " + Cell(*u->mapCell);
+                for (const auto& c : u->updateList)
                     line += " " + Cell(*c);
             }
             lines.push_back(line);
