@@ -58,6 +58,7 @@ bool Decode(std::string_view text)
         return false;
     T record {};
     ZR::Json::ReadContext ctx;
+    ctx.ShareDocument(packet->payload); // as the client's reply handler does
     ZR::Json::Read(*packet->payload, record, ctx);
     benchmark::DoNotOptimize(record);
     return !ctx.Failed();

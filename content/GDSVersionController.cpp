@@ -88,7 +88,7 @@ struct GDSVersionController::BuildinVersions {
             return out;
         }
         if (auto list = JsonUtil::ToObject<GDSVersionVO>(*text, path))
-            out.list = Entries(list->gds, path);
+            out.list = Entries(*list->gds, path);
         return out;
     }
     std::optional<int32_t> Find(std::string_view name) const
@@ -188,7 +188,7 @@ std::optional<std::string> GDSVersionController::CachePathInside(const std::stri
 void GDSVersionController::FillGDStatus(const GDSVersionVO& reply)
 {
     std::optional<BuildinVersions> buildin;
-    for (const auto& [name, ver] : Entries(reply.gds, "the version reply")) {
+    for (const auto& [name, ver] : Entries(*reply.gds, "the version reply")) {
         if (IsFiltered(name) || !GDS::isMatchLang(name))
             continue;
         // Read once, and only when some table is listed.

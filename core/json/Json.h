@@ -4,6 +4,7 @@
 // header that brings in Boost.JSON; include it (or JsonUtil.h) only where records are
 // read or written.
 #include "core/json/JsonCodec.h"
+#include "core/json/SharedValue.h"
 #include "core/utils/FlatMap.h"
 #include <boost/describe/bases.hpp>
 #include <boost/describe/enum.hpp>
@@ -64,6 +65,10 @@ public:
         return Record(expected, found);
     }
     bool Failed() const { return m_failed; }
+    // The parsed document the value read lies in, shared by its owner: SharedValue
+    // members then point into it instead of holding a copy. Only for a value inside it.
+    void ShareDocument(std::shared_ptr<const void> document) { m_document = std::move(document); }
+    const std::shared_ptr<const void>& Document() const { return m_document; }
     // "at a.b[3]: expected an integer, found a string"
     const std::string& Error() const { return m_error; }
 
@@ -97,6 +102,7 @@ private:
 
     std::vector<Segment> m_path;
     std::string m_error;
+    std::shared_ptr<const void> m_document;
     bool m_failed { false };
     bool m_quiet { false };
     bool m_inRead { false };
@@ -414,6 +420,12 @@ bool ReadValue(const boost::json::value& v, T& out, ReadContext& ctx)
     if constexpr (std::is_same_v<T, boost::json::value>) {
         out = v;
         return true;
+    } else if constexpr (std::is_same_v<T, SharedValue>) {
+        if (ctx.Document())
+            out = SharedValue(std::shared_ptr<const boost::json::value>(ctx.Document(), &v));
+        else
+            out = SharedValue::Copy(v);
+        return true;
     } else {
         // null reads as absent: the member keeps what it had (an optional becomes empty).
         if (v.is_null()) {
@@ -547,6 +559,8 @@ void Write(const T& v, std::string& out)
     using namespace detail;
     if constexpr (std::is_same_v<T, boost::json::value>) {
         WriteValue(v, out);
+    } else if constexpr (std::is_same_v<T, SharedValue>) {
+        WriteValue(*v, out);
     } else if constexpr (std::is_same_v<T, boost::json::object> || std::is_same_v<T, boost::json::array>) {
         WriteValue(boost::json::value(v), out);
     } else if constexpr (std::is_same_v<T, bool>) {

@@ -117,17 +117,17 @@ void ZRNet::SendRequest(const std::string& url, int32_t cmd, boost::json::value 
                 toaster->ParseToaster(packet.notice->id, packet.notice->args);
             return;
         }
-        onBody(packet.payload.get());
+        onBody(packet.payload);
     };
     socket->Send(cmd, std::make_shared<const boost::json::value>(std::move(body)), std::move(handler), std::string(ZRVersion::GAME_VERSION()));
 }
 
-void ZRNet::Listen(const std::string& url, int32_t cmd, std::function<void(const boost::json::value&)> onBody)
+void ZRNet::Listen(const std::string& url, int32_t cmd, BodyHandler onBody)
 {
     auto socket = ZRWebSocketManager::Instance().GetSocket(url, nullptr, false);
     socket->Subscribe(cmd, [onBody = std::move(onBody)](const std::shared_ptr<ZRWebSocket>& from, const ZRPacket& packet) {
         if (packet.payload)
-            onBody(*packet.payload);
+            onBody(packet.payload);
         else if (packet.errorResponse())
             SendNetError(from, ZRWebSocketErrors::ERROR_MSG, packet.error);
     }, false, 0);

@@ -74,9 +74,9 @@ public:
     template <typename T>
     void Reveive(const std::string& url, int32_t cmd, std::function<void(const T&)> onReceive)
     {
-        Listen(url, cmd, [onReceive = std::move(onReceive)](const boost::json::value& body) {
+        Listen(url, cmd, [onReceive = std::move(onReceive)](const std::shared_ptr<const boost::json::value>& body) {
             T record {};
-            Decode(body, record);
+            Decode(*body, record, body);
             if (onReceive)
                 onReceive(record);
         });
@@ -102,24 +102,27 @@ private:
         std::function<void()> onError;
         std::function<void(int32_t)> onError1;
     };
-    using BodyHandler = std::function<void(const boost::json::value* body)>;
+    // The reply body inside its packet's parsed text (null when the reply has none).
+    using BodyHandler = std::function<void(const std::shared_ptr<const boost::json::value>& body)>;
 
     template <typename T>
     static BodyHandler ReplyHandler(std::function<void(const T&)> onReceive)
     {
-        return [onReceive = std::move(onReceive)](const boost::json::value* body) {
+        return [onReceive = std::move(onReceive)](const std::shared_ptr<const boost::json::value>& body) {
             T record {};
             if (body)
-                Decode(*body, record);
+                Decode(*body, record, body);
             if (onReceive)
                 onReceive(record);
         };
     }
 
+    // document: the parsed text body lies in, for the parts of the record that keep it.
     template <typename T>
-    static void Decode(const boost::json::value& body, T& record)
+    static void Decode(const boost::json::value& body, T& record, std::shared_ptr<const void> document = {})
     {
         Json::ReadContext ctx;
+        ctx.ShareDocument(std::move(document));
         Json::Read(body, record, ctx);
         if (ctx.Failed())
             ReportDecodeProblem(typeid(T), ctx.Error());
@@ -137,7 +140,7 @@ private:
     // body: the argument map, or null for a request sent without one.
     void SendRequest(const std::string& url, int32_t cmd, boost::json::value body, bool isGuest, BodyHandler onBody, ErrorCallback onError,
         std::optional<Send1Errors> send1);
-    void Listen(const std::string& url, int32_t cmd, std::function<void(const boost::json::value&)> onBody);
+    void Listen(const std::string& url, int32_t cmd, BodyHandler onBody);
 };
 
 }
