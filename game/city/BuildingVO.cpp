@@ -189,7 +189,7 @@ const EffectMap& BuildingVO::effects() const
     return *cache.effects;
 }
 
-int32_t BuildingVO::effect(PropertyConstants property) const
+std::optional<int32_t> BuildingVO::FindEffect(PropertyConstants property) const
 {
     // Rows list a property by its id or by an effect id (property x 10 + kind digit).
     const int32_t id = static_cast<int32_t>(property);
@@ -197,7 +197,7 @@ int32_t BuildingVO::effect(PropertyConstants property) const
         if (key == id || (key >= PropertyFormula::MIN_EFFECT_ID && key / 10 == id))
             return value;
     }
-    return 0;
+    return std::nullopt;
 }
 
 int64_t BuildingVO::CostOf(CostConstants key) const

@@ -86,7 +86,9 @@ struct BuildingVO : ZRClientVO {
     // The level row's effects as listed: property ids or effect ids (property x 10 + kind).
     const EffectMap& effects() const;
     // The level's own value of a property under either key, the first entry; 0 without one.
-    int32_t effect(PropertyConstants property) const;
+    int32_t effect(PropertyConstants property) const { return FindEffect(property).value_or(0); }
+    // The same; nothing when the row lists no such entry.
+    std::optional<int32_t> FindEffect(PropertyConstants property) const;
     int32_t buildTime() const;
     int64_t costFood() const { return CostOf(CostConstants::COST_FOOD); }
     int64_t costWood() const { return CostOf(CostConstants::COST_WOOD); }

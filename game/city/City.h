@@ -15,6 +15,7 @@
 
 class BaseBuilding;
 class BGLayer;
+class DrillgroundsTroops;
 class DragonVO;
 class TouchCamera;
 
@@ -93,6 +94,7 @@ public:
     // and hospital models.
     void UpdateDrillGroundTroops();
     void UpdateHospitalLights();
+    engine::Weak<DrillgroundsTroops> drillgroundsTroops;
 
     void initCityColor();
     void setCityColorByHours();

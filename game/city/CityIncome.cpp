@@ -96,13 +96,12 @@ const UnitsGDS* UnitRow(int32_t id)
     return nullptr;
 }
 
-double TroopsUpkeep(const CityProxy::Troops& troops)
+double TroopsUpkeep(const std::vector<ZRClient::TroopPtr>& troops)
 {
     double sum = 0;
-    for (const auto& [type, troop] : troops)
-        if (troop && troop->count > 0)
-            if (const auto* row = UnitRow(type))
-                sum += static_cast<double>(troop->count) * row->UPKEEP;
+    for (const auto& troop : troops)
+        if (troop)
+            sum += static_cast<double>(troop->count) * troop->Upkeep();
     return sum;
 }
 
@@ -210,7 +209,7 @@ float CityIncome::getTotalUpKeep()
     auto properties = PropertyProxy::Instance();
     if (!city)
         return 0;
-    double sum = TroopsUpkeep(city->troops) + TroopsUpkeep(city->traps);
+    double sum = TroopsUpkeep(city->City.troops) + TroopsUpkeep(city->City.traps);
     for (const auto& job : city->GetWorkers(WorkerType::MARCH)) {
         if (!job || !job->isBusy() || !job->marchWorker || !job->marchWorker->troops)
             continue;

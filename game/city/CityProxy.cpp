@@ -9,7 +9,10 @@
 #include "core/utils/IdText.h"
 #include "core/utils/TruncateToInt.h"
 #include "content/tables/BuildingConstants.h"
+#include "content/resources/ResourceManager.h"
+#include "engine/Resources.h"
 #include "engine/platform/PlayerPrefs.h"
+#include "engine/render/Texture.h"
 #include "game/alliance/AllianceCommentNotification.h"
 #include "game/alliance/EmbassyNotification.h"
 #include "game/city/WorkerNotication.h"
@@ -92,32 +95,35 @@ void CityProxy::SeedWall(const ZRServer::ReceiveInitCityVO& reply)
     DefaultNotication::Send(DefaultNotication::UPDATE_CITY_DEFENSE);
 }
 
-void CityProxy::SeedCounts(Troops& into, const Counts& counts)
+void CityProxy::SeedCounts(std::vector<ZRClient::TroopPtr>& into, const Counts& counts)
 {
     for (const auto& [key, count] : counts) {
-        const auto typeId = ParseIdText(key);
+        const auto typeId = ParseIdText<int32_t>(key);
         if (!typeId) {
             ZRLog::PrintfWarning("CityProxy: a troop count under \"" + key + "\", not a type id; ignored");
             continue;
         }
-        auto& record = into[*typeId];
+        auto it = std::find_if(into.begin(), into.end(), [&](const auto& t) { return t && t->type_id == *typeId; });
+        ZRClient::TroopPtr record = it != into.end() ? *it : nullptr;
         if (!record) {
             record = std::make_shared<ZRClient::TroopVO>();
-            record->type_id = *typeId;
+            record->city = &City;
+            into.push_back(record);
         }
+        record->type_id = *typeId;
         record->count = count;
     }
 }
 
 void CityProxy::SeedTroops(const Counts& counts)
 {
-    SeedCounts(troops, counts);
+    SeedCounts(City.troops, counts);
     DefaultNotication::Send(DefaultNotication::UPDATE_TROOPS);
 }
 
 void CityProxy::SeedTraps(const Counts& counts)
 {
-    SeedCounts(traps, counts);
+    SeedCounts(City.traps, counts);
     DefaultNotication::Send(DefaultNotication::UPDATE_TRAPS);
 }
 
@@ -241,8 +247,9 @@ int32_t CityProxy::getBuildingFreeTime()
 int32_t CityProxy::getTotalCityTroop() const
 {
     int64_t total = 0;
-    for (const auto& [type, troop] : troops)
-        total += troop->count;
+    for (const auto& troop : City.troops)
+        if (troop)
+            total += troop->count;
     return static_cast<int32_t>(std::clamp<int64_t>(total, std::numeric_limits<int32_t>::min(), std::numeric_limits<int32_t>::max()));
 }
 
@@ -261,19 +268,54 @@ std::vector<ZRClient::WorkerPtr> CityProxy::GetTrainWorkers() const
 
 ZRClient::TroopPtr CityProxy::GetTroop(int32_t typeId)
 {
-    auto& record = troops[typeId];
+    auto record = City.FindTroopById(typeId);
     if (!record) {
         record = std::make_shared<ZRClient::TroopVO>();
         record->type_id = typeId;
+        record->city = &City;
+        City.AddTroops(record);
     }
     return record;
 }
 
 int32_t CityProxy::getTroopCount(int32_t typeId) const
 {
-    const auto it = troops.find(typeId);
-    return it != troops.end() ? it->second->count : 0;
+    const auto record = City.FindTroopById(typeId);
+    return record ? record->count : 0;
 }
+
+namespace {
+
+std::map<int32_t, int32_t> CountsOf(const std::vector<ZRClient::TroopPtr>& list)
+{
+    std::map<int32_t, int32_t> counts;
+    for (const auto& t : list)
+        if (t)
+            counts[t->type_id] = t->count;
+    return counts;
+}
+
+std::shared_ptr<engine::Texture2D> TextureOr(const std::string& path, std::string_view fallback)
+{
+    if (auto texture = engine::Resources::Load<engine::Texture2D>(path))
+        return texture;
+    return engine::Resources::Load<engine::Texture2D>(std::string(fallback));
+}
+
+}
+
+std::map<int32_t, int32_t> CityProxy::getAllTroops() const { return CountsOf(City.troops); }
+
+std::map<int32_t, int32_t> CityProxy::getAllTraps() const { return CountsOf(City.traps); }
+
+std::shared_ptr<engine::Texture2D> CityProxy::loadTroopIcoTexture(const ZRClient::TroopVO& troop) { return TextureOr(troop.getTroopIcoPath(), DefaultTroopIco); }
+
+std::shared_ptr<engine::Texture2D> CityProxy::loadTroopIcoTexture(int32_t type_id)
+{
+    return TextureOr(ResourceManager::Instance().getTroopIcoPath(type_id), DefaultTroopIco);
+}
+
+std::shared_ptr<engine::Texture2D> CityProxy::loadTroopAvatarTexture(const ZRClient::TroopVO& troop) { return TextureOr(troop.getTroopAvatarPath(), DefaultTroopAvatar); }
 
 namespace {
 

@@ -15,6 +15,10 @@
 #include <string_view>
 #include <vector>
 
+namespace engine {
+class Texture2D;
+}
+
 namespace ZRServer {
 struct ApiAllianceCommentVo;
 struct AllianceCommentVO;
@@ -38,11 +42,12 @@ public:
     static std::shared_ptr<CityProxy> Instance() { return FindRegistered<CityProxy>(NAME); }
 
     using Counts = ZR::IdCounts;
-    using Troops = std::map<int32_t, ZRClient::TroopPtr>;
+    static constexpr std::string_view DefaultTroopIco = "Textures/troop/ico/troop_ico_101";
+    static constexpr std::string_view DefaultTroopAvatar = "Textures/troop/avatar/troop_avatar_101";
 
     ZRClient::CityVO City;
-    // By type id.
-    Troops troops, traps;
+    // No operation sets it: the castle's collection flag stays hidden.
+    bool isShowCastleFire { false };
 
     // The city record; a new world position first marks the two map cells and sends
     // "updatecitynotification" (reason 1 also opens the map there). A target kingdom
@@ -55,7 +60,8 @@ public:
     void IsTrackCastleLevel6(int32_t value);
     // The wall's defence and its update time; then "update_city_defense".
     void SeedWall(const ZRServer::ReceiveInitCityVO& reply);
-    // Counts by type id text; missing records are made. Then "updateTroops" / "updateTraps".
+    // Counts by type id text into the city's records, missing ones made and appended;
+    // types not named keep theirs. Then "updateTroops" / "updateTraps", also for none.
     void SeedTroops(const Counts& counts);
     void SeedTraps(const Counts& counts);
     void SeedBuildings(const std::vector<ZRServer::ApiBuildingVO>& list);
@@ -185,16 +191,24 @@ public:
     ZRClient::WorkerPtr getEquipCraftWorker() const;
     // The troop and trap training jobs, in list order.
     std::vector<ZRClient::WorkerPtr> GetTrainWorkers() const;
-    // The city's record of a troop type; made (count 0) when missing.
+    // The city's record of a troop type; made (count 0) and added when missing.
     ZRClient::TroopPtr GetTroop(int32_t typeId);
     int32_t getTroopCount(int32_t typeId) const;
+    // New maps type id -> count, one entry a record.
+    std::map<int32_t, int32_t> getAllTroops() const;
+    std::map<int32_t, int32_t> getAllTraps() const;
 
-    // Power sums: troops and traps by count, buildings by the levels reached.
-    int32_t troopPower() const;
-    int32_t buildingPower() const;
-    int32_t trapPower() const;
+    // The city's power sums (CityVO).
+    int32_t troopPower() const { return City.troopPower(); }
+    int32_t buildingPower() const { return City.buildingPower(); }
+    int32_t trapPower() const { return City.trapPower(); }
+
+    // A troop type's icon and avatar, the default type's where its own is missing.
+    static std::shared_ptr<engine::Texture2D> loadTroopIcoTexture(const ZRClient::TroopVO& troop);
+    static std::shared_ptr<engine::Texture2D> loadTroopIcoTexture(int32_t type_id);
+    static std::shared_ptr<engine::Texture2D> loadTroopAvatarTexture(const ZRClient::TroopVO& troop);
     // The first blacksmith of the city; null without one.
-    ZRClient::BuildingPtr FindBlackSmithBuilding() const;
+    ZRClient::BuildingPtr FindBlackSmithBuilding() const { return City.FindBlackSmithBuilding(); }
 
     int32_t CityFromWorldId() const override { return City.from_world_id; }
     bool IsVipJobActive() const override;
@@ -225,9 +239,10 @@ private:
     ZRClient::WorkerPtr FirstWorker(WorkerType type) const;
     ZRClient::WorkerPtr FirstWhere(const std::function<bool(const ZRClient::Worker&)>& match) const;
     std::shared_ptr<ShowResourceNotification> resourceNotification;
+    std::shared_ptr<ZR::MVC::Notification> doingWorkerNoti;
     std::shared_ptr<WallDefenseNotification> wallNoti;
     // The platform reports of a castle level change.
     void TrackCastleLevel(int32_t level);
     static std::string TrackCastleLevel6Key();
-    void SeedCounts(Troops& into, const Counts& counts);
+    void SeedCounts(std::vector<ZRClient::TroopPtr>& into, const Counts& counts);
 };

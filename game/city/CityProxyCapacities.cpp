@@ -95,7 +95,7 @@ bool CityProxy::IsResDisplay(ResourceConstants type) { return CityIncome::IsResD
 int32_t CityProxy::getTotalCityTrap() const
 {
     int64_t total = 0;
-    for (const auto& [type, trap] : traps)
+    for (const auto& trap : City.traps)
         if (trap)
             total += trap->count;
     return Clamp32(total);

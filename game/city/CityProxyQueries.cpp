@@ -93,6 +93,14 @@ bool CityProxy::IsLordMarching() const
     return found && !found->IsFinish();
 }
 
-bool CityProxy::HaveProtection() const { return std::find(City.states.begin(), City.states.end(), PROTECT) != City.states.end(); }
+bool CityProxy::HaveProtection() const
+{
+    const auto& states = City.States();
+    return std::find(states.begin(), states.end(), PROTECT) != states.end();
+}
 
-bool CityProxy::HaveDepotProtection() const { return std::find(City.states.begin(), City.states.end(), DEPOT_PROTECT) != City.states.end(); }
+bool CityProxy::HaveDepotProtection() const
+{
+    const auto& states = City.States();
+    return std::find(states.begin(), states.end(), DEPOT_PROTECT) != states.end();
+}

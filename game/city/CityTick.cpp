@@ -23,6 +23,9 @@ void CityProxy::CheckWorkers()
     if (City.workers.empty())
         return;
     auto& facade = ZR::MVC::Facade::Instance();
+    // One object sent again every second.
+    if (!doingWorkerNoti)
+        doingWorkerNoti = std::make_shared<DefaultNotication>(DefaultNotication::WORKER_DOING);
     bool doingSent = false;
     // A copy: a handler may seed or drop jobs.
     const auto workers = City.workers;
@@ -40,7 +43,7 @@ void CityProxy::CheckWorkers()
             facade.SendNotification(std::make_shared<WorkerNotication>(WorkerNotication::WORKER_REACH_ENDTIME, worker));
         else if (!doingSent) {
             doingSent = true;
-            DefaultNotication::Send(DefaultNotication::WORKER_DOING);
+            SendNotification(doingWorkerNoti);
         }
     }
 }

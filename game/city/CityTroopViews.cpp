@@ -1,6 +1,23 @@
+#include "content/tables/BuildingConstants.h"
 #include "game/city/City.h"
+#include "game/troops/DrillgroundsTroops.h"
+#include "game/troops/HospitalBuilding.h"
 
-// The troop views are not built yet: the drill grounds show no troops and the hospitals
-// no lights.
-void City::UpdateDrillGroundTroops() { }
-void City::UpdateHospitalLights() { }
+void City::UpdateDrillGroundTroops()
+{
+    if (auto troops = drillgroundsTroops.Get())
+        troops->delayUpdateTroops();
+}
+
+// The first visible slot holding a hospital view.
+void City::UpdateHospitalLights()
+{
+    for (const auto& slot : Slots()) {
+        auto view = slot ? ViewOf(*slot) : nullptr;
+        if (!view || view->type_id != static_cast<int32_t>(BuildingConstants::HOSPITAL))
+            continue;
+        if (auto hospital = std::dynamic_pointer_cast<HospitalBuilding>(view))
+            hospital->SetHospitalWoundedLights();
+        return;
+    }
+}

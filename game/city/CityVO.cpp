@@ -11,6 +11,9 @@
 #include "game/items/StoreProxy.h"
 #include "game/player/PlayerProxy.h"
 #include "game/property/PropertyProxy.h"
+#include "game/troops/TroopProxy.h"
+#include "core/utils/IdText.h"
+#include "core/utils/TruncateToInt.h"
 #include "net/records/CityRecords.h"
 #include <algorithm>
 #include <array>
@@ -34,9 +37,9 @@ void CityVO::SeedPlace(const ZRServer::ReceiveInitCityVO& city)
     yCoord = city.yCoord;
     level = city.level;
     SetStates(city.states);
-    lock_slot = city.lock_slot;
-    rune_is_lock = city.rune_is_lock;
-    equip_class_is_lock = city.equip_class_is_lock;
+    lockSlots = city.lock_slot;
+    isLockRune = city.rune_is_lock;
+    isLockEquipSet = city.equip_class_is_lock;
 }
 
 void CityVO::SeedWorld(const ZRServer::ReceiveInitCityVO& city)
@@ -52,7 +55,7 @@ void CityVO::SetStates(std::vector<int32_t> value)
     constexpr int32_t FIRST_TITLE_STATE = 6, LAST_TITLE_STATE = 22;
     states = std::move(value);
     int32_t title = -1;
-    for (const int32_t state : states) {
+    for (const int32_t state : *states) {
         if (state >= FIRST_TITLE_STATE && state <= LAST_TITLE_STATE)
             title = state - FIRST_TITLE_STATE;
     }
@@ -77,6 +80,59 @@ void CityVO::RemoveWorker(const WorkerPtr& worker)
     const auto it = std::find(workers.begin(), workers.end(), worker);
     if (it != workers.end())
         workers.erase(it);
+}
+
+const std::vector<int32_t>& CityVO::States() const
+{
+    static const std::vector<int32_t> none;
+    return states ? *states : none;
+}
+
+void CityVO::AddTroops(TroopPtr troop)
+{
+    if (troop)
+        troops.push_back(std::move(troop));
+}
+
+void CityVO::AddTraps(TroopPtr trap)
+{
+    if (trap)
+        traps.push_back(std::move(trap));
+}
+
+namespace {
+
+TroopPtr FirstOfTypeId(const std::vector<TroopPtr>& list, int32_t typeId)
+{
+    const auto it = std::find_if(list.begin(), list.end(), [&](const TroopPtr& t) { return t && t->type_id == typeId; });
+    return it != list.end() ? *it : nullptr;
+}
+
+std::vector<TroopPtr> Held(const std::vector<TroopPtr>& list)
+{
+    std::vector<TroopPtr> held;
+    std::copy_if(list.begin(), list.end(), std::back_inserter(held), [](const TroopPtr& t) { return t && t->count > 0; });
+    return held;
+}
+
+}
+
+TroopPtr CityVO::FindTroopById(int32_t typeId) const { return FirstOfTypeId(troops, typeId); }
+
+TroopPtr CityVO::FindTrapById(int32_t typeId) const { return FirstOfTypeId(traps, typeId); }
+
+std::vector<TroopPtr> CityVO::FindPlayerTroops() const
+{
+    auto held = Held(troops);
+    TroopProxy::SortTroopList(held);
+    return held;
+}
+
+std::vector<TroopPtr> CityVO::FIndPalyerTraps() const
+{
+    auto held = Held(traps);
+    std::stable_sort(held.begin(), held.end(), [](const TroopPtr& a, const TroopPtr& b) { return a->Level() > b->Level(); });
+    return held;
 }
 
 namespace {
@@ -193,7 +249,8 @@ const std::vector<int64_t>& CityVO::CheckAllResources()
 bool CityVO::is_finish_new_user_protect() const
 {
     constexpr int32_t BEGINNER_PROTECT_DONE = 24;
-    return std::find(states.begin(), states.end(), BEGINNER_PROTECT_DONE) != states.end();
+    const auto& held = States();
+    return std::find(held.begin(), held.end(), BEGINNER_PROTECT_DONE) != held.end();
 }
 
 int32_t CityVO::instantBuildingCostGold(const BuildingVO& next) const
@@ -242,6 +299,75 @@ int32_t WallRepairTime()
     return DEFAULT_REPAIR_TIME;
 }
 
+}
+
+namespace {
+
+int64_t PowerOf(const std::vector<TroopPtr>& list)
+{
+    int64_t sum = 0;
+    for (const auto& t : list)
+        if (t)
+            sum += static_cast<int64_t>(t->Power()) * t->count;
+    return sum;
+}
+
+float WithBonus(PropertyConstants property, float base)
+{
+    auto properties = PropertyProxy::Instance();
+    return properties ? properties->GetProperty1(property, base) : base;
+}
+
+}
+
+int32_t CityVO::buildingPower() const
+{
+    int64_t sum = 0;
+    for (const auto& b : buildings)
+        if (b)
+            sum += b->rewardPower();
+    return Clamp32(sum);
+}
+
+int32_t CityVO::troopPower() const
+{
+    int64_t sum = PowerOf(troops);
+    for (const auto& job : workers) {
+        if (!job || job->type != WorkerType::MARCH || !job->isBusy() || !job->marchWorker || !job->marchWorker->troops)
+            continue;
+        for (const auto& [key, count] : *job->marchWorker->troops) {
+            const auto typeId = ParseIdText<int32_t>(key);
+            if (!typeId) {
+                ZRLog::PrintfWarning("CityVO: a march troop under \"" + key + "\", not a type id; no power counted");
+                continue;
+            }
+            TroopVO unit;
+            unit.type_id = *typeId;
+            sum += static_cast<int64_t>(unit.Power()) * count;
+        }
+    }
+    return Clamp32(sum);
+}
+
+int32_t CityVO::trapPower() const { return Clamp32(PowerOf(traps)); }
+
+int32_t CityVO::MaxMarchCapacity() const
+{
+    const auto drill = FindDrillGroundsBuilding();
+    if (!drill)
+        return 0;
+    return ZR::TruncateToInt(WithBonus(PropertyConstants::MARCH_CAPACITY, static_cast<float>(drill->effect(PropertyConstants::MARCH_CAPACITY))));
+}
+
+int32_t CityVO::woundedCapacity() const
+{
+    int64_t sum = 0;
+    for (const auto& hospital : hospitals) {
+        const auto volume = hospital ? hospital->FindEffect(PropertyConstants::HOSPITAL_VOLUME) : std::nullopt;
+        if (volume)
+            sum += ZR::TruncateToInt(WithBonus(PropertyConstants::HOSPITAL_VOLUME, static_cast<float>(*volume)));
+    }
+    return Clamp32(sum);
 }
 
 int32_t CityVO::getRepairEndTime() const { return Clamp32(int64_t { update_time } + WallRepairTime()); }

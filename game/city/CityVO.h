@@ -3,8 +3,10 @@
 #include "core/utils/FlatMap.h"
 #include "game/city/BuildingVO.h"
 #include "game/city/Worker.h"
+#include "game/troops/TroopVO.h"
 #include <cstdint>
 #include <map>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -14,15 +16,20 @@ struct ReceiveInitCityVO;
 
 namespace ZRClient {
 
-// The player's city: where it stands, its state, its buildings and timed jobs.
+// The player's city: where it stands, its state, its buildings, troops, traps and timed
+// jobs.
 struct CityVO : ZRClientVO {
     int64_t id { 0 };
     std::string name;
     int32_t xCoord { 0 }, yCoord { 0 }, level { 0 }, defence { 0 }, update_time { 0 };
-    std::vector<int32_t> filtered_states, states;
-    int32_t durability { 0 }, durability_update { 0 };
-    ZR::IdCounts lock_slot;
-    int32_t from_world_id { 0 }, to_world_id { 0 }, move_city_reason { 0 }, rune_is_lock { 0 }, equip_class_is_lock { 0 };
+    // As sent: rune_is_lock, equip_class_is_lock.
+    int32_t isLockRune { 0 }, isLockEquipSet { 0 };
+    // The slot lock table as sent (lock_slot); none until seeded.
+    std::optional<ZR::IdCounts> lockSlots;
+    // Held in the city, one record a type, in the order the types first came.
+    std::vector<TroopPtr> troops, traps;
+    // The pushed city states' filtered list, as the state push sends it.
+    std::vector<int32_t> filtered_states;
 
     std::vector<BuildingPtr> buildings;
     // Each also stands in buildings.
@@ -30,6 +37,9 @@ struct CityVO : ZRClientVO {
     std::vector<WorkerPtr> workers;
     // What CheckAllResources found last.
     std::vector<int64_t> showProduceList;
+    int32_t from_world_id { 0 }, to_world_id { 0 };
+    // The city states; none until seeded. Set through SetStates.
+    std::optional<std::vector<int32_t>> states;
     // The castle's id, set when the castle is added.
     int64_t CastleID { 0 };
     // While the wall repair wait runs; kept by the city model's defence check.
@@ -52,6 +62,18 @@ struct CityVO : ZRClientVO {
     void AddWorker(WorkerPtr worker);
     // Drops that record (the same object), if held.
     void RemoveWorker(const WorkerPtr& worker);
+    // Append; the seeding finds a type's record before it adds one.
+    void AddTroops(TroopPtr troop);
+    void AddTraps(TroopPtr trap);
+    // The first record of that type id; null when none.
+    TroopPtr FindTroopById(int32_t typeId) const;
+    TroopPtr FindTrapById(int32_t typeId) const;
+    // New lists of the records with a count above 0: the troops in the troop order, the
+    // traps higher level first.
+    std::vector<TroopPtr> FindPlayerTroops() const;
+    std::vector<TroopPtr> FIndPalyerTraps() const;
+    // The state list, empty while none was seeded.
+    const std::vector<int32_t>& States() const;
     // Appends to buildings and to the list of its kind; a castle sets CastleID.
     void AddBuildings(BuildingPtr building);
     // Drops the record from its kind's list and from buildings; CastleID stays.
@@ -96,6 +118,16 @@ struct CityVO : ZRClientVO {
     // The gold that finishes reaching next's level at once: the missing resources, the
     // time with the player's building speed and the missing items at store prices.
     int32_t instantBuildingCostGold(const BuildingVO& next) const;
+    // Power sums: the troops in the city and on busy marches and the traps by unit power,
+    // the buildings by their level's power.
+    int32_t buildingPower() const;
+    int32_t troopPower() const;
+    int32_t trapPower() const;
+    // Troops per march: the first drill grounds' MARCH_CAPACITY with the player's bonus,
+    // truncated; 0 without drill grounds.
+    int32_t MaxMarchCapacity() const;
+    // The hospitals' HOSPITAL_VOLUME, each with the player's bonus and truncated.
+    int32_t woundedCapacity() const;
     // The wall repair wait ends the configured repair time after the last defence update.
     int32_t getRepairEndTime() const;
     // Seconds left of that wait, never below 0.

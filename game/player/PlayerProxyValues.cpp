@@ -253,10 +253,10 @@ int64_t PlayerProxy::GetTrainNum(const ZRClient::TroopVO& troop, CostConstants c
     default:
         return 0;
     }
-    const auto price = troop.cost.find(cost);
-    if (price == troop.cost.end() || price->second <= 0)
+    const int32_t* price = troop.cost().Find(cost);
+    if (!price || *price <= 0)
         return 0;
-    return held / price->second;
+    return held / *price;
 }
 
 bool PlayerProxy::VerifyPlayerName(const std::string& name)

@@ -4,20 +4,28 @@
 #include "core/utils/IdText.h"
 #include "core/utils/Translate.h"
 #include "game/city/CityProxy.h"
+#include "game/troops/TroopProxy.h"
 #include "ui/toast/ToasterProxy.h"
 #include <algorithm>
+#include <array>
+#include <limits>
+#include <numeric>
+
+namespace {
+constexpr int32_t WOUNDED_STATUS = -999;
+}
 
 void HospitalProxy::SeedHospital(const std::optional<Counts>& counts)
 {
     if (counts) {
         auto city = CityProxy::Instance();
         for (const auto& [key, count] : *counts) {
-            const auto typeId = ParseIdText(key);
+            const auto typeId = ParseIdText<int32_t>(key);
             if (!typeId) {
-                ZRLog::PrintfWarning("HospitalProxy: a wounded count under \"" + key + "\", not a type id; ignored");
-                continue;
+                ZRLog::PrintfError("HospitalProxy: a wounded count under \"" + key + "\", not a type id; the rest of the list is not applied");
+                return;
             }
-            const auto it = std::find_if(hospitalTroops.begin(), hospitalTroops.end(), [&](const auto& t) { return t->type_id() == *typeId; });
+            const auto it = std::find_if(hospitalTroops.begin(), hospitalTroops.end(), [&](const auto& t) { return t && t->type_id() == *typeId; });
             if (count < 1) {
                 if (it != hospitalTroops.end())
                     hospitalTroops.erase(it);
@@ -27,22 +35,59 @@ void HospitalProxy::SeedHospital(const std::optional<Counts>& counts)
                 (*it)->hold_count = count;
                 continue;
             }
-            // Without a city model the record wraps a troop record of its own.
-            ZRClient::TroopPtr troop = city ? city->GetTroop(*typeId) : std::make_shared<ZRClient::TroopVO>();
-            troop->type_id = *typeId;
-            auto record = std::make_shared<ZRClient::HospitalTroopVO>(troop);
+            auto troop = city ? city->City.FindTroopById(*typeId) : nullptr;
+            if (!troop)
+                ZRLog::PrintfError("HospitalProxy: wounded troop type " + std::to_string(*typeId) + " has no troop record in the city");
+            auto record = std::make_shared<ZRClient::HospitalTroopVO>(std::move(troop), *typeId);
             record->hold_count = count;
-            hospitalTroops.push_back(record);
+            hospitalTroops.push_back(std::move(record));
         }
     }
     DefaultNotication::Send(DefaultNotication::UPDATE_TROOPS);
     DefaultNotication::Send(DefaultNotication::UPDATE_HOSPITAL_TROOPS);
 }
 
-std::shared_ptr<ZRClient::HospitalTroopVO> HospitalProxy::GetHospitalTroop(int32_t typeId) const
+HospitalProxy::Wounded HospitalProxy::GetHospitalTroop(int32_t typeId) const
 {
-    const auto it = std::find_if(hospitalTroops.begin(), hospitalTroops.end(), [&](const auto& t) { return t->type_id() == typeId; });
+    const auto it = std::find_if(hospitalTroops.begin(), hospitalTroops.end(), [&](const auto& t) { return t && t->type_id() == typeId; });
     return it != hospitalTroops.end() ? *it : nullptr;
+}
+
+void HospitalProxy::SortHospitalTroops() { TroopProxy::SortTroopList(hospitalTroops); }
+
+int32_t HospitalProxy::getWoundedTroopCount() const
+{
+    const int64_t sum = std::accumulate(hospitalTroops.begin(), hospitalTroops.end(), int64_t { 0 }, [](int64_t s, const auto& t) { return s + (t ? t->hold_count : 0); });
+    return static_cast<int32_t>(std::clamp<int64_t>(sum, INT32_MIN, INT32_MAX));
+}
+
+int64_t HospitalProxy::canHealTroopCount(int64_t food, int64_t wood, int64_t stone, int64_t ore, int64_t item, const ZRClient::HospitalTroopVO& vo)
+{
+    const std::array<std::pair<int64_t, int64_t>, 5> stocks { { { food, vo.cost_food_heal() }, { wood, vo.cost_wood_heal() },
+        { stone, vo.cost_stone_heal() }, { ore, vo.cost_ore_heal() }, { item, vo.cost_training_stone_heal() } } };
+    int64_t n = MAX_HEAL_COUNT;
+    for (const auto& [stock, cost] : stocks)
+        // The one quotient that overflows is no limit at all.
+        if (cost != 0 && !(cost == -1 && stock == std::numeric_limits<int64_t>::min()))
+            n = std::min(n, stock / cost);
+    return n;
+}
+
+std::vector<ZRClient::TroopPtr> HospitalProxy::getWoundedTroopVOList() const
+{
+    auto city = CityProxy::Instance();
+    std::vector<ZRClient::TroopPtr> list;
+    for (const auto& entry : hospitalTroops) {
+        if (!entry)
+            continue;
+        auto troop = std::make_shared<ZRClient::TroopVO>();
+        troop->city = city ? &city->City : nullptr;
+        troop->type_id = entry->type_id();
+        troop->status = WOUNDED_STATUS;
+        troop->count = entry->hold_count;
+        list.push_back(std::move(troop));
+    }
+    return list;
 }
 
 void HospitalProxy::showHospitalFinishToaster(int32_t count)

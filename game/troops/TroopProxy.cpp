@@ -1,9 +1,89 @@
 #include "game/troops/TroopProxy.h"
+#include "core/logging/ZRLog.h"
+#include "core/utils/IdText.h"
 #include "core/utils/Translate.h"
+#include "game/city/CityProxy.h"
 #include "game/player/PlayerProxy.h"
-#include "game/troops/TroopVO.h"
 #include "ui/toast/ToasterProxy.h"
 #include <string>
+
+ZRClient::TroopPtr TroopProxy::GetTroopVOById(int32_t troopType)
+{
+    auto troop = std::make_shared<ZRClient::TroopVO>();
+    troop->type_id = troopType;
+    return troop;
+}
+
+std::vector<ZRClient::TroopPtr> TroopProxy::FindTroopListByType(TroopTypeConstants troopType)
+{
+    std::vector<ZRClient::TroopPtr> list;
+    if (auto city = CityProxy::Instance())
+        for (const auto& troop : city->City.troops)
+            if (troop && troop->TroopType() == troopType) {
+                troop->totalCount = troop->count;
+                list.push_back(troop);
+            }
+    for (const auto& away : GetOutSideTroops()) {
+        if (away->TroopType() != troopType)
+            continue;
+        const auto held = std::find_if(list.begin(), list.end(), [&](const auto& t) { return t->type_id == away->type_id; });
+        if (held == list.end()) {
+            away->totalCount = away->count;
+            list.push_back(away);
+        } else
+            (*held)->totalCount += away->count;
+    }
+    return list;
+}
+
+std::vector<ZRClient::TroopPtr> TroopProxy::GetOutSideTroops()
+{
+    std::vector<ZRClient::TroopPtr> away;
+    auto city = CityProxy::Instance();
+    if (!city)
+        return away;
+    for (const auto& job : city->GetMarchWorkers()) {
+        if (!job || !job->isBusy() || !job->marchWorker || !job->marchWorker->troops)
+            continue;
+        for (const auto& [key, count] : *job->marchWorker->troops) {
+            const auto typeId = ParseIdText<int32_t>(key);
+            if (!typeId) {
+                ZRLog::PrintfWarning("TroopProxy: a march troop under \"" + key + "\", not a type id; skipped");
+                continue;
+            }
+            auto troop = GetTroopVOById(*typeId);
+            troop->city = &city->City;
+            troop->count = count;
+            away.push_back(std::move(troop));
+        }
+    }
+    return away;
+}
+
+namespace {
+
+// Archers and cavalry trade places: infantry, cavalry, archers, chariots, traps.
+int32_t Rank(int32_t type)
+{
+    if (type == static_cast<int32_t>(TroopTypeConstants::RANGE))
+        return static_cast<int32_t>(TroopTypeConstants::STABLES);
+    if (type == static_cast<int32_t>(TroopTypeConstants::STABLES))
+        return static_cast<int32_t>(TroopTypeConstants::RANGE);
+    return type;
+}
+
+}
+
+int32_t TroopProxy::SortRules(const ZRClient::TroopVO& t1, const ZRClient::TroopVO& t2)
+{
+    const int32_t l1 = t1.Level(), l2 = t2.Level();
+    if (l1 != l2)
+        return l1 > l2 ? -1 : 1;
+    const int32_t r1 = Rank(t1.Type()), r2 = Rank(t2.Type());
+    if (r1 == r2)
+        return 0;
+    return r1 < r2 ? -1 : 1;
+}
 
 void TroopProxy::ShowTrainFinishToaster(const ZRClient::TroopWorker& trainworker) { Show(TRAIN_FINISHED_TOAST, trainworker.t_type, trainworker.t_count); }
 
@@ -15,9 +95,7 @@ void TroopProxy::Show(std::string_view key, int32_t type, int32_t count)
     if (!toaster)
         return;
     auto player = PlayerProxy::Instance();
-    ZRClient::TroopVO troop;
-    troop.type_id = type;
-    const std::string text = ZR::Translate(key, { { "playername", player ? player->playerVO->name : std::string() },
-        { "num", std::to_string(count) }, { "troopname", troop.name() } });
+    const std::string text = ZR::Translate(key, { { "playername", player ? player->Name() : std::string() },
+        { "num", std::to_string(count) }, { "troopname", GetTroopVOById(type)->name() } });
     toaster->ShowToaster(text, std::string(TOAST_ICON), 0);
 }

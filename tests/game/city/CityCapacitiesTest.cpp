@@ -283,7 +283,7 @@ TEST_F(CityCapacitiesTest, TheTrapTotalCountsTheRecords)
         auto trap = std::make_shared<ZRClient::TroopVO>();
         trap->type_id = type;
         trap->count = count;
-        city->traps[type] = trap;
+        city->City.AddTraps(trap);
     }
     EXPECT_EQ(city->getTotalCityTrap(), 12);
 }

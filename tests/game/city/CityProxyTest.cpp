@@ -203,12 +203,12 @@ TEST_F(CityProxyTest, TheCityRecordTakesTheTargetKingdomAndTroopCountsMakeTheirR
     EXPECT_EQ(ZRGameVO::CurrentKid, 3) << "no target kingdom leaves the view";
 
     city->SeedTroops({ { "10001", 100 }, { "10002", 20 }, { "x", 5 } });
-    auto held = city->troops.at(10001);
+    auto held = city->City.FindTroopById(10001);
     city->SeedTroops({ { "10001", 130 } });
-    EXPECT_EQ(city->troops.at(10001), held) << "the same record";
+    EXPECT_EQ(city->City.FindTroopById(10001), held) << "the same record";
     EXPECT_EQ(city->getTotalCityTroop(), 150);
     city->SeedTraps({ { "50001", 3 } });
-    EXPECT_EQ(city->traps.at(50001)->count, 3);
+    EXPECT_EQ(city->City.FindTrapById(50001)->count, 3);
     EXPECT_EQ(names->seen, (std::vector<std::string> { "update_city_defense", "cityStateUpdate", "update_city_defense", "cityStateUpdate", "updateTroops",
                                "updateTroops", "updateTraps" }));
 }

@@ -159,9 +159,10 @@ TEST_F(CityRssNavigationTest, FoodSumsEachSourceCutOnceAndShowsTheUpkeep)
     AddBuff(201, 4);
     AddBuff(202, 15);
     city->GetTroop(1)->count = 10; // 25 food an hour
-    city->traps[2] = std::make_shared<ZRClient::TroopVO>();
-    city->traps[2]->type_id = 2;
-    city->traps[2]->count = 3;
+    auto trap = std::make_shared<ZRClient::TroopVO>();
+    trap->type_id = 2;
+    trap->count = 3;
+    city->City.AddTraps(trap);
     auto nav = Open();
     ASSERT_TRUE(nav);
     Tap(nav, 1, "FOOD");

@@ -233,11 +233,12 @@ TEST_F(CitySeedTest, TheCityRecordCopiesItsFieldsAndTheKingdomsOfAStay)
         EXPECT_EQ(held.update_time, 1000);
         EXPECT_EQ(held.states, std::vector<int32_t> { 8 });
         EXPECT_EQ(player->playerVO->title, 2);
-        EXPECT_EQ(held.lock_slot.size(), 1u);
-        EXPECT_EQ(held.rune_is_lock, 1);
-        EXPECT_EQ(held.equip_class_is_lock, 1);
+        ASSERT_TRUE(held.lockSlots);
+        EXPECT_EQ(held.lockSlots->size(), 1u);
+        EXPECT_EQ(held.isLockRune, 1);
+        EXPECT_EQ(held.isLockEquipSet, 1);
         EXPECT_TRUE(held.filtered_states.empty()) << "not the city record's to copy";
-        EXPECT_EQ(held.durability, 0);
+        // The record's durability has no field in the city to land in.
         ZRGameVO::kid = ZRGameVO::CurrentKid = 1;
         city->City.to_world_id = 0;
     }

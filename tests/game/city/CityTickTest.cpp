@@ -132,3 +132,24 @@ TEST_F(CityTickTest, AFinishedJobIsToldOnceAndIdledAndOnlyABusyJobWithAnEndIsOve
     city->CheckWorkers();
     EXPECT_EQ(watch->lines, (std::vector<std::string> { "worker_doing", "reachendtime 10" }));
 }
+
+TEST_F(CityTickTest, TheRunningJobsNotificationIsOneObjectSentAgainEachCheck)
+{
+    struct Objects final : ZR::MVC::Mediator {
+        Objects() : Mediator("Objects") { }
+        ZR::MVC::NotificationInterests ListNotificationInterests() override
+        {
+            return { { "worker_doing", [this](const ZR::MVC::NotificationPtr& n) { seen.push_back(n.get()); } } };
+        }
+        std::vector<const void*> seen;
+    };
+    auto objects = std::make_shared<Objects>();
+    ZR::MVC::Facade::Instance().RegisterMediator(objects);
+    Job(1, 1, NOW + 60);
+    Job(2, 1, NOW + 90);
+    for (int check = 0; check < 3; ++check)
+        city->CheckWorkers();
+    ASSERT_EQ(objects->seen.size(), 3u) << "one a check however many jobs run";
+    EXPECT_EQ(objects->seen[0], objects->seen[1]);
+    EXPECT_EQ(objects->seen[1], objects->seen[2]);
+}

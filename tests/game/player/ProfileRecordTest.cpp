@@ -14,7 +14,7 @@
 namespace {
 
 constexpr const char* HERO = "LEVEL,XP_REQUIRED,POWER_GAIN,STAMINA_MAX\n1,100,50,100\n3,4000,700,110\n";
-// Troop 101 and trap 1001 by count; the barracks by the levels reached.
+// Troop 101 and trap 1001 by count; the barracks by its level's row.
 constexpr const char* UNITS = "ID,TYPE,REWARD_POWER\n101,1,3\n1001,10,2\n";
 constexpr const char* BUILDING_LEVELS = "ID,TYPE,LEVEL,INSTANT_BUILD,COST_TIME,COST_FOOD,COST_WOOD,COST_STONE,COST_ORE,COST_ITEM,COST_ITEM_CNT,"
                                         "REQ_BUILDING1,REQ_BUILDING1_LV,REQ_BUILDING2,REQ_BUILDING2_LV,REWARD_XP,REWARD_POWER,EFFECT_1,"
@@ -61,8 +61,10 @@ protected:
         vo.scout_count = 3;
         vo.campsite_atk_level = 2;
         city->GetTroop(101)->count = 100;
-        city->traps[1001] = std::make_shared<ZRClient::TroopVO>();
-        city->traps[1001]->count = 7;
+        auto trap = std::make_shared<ZRClient::TroopVO>();
+        trap->type_id = 1001;
+        trap->count = 7;
+        city->City.AddTraps(trap);
         auto barracks = std::make_shared<ZRClient::BuildingVO>();
         barracks->type_id = 5;
         barracks->level = 2;
@@ -119,9 +121,9 @@ TEST_F(ProfileRecordTest, TheOwnFillHasTheEightPowerLinesAndTheTexts)
 {
     const auto record = player->getApiPlayerInfoVO();
     EXPECT_EQ(record, player->apivo);
-    // Total and dragon as sent; lord from the level row; troops 100x3, barracks levels
-    // 1 and 2, traps 7x2, the worn sword; no research power in this build.
-    EXPECT_EQ(Powers(*record), "9876543 700 300 30 0 14 25 321");
+    // Total and dragon as sent; lord from the level row; troops 100x3, the barracks
+    // level-2 row, traps 7x2, the worn sword; no research power in this build.
+    EXPECT_EQ(Powers(*record), "9876543 700 300 20 0 14 25 321");
     EXPECT_EQ(Shown(*record), "7 Ann L3 t4 a5 exp 1234/4000 stamina 60/110 power 9,876,543 kills 12,000 vip 1 loyalty 1,500 battles 30/10 rate 75 "
                               "alliance 0 equipment 0");
 }
@@ -137,13 +139,13 @@ TEST_F(ProfileRecordTest, EachFillLeavesWhatItDoesNotName)
     // Other players set no power lines; the own fill sets neither the alliance nor the list.
     const Step steps[] = {
         { "own", true, "7 Ann L3 t4 a5 exp 1234/4000 stamina 60/110 power 9,876,543 kills 12,000 vip 1 loyalty 1,500 battles 30/10 rate 75 alliance 0 equipment 0",
-            "9876543 700 300 30 0 14 25 321" },
+            "9876543 700 300 20 0 14 25 321" },
         { "other after own", false,
             "2002 Bob L1 t0 a2 exp 77/100 stamina 9/100 power 1,000 kills 6 vip 1,234 loyalty 5 battles 1/2 rate 33 alliance 88 equipment 2",
-            "9876543 700 300 30 0 14 25 321" },
+            "9876543 700 300 20 0 14 25 321" },
         { "own after other", true,
             "7 Ann L3 t4 a5 exp 1234/4000 stamina 60/110 power 9,876,543 kills 12,000 vip 1 loyalty 1,500 battles 30/10 rate 75 alliance 88 equipment 2",
-            "9876543 700 300 30 0 14 25 321" },
+            "9876543 700 300 20 0 14 25 321" },
     };
     for (const Step& s : steps) {
         SCOPED_TRACE(s.name);

@@ -1,0 +1,70 @@
+// The hospital view's wounded lights, set up with the view and refreshed by the city.
+#include "game/city/City.h"
+#include "game/troops/HospitalBuilding.h"
+#include "tests/game/troops/TroopFixture.h"
+
+namespace {
+
+using engine::SceneObject;
+
+class HospitalBuildingTest : public trooptest::TroopFixture {
+protected:
+    void SetUp() override
+    {
+        Start("ID,TYPE,LEVEL\n101,1,1\n");
+        city->SeedTroops({ { "101", 1 } });
+        root = SceneObject::Create("city");
+        root->SetActive(false);
+        cityView = root->AddComponent<City>();
+        layer = SceneObject::Create("buildings", root);
+        cityView->buildings = layer;
+        root->SetActive(true);
+    }
+    // A view in a new slot; the lights are on until the view sets them up.
+    std::shared_ptr<BuildingElement> View(const char* slot, int32_t type, bool hospital)
+    {
+        auto view = SceneObject::Create("view", SceneObject::Create(slot, layer));
+        view->SetActive(false);
+        std::shared_ptr<BuildingElement> element;
+        if (hospital) {
+            auto building = view->AddComponent<HospitalBuilding>();
+            building->blueLights = SceneObject::Create("blue", view);
+            building->redLights = SceneObject::Create("red", view);
+            element = building;
+        } else
+            element = view->AddComponent<BuildingElement>();
+        element->type_id = type;
+        view->SetActive(true);
+        return element;
+    }
+    static std::string Lights(const HospitalBuilding& view)
+    {
+        return std::string(view.blueLights.Get()->ActiveSelf() ? "blue" : "") + (view.redLights.Get()->ActiveSelf() ? "red" : "");
+    }
+
+    std::shared_ptr<SceneObject> root, layer;
+    std::shared_ptr<City> cityView;
+};
+
+TEST_F(HospitalBuildingTest, OneLightShowsWhetherAnybodyIsWoundedOnceTheCityAsks)
+{
+    View("3", 5, false);
+    auto hidden = std::static_pointer_cast<HospitalBuilding>(View("7", 15, true));
+    auto first = std::static_pointer_cast<HospitalBuilding>(View("8", 15, true));
+    auto second = std::static_pointer_cast<HospitalBuilding>(View("9", 15, true));
+    hidden->Object()->Parent()->SetActive(false);
+    EXPECT_EQ(Lights(*first), "blue") << "set up with the view";
+
+    hospital->SeedHospital(HospitalProxy::Counts { { "101", 2 } });
+    EXPECT_EQ(Lights(*first), "blue") << "until the city asks";
+    cityView->UpdateHospitalLights();
+    EXPECT_EQ(Lights(*first), "red") << "the first visible hospital";
+    EXPECT_EQ(Lights(*second), "blue");
+    EXPECT_EQ(Lights(*hidden), "blue");
+
+    hospital->SeedHospital(HospitalProxy::Counts { { "101", 0 } });
+    first->SetHospitalWoundedLights();
+    EXPECT_EQ(Lights(*first), "blue");
+}
+
+}
