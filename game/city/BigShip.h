@@ -7,7 +7,11 @@ class BigShip final : public engine::Cloneable<BigShip, SpecialBuilding> {
 public:
     static constexpr std::string_view TEXTURE = "Textures/Building/bigShip/bigShip";
 
+    // The glow shown while the ship has something to claim.
+    engine::Weak<engine::SceneObject> effectGO;
+
     std::string_view TypeName() const override { return "BigShip"; }
+    void RemapReferences(const engine::ReferenceMap& map) override;
 
 protected:
     void SetUp() override;

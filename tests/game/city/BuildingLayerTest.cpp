@@ -21,6 +21,7 @@
 #include "game/city/CityBlockArea.h"
 #include "game/city/CityProxy.h"
 #include "game/city/GroundElement.h"
+#include "game/city/MerchantEffect.h"
 #include "game/city/UnlockFlag.h"
 #include "game/city/WallElement.h"
 #include "game/city/WindmillBuilding.h"
@@ -439,6 +440,45 @@ TEST_F(BuildingLayerTest, GroundCutsItsPlotBySlotAndWallsTintTheirSprites)
     city->UpdateSlot(slot, 2, 6, ZRClient::BuildingState::NORMAL, false);
     EXPECT_NE(slot->Building(), wall);
     EXPECT_EQ(slot->Building()->Object()->Name(), "walls_2(Clone)");
+}
+
+}
+
+namespace {
+
+class MerchantEffectTest : public ::testing::Test {
+protected:
+    engine::Application app { engine::Clock::Mode::Manual };
+};
+
+TEST_F(MerchantEffectTest, TheGlowFlashesAndGrowsOncePerSecond)
+{
+    auto o = engine::SceneObject::Create("glow");
+    o->SetActive(false);
+    auto material = engine::Material::Create("Unlit/Transparent Colored");
+    material->SetColor({ 0.2f, 0.4f, 0.6f, 1 });
+    o->AddComponent<engine::MeshRenderer>()->SetSharedMaterial(material);
+    auto effect = o->AddComponent<MerchantEffect>();
+    effect->isFlash = true;
+    effect->isScale = true;
+    o->SetLocalScale({ 1, 3, 1 });
+    app.GetClock().SetFrameLength(0.25);
+    app.Step();
+    o->SetActive(true);
+    struct Step {
+        float alpha, width;
+    };
+    // Each frame writes with the time reached at the frame before.
+    for (const Step& s : { Step { 0.5f, 0.1f }, Step { 0.75f, 0.325f }, Step { 1, 0.55f }, Step { 0.75f, 0.775f }, Step { 0.5f, 0.1f } }) {
+        app.Step();
+        const auto c = o->GetComponent<engine::MeshRenderer>()->Material()->GetColor();
+        EXPECT_NEAR(c.a, s.alpha, 1e-4f);
+        EXPECT_NEAR(c.r, 0.2f, 1e-4f) << "the colour stays";
+        EXPECT_NEAR(o->LocalScale().x, s.width, 1e-4f);
+        EXPECT_NEAR(o->LocalScale().z, s.width, 1e-4f);
+        EXPECT_FLOAT_EQ(o->LocalScale().y, 3);
+    }
+    engine::SceneObject::DestroyImmediate(o);
 }
 
 }
