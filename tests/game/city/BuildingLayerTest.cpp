@@ -227,8 +227,9 @@ TEST_F(BuildingLayerTest, TipsShowForLockedAreasUpToTheCastleLevel)
         EXPECT_EQ(Tips(), c.tips);
         const bool open = c.locks.find("4") != c.locks.end() && c.locks.find("4")->second == 1;
         EXPECT_EQ(layer->blockAreas[0].Get()->Object()->ActiveSelf(), !open) << "an open area's block goes";
-        if (c.tips[0])
+        if (c.tips[0]) {
             EXPECT_FALSE(layer->blockAreas[0].Get()->boxColliders[0].Get()->Enabled()) << "taps go to the tip";
+        }
         SceneObject::DestroyImmediate(layer->ObjectPtr());
     }
 }

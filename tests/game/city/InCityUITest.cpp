@@ -1,7 +1,12 @@
 // The city overlay: flags over their slots and the pending ids behind a tap, job bars and
 // the working, sleeping and boost animations, the level-up particles, the troops rising
 // from a collect, the special offer flags and the clean-up when the city is left.
+#include "content/GDSManager.h"
+#include "content/tables/GDS.h"
 #include "core/time/Settings.h"
+#include "engine/Resources.h"
+#include "engine/render/Texture.h"
+#include "game/equip/EquipProxy.h"
 #include "engine/Application.h"
 #include "engine/input/Collider.h"
 #include "engine/render/ParticleSystem.h"
@@ -275,9 +280,10 @@ TEST_F(InCityUITest, HelpFlagsGoToBuildingResearchHospitalAndFireJobsOnly)
         auto job = Job(++id, c.type, 600, c.bType, c.toLevel);
         overlay->ShowHelp(slot, job);
         EXPECT_EQ(overlay->HaveHelpFlag(job), c.flagged);
-        if (c.flagged)
+        if (c.flagged) {
             EXPECT_EQ(Of(overlay->collectionHelpFlag.at(id))->GetComponent<engine::BoxCollider>()->Center(),
                       c.overCastle ? InCityUI::CASTLE_COLLIDER_CENTER : InCityUI::COLLIDER_CENTER);
+        }
     }
     // Pending and existing jobs get no new flag; the slot finds its first flag.
     auto job = Job(200, 20, 600);
@@ -568,6 +574,37 @@ TEST_F(InCityUITest, ATappedFlagReachesTheCollectHandlersInOrder)
     overlay->collectionFlag.at(11)->OnCollection();
     EXPECT_EQ(calls.back(), "b11");
     EXPECT_EQ(calls.size(), 3u);
+}
+
+}
+
+namespace {
+
+TEST_F(InCityUITest, TheBlacksmithsFlagShowsTheIconOfTheCraftedClass)
+{
+    auto gds = std::make_shared<GDSManager>();
+    gds->SetGDSText(GDS::GDS_equip, "ID,C,Q,ICON,BG,BUFF,RT,DEC,P,SET,H1,H2,H3,H4\n"
+                                    "1001,10,1,icon_sword,bg,[],,[],5,0,0,0,0,0\n"
+                                    "2001,20,3,icon_helm,bg,[],,[],7,0,3,0,0,0\n"
+                                    "2002,20,3,icon_other,bg,[],,[],7,0,3,0,0,0\n");
+    ZR::MVC::Facade::Instance().RegisterProxy(gds);
+    ZR::MVC::Facade::Instance().RegisterProxy(std::make_shared<EquipProxy>());
+    auto helm = std::make_shared<engine::Texture2D>(2, 2);
+    helm->SetName("icon_helm");
+    engine::Resources::Register<engine::Texture2D>("Textures/Equip/icon_helm", helm);
+    auto smithFlag = Flag<CollectionFlag>("equipFlag");
+    SceneObject::Create("icon", smithFlag->ObjectPtr())->AddComponent<engine::UITexture>();
+    holder->equipFlag = smithFlag;
+
+    auto smith = Place(3, 11);
+    overlay->ShowResource(smith, Building(11, 11, 3), 20);
+    auto shown = overlay->collectionFlag.at(11)->Object()->GetComponentInChildren<engine::UITexture>(true);
+    ASSERT_TRUE(shown);
+    EXPECT_EQ(shown->MainTexture(), helm) << "the first row of the class";
+    // A class without a row leaves the flag without an icon.
+    overlay->ShowResource(Place(4, 11), Building(12, 11, 4), 77);
+    EXPECT_FALSE(overlay->collectionFlag.at(12)->Object()->GetComponentInChildren<engine::UITexture>(true)->MainTexture());
+    engine::Resources::Clear();
 }
 
 }
