@@ -50,7 +50,7 @@ public:
     std::vector<engine::Weak<engine::SpriteRenderer>> flagSprites;
 
     // The child "Slot" and its mesh material, looked up once.
-    std::shared_ptr<engine::SceneObject> renderSlot();
+    virtual std::shared_ptr<engine::SceneObject> renderSlot();
     std::shared_ptr<engine::Material> renderMaterial();
     virtual void UpdateColor(engine::Color color);
     virtual void UpdateFlagColors(engine::Color color);

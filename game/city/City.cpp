@@ -10,11 +10,22 @@
 #include "engine/tween/Tweens.h"
 #include "game/catalogue/NetProxy.h"
 #include "game/city/BGLayer.h"
-#include "game/city/CityProxy.h"
 #include "game/city/BaseBuilding.h"
-#include "game/city/BuildingElement.h"
+#include "game/city/BigShip.h"
+#include "game/city/BuildingFacatory.h"
+#include "game/city/BuildingGoddess.h"
+#include "game/city/BuildingLayer.h"
+#include "game/city/CityProxy.h"
+#include "game/city/HoleBuilding.h"
+#include "game/city/MerchantBuilding.h"
 #include "game/city/NightModeUtils.h"
+#include "game/city/SkyLayer.h"
+#include "game/city/Slot.h"
 #include "game/city/TouchCamera.h"
+#include "game/city/WallElement.h"
+#include "game/city/WindmillBuilding.h"
+#include "game/property/BuffProxy.h"
+#include "game/property/BuffVO.h"
 #include "game/dragon/DragonProxy.h"
 #include "game/mainscene/MainGame.h"
 #include "game/map/Map.h"
@@ -28,8 +39,8 @@
 
 namespace {
 
-// Seconds between the entering routine's calls.
-constexpr float ROUTINE_STEP = 0.1f;
+// The production buff of each resource building.
+constexpr std::array<std::pair<int32_t, int32_t>, 4> BOOST_BUFFS { { { 16, 12 }, { 17, 11 }, { 18, 13 }, { 19, 14 } } };
 
 bool Same(engine::Color a, engine::Color b) { return a.r == b.r && a.g == b.g && a.b == b.b && a.a == b.a; }
 
@@ -43,40 +54,56 @@ const engine::MethodTable& City::Methods() const
                                 { "OnMenuListCompleteShowMessage", &City::OnMenuListCompleteShowMessage },
                                 { "OnUnLockSlots", &City::OnUnLockSlots },
                                 { "setCityColorByHours", &City::setCityColorByHours },
-                                { "LerpCityColor", &City::LerpCityColor },
-                                { "EnterRoutine", &City::EnterRoutine } });
+                                { "LerpCityColor", &City::LerpCityColor } });
     return table;
 }
 
 int32_t City::SlotId(const engine::SceneObject& slot) { return ParseIdText<int32_t>(slot.Name()).value_or(NO_SLOT); }
 
+std::vector<std::shared_ptr<Slot>> City::SlotViews() const
+{
+    auto layer = buildings.Get();
+    return layer ? layer->VisibleSlots() : std::vector<std::shared_ptr<Slot>> {};
+}
+
 std::vector<std::shared_ptr<engine::SceneObject>> City::Slots() const
 {
     std::vector<std::shared_ptr<engine::SceneObject>> slots;
-    if (auto layer = buildings.Get())
-        for (const auto& child : layer->Children())
-            if (child->ActiveInHierarchy())
-                slots.push_back(child);
+    for (const auto& slot : SlotViews())
+        slots.push_back(slot->ObjectPtr());
     return slots;
 }
 
-std::shared_ptr<engine::SceneObject> City::FindSlot(int32_t slotId) const
+std::shared_ptr<Slot> City::FindSlot(int32_t slotId) const
 {
     auto layer = buildings.Get();
-    if (!layer)
-        return nullptr;
-    for (const auto& child : layer->Children())
-        if (SlotId(*child) == slotId)
-            return child;
-    return nullptr;
+    return layer ? layer->FindSlot(slotId) : nullptr;
 }
 
 std::shared_ptr<BaseBuilding> City::ViewOf(const engine::SceneObject& slot)
 {
+    if (auto holder = slot.GetComponent<Slot>())
+        if (auto view = holder->Building())
+            return view;
     for (const auto& child : slot.Children())
         if (auto view = child->GetComponent<BaseBuilding>())
             return view;
     return nullptr;
+}
+
+std::vector<std::shared_ptr<SpecialBuilding>> City::SpecialBuildings() const
+{
+    std::vector<std::shared_ptr<SpecialBuilding>> all;
+    const auto add = [&all](std::shared_ptr<SpecialBuilding> b) {
+        if (b)
+            all.push_back(std::move(b));
+    };
+    add(windmillBuilding.Get());
+    add(holeBuilding.Get());
+    add(merchantBuilding.Get());
+    add(bigShip.Get());
+    add(goddess.Get());
+    return all;
 }
 
 bool City::ViewActive() const
@@ -135,19 +162,35 @@ void City::Enter(const ZRClient::CityVO& shown)
 void City::tweenShowFinished()
 {
     ZR::MVC::Facade::Instance().SendNotification(std::make_shared<CloudNotication>(CloudNotication::SHOW_CITY_READY, nullptr));
-    if (ViewActive())
-        Invoke("EnterRoutine", ROUTINE_STEP);
+    if (!ViewActive())
+        return;
+    StopCoroutine(m_entering);
+    m_entering = StartCoroutine(EnterCity());
 }
 
-void City::EnterRoutine()
+engine::Routine City::EnterCity()
 {
+    co_await engine::WaitSeconds(ENTER_STEP_WAITS[0]);
     auto dragons = DragonProxy::Instance();
     const auto dragon = dragons ? dragons->getDefaultDragon() : nullptr;
-    if (dragon) {
-        ShowDragon(dragon);
-        ShowDragonGift(dragon);
-    }
+    ShowDragon(dragon);
+    ShowDragonGift(dragon);
+    co_await engine::WaitSeconds(ENTER_STEP_WAITS[1]);
     initCityColor();
+    co_await engine::WaitSeconds(ENTER_STEP_WAITS[2]);
+    UpdateHospitalLights();
+    co_await engine::WaitSeconds(ENTER_STEP_WAITS[3]);
+    UpdateDrillGroundTroops();
+    co_await engine::WaitSeconds(ENTER_STEP_WAITS[4]);
+    InitSkyLayer();
+}
+
+void City::InitSkyLayer()
+{
+    if (!PlayerProxy::FTEComplete())
+        return;
+    if (auto weather = sky.Get())
+        weather->playParticles();
 }
 
 void City::Leave(std::function<void()> callback)
@@ -198,8 +241,8 @@ ZRClient::BuildingState City::GetBuildingState(int64_t id) const
 
 void City::ShowBuildings(const std::vector<ZRClient::BuildingPtr>& list)
 {
-    for (const auto& slot : Slots()) {
-        const int32_t id = SlotId(*slot);
+    for (const auto& slot : SlotViews()) {
+        const int32_t id = slot->Id();
         const auto it = std::find_if(list.begin(), list.end(), [&](const auto& b) { return b && b->slot == id; });
         if (it == list.end()) {
             UpdateSlot(slot, -1, 0, ZRClient::BuildingState::NORMAL, false);
@@ -211,39 +254,56 @@ void City::ShowBuildings(const std::vector<ZRClient::BuildingPtr>& list)
     }
 }
 
-void City::UpdateSlot(const std::shared_ptr<engine::SceneObject>& slot, int32_t type_id, int32_t level, ZRClient::BuildingState state, bool showUpgradeIco)
+void City::UpdateSlot(const std::shared_ptr<Slot>& slot, int32_t type_id, int32_t level, ZRClient::BuildingState state, bool showUpgradeIco)
 {
     if (!slot)
         return;
-    auto view = ViewOf(*slot);
-    if (view && view->type_id != type_id) {
-        for (const auto& child : std::vector<std::shared_ptr<engine::SceneObject>>(slot->Children()))
-            engine::SceneObject::DestroyImmediate(child);
+    auto view = slot->Building();
+    if (view && view->type_id == type_id) {
+        // A wall's template depends on its level.
+        if (auto wall = std::dynamic_pointer_cast<WallElement>(view); wall && wall->level != level) {
+            slot->RemoveBuilding();
+            view.reset();
+        } else {
+            showResourceUpAniBySlot(slot);
+        }
+    } else if (view || slot->Object()->ChildCount() > 0) {
+        slot->RemoveBuilding();
         view.reset();
     }
     if (!view) {
-        // The building's template when the library has one, else a plain slot view.
-        std::shared_ptr<engine::SceneObject> object;
-        auto templates = PrefabManager::Instance();
-        auto gds = GDSManager::Instance();
-        if (templates && gds)
-            if (const auto tmpl = engine::Resources::LoadTemplate(templates->GetBuildingPath(gds->FindBuildingType(type_id))))
-                object = engine::SceneObject::Instantiate(*tmpl, slot);
-        if (!object) {
-            object = engine::SceneObject::Create("building", slot);
-            object->AddComponent<BuildingElement>();
-        }
-        object->ResetTransform();
-        view = object->GetComponent<BaseBuilding>();
+        view = BuildingFacatory::CreateBuilding(type_id, level);
         if (!view)
-            view = object->AddComponent<BuildingElement>();
+            return;
         view->type_id = type_id;
+        slot->AddBuilding(view, true);
+        if (auto overlay = cityUI.Get())
+            overlay->ShowBuildingSleepAni(slot);
+        showResourceUpAniBySlot(slot);
     }
     view->UpdateStatus(level, state);
     view->UpdateCityState();
     view->ShowUpgrade(showUpgradeIco);
     setBuildingColor(view, currColor);
     setBuildingLights(view, NightModeUtils::IsNightMode(NightModeUtils::LocalHour()));
+}
+
+void City::showResourceUpAniBySlot(const std::shared_ptr<Slot>& slot)
+{
+    auto view = slot ? slot->Building() : nullptr;
+    if (!view)
+        return;
+    const auto boost = std::find_if(BOOST_BUFFS.begin(), BOOST_BUFFS.end(), [&](const auto& b) { return b.first == view->type_id; });
+    auto buffs = BuffProxy::Instance();
+    if (boost == BOOST_BUFFS.end() || !buffs)
+        return;
+    for (const auto& buff : buffs->getAllPlayerBuffs())
+        if (buff && buff->type() == boost->second) {
+            if (buff->itemId() > 0 && buff->status() == 1)
+                if (auto overlay = cityUI.Get())
+                    overlay->ShowResourceUpAni(slot);
+            return;
+        }
 }
 
 void City::MoveCameraToPos(engine::Vector3 pos, float time, std::function<void()> done)
@@ -342,8 +402,12 @@ void City::setCityColor(engine::Color c)
 {
     if (auto background = bg.Get())
         background->SetColor(c);
+    if (auto weather = sky.Get())
+        weather->setColor(NightModeUtils::GetSpriteColorMax(c), c);
     for (const auto& slot : Slots())
         setBuildingColor(ViewOf(*slot), c);
+    for (const auto& special : SpecialBuildings())
+        special->UpdateColor(c);
 }
 
 void City::setBuildingColor(const std::shared_ptr<BaseBuilding>& view, engine::Color c)
@@ -400,8 +464,8 @@ void City::OnUnLockSlots(int32_t index)
                 auto proxy = CityProxy::Instance();
                 if (!c || !proxy)
                     return;
-                if (c->initAllLockedSlots)
-                    c->initAllLockedSlots();
+                if (auto layer = c->buildings.Get())
+                    layer->InitAllLockedSlots();
                 c->ShowBuildings(proxy->City.buildings);
             });
         },

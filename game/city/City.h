@@ -15,9 +15,18 @@
 
 class BaseBuilding;
 class BGLayer;
+class BigShip;
+class BuildingGoddess;
+class BuildingLayer;
 class DrillgroundsTroops;
 class DragonVO;
+class HoleBuilding;
+class MerchantBuilding;
+class SkyLayer;
+class Slot;
+class SpecialBuilding;
 class TouchCamera;
+class WindmillBuilding;
 
 // The root of the city view: its camera, background, building layer with the numbered
 // slots and overlay. It turns the city's buildings into views in their slots, moves the
@@ -46,9 +55,15 @@ public:
 
     engine::Weak<TouchCamera> cityCamera;
     engine::Weak<BGLayer> bg;
-    // The building layer: its children named by number are the slots.
-    engine::Weak<engine::SceneObject> buildings;
+    engine::Weak<BuildingLayer> buildings;
+    engine::Weak<SkyLayer> sky;
     engine::Weak<InCityUI> cityUI;
+    engine::Weak<WindmillBuilding> windmillBuilding;
+    engine::Weak<HoleBuilding> holeBuilding;
+    engine::Weak<MerchantBuilding> merchantBuilding;
+    engine::Weak<BigShip> bigShip;
+    engine::Weak<BuildingGoddess> goddess;
+    engine::Weak<engine::SceneObject> wallsSmokeEffect;
     // The record shown; the city model's.
     const ZRClient::CityVO* city { nullptr };
     std::function<void()> callBack;
@@ -65,17 +80,23 @@ public:
 
     // A slot's number: its object's name as an integer, NO_SLOT otherwise.
     static int32_t SlotId(const engine::SceneObject& slot);
-    // The visible slots in the building layer's order.
+    // The objects of the building layer's visible slots, in its list order.
     std::vector<std::shared_ptr<engine::SceneObject>> Slots() const;
-    std::shared_ptr<engine::SceneObject> FindSlot(int32_t slotId) const;
-    // The view a slot holds; null for none.
+    // The visible slots themselves.
+    std::vector<std::shared_ptr<Slot>> SlotViews() const;
+    std::shared_ptr<Slot> FindSlot(int32_t slotId) const;
+    // The view a slot object holds; null for none.
     static std::shared_ptr<BaseBuilding> ViewOf(const engine::SceneObject& slot);
+    // Every special building of the scene that is set.
+    std::vector<std::shared_ptr<SpecialBuilding>> SpecialBuildings() const;
 
     void Enter(const ZRClient::CityVO& shown);
     void Leave(std::function<void()> callback);
     void AdjustCamera();
     void ShowBuildings(const std::vector<ZRClient::BuildingPtr>& list);
-    void UpdateSlot(const std::shared_ptr<engine::SceneObject>& slot, int32_t type_id, int32_t level, ZRClient::BuildingState state, bool showUpgradeIco);
+    void UpdateSlot(const std::shared_ptr<Slot>& slot, int32_t type_id, int32_t level, ZRClient::BuildingState state, bool showUpgradeIco);
+    // A resource building under an active production buff of its resource shows the boost.
+    void showResourceUpAniBySlot(const std::shared_ptr<Slot>& slot);
     // Building while a busy job of the city builds it; else NORMAL.
     ZRClient::BuildingState GetBuildingState(int64_t id) const;
     void MoveCameraToPos(engine::Vector3 pos, float time, std::function<void()> callBack);
@@ -86,15 +107,18 @@ public:
     void OnMenuListCompleteShowMessage() { OnMenuListCompleteShow.Raise(); }
     // Asks to unlock a field area; on the server's answer the city's slots are shown again.
     void OnUnLockSlots(int32_t index);
-    // Run after an unlock has been answered, before the slots are shown again: the
-    // building layer's locked-slot set-up.
-    std::function<void()> initAllLockedSlots;
 
     // The drill grounds' troops and the first hospital's wounded lights, from the troop
     // and hospital models.
     void UpdateDrillGroundTroops();
     void UpdateHospitalLights();
     engine::Weak<DrillgroundsTroops> drillgroundsTroops;
+
+    // The steps after the city has been shown, each waiting after the one before.
+    static constexpr std::array<float, 5> ENTER_STEP_WAITS { 0.1f, 0.2f, 0.3f, 0.4f, 0.5f };
+    engine::Routine EnterCity();
+    // The weather, once the first-time tutorial is complete.
+    void InitSkyLayer();
 
     void initCityColor();
     void setCityColorByHours();
@@ -114,6 +138,5 @@ public:
 private:
     bool ViewActive() const;
     void tweenShowFinished();
-    // The entering routine's calls, in turn.
-    void EnterRoutine();
+    engine::RoutineHandle m_entering;
 };

@@ -234,6 +234,7 @@ public:
     void SeedCityStates(const ZRServer::ApiCityState* states);
     // Asks the alliance for help with the job (CityProxyJobs.cpp).
     void PressHelpJob(const ZRClient::WorkerPtr& w);
+    void PressFreeJob(const ZRClient::WorkerPtr& w);
 
 private:
     ZRClient::WorkerPtr FirstWorker(WorkerType type) const;

@@ -2,7 +2,6 @@
 #include "core/utils/Translate.h"
 #include "engine/ReferenceMap.h"
 #include "engine/ui/UILabel.h"
-#include "game/catalogue/NetProxy.h"
 #include "game/city/CityProxy.h"
 #include <algorithm>
 #include <cctype>
@@ -47,10 +46,8 @@ void FreeCollection::OnCollection()
         object->SetActive(false);
         return;
     }
-    // The free instant finish of the job's time left; the job's free flag goes with the
-    // city model's job presses.
-    if (auto net = NetProxy::Instance())
-        net->OnInstantJob(worker, worker->Lefttime(), 0, nullptr);
+    if (auto city = CityProxy::Instance())
+        city->PressFreeJob(worker);
 }
 
 void FreeCollection::RemapReferences(const engine::ReferenceMap& map)

@@ -157,6 +157,22 @@ void EquipProxy::loadEquipIconTexture2D(const std::any& equip, std::function<voi
     LoadIconByName((*piece)->equipmentBuffGDS->ICON_NAME, std::move(callback), owner);
 }
 
+void EquipProxy::loadEquipIconTexture2D(int32_t equipId, std::function<void(std::shared_ptr<engine::Texture>)> callback, engine::Component* owner)
+{
+    auto gds = GDSManager::Instance();
+    if (equipId < 1 || !gds)
+        return;
+    try {
+        for (const auto& row : gds->equipmentBuffGDS())
+            if (row && row->EQUIP_ID == equipId) {
+                LoadIconByName(row->ICON_NAME, std::move(callback), owner);
+                return;
+            }
+    } catch (const std::exception& e) {
+        ZRLog::PrintfError("EquipProxy: equipment " + std::to_string(equipId) + ": " + e.what());
+    }
+}
+
 void EquipProxy::LoadIconByName(const std::string& name, std::function<void(std::shared_ptr<engine::Texture>)> callback, engine::Component* owner)
 {
     if (callback)

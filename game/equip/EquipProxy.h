@@ -71,6 +71,8 @@ public:
     // Only for a piece with both its rows; the callback gets the default picture at once,
     // then the icon.
     void loadEquipIconTexture2D(const std::any& equip, std::function<void(std::shared_ptr<engine::Texture>)> callback, engine::Component* owner) override;
+    // The icon of the equipment row of that id, as above; ids below 1 are ignored.
+    void loadEquipIconTexture2D(int32_t equipId, std::function<void(std::shared_ptr<engine::Texture>)> callback, engine::Component* owner);
 
     std::shared_ptr<engine::Texture> loadIcoBGTexture() override;
     int32_t equipQuality(const std::any& equip) override;

@@ -1,6 +1,7 @@
 // The city market against the devserver: the two tabs, and the elite shop's goods with
 // their filters, limits, prices, sale times, countdown texts, refreshes and exchanges.
 #include "content/resources/PrefabLib.h"
+#include "game/city/CollectionFlag.h"
 #include "content/resources/PrefabManager.h"
 #include "core/time/Settings.h"
 #include "engine/Resources.h"
@@ -171,11 +172,12 @@ TEST_F(CityMarketTest, OpeningMakesThePeddlerAndTheHiddenEliteShopUnderTwoTabs)
     auto overlay = engine::SceneObject::Create("InCityUI", cityObject)->AddComponent<InCityUI>();
     city->cityUI = overlay;
     game->city = city;
-    overlay->merchantFlagShown = true;
+    auto shownFlag = engine::SceneObject::Create("MerchantPeddler", cityObject)->AddComponent<CollectionFlag>();
+    overlay->merchantPeddlerFlag = shownFlag;
 
     auto opened = Open();
     ASSERT_TRUE(opened);
-    EXPECT_FALSE(overlay->merchantFlagShown) << "the flag over the city comes down";
+    EXPECT_FALSE(overlay->merchantPeddlerFlag.Get()) << "the flag over the city comes down";
     EXPECT_EQ(opened->currentIndex, 0);
     auto panel = opened->tabPage.Get();
     auto bar = panel->tab.Get();

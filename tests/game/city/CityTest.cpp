@@ -16,6 +16,7 @@
 #include "net/records/CityRecords.h"
 #include "tests/game/GameFakes.h"
 #include "tests/game/city/CityCameraFixture.h"
+#include "tests/game/city/CitySlots.h"
 #include "tests/support/EmptyFacade.h"
 #include <chrono>
 #include <string>
@@ -42,11 +43,10 @@ protected:
         cityObject = engine::SceneObject::Create("City");
         city = cityObject->AddComponent<City>();
         city->cityCamera = touch;
-        auto layer = engine::SceneObject::Create("buildings", cityObject);
-        city->buildings = layer;
-        for (const char* slot : { "0", "1", "100", "x" })
-            engine::SceneObject::Create(slot, layer);
-        engine::SceneObject::Create("105", layer)->SetActive(false);
+        // Field area 1 is open, area 2 (105) is not.
+        proxy->City.lockSlots = ZR::IdCounts { { "1", 1 } };
+        city->buildings = citytest::MakeLayer(cityObject, { "0", "1", "100", "x", "105" });
+        app.StepFrames(1);
         // Noon in July: white, lights off.
         app.GetClock().SetUtcNow(sys_days(year_month_day { year(2026), month(7), day(1) }) + hours(12));
     }
@@ -64,7 +64,7 @@ protected:
         b.slot = slot;
         return b;
     }
-    std::shared_ptr<BaseBuilding> View(const char* slot) const { return City::ViewOf(*city->buildings.Get()->Find(slot)); }
+    std::shared_ptr<BaseBuilding> View(const char* slot) const { return City::ViewOf(*city->buildings.Get()->Object()->Find(slot)); }
 
     std::shared_ptr<CityProxy> proxy { std::make_shared<CityProxy>() };
     std::shared_ptr<gametest::Names> names { std::make_shared<gametest::Names>(std::vector<std::string> { "show_city_ready" }) };
@@ -217,7 +217,7 @@ TEST_F(CityTest, ANewHourBlendsOverFiveSecondsAndSwitchesTheLightsAtTheEnd)
     city->city = &proxy->City;
     city->ShowBuildings(proxy->City.buildings);
     // A view with a light and a flag in slot 1.
-    auto slot = city->buildings.Get()->Find("1");
+    auto slot = city->buildings.Get()->Object()->Find("1");
     for (const auto& child : std::vector<std::shared_ptr<engine::SceneObject>>(slot->Children()))
         engine::SceneObject::DestroyImmediate(child);
     auto o = engine::SceneObject::Create("lit", slot);

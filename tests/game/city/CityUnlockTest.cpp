@@ -1,6 +1,9 @@
 // Unlocking a field area from the city: the confirmation, request 13085 and the slots
 // shown again after the answer.
 #include "game/city/City.h"
+#include "game/city/CityProxy.h"
+#include "game/city/BaseBuilding.h"
+#include "tests/game/city/CitySlots.h"
 #include "tests/game/catalogue/CatalogueFixture.h"
 #include "ui/alert/AlertVO.h"
 #include <string>
@@ -15,10 +18,7 @@ protected:
         ZR::MVC::Facade::Instance().RegisterProxy(std::make_shared<NetProxy>());
         cityObject = engine::SceneObject::Create("City");
         city = cityObject->AddComponent<City>();
-        auto layer = engine::SceneObject::Create("buildings", cityObject);
-        engine::SceneObject::Create("115", layer);
-        city->buildings = layer;
-        city->initAllLockedSlots = [this] { ++lockedSetUps; };
+        city->buildings = citytest::MakeLayer(cityObject, { "5", "110" });
     }
     void TearDown() override
     {
@@ -28,7 +28,6 @@ protected:
 
     std::shared_ptr<engine::SceneObject> cityObject;
     std::shared_ptr<City> city;
-    int lockedSetUps { 0 };
 };
 
 TEST_F(CityUnlockTest, AConfirmedUnlockAsksTheServerAndShowsTheSlotsAgain)
@@ -45,12 +44,16 @@ TEST_F(CityUnlockTest, AConfirmedUnlockAsksTheServerAndShowsTheSlotsAgain)
     Settle();
     EXPECT_EQ(Body(13085), "none") << "cancel does nothing";
 
+    // The answer keeps field area 3 (slots 110 to 114) locked.
+    auto area3 = city->FindSlot(110);
+    ASSERT_TRUE(area3);
+    area3->SetVisible(true);
     journal->lines.clear();
     alert->confirmCallBack();
     Settle();
     EXPECT_NE(Body(13085).find("\"slot_pos\":4"), std::string::npos) << Body(13085);
-    EXPECT_EQ(lockedSetUps, 1);
-    EXPECT_TRUE(City::ViewOf(*city->buildings.Get()->Find("115"))) << "the slots are shown again";
+    EXPECT_FALSE(area3->Visible()) << "the locked slots are set up again from the answer";
+    EXPECT_TRUE(City::ViewOf(*city->FindSlot(5)->Object())) << "the slots are shown again";
     bool toast = false;
     for (const auto& line : journal->lines)
         toast = toast || line.find("toaster.unlock.slot") != std::string::npos;

@@ -1,5 +1,7 @@
 // The hospital view's wounded lights, set up with the view and refreshed by the city.
+#include "game/city/BuildingLayer.h"
 #include "game/city/City.h"
+#include "game/city/Slot.h"
 #include "game/troops/HospitalBuilding.h"
 #include "tests/game/troops/TroopFixture.h"
 
@@ -16,14 +18,16 @@ protected:
         root = SceneObject::Create("city");
         root->SetActive(false);
         cityView = root->AddComponent<City>();
-        layer = SceneObject::Create("buildings", root);
+        layer = SceneObject::Create("buildings", root)->AddComponent<BuildingLayer>();
         cityView->buildings = layer;
         root->SetActive(true);
     }
     // A view in a new slot; the lights are on until the view sets them up.
     std::shared_ptr<BuildingElement> View(const char* slot, int32_t type, bool hospital)
     {
-        auto view = SceneObject::Create("view", SceneObject::Create(slot, layer));
+        auto slotObject = SceneObject::Create(slot, layer->ObjectPtr());
+        layer->slotList.emplace_back(slotObject->AddComponent<Slot>());
+        auto view = SceneObject::Create("view", slotObject);
         view->SetActive(false);
         std::shared_ptr<BuildingElement> element;
         if (hospital) {
@@ -42,7 +46,8 @@ protected:
         return std::string(view.blueLights.Get()->ActiveSelf() ? "blue" : "") + (view.redLights.Get()->ActiveSelf() ? "red" : "");
     }
 
-    std::shared_ptr<SceneObject> root, layer;
+    std::shared_ptr<SceneObject> root;
+    std::shared_ptr<BuildingLayer> layer;
     std::shared_ptr<City> cityView;
 };
 

@@ -1,0 +1,47 @@
+#include "game/city/BuildingFacatory.h"
+#include "content/GDSManager.h"
+#include "content/resources/PrefabManager.h"
+#include "content/resources/ResourceManager.h"
+#include "content/tables/BuildingConstants.h"
+#include "engine/Resources.h"
+#include "engine/SceneObject.h"
+#include "game/city/BaseBuilding.h"
+#include "game/city/BuildingElement.h"
+#include "game/city/GroundElement.h"
+#include "game/city/WallElement.h"
+#include <string>
+
+namespace {
+
+// Without a template the view is a bare one of the right class.
+std::shared_ptr<BaseBuilding> Bare(int32_t type_id)
+{
+    auto object = engine::SceneObject::Create("building");
+    if (type_id == static_cast<int32_t>(BuildingConstants::GROUND))
+        return object->AddComponent<GroundElement>();
+    if (type_id == static_cast<int32_t>(BuildingConstants::WALLS))
+        return object->AddComponent<WallElement>();
+    return object->AddComponent<BuildingElement>();
+}
+
+}
+
+std::shared_ptr<BaseBuilding> BuildingFacatory::CreateBuilding(int32_t type_id, int32_t level)
+{
+    auto gds = GDSManager::Instance();
+    auto templates = PrefabManager::Instance();
+    const std::string name = gds ? gds->FindBuildingType(type_id) : std::string("ground");
+    std::string path = templates ? templates->GetBuildingPath(name) : std::string();
+    if (type_id == static_cast<int32_t>(BuildingConstants::WALLS))
+        path += "_" + std::to_string(ResourceManager::Instance().GetCityBuildingTextureIndexByLevel(level));
+    const auto tmpl = path.empty() ? nullptr : engine::Resources::LoadTemplate(path);
+    if (!tmpl)
+        return Bare(type_id);
+    auto object = engine::SceneObject::Instantiate(*tmpl);
+    auto view = object->GetComponent<BaseBuilding>();
+    if (!view) {
+        engine::SceneObject::DestroyImmediate(object);
+        return Bare(type_id);
+    }
+    return view;
+}

@@ -1,3 +1,0 @@
-#include "game/city/InCityUI.h"
-
-void InCityUI::RemoveMerchantPeddlerFlag() { merchantFlagShown = false; }
