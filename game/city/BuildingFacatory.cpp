@@ -3,12 +3,15 @@
 #include "content/resources/PrefabManager.h"
 #include "content/resources/ResourceManager.h"
 #include "content/tables/BuildingConstants.h"
+#include "core/logging/ZRLog.h"
 #include "engine/Resources.h"
 #include "engine/SceneObject.h"
 #include "game/city/BaseBuilding.h"
 #include "game/city/BuildingElement.h"
 #include "game/city/GroundElement.h"
 #include "game/city/WallElement.h"
+#include "game/troops/HospitalBuilding.h"
+#include <exception>
 #include <string>
 
 namespace {
@@ -21,6 +24,12 @@ std::shared_ptr<BaseBuilding> Bare(int32_t type_id)
         return object->AddComponent<GroundElement>();
     if (type_id == static_cast<int32_t>(BuildingConstants::WALLS))
         return object->AddComponent<WallElement>();
+    if (type_id == static_cast<int32_t>(BuildingConstants::HOSPITAL)) {
+        auto hospital = object->AddComponent<HospitalBuilding>();
+        hospital->blueLights = engine::SceneObject::Create("blueLights", object);
+        hospital->redLights = engine::SceneObject::Create("redLights", object);
+        return hospital;
+    }
     return object->AddComponent<BuildingElement>();
 }
 
@@ -30,7 +39,14 @@ std::shared_ptr<BaseBuilding> BuildingFacatory::CreateBuilding(int32_t type_id, 
 {
     auto gds = GDSManager::Instance();
     auto templates = PrefabManager::Instance();
-    const std::string name = gds ? gds->FindBuildingType(type_id) : std::string("ground");
+    std::string name = "ground";
+    try {
+        if (gds)
+            name = gds->FindBuildingType(type_id);
+    } catch (const std::exception& e) {
+        // Without the building table every view is a bare one.
+        ZRLog::PrintfError(std::string("BuildingFacatory: ") + e.what());
+    }
     std::string path = templates ? templates->GetBuildingPath(name) : std::string();
     if (type_id == static_cast<int32_t>(BuildingConstants::WALLS))
         path += "_" + std::to_string(ResourceManager::Instance().GetCityBuildingTextureIndexByLevel(level));

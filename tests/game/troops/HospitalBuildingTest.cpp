@@ -1,4 +1,5 @@
 // The hospital view's wounded lights, set up with the view and refreshed by the city.
+#include "game/city/BuildingFacatory.h"
 #include "game/city/BuildingLayer.h"
 #include "game/city/City.h"
 #include "game/city/Slot.h"
@@ -70,6 +71,15 @@ TEST_F(HospitalBuildingTest, OneLightShowsWhetherAnybodyIsWoundedOnceTheCityAsks
     hospital->SeedHospital(HospitalProxy::Counts { { "101", 0 } });
     first->SetHospitalWoundedLights();
     EXPECT_EQ(Lights(*first), "blue");
+}
+
+TEST_F(HospitalBuildingTest, TheFactoryMakesAHospitalAViewWithBothLights)
+{
+    auto view = std::dynamic_pointer_cast<HospitalBuilding>(BuildingFacatory::CreateBuilding(15, 1));
+    ASSERT_TRUE(view) << "without a template: the hospital's own view";
+    EXPECT_TRUE(view->blueLights.Get());
+    EXPECT_TRUE(view->redLights.Get());
+    SceneObject::DestroyImmediate(view->ObjectPtr());
 }
 
 }
