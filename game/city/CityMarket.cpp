@@ -1,4 +1,5 @@
 #include "game/city/CityMarket.h"
+#include "ui/frame/WindowPage.h"
 #include "content/resources/PrefabManager.h"
 #include "core/logging/ZRLog.h"
 #include "core/mvc/RegisterAttribute.h"
@@ -32,27 +33,16 @@ const engine::MethodTable& CityMarket::Methods() const
 
 std::shared_ptr<engine::SceneObject> CityMarket::MakePage(const std::string& path, const std::string& id, const std::string& title)
 {
-    auto panel = tabPage.Get();
     auto templates = PrefabManager::Instance();
-    const auto tmpl = templates ? engine::Resources::LoadTemplate(templates->GetContentPath(path)) : nullptr;
-    if (!panel || !tmpl) {
-        ZRLog::PrintfError("CityMarket: no template for page " + id);
-        return nullptr;
-    }
-    auto object = engine::SceneObject::Instantiate(*tmpl, panel->ObjectPtr());
-    if (auto page = object->GetComponent<ZRContent>())
-        page->window = window;
-    if (auto black = object->GetComponent<CityBlackMarket>()) {
-        black->type = ELITE_SHOP_TYPE;
-        black->tab = BLACK_MARKET_TAB;
-    }
-    if (auto white = object->GetComponent<CityWhiteMarket>())
-        white->tab = WHITE_MARKET_TAB;
-    panel->AddPage(id, title, object);
-    object->ResetTransform();
-    if (auto w = window.Get())
-        ZRWindow::UpdateWindowDepth(*object, *w);
-    return object;
+    return AddWindowPage(tabPage.Get(), templates ? templates->GetContentPath(path) : std::string(), window, id, title, "CityMarket",
+        [](engine::SceneObject& page) {
+            if (auto black = page.GetComponent<CityBlackMarket>()) {
+                black->type = ELITE_SHOP_TYPE;
+                black->tab = BLACK_MARKET_TAB;
+            }
+            if (auto white = page.GetComponent<CityWhiteMarket>())
+                white->tab = WHITE_MARKET_TAB;
+        });
 }
 
 void CityMarket::initData()

@@ -1,4 +1,5 @@
 #include "game/items/ItemNavigation.h"
+#include "ui/frame/WindowPage.h"
 #include "core/logging/ZRLog.h"
 #include "core/mvc/RegisterAttribute.h"
 #include "core/services/IContentLayout.h"
@@ -16,20 +17,7 @@ constexpr int STORE_PAGE = 1;
 
 std::shared_ptr<engine::SceneObject> ItemNavigation::AddPage(const std::string& path, const std::string& id, const std::string& title)
 {
-    auto panel = tabPage.Get();
-    const auto tmpl = path.empty() ? nullptr : engine::Resources::LoadTemplate(path);
-    if (!panel || !tmpl) {
-        ZRLog::PrintfError("ItemNavigation: no template for page " + id);
-        return nullptr;
-    }
-    auto object = engine::SceneObject::Instantiate(*tmpl, panel->ObjectPtr());
-    if (auto page = object->GetComponent<ZRContent>())
-        page->window = window;
-    panel->AddPage(id, title, object);
-    object->ResetTransform();
-    if (auto w = window.Get())
-        ZRWindow::UpdateWindowDepth(*object, *w);
-    return object;
+    return AddWindowPage(tabPage.Get(), path, window, id, title, "ItemNavigation");
 }
 
 void ItemNavigation::initData()

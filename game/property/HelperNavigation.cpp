@@ -1,4 +1,5 @@
 #include "game/property/HelperNavigation.h"
+#include "ui/frame/WindowPage.h"
 #include "core/logging/ZRLog.h"
 #include "core/mvc/RegisterAttribute.h"
 #include "core/utils/Translate.h"
@@ -17,20 +18,7 @@ constexpr int COLOR_STYLE = 0;
 
 std::shared_ptr<engine::SceneObject> HelperNavigation::AddPage(const std::string& path, int id, const std::string& title)
 {
-    auto panel = tabPage.Get();
-    const auto tmpl = path.empty() ? nullptr : engine::Resources::LoadTemplate(path);
-    if (!panel || !tmpl) {
-        ZRLog::PrintfError("HelperNavigation: no template for page " + std::to_string(id));
-        return nullptr;
-    }
-    auto object = engine::SceneObject::Instantiate(*tmpl, panel->ObjectPtr());
-    if (auto page = object->GetComponent<ZRContent>())
-        page->window = window;
-    panel->AddPage(std::to_string(id), title, object);
-    object->ResetTransform();
-    if (auto w = window.Get())
-        ZRWindow::UpdateWindowDepth(*object, *w);
-    return object;
+    return AddWindowPage(tabPage.Get(), path, window, std::to_string(id), title, "HelperNavigation");
 }
 
 void HelperNavigation::initTabs()

@@ -1,5 +1,6 @@
 // The wall's repair wait and its defence check, the capacities the buildings and bonuses
 // grant, and the income bonuses by their readers' names.
+#include "tests/game/ItemBuffs.h"
 #include "content/GDSManager.h"
 #include "content/tables/GDS.h"
 #include "core/mvc/Mediator.h"
@@ -93,16 +94,7 @@ protected:
         Settings::SetServerTime(0);
         testsupport::EmptyFacade();
     }
-    void AddBuff(int64_t id)
-    {
-        auto api = std::make_shared<ZRServer::ApiBuffVO>();
-        api->buff_id = id;
-        api->type = 4;
-        api->status = 1;
-        api->end_time = NOW + 3600;
-        buffs->playBuffs.push_back(std::make_shared<ZRClient::BuffVO>(api));
-        properties->addUpdateEffect(id, 1, PropertySourceConstants::BUFF);
-    }
+    void AddBuff(int64_t id) { gametest::AddItemBuff(*buffs, *properties, id, NOW + 3600); }
     void RepairTime(const std::string& content) { gds->SetGDSText(GDS::GDS_gameconfig, "ID,KEY,CONTENT\n102002,wall_repair_time," + content + "\n"); }
 
     engine::Application app { engine::Clock::Mode::Manual };

@@ -1,5 +1,6 @@
 // The city's troop and trap records: seeding, finders, power, the march and hospital
 // capacities and the troop pictures.
+#include "tests/game/ItemBuffs.h"
 #include "content/GDSManager.h"
 #include "content/tables/GDS.h"
 #include "core/mvc/Facade.h"
@@ -98,16 +99,7 @@ protected:
         engine::Resources::Clear();
         testsupport::EmptyFacade();
     }
-    void AddBuff(int64_t id)
-    {
-        auto api = std::make_shared<ZRServer::ApiBuffVO>();
-        api->buff_id = id;
-        api->type = 4;
-        api->status = 1;
-        api->end_time = NOW + 3600;
-        buffs->playBuffs.push_back(std::make_shared<ZRClient::BuffVO>(api));
-        properties->addUpdateEffect(id, 1, PropertySourceConstants::BUFF);
-    }
+    void AddBuff(int64_t id) { gametest::AddItemBuff(*buffs, *properties, id, NOW + 3600); }
 
     engine::Application app { engine::Clock::Mode::Manual };
     std::shared_ptr<GDSManager> gds { std::make_shared<GDSManager>() };

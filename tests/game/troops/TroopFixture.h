@@ -1,6 +1,7 @@
 #pragma once
 // The troop models over a small unit table: the city, the property calculator with its
 // buffs, the player and the toasts.
+#include "tests/game/ItemBuffs.h"
 #include "content/GDSManager.h"
 #include "content/tables/GDS.h"
 #include "core/mvc/Facade.h"
@@ -50,16 +51,7 @@ protected:
         Service<II18n>::Install(nullptr);
         testsupport::EmptyFacade();
     }
-    void AddBuff(int64_t id)
-    {
-        auto api = std::make_shared<ZRServer::ApiBuffVO>();
-        api->buff_id = id;
-        api->type = 4;
-        api->status = 1;
-        api->end_time = NOW + 3600;
-        buffs->playBuffs.push_back(std::make_shared<ZRClient::BuffVO>(api));
-        properties->addUpdateEffect(id, 1, PropertySourceConstants::BUFF);
-    }
+    void AddBuff(int64_t id) { gametest::AddItemBuff(*buffs, *properties, id, NOW + 3600); }
     // A march job carrying troops (a JSON object of type id texts to counts).
     void March(int64_t id, int32_t status, const std::string& troops)
     {
