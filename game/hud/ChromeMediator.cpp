@@ -143,6 +143,7 @@ ZR::MVC::NotificationInterests ChromeMediator::ListNotificationInterests()
 
 void ChromeMediator::OnRegister()
 {
+    SubscribeBuilderBars();
     SetPlayerStatus();
     UpdatePlayerResources();
     UpdatePlayerBuff();

@@ -33,6 +33,13 @@ public:
     ZR::MVC::NotificationInterests ListNotificationInterests() override;
     // The counters show the player as registered.
     void OnRegister() override;
+    void OnRemove() override;
+
+    // Taps on the builder bars, with the bar's job or none when the builder is idle: an idle
+    // free builder is led to work, a job within the free allowance finished free, any other
+    // job's building tapped; the paid bar without a rental offers the rental items.
+    void OnFreeBuilderWorkerHandler(const ZRClient::WorkerPtr& worker);
+    void OnPayBuilderWorkerHandler(const ZRClient::WorkerPtr& worker);
 
     // The avatar panel and the power, from the player model.
     void SetPlayerStatus();
@@ -63,6 +70,9 @@ private:
     std::shared_ptr<ZRAvatar> Avatar() const;
     std::shared_ptr<LeftButtonList> LeftLayout() const;
     std::shared_ptr<BottomRight> BottomRightRegion() const;
+    void SubscribeBuilderBars();
 
     engine::Weak<::Chrome> m_view;
+    // The builder bars' job subscriptions, dropped on removal.
+    uint64_t m_freeBuilderHandler { 0 }, m_payBuilderHandler { 0 };
 };

@@ -9,9 +9,16 @@
 #include "game/city/CityProxy.h"
 #include "game/property/PropertyProxy.h"
 #include "game/property/ResearchProxy.h"
+#include "game/mainscene/SceneProxy.h"
+#include "game/quest/TaskProxy.h"
+#include "game/quest/TaskType.h"
+#include "ui/toast/ToasterProxy.h"
+#include "core/utils/Translate.h"
+#include "engine/Random.h"
 #include "game/troops/HospitalProxy.h"
 #include <algorithm>
 #include <array>
+#include <limits>
 
 namespace {
 
@@ -149,4 +156,118 @@ int32_t HelperProxy::GetAvaliableCount() const
             count += GetWorkerCount(kind) - GetWorkerBusyCount(kind, busy);
     }
     return count;
+}
+
+namespace {
+
+void GotoSlotOf(const ZRClient::BuildingPtr& building)
+{
+    if (building)
+        TaskProxy::taskGotoBuilding(building->slot, true);
+}
+
+// What a free builder should do next: the recommended quest when it is a building one,
+// else the quickest raise that can start now, else the lowest building.
+void GotoIdleBuilder()
+{
+    auto tasks = TaskProxy::Instance();
+    auto quest = tasks ? tasks->getPlayerRecommendedTask() : nullptr;
+    if (quest && quest->TaskGDS && quest->TaskGDS->mission_type == static_cast<int32_t>(TaskType::BUILDING)) {
+        tasks->taskGoto(quest);
+        return;
+    }
+    auto city = CityProxy::Instance();
+    if (!city)
+        return;
+    ZRClient::BuildingPtr quickest, lowest;
+    int32_t quickestTime = std::numeric_limits<int32_t>::max();
+    for (const auto& b : city->City.Buildings()) {
+        if (!b)
+            continue;
+        if (b->CheckRequirements() && !city->GetBusyWorkerByBuilding(*b)) {
+            const int32_t time = b->buildTime();
+            if (!quickest || time < quickestTime) {
+                quickest = b;
+                quickestTime = time;
+            }
+        }
+        if (b->type_id != static_cast<int32_t>(BuildingConstants::HALLOFWAR) && (!lowest || b->level < lowest->level))
+            lowest = b;
+    }
+    if (auto target = quickest ? quickest : lowest) {
+        GotoSlotOf(target);
+        return;
+    }
+    if (auto toaster = ToasterProxy::Instance())
+        toaster->ShowToaster(ZR::Translate("toaster.helper.building.disable"), "common_tanhao", 0);
+}
+
+// One of the training buildings whose troops are not being trained and which no building
+// job is raising, at random.
+void GotoFreeTrainingBuilding()
+{
+    auto city = CityProxy::Instance();
+    if (!city)
+        return;
+    constexpr std::array<std::pair<BuildingConstants, WorkerType>, 4> TRAINING { {
+        { BuildingConstants::BARRACKS, WorkerType::BARRACKS },
+        { BuildingConstants::STABLES, WorkerType::STABLES },
+        { BuildingConstants::RANGE, WorkerType::RANGE },
+        { BuildingConstants::CHARIOT, WorkerType::CHAIOT },
+    } };
+    std::vector<ZRClient::WorkerPtr> jobs;
+    for (auto type : { WorkerType::BARRACKS, WorkerType::RANGE, WorkerType::STABLES, WorkerType::CHAIOT, WorkerType::BUILDING })
+        for (const auto& job : city->GetWorkers(type))
+            jobs.push_back(job);
+    ZRClient::WorkerPtr buildingJob;
+    for (const auto& job : city->City.workers)
+        if (OfType(job, WorkerType::BUILDING)) {
+            buildingJob = job;
+            break;
+        }
+    std::vector<ZRClient::BuildingPtr> free;
+    for (const auto& [buildingType, jobType] : TRAINING)
+        for (const auto& b : city->City.FindBuildingsByType(static_cast<int32_t>(buildingType))) {
+            const bool training = std::any_of(jobs.begin(), jobs.end(), [&](const auto& j) { return OfType(j, jobType) && j->isBusy(); });
+            const bool raised = buildingJob && buildingJob->buildingWorker && buildingJob->buildingWorker->b_type == b->type_id;
+            if (b && !training && !raised)
+                free.push_back(b);
+        }
+    if (free.empty())
+        return;
+    GotoSlotOf(free[static_cast<size_t>(engine::Random::Range(0, static_cast<int>(free.size())))]);
+}
+
+}
+
+void HelperProxy::Goto(HelperConstants kind)
+{
+    auto city = CityProxy::Instance();
+    switch (kind) {
+    case HelperConstants::BUILDING: GotoIdleBuilder(); break;
+    case HelperConstants::RESEARCH:
+        if (city)
+            GotoSlotOf(city->City.FindCollegeBuilding());
+        break;
+    case HelperConstants::TRAIN: GotoFreeTrainingBuilding(); break;
+    case HelperConstants::MARCH:
+        if (auto scenes = SceneProxy::Instance())
+            scenes->ChangeScene(SceneState::MAP);
+        break;
+    case HelperConstants::EQUIPMENT:
+        if (city)
+            GotoSlotOf(city->City.FindBlackSmithBuilding());
+        break;
+    case HelperConstants::HOSPITAL:
+        if (city)
+            GotoSlotOf(city->City.FindHospitalBuilding());
+        break;
+    case HelperConstants::TRAP:
+        if (city) {
+            auto walls = city->City.FindBuildingsByType(static_cast<int32_t>(BuildingConstants::WALLS));
+            GotoSlotOf(walls.empty() ? nullptr : walls.front());
+        }
+        break;
+    default: break;
+    }
 }

@@ -28,6 +28,10 @@ public:
     static int32_t GetWorkerBusyCount(HelperConstants kind, const std::vector<ZRClient::WorkerPtr>& busy);
     // The city's barracks, stables, ranges and chariot workshops.
     static int32_t GetTrainTypeBuilding();
+    // Leads the player to where an idle queue of the kind can be used: a building to raise,
+    // the college, a free training building, the map, the blacksmith, the hospital or the
+    // walls. A kind whose building the city lacks leads nowhere.
+    static void Goto(HelperConstants kind);
     // The city's busy jobs of the counted types.
     static std::vector<ZRClient::WorkerPtr> BusyJobs();
 };

@@ -2,12 +2,15 @@
 #include "core/mvc/Proxy.h"
 #include "game/quest/AllianceTaskVO.h"
 #include "game/quest/TaskVO.h"
+#include "game/city/BuildingVO.h"
 #include "net/records/CityRecords.h"
 #include "net/records/TaskRecords.h"
 #include <cstdint>
 #include <memory>
 #include <string_view>
 #include <vector>
+
+class Slot;
 
 // The quest model so far: the kingdom quests and the three timed lists as the start-up
 // requests fill them, and the shared refresh time of the timed lists.
@@ -47,6 +50,25 @@ public:
     int32_t getTimeTaskRefreshTime(int32_t /*type*/) const { return refreshTime; }
     // The list of type 1, 2 or 3; null for any other type.
     const TimeTaskList* getTimeTaskList(int32_t type) const;
+
+    // The first kingdom quest marked recommended; null when none.
+    std::shared_ptr<ZRClient::TaskVO> getPlayerRecommendedTask() const;
+
+    // Sends "TASK_GOTO" with the quest, then leads to its goal. So far the city's goals
+    // lead somewhere (buildings, troops, research, walls, fields) and the map's goals switch
+    // to the map; the others come with the quest dialog.
+    void taskGoto(const std::shared_ptr<ZRClient::TaskVO>& task);
+    void taskGoto(int32_t missionType, int32_t targetType);
+    // To the building's slot; without one, the camera glides to a free slot for the type.
+    static void gotoBuilding(const ZRClient::BuildingPtr& building, int32_t type, bool showMenu);
+    // With the menu the city taps the slot ("goto_slot"); without it the camera only moves.
+    static void taskGotoBuilding(int32_t slot, bool showMenu);
+    static void gotoSlot(int32_t slot);
+    // The city's first building of the resource's producing type (0: any); null for none.
+    static ZRClient::BuildingPtr GetBuildingVObyResrouceType(int32_t resourceType);
+    // The slot a building of that type should go to (or, upgrading, stands on): a
+    // recommended slot of its group first, else the group's first empty slot.
+    static std::shared_ptr<Slot> GetTargetSlot(int32_t buildingType, bool isUpgrade);
 
     // The shown order of a timed list: started before to do; started by pos; to do by
     // limit_help, larger first, then by pos.

@@ -1,0 +1,259 @@
+#include "content/GDSManager.h"
+#include "content/tables/BuildingConstants.h"
+#include "content/tables/BuildingTables.h"
+#include "content/tables/CostRecords.h"
+#include "core/logging/ZRLog.h"
+#include "core/mvc/Facade.h"
+#include "core/reward/AllianceButton.h"
+#include "core/utils/Translate.h"
+#include "game/city/BaseBuilding.h"
+#include "game/city/BuildingWorker.h"
+#include "game/city/City.h"
+#include "game/city/CityProxy.h"
+#include "game/city/GotoSlotNotication.h"
+#include "game/city/MoveSlotNotication.h"
+#include "game/city/Slot.h"
+#include "game/mainscene/MainGame.h"
+#include "game/mainscene/SceneProxy.h"
+#include "game/quest/TaskNotification.h"
+#include "game/quest/TaskProxy.h"
+#include "game/quest/TaskType.h"
+#include "ui/alert/AlertVO.h"
+#include "ui/alert/ZRAlert.h"
+#include <algorithm>
+#include <array>
+#include <cctype>
+#include <string_view>
+
+namespace {
+
+using ZRClient::BuildingPtr;
+
+constexpr float GLIDE_TIME = 1.0f;
+constexpr int32_t FIRST_FIELD_SLOT = 100, LAST_INNER_SLOT = 99;
+constexpr int32_t TRAP_TARGETS_FROM = 500;
+
+struct SlotRecommendation {
+    std::string_view name;
+    int32_t first, last; // both -1 for none
+};
+// Where each building is recommended to stand, by group: the city inside the walls, then
+// the fields outside.
+constexpr std::array<SlotRecommendation, 16> INNER_SLOTS { {
+    { "castle", 0, 0 }, { "walls", 1, 1 }, { "watchtower", 2, 2 }, { "drillgrounds", 3, 3 }, { "chariot", 4, 4 }, { "range", 5, 5 },
+    { "barracks", 6, 6 }, { "market", 7, 7 }, { "blacksmith", 8, 8 }, { "depot", 9, 9 }, { "college", 10, 10 }, { "hospital", 11, 11 },
+    { "stables", 12, 12 }, { "embassy", 13, 13 }, { "hallofwar", 14, 14 }, { "miracle", 15, 15 },
+} };
+constexpr std::array<SlotRecommendation, 6> OUTER_SLOTS { {
+    { "farm", 100, 104 }, { "loggingcamp", 110, 114 }, { "quarry", -1, -1 }, { "mine", -1, -1 }, { "militarytent", 105, 109 },
+    { "medicaltent", 115, 119 },
+} };
+
+template <size_t N>
+const SlotRecommendation* Find(const std::array<SlotRecommendation, N>& group, std::string_view name)
+{
+    auto it = std::find_if(group.begin(), group.end(), [&](const SlotRecommendation& r) { return r.name == name; });
+    return it == group.end() ? nullptr : &*it;
+}
+
+bool Recommends(const SlotRecommendation& r, int32_t slot) { return r.first >= 0 && slot >= r.first && slot <= r.last; }
+
+std::string BuildingName(int32_t buildingType)
+{
+    auto gds = GDSManager::Instance();
+    if (!gds)
+        return {};
+    try {
+        auto row = gds->GetBuildingGDS(buildingType);
+        if (!row)
+            return {};
+        std::string name = row->TYPE;
+        std::transform(name.begin(), name.end(), name.begin(), [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+        return name;
+    } catch (const std::exception& e) {
+        ZRLog::PrintfError(std::string("TaskProxy: building type ") + std::to_string(buildingType) + ": " + e.what());
+        return {};
+    }
+}
+
+BuildingPtr FirstOfType(BuildingConstants type)
+{
+    auto city = CityProxy::Instance();
+    if (!city)
+        return nullptr;
+    auto list = city->City.FindBuildingsByType(static_cast<int32_t>(type));
+    return list.empty() ? nullptr : list.front();
+}
+
+void GotoType(BuildingConstants type, bool showMenu) { TaskProxy::gotoBuilding(FirstOfType(type), static_cast<int32_t>(type), showMenu); }
+
+// A building goal: the highest building of the type, else a busy job raising one, else a
+// free slot for it.
+void GotoBuildingGoal(int32_t type)
+{
+    auto city = CityProxy::Instance();
+    if (!city)
+        return;
+    BuildingPtr highest;
+    for (const auto& b : city->City.FindBuildingsByType(type))
+        if (b && (!highest || b->level > highest->level))
+            highest = b;
+    if (highest) {
+        TaskProxy::gotoBuilding(highest, type, highest->level > 0);
+        return;
+    }
+    for (const auto& job : city->GetWorkers(WorkerType::BUILDING))
+        if (job && job->isBusy() && job->buildingWorker && job->buildingWorker->b_type == type) {
+            TaskProxy::taskGotoBuilding(job->buildingWorker->slot, true);
+            return;
+        }
+    TaskProxy::gotoBuilding(nullptr, type, false);
+}
+
+void GotoTroopGoal(int32_t target)
+{
+    if (target >= TRAP_TARGETS_FROM) {
+        GotoType(BuildingConstants::WALLS, true);
+        return;
+    }
+    switch (target / 100) {
+    case 1: GotoType(BuildingConstants::BARRACKS, true); break;
+    case 2: GotoType(BuildingConstants::RANGE, true); break;
+    case 3: GotoType(BuildingConstants::STABLES, true); break;
+    case 4: GotoType(BuildingConstants::CHARIOT, true); break;
+    default: break;
+    }
+}
+
+void ChangeScene(SceneState state)
+{
+    if (auto scenes = SceneProxy::Instance())
+        scenes->ChangeScene(state);
+}
+
+}
+
+std::shared_ptr<ZRClient::TaskVO> TaskProxy::getPlayerRecommendedTask() const
+{
+    auto it = std::find_if(m_taskList.begin(), m_taskList.end(), [](const auto& task) { return task && task->isRecommend(); });
+    return it == m_taskList.end() ? nullptr : *it;
+}
+
+void TaskProxy::taskGoto(const std::shared_ptr<ZRClient::TaskVO>& task)
+{
+    if (!task)
+        return;
+    SendNotification(std::make_shared<TaskNotification>(task));
+    if (task->TaskGDS)
+        taskGoto(task->TaskGDS->mission_type, task->TaskGDS->type_target);
+}
+
+void TaskProxy::taskGoto(int32_t missionType, int32_t targetType)
+{
+    switch (static_cast<TaskType>(missionType)) {
+    case TaskType::BUILDING: GotoBuildingGoal(targetType); break;
+    case TaskType::TROOP:
+    case TaskType::IMMEDIATELY_TROOP: GotoTroopGoal(targetType); break;
+    case TaskType::RESEARCH:
+    case TaskType::IMMEDIATELY_RESEARCH: GotoType(BuildingConstants::COLLEGE, true); break;
+    case TaskType::HERO_LEVEL:
+    case TaskType::SPEED_UP_TIME: break;
+    case TaskType::KILL_ENEMY:
+    case TaskType::CASTLE_VICTORY:
+    case TaskType::SCOUT_TIMES: ChangeScene(SceneState::MAP); break;
+    case TaskType::JOIN_ALLIANCE: Utils::PressAllianceButton(true); break;
+    case TaskType::RESOURCE_PRODUCTION:
+        if (auto b = GetBuildingVObyResrouceType(targetType))
+            gotoBuilding(b, b->type_id, false);
+        else
+            gotoSlot(FIRST_FIELD_SLOT);
+        break;
+    case TaskType::WALL_DEFENSE: GotoType(BuildingConstants::WALLS, false); break;
+    case TaskType::BUILD_BUILDING: gotoBuilding(nullptr, targetType, false); break;
+    // The map searches, the store and the buff and wish goals lead on from the quest dialog.
+    case TaskType::KILL_MONSTER:
+    case TaskType::ATTACK_MONSTER:
+    case TaskType::RESOURCE_COLLECT:
+    case TaskType::CAMP:
+    case TaskType::ALLIANCE_CAMP:
+    case TaskType::BUY_ITEM:
+    case TaskType::USE_BUFF:
+    case TaskType::WISH:
+    case TaskType::USE_ITEM: break;
+    default:
+        ZRAlert::Show(ZR::Translate("alert.notice.task.no.type"), ZR::Translate("common.notice"), ZRClient::ALERT_LEVEL::NOTICE,
+            ZRClient::AlertVO::CONFIRM_BIT, "", nullptr, nullptr, "", ZRAlert::ALIGN_CENTER);
+        break;
+    }
+}
+
+void TaskProxy::gotoBuilding(const BuildingPtr& building, int32_t type, bool showMenu)
+{
+    if (building) {
+        taskGotoBuilding(building->slot, showMenu);
+        return;
+    }
+    if (auto slot = GetTargetSlot(type, false))
+        gotoSlot(slot->Id());
+}
+
+void TaskProxy::taskGotoBuilding(int32_t slot, bool showMenu)
+{
+    if (showMenu)
+        ZR::MVC::Facade::Instance().SendNotification(std::make_shared<GotoSlotNotication>(slot));
+    else
+        gotoSlot(slot);
+}
+
+void TaskProxy::gotoSlot(int32_t slot)
+{
+    ZR::MVC::Facade::Instance().SendNotification(std::make_shared<MoveSlotNotication>(slot, GLIDE_TIME, [] { }));
+}
+
+BuildingPtr TaskProxy::GetBuildingVObyResrouceType(int32_t resourceType)
+{
+    switch (static_cast<ResourceConstants>(resourceType)) {
+    case ResourceConstants::FOOD: return FirstOfType(BuildingConstants::FARM);
+    case ResourceConstants::WOOD: return FirstOfType(BuildingConstants::LOGGINGCAMP);
+    case ResourceConstants::STONE: return FirstOfType(BuildingConstants::QUARRY);
+    case ResourceConstants::ORE: return FirstOfType(BuildingConstants::MINE);
+    case ResourceConstants::ANY:
+        for (auto type : { BuildingConstants::LOGGINGCAMP, BuildingConstants::FARM, BuildingConstants::QUARRY })
+            if (auto b = FirstOfType(type))
+                return b;
+        return FirstOfType(BuildingConstants::MINE);
+    default: return nullptr;
+    }
+}
+
+std::shared_ptr<Slot> TaskProxy::GetTargetSlot(int32_t buildingType, bool isUpgrade)
+{
+    auto game = MainGame::Instance();
+    auto city = game ? game->city.Get() : nullptr;
+    if (!city)
+        return nullptr;
+    const std::string name = BuildingName(buildingType);
+    const auto* inner = Find(INNER_SLOTS, name);
+    const auto* outer = inner ? nullptr : Find(OUTER_SLOTS, name);
+    if (!inner && !outer)
+        return nullptr;
+    const SlotRecommendation& own = inner ? *inner : *outer;
+    const int32_t searched = isUpgrade ? buildingType : static_cast<int32_t>(BuildingConstants::GROUND);
+    const auto slots = city->SlotViews();
+    for (const auto& slot : slots) {
+        const int32_t id = slot ? slot->Id() : Slot::NO_ID;
+        auto view = slot ? slot->Building() : nullptr;
+        if (id == Slot::NO_ID || !view || view->type_id != searched)
+            continue;
+        if (Recommends(own, id))
+            return slot;
+    }
+    for (const auto& slot : slots) {
+        const int32_t id = slot ? slot->Id() : Slot::NO_ID;
+        if (id == Slot::NO_ID || !slot->isGround())
+            continue;
+        if (inner ? id <= LAST_INNER_SLOT : id >= FIRST_FIELD_SLOT)
+            return slot;
+    }
+    return nullptr;
+}
