@@ -1,4 +1,10 @@
 #include "game/hud/ChromeMediator.h"
+#include "game/hud/MenuList.h"
+#include "game/hud/InMapUI.h"
+#include "game/map/Map.h"
+#include "game/city/InCityUI.h"
+#include "game/city/City.h"
+#include "game/mainscene/MainGame.h"
 #include "core/mvc/DefaultNotication.h"
 #include "core/scene/SearchMapNotification.h"
 #include "engine/Routine.h"
@@ -372,9 +378,31 @@ void ChromeMediator::SwitchChromeView(SceneState state)
                 sceneSwitch->HideHelper();
             }
         }
+        MakeSceneMenuCurrent(city);
     }
     if (auto player = PlayerProxy::Instance())
         player->playerLevelup(player->Level());
+}
+
+// The radial menu of the scene now shown is the one taps open.
+void ChromeMediator::MakeSceneMenuCurrent(bool city)
+{
+    auto game = MainGame::Instance();
+    if (!game)
+        return;
+    std::shared_ptr<MenuList> menu;
+    if (city) {
+        auto scene = game->city.Get();
+        auto ui = scene ? scene->cityUI.Get() : nullptr;
+        auto object = ui ? ui->circleMenu.Get() : nullptr;
+        menu = object ? object->GetComponent<MenuList>() : nullptr;
+    } else {
+        auto scene = game->map.Get();
+        auto ui = scene ? scene->mapUI.Get() : nullptr;
+        menu = ui ? ui->circleMenu.Get() : nullptr;
+    }
+    if (menu && game->currentMenuList.Get() != menu)
+        game->currentMenuList = menu;
 }
 
 void ChromeMediator::ShowPlayerLevelup(int32_t to)

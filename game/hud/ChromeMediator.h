@@ -71,6 +71,7 @@ private:
     std::shared_ptr<LeftButtonList> LeftLayout() const;
     std::shared_ptr<BottomRight> BottomRightRegion() const;
     void SubscribeBuilderBars();
+    void MakeSceneMenuCurrent(bool city);
 
     engine::Weak<::Chrome> m_view;
     // The builder bars' job subscriptions, dropped on removal.

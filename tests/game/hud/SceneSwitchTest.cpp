@@ -18,6 +18,13 @@
 #include "game/hud/HudTemplates.h"
 #include "game/hud/LeftButtonList.h"
 #include "game/hud/ZRSwitch.h"
+#include "game/mainscene/MainGame.h"
+#include "game/map/Map.h"
+#include "game/hud/MenuListTemplate.h"
+#include "game/hud/MenuList.h"
+#include "game/hud/InMapUI.h"
+#include "game/city/InCityUI.h"
+#include "game/city/City.h"
 #include "game/player/PlayerProxy.h"
 #include "game/quest/HelperProxy.h"
 #include "net/records/CityRecords.h"
@@ -161,4 +168,39 @@ TEST(HelperCountTest, ABuildingJobKeepsTheQueueOfTheBuildingItWorksOnBusy)
         EXPECT_EQ(HelperProxy::GetWorkerBusyCount(kind, busy), count) << static_cast<int>(kind);
 }
 
+TEST_F(SceneSwitchTest, EachSwitchMakesItsScenesRadialMenuTheCurrentOne)
+{
+    // The main scene with a city and a map, inactive once the main game is registered, so
+    // that nothing starts up.
+    auto main = engine::SceneObject::Create("MainGame");
+    auto game = main->AddComponent<MainGame>();
+    main->SetActive(false);
+    auto cityObject = engine::SceneObject::Create("City", main);
+    auto city = cityObject->AddComponent<City>();
+    auto overlay = engine::SceneObject::Create("InCityUI", cityObject)->AddComponent<InCityUI>();
+    city->cityUI = overlay;
+    auto cityMenu = MenuListTemplate::Instantiate(cityObject, MenuList::IN_WHERE::IN_CITY);
+    overlay->circleMenu = cityMenu->ObjectPtr();
+    auto mapObject = engine::SceneObject::Create("Map", main);
+    auto map = mapObject->AddComponent<Map>();
+    auto mapUI = engine::SceneObject::Create("InMapUI", mapObject)->AddComponent<InMapUI>();
+    map->mapUI = mapUI;
+    auto mapMenu = MenuListTemplate::Instantiate(mapObject, MenuList::IN_WHERE::IN_MAP);
+    mapUI->circleMenu = mapMenu;
+    game->city = city;
+    game->map = map;
+
+    mediator->SwitchChromeView(SceneState::MAP);
+    EXPECT_EQ(game->currentMenuList.Get(), mapMenu);
+    mediator->SwitchChromeView(SceneState::CITY);
+    EXPECT_EQ(game->currentMenuList.Get(), cityMenu);
+    mediator->SwitchChromeView(SceneState::WORLD);
+    EXPECT_EQ(game->currentMenuList.Get(), cityMenu) << "the kingdom list keeps the menu";
+    map->mapUI = engine::Weak<InMapUI> {};
+    mediator->SwitchChromeView(SceneState::MAP);
+    EXPECT_EQ(game->currentMenuList.Get(), cityMenu) << "a map without its overlay keeps the current menu";
+    engine::SceneObject::DestroyImmediate(main);
 }
+
+}
+
