@@ -3,6 +3,13 @@
 // recommended building quest or the lowest building, a free training building at random,
 // and the builder bars' taps through the HUD mediator.
 #include "core/mvc/Facade.h"
+#include "tests/game/city/CitySlots.h"
+#include "game/mainscene/MainGame.h"
+#include "game/city/Slot.h"
+#include "game/city/City.h"
+#include "game/city/BuildingElement.h"
+#include "content/tables/GDS.h"
+#include "content/GDSManager.h"
 #include "core/services/II18n.h"
 #include "core/time/Settings.h"
 #include "engine/Random.h"
@@ -272,4 +279,80 @@ TEST_F(AdviceGotoTest, BuilderBarTapsFinishFreeGoToTheSlotOrLeadAnIdleBuilder)
     engine::SceneObject::DestroyImmediate(hud);
 }
 
+// The slot search over a city whose slots are, in list order: 0 ground, 1 walls, "x", 105
+// ground, 100 a farm, 101 to 104 ground, 110 ground.
+class TargetSlotTest : public AdviceGotoTest {
+protected:
+    void SetUp() override
+    {
+        AdviceGotoTest::SetUp();
+        gds->SetGDSText(GDS::GDS_buildings, "ID,TYPE,LOCATION,ORDER,MAX_AMOUNT,MAX_LEVEL\n1,Castle,0,1,1,3\n2,Walls,0,2,1,3\n"
+                                            "16,Farm,1,16,2,3\n18,Quarry,1,18,0,3\n21,Miracle,0,21,1,3\n");
+        ZR::MVC::Facade::Instance().RegisterProxy(gds);
+        main = engine::SceneObject::Create("MainGame");
+        auto game = main->AddComponent<MainGame>();
+        main->SetActive(false);
+        auto city = engine::SceneObject::Create("City", main)->AddComponent<City>();
+        game->city = city;
+        // Slots count only while shown: the layer stands under a root of its own.
+        root = engine::SceneObject::Create("root");
+        layer = citytest::MakeLayer(root, { "0", "1", "x", "105", "100", "101", "102", "103", "104", "110" });
+        city->buildings = layer;
+        for (const auto& [id, type] : std::vector<std::pair<int32_t, int32_t>> { { 0, -1 }, { 1, 2 }, { 105, -1 }, { 100, 16 }, { 101, -1 },
+                 { 102, -1 }, { 103, -1 }, { 104, -1 }, { 110, -1 } })
+            View(id, type);
+    }
+    void TearDown() override
+    {
+        engine::SceneObject::DestroyImmediate(root);
+        engine::SceneObject::DestroyImmediate(main);
+        AdviceGotoTest::TearDown();
+    }
+    void View(int32_t slot, int32_t type)
+    {
+        auto object = engine::SceneObject::Create("view");
+        auto view = object->AddComponent<BuildingElement>();
+        view->type_id = type;
+        for (const auto& weak : layer->slotList)
+            if (auto held = weak.Get(); held && held->Id() == slot)
+                held->AddBuilding(view, true);
+    }
+    static int32_t Target(int32_t type, bool upgrade)
+    {
+        auto slot = TaskProxy::GetTargetSlot(type, upgrade);
+        return slot ? slot->Id() : -1;
+    }
+
+    std::shared_ptr<GDSManager> gds { std::make_shared<GDSManager>() };
+    std::shared_ptr<engine::SceneObject> main, root;
+    std::shared_ptr<BuildingLayer> layer;
+};
+
+TEST_F(TargetSlotTest, ARecommendedSlotFirstThenTheGroupsFirstEmptySlot)
+{
+    struct Case {
+        int32_t type;
+        bool upgrade;
+        int32_t slot;
+    };
+    for (const Case& c : {
+             Case { 16, false, 101 }, // a farm prefers the empty slots 100 to 104
+             Case { 16, true, 100 },  // upgrading, the slot it stands on
+             Case { 18, false, 105 }, // a quarry has none of its own: the first empty field slot
+             Case { 1, false, 0 },
+             Case { 2, true, 1 },
+             Case { 21, false, 0 },  // a miracle's slot 15 is missing: the first empty inner slot
+             Case { 99, false, -1 }, // no row
+         }) {
+        SCOPED_TRACE(c.type);
+        EXPECT_EQ(Target(c.type, c.upgrade), c.slot);
+    }
+    for (int32_t slot : { 101, 102, 103, 104 })
+        View(slot, 16);
+    EXPECT_EQ(Target(16, false), 105) << "the farm's own slots are taken";
+    tasks->taskGoto(static_cast<int32_t>(TaskType::BUILD_BUILDING), 16);
+    EXPECT_EQ(Seen(), (Moves_ { { 105, false } }));
 }
+
+}
+
