@@ -1,5 +1,6 @@
 #include "platform/PaymentProxy.h"
 #include "core/mvc/DefaultNotication.h"
+#include "core/time/Settings.h"
 #include "net/transport/ScreenIndicatorNotification.h"
 #include "platform/IPaymentPlayerProxy.h"
 #include "platform/PaymentRecords.h"
@@ -45,6 +46,22 @@ void PaymentProxy::seedTimeCardTime(int32_t weekDraw, int32_t weekEnd, int32_t m
     yearly_card_end_time = yearEnd;
     DefaultNotication::Send(DefaultNotication::UPDATE_BIGSHIP_CLAIMED_STATUS);
 }
+
+bool PaymentProxy::isDayClaim(int32_t drawTime, int32_t endTime)
+{
+    constexpr int64_t DAY = 86400;
+    const int64_t now = Settings::ServerTime();
+    if (endTime == 0 || now >= endTime)
+        return false;
+    // In 64 bits: the server's times are outside data and may lie anywhere.
+    const int64_t a = int64_t { endTime } - drawTime - 1;
+    const int64_t b = int64_t { endTime } - now - 1;
+    if (b >= a)
+        return false;
+    return a / DAY != b / DAY;
+}
+
+bool PaymentProxy::isTimeCardClaim() const { return isWeekCardClaim() || isMonthCardClaim() || isQuarterCardClaim() || isYearCardClaim(); }
 
 namespace {
 

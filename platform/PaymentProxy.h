@@ -12,7 +12,7 @@ struct ReceivePaymentVO;
 }
 
 // The payment model; holds so far the store set-up of the main-scene loading, the
-// purchase busy indicator, the purchase dialog, the time cards' claim and end times, the
+// purchase busy indicator, the purchase dialog, the time cards' claim and end times with the daily claim rule, the
 // four pack lists the server's offer lists seed, and the purchase answers.
 // The purchase dialog's pages.
 struct IAPViewTypeConstants final {
@@ -51,6 +51,16 @@ public:
     int32_t quarterly_card_end_time { 0 };
     int32_t yearly_card_draw_time { 0 };
     int32_t yearly_card_end_time { 0 };
+
+    // A card pays once a day, the days counted back from its end time: claimable while it
+    // runs and the server time lies in a later day than the last claim's.
+    static bool isDayClaim(int32_t drawTime, int32_t endTime);
+    bool isWeekCardClaim() const { return isDayClaim(weekly_card_draw_time, weekly_card_end_time); }
+    bool isMonthCardClaim() const { return isDayClaim(monthly_card_draw_time, monthly_card_end_time); }
+    bool isQuarterCardClaim() const { return isDayClaim(quarterly_card_draw_time, quarterly_card_end_time); }
+    bool isYearCardClaim() const { return isDayClaim(yearly_card_draw_time, yearly_card_end_time); }
+    // Any of the four cards, in that order.
+    bool isTimeCardClaim() const;
 
     // The shop packs (iap class 0), the packs of the last feature asked (class above 0),
     // the daily offers, the random packs, and the card offers a pack list sends after its

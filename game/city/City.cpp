@@ -6,6 +6,7 @@
 #include "core/scene/ScreenInfo.h"
 #include "core/utils/IdText.h"
 #include "engine/Resources.h"
+#include "engine/input/GestureRecognizer.h"
 #include "engine/render/Camera.h"
 #include "engine/tween/Tweens.h"
 #include "game/catalogue/NetProxy.h"
@@ -16,6 +17,8 @@
 #include "game/city/BuildingGoddess.h"
 #include "game/city/BuildingLayer.h"
 #include "game/city/CityProxy.h"
+#include "game/city/DragonBuilding.h"
+#include "game/city/DragonChest.h"
 #include "game/city/HoleBuilding.h"
 #include "game/city/MerchantBuilding.h"
 #include "game/city/NightModeUtils.h"
@@ -56,6 +59,51 @@ const engine::MethodTable& City::Methods() const
                                 { "setCityColorByHours", &City::setCityColorByHours },
                                 { "LerpCityColor", &City::LerpCityColor } });
     return table;
+}
+
+void City::Awake()
+{
+    if (auto chest = dragonChest.Get(); chest && chest->Object())
+        chest->Object()->SetActive(false);
+    if (auto point = dragonPoint.Get())
+        point->SetActive(false);
+}
+
+void City::OnEnable()
+{
+    if (!m_drag) {
+        m_drag = std::make_shared<engine::DragRecognizer>();
+        engine::Weak<City> self(std::static_pointer_cast<City>(shared_from_this()));
+        m_drag->OnDragStart = [self](engine::Vector2) {
+            if (auto shown = self.Get())
+                shown->OnDragStart();
+        };
+        m_drag->OnDragEnd = [self](engine::Vector2) {
+            if (auto shown = self.Get())
+                shown->OnDragEnd();
+        };
+    }
+    engine::GestureRecognizer::Install(m_drag);
+}
+
+void City::OnDisable()
+{
+    if (m_drag)
+        engine::GestureRecognizer::Remove(m_drag);
+}
+
+void City::ShowDragon(const std::shared_ptr<DragonVO>& dragon)
+{
+    if (!dragon)
+        return;
+    if (auto lair = dragonBuilding.Get())
+        lair->Show(dragon);
+}
+
+void City::ShowDragonGift(const std::shared_ptr<DragonVO>& dragon)
+{
+    if (auto chest = dragonChest.Get())
+        chest->Show(dragon);
 }
 
 int32_t City::SlotId(const engine::SceneObject& slot) { return ParseIdText<int32_t>(slot.Name()).value_or(NO_SLOT); }

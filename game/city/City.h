@@ -13,11 +13,16 @@
 #include <string_view>
 #include <vector>
 
+namespace engine {
+class DragRecognizer;
+}
 class BaseBuilding;
 class BGLayer;
 class BigShip;
 class BuildingGoddess;
 class BuildingLayer;
+class DragonBuilding;
+class DragonChest;
 class DrillgroundsTroops;
 class DragonVO;
 class HoleBuilding;
@@ -73,10 +78,15 @@ public:
     float deltaTime { RAMP_TIME / CHANGE_DURATION };
     float tweenTime { 0 };
 
-    // The dragon in its lair, and its gift; none hides them.
-    void ShowDragon(const std::shared_ptr<DragonVO>& dragon) { shownDragon = dragon; }
-    void ShowDragonGift(const std::shared_ptr<DragonVO>& dragon) { giftDragon = dragon; }
-    std::shared_ptr<DragonVO> shownDragon, giftDragon;
+    // The dragon's lair, its gift chest and where the hatched dragon perches; the chest
+    // and the perch start hidden.
+    engine::Weak<DragonBuilding> dragonBuilding;
+    engine::Weak<DragonChest> dragonChest;
+    engine::Weak<engine::SceneObject> dragonPoint;
+    // The lair shows the dragon; no dragon leaves it as it is.
+    void ShowDragon(const std::shared_ptr<DragonVO>& dragon);
+    // The chest shows itself for the dragon's gift; no dragon hides it.
+    void ShowDragonGift(const std::shared_ptr<DragonVO>& dragon);
 
     // A slot's number: its object's name as an integer, NO_SLOT otherwise.
     static int32_t SlotId(const engine::SceneObject& slot);
@@ -127,16 +137,21 @@ public:
     static void setBuildingColor(const std::shared_ptr<BaseBuilding>& view, engine::Color c);
     void setCityLights(bool night);
     static void setBuildingLights(const std::shared_ptr<BaseBuilding>& view, bool night);
-    // While the city is dragged every visible slot's building shows its name.
+    // While the city is dragged every visible slot's building shows its name; the drag is
+    // followed while the city is enabled.
     void OnDragStart();
     void OnDragEnd();
 
     std::string_view TypeName() const override { return "City"; }
     const engine::MethodTable& Methods() const override;
     bool WantsUpdate() const override { return false; }
+    void Awake() override;
+    void OnEnable() override;
+    void OnDisable() override;
 
 private:
     bool ViewActive() const;
     void tweenShowFinished();
     engine::RoutineHandle m_entering;
+    std::shared_ptr<engine::DragRecognizer> m_drag;
 };

@@ -37,6 +37,13 @@ public:
     void GetDragonInfo(std::function<void()> callback = {});
     // The dragon shown in the city: the first one at home, else the first; null for none.
     DragonPtr getDefaultDragon() const;
+    // The egg is shown instead of the dragon: not opened, incubating or ready to hatch.
+    static bool isShowEgg(const DragonPtr& dragon);
+    // The city's gift chest: an opened egg with a day to claim; a hatched dragon only once
+    // its pack is bought.
+    static bool isShowDragonChest(const DragonPtr& dragon);
+    // The seven-day gift of a dragon type; null for none.
+    std::shared_ptr<DragonGiftVO> getDragonGiftVOByType(int32_t dragonType) const;
     // The first dragon of the list that is travelling; null when none is.
     DragonPtr getTravalDragon() const;
     // The dragon whose stage job this is; null when none.

@@ -43,6 +43,7 @@ public:
 
     // Today's reward can be claimed.
     bool canClaim { false };
+    bool isSevenDaysLoginClaimed() const { return canClaim; }
 
     // The view record; keeps whether today's reward can be claimed, then
     // "update_bigship_claimed_status".

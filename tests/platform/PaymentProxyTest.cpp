@@ -10,9 +10,11 @@
 #include "platform/PaymentProxy.h"
 #include "platform/PaymentRecords.h"
 #include "platform/ZRPlatform.h"
+#include "core/time/Settings.h"
 #include "tests/support/CoreTempFolder.h"
 #include "tests/support/EmptyFacade.h"
 #include <gtest/gtest.h>
+#include <cstdint>
 #include <memory>
 #include <optional>
 #include <string>
@@ -239,6 +241,60 @@ TEST_F(PaymentProxyTest, RandomPacksShareTheRefreshTimeAndDailyOffersTakeTheirId
         << "a count missing from the parallel list is 0";
     payment->seedDailyIapList({}, {});
     EXPECT_EQ(Packs(payment->iapDailyList), "");
+}
+
+
+TEST_F(PaymentProxyTest, ACardIsClaimableOnceADayCountedBackFromItsEnd)
+{
+    constexpr int32_t DAY = 86400;
+    constexpr int32_t END = 1'800'000'000;
+    struct Case {
+        const char* name;
+        int32_t draw, end, now;
+        bool claimable;
+    };
+    const Case cases[] = {
+        { "claimed right after purchase, same day", END - 7 * DAY + 100, END, END - 7 * DAY + 200, false },
+        { "the next day counted from the end", END - 7 * DAY + 100, END, END - 6 * DAY + 1, true },
+        { "claimed just now", END - 3 * DAY, END, END - 3 * DAY, false },
+        { "a draw time after now", END - 2 * DAY, END, END - 3 * DAY, false },
+        { "never claimed, while it runs", 0, END, END - 5 * DAY, true },
+        { "the last second of the card", 0, END, END - 1, true },
+        { "at its end", 0, END, END, false },
+        { "no card", 0, 0, END - DAY, false },
+        { "an end time the server did not send", 0, INT32_MIN, END, false },
+        { "a draw time far in the past does not overflow", INT32_MIN, END, END - DAY, true },
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        // The clock reads a second past the time it is set to.
+        Settings::SetServerTime(c.now - 1);
+        ASSERT_EQ(Settings::ServerTime(), c.now);
+        EXPECT_EQ(PaymentProxy::isDayClaim(c.draw, c.end), c.claimable);
+    }
+    Settings::SetServerTime(0);
+}
+
+TEST_F(PaymentProxyTest, AnyOfTheFourCardsMakesATimeCardClaimable)
+{
+    constexpr int32_t NOW = 1'800'000'000;
+    constexpr int32_t DAY = 86400;
+    Settings::SetServerTime(NOW);
+    const auto claimable = [&](int card) {
+        payment->seedTimeCardTime(NOW, NOW + DAY, NOW, NOW + DAY, NOW, NOW + DAY, NOW, NOW + DAY);
+        int32_t* draws[] = { &payment->weekly_card_draw_time, &payment->monthly_card_draw_time, &payment->quarterly_card_draw_time,
+            &payment->yearly_card_draw_time };
+        if (card >= 0)
+            *draws[card] = 0;
+        return std::vector<bool> { payment->isWeekCardClaim(), payment->isMonthCardClaim(), payment->isQuarterCardClaim(),
+            payment->isYearCardClaim(), payment->isTimeCardClaim() };
+    };
+    EXPECT_EQ(claimable(-1), (std::vector<bool> { false, false, false, false, false })) << "every card claimed just now";
+    EXPECT_EQ(claimable(0), (std::vector<bool> { true, false, false, false, true }));
+    EXPECT_EQ(claimable(1), (std::vector<bool> { false, true, false, false, true }));
+    EXPECT_EQ(claimable(2), (std::vector<bool> { false, false, true, false, true }));
+    EXPECT_EQ(claimable(3), (std::vector<bool> { false, false, false, true, true }));
+    Settings::SetServerTime(0);
 }
 
 }

@@ -3,6 +3,7 @@
 #include "content/GDSManager.h"
 #include "content/tables/GDS.h"
 #include "core/time/Settings.h"
+#include "engine/input/Input.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/tween/Tweens.h"
 #include "game/city/BaseBuilding.h"
@@ -193,6 +194,50 @@ TEST_F(CityTest, SlotsKeepAViewOfTheSameTypeAndRebuildForAnother)
     ASSERT_TRUE(View("0"));
     EXPECT_NE(View("0"), farm);
     EXPECT_EQ(View("0")->type_id, 17);
+}
+
+TEST_F(CityTest, DraggingTheCityShowsEveryBuildingsNameUntilTheFingerLifts)
+{
+    proxy->SeedBuildings({ Record(11, 16, 3, 0), Record(12, 16, 2, 100) });
+    city->city = &proxy->City;
+    city->ShowBuildings(proxy->City.buildings);
+    std::vector<std::shared_ptr<engine::UILabel>> labels;
+    for (const char* slot : { "0", "100" }) {
+        auto view = View(slot);
+        ASSERT_TRUE(view);
+        auto label = engine::SceneObject::Create("name", view->ObjectPtr())->AddComponent<engine::UILabel>();
+        label->Object()->SetActive(false);
+        view->lblBuildName = label;
+        labels.push_back(label);
+    }
+    const auto shownNames = [&] {
+        std::vector<std::string> names;
+        for (const auto& label : labels)
+            names.push_back(label->Object()->ActiveSelf() ? label->Text() : "-");
+        return names;
+    };
+    engine::Input::InjectTouchBegin(0, { 600, 300 });
+    app.StepFrames(1);
+    engine::Input::InjectTouchMove(0, { 595, 300 });
+    app.StepFrames(1);
+    EXPECT_EQ(shownNames(), (std::vector<std::string> { "-", "-" })) << "not yet a drag";
+    engine::Input::InjectTouchMove(0, { 560, 300 });
+    app.StepFrames(1);
+    EXPECT_EQ(shownNames(), (std::vector<std::string> { "building.farm.name", "building.farm.name" }));
+    engine::Input::InjectTouchEnd(0);
+    app.StepFrames(1);
+    EXPECT_EQ(shownNames(), (std::vector<std::string> { "-", "-" }));
+
+    cityObject->SetActive(false);
+    cityObject->SetActive(true);
+    cityObject->SetActive(false);
+    engine::Input::InjectTouchBegin(0, { 600, 300 });
+    app.StepFrames(1);
+    engine::Input::InjectTouchMove(0, { 500, 300 });
+    app.StepFrames(1);
+    EXPECT_EQ(shownNames(), (std::vector<std::string> { "-", "-" })) << "a disabled city follows no drag";
+    engine::Input::InjectTouchEnd(0);
+    app.StepFrames(1);
 }
 
 TEST_F(CityTest, ABuildingWithABusyConstructionJobIsBeingBuilt)
