@@ -5,10 +5,14 @@
 #include "engine/ui/UIGrid.h"
 #include "engine/ui/UIInput.h"
 #include "engine/ui/UIProgressBar.h"
+#include "engine/ui/UISprite.h"
 #include "engine/ui/UITexture.h"
 #include "engine/ui/UIToggle.h"
 #include "game/city/WorkerCircle.h"
 #include "game/city/WorkerSpeedAndCancelBar.h"
+#include "game/troops/TroopAdvanceListItem.h"
+#include "game/troops/TroopInfo.h"
+#include "game/troops/TroopInfoPage.h"
 #include "game/troops/TroopList.h"
 #include "game/troops/TroopListItem.h"
 #include "game/troops/TroopListMediator.h"
@@ -421,6 +425,39 @@ TEST_F(TroopListTest, TappingAnotherRowFlipsThePanelAndShowsTheRowAtTheTurn)
     Advance(TroopTemplates::FLIP_SECONDS + 0.1);
     EXPECT_FALSE(view->isTweenRotationPlay);
     EXPECT_TRUE(view->items[2]->toggle.Get()->Value());
+}
+
+TEST_F(TroopListTest, AdvancedRowsSlideTheirStatisticsOutInPlace)
+{
+    auto view = OpenList(TroopList::ADVANCED_LIST);
+    ASSERT_TRUE(view);
+    ASSERT_EQ(view->items.size(), 2u);
+    auto row = std::dynamic_pointer_cast<TroopAdvanceListItem>(view->items[1]);
+    ASSERT_TRUE(row);
+    EXPECT_EQ(Text(row->page.Get()->lblHp), "common.hp");
+    auto background = row->icon.Get()->ObjectPtr()->Find("sprite")->GetComponent<engine::UISprite>();
+    EXPECT_EQ(background->SpriteName(), "common_troopbg");
+    EXPECT_EQ(background->GetColor(), TroopAdvanceListItem::ODD_ROW_TINT);
+    row->OnInfo();
+    EXPECT_TRUE(row->isOpen);
+    EXPECT_FALSE(row->btnInfo.Get()->IsEnabled());
+    Advance(1);
+    EXPECT_TRUE(row->btnInfo.Get()->IsEnabled());
+    row->OnInfo();
+    EXPECT_FALSE(row->isOpen);
+}
+
+TEST_F(TroopListTest, ARowsInformationOpensTheTroopInformationOnTheFamilyAtItsIndex)
+{
+    auto view = OpenList();
+    ASSERT_TRUE(view);
+    view->items[3]->OnInfo();
+    app.Step();
+    auto info = Current<TroopInfo>(WindowID::TRAIN_TROOPS);
+    ASSERT_TRUE(info);
+    EXPECT_EQ(info->troops.size(), 8u);
+    EXPECT_EQ(info->currentIndex, 3);
+    EXPECT_EQ(Title(WindowID::TRAIN_TROOPS), "troops.1004.name");
 }
 
 }
