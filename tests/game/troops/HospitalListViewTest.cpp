@@ -1,6 +1,8 @@
 // The healing screen on a real frame: the two selections, the cells' count editing, the
 // totals and their gold, the two heal requests and the running job's list.
+#include "core/reward/GoldPrice.h"
 #include "engine/ui/UIGrid.h"
+#include "tests/game/ItemBuffs.h"
 #include "engine/ui/UIInput.h"
 #include "engine/ui/UIProgressBar.h"
 #include "engine/ui/UITexture.h"
@@ -175,6 +177,28 @@ TEST_F(HospitalListViewTest, TheGoldPriceRoundsUpSmallSumsAndPricesTheTimeRounde
     EXPECT_EQ(view->costTime, 12);
     EXPECT_EQ(view->costGold, 1) << "0.2 gold";
     EXPECT_EQ(Text(view->valueHeal), "00:00:12");
+}
+
+TEST_F(HospitalListViewTest, AShortenedHealingTimeShowsItsFloorAndIsPricedRounded)
+{
+    Tables({ { .id = FIRST, .level = 1, .healTime = 503 } }, 100, 0, 1000);
+    Standing(20, BuildingConstants::HOSPITAL, 1, 7);
+    city->SeedTroops({ { "1001", 1 } });
+    auto job = Job(5201, WorkerType::HOSPITAL, 0, {});
+    job.status = 0;
+    city->SeedWorker(job, false);
+    hospital->SeedHospital({ { "1001", 1 } });
+    // Healing 400 % faster: 503 s become 100.6 s.
+    gds->SetGDSText(GDS::GDS_buffs, "ID,TYPE,EFFECT_1,EFFECT_1_VALUE,EFFECT_2,EFFECT_2_VALUE\n41,4,4010050,400,0,0\n");
+    gametest::AddItemBuff(*buffs, *properties, 41, Settings::ServerTime() + 3600);
+    prices->perUnit["Time"] = 1.f;
+    auto view = OpenView();
+    ASSERT_TRUE(view);
+    ASSERT_EQ(view->selectedWounded, 1);
+    EXPECT_EQ(view->costTime, 100);
+    EXPECT_EQ(Text(view->valueHeal), "00:01:40");
+    EXPECT_EQ(view->costGold, Utils::floorToInt(Utils::res2Gold("Time", 101)));
+    EXPECT_NE(Utils::floorToInt(Utils::res2Gold("Time", 101)), Utils::floorToInt(Utils::res2Gold("Time", 100)));
 }
 
 TEST_F(HospitalListViewTest, TheStoneEntryShowsOnlyWhenTheChoiceCostsStones)
