@@ -313,6 +313,20 @@ TEST_F(TroopListTest, TrainingSendsTheFamilysJobAndShortStonesGoThroughTheQuickS
     EXPECT_EQ(SentBy([&] { shop->callback(*shop, 999999); }), std::vector<int32_t> {});
 }
 
+TEST_F(TroopListTest, DuringTheTutorialTheScreenClosesOnceTheTroopsAreOrdered)
+{
+    for (int32_t step : { 5, 100 }) {
+        SCOPED_TRACE(step);
+        player->playerVO->fte_step = step;
+        auto view = Select(FOOT);
+        ASSERT_TRUE(view);
+        EXPECT_EQ(SentBy([&] { view->Train(); }), std::vector<int32_t> { 13021 });
+        EXPECT_EQ(IsOpen(WindowID::TRAIN_TROOPS), step == 100);
+        ZRFrameManager::Instance()->Hide(std::string(WindowID::TRAIN_TROOPS));
+        app.Step();
+    }
+}
+
 TEST_F(TroopListTest, TrainingNowSendsTheInstantPrice)
 {
     prices->perUnit["Time"] = 1.f;
