@@ -12,6 +12,7 @@
 #include "engine/Resources.h"
 #include "game/city/BuildDetailTemplates.h"
 #include "game/city/BuildInfoTemplates.h"
+#include "game/troops/TroopTemplates.h"
 #include "game/city/BuildListTemplates.h"
 #include "game/events/EventServices.h"
 #include "game/hud/MenuListTemplate.h"
@@ -62,6 +63,7 @@ void RegisterPrefabLib()
     BuildListTemplates::AddTo(*lib);
     BuildDetailTemplates::AddTo(*lib);
     BuildInfoTemplates::AddTo(*lib);
+    TroopTemplates::AddTo(*lib);
     engine::Resources::Register<PrefabLib>(path, lib);
 }
 }
@@ -93,6 +95,7 @@ void InstallAppServices()
     BuildListTemplates::Register();
     BuildDetailTemplates::Register();
     BuildInfoTemplates::Register();
+    TroopTemplates::Register();
     MenuListTemplate::Register();
     FontTemplate::Register();
     RegisterPrefabLib();

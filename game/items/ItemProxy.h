@@ -27,6 +27,7 @@ namespace ZRClient {
 struct AllianceBuildingVO;
 class BuffVO;
 class StoreVO;
+struct HospitalTroopVO;
 class Worker;
 }
 
@@ -227,6 +228,7 @@ public:
     static Cell setBuffItem(const Cell& parent, const Cell& item, const std::shared_ptr<ZRClient::BuffVO>& record);
     static Cell getHospitalItemObject(const Cell& parent, const Cell& item);
     static Cell setHospitalItem(const Cell& parent, const Cell& item, const Record& record, bool disabled);
+    static Cell setHospitalItem(const Cell& parent, const Cell& item, const std::shared_ptr<ZRClient::HospitalTroopVO>& record, bool disabled);
     static Cell getStorageBoxItemObject(const Cell& parent, const Cell& item);
     static Cell setStorageBoxItem(const Cell& parent, const Cell& item, const Record& record);
     // The cells are destroyed when cached, so there is nothing to release.

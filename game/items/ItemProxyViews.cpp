@@ -105,6 +105,10 @@ ItemProxy::Cell ItemProxy::setHospitalItem(const Cell& parent, const Cell& item,
 {
     return FilledCell<HospitalItem>(parent, item, record, disabled);
 }
+ItemProxy::Cell ItemProxy::setHospitalItem(const Cell& parent, const Cell& item, const std::shared_ptr<ZRClient::HospitalTroopVO>& record, bool disabled)
+{
+    return FilledCell<HospitalItem>(parent, item, record, disabled);
+}
 ItemProxy::Cell ItemProxy::getStorageBoxItemObject(const Cell& parent, const Cell& item) { return NewCell<StorageBoxItem>(parent, item).first; }
 ItemProxy::Cell ItemProxy::setStorageBoxItem(const Cell& parent, const Cell& item, const Record& record)
 {
