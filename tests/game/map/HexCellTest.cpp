@@ -83,8 +83,9 @@ TEST_F(HexCellTest, TheObjectFollowsTheKindOfTheRecord)
         auto castle = Data()._castle.Get();
         ShowData(Record(c.type, c.typeId));
         EXPECT_EQ(Shown(), c.shown);
-        if (std::string(c.shown) != "MapCastleObj")
+        if (std::string(c.shown) != "MapCastleObj") {
             EXPECT_FALSE(castle->Object()->ActiveSelf()) << "the previous object is hidden";
+        }
         const bool moves = c.type == 2 || c.type == 3 || (c.type >= 4 && c.type <= 8) || c.type == 10 || c.type == 12 || c.type == 14 || c.type == 15;
         EXPECT_EQ(cell->needMove(), moves);
     }

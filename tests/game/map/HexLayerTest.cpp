@@ -2,6 +2,8 @@
 #include "game/map/HexCellDataLayer.h"
 #include "game/map/MapCellVO.h"
 #include "game/map/MapViewGesture.h"
+#include "game/march/MarchLine.h"
+#include "game/map/MapMonsterObj.h"
 #include "tests/game/map/HexLayerFixture.h"
 #include "ui/screen/ScreenNotifications.h"
 #include <set>
@@ -22,6 +24,19 @@ public:
                           tips.push_back(t->tips);
                   } } };
     }
+};
+
+// Stands in for a tutorial marker on a cell: counts the taps it hears.
+class TapListener final : public engine::Component {
+public:
+    int taps { 0 };
+    void ClickSlot(int32_t) { ++taps; }
+    const engine::MethodTable& Methods() const override
+    {
+        static const engine::MethodTable t = engine::MethodTable::Of<TapListener>(Component::Methods(), { { "ClickSlot", &TapListener::ClickSlot } });
+        return t;
+    }
+    bool WantsUpdate() const override { return false; }
 };
 
 class HexLayerTest : public HexLayerFixture {
@@ -162,8 +177,9 @@ TEST_F(HexLayerTest, TheGlideDampsUntilBothSpeedsAreBelowATenth)
         const auto before = CameraAt();
         app.Step();
         moved += CameraAt().x != before.x;
-        if (!layer->loop)
+        if (!layer->loop) {
             EXPECT_EQ(frame, 22);
+        }
     }
     EXPECT_EQ(moved, 21);
     layer->speedX = 0.09f;
@@ -191,8 +207,9 @@ TEST_F(HexLayerTest, MapDataIsAskedForBeyondSixCellsAndOnlyOnceTheGlideStops)
     layer->loop = true;
     while (layer->loop) {
         app.Step();
-        if (layer->loop)
+        if (layer->loop) {
             EXPECT_EQ(layer->lastRequestCenter, (std::array<int32_t, 2> { 406, 401 }));
+        }
     }
     EXPECT_GT(layer->center.x, 412);
     EXPECT_EQ(layer->lastRequestCenter, (std::array<int32_t, 2> { layer->center.x, layer->center.y }));
@@ -294,8 +311,10 @@ TEST_F(HexLayerTest, ATapSelectsTheCellUnderItOrTheThronesCell)
     });
     layer->GotoMapCoords(410, 300);
     app.Step();
+    auto listener = layer->FindCell(410, 300)->Object()->shared_from_this()->AddComponent<TapListener>();
     layer->OnHit({ 960, 540 });
     ASSERT_EQ(hits, (std::vector<std::string> { "410,300" }));
+    EXPECT_EQ(listener->taps, 1);
     auto highlight = layer->selectCell.Get()->selectCell.Get();
     EXPECT_TRUE(highlight->ActiveSelf());
     EXPECT_FLOAT_EQ(highlight->LocalPosition().x, CellCentre(410, 300).x);
@@ -412,6 +431,80 @@ TEST_F(HexLayerTest, EventsTakeSubscribersAddedAndRemovedWhileRaisingFromTheNext
     second = event.Add([&](int v) { calls.push_back(10 + v); });
     event.Raise(1);
     EXPECT_EQ(calls, (std::vector<int> { 1, 11 }));
+}
+
+}
+
+namespace {
+
+TEST_F(HexLayerTest, AFollowedMarchCarriesTheCameraUntilADragOrATap)
+{
+    MakeLayer();
+    layer->GotoMapCoords(400, 400);
+    auto line = engine::SceneObject::Create("line", scene)->AddComponent<MarchLine>();
+    line->currentPos = CellCentre(405, 402);
+    layer->StartFollowMarchLine(line);
+    EXPECT_TRUE(layer->isFollowingLine());
+    app.Step();
+    EXPECT_EQ(layer->center.x, 405);
+    EXPECT_EQ(layer->center.y, 402);
+    layer->OnMoveBegin();
+    EXPECT_FALSE(layer->isFollowingLine());
+    layer->StartFollowMarchLine(line);
+    layer->TweenCameraToCoords(420, 400, nullptr, 1);
+    EXPECT_TRUE(layer->isFollowingLine()) << "a glide keeps the line";
+    auto container = layer->marchLine.Get();
+    container->marchLineViewLib[77] = line;
+    ZRClient::MapCellVO route;
+    route.obj_id = 77;
+    layer->RemoveMarch(route);
+    EXPECT_FALSE(layer->isFollowingLine());
+    EXPECT_TRUE(container->marchLineViewLib.empty());
+}
+
+TEST_F(HexLayerTest, MonsterCellsAdvanceTheirProgressOnTheMapTimer)
+{
+    MakeLayer();
+    layer->GotoMapCoords(400, 400);
+    auto cell = layer->FindCell(401, 400);
+    cell->vo->obj_type = static_cast<int32_t>(MapTypeConstants::MONSTER);
+    cell->vo->obj_typeid = 101;
+    layer->UpdateAllHexCells();
+    for (int i = 0; i < 40; ++i)
+        app.Step();
+    layer->UpdateMapMonster();
+    layer->UpdateMapMonster();
+    EXPECT_EQ(cell->dataLayer.Get()->_monsterObj.Get()->progressTicks, 2);
+    cell->vo->ToNormalTile();
+}
+
+}
+
+namespace {
+
+TEST_F(HexLayerTest, InjectedTouchesPanTheMapAndLetItGlide)
+{
+    MakeLayer();
+    layer->GotoMapCoords(400, 400);
+    app.Step();
+    const auto start = CameraAt();
+    engine::Input::InjectTouchBegin(1, { 960, 540 });
+    app.Step();
+    for (float x : { 900.f, 800.f, 700.f }) {
+        engine::Input::InjectTouchMove(1, { x, 540 });
+        app.Step();
+    }
+    EXPECT_GT(CameraAt().x, start.x) << "the map follows the finger to the left";
+    engine::Input::InjectTouchEnd(1);
+    app.Step();
+    EXPECT_TRUE(layer->loop);
+    const auto released = CameraAt();
+    for (int i = 0; i < 60 && layer->loop; ++i)
+        app.Step();
+    EXPECT_FALSE(layer->loop);
+    EXPECT_GT(CameraAt().x, released.x) << "the glide carried on";
+    EXPECT_GT(layer->center.x, 400);
+    EXPECT_EQ(layer->lastRequestCenter[0], 400) << "within six cells nothing is asked for";
 }
 
 }
