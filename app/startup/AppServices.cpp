@@ -16,6 +16,7 @@
 #include "game/city/BuildListTemplates.h"
 #include "game/events/EventServices.h"
 #include "game/hud/MenuListTemplate.h"
+#include "game/map/HexLayerTemplates.h"
 #include "game/city/CityTemplates.h"
 #include "game/items/ItemBagTemplates.h"
 #include "game/items/ItemDialogTemplates.h"
@@ -87,6 +88,7 @@ void InstallAppServices()
     PlayerInfoTemplates::Register();
     ItemDialogTemplates::Register();
     CityTemplates::Register();
+    HexLayerTemplates::Register();
     ItemBagTemplates::Register();
     BuffDialogTemplates::Register();
     SkillDialogTemplates::Register();

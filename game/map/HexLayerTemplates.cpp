@@ -1,0 +1,144 @@
+#include "game/map/HexLayerTemplates.h"
+#include "engine/Layers.h"
+#include "engine/Resources.h"
+#include "engine/input/Collider.h"
+#include "engine/render/Material.h"
+#include "engine/render/Renderer.h"
+#include "engine/ui/UILabel.h"
+#include "engine/ui/UISprite.h"
+#include "game/hud/effects/MapExploreEffect.h"
+#include "game/map/HexCell.h"
+#include "game/map/HexCellBaseLayer.h"
+#include "game/map/HexCellDataLayer.h"
+#include "game/map/HexCellFogLayer.h"
+#include "game/map/HexLayer.h"
+#include "game/map/MapBuildingObj.h"
+#include "game/map/MapCache.h"
+#include "game/map/MapCampsiteObj.h"
+#include "game/map/MapCastleObj.h"
+#include "game/map/MapDecoObj.h"
+#include "game/map/MapFogObj.h"
+#include "game/map/MapKingCastleObj.h"
+#include "game/map/MapMerchantObj.h"
+#include "game/map/MapMonsterObj.h"
+#include "game/map/MapResObj.h"
+#include "game/map/MapResideObj.h"
+#include "game/map/MapThroneTowerObj.h"
+#include "game/map/MapTileObj.h"
+#include "game/map/MapTowerObj.h"
+#include "ui/widgets/DepthAdjust.h"
+
+namespace {
+
+using Root = std::shared_ptr<engine::SceneObject>;
+constexpr std::string_view SHADER = "Unlit/Transparent";
+
+// A flat picture under root, drawn with its own material.
+std::shared_ptr<engine::Renderer> Picture(const Root& root, const std::string& name, engine::Vector3 size)
+{
+    auto object = engine::SceneObject::Create(name, root);
+    object->SetLocalScale(size);
+    object->AddComponent<engine::MeshFilter>();
+    auto renderer = object->AddComponent<engine::MeshRenderer>();
+    auto material = engine::Material::Create(std::string(SHADER));
+    material->SetName(name);
+    renderer->SetSharedMaterial(material);
+    return renderer;
+}
+
+template <typename T>
+std::shared_ptr<T> Drawn(const Root& root)
+{
+    auto obj = root->AddComponent<T>();
+    obj->tile = Picture(root, "tile", { 173, 1, 200 });
+    return obj;
+}
+
+// The level badge of a resource field or a city.
+void Badge(const Root& root, MapDataObj& obj)
+{
+    auto group = engine::SceneObject::Create("lblGroup", root);
+    engine::SceneObject::Create("Sprite", group)->AddComponent<engine::UISprite>();
+    obj.lblLevel = engine::SceneObject::Create("lblLevel", group)->AddComponent<engine::UILabel>();
+    obj.lblGroup = group;
+    group->SetActive(false);
+}
+
+void BaseTile(const Root& root)
+{
+    auto tile = Drawn<MapTileObj>(root);
+    for (size_t i = 0; i < tile->sides.size(); ++i) {
+        auto side = Picture(root, "side" + std::to_string(i), { 173, 1, 200 });
+        side->Object()->SetActive(false);
+        tile->sides[i] = side;
+    }
+}
+
+void DecoTile(const Root& root)
+{
+    auto deco = Drawn<MapDecoObj>(root);
+    deco->storeDepth = deco->tile.Get()->Object()->shared_from_this()->AddComponent<DepthAdjust>();
+}
+
+template <typename T>
+void Monster(const Root& root)
+{
+    root->AddComponent<T>();
+    Picture(root, "monster", { 120, 1, 120 });
+}
+
+// The throne's castle: its colliders sit under a child named "king", so a tap anywhere on
+// it finds the middle cell.
+void King(const Root& root)
+{
+    Drawn<MapKingCastleObj>(root);
+    auto king = engine::SceneObject::Create("king", root);
+    auto hit = engine::SceneObject::Create("body", king);
+    hit->SetLayer(engine::Layers::NameToLayer(HexLayerTemplates::CELL_LAYER));
+    hit->AddComponent<engine::BoxCollider>()->SetSize({ 519, 10, 600 });
+}
+
+void Cell(const Root& root)
+{
+    root->SetLayer(engine::Layers::NameToLayer(HexLayerTemplates::CELL_LAYER));
+    root->AddComponent<engine::BoxCollider>()->SetSize({ 173.2f, 1, 200 });
+    auto cell = root->AddComponent<HexCell>();
+    cell->baseLayer = engine::SceneObject::Create("baseLayer", root)->AddComponent<HexCellBaseLayer>();
+    cell->dataLayer = engine::SceneObject::Create("dataLayer", root)->AddComponent<HexCellDataLayer>();
+    cell->fogLayer = engine::SceneObject::Create("fogLayer", root)->AddComponent<HexCellFogLayer>();
+}
+
+void Obj(std::string_view name, engine::Resources::Builder build)
+{
+    engine::Resources::RegisterTemplate(std::string(MapCache::TEMPLATE_ROOT) + std::string(name), std::move(build));
+}
+
+}
+
+void HexLayerTemplates::Register()
+{
+    engine::Resources::RegisterTemplate(std::string(HexLayer::CELL_TEMPLATE), Cell);
+    Obj("baseTile", BaseTile);
+    Obj("fogTile", [](const Root& r) { Drawn<MapFogObj>(r); });
+    Obj("decTile", DecoTile);
+    Obj("resTile", [](const Root& r) { Badge(r, *Drawn<MapResObj>(r)); });
+    Obj("Castle", [](const Root& r) { Badge(r, *Drawn<MapCastleObj>(r)); });
+    Obj("resideTile", [](const Root& r) { Drawn<MapResideObj>(r); });
+    Obj("king", King);
+    Obj("monster", Monster<MapMonsterObj>);
+    Obj("tower", Monster<MapTowerObj>);
+    Obj("merchant", Monster<MapMerchantObj>);
+    Obj("thronetower", [](const Root& r) { Drawn<MapThroneTowerObj>(r); });
+    Obj("buildingTile", [](const Root& r) { Drawn<MapBuildingObj>(r); });
+    Obj("campsite", [](const Root& r) { Drawn<MapCampsiteObj>(r); });
+    Obj("explore_effect", [](const Root& r) { r->AddComponent<MapExploreEffect>(); });
+    engine::Resources::RegisterTemplate(std::string(WATER_TILE), [](const Root& r) {
+        r->SetLocalScale({ 800, 1, 800 });
+        r->SetLayer(engine::Layers::NameToLayer("Water"));
+        Picture(r, "water", { 1, 1, 1 });
+    });
+    engine::Resources::RegisterTemplate(std::string(SELECT_HIGHLIGHT), [](const Root& r) {
+        r->SetLocalPosition({ 0, 2, 0 });
+        Picture(r, "highlight", { 173, 1, 200 });
+    });
+}

@@ -1,0 +1,8 @@
+#include "game/map/MapCampsiteObj.h"
+#include "game/map/MapCache.h"
+
+void MapCampsiteObj::Hide()
+{
+    MapRenderObj::Hide();
+    MapCache::Instance().DeSpawn(Object());
+}
