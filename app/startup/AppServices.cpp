@@ -15,6 +15,7 @@
 #include "game/city/BuildListTemplates.h"
 #include "game/events/EventServices.h"
 #include "game/hud/MenuListTemplate.h"
+#include "game/hud/effects/FlyEffectTemplates.h"
 #include "game/city/CityTemplates.h"
 #include "game/items/ItemBagTemplates.h"
 #include "game/items/ItemDialogTemplates.h"
@@ -94,6 +95,7 @@ void InstallAppServices()
     BuildDetailTemplates::Register();
     BuildInfoTemplates::Register();
     MenuListTemplate::Register();
+    FlyEffectTemplates::Register();
     FontTemplate::Register();
     RegisterPrefabLib();
 }

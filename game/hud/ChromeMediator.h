@@ -9,6 +9,7 @@
 #include <string_view>
 
 class Chrome;
+class Floating;
 class BottomRight;
 class LeftButtonList;
 class ResQuickGetListView;
@@ -57,6 +58,13 @@ public:
     void OnCloseWindow(const std::string& windowId);
     // The HUD's quick-get panel; null without one.
     std::shared_ptr<ResQuickGetListView> ResQuickGet() const;
+
+    // The fly effects and the floating layer (ChromeMediatorEffects.cpp).
+    // "player_status_change": the avatar panel and the power, then the centre display of
+    // the experience and power changes.
+    void UpdatePlayerStatus();
+    // The floating layer; null without one.
+    std::shared_ptr<Floating> FloatingLayer() const;
 
 private:
     std::shared_ptr<ZRResource> Resource() const;
