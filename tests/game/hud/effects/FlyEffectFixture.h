@@ -26,6 +26,7 @@
 #include "game/hud/effects/ScreenCenterFlyEffect.h"
 #include "ui/frame/TemplateParts.h"
 #include <gtest/gtest.h>
+#include <algorithm>
 #include <cmath>
 #include <memory>
 #include <string>
@@ -88,6 +89,20 @@ protected:
             app.Step();
     }
 
+    // Waits, counting every icon that flew meanwhile.
+    size_t Flown(float seconds)
+    {
+        // Held, so that a new icon never reuses a landed one's address.
+        std::vector<std::shared_ptr<FlyIcon>> seen;
+        const int frames = static_cast<int>(std::lround(seconds / FRAME));
+        for (int i = 0; i < frames; ++i) {
+            app.Step();
+            for (const auto& icon : Icons())
+                if (std::find(seen.begin(), seen.end(), icon) == seen.end())
+                    seen.push_back(icon);
+        }
+        return seen.size();
+    }
     // The icons in flight, oldest first.
     std::vector<std::shared_ptr<FlyIcon>> Icons() const
     {
