@@ -59,11 +59,14 @@ void BuildIcon(const Obj& root, FlyIcon& icon)
     // Out and back within the flight.
     Idle<engine::TweenPosition>(bend)->TweenStyle = engine::UITweener::Style::PingPong;
     icon.tweenPositionPerpendicular = bend->GetComponent<engine::TweenPosition>();
+    // Hidden until a flight picks its picture.
     auto sprite = TemplateParts::Sprite(bend, "sprite", {}, ICON_SIZE, ICON_SIZE);
     Visual(sprite->ObjectPtr());
+    sprite->Object()->SetActive(false);
     icon.sprite = sprite;
     auto texture = TemplateParts::Picture(bend, "texture", {}, ICON_SIZE);
     Visual(texture->ObjectPtr());
+    texture->Object()->SetActive(false);
     icon.texture = texture;
 }
 
