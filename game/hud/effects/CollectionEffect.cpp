@@ -221,9 +221,9 @@ engine::Routine CollectionEffect::collectBuildingTween(std::shared_ptr<engine::S
 {
     const float duration = getDuration(getCityBuildingResPos(*slot), desPos);
     co_await engine::WaitSeconds(duration * static_cast<float>(i) * BUILDING_STAGGER);
-    // The camera may have moved meanwhile.
     if (slot->IsDestroyed())
         co_return;
+    // From where the slot is now: the city camera may have moved meanwhile.
     collectResTween(getCityBuildingResPos(*slot), desPos, duration, spriteName, nullptr, orthographicSize, i, true, true, false, 0);
 }
 
