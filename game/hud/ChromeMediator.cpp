@@ -372,6 +372,7 @@ void ChromeMediator::SwitchChromeView(SceneState state)
                 sceneSwitch->HideHelper();
             }
         }
+        SwitchFloating(state);
     }
     if (auto player = PlayerProxy::Instance())
         player->playerLevelup(player->Level());

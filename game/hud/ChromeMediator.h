@@ -65,6 +65,8 @@ public:
     void UpdatePlayerStatus();
     // The floating layer; null without one.
     std::shared_ptr<Floating> FloatingLayer() const;
+    // The switch's floating rows: the mini map and the fog arrows shown on the map only.
+    void SwitchFloating(SceneState state);
 
 private:
     std::shared_ptr<ZRResource> Resource() const;

@@ -19,3 +19,19 @@ std::shared_ptr<Floating> ChromeMediator::FloatingLayer() const
     auto chrome = Chrome();
     return chrome ? chrome->floating.Get() : nullptr;
 }
+
+void ChromeMediator::SwitchFloating(SceneState state)
+{
+    auto floating = FloatingLayer();
+    if (!floating || (state != SceneState::CITY && state != SceneState::MAP))
+        return;
+    const bool map = state == SceneState::MAP;
+    if (auto mini = floating->miniMapView.Get())
+        mini->SetActive(map);
+    if (map) {
+        floating->ShowFogArrow();
+    } else {
+        floating->HideFogArrowList();
+        floating->HideFogArrow();
+    }
+}

@@ -11,6 +11,8 @@
 #include "engine/Resources.h"
 #include "engine/SceneObject.h"
 #include "engine/ui/UISprite.h"
+#include "game/hud/Chrome.h"
+#include "game/hud/ChromeMediator.h"
 #include "game/hud/Floating.h"
 #include "game/hud/FloatingTemplate.h"
 #include "game/items/ResQuickGetListView.h"
@@ -174,6 +176,24 @@ TEST_F(FloatingTest, WithNothingInTheWindowTheArrowsHideAndTheJumpKeepsItsTarget
     EXPECT_EQ(Lit(), -1);
     floating->GotoFogViewPoint();
     EXPECT_EQ(jumps->seen, std::vector<std::string> { std::to_string(ZRGameVO::kid) + ":90,100" });
+}
+
+TEST_F(FloatingTest, TheMapShowsTheMiniMapAndTheArrowsAndTheCityHidesThem)
+{
+    auto chrome = hud->AddComponent<Chrome>();
+    chrome->floating = floating;
+    auto mediator = std::make_shared<ChromeMediator>(chrome);
+    floating->fogArrows[Floating::FOG_TOP].Get()->Object()->SetActive(true);
+    mediator->SwitchChromeView(SceneState::CITY);
+    EXPECT_FALSE(floating->miniMapView.Get()->ActiveSelf());
+    EXPECT_FALSE(floating->fogArrowContent.Get()->ActiveSelf());
+    EXPECT_EQ(Lit(), -1);
+    mediator->SwitchChromeView(SceneState::MAP);
+    EXPECT_TRUE(floating->miniMapView.Get()->ActiveSelf());
+    EXPECT_TRUE(floating->fogArrowContent.Get()->ActiveSelf());
+    mediator->SwitchChromeView(SceneState::WORLD);
+    EXPECT_TRUE(floating->miniMapView.Get()->ActiveSelf()) << "another scene changes nothing";
+    CurrentScene::state = SceneState::CITY;
 }
 
 }

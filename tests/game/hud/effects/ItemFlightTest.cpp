@@ -83,12 +83,14 @@ TEST_F(ItemFlightTest, EachFormFliesToItsTargetWithItsMarks)
         EXPECT_EQ(fly->sprite.Get()->Object() == shown, c.sprite) << c.name;
         EXPECT_EQ(On(shown, "item_bg"), c.itemFrame) << c.name;
         EXPECT_EQ(On(shown, "equip_quality"), c.qualityFrame) << c.name;
-        if (c.qualityFrame)
+        if (c.qualityFrame) {
             EXPECT_EQ(shown->Find("equip_quality")->GetComponent<engine::UITexture>()->GetColor(), Utils::getQualityColor(3));
+        }
         EXPECT_EQ(On(shown, "number"), !c.badge.empty()) << c.name;
         EXPECT_EQ(On(shown, "number_bg"), !c.badge.empty()) << c.name;
-        if (!c.badge.empty())
+        if (!c.badge.empty()) {
             EXPECT_EQ(Number(shown), c.badge) << c.name;
+        }
         Wait(3);
     }
 }
@@ -146,8 +148,9 @@ TEST_F(ItemFlightTest, TheLevelUpPanelsCellsStartLargerThanTheForwardedOnes)
         const auto fly = Only();
         ExpectNear(fly->texture.Get()->Object()->GetComponent<engine::TweenScale>()->From, { 1.25f, 1.25f, 1.25f });
         EXPECT_EQ(On(Shown(fly), "number"), !badge.empty()) << text;
-        if (!badge.empty())
+        if (!badge.empty()) {
             EXPECT_EQ(Number(Shown(fly)), badge);
+        }
         Wait(3);
     }
     Utils::collectionItems(icon->Object(), 2);

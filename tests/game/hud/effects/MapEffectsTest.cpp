@@ -173,8 +173,9 @@ TEST_F(MapEffectsTest, TheTextShowsTheAmountWithThePictureOfItsKind)
         EXPECT_EQ(shown->lblNum.Get()->Text(), c.text);
         EXPECT_EQ(shown->sprite.Get()->Object()->ActiveSelf(), !c.sprite.empty()) << c.kind;
         EXPECT_EQ(shown->item.Get()->Object()->ActiveSelf(), c.sprite.empty()) << c.kind;
-        if (!c.sprite.empty())
+        if (!c.sprite.empty()) {
             EXPECT_EQ(shown->sprite.Get()->SpriteName(), c.sprite);
+        }
         EXPECT_EQ(shown->panel.Get()->Depth(), MapFlyText::DEPTH);
         ExpectNear(shown->Object()->Position(), { 0.1f, 0.1f, 0 });
         EXPECT_TRUE(shown->lblNum.Get()->Object()->GetComponent<engine::TweenAlpha>()->Enabled());
