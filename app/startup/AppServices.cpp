@@ -17,6 +17,7 @@
 #include "game/events/EventServices.h"
 #include "game/hud/MenuListTemplate.h"
 #include "game/map/HexLayerTemplates.h"
+#include "game/hud/effects/FlyEffectTemplates.h"
 #include "game/city/CityTemplates.h"
 #include "game/items/ItemBagTemplates.h"
 #include "game/items/ItemDialogTemplates.h"
@@ -99,6 +100,7 @@ void InstallAppServices()
     BuildInfoTemplates::Register();
     TroopTemplates::Register();
     MenuListTemplate::Register();
+    FlyEffectTemplates::Register();
     FontTemplate::Register();
     RegisterPrefabLib();
 }

@@ -2,6 +2,8 @@
 #include "core/mvc/RegisterAttribute.h"
 #include "core/services/Service.h"
 #include "game/hud/ChromeMediator.h"
+#include "game/hud/LevelUpCollectEffect.h"
+#include "game/hud/effects/CollectionEffect.h"
 #include "game/catalogue/NetProxy.h"
 #include "game/events/SevenDaysLoginProxy.h"
 #include "platform/PaymentProxy.h"
@@ -20,6 +22,11 @@ const bool registered = ZR::MVC::RegisterAttribute::Register<Chrome, ChromeMedia
 void Chrome::Awake() { m_service.Install(std::dynamic_pointer_cast<Chrome>(shared_from_this())); }
 
 void Chrome::OnDestroy() { m_service.Release(); }
+
+// The effects are components of the HUD's own tree, alive while it is.
+IChrome::ICollectItemEffect* Chrome::collectItemEffect() { return levelUpCollectEffect.Get().get(); }
+
+IChrome::ICollectionEffect* Chrome::collectionEffect() { return resourceCollectEffect.Get().get(); }
 
 const engine::MethodTable& Chrome::Methods() const
 {

@@ -8,25 +8,24 @@
 class LeftButtonList;
 class LevelUpCollectEffect;
 class BottomRight;
+class CollectionEffect;
+class Floating;
+class MapFlyEffect;
 class RightButtonList;
-class PlayerLevelupView;
-class ResQuickGetListView;
+class ScreenCenterFlyEffect;
 class ZRAvatar;
 class ZRGold;
 class ZRResource;
 class ZRSwitch;
 
 // The main HUD. Holds so far what the shared helpers reach of it (its object, whose parent
-// is the HUD's UI root, and the two fly-to-HUD collectors, none yet), the level-up panel
-// and the resource quick-get panel of its floating layer, the resource bar and the effect
-// the level-up rewards fly with. Installed as the HUD
-// service while it exists; its mediator is ChromeMediator.
+// is the HUD's UI root, and the two fly-to-HUD collectors), its floating layer, the
+// resource bar and the fly effects. Installed as the HUD service while it exists; its
+// mediator is ChromeMediator.
 class Chrome final : public engine::Component, public IChrome {
 public:
-    // floating.playerLevelup: hidden until a level-up shows it.
-    engine::Weak<PlayerLevelupView> playerLevelup;
-    // floating.resQuickGet: the one resource quick-get panel, hidden until asked for.
-    engine::Weak<ResQuickGetListView> resQuickGet;
+    // The level-up panel, the resource quick-get panel, the mini map and the fog arrows.
+    engine::Weak<Floating> floating;
     // The resource bar.
     engine::Weak<ZRResource> resource;
     engine::Weak<ZRGold> gold;
@@ -35,7 +34,13 @@ public:
     engine::Weak<LeftButtonList> leftLayout;
     // The city, map and kingdom-list switch with the adviser.
     engine::Weak<ZRSwitch> sceneSwitch;
+    // The fly effects: items and level-up rewards (the HUD's collectItemEffect), collected
+    // resources (its collectionEffect), the map's amount texts, the centre display of
+    // experience and power.
     engine::Weak<LevelUpCollectEffect> levelUpCollectEffect;
+    engine::Weak<CollectionEffect> resourceCollectEffect;
+    engine::Weak<MapFlyEffect> mapExploreEffect;
+    engine::Weak<ScreenCenterFlyEffect> expPowerFly;
     engine::Weak<RightButtonList> rightLayout;
     engine::Weak<BottomRight> bottomRight;
 
@@ -44,8 +49,8 @@ public:
     void ShowLoginDialog();
 
     engine::SceneObject* Object() override { return engine::Component::Object(); }
-    ICollectItemEffect* collectItemEffect() override { return nullptr; }
-    ICollectionEffect* collectionEffect() override { return nullptr; }
+    ICollectItemEffect* collectItemEffect() override;
+    ICollectionEffect* collectionEffect() override;
 
     std::string_view TypeName() const override { return "Chrome"; }
     const engine::MethodTable& Methods() const override;

@@ -15,6 +15,7 @@
 #include "game/hud/BuildingWorkerBar.h"
 #include "game/hud/BottomRight.h"
 #include "game/hud/Chrome.h"
+#include "game/hud/Floating.h"
 #include "game/hud/RightButtonList.h"
 #include "game/catalogue/NetProxy.h"
 #include "game/war/RallyStatusNotication.h"
@@ -80,7 +81,7 @@ ZR::MVC::NotificationInterests ChromeMediator::ListNotificationInterests()
                     panel->show(asked->itemType);
             } },
         { DefaultNotication::RESOURCE_CHANGE, [this](const ZR::MVC::NotificationPtr&) { UpdatePlayerResources(); } },
-        { DefaultNotication::PLAYER_STATUS_CHANGE, [this](const ZR::MVC::NotificationPtr&) { SetPlayerStatus(); } },
+        { DefaultNotication::PLAYER_STATUS_CHANGE, [this](const ZR::MVC::NotificationPtr&) { UpdatePlayerStatus(); } },
         { DefaultNotication::INIT_PLAYER_STATUS, [this](const ZR::MVC::NotificationPtr&) { SetPlayerStatus(); } },
         { DefaultNotication::VIP_WORKER_UPDATE, [this](const ZR::MVC::NotificationPtr&) { UpdateVipWorker(); } },
         { DefaultNotication::PLAY_SMALL_FTE_VIP_ANIMATION,
@@ -323,8 +324,8 @@ void ChromeMediator::UpdateVipWorker()
 
 std::shared_ptr<ResQuickGetListView> ChromeMediator::ResQuickGet() const
 {
-    auto chrome = Chrome();
-    return chrome ? chrome->resQuickGet.Get() : nullptr;
+    auto floating = FloatingLayer();
+    return floating ? floating->resQuickGet.Get() : nullptr;
 }
 
 void ChromeMediator::UpdateBuilding(const ZR::MVC::NotificationPtr& n)
@@ -378,6 +379,7 @@ void ChromeMediator::SwitchChromeView(SceneState state)
                 sceneSwitch->HideHelper();
             }
         }
+        SwitchFloating(state);
         MakeSceneMenuCurrent(city);
     }
     if (auto player = PlayerProxy::Instance())
@@ -410,7 +412,8 @@ void ChromeMediator::ShowPlayerLevelup(int32_t to)
     auto chrome = Chrome();
     if (!chrome || !chrome->Object() || !chrome->Object()->ActiveInHierarchy())
         return;
-    chrome->StartCoroutine(ShowLater(chrome->playerLevelup, to));
+    auto floating = chrome->floating.Get();
+    chrome->StartCoroutine(ShowLater(floating ? floating->playerLevelup : engine::Weak<PlayerLevelupView> {}, to));
 }
 
 // The dragon's dialog has had its turn: the first player level waiting behind it runs.

@@ -9,6 +9,7 @@
 #include <string_view>
 
 class Chrome;
+class Floating;
 class BottomRight;
 class LeftButtonList;
 class ResQuickGetListView;
@@ -64,6 +65,15 @@ public:
     void OnCloseWindow(const std::string& windowId);
     // The HUD's quick-get panel; null without one.
     std::shared_ptr<ResQuickGetListView> ResQuickGet() const;
+
+    // The fly effects and the floating layer (ChromeMediatorEffects.cpp).
+    // "player_status_change": the avatar panel and the power, then the centre display of
+    // the experience and power changes.
+    void UpdatePlayerStatus();
+    // The floating layer; null without one.
+    std::shared_ptr<Floating> FloatingLayer() const;
+    // The switch's floating rows: the mini map and the fog arrows shown on the map only.
+    void SwitchFloating(SceneState state);
 
 private:
     std::shared_ptr<ZRResource> Resource() const;

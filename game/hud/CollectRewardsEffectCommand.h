@@ -1,9 +1,12 @@
 #pragma once
 #include "core/mvc/SimpleCommand.h"
 
-// The reward fly effect, run by "playRewardsEffect".
+// "playRewardsEffect": the items of a reward block in a row round a HUD position, each
+// flying to the store button with its count (or its stock change, when the changes are
+// given: then only the items they hold fly, the row keeping the others' places).
 class CollectRewardsEffectCommand final : public ZR::MVC::SimpleCommand {
 public:
-    // Does nothing yet: the HUD's collectors that fly the rewards are not built.
-    void Execute(const ZR::MVC::NotificationPtr&) override { }
+    static constexpr float SPACING = 139;
+
+    void Execute(const ZR::MVC::NotificationPtr& notification) override;
 };

@@ -12,6 +12,7 @@
 #include "engine/ui/UIToggle.h"
 #include "game/city/CityIncome.h"
 #include "game/hud/Chrome.h"
+#include "game/hud/Floating.h"
 #include "game/items/ResQuickGetListView.h"
 #include "game/player/PlayerProxy.h"
 #include "ui/widgets/TweenNumber.h"
@@ -85,7 +86,8 @@ void OpenQuickGet(const ZRResource& bar, ItemTypeConstants type)
 {
     auto* object = bar.Object();
     auto chrome = object ? object->GetComponentInParent<Chrome>() : nullptr;
-    if (auto panel = chrome ? chrome->resQuickGet.Get() : nullptr)
+    auto floating = chrome ? chrome->floating.Get() : nullptr;
+    if (auto panel = floating ? floating->resQuickGet.Get() : nullptr)
         panel->show(type);
 }
 

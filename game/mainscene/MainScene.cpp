@@ -17,13 +17,11 @@
 #include "engine/ui/UIPanel.h"
 #include "engine/ui/UIRoot.h"
 #include "game/hud/Chrome.h"
+#include "game/hud/FloatingTemplate.h"
 #include "game/hud/LevelUpCollectEffect.h"
+#include "game/hud/effects/FlyEffectTemplates.h"
 #include "game/hud/HudTemplates.h"
 #include "game/hud/ZRResource.h"
-#include "game/items/ItemDialogTemplates.h"
-#include "game/items/ResQuickGetListView.h"
-#include "game/player/PlayerLevelupView.h"
-#include "game/player/PlayerTemplates.h"
 #include "net/transport/SocketProxy.h"
 #include "ui/depth/WindowManager.h"
 #include "ui/frame/FrameTemplates.h"
@@ -82,14 +80,8 @@ void BuildMainScene()
     auto chrome = hud->AddComponent<Chrome>();
     hud->AddComponent<__RegisterMediator>();
     game->chrome = chrome;
-    auto effect = hud->AddComponent<LevelUpCollectEffect>();
-    chrome->levelUpCollectEffect = effect;
-    auto floating = engine::SceneObject::Create("floating", hud);
-    if (auto levelup = PlayerTemplates::BuildHudLevelup(floating)) {
-        levelup->collectEffect = effect;
-        chrome->playerLevelup = levelup;
-    }
-    chrome->resQuickGet = ItemDialogTemplates::BuildResQuickGet(floating);
+    FlyEffectTemplates::Attach(*chrome);
+    chrome->floating = FloatingTemplate::Build(hud, chrome->levelUpCollectEffect.Get());
     chrome->resource = HudTemplates::BuildResourceBar(hud);
     chrome->gold = HudTemplates::BuildGold(hud);
     chrome->avatar = HudTemplates::BuildAvatar(hud);

@@ -1,5 +1,6 @@
 #include "game/map/HexCellDataLayer.h"
 #include "game/hud/effects/MapExploreEffect.h"
+#include <utility>
 #include "game/map/HexCellSlot.h"
 #include "game/map/MapBuildingObj.h"
 #include "game/map/MapCampsiteObj.h"
@@ -134,8 +135,8 @@ void HexCellDataLayer::CancelPreviewSkin()
             c->CancelPreviewSkin();
 }
 
-void HexCellDataLayer::Play(const std::shared_ptr<ZRClient::MapCellVO>& cell, const ZRServer::ApiReceiveRewardsVO& rewards)
+void HexCellDataLayer::Play(const engine::SceneObject* cell, std::shared_ptr<ZRServer::ApiReceiveRewardsVO> rewards)
 {
     if (auto e = effect())
-        e->Play(cell, rewards);
+        e->Play(cell, std::move(rewards));
 }

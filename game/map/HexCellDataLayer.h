@@ -53,7 +53,7 @@ public:
     void ResetTeleportAnim();
     void PriviewSkin(int32_t itemId);
     void CancelPreviewSkin();
-    void Play(const std::shared_ptr<ZRClient::MapCellVO>& cell, const ZRServer::ApiReceiveRewardsVO& rewards);
+    void Play(const engine::SceneObject* cell, std::shared_ptr<ZRServer::ApiReceiveRewardsVO> rewards);
 
     // Created on first use; null when the pool has no such template.
     std::shared_ptr<MapCastleObj> castle();

@@ -6,7 +6,8 @@
 #include "engine/render/Renderer.h"
 #include "engine/ui/UILabel.h"
 #include "engine/ui/UISprite.h"
-#include "game/hud/effects/MapExploreEffect.h"
+#include "engine/Template.h"
+#include "game/hud/effects/FlyEffectTemplates.h"
 #include "game/map/HexCell.h"
 #include "game/map/HexCellBaseLayer.h"
 #include "game/map/HexCellDataLayer.h"
@@ -131,7 +132,7 @@ void HexLayerTemplates::Register()
     Obj("thronetower", [](const Root& r) { Drawn<MapThroneTowerObj>(r); });
     Obj("buildingTile", [](const Root& r) { Drawn<MapBuildingObj>(r); });
     Obj("campsite", [](const Root& r) { Drawn<MapCampsiteObj>(r); });
-    Obj("explore_effect", [](const Root& r) { r->AddComponent<MapExploreEffect>(); });
+    Obj("explore_effect", FlyEffectTemplates::ExploreEffectTemplate()->build);
     engine::Resources::RegisterTemplate(std::string(WATER_TILE), [](const Root& r) {
         r->SetLocalScale({ 800, 1, 800 });
         r->SetLayer(engine::Layers::NameToLayer("Water"));

@@ -29,6 +29,8 @@
 #include "engine/render/Camera.h"
 #include "engine/render/ParticleSystem.h"
 #include "game/hud/Chrome.h"
+#include "game/hud/effects/CollectionEffect.h"
+#include "game/hud/LevelUpCollectEffect.h"
 #include "net/transport/ScreenIndicatorNotification.h"
 #include "net/transport/SocketProxy.h"
 #include "tests/support/EmptyFacade.h"
@@ -159,7 +161,10 @@ TEST_F(MainGameTest, CreationTakesOverFromTheStartUpObjectAndInstallsTheHud)
     auto chrome = game->chrome.Get();
     ASSERT_TRUE(chrome);
     EXPECT_EQ(Service<IChrome>::Get().get(), static_cast<IChrome*>(chrome.get()));
-    EXPECT_EQ(Service<IChrome>::Get()->collectItemEffect(), nullptr);
+    // The forwarding functions reach the HUD's own effects.
+    EXPECT_EQ(Service<IChrome>::Get()->collectItemEffect(), static_cast<IChrome::ICollectItemEffect*>(chrome->levelUpCollectEffect.Get().get()));
+    EXPECT_EQ(Service<IChrome>::Get()->collectionEffect(), static_cast<IChrome::ICollectionEffect*>(chrome->resourceCollectEffect.Get().get()));
+    EXPECT_NE(Service<IChrome>::Get()->collectionEffect(), nullptr);
 
     app.Scenes().UnloadScene("Main");
     app.Step();

@@ -6,6 +6,7 @@
 #include "engine/Scene.h"
 #include "game/hud/Chrome.h"
 #include "game/hud/ChromeMediator.h"
+#include "game/hud/Floating.h"
 #include "game/hud/LevelUpCollectEffect.h"
 #include "game/mainscene/MainGame.h"
 #include "game/mainscene/MainScene.h"
@@ -68,7 +69,7 @@ TEST_F(MainSceneLevelupTest, TheHudHoldsTheHiddenPanelWithItsFlyEffectAndShowsIt
     const auto effect = chrome->levelUpCollectEffect.Get();
     ASSERT_TRUE(effect);
     EXPECT_EQ(effect->Object(), chrome->Object());
-    const auto panel = chrome->playerLevelup.Get();
+    const auto panel = chrome->floating.Get()->playerLevelup.Get();
     ASSERT_TRUE(panel);
     EXPECT_EQ(panel->collectEffect.Get(), effect);
     EXPECT_FALSE(panel->Object()->ActiveSelf());
@@ -89,6 +90,6 @@ TEST_F(MainSceneLevelupTest, WithoutItsTemplateTheHudHasNoPanel)
 {
     const auto chrome = LoadMain();
     ASSERT_TRUE(chrome);
-    EXPECT_FALSE(chrome->playerLevelup.Get());
+    EXPECT_FALSE(chrome->floating.Get()->playerLevelup.Get());
     EXPECT_TRUE(chrome->levelUpCollectEffect.Get());
 }

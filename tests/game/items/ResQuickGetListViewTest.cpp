@@ -12,6 +12,7 @@
 #include "engine/ui/UISprite.h"
 #include "engine/ui/UIToggle.h"
 #include "game/hud/Chrome.h"
+#include "game/hud/Floating.h"
 #include "game/hud/ZRResource.h"
 #include "game/items/ItemDialogTemplates.h"
 #include "game/items/ItemProxy.h"
@@ -66,8 +67,11 @@ protected:
         chrome = hud->AddComponent<Chrome>();
         hud->AddComponent<__RegisterMediator>();
         game->chrome = chrome;
-        panel = ItemDialogTemplates::BuildResQuickGet(engine::SceneObject::Create("floating", hud));
-        chrome->resQuickGet = panel;
+        auto floatingLayer = engine::SceneObject::Create("floating", hud);
+        panel = ItemDialogTemplates::BuildResQuickGet(floatingLayer);
+        auto floating = floatingLayer->AddComponent<Floating>();
+        floating->resQuickGet = panel;
+        chrome->floating = floating;
         auto bar = engine::SceneObject::Create("resource", hud);
         auto resource = bar->AddComponent<ZRResource>();
         engine::Weak<engine::UIToggle>* fields[] = { &resource->toggleFood, &resource->toggleWood, &resource->toggleStone, &resource->toggleOre };

@@ -111,7 +111,11 @@ TEST_F(HexCellTest, ObjectsAreMadeOnceAKindAndPlacedUnderTheLayer)
     EXPECT_EQ(Data()._merchantObj.Get()->Object()->LocalPosition(), (engine::Vector3 { 0, 3, 2 }));
     EXPECT_EQ(pool->TotalCount("fogTile"), 0);
     EXPECT_EQ(pool->TotalCount("explore_effect"), 10) << "preloaded on first use";
-    EXPECT_GE(Data()._effect.Get()->clearCount, 1) << "every show stops the explore effect";
+    auto shown = Data()._effect.Get()->exploreEffect.Get();
+    ASSERT_TRUE(shown);
+    shown->SetActive(true);
+    ShowData(Record(T(MapTypeConstants::MONSTER), 103));
+    EXPECT_FALSE(shown->ActiveSelf()) << "every show stops the explore effect";
 }
 
 TEST_F(HexCellTest, ALiftedCellShowsItsNextObjectLifted)

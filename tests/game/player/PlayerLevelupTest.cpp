@@ -14,6 +14,7 @@
 #include "engine/ui/UITexture.h"
 #include "game/dragon/DragonProxy.h"
 #include "game/hud/Chrome.h"
+#include "game/hud/Floating.h"
 #include "game/hud/LevelUpCollectEffect.h"
 #include "game/items/ItemProxy.h"
 #include "game/player/PlayerLevelupItem.h"
@@ -82,10 +83,13 @@ protected:
         chrome = hud->AddComponent<Chrome>();
         hud->AddComponent<__RegisterMediator>();
         effect = hud->AddComponent<LevelUpCollectEffect>();
-        panel = PlayerTemplates::BuildHudLevelup(engine::SceneObject::Create("floating", hud));
+        auto floatingLayer = engine::SceneObject::Create("floating", hud);
+        panel = PlayerTemplates::BuildHudLevelup(floatingLayer);
         ASSERT_TRUE(panel);
         panel->collectEffect = effect;
-        chrome->playerLevelup = panel;
+        auto floating = floatingLayer->AddComponent<Floating>();
+        floating->playerLevelup = panel;
+        chrome->floating = floating;
         ASSERT_NE(ZR::MVC::Facade::Instance().RetrieveMediator("ChromeMediator"), nullptr);
     }
     void TearDown() override

@@ -1,0 +1,37 @@
+#include "game/hud/Chrome.h"
+#include "game/hud/ChromeMediator.h"
+#include "game/hud/Floating.h"
+#include "game/hud/effects/ScreenCenterFlyEffect.h"
+#include "game/player/PlayerProxy.h"
+
+void ChromeMediator::UpdatePlayerStatus()
+{
+    SetPlayerStatus();
+    auto player = PlayerProxy::Instance();
+    auto chrome = Chrome();
+    auto centre = chrome ? chrome->expPowerFly.Get() : nullptr;
+    if (player && centre)
+        centre->expPowerFly(player->diffExp, player->diffPower);
+}
+
+std::shared_ptr<Floating> ChromeMediator::FloatingLayer() const
+{
+    auto chrome = Chrome();
+    return chrome ? chrome->floating.Get() : nullptr;
+}
+
+void ChromeMediator::SwitchFloating(SceneState state)
+{
+    auto floating = FloatingLayer();
+    if (!floating || (state != SceneState::CITY && state != SceneState::MAP))
+        return;
+    const bool map = state == SceneState::MAP;
+    if (auto mini = floating->miniMapView.Get())
+        mini->SetActive(map);
+    if (map) {
+        floating->ShowFogArrow();
+    } else {
+        floating->HideFogArrowList();
+        floating->HideFogArrow();
+    }
+}
