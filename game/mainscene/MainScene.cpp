@@ -18,6 +18,7 @@
 #include "engine/ui/UIRoot.h"
 #include "game/hud/Chrome.h"
 #include "game/hud/LevelUpCollectEffect.h"
+#include "game/hud/HudRegionTemplates.h"
 #include "game/hud/HudTemplates.h"
 #include "game/hud/ZRResource.h"
 #include "game/items/ItemDialogTemplates.h"
@@ -95,6 +96,7 @@ void BuildMainScene()
     chrome->avatar = HudTemplates::BuildAvatar(hud);
     chrome->leftLayout = HudTemplates::BuildLeftButtonList(hud);
     chrome->sceneSwitch = HudTemplates::BuildSceneSwitch(hud);
+    HudRegionTemplates::BuildRegions(*chrome, hud);
     game->frame = BuildFrame();
 
     game->touch = std::make_shared<engine::TapRecognizer>();

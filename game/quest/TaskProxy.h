@@ -6,6 +6,7 @@
 #include "net/records/TaskRecords.h"
 #include <cstdint>
 #include <memory>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -47,6 +48,20 @@ public:
     int32_t getTimeTaskRefreshTime(int32_t /*type*/) const { return refreshTime; }
     // The list of type 1, 2 or 3; null for any other type.
     const TimeTaskList* getTimeTaskList(int32_t type) const;
+
+    const TimeTaskList& getPlayerAllianceTasks() const { return m_allianceTaskList; }
+    const TimeTaskList& getPlayerPersonalTasks() const { return m_personalTaskList; }
+    const TimeTaskList& getPlayerVipTasks() const { return m_vipTaskList; }
+    // The first kingdom quest marked recommended; null for none.
+    std::shared_ptr<ZRClient::TaskVO> getPlayerRecommendedTask() const;
+    // The quest's text from its static row (its translated name); empty without a row.
+    static std::string getTaskDesc(const ZRClient::TaskVO& task);
+    // The sprite of a reward kind (TaskRewardType); "ico_food" for an unknown kind.
+    static std::string_view getRewardIcoString(int32_t kind);
+    // Asks the quest's views to lead the player to it ("TASK_GOTO" with the quest).
+    void taskGoto(const std::shared_ptr<ZRClient::TaskVO>& task);
+    // A timed quest started whose job (of the list's job type) has no time left.
+    static bool isTimeTaskCompleted(const ZRClient::AllianceTaskVO& task, int32_t type);
 
     // The shown order of a timed list: started before to do; started by pos; to do by
     // limit_help, larger first, then by pos.
