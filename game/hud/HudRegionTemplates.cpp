@@ -13,6 +13,7 @@
 #include "game/hud/HideWorkerBar.h"
 #include "game/hud/Left.h"
 #include "game/hud/Right.h"
+#include "game/hud/RightButtonList.h"
 #include "game/hud/Top.h"
 #include "game/hud/TopLeft.h"
 #include "game/hud/TopRight.h"
@@ -192,6 +193,44 @@ std::shared_ptr<BottomLeft> BuildBottomLeft(const Obj& parent)
     return view;
 }
 
+std::shared_ptr<RightButtonList> BuildRightButtonList(const Obj& parent)
+{
+    auto root = TemplateParts::Child(parent, "rightLayout", { 600, 0, 0 });
+    auto list = std::make_shared<RightButtonList>();
+    // A button is its label's object; pictures and glows are its children.
+    const auto button = [&](const char* name, const char* tap) {
+        auto label = TemplateParts::Label(root, name);
+        TemplateParts::Button(label->ObjectPtr(), "btn", {}, list, tap);
+        return label;
+    };
+    list->iapTimeLabel = button("iapTimeLabel", "OnIap");
+    list->iapTexture = TemplateParts::Picture(list->iapTimeLabel.Get()->ObjectPtr(), "iapTexture", {}, 100);
+    list->sprIAPEffect = TemplateParts::Sprite(list->iapTimeLabel.Get()->ObjectPtr(), "sprIAPEffect", {}, 120, 120);
+    list->eIapTimeLabel = button("eIapTimeLabel", "OnEIap");
+    list->eIapTexture = TemplateParts::Picture(list->eIapTimeLabel.Get()->ObjectPtr(), "eIapTexture", {}, 100);
+    list->sprEIAPEffect = TemplateParts::Sprite(list->eIapTimeLabel.Get()->ObjectPtr(), "sprEIAPEffect", {}, 120, 120);
+    list->iapRandomLabel = button("iapRandomLabel", "OnIapRandom");
+    list->iapRandomTexture = TemplateParts::Picture(list->iapRandomLabel.Get()->ObjectPtr(), "iapRandomTexture", {}, 100);
+    list->sprIAPRandomEffect = TemplateParts::Sprite(list->iapRandomLabel.Get()->ObjectPtr(), "sprIAPRandomEffect", {}, 120, 120);
+    list->lblDailyIapTime = button("lblDailyIapTime", "OnClickDailyIap");
+    list->lblEvent = button("lblEvent", "OnOpenEvent");
+    list->btnEvent = TemplateParts::Picture(list->lblEvent.Get()->ObjectPtr(), "btnEvent", {}, 100);
+    list->lblTopUp = TemplateParts::Label(root, "lblTopUp");
+    auto chest = TemplateParts::Label(root, "lblChestTime");
+    list->lblChestTime = chest;
+    list->btnChest = TemplateParts::Picture(TemplateParts::Child(chest->ObjectPtr(), "pulse"), "btnChest", {}, 100);
+    auto gift = TemplateParts::Label(root, "lblEvaGift");
+    list->lblEvaGift = gift;
+    list->btnEvaGift = TemplateParts::Picture(TemplateParts::Child(gift->ObjectPtr(), "pulse"), "btnEvaGift", {}, 100);
+    list->lblThroneWarTip = TemplateParts::Label(root, "lblThroneWarTip", { -66, -400, 0 });
+    list->lblKVKTime = TemplateParts::Label(root, "lblKVKTime", { -66, -400, 0 });
+    list->lblDragonTraval = TemplateParts::Label(root, "lblDragonTraval", { -66, -510, 0 });
+    list->btnDragonEye = TemplateParts::Sprite(list->lblDragonTraval.Get()->ObjectPtr(), "btnDragonEye")->Object()->AddComponent<engine::UIButton>();
+    list->watchTower = TemplateParts::Sprite(root, "watchTower", {}, 120, 120)->ObjectPtr();
+    root->Attach(list);
+    return list;
+}
+
 template <typename T>
 std::shared_ptr<T> Anchor(const Obj& parent, const std::string& name)
 {
@@ -208,6 +247,7 @@ void BuildRegions(Chrome& chrome, const Obj& parent)
     chrome.topRight = Anchor<TopRight>(parent, "topRight");
     chrome.left = BuildLeft(parent);
     chrome.right = Anchor<Right>(parent, "right");
+    chrome.rightLayout = BuildRightButtonList(parent);
     chrome.bottomLeft = BuildBottomLeft(parent);
     chrome.bottom = BuildBottom(parent);
     chrome.bottomRight = BuildBottomRight(parent);
