@@ -6,6 +6,7 @@
 #include "game/alliance/AllianceResearchProxy.h"
 #include "game/alliance/AllianceTipProxy.h"
 #include "game/catalogue/NetProxy.h"
+#include "game/dragon/DragonProxy.h"
 #include "game/city/CityProxy.h"
 #include "game/hud/Bottom.h"
 #include "game/hud/BottomLeft.h"
@@ -121,13 +122,18 @@ void ChromeMediator::UpdateAllianceIco()
 void ChromeMediator::FinishFTE()
 {
     auto chrome = Chrome();
+    auto right = Region(chrome, &::Chrome::rightLayout);
+    if (right) {
+        right->SetDailyIapButtonVisible(true);
+        right->SetIapRandomButtonVisible(true);
+    }
     if (auto bottomRight = Region(chrome, &::Chrome::bottomRight))
         bottomRight->CheckSmallGame();
     if (auto bottom = Region(chrome, &::Chrome::bottom))
         bottom->SetQuestVisible(true);
     if (auto bottomLeft = Region(chrome, &::Chrome::bottomLeft))
         bottomLeft->setQuestTips(true);
-    if (auto right = Region(chrome, &::Chrome::rightLayout)) {
+    if (right) {
         right->timeRefreshIapList();
         right->timeRefreshIapRandomList();
     }
@@ -148,6 +154,8 @@ void ChromeMediator::ShowWorldList()
     if (auto top = Region(chrome, &::Chrome::top))
         if (auto title = top->lblWorldListTitle.Get())
             SetShown(title->Object(), true);
+    if (auto right = Region(chrome, &::Chrome::rightLayout))
+        right->SetDragonTravalButtonVisible(false);
     if (auto left = Region(chrome, &::Chrome::left))
         left->SetWorkerBar(false);
 }
@@ -165,6 +173,10 @@ void ChromeMediator::HideWorldList()
     if (auto top = Region(chrome, &::Chrome::top))
         if (auto title = top->lblWorldListTitle.Get())
             SetShown(title->Object(), false);
+    if (auto right = Region(chrome, &::Chrome::rightLayout)) {
+        auto dragons = DragonProxy::Instance();
+        right->SetDragonTravalButtonVisible(dragons && dragons->getTravalDragon());
+    }
     if (auto left = Region(chrome, &::Chrome::left))
         left->SetWorkerBar(true);
 }
@@ -186,6 +198,14 @@ void ChromeMediator::SwitchRegions(SceneState state)
     if (auto left = Region(chrome, &::Chrome::left)) {
         left->SetWorkerBar(!city);
         SetShown(left->Object(), !city);
+    }
+    if (auto right = Region(chrome, &::Chrome::rightLayout)) {
+        right->SetEventButtonVisible(city);
+        right->SetDragonTravalButtonVisible(!city);
+        right->SetDailyIapButtonVisible(city);
+        right->SetIapRandomButtonVisible(city);
+        if (!city)
+            right->SetKVKBbuttonVisible(false);
     }
     if (auto bottomLeft = Region(chrome, &::Chrome::bottomLeft)) {
         SetShown(bottomLeft->btnSettings.Get().get(), city);

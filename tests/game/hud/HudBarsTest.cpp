@@ -19,6 +19,8 @@
 #include "game/hud/HudRegionTemplates.h"
 #include "game/hud/Left.h"
 #include "game/hud/Top.h"
+#include "core/scene/WorldNotication.h"
+#include "engine/tween/TweenPosition.h"
 #include "game/hud/WorkerBar.h"
 #include "net/records/TaskGDS.h"
 #include <gtest/gtest.h>
@@ -260,6 +262,46 @@ TEST_F(HudBarsTest, ARecallAsksFirstAndItsReplyReenablesTheButton)
             EXPECT_FALSE(button->IsEnabled()) << "without a reply the button stays off";
         }
     }
+}
+
+}
+
+namespace cataloguetest {
+
+TEST_F(HudBarsTest, TheSwitchAndTheKingdomListShowEachRegionsWidgetsForTheirScene)
+{
+    player->playerVO->fte_step = PlayerProxy::FTE_DONE_STEP;
+    auto mediator = std::dynamic_pointer_cast<ChromeMediator>(ZR::MVC::Facade::Instance().RetrieveMediator(ChromeMediator::NAME));
+    auto top = chrome->top.Get();
+    auto bottom = chrome->bottom.Get();
+    auto bottomLeft = chrome->bottomLeft.Get();
+    auto left = chrome->left.Get();
+    struct Column {
+        SceneState state;
+        bool map;
+    };
+    for (const Column& c : { Column { SceneState::MAP, true }, Column { SceneState::CITY, false } }) {
+        SCOPED_TRACE(c.map ? "map" : "city");
+        mediator->SwitchChromeView(c.state);
+        EXPECT_EQ(Shown(top->topMask), c.map);
+        EXPECT_FALSE(bottom->arrowVisible());
+        EXPECT_EQ(Shown(bottom->quest), !c.map) << "the quest strip in the city once the tutorial is done";
+        EXPECT_EQ(Shown(bottom->bookmark), c.map);
+        EXPECT_EQ(left->Object()->ActiveSelf(), c.map);
+        EXPECT_EQ(Shown(bottomLeft->btnSettings), !c.map);
+        EXPECT_EQ(Shown(bottomLeft->btnGpsList), c.map);
+        EXPECT_FALSE(Shown(chrome->bottomRight.Get()->btnSmallGame));
+    }
+    mediator->SwitchChromeView(SceneState::MAP);
+    ZR::MVC::Facade::Instance().SendNotification(std::make_shared<WorldNotication>(WorldNotication::ENTER_WORLD));
+    EXPECT_TRUE(Shown(top->lblWorldListTitle));
+    EXPECT_FALSE(Shown(bottom->bookmark));
+    EXPECT_FALSE(left->workerBarTabel.Get()->Object()->ActiveSelf());
+    EXPECT_EQ(CurrentScene::state, SceneState::MAP) << "the list lies over the map";
+    ZR::MVC::Facade::Instance().SendNotification(std::make_shared<WorldNotication>(WorldNotication::EXIT_WORLD));
+    EXPECT_FALSE(Shown(top->lblWorldListTitle));
+    EXPECT_TRUE(Shown(bottom->bookmark));
+    EXPECT_TRUE(left->workerBarTabel.Get()->Object()->ActiveSelf());
 }
 
 }
