@@ -123,3 +123,11 @@ void AllianceProxy::MergeAllianceWarBuilding()
     attack->insert(attack->begin(), std::make_move_iterator(attacks.begin()), std::make_move_iterator(attacks.end()));
     defend->insert(defend->begin(), std::make_move_iterator(defends.begin()), std::make_move_iterator(defends.end()));
 }
+
+bool AllianceProxy::isWarHappen() const
+{
+    if (!HasAlliance() || !m_rallyList)
+        return false;
+    const auto& r = *m_rallyList;
+    return (r.rally_attack && !r.rally_attack->empty()) || (r.rally_defend && !r.rally_defend->empty());
+}

@@ -51,6 +51,8 @@ public:
     // folds the war buildings in (MergeAllianceWarBuilding).
     const std::shared_ptr<ZRServer::HallofwarRallyListResponseVO>& RallyListResponse() const { return m_rallyList; }
     void SetRallyListResponse(std::shared_ptr<ZRServer::HallofwarRallyListResponseVO> reply);
+    // In an alliance whose last hall-of-war list holds a rally attack or defence.
+    bool isWarHappen() const;
     // Each war building becomes a rally entry, put in front of the attack list (another
     // alliance's building) or of the defence list (the player's alliance's), in order.
     void MergeAllianceWarBuilding();

@@ -1,5 +1,6 @@
 #include "game/alliance/AllianceTipProxy.h"
 #include "core/mvc/DefaultNotication.h"
+#include <algorithm>
 #include "core/utils/IdText.h"
 #include "game/catalogue/NetProxy.h"
 #include "game/player/PlayerProxy.h"
@@ -42,4 +43,21 @@ void AllianceTipProxy::UpdateAllianceTip(AllianceTipConstants tip)
     if (auto found = tips.find(tip); found != tips.end())
         ++found->second;
     DefaultNotication::Send(DefaultNotication::UPDATE_NOTICE_TIP);
+}
+
+bool AllianceTipProxy::HaveTips() const
+{
+    for (const auto& [kind, count] : tips)
+        if (count >= 1)
+            return true;
+    return false;
+}
+
+int32_t AllianceTipProxy::GetTipCountByType(int64_t allianceId, AllianceTipConstants tip) const
+{
+    auto player = PlayerProxy::Instance();
+    if (!player || allianceId != player->allianceID())
+        return 0;
+    const auto at = tips.find(tip);
+    return at == tips.end() ? 0 : std::max(at->second, 0);
 }

@@ -30,4 +30,8 @@ public:
     // Without an alliance (no player model counts as none) ClearTips; in an alliance asks
     // the server for the alliance's counters (16071), whose reply seeds them.
     void GetTipList();
+    // Some kept counter is at least 1.
+    bool HaveTips() const;
+    // The counter of the kind for the player's current alliance; 0 for another alliance.
+    int32_t GetTipCountByType(int64_t allianceId, AllianceTipConstants tip) const;
 };

@@ -4,21 +4,45 @@
 #include <cstdint>
 #include <string_view>
 
-// The HUD's bottom-right region: the mail, item, alliance and small-game markers. So far it
-// holds what it was last asked to show.
+namespace engine {
+class UILabel;
+class UISprite;
+}
+
+// The HUD's bottom-right region: the mail, alliance and items buttons with their badges,
+// the alliance help count with its poll, the alliance war glow and the small-game button.
 class BottomRight final : public engine::Cloneable<BottomRight> {
 public:
-    engine::Weak<engine::SceneObject> btnSmallGame, allianceTipIco;
-    int32_t mailTips { 0 }, allianceHelpNumber { 0 };
+    static constexpr float TIP_PERIOD = 5;
+    static constexpr int HELP_BG_PAD = 10;
+
+    engine::Weak<engine::UISprite> mailTipIco, allianceTipIco, itemTipIco;
+    engine::Weak<engine::UILabel> lblMail, lblAlliance, lblItem;
+    engine::Weak<engine::SceneObject> allianceWarEffect;
+    engine::Weak<engine::SceneObject> btnAllianceHelp;
+    engine::Weak<engine::UILabel> lblAllianceHelpNumber;
+    engine::Weak<engine::UISprite> lblAllianceHelpNumberBG;
+    engine::Weak<engine::SceneObject> btnSmallGame;
+    // How often each refresh ran, for the mediator's callers.
     int32_t allianceWarUpdates { 0 }, itemPointUpdates { 0 }, smallGameChecks { 0 };
 
-    void CheckSmallGame() { ++smallGameChecks; }
-    void UpdateItemPoint() { ++itemPointUpdates; }
-    void UpdateMailTips(int32_t unread) { mailTips = unread; }
-    void UpdateAllianceWar() { ++allianceWarUpdates; }
-    void SetAllianceHelpNumber(int32_t count) { allianceHelpNumber = count; }
+    void UpdateMailTips(int32_t unread);
+    void UpdateItemPoint();
+    void UpdateAllianceWar();
+    void SetAllianceHelpNumber(int32_t count);
+    void CheckSmallGame();
+    // The poll of the alliance tips while help is asked for.
+    void updatetip();
 
+    void OnAlliance();
+    void OnMail();
+    void OnStoreItems();
+    void OnAllianceHelpClick();
+    void OnSmallGame();
+
+    void Awake() override;
     std::string_view TypeName() const override { return "BottomRight"; }
+    const engine::MethodTable& Methods() const override;
     void RemapReferences(const engine::ReferenceMap& map) override;
     bool WantsUpdate() const override { return false; }
 };

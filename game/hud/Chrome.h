@@ -5,7 +5,14 @@
 #include "engine/SceneObject.h"
 #include <string_view>
 
+class Bottom;
+class BottomLeft;
+class Left;
 class LeftButtonList;
+class Right;
+class Top;
+class TopLeft;
+class TopRight;
 class LevelUpCollectEffect;
 class BottomRight;
 class CollectionEffect;
@@ -43,6 +50,14 @@ public:
     engine::Weak<ScreenCenterFlyEffect> expPowerFly;
     engine::Weak<RightButtonList> rightLayout;
     engine::Weak<BottomRight> bottomRight;
+    // The screen regions: the march panel on the left, the bars along the edges.
+    engine::Weak<TopLeft> topLeft;
+    engine::Weak<Top> top;
+    engine::Weak<TopRight> topRight;
+    engine::Weak<Left> left;
+    engine::Weak<Right> right;
+    engine::Weak<BottomLeft> bottomLeft;
+    engine::Weak<Bottom> bottom;
 
     // The login-reward button (also called by name): the seven-day dialog when today's
     // reward can be claimed, else the purchase dialog.

@@ -7,6 +7,7 @@
 #include "game/mainscene/MainGame.h"
 #include "core/mvc/DefaultNotication.h"
 #include "core/scene/SearchMapNotification.h"
+#include "core/scene/WorldNotication.h"
 #include "engine/Routine.h"
 #include "game/city/UpdateBuildingNotication.h"
 #include "content/tables/BuildingConstants.h"
@@ -90,6 +91,15 @@ ZR::MVC::NotificationInterests ChromeMediator::ListNotificationInterests()
                     avatar->PlayVipAnimation();
             } },
         { UpdateBuildingNotication::UPDATE_BUILDING, [this](const ZR::MVC::NotificationPtr& n) { UpdateBuilding(n); } },
+        { DefaultNotication::LOAD_MAP_START, [this](const ZR::MVC::NotificationPtr&) { LoadMapStart(); } },
+        { DefaultNotication::LOAD_MAP_END, [this](const ZR::MVC::NotificationPtr&) { LoadMapEnd(); } },
+        { DefaultNotication::UPDATE_TASK_LIST, [this](const ZR::MVC::NotificationPtr&) { UpdateKingdomTask(); } },
+        { DefaultNotication::UPDATE_TIME_TASK_LIST, [this](const ZR::MVC::NotificationPtr&) { UpdateTimeTask(); } },
+        { RallyStatusNotication::ALLIANCE_CHANGE_NOTIFACTION, [this](const ZR::MVC::NotificationPtr&) { UpdateAllianceChange(); } },
+        { DefaultNotication::UPDATE_NOTICE_TIP, [this](const ZR::MVC::NotificationPtr&) { UpdateAllianceIco(); } },
+        { DefaultNotication::FINISH_FTE, [this](const ZR::MVC::NotificationPtr&) { FinishFTE(); } },
+        { WorldNotication::ENTER_WORLD, [this](const ZR::MVC::NotificationPtr&) { ShowWorldList(); } },
+        { WorldNotication::EXIT_WORLD, [this](const ZR::MVC::NotificationPtr&) { HideWorldList(); } },
         { DefaultNotication::WORKER_DOING, [this](const ZR::MVC::NotificationPtr&) { DoingWork(); } },
         { WorkerNotication::WORKER_FINISH,
             [this](const ZR::MVC::NotificationPtr& n) {
@@ -155,6 +165,7 @@ void ChromeMediator::OnRegister()
     UpdatePlayerResources();
     UpdatePlayerBuff();
     UpdateVipWorker();
+    InitBars();
 }
 
 std::shared_ptr<ZRResource> ChromeMediator::Resource() const
@@ -183,6 +194,7 @@ std::shared_ptr<LeftButtonList> ChromeMediator::LeftLayout() const
 
 void ChromeMediator::DoingWork()
 {
+    UpdateMarchBars();
     auto left = LeftLayout();
     auto city = CityProxy::Instance();
     if (!left || !city)
@@ -193,6 +205,7 @@ void ChromeMediator::DoingWork()
 
 void ChromeMediator::FinishWork(const ZRClient::WorkerPtr& job)
 {
+    FinishMarch(job);
     if (!job || job->type != WorkerType::BUILDING)
         return;
     if (auto left = LeftLayout())
@@ -318,6 +331,7 @@ void ChromeMediator::UpdatePlayerBuff()
 
 void ChromeMediator::UpdateVipWorker()
 {
+    UpdateVipBars();
     if (auto avatar = Avatar())
         avatar->updateVIPActive();
 }
@@ -361,6 +375,7 @@ void ChromeMediator::SwitchChromeView(SceneState state)
     auto chrome = Chrome();
     if (chrome && (state == SceneState::CITY || state == SceneState::MAP)) {
         const bool city = state == SceneState::CITY;
+        SwitchRegions(state);
         if (auto left = chrome->leftLayout.Get()) {
             SetShown(left->freeBuildingWorker.Get().get(), city);
             SetShown(left->payBuildingWorker.Get().get(), city);

@@ -61,6 +61,28 @@ public:
     void updateRallyStatus(const ZR::MVC::NotificationPtr& n);
 
     void SwitchChromeView(SceneState state);
+
+    // The screen regions' rows (ChromeMediatorBars.cpp).
+    // The march panel from the city's march jobs; a finished march's bar dropped.
+    void UpdateMarchBars();
+    void FinishMarch(const ZRClient::WorkerPtr& job);
+    // The march header and the quest badge on a VIP change.
+    void UpdateVipBars();
+    // The kingdom list over the map, and back.
+    void ShowWorldList();
+    void HideWorldList();
+    // The regions' column of the switch between city and map.
+    void SwitchRegions(SceneState state);
+    // The regions' share of the registration: quests and the help count.
+    void InitBars();
+    void LoadMapStart();
+    void LoadMapEnd();
+    void UpdateKingdomTask();
+    void UpdateTimeTask();
+    void UpdateAllianceChange();
+    void UpdateAllianceIco();
+    // The bars after the first-time tutorial.
+    void FinishFTE();
     void ShowPlayerLevelup(int32_t to);
     void OnCloseWindow(const std::string& windowId);
     // The HUD's quick-get panel; null without one.

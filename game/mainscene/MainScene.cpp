@@ -20,6 +20,7 @@
 #include "game/hud/FloatingTemplate.h"
 #include "game/hud/LevelUpCollectEffect.h"
 #include "game/hud/effects/FlyEffectTemplates.h"
+#include "game/hud/HudRegionTemplates.h"
 #include "game/hud/HudTemplates.h"
 #include "game/hud/ZRResource.h"
 #include "net/transport/SocketProxy.h"
@@ -87,6 +88,7 @@ void BuildMainScene()
     chrome->avatar = HudTemplates::BuildAvatar(hud);
     chrome->leftLayout = HudTemplates::BuildLeftButtonList(hud);
     chrome->sceneSwitch = HudTemplates::BuildSceneSwitch(hud);
+    HudRegionTemplates::BuildRegions(*chrome, hud);
     game->frame = BuildFrame();
 
     game->touch = std::make_shared<engine::TapRecognizer>();

@@ -1,6 +1,9 @@
 #include "game/quest/TaskProxy.h"
 #include "core/mvc/DefaultNotication.h"
 #include "core/logging/ZRLog.h"
+#include "core/utils/Translate.h"
+#include "game/city/CityProxy.h"
+#include <iterator>
 #include <algorithm>
 #include <cstddef>
 #include <optional>
@@ -124,5 +127,28 @@ bool TaskProxy::TimeTaskBefore(const ZRClient::AllianceTaskVO& a, const ZRClient
             return a.Gds.limit_help > b.Gds.limit_help;
         return a.pos < b.pos;
     }
+    return false;
+}
+
+std::string TaskProxy::getTaskDesc(const ZRClient::TaskVO& task) { return task.TaskGDS ? ZR::Translate(task.TaskGDS->mission_name) : std::string(); }
+
+std::string_view TaskProxy::getRewardIcoString(int32_t kind)
+{
+    static constexpr std::string_view icons[] = { "ico_xp", "ico_food", "ico_wood", "ico_stone", "ico_ore", "ico_sliver", "ico_gold", "ico_gold",
+        "ico_food", "ico_store", "common_sliver", "common_gold" };
+    return kind >= 0 && kind < static_cast<int32_t>(std::size(icons)) ? icons[kind] : "ico_food";
+}
+
+bool TaskProxy::isTimeTaskCompleted(const ZRClient::AllianceTaskVO& task, int32_t type)
+{
+    if (!task.isTaskStarted())
+        return false;
+    static constexpr WorkerType jobs[] = { WorkerType::ALLIANCE_QUEST, WorkerType::PERSONAL_QUEST, WorkerType::VIP_QUEST };
+    auto city = CityProxy::Instance();
+    if (!city || type < 1 || type > 3)
+        return false;
+    for (const auto& job : city->GetWorkers(jobs[type - 1]))
+        if (job && job->Lefttime() < 1)
+            return true;
     return false;
 }

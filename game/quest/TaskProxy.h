@@ -7,6 +7,7 @@
 #include "net/records/TaskRecords.h"
 #include <cstdint>
 #include <memory>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -50,6 +51,16 @@ public:
     int32_t getTimeTaskRefreshTime(int32_t /*type*/) const { return refreshTime; }
     // The list of type 1, 2 or 3; null for any other type.
     const TimeTaskList* getTimeTaskList(int32_t type) const;
+
+    const TimeTaskList& getPlayerAllianceTasks() const { return m_allianceTaskList; }
+    const TimeTaskList& getPlayerPersonalTasks() const { return m_personalTaskList; }
+    const TimeTaskList& getPlayerVipTasks() const { return m_vipTaskList; }
+    // The quest's text from its static row (its translated name); empty without a row.
+    static std::string getTaskDesc(const ZRClient::TaskVO& task);
+    // The sprite of a reward kind (TaskRewardType); "ico_food" for an unknown kind.
+    static std::string_view getRewardIcoString(int32_t kind);
+    // A timed quest started whose job (of the list's job type) has no time left.
+    static bool isTimeTaskCompleted(const ZRClient::AllianceTaskVO& task, int32_t type);
 
     // The first kingdom quest marked recommended; null when none.
     std::shared_ptr<ZRClient::TaskVO> getPlayerRecommendedTask() const;

@@ -138,7 +138,12 @@ TEST_F(SceneSwitchTest, AnOpenKingdomListClosesBeforeTheSwitch)
     MainGame::Instance()->worldList = list;
     EXPECT_EQ(Heard([&] { Scenes().ChangeScene(SceneState::MAP); }),
         (Notes { "exitworldnotification", "mapCommand 7:120,340", "hideCityNotification", "showMapNotification 7:120,340" }));
+    // The HUD hides the list on its close; it is opened again for each next switch.
+    EXPECT_FALSE(list->ActiveSelf());
+    list->SetActive(true);
     EXPECT_EQ(Heard([&] { Scenes().ChangeScene(SceneState::WORLD); }), (Notes { "exitworldnotification" }));
+    EXPECT_FALSE(list->ActiveSelf());
+    list->SetActive(true);
     EXPECT_EQ(Heard([&] { Scenes().ChangeScene(SceneState::CITY); }), (Notes { "exitworldnotification", "cityCommand", "hideMapNotification", "showCityNotification" }));
     list->SetActive(false);
     EXPECT_EQ(Heard([&] { Scenes().ChangeScene(SceneState::WORLD); }), (Notes { "enterworldNotification" }));
