@@ -13,6 +13,7 @@
 #include "game/hud/BottomRight.h"
 #include "game/hud/Chrome.h"
 #include "game/hud/ChromeMediator.h"
+#include "game/hud/Floating.h"
 #include "game/hud/Left.h"
 #include "game/hud/RightButtonList.h"
 #include "game/hud/Top.h"
@@ -151,6 +152,9 @@ void ChromeMediator::ShowWorldList()
     auto chrome = Chrome();
     if (auto bottom = Region(chrome, &::Chrome::bottom))
         bottom->SetBookMark(false);
+    auto floating = FloatingLayer();
+    if (floating)
+        SetShown(floating->miniMapView.Get().get(), false);
     if (auto top = Region(chrome, &::Chrome::top))
         if (auto title = top->lblWorldListTitle.Get())
             SetShown(title->Object(), true);
@@ -158,6 +162,8 @@ void ChromeMediator::ShowWorldList()
         right->SetDragonTravalButtonVisible(false);
     if (auto left = Region(chrome, &::Chrome::left))
         left->SetWorkerBar(false);
+    if (floating)
+        floating->HideFogArrow();
 }
 
 void ChromeMediator::HideWorldList()
@@ -170,6 +176,9 @@ void ChromeMediator::HideWorldList()
     auto chrome = Chrome();
     if (auto bottom = Region(chrome, &::Chrome::bottom))
         bottom->SetBookMark(true);
+    auto floating = FloatingLayer();
+    if (floating)
+        SetShown(floating->miniMapView.Get().get(), true);
     if (auto top = Region(chrome, &::Chrome::top))
         if (auto title = top->lblWorldListTitle.Get())
             SetShown(title->Object(), false);
@@ -179,6 +188,8 @@ void ChromeMediator::HideWorldList()
     }
     if (auto left = Region(chrome, &::Chrome::left))
         left->SetWorkerBar(true);
+    if (floating)
+        floating->ShowFogArrow();
 }
 
 void ChromeMediator::SwitchRegions(SceneState state)

@@ -23,6 +23,8 @@
 #include "engine/tween/TweenPosition.h"
 #include "game/hud/WorkerBar.h"
 #include "net/records/TaskGDS.h"
+#include "game/hud/Floating.h"
+#include "game/hud/FloatingTemplate.h"
 #include <gtest/gtest.h>
 
 namespace cataloguetest {
@@ -292,8 +294,12 @@ TEST_F(HudBarsTest, TheSwitchAndTheKingdomListShowEachRegionsWidgetsForTheirScen
         EXPECT_EQ(Shown(bottomLeft->btnGpsList), c.map);
         EXPECT_FALSE(Shown(chrome->bottomRight.Get()->btnSmallGame));
     }
+    auto floating = FloatingTemplate::Build(hud, nullptr);
+    chrome->floating = floating;
     mediator->SwitchChromeView(SceneState::MAP);
+    EXPECT_TRUE(floating->miniMapView.Get()->ActiveSelf());
     ZR::MVC::Facade::Instance().SendNotification(std::make_shared<WorldNotication>(WorldNotication::ENTER_WORLD));
+    EXPECT_FALSE(floating->miniMapView.Get()->ActiveSelf()) << "no mini map over the kingdom list";
     EXPECT_TRUE(Shown(top->lblWorldListTitle));
     EXPECT_FALSE(Shown(bottom->bookmark));
     EXPECT_FALSE(left->workerBarTabel.Get()->Object()->ActiveSelf());
@@ -302,6 +308,7 @@ TEST_F(HudBarsTest, TheSwitchAndTheKingdomListShowEachRegionsWidgetsForTheirScen
     EXPECT_FALSE(Shown(top->lblWorldListTitle));
     EXPECT_TRUE(Shown(bottom->bookmark));
     EXPECT_TRUE(left->workerBarTabel.Get()->Object()->ActiveSelf());
+    EXPECT_TRUE(floating->miniMapView.Get()->ActiveSelf());
 }
 
 }
