@@ -10,6 +10,7 @@
 #include "core/services/IZRScreen.h"
 #include "core/services/Service.h"
 #include "engine/Resources.h"
+#include "game/troops/WallTemplates.h"
 #include "game/city/BuildDetailTemplates.h"
 #include "game/city/BuildInfoTemplates.h"
 #include "game/city/BuildListTemplates.h"
@@ -62,6 +63,7 @@ void RegisterPrefabLib()
     BuildListTemplates::AddTo(*lib);
     BuildDetailTemplates::AddTo(*lib);
     BuildInfoTemplates::AddTo(*lib);
+    WallTemplates::AddTo(*lib);
     engine::Resources::Register<PrefabLib>(path, lib);
 }
 }
@@ -93,6 +95,7 @@ void InstallAppServices()
     BuildListTemplates::Register();
     BuildDetailTemplates::Register();
     BuildInfoTemplates::Register();
+    WallTemplates::Register();
     MenuListTemplate::Register();
     FontTemplate::Register();
     RegisterPrefabLib();
