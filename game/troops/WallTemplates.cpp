@@ -7,10 +7,16 @@
 #include "engine/tween/TweenAlpha.h"
 #include "engine/ui/UIInput.h"
 #include "engine/ui/UIPanel.h"
+#include "engine/ui/UIPopupList.h"
 #include "engine/ui/UIProgressBar.h"
 #include "engine/ui/UIScrollView.h"
 #include "game/social/ReportLayout.h"
 #include "game/city/WorkerCircle.h"
+#include "game/troops/CityTrapInfoItem.h"
+#include "game/troops/CityTrapInfoView.h"
+#include "game/troops/CityTroopInfoItem.h"
+#include "game/troops/CityTroopInfoNavigation.h"
+#include "game/troops/CityTroopInfoView.h"
 #include "game/troops/DurabilityView.h"
 #include "game/city/WorkerBarTemplate.h"
 #include "game/city/WorkerSpeedAndCancelBar.h"
@@ -22,6 +28,8 @@
 #include "ui/frame/FrameTemplates.h"
 #include "ui/frame/TemplateParts.h"
 #include "ui/list/ZRListView.h"
+#include "ui/pages/TabPageTemplate.h"
+#include "ui/pages/TabPanel.h"
 #include "ui/widgets/UIHelpContent.h"
 #include <string>
 
@@ -246,9 +254,88 @@ void BuildTrapInfo(const Obj& root)
     Finish(root, view, 556);
 }
 
+constexpr int OVERVIEW_ROW_WIDTH = 860, OVERVIEW_ROW_HEIGHT = 110;
+
+void BuildTroopNavigation(const Obj& root)
+{
+    auto view = std::make_shared<CityTroopInfoNavigation>();
+    view->tabPage = TabPageTemplate::Panel(root, "tabPage", {}, "bar", { 0, 240, 0 });
+    Finish(root, view, 556);
+}
+
+// The overview's list under a page, its empty notice and its row template.
+template <typename Row>
+std::shared_ptr<Row> OverviewList(const Obj& root, BaseListView& view, float top)
+{
+    auto list = Child(root, "listView", { -OVERVIEW_ROW_WIDTH / 2, top, 0 })->AddComponent<ZRListView>();
+    list->movement = ZRListView::Movement::Vertical;
+    list->cellWidth = OVERVIEW_ROW_WIDTH;
+    list->cellHeight = OVERVIEW_ROW_HEIGHT;
+    view.listView = list;
+    auto empty = Child(root, "empty", { 0, top - 150, 0 });
+    view.emptyWarning = empty;
+    view.lblEmptyWarning = Label(empty, "lblEmptyWarning");
+    auto o = Child(root, "listItem");
+    o->AddComponent<engine::BoxCollider>()->SetSize({ OVERVIEW_ROW_WIDTH, OVERVIEW_ROW_HEIGHT, 0 });
+    auto row = std::make_shared<Row>();
+    row->_ico = Picture(o, "_ico", { 60, -55, 0 }, 90);
+    row->name = Label(o, "name", { 130, -30, 0 });
+    row->own = Label(o, "own", { 130, -70, 0 });
+    row->lblLevel = Label(o, "lblLevel", { 20, -20, 0 });
+    auto button = Button(o, "dismiss", { 760, -55, 0 }, row, "OnClickDismiss");
+    Label(button->ObjectPtr(), "label");
+    row->dismiss = button;
+    row->lblDismiss = Label(o, "lblDismiss", { 760, -95, 0 });
+    o->Attach(row);
+    o->SetActive(false);
+    view.listItem = std::static_pointer_cast<ViewListItem>(row);
+    return row;
+}
+
+void BuildTroopPage(const Obj& root)
+{
+    auto view = std::make_shared<CityTroopInfoView>();
+    const auto line = [&](const std::string& name, float y, engine::Weak<engine::UILabel>& title, engine::Weak<engine::UILabel>* value) {
+        title = Label(root, name + "Label", { -400, y, 0 });
+        if (value)
+            *value = Label(root, name, { 0, y, 0 });
+    };
+    line("overview", 200, view->overviewLabel, nullptr);
+    line("total_troops", 170, view->totalTroopsLabel, &view->total_troops);
+    line("max_marches", 140, view->maxMarchesLabel, &view->max_marches);
+    line("maxtroops_permarch", 110, view->maxTroopsPermarchLabel, &view->maxtroops_permarch);
+    line("total_upkeep", 80, view->totalUpkeepLabel, &view->total_upkeep);
+    line("wounded", 50, view->woundedLabel, &view->wounded);
+    line("wounded_capacity", 20, view->woundedCapacityLabel, &view->wounded_capacity);
+    view->troopStatusTitleLabel = Label(root, "troopStatusTitleLabel", { -400, -20, 0 });
+    auto popupObject = Child(root, "troopStatus", { 0, -20, 0 });
+    popupObject->AddComponent<engine::BoxCollider>()->SetSize({ 200, 40, 0 });
+    auto popup = popupObject->AddComponent<engine::UIPopupList>();
+    view->troopStatusSprite = Sprite(popupObject, "sprite", {}, 200, 40);
+    view->troopStatusLabel = Label(popupObject, "troopStatusLabel");
+    popup->TextLabel = view->troopStatusLabel;
+    engine::EventDelegate::Add(popup->OnChange, { view, "onTroopStatusChanged" });
+    view->troopStatus = popup;
+    OverviewList<CityTroopInfoItem>(root, *view, -50)->lblLevelBg = Sprite(root->Find("listItem"), "lblLevelBg", { 20, -20, 0 }, 30, 30);
+    Finish(root, view, 556);
+}
+
+void BuildTrapPage(const Obj& root)
+{
+    auto view = std::make_shared<CityTrapInfoView>();
+    view->overviewLabel = Label(root, "overviewLabel", { -400, 200, 0 });
+    view->totalTrapsLabel = Label(root, "totalTrapsLabel", { -400, 170, 0 });
+    view->total_traps = Label(root, "total_traps", { 0, 170, 0 });
+    view->trapCapacityLabel = Label(root, "trapCapacityLabel", { -400, 140, 0 });
+    view->trap_capacity = Label(root, "trap_capacity", { 0, 140, 0 });
+    OverviewList<CityTrapInfoItem>(root, *view, 100);
+    Finish(root, view, 556);
+}
+
 std::string PathOf(std::string_view id) { return FrameTemplates::ContentPath(id); }
 
-constexpr std::string_view CONTENTS[] { WallDefenseView::CONTENT_ID, DurabilityView::CONTENT_ID, TrapView::CONTENT_ID, TrapInfoView::CONTENT_ID };
+constexpr std::string_view CONTENTS[] { WallDefenseView::CONTENT_ID, DurabilityView::CONTENT_ID, TrapView::CONTENT_ID, TrapInfoView::CONTENT_ID,
+    CityTroopInfoNavigation::CONTENT_ID, CityTroopInfoNavigation::troopInfoPrefab, CityTroopInfoNavigation::trapInfoPrefab };
 
 }
 
@@ -258,6 +345,9 @@ void WallTemplates::Register()
     engine::Resources::RegisterTemplate(PathOf(DurabilityView::CONTENT_ID), BuildDurability);
     engine::Resources::RegisterTemplate(PathOf(TrapView::CONTENT_ID), BuildTrapList);
     engine::Resources::RegisterTemplate(PathOf(TrapInfoView::CONTENT_ID), BuildTrapInfo);
+    engine::Resources::RegisterTemplate(PathOf(CityTroopInfoNavigation::CONTENT_ID), BuildTroopNavigation);
+    engine::Resources::RegisterTemplate(PathOf(CityTroopInfoNavigation::troopInfoPrefab), BuildTroopPage);
+    engine::Resources::RegisterTemplate(PathOf(CityTroopInfoNavigation::trapInfoPrefab), BuildTrapPage);
 }
 
 void WallTemplates::AddTo(PrefabLib& lib)
