@@ -1,4 +1,5 @@
 #include "game/troops/TrapInfoView.h"
+#include "content/bundles/Bundles.h"
 #include "content/tables/ItemConstants.h"
 #include "content/tables/PropertyConstants.h"
 #include "content/tables/TroopTables.h"
@@ -14,6 +15,10 @@
 #include "core/utils/Translate.h"
 #include "core/utils/TruncateToInt.h"
 #include "core/widgets/ButtonState.h"
+#include "core/widgets/LabelLayout.h"
+#include "engine/render/Texture.h"
+#include "engine/tween/TweenRotation.h"
+#include "engine/ui/UITexture.h"
 #include "engine/ui/UIButton.h"
 #include "engine/ui/UIInput.h"
 #include "engine/ui/UILabel.h"
@@ -29,6 +34,7 @@
 #include "game/property/PropertyProxy.h"
 #include "game/property/ResearchProxy.h"
 #include "game/troops/TroopWorker.h"
+#include "net/transport/NetIndicatorManager.h"
 #include "net/transport/NetIndicatorVO.h"
 #include "ui/frame/ZRWindow.h"
 #include "ui/frame/ZRWindowParts.h"
@@ -125,7 +131,8 @@ const engine::MethodTable& TrapInfoView::Methods() const
         { { "OnSliderChangeValue", &TrapInfoView::OnSliderChangeValue }, { "OnSubmit", &TrapInfoView::OnSubmit },
             { "onInputChangeValue", &TrapInfoView::onInputChangeValue }, { "onAddValue", &TrapInfoView::onAddValue },
             { "onSubValue", &TrapInfoView::onSubValue }, { "onTrainTrap", &TrapInfoView::onTrainTrap },
-            { "onTrainTrapNow", &TrapInfoView::onTrainTrapNow }, { "onResearch", &TrapInfoView::onResearch } });
+            { "onTrainTrapNow", &TrapInfoView::onTrainTrapNow }, { "onResearch", &TrapInfoView::onResearch },
+            { "OnGroupTweenFinished", &TrapInfoView::OnGroupTweenFinished } });
     return table;
 }
 
@@ -141,6 +148,7 @@ void TrapInfoView::SetData(const std::any& data, bool isInit)
         if (auto head = w->head.Get())
             if (auto title = head->lblTitle.Get())
                 title->SetText(t.name() + " " + ZR::Translate("common.lv") + std::to_string(t.Level()));
+    LoadPortrait();
     SetText(lblAttack, Plain(t.Attack()));
     SetText(lblSpeed, Plain(t.Speed()));
     SetText(lblUpKeep, Plain(t.Upkeep()));
@@ -167,8 +175,78 @@ void TrapInfoView::SetData(const std::any& data, bool isInit)
     _currentTrapsTotalCount = city ? city->getTotalCityTrap() : 0;
     worker = BusyTrapJob();
     isTrain = worker && worker->troopWorker && worker->troopWorker->t_type == t.type_id;
-    // A refresh redraws the lower part at once; the flip of the original only turns it.
-    checkTrapTrain();
+    if (isInit || (worker && !isTrain))
+        checkTrapTrain();
+    else
+        playSameGroupTween();
+    if (auto container = goldContainer.Get())
+        Utils::ConnectLabelAndIco(container->Width(), icoGold.Get().get(), lblTrainGold.Get().get(), 5);
+    if (auto container = timeContainer.Get())
+        Utils::ConnectLabelAndIco(container->Width(), icoTime.Get().get(), lblTrainTime.Get().get(), 5);
+}
+
+// The portrait arrives from the bundles; one for a trap no longer shown is dropped.
+void TrapInfoView::LoadPortrait()
+{
+    const std::string indicatorName = "troop_img";
+    auto busy = std::make_shared<NetIndicatorVO>();
+    busy->trigger = indictor;
+    busy->POS = INDICATOR_POS::CUSTOM;
+    busy->Mask = false;
+    NetIndicatorManager::Instance().ShowIndicator(indicatorName, busy);
+    if (auto picture = icon.Get(); picture && picture->Object())
+        picture->Object()->SetActive(false);
+    const int32_t typeId = _troopVO->type_id;
+    ZR::AssetBundles::AssetOwner owner;
+    if (auto* o = Object())
+        owner = o->shared_from_this();
+    const std::weak_ptr<TrapInfoView> self = std::static_pointer_cast<TrapInfoView>(shared_from_this());
+    ZR::AssetBundles::Bundles::Instance().LoadAsset(owner, "troop_avatar_" + std::to_string(typeId), typeid(engine::Texture2D),
+        [self, typeId, indicatorName](const ZR::AssetBundles::AssetObject& object) {
+            auto view = self.lock();
+            if (!view || view->IsDestroyed() || !view->_troopVO || view->_troopVO->type_id != typeId)
+                return;
+            auto texture = object.As<engine::Texture2D>();
+            auto picture = view->icon.Get();
+            if (!texture || !picture)
+                return;
+            picture->SetMainTexture(texture);
+            if (picture->Object())
+                picture->Object()->SetActive(true);
+            NetIndicatorManager::Instance().HideIndicator(indicatorName);
+        });
+}
+
+// The lower part turns away, is drawn anew, and turns back.
+void TrapInfoView::playSameGroupTween()
+{
+    auto panel = group.Get();
+    if (!panel || !panel->ActiveInHierarchy() || isTweenRotationPlay)
+        return;
+    auto flip = panel->GetComponent<engine::TweenRotation>();
+    if (!flip) {
+        checkTrapTrain();
+        return;
+    }
+    flip->SetOnFinished(std::static_pointer_cast<TrapInfoView>(shared_from_this()), "OnGroupTweenFinished");
+    isTweenRotationPlay = true;
+    flip->PlayForward();
+}
+
+void TrapInfoView::OnGroupTweenFinished()
+{
+    auto panel = group.Get();
+    auto flip = panel ? panel->GetComponent<engine::TweenRotation>() : nullptr;
+    if (!flip) {
+        isTweenRotationPlay = false;
+        return;
+    }
+    if (flip->GetDirection() == engine::UITweener::Direction::Forward) {
+        checkTrapTrain();
+        flip->PlayReverse();
+    } else {
+        isTweenRotationPlay = false;
+    }
 }
 
 void TrapInfoView::checkTrapTrain()

@@ -11,6 +11,7 @@
 #include <string_view>
 
 namespace engine {
+class UIWidget;
 class UIButton;
 class UIInput;
 class UILabel;
@@ -31,7 +32,11 @@ public:
     engine::Weak<engine::UILabel> lblAttackName, lblPowerName, lblOwnerName, lblHpName, lblSpeedName, lblDefenseName, lblLoadName, lblUpKeepName;
     std::array<engine::Weak<engine::UISprite>, 5> AttackStars, DefenseStars, HPStars;
     engine::Weak<engine::UILabel> lblTrapDesc;
+    engine::Weak<engine::UITexture> icon;
+    engine::Weak<engine::SceneObject> indictor;
     engine::Weak<engine::SceneObject> group, trainGroup, warningGroup, workerGroup;
+    engine::Weak<engine::UISprite> icoTime, icoGold;
+    engine::Weak<engine::UIWidget> timeContainer, goldContainer;
     engine::Weak<engine::UILabel> lblWaringInfo, lblResearch;
     engine::Weak<engine::UIButton> researchBtn, btnTrain;
     engine::Weak<WorkerSpeedAndCancelBar> workerBarPrefab, workerBar;
@@ -49,6 +54,7 @@ public:
     bool isFoodEnough { false }, isWoodEnough { false }, isStoneEnough { false }, isOreEnough { false };
     int32_t instantTrainGold { 0 };
     bool isLock { false };
+    bool isTweenRotationPlay { false };
 
     HandlerList<const ZRClient::TroopPtr&, int32_t> OnTrainHandler, OnTrainNowHandler;
 
@@ -68,6 +74,8 @@ public:
     void onTrainTrap();
     void onTrainTrapNow();
     void onResearch();
+    void playSameGroupTween();
+    void OnGroupTweenFinished();
 
     std::string_view TypeName() const override { return "TrapInfoView"; }
     const engine::MethodTable& Methods() const override;
@@ -75,6 +83,7 @@ public:
 
 private:
     void SetSlider(int32_t k);
+    void LoadPortrait();
 };
 
 class TrapInfoViewMediator final : public ZRContentMediator {

@@ -5,6 +5,7 @@
 #include "engine/SceneObject.h"
 #include "engine/input/Collider.h"
 #include "engine/tween/TweenAlpha.h"
+#include "engine/tween/TweenRotation.h"
 #include "engine/ui/UIInput.h"
 #include "engine/ui/UIPanel.h"
 #include "engine/ui/UIPopupList.h"
@@ -216,7 +217,14 @@ void BuildTrapInfo(const Obj& root)
     StarRow(figures, "DefenseStars", -30, view->DefenseStars);
     StarRow(figures, "HPStars", -60, view->HPStars);
     view->lblTrapDesc = Label(figures, "lblTrapDesc", { 100, -120, 0 });
+    view->icon = Picture(root, "icon", { 300, 150, 0 }, 160);
+    view->indictor = Child(root, "indictor", { 300, 150, 0 });
     auto group = Child(root, "group", { 0, -100, 0 });
+    auto flip = group->AddComponent<engine::TweenRotation>();
+    flip->From = { 0, 0, 0 };
+    flip->To = { 0, 90, 0 };
+    flip->Duration = 0.2f;
+    flip->SetEnabled(false);
     view->group = group;
     auto form = Child(group, "trainGroup");
     view->trainGroup = form;
@@ -236,11 +244,21 @@ void BuildTrapInfo(const Obj& root)
     view->lblOre = Label(form, "lblOre", { 150, 20, 0 });
     view->btnTrain = Button(form, "btnTrain", { -150, -60, 0 }, view, "onTrainTrap");
     view->lblTrain = Label(view->btnTrain.Get()->ObjectPtr(), "lblTrain");
-    view->lblTrainTime = Label(view->btnTrain.Get()->ObjectPtr(), "lblTrainTime", { 0, -20, 0 });
+    auto time = Child(view->btnTrain.Get()->ObjectPtr(), "timeContainer", { 0, -20, 0 });
+    auto timeBox = time->AddComponent<engine::UIWidget>();
+    timeBox->SetDimensions(150, 30);
+    view->timeContainer = timeBox;
+    view->icoTime = Sprite(time, "icoTime", {}, 24, 24);
+    view->lblTrainTime = Label(time, "lblTrainTime");
     view->labelbusy = Label(form, "labelbusy", { -150, -100, 0 });
     auto now = Button(form, "btnTrainNow", { 150, -60, 0 }, view, "onTrainTrapNow");
     view->lblTrainNow = Label(now->ObjectPtr(), "lblTrainNow");
-    view->lblTrainGold = Label(now->ObjectPtr(), "lblTrainGold", { 0, -20, 0 });
+    auto gold = Child(now->ObjectPtr(), "goldContainer", { 0, -20, 0 });
+    auto goldBox = gold->AddComponent<engine::UIWidget>();
+    goldBox->SetDimensions(150, 30);
+    view->goldContainer = goldBox;
+    view->icoGold = Sprite(gold, "icoGold", {}, 24, 24);
+    view->lblTrainGold = Label(gold, "lblTrainGold");
     auto warning = Child(group, "warningGroup");
     view->warningGroup = warning;
     view->lblWaringInfo = Label(warning, "lblWaringInfo");

@@ -146,4 +146,19 @@ TEST_F(CityTroopOverviewTest, TheTrapPageListsHeldTrapsOrItsNoticeAndFollowsUpda
     EXPECT_EQ(nav->currentIndex, 1);
 }
 
+TEST_F(CityTroopOverviewTest, TheMarchFiguresShowTheirBonusInTheSecondColour)
+{
+    city->SeedBuildings({ Building(1, 1001, 5, 0), Building(3, walltest::WALLS, 1, 2), Building(4, 13, 1, 3) });
+    March(7001, R"({"10001":1})");
+    March(7002, R"({"10001":1})");
+    auto nav = Open();
+    ASSERT_TRUE(nav);
+    auto page = nav->troopInfo.Get();
+    EXPECT_EQ(Text(page->max_marches), "[242217]2/3");
+    EXPECT_EQ(Text(page->maxtroops_permarch), "[242217]1,000");
+    AddBuff(303);
+    page->setOverview();
+    EXPECT_EQ(Text(page->max_marches), "[242217]2/3[2A5E2F] +1");
+}
+
 }

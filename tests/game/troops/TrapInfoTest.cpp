@@ -307,4 +307,22 @@ TEST_F(TrapInfoTest, TheStarsShowHalvesForOddRatings)
     }
 }
 
+TEST_F(TrapInfoTest, ARefreshFlipsTheLowerPartAndAMissingPortraitLeavesTheIconHidden)
+{
+    auto view = Open();
+    ASSERT_TRUE(view);
+    EXPECT_FALSE(Shown(view->icon)) << "no portrait in this build";
+    EXPECT_EQ(Text(view->lblOwner), "0");
+    city->City.FindTrapById(20001)->count = 5;
+    DefaultNotication::Send(DefaultNotication::UPDATE_TRAPS);
+    EXPECT_TRUE(view->isTweenRotationPlay);
+    EXPECT_EQ(Text(view->lblOwner), "5") << "the figures at once";
+    EXPECT_EQ(view->_currentTrapsTotalCount, 985);
+    for (int i = 0; i < 60 && view->isTweenRotationPlay; ++i)
+        Frame(0.02f);
+    EXPECT_FALSE(view->isTweenRotationPlay) << "turned away and back";
+    EXPECT_TRUE(Shown(view->trainGroup));
+    EXPECT_EQ(view->MaxTrainNum(), 15);
+}
+
 }

@@ -27,18 +27,20 @@ namespace walltest {
 inline constexpr int32_t NOW = 1'767'000'000;
 inline constexpr int32_t WALLS = 2;
 
-// Walls level 1 hold 1,000 defence and 1,000 traps, 50 built at a time; level 2 hold
+// Drill grounds (13) level 1 send 1,000 troops a march on 3 marches. Walls level 1 hold 1,000 defence and 1,000 traps, 50 built at a time; level 2 hold
 // nothing. The tables hold whole numbers: fractions come from the buffs.
 inline std::string Levels()
 {
     const std::string walls = std::to_string(WALLS) + ",t,";
     return "header\n" + walls + "1,0,0,0,0,0,0,0,0,0,0,0,0,0,0,501001,1000,501004,1000,501005,50,0,0,,,0,0\n" + walls
-        + "2,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,,,0,0\n";
+        + "2,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,,,0,0\n"
+        + "13,t,1,0,0,0,0,0,0,0,0,0,0,0,0,0,0,301007,1000,301008,3,0,0,0,0,,,0,0\n";
 }
-// Item buffs: 301 +234 defence, 302 +234 trap room.
+// Item buffs: 301 +234 defence, 302 +234 trap room, 303 +1 march.
 inline constexpr const char* BUFFS = "ID,TYPE,EFFECT_1,EFFECT_1_VALUE,EFFECT_2,EFFECT_2_VALUE\n"
                                      "301,4,5010011,234,0,0\n"
-                                     "302,4,5010041,234,0,0\n";
+                                     "302,4,5010041,234,0,0\n"
+                                     "303,4,3010081,1,0,0\n";
 
 // The keys as the echo shows them, but the formats the dialogs fill.
 struct WallI18n final : II18n {
@@ -92,7 +94,7 @@ protected:
     {
         auto fresh = std::make_shared<GDSManager>();
         fresh->SetGDSText(GDS::GDS_items, cataloguetest::ITEMS);
-        fresh->SetGDSText(GDS::GDS_buildings, std::string(cataloguetest::BUILDINGS) + std::to_string(WALLS) + ",Walls,0,2,1,30\n");
+        fresh->SetGDSText(GDS::GDS_buildings, std::string(cataloguetest::BUILDINGS) + std::to_string(WALLS) + ",Walls,0,2,1,30\n13,DrillGrounds,0,13,1,30\n");
         fresh->SetGDSText(GDS::GDS_hero, cataloguetest::HERO);
         fresh->SetGDSText(GDS::GDS_building_levels, Levels());
         fresh->SetGDSText(GDS::GDS_buffs, BUFFS);
