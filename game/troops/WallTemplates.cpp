@@ -175,8 +175,10 @@ void BuildTrapList(const Obj& root)
     auto clip = scrollObject->AddComponent<engine::UIPanel>();
     clip->SetClipping(engine::UIPanel::Clipping::SoftClip);
     clip->SetBaseClipRegion({ ROW_WIDTH / 2, -420, ROW_WIDTH, 840 });
-    scrollObject->AddComponent<engine::UIScrollView>();
+    auto scroll = scrollObject->AddComponent<engine::UIScrollView>();
     auto list = listObject->AddComponent<ZRListView>();
+    // Given its scroll view, the list keeps this clip: two lines of cells and more.
+    list->dragPanel = scroll;
     list->movement = ZRListView::Movement::Vertical;
     list->cellWidth = ROW_WIDTH;
     list->cellHeight = TrapView::LINE_HEIGHT;
