@@ -10,6 +10,7 @@
 #include "core/services/IZRScreen.h"
 #include "core/services/Service.h"
 #include "engine/Resources.h"
+#include "game/troops/WallTemplates.h"
 #include "game/city/BuildDetailTemplates.h"
 #include "game/city/BuildInfoTemplates.h"
 #include "game/troops/TroopTemplates.h"
@@ -66,6 +67,7 @@ void RegisterPrefabLib()
     BuildDetailTemplates::AddTo(*lib);
     BuildInfoTemplates::AddTo(*lib);
     TroopTemplates::AddTo(*lib);
+    WallTemplates::AddTo(*lib);
     engine::Resources::Register<PrefabLib>(path, lib);
 }
 }
@@ -99,6 +101,7 @@ void InstallAppServices()
     BuildDetailTemplates::Register();
     BuildInfoTemplates::Register();
     TroopTemplates::Register();
+    WallTemplates::Register();
     MenuListTemplate::Register();
     FlyEffectTemplates::Register();
     FontTemplate::Register();

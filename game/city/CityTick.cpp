@@ -57,7 +57,7 @@ void CityProxy::CheckDefense()
         return;
     // One object sent again every second.
     if (!wallNoti)
-        wallNoti = std::make_shared<WallDefenseNotification>(WallDefenseNotification::REPAIR_DEFENSE_TIME, 0);
+        wallNoti = std::make_shared<WallDefenseNotification>(WallDefenseNotification::RERAIR_DEFENSE_TIME, 0);
     City.isRepairWall = left > 0;
     wallNoti->s_Time = left > 0 ? left : -1;
     SendNotification(wallNoti);

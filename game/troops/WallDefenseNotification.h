@@ -7,7 +7,7 @@
 // one object again every second, so handlers read it while they handle it.
 class WallDefenseNotification final : public ZR::MVC::Notification {
 public:
-    static constexpr std::string_view REPAIR_DEFENSE_TIME = "repair_defense_time";
+    static constexpr std::string_view RERAIR_DEFENSE_TIME = "repair_defense_time";
 
     WallDefenseNotification(std::string_view name, int32_t time) : Notification(name), s_Time(time) { }
 

@@ -66,7 +66,7 @@ struct WallTimes final : ZR::MVC::Mediator {
     WallTimes() : Mediator("WallTimes") { }
     ZR::MVC::NotificationInterests ListNotificationInterests() override
     {
-        return { { std::string(WallDefenseNotification::REPAIR_DEFENSE_TIME), [this](const ZR::MVC::NotificationPtr& n) {
+        return { { std::string(WallDefenseNotification::RERAIR_DEFENSE_TIME), [this](const ZR::MVC::NotificationPtr& n) {
                       const auto* wall = dynamic_cast<const WallDefenseNotification*>(n.get());
                       times.push_back(wall ? wall->s_Time : 0);
                       objects.push_back(n.get());

@@ -1,0 +1,377 @@
+#include "game/troops/WallTemplates.h"
+#include "content/resources/PrefabLib.h"
+#include "core/mvc/__RegisterMediator.h"
+#include "engine/Resources.h"
+#include "engine/SceneObject.h"
+#include "engine/input/Collider.h"
+#include "engine/tween/TweenAlpha.h"
+#include "engine/tween/TweenRotation.h"
+#include "engine/ui/UIInput.h"
+#include "engine/ui/UIPanel.h"
+#include "engine/ui/UIPopupList.h"
+#include "engine/ui/UIProgressBar.h"
+#include "engine/ui/UIScrollView.h"
+#include "game/social/ReportLayout.h"
+#include "game/city/WorkerCircle.h"
+#include "game/troops/CityTrapInfoItem.h"
+#include "game/troops/CityTrapInfoView.h"
+#include "game/troops/CityTroopInfoItem.h"
+#include "game/troops/CityTroopInfoNavigation.h"
+#include "game/troops/CityTroopInfoView.h"
+#include "game/troops/DurabilityView.h"
+#include "game/city/WorkerBarTemplate.h"
+#include "game/city/WorkerSpeedAndCancelBar.h"
+#include "game/troops/TrapCellItem.h"
+#include "game/troops/TrapInfoView.h"
+#include "game/troops/TrapGridItem.h"
+#include "game/troops/TrapView.h"
+#include "game/troops/WallDefenseView.h"
+#include "ui/frame/FrameTemplates.h"
+#include "ui/frame/TemplateParts.h"
+#include "ui/list/ZRListView.h"
+#include "ui/pages/TabPageTemplate.h"
+#include "ui/pages/TabPanel.h"
+#include "ui/widgets/UIHelpContent.h"
+#include <string>
+
+using engine::SceneObject;
+using Obj = std::shared_ptr<SceneObject>;
+
+namespace {
+using TemplateParts::Button;
+using TemplateParts::Child;
+using TemplateParts::Label;
+using TemplateParts::Picture;
+using TemplateParts::Sprite;
+
+void Finish(const Obj& root, const std::shared_ptr<engine::Component>& view, int height)
+{
+    root->AddComponent<ReportLayout>()->height = height;
+    root->Attach(view);
+    root->AddComponent<__RegisterMediator>();
+}
+
+// The help panel's template, waiting hidden for the view to copy it.
+std::shared_ptr<UIHelpContent> HelpTemplate(const Obj& root)
+{
+    auto o = Child(root, "helpTemplate");
+    auto help = o->AddComponent<UIHelpContent>();
+    help->lbltitle = Label(o, "lbltitle", { 0, 200, 0 });
+    help->lblDesc = Label(o, "lblDesc", { -200, 150, 0 });
+    help->titleBg = Sprite(o, "titleBg", { 0, 200, 0 });
+    auto mask = Sprite(o, "mask", {}, 800, 400);
+    mask->Object()->AddComponent<engine::BoxCollider>()->SetSize({ 800, 400, 0 });
+    help->mask = mask;
+    o->SetActive(false);
+    return help;
+}
+
+void BuildWallDefense(const Obj& root)
+{
+    auto view = std::make_shared<WallDefenseView>();
+    view->txBg = Picture(root, "txBg", { 0, 0, 0 }, 600);
+    view->lblDefense = Label(root, "lblDefense", { 0, 180, 0 });
+    auto bar = Child(root, "slider", { -200, 140, 0 });
+    bar->AddComponent<engine::UISprite>()->SetDimensions(400, 20);
+    auto slider = bar->AddComponent<engine::UISlider>();
+    auto fill = Sprite(bar, "foreground", {}, 400, 20);
+    auto blink = fill->Object()->AddComponent<engine::TweenAlpha>();
+    blink->From = 1;
+    blink->To = 0.3f;
+    blink->TweenStyle = engine::UITweener::Style::Loop;
+    slider->Foreground = std::static_pointer_cast<engine::UIWidget>(fill);
+    view->slider = slider;
+    view->repairButton = Button(root, "repairButton", { -150, 80, 0 }, view, "OnRepair");
+    view->lblRepairTime = Label(view->repairButton.Get()->ObjectPtr(), "lblRepairTime");
+    view->instantRepaireButton = Button(root, "instantRepaireButton", { 150, 80, 0 }, view, "OnInstantRepair");
+    view->lblInstantRepair = Label(view->instantRepaireButton.Get()->ObjectPtr(), "lblInstantRepair");
+    view->lblTips = Label(root, "lblTips", { 0, 0, 0 });
+    auto body = Child(root, "firebody", { 0, -20, 0 });
+    view->firebody = body;
+    view->lblLossName = Label(body, "lblLossName", { -250, 0, 0 });
+    view->lblLoss = Label(body, "lblLoss", { 0, 0, 0 });
+    view->lblRepairRaiseName = Label(body, "lblRepairRaiseName", { -250, -40, 0 });
+    view->lblRepairRaise = Label(body, "lblRepairRaise", { 0, -40, 0 });
+    view->lblBuffTimeName = Label(body, "lblBuffTimeName", { -250, -80, 0 });
+    view->lblBuffTime = Label(body, "lblBuffTime", { 0, -80, 0 });
+    view->btnGold = Button(body, "btnGold", { 150, -140, 0 }, view, "OutFire");
+    view->lblOutFire = Label(view->btnGold.Get()->ObjectPtr(), "lblOutFire");
+    view->lblGold = Label(view->btnGold.Get()->ObjectPtr(), "lblGold", { 0, -20, 0 });
+    view->fireEffect = Child(root, "fireEffect");
+    view->lblHelp = Button(root, "lblHelp", { 260, 220, 0 }, view, "OnHelp");
+    view->helpContent = HelpTemplate(root);
+    Finish(root, view, 500);
+}
+
+std::shared_ptr<engine::UIProgressBar> Bar(const Obj& root, const std::string& name, engine::Vector3 at)
+{
+    auto o = Child(root, name, at);
+    o->AddComponent<engine::UISprite>()->SetDimensions(300, 20);
+    auto bar = o->AddComponent<engine::UIProgressBar>();
+    bar->Foreground = std::static_pointer_cast<engine::UIWidget>(Sprite(o, "foreground", {}, 300, 20));
+    return bar;
+}
+
+void BuildDurability(const Obj& root)
+{
+    auto view = std::make_shared<DurabilityView>();
+    view->cityCapture = Picture(root, "cityCapture", { -200, 150, 0 }, 200);
+    view->introductionsLabel = Label(root, "introductionsLabel", { 50, 150, 0 });
+    view->durabilityProgress = Bar(root, "durabilityProgress", { 50, 60, 0 });
+    view->durabilityLabel = Label(view->durabilityProgress.Get()->ObjectPtr(), "durabilityLabel");
+    view->firetimeProgress = Bar(root, "firetimeProgress", { 50, 20, 0 });
+    view->firetimeLabel = Label(view->firetimeProgress.Get()->ObjectPtr(), "firetimeLabel");
+    view->fillupButton = Button(root, "fillupButton", { -150, -120, 0 }, view, "onFillUp");
+    view->fillupLabel = Label(view->fillupButton.Get()->ObjectPtr(), "fillupLabel");
+    view->extinguishButton = Button(root, "extinguishButton", { 150, -120, 0 }, view, "onExtinguish");
+    view->extinguishLabel = Label(view->extinguishButton.Get()->ObjectPtr(), "extinguishLabel");
+    view->priceLabel = Label(view->extinguishButton.Get()->ObjectPtr(), "priceLabel", { 0, -20, 0 });
+    Finish(root, view, 500);
+}
+
+constexpr int CELL_WIDTH = 200, CELL_HEIGHT = 250, ROW_WIDTH = 880;
+
+// A trap's cell, waiting hidden in its row for the row to copy it.
+std::shared_ptr<TrapCellItem> TrapCell(const Obj& row)
+{
+    auto o = Child(row, "trapCellItem");
+    auto cell = std::make_shared<TrapCellItem>();
+    cell->bg = Sprite(o, "bg", {}, CELL_WIDTH - 10, CELL_HEIGHT - 10);
+    cell->icon = Picture(o, "icon", { 0, 30, 0 }, 120);
+    cell->lblTrapName = Label(o, "lblTrapName", { 0, -60, 0 });
+    cell->lblTrapCount = Label(o, "lblTrapCount", { 0, -90, 0 });
+    cell->lblLevel = Label(o, "lblLevel", { -70, 90, 0 });
+    auto circle = Child(o, "workerCircle");
+    auto timer = circle->AddComponent<WorkerCircle>();
+    timer->circle = Sprite(circle, "circle", {}, 100, 100);
+    timer->lblTime = Label(circle, "lblTime");
+    cell->workerCircle = timer;
+    o->AddComponent<engine::BoxCollider>()->SetSize({ CELL_WIDTH, CELL_HEIGHT, 0 });
+    engine::EventDelegate::Add(o->AddComponent<engine::UIButton>()->OnClick, { cell, "onClickTrap" });
+    o->Attach(cell);
+    o->SetActive(false);
+    return cell;
+}
+
+std::shared_ptr<TrapGridItem> TrapRow(const Obj& root)
+{
+    auto o = Child(root, "trapGridItem");
+    auto row = std::make_shared<TrapGridItem>();
+    row->lblLevel = Label(o, "lblLevel", { 40, -20, 0 });
+    row->_CellWidth = CELL_WIDTH;
+    row->_CellHeight = CELL_HEIGHT;
+    row->trapCellItemPrefabs = TrapCell(o);
+    o->Attach(row);
+    o->SetActive(false);
+    return row;
+}
+
+void BuildTrapList(const Obj& root)
+{
+    auto view = std::make_shared<TrapView>();
+    view->lbltrapCount = Label(root, "lbltrapCount", { -400, 230, 0 });
+    auto listObject = Child(root, "listView", { -ROW_WIDTH / 2, 200, 0 });
+    auto scrollObject = Child(listObject, "scrollView");
+    auto clip = scrollObject->AddComponent<engine::UIPanel>();
+    clip->SetClipping(engine::UIPanel::Clipping::SoftClip);
+    clip->SetBaseClipRegion({ ROW_WIDTH / 2, -420, ROW_WIDTH, 840 });
+    auto scroll = scrollObject->AddComponent<engine::UIScrollView>();
+    auto list = listObject->AddComponent<ZRListView>();
+    // Given its scroll view, the list keeps this clip: two lines of cells and more.
+    list->dragPanel = scroll;
+    list->movement = ZRListView::Movement::Vertical;
+    list->cellWidth = ROW_WIDTH;
+    list->cellHeight = TrapView::LINE_HEIGHT;
+    view->listView = list;
+    view->trapGridItemPrefab = TrapRow(root);
+    view->lblHelp = Button(root, "lblHelp", { 400, 230, 0 }, view, "OnClickHelp");
+    view->helpContent = HelpTemplate(root);
+    Finish(root, view, 556);
+}
+
+// A figure's title and value on one line.
+void Figure(const Obj& parent, const std::string& name, float y, engine::Weak<engine::UILabel>& title, engine::Weak<engine::UILabel>& value)
+{
+    title = Label(parent, name + "Name", { -400, y, 0 });
+    value = Label(parent, name, { -200, y, 0 });
+}
+
+void StarRow(const Obj& parent, const std::string& name, float y, std::array<engine::Weak<engine::UISprite>, 5>& stars)
+{
+    auto row = Child(parent, name, { 100, y, 0 });
+    for (size_t i = 0; i < stars.size(); ++i)
+        stars[i] = Sprite(row, "star" + std::to_string(i), { static_cast<float>(30 * i), 0, 0 }, 24, 24);
+}
+
+void BuildTrapInfo(const Obj& root)
+{
+    auto view = std::make_shared<TrapInfoView>();
+    auto figures = Child(root, "figures", { 0, 200, 0 });
+    Figure(figures, "lblAttack", 0, view->lblAttackName, view->lblAttack);
+    Figure(figures, "lblDefense", -30, view->lblDefenseName, view->lblDefense);
+    Figure(figures, "lblHp", -60, view->lblHpName, view->lblHp);
+    Figure(figures, "lblSpeed", -90, view->lblSpeedName, view->lblSpeed);
+    Figure(figures, "lblLoad", -120, view->lblLoadName, view->lblLoad);
+    Figure(figures, "lblUpKeep", -150, view->lblUpKeepName, view->lblUpKeep);
+    Figure(figures, "lblPower", -180, view->lblPowerName, view->lblPower);
+    Figure(figures, "lblOwner", -210, view->lblOwnerName, view->lblOwner);
+    StarRow(figures, "AttackStars", 0, view->AttackStars);
+    StarRow(figures, "DefenseStars", -30, view->DefenseStars);
+    StarRow(figures, "HPStars", -60, view->HPStars);
+    view->lblTrapDesc = Label(figures, "lblTrapDesc", { 100, -120, 0 });
+    view->icon = Picture(root, "icon", { 300, 150, 0 }, 160);
+    view->indictor = Child(root, "indictor", { 300, 150, 0 });
+    auto group = Child(root, "group", { 0, -100, 0 });
+    auto flip = group->AddComponent<engine::TweenRotation>();
+    flip->From = { 0, 0, 0 };
+    flip->To = { 0, 90, 0 };
+    flip->Duration = 0.2f;
+    flip->SetEnabled(false);
+    view->group = group;
+    auto form = Child(group, "trainGroup");
+    view->trainGroup = form;
+    auto bar = Child(form, "slider", { -300, 60, 0 });
+    bar->AddComponent<engine::UISprite>()->SetDimensions(400, 20);
+    auto slider = bar->AddComponent<engine::UISlider>();
+    slider->Foreground = std::static_pointer_cast<engine::UIWidget>(Sprite(bar, "foreground", {}, 400, 20));
+    engine::EventDelegate::Add(slider->OnChange, { view, "OnSliderChangeValue" });
+    view->slider = slider;
+    auto field = Child(form, "txtTroopNum", { 200, 60, 0 });
+    view->txtTroopNum = field->AddComponent<engine::UIInput>();
+    Button(form, "btnSub", { 150, 60, 0 }, view, "onSubValue");
+    Button(form, "btnAdd", { 300, 60, 0 }, view, "onAddValue");
+    view->lblFood = Label(form, "lblFood", { -300, 20, 0 });
+    view->lblWood = Label(form, "lblWood", { -150, 20, 0 });
+    view->lblStone = Label(form, "lblStone", { 0, 20, 0 });
+    view->lblOre = Label(form, "lblOre", { 150, 20, 0 });
+    view->btnTrain = Button(form, "btnTrain", { -150, -60, 0 }, view, "onTrainTrap");
+    view->lblTrain = Label(view->btnTrain.Get()->ObjectPtr(), "lblTrain");
+    auto time = Child(view->btnTrain.Get()->ObjectPtr(), "timeContainer", { 0, -20, 0 });
+    auto timeBox = time->AddComponent<engine::UIWidget>();
+    timeBox->SetDimensions(150, 30);
+    view->timeContainer = timeBox;
+    view->icoTime = Sprite(time, "icoTime", {}, 24, 24);
+    view->lblTrainTime = Label(time, "lblTrainTime");
+    view->labelbusy = Label(form, "labelbusy", { -150, -100, 0 });
+    auto now = Button(form, "btnTrainNow", { 150, -60, 0 }, view, "onTrainTrapNow");
+    view->lblTrainNow = Label(now->ObjectPtr(), "lblTrainNow");
+    auto gold = Child(now->ObjectPtr(), "goldContainer", { 0, -20, 0 });
+    auto goldBox = gold->AddComponent<engine::UIWidget>();
+    goldBox->SetDimensions(150, 30);
+    view->goldContainer = goldBox;
+    view->icoGold = Sprite(gold, "icoGold", {}, 24, 24);
+    view->lblTrainGold = Label(gold, "lblTrainGold");
+    auto warning = Child(group, "warningGroup");
+    view->warningGroup = warning;
+    view->lblWaringInfo = Label(warning, "lblWaringInfo");
+    view->researchBtn = Button(group, "researchBtn", { 0, -60, 0 }, view, "onResearch");
+    view->lblResearch = Label(view->researchBtn.Get()->ObjectPtr(), "lblResearch");
+    auto jobs = Child(group, "workerGroup");
+    view->workerGroup = jobs;
+    auto barTemplate = WorkerBarTemplate::Build(root);
+    barTemplate->Object()->SetActive(false);
+    view->workerBarPrefab = barTemplate;
+    Finish(root, view, 556);
+}
+
+constexpr int OVERVIEW_ROW_WIDTH = 860, OVERVIEW_ROW_HEIGHT = 110;
+
+void BuildTroopNavigation(const Obj& root)
+{
+    auto view = std::make_shared<CityTroopInfoNavigation>();
+    view->tabPage = TabPageTemplate::Panel(root, "tabPage", {}, "bar", { 0, 240, 0 });
+    Finish(root, view, 556);
+}
+
+// The overview's list under a page, its empty notice and its row template.
+template <typename Row>
+std::shared_ptr<Row> OverviewList(const Obj& root, BaseListView& view, float top)
+{
+    auto list = Child(root, "listView", { -OVERVIEW_ROW_WIDTH / 2, top, 0 })->AddComponent<ZRListView>();
+    list->movement = ZRListView::Movement::Vertical;
+    list->cellWidth = OVERVIEW_ROW_WIDTH;
+    list->cellHeight = OVERVIEW_ROW_HEIGHT;
+    view.listView = list;
+    auto empty = Child(root, "empty", { 0, top - 150, 0 });
+    view.emptyWarning = empty;
+    view.lblEmptyWarning = Label(empty, "lblEmptyWarning");
+    auto o = Child(root, "listItem");
+    o->AddComponent<engine::BoxCollider>()->SetSize({ OVERVIEW_ROW_WIDTH, OVERVIEW_ROW_HEIGHT, 0 });
+    auto row = std::make_shared<Row>();
+    row->_ico = Picture(o, "_ico", { 60, -55, 0 }, 90);
+    row->name = Label(o, "name", { 130, -30, 0 });
+    row->own = Label(o, "own", { 130, -70, 0 });
+    row->lblLevel = Label(o, "lblLevel", { 20, -20, 0 });
+    auto button = Button(o, "dismiss", { 760, -55, 0 }, row, "OnClickDismiss");
+    Label(button->ObjectPtr(), "label");
+    row->dismiss = button;
+    row->lblDismiss = Label(o, "lblDismiss", { 760, -95, 0 });
+    o->Attach(row);
+    o->SetActive(false);
+    view.listItem = std::static_pointer_cast<ViewListItem>(row);
+    return row;
+}
+
+void BuildTroopPage(const Obj& root)
+{
+    auto view = std::make_shared<CityTroopInfoView>();
+    const auto line = [&](const std::string& name, float y, engine::Weak<engine::UILabel>& title, engine::Weak<engine::UILabel>* value) {
+        title = Label(root, name + "Label", { -400, y, 0 });
+        if (value)
+            *value = Label(root, name, { 0, y, 0 });
+    };
+    line("overview", 200, view->overviewLabel, nullptr);
+    line("total_troops", 170, view->totalTroopsLabel, &view->total_troops);
+    line("max_marches", 140, view->maxMarchesLabel, &view->max_marches);
+    line("maxtroops_permarch", 110, view->maxTroopsPermarchLabel, &view->maxtroops_permarch);
+    line("total_upkeep", 80, view->totalUpkeepLabel, &view->total_upkeep);
+    line("wounded", 50, view->woundedLabel, &view->wounded);
+    line("wounded_capacity", 20, view->woundedCapacityLabel, &view->wounded_capacity);
+    view->troopStatusTitleLabel = Label(root, "troopStatusTitleLabel", { -400, -20, 0 });
+    auto popupObject = Child(root, "troopStatus", { 0, -20, 0 });
+    popupObject->AddComponent<engine::BoxCollider>()->SetSize({ 200, 40, 0 });
+    auto popup = popupObject->AddComponent<engine::UIPopupList>();
+    view->troopStatusSprite = Sprite(popupObject, "sprite", {}, 200, 40);
+    view->troopStatusLabel = Label(popupObject, "troopStatusLabel");
+    popup->TextLabel = view->troopStatusLabel;
+    engine::EventDelegate::Add(popup->OnChange, { view, "onTroopStatusChanged" });
+    view->troopStatus = popup;
+    OverviewList<CityTroopInfoItem>(root, *view, -50)->lblLevelBg = Sprite(root->Find("listItem"), "lblLevelBg", { 20, -20, 0 }, 30, 30);
+    Finish(root, view, 556);
+}
+
+void BuildTrapPage(const Obj& root)
+{
+    auto view = std::make_shared<CityTrapInfoView>();
+    view->overviewLabel = Label(root, "overviewLabel", { -400, 200, 0 });
+    view->totalTrapsLabel = Label(root, "totalTrapsLabel", { -400, 170, 0 });
+    view->total_traps = Label(root, "total_traps", { 0, 170, 0 });
+    view->trapCapacityLabel = Label(root, "trapCapacityLabel", { -400, 140, 0 });
+    view->trap_capacity = Label(root, "trap_capacity", { 0, 140, 0 });
+    OverviewList<CityTrapInfoItem>(root, *view, 100);
+    Finish(root, view, 556);
+}
+
+std::string PathOf(std::string_view id) { return FrameTemplates::ContentPath(id); }
+
+constexpr std::string_view CONTENTS[] { WallDefenseView::CONTENT_ID, DurabilityView::CONTENT_ID, TrapView::CONTENT_ID, TrapInfoView::CONTENT_ID,
+    CityTroopInfoNavigation::CONTENT_ID, CityTroopInfoNavigation::troopInfoPrefab, CityTroopInfoNavigation::trapInfoPrefab };
+
+}
+
+void WallTemplates::Register()
+{
+    engine::Resources::RegisterTemplate(PathOf(WallDefenseView::CONTENT_ID), BuildWallDefense);
+    engine::Resources::RegisterTemplate(PathOf(DurabilityView::CONTENT_ID), BuildDurability);
+    engine::Resources::RegisterTemplate(PathOf(TrapView::CONTENT_ID), BuildTrapList);
+    engine::Resources::RegisterTemplate(PathOf(TrapInfoView::CONTENT_ID), BuildTrapInfo);
+    engine::Resources::RegisterTemplate(PathOf(CityTroopInfoNavigation::CONTENT_ID), BuildTroopNavigation);
+    engine::Resources::RegisterTemplate(PathOf(CityTroopInfoNavigation::troopInfoPrefab), BuildTroopPage);
+    engine::Resources::RegisterTemplate(PathOf(CityTroopInfoNavigation::trapInfoPrefab), BuildTrapPage);
+}
+
+void WallTemplates::AddTo(PrefabLib& lib)
+{
+    for (auto id : CONTENTS)
+        lib.windows.push_back({ std::string(id), PathOf(id) });
+}
