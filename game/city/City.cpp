@@ -277,6 +277,7 @@ void City::UpdateSlot(const std::shared_ptr<Slot>& slot, int32_t type_id, int32_
             return;
         view->type_id = type_id;
         slot->AddBuilding(view, true);
+        TakeDrillGroundTroops(*view);
         if (auto overlay = cityUI.Get())
             overlay->ShowBuildingSleepAni(slot);
         showResourceUpAniBySlot(slot);

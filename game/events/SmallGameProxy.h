@@ -29,6 +29,8 @@ public:
 
     int32_t swords { 0 };
     int32_t free_attack_count { 0 };
+    // Free attacks are left.
+    bool isFree() const { return free_attack_count > 0; }
     std::vector<std::shared_ptr<MonsterGameGDS>> monsterRows;
     std::shared_ptr<ZRServer::ApiCaveMonsterVO> caveMonster;
 };
