@@ -5,7 +5,6 @@
 #include "content/tables/BuildingConstants.h"
 #include "core/mvc/DefaultNotication.h"
 #include "core/mvc/Facade.h"
-#include "core/mvc/RegisterAttribute.h"
 #include "core/reward/AllianceButton.h"
 #include "core/scene/CloudNotication.h"
 #include "core/utils/Translate.h"
@@ -85,12 +84,9 @@ std::shared_ptr<N> As(const NotificationPtr& n)
     return std::dynamic_pointer_cast<N>(n);
 }
 
-// Taken by a view's registration component: the city scene object makes its mediator.
-const bool registered = ZR::MVC::RegisterAttribute::Register<City, CityMediator>();
-
 }
 
-CityMediator::CityMediator(const std::shared_ptr<engine::Component>& view) : Mediator(NAME, view), m_view(view) { (void)registered; }
+CityMediator::CityMediator(const std::shared_ptr<engine::Component>& view) : Mediator(NAME, view), m_view(view) { }
 
 std::shared_ptr<City> CityMediator::City() const { return std::dynamic_pointer_cast<::City>(m_view.Get()); }
 
@@ -183,10 +179,8 @@ void CityMediator::OnRegister() { Subscribe(); }
 void CityMediator::OnRemove()
 {
     Unsubscribe();
-    if (auto city = City()) {
+    if (auto city = City())
         city->CancelInvoke();
-        city->StopAllCoroutines();
-    }
 }
 
 void CityMediator::Subscribe()

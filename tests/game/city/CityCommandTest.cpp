@@ -14,6 +14,7 @@
 #include "game/march/MapMerchantProxy.h"
 #include "game/property/BuffNotication.h"
 #include "game/property/BuffVO.h"
+#include "game/troops/DrillgroundsTroops.h"
 #include "net/records/CityRecords.h"
 #include "engine/ui/UILabel.h"
 #include "platform/PaymentProxy.h"
@@ -238,6 +239,30 @@ TEST_F(CityCommandTest, ABuildingWithoutAVisibleSlotStillToastsAndAsksForTheChec
     Changed(B(HIDDEN));
     EXPECT_EQ(Shown(), (Lines { "toast toaster.building.finished buildname=building.drillgrounds.name | common_tanhao" }));
     EXPECT_EQ(notes->lines, (Lines { "check_upgrade_command" }));
+}
+
+}
+
+namespace {
+
+TEST_F(CityCommandTest, TheDrillGroundsViewBringsItsTroopsWhichRefreshOnlyInTheShownCity)
+{
+    auto drill = SlotAt(DRILL_SLOT)->Building();
+    ASSERT_TRUE(drill);
+    auto troops = engine::SceneObject::Create("troops", drill->ObjectPtr())->AddComponent<DrillgroundsTroops>();
+    view->TakeDrillGroundTroops(*drill);
+    ASSERT_EQ(view->drillgroundsTroops.Get(), troops);
+    // Another kind of view brings none.
+    view->TakeDrillGroundTroops(*SlotAt(MARKET_SLOT)->Building());
+    EXPECT_EQ(view->drillgroundsTroops.Get(), troops);
+
+    troops->CancelInvoke();
+    cityObject->SetActive(false);
+    DefaultNotication::Send(DefaultNotication::UPDATE_TROOPS);
+    cityObject->SetActive(true);
+    EXPECT_FALSE(troops->IsInvoking("updateTroops")) << "behind the map";
+    DefaultNotication::Send(DefaultNotication::UPDATE_TROOPS);
+    EXPECT_TRUE(troops->IsInvoking("updateTroops"));
 }
 
 }
