@@ -101,6 +101,15 @@ TEST_F(CityCommandTest, BackFromTheMapTheCityWaitsForTheMapAndOffersPacksFromCas
         EXPECT_EQ(Shown().size(), c.offer ? 1u : 0u) << c.castle << " " << c.draw;
         sound->StopAllSound();
     }
+
+    // Without a castle there is no offer.
+    city->City.RemoveBuilding(B(CASTLE));
+    CurrentScene::state = SceneState::MAP;
+    journal->lines.clear();
+    DefaultNotication::Send(DefaultNotication::CITY_COMMAND);
+    ASSERT_TRUE(notes->mapLeft);
+    notes->mapLeft();
+    EXPECT_TRUE(Shown().empty());
 }
 
 TEST_F(CityCommandTest, LeavingTheCityHidesItAndThenLetsTheMapGoOn)

@@ -5,6 +5,7 @@
 #include "game/city/ShowResourceNotification.h"
 #include "game/city/WorkerNotication.h"
 #include "tests/game/city/CityMediatorFixture.h"
+#include "ui/widgets/EquipmentDetailData.h"
 #include <gtest/gtest.h>
 #include <algorithm>
 #include <string>
@@ -230,6 +231,62 @@ TEST_F(CityMediatorJobsTest, ProduceShowsOnlyOnBuildingsNotUnderWork)
         std::make_shared<ResBuildingNotication>(ResBuildingNotication::RES_BUILDING_COLLECT, ZRClient::BuildingPtr {}));
     Settle();
     EXPECT_EQ(Body(13015), R"({"building_id":4})");
+}
+
+}
+
+namespace {
+
+TEST_F(CityMediatorJobsTest, AReadyCraftOrHealingIsCollectedByItsJobAndItsFlagGoesForGood)
+{
+    struct Case {
+        const char* name;
+        int64_t building;
+        int32_t slot;
+        std::function<void()> given;
+        int32_t code;
+        const char* body;
+        Lines shown;
+    };
+    const Case cases[] = {
+        { "a craft opens the piece", SMITH, SMITH_SLOT,
+            [&] {
+                player->playerVO->equip_max_slot = 10;
+                auto piece = std::make_shared<ZRClient::EquipVO>();
+                piece->PlayerEquipID = 7003;
+                equip->playerEquips.push_back(piece);
+                AddJob(5201, WorkerType::EQUIPMENT, -5);
+            },
+            13630, R"({"job_id":5201})", { "show equip_detail_dialog equip_detail_content transformwindow" } },
+        { "healing floats the troops back", HOSPITAL, HOSPITAL_SLOT, [&] { AddJob(5202, WorkerType::HOSPITAL, -5); }, 13073, R"({"jw_id":5202})", {} },
+    };
+    for (const auto& c : cases) {
+        city->City.workers.clear();
+        c.given();
+        overlay->ShowResource(SlotAt(c.slot), B(c.building), 0);
+        journal->lines.clear();
+        EXPECT_EQ(SentBy([&] { overlay->collectionFlag.at(c.building)->OnCollection(); }), (std::vector<int32_t> { c.code })) << c.name;
+        EXPECT_EQ(Body(c.code), c.body) << c.name;
+        Lines shown;
+        for (const auto& line : journal->lines)
+            if (line.starts_with("show "))
+                shown.push_back(line);
+        EXPECT_EQ(shown, c.shown) << c.name;
+        if (!shown.empty()) {
+            const auto detail = std::any_cast<EquipmentDetailData>(journal->lastShown);
+            EXPECT_EQ(std::any_cast<EquipProxy::EquipPtr>(detail.equipVO), equip->getPlayerEquipVO(7003));
+            EXPECT_EQ(detail.type, 1);
+        }
+        EXPECT_FALSE(overlay->isRemoveCollectContains(c.building)) << c.name;
+        EXPECT_FALSE(Flag(c.building)) << c.name;
+    }
+    EXPECT_EQ(Floating(), (Lines { "troops.10001.name x 20" }));
+
+    // A job not yet done sends nothing.
+    city->City.workers.clear();
+    AddJob(5203, WorkerType::HOSPITAL, 50);
+    overlay->ShowResource(SlotAt(HOSPITAL_SLOT), B(HOSPITAL), 0);
+    EXPECT_TRUE(SentBy([&] { overlay->collectionFlag.at(HOSPITAL)->OnCollection(); }).empty());
 }
 
 }
