@@ -2,6 +2,7 @@
 #include "content/GDSManager.h"
 #include "content/resources/PrefabManager.h"
 #include "core/mvc/Facade.h"
+#include "core/mvc/RegisterAttribute.h"
 #include "core/scene/CloudNotication.h"
 #include "core/scene/ScreenInfo.h"
 #include "core/utils/IdText.h"
@@ -16,6 +17,7 @@
 #include "game/city/BuildingFacatory.h"
 #include "game/city/BuildingGoddess.h"
 #include "game/city/BuildingLayer.h"
+#include "game/city/CityMediator.h"
 #include "game/city/CityProxy.h"
 #include "game/city/DragonBuilding.h"
 #include "game/city/DragonChest.h"
@@ -41,6 +43,10 @@
 #include <cmath>
 
 namespace {
+
+// Here: this unit is linked in wherever the city scene is, and its registration component
+// makes the mediator from it.
+const bool registered = ZR::MVC::RegisterAttribute::Register<City, CityMediator>();
 
 // The production buff of each resource building.
 constexpr std::array<std::pair<int32_t, int32_t>, 4> BOOST_BUFFS { { { 16, 12 }, { 17, 11 }, { 18, 13 }, { 19, 14 } } };
@@ -325,6 +331,7 @@ void City::UpdateSlot(const std::shared_ptr<Slot>& slot, int32_t type_id, int32_
             return;
         view->type_id = type_id;
         slot->AddBuilding(view, true);
+        TakeDrillGroundTroops(*view);
         if (auto overlay = cityUI.Get())
             overlay->ShowBuildingSleepAni(slot);
         showResourceUpAniBySlot(slot);

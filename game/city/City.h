@@ -123,6 +123,8 @@ public:
     void UpdateDrillGroundTroops();
     void UpdateHospitalLights();
     engine::Weak<DrillgroundsTroops> drillgroundsTroops;
+    // A drill grounds' view just made brings the troops' display with it.
+    void TakeDrillGroundTroops(const BaseBuilding& view);
 
     // The steps after the city has been shown, each waiting after the one before.
     static constexpr std::array<float, 5> ENTER_STEP_WAITS { 0.1f, 0.2f, 0.3f, 0.4f, 0.5f };

@@ -1,4 +1,5 @@
 #include "content/tables/BuildingConstants.h"
+#include "game/city/BaseBuilding.h"
 #include "game/city/City.h"
 #include "game/troops/DrillgroundsTroops.h"
 #include "game/troops/HospitalBuilding.h"
@@ -7,6 +8,15 @@ void City::UpdateDrillGroundTroops()
 {
     if (auto troops = drillgroundsTroops.Get())
         troops->delayUpdateTroops();
+}
+
+void City::TakeDrillGroundTroops(const BaseBuilding& view)
+{
+    auto* object = view.Object();
+    if (view.type_id != static_cast<int32_t>(BuildingConstants::DRILLGROUNDS) || !object)
+        return;
+    if (auto troops = object->GetComponentInChildren<DrillgroundsTroops>(true))
+        drillgroundsTroops = troops;
 }
 
 // The first visible slot holding a hospital view.

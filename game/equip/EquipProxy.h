@@ -53,6 +53,12 @@ public:
     static ZRClient::EquipVO::Slots getEquipInfoGems(const ZRServer::PlayerEqupment& record);
 
     EquipPtr getPlayerEquipVO(int64_t playerEquipID) const;
+    // The city's crafting collection (EquipProxyCity.cpp): the storage box holds as many
+    // pieces as it has slots; the offer of the items that add slots; the craft's toast,
+    // nothing for a class below 1.
+    bool isEquipmentSlotFull() const;
+    static void showStorageboxSlotUnlock();
+    void showEquipFinishToaster(int32_t equipClass);
     // The gem row of a gem item id; null for any other id (or without the gem table).
     static std::shared_ptr<EquipGemGDS> getGemGDS(int32_t itemId);
     static int32_t GemLevelOf(int32_t itemId);

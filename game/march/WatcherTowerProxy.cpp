@@ -2,6 +2,7 @@
 #include "core/mvc/DefaultNotication.h"
 #include "game/march/WatchTowerGlowNotification.h"
 #include "net/records/DefenceRecords.h"
+#include "ui/frame/ZRFrameManager.h"
 
 void WatcherTowerProxy::Seed(const std::vector<ZRServer::ApiMarchInfo>& marchInfos)
 {
@@ -12,4 +13,10 @@ void WatcherTowerProxy::Seed(const std::vector<ZRServer::ApiMarchInfo>& marchInf
     const int32_t marchType = marchInfos.empty() ? 0 : marchInfos.back().march_type;
     SendNotification(std::make_shared<WatchTowerGlowNotification>(glow ? WatchTowerGlowNotification::SHOW : WatchTowerGlowNotification::HIDE, marchType));
     SendNotification(std::make_shared<DefaultNotication>(UPDATE_WATCH_TOWER));
+}
+
+void WatcherTowerProxy::ShowWatchTower()
+{
+    if (auto frames = ZRFrameManager::Instance())
+        frames->Show("water_tower_dialog", "watch_tower_list", {}, "popwindow");
 }

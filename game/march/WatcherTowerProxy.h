@@ -23,4 +23,6 @@ public:
     // Rebuilds the list; the tower glows while the last march is not ignored (an empty list
     // hides the glow); then "update_watch_tower".
     void Seed(const std::vector<ZRServer::ApiMarchInfo>& marchInfos);
+    // The watchtower's dialog with the list of those marches.
+    static void ShowWatchTower();
 };
