@@ -36,9 +36,10 @@ public:
     static constexpr float CASTLE_OFFSET = 40;
     static constexpr std::string_view TOAST_ICON = "common_tanhao";
 
-    // The HUD's collection flight of a resource building (the HUD's collection effect sets
-    // it while it lives); nothing flies while it is empty.
-    static inline std::function<void(const ZRClient::BuildingPtr&)> collectionResource;
+    // The HUD's collection flight of a resource building's icons.
+    static void FlyToHud(const ZRClient::BuildingPtr& building);
+    // What a collection flies with; the HUD's flight unless replaced.
+    static inline std::function<void(const ZRClient::BuildingPtr&)> collectionResource = FlyToHud;
 
     explicit CityMediator(const std::shared_ptr<engine::Component>& view);
 

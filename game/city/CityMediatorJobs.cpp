@@ -10,6 +10,9 @@
 #include "game/city/BaseBuilding.h"
 #include "game/city/City.h"
 #include "game/city/CityMediator.h"
+#include "game/hud/effects/CollectionEffect.h"
+#include "game/hud/Chrome.h"
+#include "game/mainscene/MainGame.h"
 #include "game/city/CityProxy.h"
 #include "game/city/InCityUI.h"
 #include "game/city/Slot.h"
@@ -366,4 +369,13 @@ void CityMediator::OnCollectHandler(const BuildingPtr& building)
             collectionResource(building);
         building->CollectResource();
     }
+}
+
+void CityMediator::FlyToHud(const ZRClient::BuildingPtr& building)
+{
+    auto game = MainGame::Instance();
+    auto chrome = game ? game->chrome.Get() : nullptr;
+    auto effect = chrome ? chrome->resourceCollectEffect.Get() : nullptr;
+    if (effect && building)
+        effect->collectionResource(*building);
 }

@@ -151,6 +151,7 @@ TEST_F(CityMediatorJobsTest, ACancelledTrainingLosesItsBarAndACraftIdlesEvenBehi
 TEST_F(CityMediatorJobsTest, AFarmsCollectionFliesAndEmptiesTheStoreBeforeTheAnswer)
 {
     Lines flights;
+    const auto hudFlight = CityMediator::collectionResource;
     CityMediator::collectionResource = [&](const ZRClient::BuildingPtr& b) {
         flights.push_back(std::to_string(b->id) + (b->haveCollectResource ? " full" : " empty"));
     };
@@ -172,6 +173,7 @@ TEST_F(CityMediatorJobsTest, AFarmsCollectionFliesAndEmptiesTheStoreBeforeTheAns
         EXPECT_FALSE(Flag(FARM));
         EXPECT_EQ(std::count(notes->lines.begin(), notes->lines.end(), "collect_resource_ok"), fails ? 0 : 1) << fails;
     }
+    CityMediator::collectionResource = hudFlight;
 }
 
 TEST_F(CityMediatorJobsTest, TroopsCollectedByTheFirstJobOfTheirKindFloatWhatGrew)
