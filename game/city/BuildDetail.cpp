@@ -1,4 +1,5 @@
 #include "game/city/BuildDetail.h"
+#include "ui/widgets/ViewEvents.h"
 #include "core/mvc/RegisterAttribute.h"
 #include "game/city/BuildDetailMediator.h"
 #include "content/tables/BuildingConstants.h"
@@ -44,11 +45,7 @@ void SetShown(const engine::Weak<engine::SceneObject>& object, bool on)
         o->SetActive(on);
 }
 
-void SetText(const engine::Weak<engine::UILabel>& label, const std::string& text)
-{
-    if (auto l = label.Get())
-        l->SetText(text);
-}
+using ViewEvents::SetText;
 
 void Enable(const engine::Weak<engine::UIButton>& button)
 {

@@ -1,4 +1,5 @@
 #include "game/city/BuildInfo.h"
+#include "ui/widgets/ViewEvents.h"
 #include "content/tables/BuildingConstants.h"
 #include "core/logging/ZRLog.h"
 #include "core/mvc/DefaultNotication.h"
@@ -37,11 +38,7 @@ void SetShown(engine::Component* widget, bool on)
         widget->Object()->SetActive(on);
 }
 
-void SetText(const engine::Weak<engine::UILabel>& label, const std::string& text)
-{
-    if (auto l = label.Get())
-        l->SetText(text);
-}
+using ViewEvents::SetText;
 
 }
 

@@ -1,4 +1,5 @@
 #include "game/city/BuildReward.h"
+#include "ui/widgets/ViewEvents.h"
 #include "content/tables/CostRecords.h"
 #include "core/utils/ExtraMethods.h"
 #include "core/utils/Translate.h"
@@ -19,11 +20,7 @@ void After(const engine::UIWidget* previous, engine::UIWidget* widget, int extra
     widget->Object()->SetLocalPosition(at);
 }
 
-void SetText(const engine::Weak<engine::UILabel>& label, const std::string& text)
-{
-    if (auto l = label.Get())
-        l->SetText(text);
-}
+using ViewEvents::SetText;
 
 }
 

@@ -1,4 +1,5 @@
 #include "game/troops/CityTroopInfoView.h"
+#include "ui/widgets/ViewEvents.h"
 #include "core/mvc/DefaultNotication.h"
 #include "core/mvc/RegisterAttribute.h"
 #include "core/utils/ExtraMethods.h"
@@ -24,11 +25,7 @@ namespace {
 
 const bool registered = ZR::MVC::RegisterAttribute::Register<CityTroopInfoView, CityTroopInfoViewMediator>();
 
-void SetText(const engine::Weak<engine::UILabel>& label, const std::string& text)
-{
-    if (auto l = label.Get())
-        l->SetText(text);
-}
+using ViewEvents::SetText;
 
 }
 

@@ -1,4 +1,5 @@
 #include "game/troops/DurabilityView.h"
+#include "ui/widgets/ViewEvents.h"
 #include "core/logging/ZRLog.h"
 #include "core/mvc/RegisterAttribute.h"
 #include "core/utils/Translate.h"
@@ -29,11 +30,7 @@ const bool registered = ZR::MVC::RegisterAttribute::Register<DurabilityView, Dur
 const std::string REFRESH_CASTLE_FIRE = "refreshCastleFire";
 const std::string SET_CITY_CAPTURE = "setCityCapture";
 
-void SetText(const engine::Weak<engine::UILabel>& label, const std::string& text)
-{
-    if (auto l = label.Get())
-        l->SetText(text);
-}
+using ViewEvents::SetText;
 
 // The scene object of the castle's slot in the city; null, with the reason logged, when
 // the city has no castle or no slot for it.

@@ -1,4 +1,6 @@
 #include "game/troops/HospitalListView.h"
+#include "ui/widgets/ViewEvents.h"
+#include "game/troops/TrainingStoneCost.h"
 #include "content/tables/PropertyConstants.h"
 #include "core/logging/ZRLog.h"
 #include "core/mvc/RegisterAttribute.h"
@@ -48,11 +50,7 @@ int32_t Saturate(int64_t value)
     return static_cast<int32_t>(std::clamp<int64_t>(value, std::numeric_limits<int32_t>::min(), std::numeric_limits<int32_t>::max()));
 }
 
-void SetText(const engine::Weak<engine::UILabel>& label, const std::string& text)
-{
-    if (auto l = label.Get())
-        l->SetText(text);
-}
+using ViewEvents::SetText;
 
 void SetShown(const std::shared_ptr<engine::SceneObject>& object, bool on)
 {
@@ -343,26 +341,9 @@ void HospitalListView::UpdateUiForCurrentTroop()
     } else {
         if (stones) {
             SetShown(stones->ObjectPtr(), true);
-            if (auto items = ItemProxy::Instance()) {
-                const engine::Weak<engine::UITexture> target(stones);
-                items->loadItemIconTexture2D(
-                    ItemProxy::getItemIconPath(ItemProxy::getItemIconName(ItemProxy::ID_TRAINING_STONE)) + "_s",
-                    [target](std::shared_ptr<engine::Texture> texture) {
-                        if (auto t = target.Get())
-                            t->SetMainTexture(std::move(texture));
-                    },
-                    this);
-            }
+            TrainingStoneCost::LoadIcon(stones, this);
         }
-        SetText(lbItem, ExtraMethods::FormatWithComma(held));
-        SetText(lbItemCost, "/" + ExtraMethods::FormatWithComma(costItem));
-        auto have = lbItem.Get();
-        auto cost = lbItemCost.Get();
-        if (have && cost && have->Object() && cost->Object()) {
-            const auto at = have->Object()->LocalPosition();
-            const auto own = cost->Object()->LocalPosition();
-            cost->Object()->SetLocalPosition({ at.x + static_cast<float>(have->Width()) + static_cast<float>(cost->Width() / 2), own.y, own.z });
-        }
+        TrainingStoneCost::ShowCounts(lbItem, lbItemCost, held, costItem);
         if (grid) {
             grid->MaxPerLine = 3;
             grid->CellWidth = THREE_A_LINE_WIDTH;

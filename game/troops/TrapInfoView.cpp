@@ -1,4 +1,5 @@
 #include "game/troops/TrapInfoView.h"
+#include "ui/widgets/ViewEvents.h"
 #include "content/bundles/Bundles.h"
 #include "content/tables/ItemConstants.h"
 #include "content/tables/PropertyConstants.h"
@@ -59,11 +60,7 @@ void Active(const engine::Weak<T>& w, bool on)
     }
 }
 
-void SetText(const engine::Weak<engine::UILabel>& label, const std::string& text)
-{
-    if (auto l = label.Get())
-        l->SetText(text);
-}
+using ViewEvents::SetText;
 
 std::string Plain(float v) { return ZR::FloatText(v); }
 

@@ -1,4 +1,6 @@
 #include "game/troops/TroopList.h"
+#include "ui/widgets/ViewEvents.h"
+#include "game/troops/TrainingStoneCost.h"
 #include "core/map/TypeMaps.h"
 #include "core/mvc/RegisterAttribute.h"
 #include "core/reward/GoldPrice.h"
@@ -75,11 +77,7 @@ void SetShown(const engine::Weak<T>& widget, bool on)
         w->Object()->SetActive(on);
 }
 
-void SetText(const engine::Weak<engine::UILabel>& label, const std::string& text)
-{
-    if (auto l = label.Get())
-        l->SetText(text);
-}
+using ViewEvents::SetText;
 
 void Colour(const engine::Weak<engine::UILabel>& label, bool enough)
 {
@@ -285,26 +283,9 @@ void TroopList::SetTroopTrainNum(int32_t count)
     } else {
         if (stones) {
             SetShown(txtItem, true);
-            if (auto items = ItemProxy::Instance()) {
-                const engine::Weak<engine::UITexture> target(stones);
-                items->loadItemIconTexture2D(
-                    ItemProxy::getItemIconPath(ItemProxy::getItemIconName(ItemProxy::ID_TRAINING_STONE)) + "_s",
-                    [target](std::shared_ptr<engine::Texture> texture) {
-                        if (auto t = target.Get())
-                            t->SetMainTexture(std::move(texture));
-                    },
-                    this);
-            }
+            TrainingStoneCost::LoadIcon(stones, this);
         }
-        SetText(lblItem, ExtraMethods::FormatWithComma(held));
-        SetText(lblItemCost, "/" + ExtraMethods::FormatWithComma(needItem));
-        auto have = lblItem.Get();
-        auto cost = lblItemCost.Get();
-        if (have && cost && have->Object() && cost->Object()) {
-            const auto at = have->Object()->LocalPosition();
-            const auto own = cost->Object()->LocalPosition();
-            cost->Object()->SetLocalPosition({ at.x + static_cast<float>(have->Width()) + static_cast<float>(cost->Width() / 2), own.y, own.z });
-        }
+        TrainingStoneCost::ShowCounts(lblItem, lblItemCost, held, needItem);
     }
 
     auto player = PlayerProxy::Instance();

@@ -1,4 +1,5 @@
 #include "game/troops/WallDefenseView.h"
+#include "ui/widgets/ViewEvents.h"
 #include "content/GameConfigGDS.h"
 #include "core/mvc/RegisterAttribute.h"
 #include "core/utils/ExtraMethods.h"
@@ -47,11 +48,7 @@ void Active(const engine::Weak<T>& w, bool on)
     }
 }
 
-void SetText(const engine::Weak<engine::UILabel>& label, const std::string& text)
-{
-    if (auto l = label.Get())
-        l->SetText(text);
-}
+using ViewEvents::SetText;
 
 // The value after its caption, 10 apart.
 void After(const engine::Weak<engine::UILabel>& caption, const engine::Weak<engine::UILabel>& value)
