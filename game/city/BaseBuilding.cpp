@@ -6,6 +6,7 @@
 #include "engine/Random.h"
 #include "engine/ReferenceMap.h"
 #include "engine/Resources.h"
+#include "engine/Template.h"
 #include "engine/render/Material.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/SpriteRenderer.h"
@@ -16,6 +17,7 @@
 #include "game/city/BaseSlot.h"
 #include <algorithm>
 #include <cctype>
+#include <exception>
 
 namespace {
 
@@ -136,9 +138,16 @@ void BaseBuilding::UpdateStatus(int32_t level, ZRClient::BuildingState state)
     }
     if (state == ZRClient::BuildingState::Building && !anim.Get()) {
         auto templates = PrefabManager::Instance();
-        const auto tmpl = templates ? engine::Resources::LoadTemplate(templates->GetBuildingPath(CONSTRUCTION_TEMPLATE)) : nullptr;
+        std::shared_ptr<engine::Template> tmpl;
+        try {
+            if (templates)
+                tmpl = engine::Resources::LoadTemplate(templates->GetBuildingPath(CONSTRUCTION_TEMPLATE));
+        } catch (const std::exception&) {
+            // Not in the prefab list: told below like a missing template.
+        }
         if (!tmpl) {
-            ZRLog::PrintfError("BaseBuilding: no construction animation template");
+            // The view stays without its scaffolding; the building itself is unaffected.
+            ZRLog::PrintfWarning("BaseBuilding: no construction animation template");
             return;
         }
         auto object = engine::SceneObject::Instantiate(*tmpl, ObjectPtr());

@@ -12,6 +12,7 @@
 #include "game/city/WallElement.h"
 #include "game/troops/HospitalBuilding.h"
 #include <exception>
+#include <set>
 #include <string>
 
 namespace {
@@ -47,7 +48,17 @@ std::shared_ptr<BaseBuilding> BuildingFacatory::CreateBuilding(int32_t type_id, 
         // Without the building table every view is a bare one.
         ZRLog::PrintfError(std::string("BuildingFacatory: ") + e.what());
     }
-    std::string path = templates ? templates->GetBuildingPath(name) : std::string();
+    std::string path;
+    try {
+        if (templates)
+            path = templates->GetBuildingPath(name);
+    } catch (const std::exception& e) {
+        // A building without its template in the prefab list shows as a bare view; said once
+        // for each kind.
+        static std::set<std::string> told;
+        if (told.insert(name).second)
+            ZRLog::PrintfWarning(std::string("BuildingFacatory: ") + e.what());
+    }
     if (type_id == static_cast<int32_t>(BuildingConstants::WALLS))
         path += "_" + std::to_string(ResourceManager::Instance().GetCityBuildingTextureIndexByLevel(level));
     const auto tmpl = path.empty() ? nullptr : engine::Resources::LoadTemplate(path);

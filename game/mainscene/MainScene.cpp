@@ -16,6 +16,7 @@
 #include "engine/SceneObject.h"
 #include "engine/ui/UIPanel.h"
 #include "engine/ui/UIRoot.h"
+#include "game/city/CitySceneTemplate.h"
 #include "game/hud/Chrome.h"
 #include "game/hud/FloatingTemplate.h"
 #include "game/hud/LevelUpCollectEffect.h"
@@ -101,6 +102,7 @@ void BuildMainScene()
     particles->SetLoop(false);
     game->hitEffect = particles;
     game->currentMenuList = MenuListTemplate::Instantiate(uiRoot, MenuList::IN_WHERE::IN_CITY);
+    game->city = CitySceneTemplate::Build(root, game->currentMenuList.Get());
 }
 
 void RegisterMainScene()

@@ -1,0 +1,139 @@
+#include "game/city/CitySceneTemplate.h"
+#include "core/mvc/__RegisterMediator.h"
+#include "engine/render/Camera.h"
+#include "engine/SceneObject.h"
+#include "engine/input/Collider.h"
+#include "engine/tween/TweenAlpha.h"
+#include "engine/tween/TweenPosition.h"
+#include "engine/ui/UILabel.h"
+#include "engine/ui/UIProgressBar.h"
+#include "engine/ui/UISprite.h"
+#include "engine/ui/UITexture.h"
+#include "game/city/BaseBuilding.h"
+#include "game/city/BuildingLayer.h"
+#include "game/city/CastleFireFlag.h"
+#include "game/city/City.h"
+#include "game/city/CityFlag.h"
+#include "game/city/CollectionFlag.h"
+#include "game/city/FreeCollection.h"
+#include "game/city/InCityUI.h"
+#include "game/city/Slot.h"
+#include "game/city/TouchCamera.h"
+#include "game/hud/CityWorkerBar.h"
+#include "game/hud/MenuList.h"
+#include "game/troops/TroopCollectAnimation.h"
+#include <string>
+
+namespace CitySceneTemplate {
+
+namespace {
+
+using Obj = std::shared_ptr<engine::SceneObject>;
+
+// The ground the camera may show, and how far one screen pixel moves it.
+constexpr float MAP_WIDTH = 4000, MAP_HEIGHT = 2000, PIXEL_PER_UNIT = 0.02f;
+constexpr float CAMERA_HEIGHT = 30;
+// Slots stand in rows of six, the fields below the inner city.
+constexpr int32_t PER_ROW = 6;
+constexpr float SLOT_STEP = 4, FIELD_OFFSET = -12;
+
+template <typename T>
+std::shared_ptr<CollectionFlag> Flag(const std::shared_ptr<CityFlag>& holder, const char* name)
+{
+    auto o = engine::SceneObject::Create(name, holder->ObjectPtr());
+    o->AddComponent<engine::BoxCollider>();
+    auto ring = engine::SceneObject::Create("circle", o)->AddComponent<engine::UISprite>();
+    auto flag = o->AddComponent<T>();
+    flag->circle = ring;
+    return flag;
+}
+
+std::shared_ptr<CityWorkerBar> Bar(const Obj& parent)
+{
+    auto o = engine::SceneObject::Create("bar", parent);
+    auto bar = o->AddComponent<CityWorkerBar>();
+    bar->slider = engine::SceneObject::Create("slider", o)->AddComponent<engine::UISlider>();
+    bar->lblTime = engine::SceneObject::Create("time", o)->AddComponent<engine::UILabel>();
+    bar->ico = engine::SceneObject::Create("ico", o)->AddComponent<engine::UISprite>();
+    o->SetActive(false);
+    return bar;
+}
+
+std::shared_ptr<TroopCollectAnimation> Rise(const Obj& parent)
+{
+    auto o = engine::SceneObject::Create("rise", parent);
+    auto rise = o->AddComponent<TroopCollectAnimation>();
+    rise->troopTex = engine::SceneObject::Create("tex", o)->AddComponent<engine::UITexture>();
+    rise->troopCount = engine::SceneObject::Create("count", o)->AddComponent<engine::UILabel>();
+    rise->tweenPosition = o->AddComponent<engine::TweenPosition>();
+    rise->tweenAlpha = o->AddComponent<engine::TweenAlpha>();
+    o->SetActive(false);
+    return rise;
+}
+
+std::shared_ptr<TouchCamera> Camera(const Obj& city)
+{
+    auto o = engine::SceneObject::Create("CityCamera", city);
+    o->SetPosition({ 0, CAMERA_HEIGHT, 0 });
+    o->SetLocalEulerAngles({ 90, 0, 0 });
+    auto camera = o->AddComponent<engine::Camera>();
+    camera->SetOrthographic(true);
+    TouchCamera::cachedCamera = camera;
+    o->AddComponent<engine::BoxCollider>();
+    auto touch = o->AddComponent<TouchCamera>();
+    touch->mapWidth = MAP_WIDTH;
+    touch->mapHeight = MAP_HEIGHT;
+    touch->pixelPerUnit = PIXEL_PER_UNIT;
+    return touch;
+}
+
+std::shared_ptr<InCityUI> Overlay(const Obj& city, const std::shared_ptr<MenuList>& menu)
+{
+    auto o = engine::SceneObject::Create("InCityUI", city);
+    o->SetActive(false);
+    auto overlay = o->AddComponent<InCityUI>();
+    auto holder = engine::SceneObject::Create("flag", o)->AddComponent<CityFlag>();
+    holder->helpFlag = Flag<CollectionFlag>(holder, "helpFlag");
+    holder->helpFlag.Get()->isHelp = true;
+    holder->freeFlag = Flag<FreeCollection>(holder, "freeFlag");
+    holder->foodPrefab = Flag<CollectionFlag>(holder, "foodPrefab");
+    holder->troopFlag = Flag<CollectionFlag>(holder, "troopFlag");
+    holder->trapFlag = Flag<CollectionFlag>(holder, "trapFlag");
+    holder->equipFlag = Flag<CollectionFlag>(holder, "equipFlag");
+    holder->hospitalFlag = Flag<CollectionFlag>(holder, "hospitalFlag");
+    holder->castleFireFlag = Flag<CastleFireFlag>(holder, "castleFireFlag");
+    overlay->flag = holder;
+    overlay->workeBarPrefab = Bar(o);
+    overlay->TroopCollectingAni = Rise(o);
+    if (menu)
+        overlay->circleMenu = menu->ObjectPtr();
+    o->SetActive(true);
+    return overlay;
+}
+
+void AddSlot(BuildingLayer& layer, int32_t id, float x, float z)
+{
+    auto o = engine::SceneObject::Create(std::to_string(id), layer.ObjectPtr());
+    o->SetPosition({ x, 0, z });
+    layer.slotList.emplace_back(o->AddComponent<Slot>());
+}
+
+}
+
+std::shared_ptr<City> Build(const std::shared_ptr<engine::SceneObject>& parent, const std::shared_ptr<MenuList>& menu)
+{
+    auto object = engine::SceneObject::Create("City", parent);
+    auto city = object->AddComponent<City>();
+    city->cityCamera = Camera(object);
+    city->cityUI = Overlay(object, menu);
+    auto layer = engine::SceneObject::Create("buildings", object)->AddComponent<BuildingLayer>();
+    for (int32_t i = 0; i < INNER_SLOTS; ++i)
+        AddSlot(*layer, i, SLOT_STEP * static_cast<float>(i % PER_ROW), SLOT_STEP * static_cast<float>(i / PER_ROW));
+    for (int32_t i = 0; i < FIELD_SLOTS; ++i)
+        AddSlot(*layer, City::FIELD_SLOT_AT + i, SLOT_STEP * static_cast<float>(i % PER_ROW), FIELD_OFFSET - SLOT_STEP * static_cast<float>(i / PER_ROW));
+    city->buildings = layer;
+    object->AddComponent<__RegisterMediator>();
+    return city;
+}
+
+}

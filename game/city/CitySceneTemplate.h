@@ -1,0 +1,20 @@
+#pragma once
+#include <cstdint>
+#include <memory>
+
+namespace engine {
+class SceneObject;
+}
+class City;
+class MenuList;
+
+// The city scene as the main scene holds it: its camera, the overlay with its flags, job bar,
+// troop rise and the city's radial menu, and the building layer with the inner slots 0 to 21
+// and the field slots 100 to 119 laid out in rows. Its mediator is made with it.
+namespace CitySceneTemplate {
+
+inline constexpr int32_t INNER_SLOTS = 22, FIELD_SLOTS = 20;
+
+std::shared_ptr<City> Build(const std::shared_ptr<engine::SceneObject>& parent, const std::shared_ptr<MenuList>& menu);
+
+}
