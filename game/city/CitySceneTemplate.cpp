@@ -71,7 +71,7 @@ std::shared_ptr<TroopCollectAnimation> Rise(const Obj& parent)
     return rise;
 }
 
-std::shared_ptr<TouchCamera> Camera(const Obj& city)
+std::shared_ptr<TouchCamera> CameraUnder(const Obj& city)
 {
     auto o = engine::SceneObject::Create("CityCamera", city);
     o->SetPosition({ 0, CAMERA_HEIGHT, 0 });
@@ -87,7 +87,7 @@ std::shared_ptr<TouchCamera> Camera(const Obj& city)
     return touch;
 }
 
-std::shared_ptr<InCityUI> Overlay(const Obj& city, const std::shared_ptr<MenuList>& menu)
+std::shared_ptr<InCityUI> OverlayUnder(const Obj& city, const std::shared_ptr<MenuList>& menu)
 {
     auto o = engine::SceneObject::Create("InCityUI", city);
     o->SetActive(false);
@@ -124,8 +124,8 @@ std::shared_ptr<City> Build(const std::shared_ptr<engine::SceneObject>& parent, 
 {
     auto object = engine::SceneObject::Create("City", parent);
     auto city = object->AddComponent<City>();
-    city->cityCamera = Camera(object);
-    city->cityUI = Overlay(object, menu);
+    city->cityCamera = CameraUnder(object);
+    city->cityUI = OverlayUnder(object, menu);
     auto layer = engine::SceneObject::Create("buildings", object)->AddComponent<BuildingLayer>();
     for (int32_t i = 0; i < INNER_SLOTS; ++i)
         AddSlot(*layer, i, SLOT_STEP * static_cast<float>(i % PER_ROW), SLOT_STEP * static_cast<float>(i / PER_ROW));
@@ -134,6 +134,13 @@ std::shared_ptr<City> Build(const std::shared_ptr<engine::SceneObject>& parent, 
     city->buildings = layer;
     object->AddComponent<__RegisterMediator>();
     return city;
+}
+
+std::shared_ptr<TouchCamera> BuildCamera(const std::shared_ptr<engine::SceneObject>& parent) { return CameraUnder(parent); }
+
+std::shared_ptr<InCityUI> BuildOverlay(const std::shared_ptr<engine::SceneObject>& parent, const std::shared_ptr<MenuList>& menu)
+{
+    return OverlayUnder(parent, menu);
 }
 
 }

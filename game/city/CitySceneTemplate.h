@@ -6,7 +6,9 @@ namespace engine {
 class SceneObject;
 }
 class City;
+class InCityUI;
 class MenuList;
+class TouchCamera;
 
 // The city scene as the main scene holds it: its camera, the overlay with its flags, job bar,
 // troop rise and the city's radial menu, and the building layer with the inner slots 0 to 21
@@ -16,5 +18,9 @@ namespace CitySceneTemplate {
 inline constexpr int32_t INNER_SLOTS = 22, FIELD_SLOTS = 20;
 
 std::shared_ptr<City> Build(const std::shared_ptr<engine::SceneObject>& parent, const std::shared_ptr<MenuList>& menu);
+// Its parts: the city camera (also the cached one) and the overlay with its flags, job bar
+// and troop rise, under parent.
+std::shared_ptr<TouchCamera> BuildCamera(const std::shared_ptr<engine::SceneObject>& parent);
+std::shared_ptr<InCityUI> BuildOverlay(const std::shared_ptr<engine::SceneObject>& parent, const std::shared_ptr<MenuList>& menu);
 
 }

@@ -25,6 +25,7 @@
 #include "game/city/City.h"
 #include "game/city/CityFlag.h"
 #include "game/city/CityMediator.h"
+#include "game/city/CitySceneTemplate.h"
 #include "game/city/CollectionFlag.h"
 #include "game/city/FreeCollection.h"
 #include "game/city/InCityUI.h"
@@ -158,23 +159,8 @@ protected:
         touch->pixelPerUnit = 0.02f;
         view->cityCamera = touch;
 
-        auto overlayObject = engine::SceneObject::Create("InCityUI", cityObject);
-        overlayObject->SetActive(false);
-        overlay = overlayObject->AddComponent<InCityUI>();
-        holder = engine::SceneObject::Create("flag", overlayObject)->AddComponent<CityFlag>();
-        holder->helpFlag = Flag<CollectionFlag>("helpFlag");
-        holder->helpFlag.Get()->isHelp = true;
-        holder->freeFlag = Flag<FreeCollection>("freeFlag");
-        holder->foodPrefab = Flag<CollectionFlag>("foodPrefab");
-        holder->troopFlag = Flag<CollectionFlag>("troopFlag");
-        holder->trapFlag = Flag<CollectionFlag>("trapFlag");
-        holder->equipFlag = Flag<CollectionFlag>("equipFlag");
-        holder->hospitalFlag = Flag<CollectionFlag>("hospitalFlag");
-        holder->castleFireFlag = Flag<CastleFireFlag>("castleFireFlag");
-        overlay->flag = holder;
-        overlay->workeBarPrefab = Bar(overlayObject);
-        overlay->TroopCollectingAni = Rise(overlayObject);
-        overlayObject->SetActive(true);
+        overlay = CitySceneTemplate::BuildOverlay(cityObject, nullptr);
+        holder = overlay->flag.Get();
         view->cityUI = overlay;
 
         layer = MakeLayer(cityObject, { "0", "1", "3", "6", "7", "8", "9", "10", "11", "100", "101" });
@@ -193,38 +179,6 @@ protected:
         view->ShowBuildings(city->City.buildings);
         view->UpdateSlot(layer->FindSlot(DRILL_SLOT), 13, 1, ZRClient::BuildingState::NORMAL, false);
         mediator = std::dynamic_pointer_cast<CityMediator>(ZR::MVC::Facade::Instance().RetrieveMediator(CityMediator::NAME));
-    }
-
-    template <typename T>
-    std::shared_ptr<CollectionFlag> Flag(const char* name)
-    {
-        auto o = engine::SceneObject::Create(name, holder->ObjectPtr());
-        o->AddComponent<engine::BoxCollider>();
-        auto ring = engine::SceneObject::Create("circle", o)->AddComponent<engine::UISprite>();
-        auto f = o->AddComponent<T>();
-        f->circle = ring;
-        return f;
-    }
-    static std::shared_ptr<CityWorkerBar> Bar(const std::shared_ptr<engine::SceneObject>& parent)
-    {
-        auto o = engine::SceneObject::Create("bar", parent);
-        auto bar = o->AddComponent<CityWorkerBar>();
-        bar->slider = engine::SceneObject::Create("slider", o)->AddComponent<engine::UISlider>();
-        bar->lblTime = engine::SceneObject::Create("time", o)->AddComponent<engine::UILabel>();
-        bar->ico = engine::SceneObject::Create("ico", o)->AddComponent<engine::UISprite>();
-        o->SetActive(false);
-        return bar;
-    }
-    static std::shared_ptr<TroopCollectAnimation> Rise(const std::shared_ptr<engine::SceneObject>& parent)
-    {
-        auto o = engine::SceneObject::Create("rise", parent);
-        auto rise = o->AddComponent<TroopCollectAnimation>();
-        rise->troopTex = engine::SceneObject::Create("tex", o)->AddComponent<engine::UITexture>();
-        rise->troopCount = engine::SceneObject::Create("count", o)->AddComponent<engine::UILabel>();
-        rise->tweenPosition = o->AddComponent<engine::TweenPosition>();
-        rise->tweenAlpha = o->AddComponent<engine::TweenAlpha>();
-        o->SetActive(false);
-        return rise;
     }
 
     std::shared_ptr<Slot> SlotAt(int32_t id) const { return layer->FindSlot(id); }
