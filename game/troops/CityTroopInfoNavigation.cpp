@@ -10,7 +10,6 @@
 #include "ui/frame/ZRWindow.h"
 #include "ui/pages/TabNavigation.h"
 #include "ui/pages/TabPanel.h"
-#include <charconv>
 #include <string>
 
 namespace {
@@ -67,7 +66,7 @@ void CityTroopInfoNavigation::initData()
     currentIndex = -1;
 }
 
-void CityTroopInfoNavigation::Tab_ToggleSelected(int index, const ZRPageViewContainer::PageId& id)
+void CityTroopInfoNavigation::Tab_ToggleSelected(int index, const ZRPageViewContainer::PageId&)
 {
     if (index == currentIndex)
         return;
@@ -75,15 +74,8 @@ void CityTroopInfoNavigation::Tab_ToggleSelected(int index, const ZRPageViewCont
     if (!panel)
         return;
     currentIndex = index;
-    int tab = 0;
-    if (id)
-        std::from_chars(id->data(), id->data() + id->size(), tab);
-    std::shared_ptr<ZRContent> page;
-    if (tab == 1)
-        page = troopInfo.Get();
-    else
-        page = trapInfo.Get();
-    panel->OpenPageAt(index, std::any(page));
+    // The page is opened without data: handed itself, it would hold itself for good.
+    panel->OpenPageAt(index, {});
 }
 
 void CityTroopInfoNavigation::OnDisable()
