@@ -1,4 +1,5 @@
 #include "game/city/BuildDetailMediator.h"
+#include "game/items/QuickShopPayment.h"
 #include "content/tables/BuildingConstants.h"
 #include "core/logging/ZRLog.h"
 #include "core/mvc/DefaultNotication.h"
@@ -203,14 +204,7 @@ void BuildDetailMediator::doClickBuildingUpgrade(const ZRClient::BuildingPtr& ob
     const int32_t firstItem = itemId;
     const int32_t secondItem = itemId2;
     auto pay = [obj, windowId, firstItem, secondItem](const ZRView::QuickShopVO& shop, int32_t gold) {
-        auto resources = std::make_shared<NetProxy::Resources>();
-        resources->Set("food", shop.DiffFood());
-        resources->Set("wood", shop.DiffWood());
-        resources->Set("stone", shop.DiffStore());
-        resources->Set("ore", shop.DiffOre());
-        resources->Set("gold", gold);
-        resources->Set("item_id", firstItem);
-        resources->Set("item_count", shop.DiffItemCount());
+        auto resources = QuickShopPayment(shop, gold, firstItem);
         resources->Set("item_id2", secondItem);
         resources->Set("item_count2", shop.DiffItemCount2());
         SendBuild(*obj, resources);

@@ -1,4 +1,5 @@
 #include "game/troops/HospitalListView.h"
+#include "game/items/QuickShopPayment.h"
 #include "ui/widgets/ViewEvents.h"
 #include "game/troops/TrainingStoneCost.h"
 #include "content/tables/PropertyConstants.h"
@@ -399,14 +400,7 @@ void HospitalListView::Heal()
         auto net = NetProxy::Instance();
         if (!job || !net)
             return;
-        auto resources = std::make_shared<NetProxy::Resources>();
-        resources->Set("food", shop.DiffFood());
-        resources->Set("wood", shop.DiffWood());
-        resources->Set("stone", shop.DiffStore());
-        resources->Set("ore", shop.DiffOre());
-        resources->Set("gold", gold);
-        resources->Set("item_id", ItemProxy::ID_TRAINING_STONE);
-        resources->Set("item_count", shop.DiffItemCount());
+        auto resources = QuickShopPayment(shop, gold, ItemProxy::ID_TRAINING_STONE);
         net->OnHeal(job->id, chosen.get(), resources);
     };
     quick->TopWindow::Show(std::string(ContentID::QUICK_SHOP),

@@ -49,16 +49,6 @@ namespace {
 
 const bool registered = ZR::MVC::RegisterAttribute::Register<TrapInfoView, TrapInfoViewMediator>();
 
-template <typename T>
-void Active(const engine::Weak<T>& w, bool on)
-{
-    if constexpr (std::is_same_v<T, engine::SceneObject>) {
-        if (auto o = w.Get())
-            o->SetActive(on);
-    } else if (auto c = w.Get(); c && c->Object()) {
-        c->Object()->SetActive(on);
-    }
-}
 
 using ViewEvents::SetText;
 
@@ -251,9 +241,9 @@ void TrapInfoView::checkTrapTrain()
     if (!_troopVO)
         return;
     if (isTrain) {
-        Active(researchBtn, false);
-        Active(trainGroup, false);
-        Active(warningGroup, false);
+        ViewEvents::SetActive(researchBtn, false);
+        ViewEvents::SetActive(trainGroup, false);
+        ViewEvents::SetActive(warningGroup, false);
         if (!workerBar.Get()) {
             auto tmpl = workerBarPrefab.Get();
             auto holder = workerGroup.Get();
@@ -264,36 +254,36 @@ void TrapInfoView::checkTrapTrain()
                 workerBar = object->GetComponent<WorkerSpeedAndCancelBar>();
             }
         }
-        Active(workerGroup, true);
+        ViewEvents::SetActive(workerGroup, true);
         if (auto bar = workerBar.Get())
             bar->UpdateWorker(worker, window, true);
         return;
     }
     if (workerBar.Get())
-        Active(workerGroup, false);
+        ViewEvents::SetActive(workerGroup, false);
     if (!_troopVO->CanTrain) {
-        Active(trainGroup, false);
-        Active(warningGroup, true);
-        Active(researchBtn, true);
+        ViewEvents::SetActive(trainGroup, false);
+        ViewEvents::SetActive(warningGroup, true);
+        ViewEvents::SetActive(researchBtn, true);
         SetText(lblWaringInfo, ZR::Translate("train.trap.unlock", { { "name", _troopVO->name() } }));
     } else if (MaxTrainNum() < 1) {
-        Active(trainGroup, false);
-        Active(warningGroup, true);
-        Active(researchBtn, false);
+        ViewEvents::SetActive(trainGroup, false);
+        ViewEvents::SetActive(warningGroup, true);
+        ViewEvents::SetActive(researchBtn, false);
         SetText(lblWaringInfo, ZR::Translate("train.trap.max"));
     } else {
         updateCostData();
-        Active(trainGroup, true);
-        Active(warningGroup, false);
-        Active(researchBtn, false);
+        ViewEvents::SetActive(trainGroup, true);
+        ViewEvents::SetActive(warningGroup, false);
+        ViewEvents::SetActive(researchBtn, false);
     }
     auto button = btnTrain.Get();
     if (worker) {
         Utils::disabledButton(button.get());
-        Active(labelbusy, true);
+        ViewEvents::SetActive(labelbusy, true);
     } else {
         Utils::enabledButton(button.get());
-        Active(labelbusy, false);
+        ViewEvents::SetActive(labelbusy, false);
     }
 }
 

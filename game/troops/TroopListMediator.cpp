@@ -1,4 +1,5 @@
 #include "game/troops/TroopListMediator.h"
+#include "game/items/QuickShopPayment.h"
 #include "core/logging/ZRLog.h"
 #include "core/map/TypeMaps.h"
 #include "core/mvc/DefaultNotication.h"
@@ -177,14 +178,7 @@ void TroopListMediator::OnTrainHandler(const ZRClient::TroopPtr& troop, int32_t 
         auto player = PlayerProxy::Instance();
         if (!player || !player->HasEnoughGold(gold, true))
             return;
-        auto resources = std::make_shared<NetProxy::Resources>();
-        resources->Set("food", shop.DiffFood());
-        resources->Set("wood", shop.DiffWood());
-        resources->Set("stone", shop.DiffStore());
-        resources->Set("ore", shop.DiffOre());
-        resources->Set("gold", gold);
-        resources->Set("item_id", ItemProxy::ID_TRAINING_STONE);
-        resources->Set("item_count", shop.DiffItemCount());
+        auto resources = QuickShopPayment(shop, gold, ItemProxy::ID_TRAINING_STONE);
         if (SendTrain(troop, count, resources, nullptr))
             CloseDuringTutorial();
     };

@@ -37,16 +37,6 @@ const std::string BURNING_TIME = "OnBurningTime";
 const std::string UPDATE_DEFENSE = "updateDefense";
 const std::string DELAY_SET_DEFENSE = "delaySetDefense";
 
-template <typename T>
-void Active(const engine::Weak<T>& w, bool on)
-{
-    if constexpr (std::is_same_v<T, engine::SceneObject>) {
-        if (auto o = w.Get())
-            o->SetActive(on);
-    } else if (auto c = w.Get(); c && c->Object()) {
-        c->Object()->SetActive(on);
-    }
-}
 
 using ViewEvents::SetText;
 
@@ -170,15 +160,15 @@ void WallDefenseView::RefreshRepairState()
 {
     const bool repairable = Capacity() > static_cast<float>(Defence());
     for (const auto* button : { &repairButton, &instantRepaireButton }) {
-        Active(*button, repairable);
+        ViewEvents::SetActive(*button, repairable);
         Enable(*button, repairable);
     }
 }
 
 void WallDefenseView::RefreshFireState(bool isFire, const ZRClient::WorkerPtr& fireWorker)
 {
-    Active(firebody, true);
-    Active(lblTips, false);
+    ViewEvents::SetActive(firebody, true);
+    ViewEvents::SetActive(lblTips, false);
     SetText(lblLoss, DefenceText::Format("{0}/{1}", ZR::FloatText(GameConfigGDS::wall_fire_time()), Formatter::FormatTime1(1, true)));
     SetText(lblRepairRaise,
         DefenceText::Format("{0}/{1}", std::to_string(GameConfigGDS::wall_repair_raise()), Formatter::FormatTime1(GameConfigGDS::wall_repair_time(), false)));
@@ -186,21 +176,21 @@ void WallDefenseView::RefreshFireState(bool isFire, const ZRClient::WorkerPtr& f
         m_fireWorker = fireWorker;
         if (!IsInvoking(BURNING_TIME))
             InvokeRepeating(BURNING_TIME, 0, 1);
-        Active(lblBuffTime, true);
-        Active(btnGold, true);
-        Active(fireEffect, true);
+        ViewEvents::SetActive(lblBuffTime, true);
+        ViewEvents::SetActive(btnGold, true);
+        ViewEvents::SetActive(fireEffect, true);
         if (auto bg = txBg.Get())
             bg->SetColor(FIRE_TINT);
     } else {
         SetText(lblLoss, ZR::Translate("wall.burning.none"));
-        Active(lblBuffTime, false);
-        Active(btnGold, false);
-        Active(fireEffect, false);
+        ViewEvents::SetActive(lblBuffTime, false);
+        ViewEvents::SetActive(btnGold, false);
+        ViewEvents::SetActive(fireEffect, false);
         if (auto bg = txBg.Get())
             bg->SetColor(engine::Color::White());
         if (Capacity() <= static_cast<float>(Defence())) {
-            Active(firebody, false);
-            Active(lblTips, true);
+            ViewEvents::SetActive(firebody, false);
+            ViewEvents::SetActive(lblTips, true);
         }
         SetText(lblBuffTime, "");
         CancelInvoke(BURNING_TIME);

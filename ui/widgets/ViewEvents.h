@@ -3,6 +3,7 @@
 #include "engine/ui/UILabel.h"
 #include <functional>
 #include <string>
+#include <type_traits>
 
 // What views do with parts that may be gone: a label destroyed with its page, a handler
 // its mediator has not set (or has cleared).
@@ -12,6 +13,18 @@ inline void SetText(const engine::Weak<engine::UILabel>& label, const std::strin
 {
     if (auto l = label.Get())
         l->SetText(text);
+}
+
+// Shows or hides a part's object; nothing for a part that is gone.
+template <typename T>
+void SetActive(const engine::Weak<T>& part, bool on)
+{
+    if constexpr (std::is_same_v<T, engine::SceneObject>) {
+        if (auto o = part.Get())
+            o->SetActive(on);
+    } else if (auto c = part.Get(); c && c->Object()) {
+        c->Object()->SetActive(on);
+    }
 }
 
 inline void RaiseEvent(const std::function<void()>& handler)
