@@ -215,22 +215,17 @@ void GotoFreeTrainingBuilding()
         { BuildingConstants::RANGE, WorkerType::RANGE },
         { BuildingConstants::CHARIOT, WorkerType::CHAIOT },
     } };
-    std::vector<ZRClient::WorkerPtr> jobs;
-    for (auto type : { WorkerType::BARRACKS, WorkerType::RANGE, WorkerType::STABLES, WorkerType::CHAIOT, WorkerType::BUILDING })
-        for (const auto& job : city->GetWorkers(type))
-            jobs.push_back(job);
-    ZRClient::WorkerPtr buildingJob;
-    for (const auto& job : city->City.workers)
-        if (OfType(job, WorkerType::BUILDING)) {
-            buildingJob = job;
-            break;
-        }
+    const auto& jobs = city->City.workers;
+    const auto firstBuild = std::find_if(jobs.begin(), jobs.end(), [](const WorkerPtr& j) { return OfType(j, WorkerType::BUILDING); });
+    const WorkerPtr buildingJob = firstBuild == jobs.end() ? nullptr : *firstBuild;
     std::vector<ZRClient::BuildingPtr> free;
     for (const auto& [buildingType, jobType] : TRAINING)
         for (const auto& b : city->City.FindBuildingsByType(static_cast<int32_t>(buildingType))) {
-            const bool training = std::any_of(jobs.begin(), jobs.end(), [&](const auto& j) { return OfType(j, jobType) && j->isBusy(); });
+            if (!b)
+                continue;
+            const bool training = std::any_of(jobs.begin(), jobs.end(), [&](const WorkerPtr& j) { return OfType(j, jobType) && j->isBusy(); });
             const bool raised = buildingJob && buildingJob->buildingWorker && buildingJob->buildingWorker->b_type == b->type_id;
-            if (b && !training && !raised)
+            if (!training && !raised)
                 free.push_back(b);
         }
     if (free.empty())
@@ -263,10 +258,8 @@ void HelperProxy::Goto(HelperConstants kind)
             GotoSlotOf(city->City.FindHospitalBuilding());
         break;
     case HelperConstants::TRAP:
-        if (city) {
-            auto walls = city->City.FindBuildingsByType(static_cast<int32_t>(BuildingConstants::WALLS));
-            GotoSlotOf(walls.empty() ? nullptr : walls.front());
-        }
+        if (city)
+            GotoSlotOf(city->City.getWallsBuilding());
         break;
     default: break;
     }

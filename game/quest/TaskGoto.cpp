@@ -1,6 +1,5 @@
 #include "content/GDSManager.h"
 #include "content/tables/BuildingConstants.h"
-#include "content/tables/BuildingTables.h"
 #include "content/tables/CostRecords.h"
 #include "core/logging/ZRLog.h"
 #include "core/mvc/Facade.h"
@@ -22,7 +21,6 @@
 #include "ui/alert/ZRAlert.h"
 #include <algorithm>
 #include <array>
-#include <cctype>
 #include <string_view>
 
 namespace {
@@ -58,18 +56,14 @@ const SlotRecommendation* Find(const std::array<SlotRecommendation, N>& group, s
 
 bool Recommends(const SlotRecommendation& r, int32_t slot) { return r.first >= 0 && slot >= r.first && slot <= r.last; }
 
+// The building's lower-case type name; "ground" (in no slot group) without its row.
 std::string BuildingName(int32_t buildingType)
 {
     auto gds = GDSManager::Instance();
     if (!gds)
         return {};
     try {
-        auto row = gds->GetBuildingGDS(buildingType);
-        if (!row)
-            return {};
-        std::string name = row->TYPE;
-        std::transform(name.begin(), name.end(), name.begin(), [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
-        return name;
+        return gds->FindBuildingType(buildingType);
     } catch (const std::exception& e) {
         ZRLog::PrintfError(std::string("TaskProxy: building type ") + std::to_string(buildingType) + ": " + e.what());
         return {};
@@ -79,10 +73,7 @@ std::string BuildingName(int32_t buildingType)
 BuildingPtr FirstOfType(BuildingConstants type)
 {
     auto city = CityProxy::Instance();
-    if (!city)
-        return nullptr;
-    auto list = city->City.FindBuildingsByType(static_cast<int32_t>(type));
-    return list.empty() ? nullptr : list.front();
+    return city ? city->City.FindOneBuildingByType(static_cast<int32_t>(type)) : nullptr;
 }
 
 void GotoType(BuildingConstants type, bool showMenu) { TaskProxy::gotoBuilding(FirstOfType(type), static_cast<int32_t>(type), showMenu); }

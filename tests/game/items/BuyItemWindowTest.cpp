@@ -16,7 +16,7 @@
 #include "tests/ui/FrameFixture.h"
 #include "ui/alert/ZRAlert.h"
 #include "ui/popup/QuickWindow.h"
-#include <sstream>
+#include "tests/game/CountSteps.h"
 
 namespace {
 
@@ -62,31 +62,11 @@ protected:
         app.Step();
         return std::dynamic_pointer_cast<BuyItemWindow>(quick->subContent);
     }
-    // "slider 0.25", "type 15" (and return), "return", "plus", "minus".
     static void Run(BuyItemWindow& window, const std::string& steps)
     {
-        std::istringstream in(steps);
-        std::string op;
-        while (in >> op) {
-            if (op == "slider") {
-                float v = 0;
-                in >> v;
-                window.countSlider.Get()->SetValue(v);
-            } else if (op == "type") {
-                std::string text;
-                in >> text;
-                window.countInput.Get()->SetValue(text == "<empty>" ? "" : text);
-                window.countInput.Get()->Submit();
-            } else if (op == "return") {
-                window.countInput.Get()->Submit();
-            } else if (op == "plus") {
-                engine::UICamera::Notify(window.Object()->Find("btnAdd").get(), "OnClick");
-            } else if (op == "minus") {
-                engine::UICamera::Notify(window.Object()->Find("btnSub").get(), "OnClick");
-            } else {
-                ADD_FAILURE() << "unknown step " << op;
-            }
-        }
+        gametest::RunCountSteps(
+            window, steps, [&] { engine::UICamera::Notify(window.Object()->Find("btnAdd").get(), "OnClick"); },
+            [&] { engine::UICamera::Notify(window.Object()->Find("btnSub").get(), "OnClick"); });
     }
 
     PlatformTempFolder folder;

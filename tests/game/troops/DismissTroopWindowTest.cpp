@@ -4,7 +4,7 @@
 #include "engine/ui/UIProgressBar.h"
 #include "game/troops/DismissTroopWindow.h"
 #include "tests/game/troops/TroopDialogFixture.h"
-#include <sstream>
+#include "tests/game/CountSteps.h"
 
 namespace trooptest {
 namespace {
@@ -31,27 +31,9 @@ public:
         app.Step();
         return std::dynamic_pointer_cast<DismissTroopWindow>(quick->subContent);
     }
-    // "slider 0.25", "type 15" (submitted; <empty> for none), "plus", "minus".
     static void Run(DismissTroopWindow& window, const std::string& steps)
     {
-        std::istringstream in(steps);
-        std::string op;
-        while (in >> op) {
-            if (op == "slider") {
-                float v = 0;
-                in >> v;
-                window.countSlider.Get()->SetValue(v);
-            } else if (op == "type") {
-                std::string text;
-                in >> text;
-                window.countInput.Get()->SetValue(text == "<empty>" ? "" : text);
-                window.countInput.Get()->Submit();
-            } else if (op == "plus") {
-                window.onClickAdd();
-            } else if (op == "minus") {
-                window.onClickSub();
-            }
-        }
+        gametest::RunCountSteps(window, steps, [&] { window.onClickAdd(); }, [&] { window.onClickSub(); });
     }
 };
 
