@@ -9,7 +9,7 @@
 #include <string_view>
 
 // A value of the game configuration that a feature reads by id with its own default: none
-// when the store or the row is missing or the text does not read (logged for reader).
+// when the store or the row is missing or blank, or the text does not read (logged for reader).
 template <typename T>
 std::optional<T> GameConfigValue(int32_t key, std::string_view reader)
 {
@@ -19,8 +19,12 @@ std::optional<T> GameConfigValue(int32_t key, std::string_view reader)
     try {
         const std::string* text = gds->gameconfigGDS().Find(key);
         T value {};
-        if (!text || csv::Convert(*text, value))
+        if (!text || text->empty())
             return std::nullopt;
+        if (const char* wanted = csv::Convert(*text, value)) {
+            ZRLog::PrintfWarning(std::string(reader) + ": game configuration " + std::to_string(key) + ": " + csv::NotConverted(*text, wanted));
+            return std::nullopt;
+        }
         return value;
     } catch (const std::exception& e) {
         ZRLog::PrintfWarning(std::string(reader) + ": game configuration " + std::to_string(key) + ": " + e.what());

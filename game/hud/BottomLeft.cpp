@@ -15,6 +15,7 @@
 #include "game/catalogue/NetProxy.h"
 #include "game/hud/BottomRight.h"
 #include "game/hud/Chrome.h"
+#include "game/hud/effects/MapFlyEffect.h"
 #include "game/hud/ZRAvatar.h"
 #include "game/hud/ZRGold.h"
 #include "game/items/ItemProxy.h"
@@ -34,6 +35,8 @@
 namespace {
 
 // TaskRewardType
+// Resources of a claimed quest fly at this camera size.
+constexpr float RESOURCE_FLY_SIZE = 7;
 enum RewardKind : int64_t { FOOD = 1, WOOD = 2, STONE = 3, ORE = 4, SILVER = 5, GOLD = 6, CLAN = 7, ITEM = 8 };
 
 void SetShown(engine::SceneObject* o, bool on)
@@ -315,8 +318,10 @@ void BottomLeft::FlyRewards(const ::TaskGDS& row)
             const auto to = bottomRight ? At(bottomRight->lblItem) : std::nullopt;
             if (to)
                 Utils::collectionItems(start, *to, *handed, static_cast<int32_t>(entry[2]), Utils::COLLECT_ORTHOGRAPHIC_SIZE);
+        } else if (kind >= FOOD && kind <= ORE) {
+            if (auto fly = hud ? hud->mapExploreEffect.Get() : nullptr)
+                fly->PlayCollectResAnim(start, { entry[0], entry[1] }, RESOURCE_FLY_SIZE);
         }
-        // Resources fly with the map's collection text, which the fly-effects layer plays.
     }
 }
 

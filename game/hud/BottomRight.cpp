@@ -93,7 +93,7 @@ void BottomRight::UpdateMailTips(int32_t unread)
         return;
     if (auto* o = badge->Object())
         if (auto label = o->GetComponentInChildren<engine::UILabel>(true))
-            label->SetText(unread < 100 ? std::to_string(unread) : Utils::OverString());
+            label->SetText(Badge(unread));
     SetShown(badge->Object(), unread > 0);
 }
 

@@ -1,4 +1,5 @@
 #include "game/mainscene/MainGame.h"
+#include "content/GameConfigValue.h"
 #include "game/mainscene/MainGameMediator.h"
 #include "core/scene/StartUpObject.h"
 #include "content/GDSManager.h"
@@ -336,23 +337,7 @@ void MainGame::LogShownError(const std::string& text)
 
 int32_t MainGame::RestartMinutes()
 {
-    auto gds = GDSManager::Instance();
-    if (!gds)
-        return DEFAULT_RESTART_MINUTES;
-    try {
-        const std::string* text = gds->gameconfigGDS().Find(GameConfigGDS::RESTART_GAME_TIME);
-        if (!text)
-            return DEFAULT_RESTART_MINUTES;
-        int32_t minutes = 0;
-        if (const char* wanted = csv::Convert(*text, minutes)) {
-            ZRLog::PrintfWarning("GDS_gameconfig 104012: " + csv::NotConverted(*text, wanted));
-            return DEFAULT_RESTART_MINUTES;
-        }
-        return minutes;
-    } catch (const std::exception& e) {
-        ZRLog::PrintfWarning(std::string("restart time: ") + e.what());
-        return DEFAULT_RESTART_MINUTES;
-    }
+    return GameConfigValue<int32_t>(GameConfigGDS::RESTART_GAME_TIME, "restart time").value_or(DEFAULT_RESTART_MINUTES);
 }
 
 void MainGame::OnApplicationPause(bool paused)

@@ -1,4 +1,5 @@
 #include "game/troops/CityTroopInfoNavigation.h"
+#include "ui/frame/WindowPage.h"
 #include "content/resources/PrefabManager.h"
 #include "core/logging/ZRLog.h"
 #include "core/mvc/RegisterAttribute.h"
@@ -16,21 +17,6 @@ namespace {
 
 const bool registered = ZR::MVC::RegisterAttribute::Register<CityTroopInfoNavigation, CityTroopInfoNavigationMediator>();
 
-// A page made from its content's template under the panel; null, logged, without one.
-template <typename Page>
-std::shared_ptr<Page> MakePage(const std::shared_ptr<engine::SceneObject>& panel, std::string_view contentId)
-{
-    auto templates = PrefabManager::Instance();
-    const auto tmpl = templates ? engine::Resources::LoadTemplate(templates->GetContentPath(contentId)) : nullptr;
-    if (!tmpl) {
-        ZRLog::PrintfError("CityTroopInfoNavigation: no template for " + std::string(contentId));
-        return nullptr;
-    }
-    auto page = engine::SceneObject::Instantiate(*tmpl, panel)->GetComponent<Page>();
-    if (!page)
-        ZRLog::PrintfError("CityTroopInfoNavigation: the template of " + std::string(contentId) + " holds no page");
-    return page;
-}
 
 }
 
@@ -40,23 +26,28 @@ void CityTroopInfoNavigation::initData()
     auto panel = tabPage.Get();
     if (!panel || troopInfo.Get())
         return;
-    auto troops = MakePage<CityTroopInfoView>(panel->ObjectPtr(), troopInfoPrefab);
-    auto traps = MakePage<CityTrapInfoView>(panel->ObjectPtr(), trapInfoPrefab);
-    if (!troops || !traps)
+    auto templates = PrefabManager::Instance();
+    if (!templates)
         return;
-    for (const std::shared_ptr<ZRContent>& page : { std::static_pointer_cast<ZRContent>(troops), std::static_pointer_cast<ZRContent>(traps) }) {
-        page->window = window;
-        if (auto w = window.Get())
-            ZRWindow::UpdateWindowDepth(*page->Object(), *w);
-    }
-    troops->tab = 1;
-    panel->AddPage("1", ZR::Translate("common.mytroop"), troops->ObjectPtr());
-    troops->Object()->ResetTransform();
+    // Each page is made and taken by the panel at once, so a missing one leaves no orphan.
+    auto troopObject = AddWindowPage(panel, templates->GetContentPath(troopInfoPrefab), window, "1", ZR::Translate("common.mytroop"),
+        "CityTroopInfoNavigation", [](engine::SceneObject& o) {
+            if (auto page = o.GetComponent<CityTroopInfoView>())
+                page->tab = 1;
+        });
+    auto troops = troopObject ? troopObject->GetComponent<CityTroopInfoView>() : nullptr;
+    if (!troops)
+        return;
     troopInfo = troops;
-    traps->tab = 2;
-    panel->AddPage("2", ZR::Translate("common.mytrap"), traps->ObjectPtr());
-    traps->Object()->ResetTransform();
-    traps->Object()->SetActive(false);
+    auto trapObject = AddWindowPage(panel, templates->GetContentPath(trapInfoPrefab), window, "2", ZR::Translate("common.mytrap"),
+        "CityTroopInfoNavigation", [](engine::SceneObject& o) {
+            if (auto page = o.GetComponent<CityTrapInfoView>())
+                page->tab = 2;
+        });
+    auto traps = trapObject ? trapObject->GetComponent<CityTrapInfoView>() : nullptr;
+    if (!traps)
+        return;
+    trapObject->SetActive(false);
     trapInfo = traps;
     if (auto bar = panel->tab.Get()) {
         bar->setColorButtonColor(0);

@@ -1,4 +1,5 @@
 #include "game/troops/TrapInfoView.h"
+#include "game/troops/TroopInfoPage.h"
 #include "ui/widgets/ViewEvents.h"
 #include "content/bundles/Bundles.h"
 #include "content/tables/ItemConstants.h"
@@ -90,25 +91,6 @@ int64_t Held(ResourceConstants r)
     }
 }
 
-// The stars of a rating 1 .. 10: one star for two points, a half star for an odd point.
-void Stars(const std::array<engine::Weak<engine::UISprite>, 5>& stars, int32_t v)
-{
-    const int32_t s = (v + 1) / 2;
-    for (int32_t i = 0; i < 5; ++i) {
-        auto star = stars[static_cast<size_t>(i)].Get();
-        if (!star || !star->Object())
-            continue;
-        star->Object()->SetActive(i < s);
-        star->SetType(engine::UISprite::Type::Simple);
-        star->SetFlip(engine::UISprite::Flip::Nothing);
-        star->SetFillAmount(1);
-        if (v % 2 == 1 && i == s - 1) {
-            star->SetType(engine::UISprite::Type::Filled);
-            star->SetFlip(engine::UISprite::Flip::Horizontally);
-            star->SetFillAmount(0.5f);
-        }
-    }
-}
 
 }
 
@@ -144,9 +126,9 @@ void TrapInfoView::SetData(const std::any& data, bool isInit)
     SetText(lblPower, ExtraMethods::FormatWithComma(t.Power()));
     SetText(lblOwner, ExtraMethods::FormatWithComma(t.count));
     SetText(lblHp, ExtraMethods::FormatWithComma(t.HP()));
-    Stars(AttackStars, t.getAttackStars());
-    Stars(DefenseStars, t.getDefenseStars());
-    Stars(HPStars, t.getHPStars());
+    TroopInfoPage::SetStars(AttackStars, t.getAttackStars());
+    TroopInfoPage::SetStars(DefenseStars, t.getDefenseStars());
+    TroopInfoPage::SetStars(HPStars, t.getHPStars());
     SetText(lblAttackName, ZR::Translate("common.attack"));
     SetText(lblPowerName, ZR::Translate("common.power"));
     SetText(lblOwnerName, ZR::Translate("common.owner"));
@@ -193,6 +175,8 @@ void TrapInfoView::LoadPortrait()
             auto view = self.lock();
             if (!view || view->IsDestroyed() || !view->_troopVO || view->_troopVO->type_id != typeId)
                 return;
+            // The spinner goes whatever arrived.
+            NetIndicatorManager::Instance().HideIndicator(indicatorName);
             auto texture = object.As<engine::Texture2D>();
             auto picture = view->icon.Get();
             if (!texture || !picture)
@@ -200,7 +184,6 @@ void TrapInfoView::LoadPortrait()
             picture->SetMainTexture(texture);
             if (picture->Object())
                 picture->Object()->SetActive(true);
-            NetIndicatorManager::Instance().HideIndicator(indicatorName);
         });
 }
 

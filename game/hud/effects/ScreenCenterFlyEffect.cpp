@@ -112,6 +112,8 @@ engine::Routine ScreenCenterFlyEffect::collectionExpPower(std::string spriteName
     if (!collectParticle || !root)
         co_return;
     auto object = engine::SceneObject::Instantiate(*collectParticle, root->shared_from_this());
+    if (!object)
+        co_return;
     object->SetLocalPosition({});
     object->SetLocalRotation(engine::Quaternion::Identity());
     object->SetLocalScale(engine::Vector3::One());
