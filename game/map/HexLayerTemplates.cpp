@@ -13,20 +13,15 @@
 #include "game/map/HexCellDataLayer.h"
 #include "game/map/HexCellFogLayer.h"
 #include "game/map/HexLayer.h"
-#include "game/map/MapBuildingObj.h"
 #include "game/map/MapCache.h"
-#include "game/map/MapCampsiteObj.h"
 #include "game/map/MapCastleObj.h"
 #include "game/map/MapDecoObj.h"
 #include "game/map/MapFogObj.h"
 #include "game/map/MapKingCastleObj.h"
-#include "game/map/MapMerchantObj.h"
-#include "game/map/MapMonsterObj.h"
-#include "game/map/MapResObj.h"
+#include "game/map/MapObjTemplates.h"
 #include "game/map/MapResideObj.h"
 #include "game/map/MapThroneTowerObj.h"
 #include "game/map/MapTileObj.h"
-#include "game/map/MapTowerObj.h"
 #include "ui/widgets/DepthAdjust.h"
 
 namespace {
@@ -81,13 +76,6 @@ void DecoTile(const Root& root)
     deco->storeDepth = deco->tile.Get()->Object()->shared_from_this()->AddComponent<DepthAdjust>();
 }
 
-template <typename T>
-void Monster(const Root& root)
-{
-    root->AddComponent<T>();
-    Picture(root, "monster", { 120, 1, 120 });
-}
-
 // The throne's castle: its colliders sit under a child named "king", so a tap anywhere on
 // it finds the middle cell.
 void King(const Root& root)
@@ -122,16 +110,11 @@ void HexLayerTemplates::Register()
     Obj("baseTile", BaseTile);
     Obj("fogTile", [](const Root& r) { Drawn<MapFogObj>(r); });
     Obj("decTile", DecoTile);
-    Obj("resTile", [](const Root& r) { Badge(r, *Drawn<MapResObj>(r)); });
     Obj("Castle", [](const Root& r) { Badge(r, *Drawn<MapCastleObj>(r)); });
     Obj("resideTile", [](const Root& r) { Drawn<MapResideObj>(r); });
     Obj("king", King);
-    Obj("monster", Monster<MapMonsterObj>);
-    Obj("tower", Monster<MapTowerObj>);
-    Obj("merchant", Monster<MapMerchantObj>);
     Obj("thronetower", [](const Root& r) { Drawn<MapThroneTowerObj>(r); });
-    Obj("buildingTile", [](const Root& r) { Drawn<MapBuildingObj>(r); });
-    Obj("campsite", [](const Root& r) { Drawn<MapCampsiteObj>(r); });
+    MapObjTemplates::Register();
     Obj("explore_effect", FlyEffectTemplates::ExploreEffectTemplate()->build);
     engine::Resources::RegisterTemplate(std::string(WATER_TILE), [](const Root& r) {
         r->SetLocalScale({ 800, 1, 800 });
