@@ -1,6 +1,19 @@
 #include "platform/PaymentProxy.h"
 #include "core/mvc/DefaultNotication.h"
+#include "core/logging/ZRLog.h"
+#include "core/services/IPlayerProxy.h"
 #include "core/time/Settings.h"
+#include "core/utils/TimeText.h"
+#include "content/bundles/BundleTexture.h"
+#include "engine/Resources.h"
+#include "engine/platform/PlayerPrefs.h"
+#include "engine/render/Texture.h"
+#include "engine/ui/UITexture.h"
+#include "ui/frame/ContentID.h"
+#include "ui/frame/WindowID.h"
+#include "ui/frame/WindowStyle.h"
+#include <chrono>
+#include <exception>
 #include "net/transport/ScreenIndicatorNotification.h"
 #include "platform/IPaymentPlayerProxy.h"
 #include "platform/PaymentRecords.h"
@@ -17,7 +30,9 @@ void PaymentProxy::InitIAPForLogic() { ZRPlatform::Instance()->InitIAPForLogic()
 void PaymentProxy::ShowPaymentView(int32_t type, int32_t iapClass)
 {
     if (type == IAPViewTypeConstants::ANY)
-        type = IAPViewTypeConstants::NORMAL;
+        type = getTopOneFromFirstIcon() ? IAPViewTypeConstants::GIFT
+            : getTopOneFromSecondIcon() ? IAPViewTypeConstants::GIFT_2
+                                        : IAPViewTypeConstants::NORMAL;
     if (auto frames = ZRFrameManager::Instance())
         frames->Show(std::string(PAYMENT_DIALOG), std::string(IAP_VIEW), std::vector<int32_t> { type, iapClass }, std::string(IAP_VIEW_STYLE));
     DefaultNotication::Send(DefaultNotication::SHOW_IAP_VIEW);
@@ -62,6 +77,143 @@ bool PaymentProxy::isDayClaim(int32_t drawTime, int32_t endTime)
 }
 
 bool PaymentProxy::isTimeCardClaim() const { return isWeekCardClaim() || isMonthCardClaim() || isQuarterCardClaim() || isYearCardClaim(); }
+
+bool PaymentProxy::haveActiveTimeCard() const
+{
+    const int32_t now = Settings::ServerTime();
+    return weekly_card_end_time > now || monthly_card_end_time > now || quarterly_card_end_time > now || yearly_card_end_time > now;
+}
+
+namespace {
+
+std::string TimeCardOpenedKey()
+{
+    const auto player = IPlayerProxy::Instance();
+    return "TimeCardOpened_" + std::to_string(player ? player->playerId() : 0);
+}
+
+std::string ServerDay() { return Utils::formatterTimestamp(Settings::ServerTime(), "yyyy-MM-dd"); }
+
+}
+
+bool PaymentProxy::IsTimeCardOpenedToday() const { return engine::PlayerPrefs::GetString(TimeCardOpenedKey()) == ServerDay(); }
+
+void PaymentProxy::OpenTimeCard()
+{
+    if (auto frames = ZRFrameManager::Instance())
+        frames->Show(std::string(WindowID::WEEKMONTHCARDVIEW_DIALOG), std::string(ContentID::WEEKMONTHCARDVIEW_CONTENT), {},
+            std::string(WindowStyle::POP_BIG_WINDOW));
+    engine::PlayerPrefs::SetString(TimeCardOpenedKey(), ServerDay());
+}
+
+engine::Color PaymentProxy::getIAPEffectColor(const std::string& picP)
+{
+    struct Glow {
+        std::string_view name;
+        int r, g, b;
+    };
+    static constexpr Glow GLOWS[] = { { "battle_surge", 132, 210, 226 }, { "kingdom_dev", 198, 234, 255 }, { "resource", 133, 163, 230 },
+        { "christmas", 236, 115, 115 }, { "craft", 129, 139, 241 }, { "thanksgiving", 209, 66, 142 }, { "beginner", 229, 102, 205 },
+        { "labour_day", 175, 70, 77 }, { "max_resource", 129, 181, 217 }, { "gold", 105, 90, 233 }, { "hero_gift", 90, 135, 239 },
+        { "valentine", 214, 75, 142 } };
+    for (const auto& glow : GLOWS)
+        if (glow.name == picP)
+            return { glow.r / 255.0f, glow.g / 255.0f, glow.b / 255.0f, 0.8f };
+    return { 1, 0.92f, 0.016f, 1 };
+}
+
+namespace {
+
+ZRClient::IapPtr TopOne(const std::vector<ZRClient::IapPtr>& list, std::string IapGDS::*picture)
+{
+    for (const auto& offer : list)
+        if (offer && offer->_iapGds.iap_type == 1 && !(offer->_iapGds.*picture).empty())
+            return offer;
+    return nullptr;
+}
+
+}
+
+ZRClient::IapPtr PaymentProxy::getTopOneFromFirstIcon() const { return TopOne(iapList, &IapGDS::iap_pic_p); }
+
+ZRClient::IapPtr PaymentProxy::getTopOneFromSecondIcon() const { return TopOne(iapList, &IapGDS::iap_pic_e); }
+
+void PaymentProxy::setSmallAssetBundleTexture(const std::shared_ptr<engine::UITexture>& texture, const std::string& gdsPic)
+{
+    if (!texture)
+        return;
+    texture->SetMainTexture(engine::Resources::Load<engine::Texture2D>(std::string(PLACEHOLDER_PICTURE)));
+    if (gdsPic.empty())
+        return;
+    engine::Weak<engine::UITexture> target(texture);
+    // The bundle loader refuses names that would leave the bundles.
+    ZR::AssetBundles::LoadBundleTexture(gdsPic + "_s", std::string(PLACEHOLDER_PICTURE),
+        [target](std::shared_ptr<engine::Texture> loaded) {
+            if (auto t = target.Get())
+                t->SetMainTexture(std::move(loaded));
+        },
+        texture.get());
+}
+
+namespace {
+
+// Unix seconds of a [y, m, d], [h, m, s] UTC date; nothing when it is no date.
+std::optional<int64_t> UtcSeconds(const std::optional<IntArrays>& date)
+{
+    using namespace std::chrono;
+    if (!date || date->size() < 2 || (*date)[0].size() < 3 || (*date)[1].size() < 3)
+        return std::nullopt;
+    const auto& d = (*date)[0];
+    const auto& t = (*date)[1];
+    const year_month_day day { year { d[0] }, month { static_cast<unsigned>(d[1]) }, std::chrono::day { static_cast<unsigned>(d[2]) } };
+    if (!day.ok() || t[0] < 0 || t[0] > 23 || t[1] < 0 || t[1] > 59 || t[2] < 0 || t[2] > 60)
+        return std::nullopt;
+    return sys_days { day }.time_since_epoch() / 1s + int64_t { t[0] } * 3600 + t[1] * 60 + t[2];
+}
+
+// The seconds from now (or the start, when later) to the end.
+std::optional<int32_t> ToEnd(const IapGDS& row)
+{
+    const auto start = UtcSeconds(row.ParseStartTime());
+    const auto end = UtcSeconds(row.ParseEndTime());
+    if (!end || (!row.start_time.empty() && !start))
+        return std::nullopt;
+    const int64_t from = std::max<int64_t>(Settings::ServerTime(), start.value_or(0));
+    return static_cast<int32_t>(std::clamp<int64_t>(*end - from, INT32_MIN, INT32_MAX));
+}
+
+}
+
+int32_t PaymentProxy::toNextTime(const IapGDS& row)
+{
+    std::optional<int32_t> left;
+    try {
+        switch (row.time_type) {
+        case 1:
+            if (row.start_time.empty() || row.end_time.empty() || row.iap_refresh_time == 1)
+                return Utils::getToNextHourSeconds();
+            if (row.iap_refresh_time != 0)
+                return 0;
+            left = ToEnd(row);
+            break;
+        case 4:
+            if (row.end_time.empty())
+                return Utils::getToNextFiveMinutsSeconds();
+            left = ToEnd(row);
+            break;
+        default:
+            return Utils::getToNextHourSeconds();
+        }
+    } catch (const std::exception& e) {
+        ZRLog::PrintfError(e.what());
+        return 0;
+    }
+    if (!left) {
+        ZRLog::PrintfError("offer " + std::to_string(row.iap_id) + ": its dates do not read");
+        return 0;
+    }
+    return *left;
+}
 
 namespace {
 

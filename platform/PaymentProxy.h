@@ -1,14 +1,19 @@
 #pragma once
 #include "core/mvc/Proxy.h"
+#include "engine/Math.h"
 #include "platform/IapVO.h"
 #include <cstdint>
 #include <memory>
 #include <optional>
+#include <string>
 #include <string_view>
 #include <vector>
 
 namespace ZRServer {
 struct ReceivePaymentVO;
+}
+namespace engine {
+class UITexture;
 }
 
 // The payment model; holds so far the store set-up of the main-scene loading, the
@@ -30,8 +35,9 @@ public:
     static constexpr std::string_view PAYMENT_DIALOG = "paymentDialog";
     static constexpr std::string_view IAP_VIEW = "iapview";
     static constexpr std::string_view IAP_VIEW_STYLE = "popbigwindow";
+    static constexpr std::string_view PLACEHOLDER_PICTURE = "Textures/localbundle/beginner_s";
     // The purchase dialog with {type, iapClass}, then "show_iap_view". ANY opens the page of
-    // the offers held: the gift pages come with the offer lists, so for now the normal one.
+    // the offers held: the first gift page, else the second, else the normal one.
     void ShowPaymentView(int32_t type, int32_t iapClass);
 
     // Counted, without the network picture.
@@ -61,6 +67,22 @@ public:
     bool isYearCardClaim() const { return isDayClaim(yearly_card_draw_time, yearly_card_end_time); }
     // Any of the four cards, in that order.
     bool isTimeCardClaim() const;
+    // Any of the four cards still running.
+    bool haveActiveTimeCard() const;
+    // The cards' view was opened on this server day (a preference of the player's own).
+    bool IsTimeCardOpenedToday() const;
+    // The cards' view, remembering today as the day it was opened.
+    void OpenTimeCard();
+
+    // The glow of an offer picture: a colour per picture name, yellow for any other.
+    static engine::Color getIAPEffectColor(const std::string& picP);
+    // The first offer of type 1 with a first (or second) picture; null for none.
+    ZRClient::IapPtr getTopOneFromFirstIcon() const;
+    ZRClient::IapPtr getTopOneFromSecondIcon() const;
+    // The placeholder at once, then the offer's small picture from the content bundles.
+    static void setSmallAssetBundleTexture(const std::shared_ptr<engine::UITexture>& texture, const std::string& gdsPic);
+    // Seconds until the offer changes; 0 when its dates do not read (logged).
+    static int32_t toNextTime(const IapGDS& row);
 
     // The shop packs (iap class 0), the packs of the last feature asked (class above 0),
     // the daily offers, the random packs, and the card offers a pack list sends after its

@@ -9,6 +9,7 @@
 #include "core/utils/IdText.h"
 #include "core/utils/TruncateToInt.h"
 #include "content/tables/BuildingConstants.h"
+#include "content/GameConfigGDS.h"
 #include "content/resources/ResourceManager.h"
 #include "engine/Resources.h"
 #include "engine/platform/PlayerPrefs.h"
@@ -27,6 +28,7 @@
 #include "net/records/MarketRecords.h"
 #include "platform/ZRPlatform.h"
 #include <algorithm>
+#include <stdexcept>
 #include <iterator>
 #include <limits>
 
@@ -378,3 +380,16 @@ bool CityProxy::IsVipJobActive() const
     const auto it = std::find_if(City.workers.begin(), City.workers.end(), [](const auto& w) { return w->type == WorkerType::VIP; });
     return it != City.workers.end() && (*it)->isBusy() && (*it)->Lefttime() > 0;
 }
+
+void CityProxy::OnRegister()
+{
+    GameConfigGDS::castleLevel = [] {
+        auto city = Instance();
+        auto castle = city ? city->City.getCastleBuilding() : nullptr;
+        if (!castle)
+            throw std::runtime_error("the city has no castle");
+        return castle->level;
+    };
+}
+
+void CityProxy::OnRemove() { GameConfigGDS::castleLevel = nullptr; }

@@ -40,6 +40,9 @@ public:
 
     CityProxy() : Proxy(NAME) { }
     static std::shared_ptr<CityProxy> Instance() { return FindRegistered<CityProxy>(NAME); }
+    // The static data's castle level is this city's while it is registered.
+    void OnRegister() override;
+    void OnRemove() override;
 
     using Counts = ZR::IdCounts;
     static constexpr std::string_view DefaultTroopIco = "Textures/troop/ico/troop_ico_101";

@@ -107,3 +107,9 @@ void DragonProxy::ChangeDragonName(const std::string& name, int64_t dragonId)
             type = dragon->DragonType();
     net->SetDragonInfo(RENAME, {}, 0, 0, 0, {}, name, dragonId, type);
 }
+
+void DragonProxy::OpenDragonDialog(const DragonPtr& dragon)
+{
+    if (auto frames = ZRFrameManager::Instance())
+        frames->Show(std::string(WindowID::DRAGON_DIALOG), std::string(ContentID::DRAGON_CONTENT), dragon, std::string(WindowStyle::POP_BIG_WINDOW));
+}

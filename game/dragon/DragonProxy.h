@@ -60,6 +60,8 @@ public:
     void SeedDragonGift(const ZRServer::DragonSevenDaysReward& reply);
     // The stage-success dialog, then "hide_dragon_upgrade_buttoneffect".
     void OpenDragonUpgradeConfirm(const DragonPtr& dragon);
+    // The dragon's dialog for the dragon.
+    static void OpenDragonDialog(const DragonPtr& dragon);
     // The step-success dialog.
     void OpenDragonStepConfirm(const DragonPtr& dragon);
     // The dragon's level-up dialog; while the player's own level-up panels play it waits

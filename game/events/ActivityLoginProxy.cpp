@@ -1,5 +1,6 @@
 #include "game/events/ActivityLoginProxy.h"
 #include "core/mvc/DefaultNotication.h"
+#include "core/time/Settings.h"
 #include "net/records/LoginChestRecords.h"
 #include "game/catalogue/NetProxy.h"
 
@@ -37,4 +38,13 @@ void ActivityLoginProxy::UnLockChest(int32_t chestType, int32_t itemId, std::fun
     if (error)
         onError = [error = std::move(error)](const NetProxy::Error&) { error(); };
     net->OnUnlockLoginChest(chestType, itemId, std::move(callback), std::move(onError));
+}
+
+int64_t ZRClient::LoginChestVO::LeftTime() const { return int64_t { endTime } - Settings::ServerTime(); }
+
+const ZRClient::LoginChestVO* ActivityLoginProxy::GetLoginBoxByType(int32_t type) const
+{
+    if (type < LoginChestType::BRONZE || type > LoginChestType::GOLD || static_cast<size_t>(type) > chests.size())
+        return nullptr;
+    return &chests[static_cast<size_t>(type - 1)];
 }

@@ -1,4 +1,7 @@
 #include "game/events/EvaGiftProxy.h"
+#include "core/time/Settings.h"
+
+int64_t EvaGiftVO::leftTime() const { return int64_t { end_time } - Settings::ServerTime(); }
 
 void EvaGiftProxy::SeedGift(const std::shared_ptr<ZRServer::EvaGiftServerVO>& gift)
 {

@@ -13,6 +13,8 @@ public:
     static std::shared_ptr<EvaGiftProxy> Instance() { return FindRegistered<EvaGiftProxy>(NAME); }
 
     std::shared_ptr<EvaGiftVO> giftVO;
+    // A gift with time left that the player may be offered (status 1).
+    bool CanShowGift() const { return giftVO && giftVO->leftTime() >= 1 && giftVO->status == 1; }
 
     // A new gift from the server's record; none clears it.
     void SeedGift(const std::shared_ptr<ZRServer::EvaGiftServerVO>& gift);

@@ -11,4 +11,8 @@ struct EvaGiftVO {
     int32_t end_time { 0 };
     int32_t status { 0 };
     ZR::IdCounts items;
+
+    // Seconds until it ends.
+    int64_t leftTime() const;
+    bool isExpire() const { return leftTime() < 1 || status == 2; }
 };

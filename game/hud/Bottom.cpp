@@ -1,4 +1,5 @@
 #include "game/hud/Bottom.h"
+#include "ui/widgets/ViewEvents.h"
 #include "content/LanguageManager.h"
 #include "core/map/CoordUtils.h"
 #include "core/records/ZRGameVO.h"
@@ -16,12 +17,6 @@
 
 namespace {
 
-void SetShown(const engine::Weak<engine::SceneObject>& w, bool on)
-{
-    if (auto o = w.Get())
-        o->SetActive(on);
-}
-
 bool Shown(const engine::Weak<engine::SceneObject>& w)
 {
     auto o = w.Get();
@@ -36,7 +31,7 @@ void Bottom::Awake()
         if (auto a = arrow.Get())
             if (auto* parent = a->Parent())
                 parent->SetLocalScale({ -1, 1, 1 });
-    SetShown(quest, false);
+    ViewEvents::SetActive(quest, false);
     if (auto search = mapSearch.Get())
         searchMapPos = search->LocalPosition();
 }
@@ -69,9 +64,9 @@ void Bottom::RemapReferences(const engine::ReferenceMap& map)
 void Bottom::SetQuestVisible(bool visible)
 {
     if (!visible)
-        SetShown(quest, false);
+        ViewEvents::SetActive(quest, false);
     else if (CurrentScene::state == SceneState::CITY)
-        SetShown(quest, true);
+        ViewEvents::SetActive(quest, true);
 }
 
 void Bottom::SetBookMark(bool visible)
@@ -94,7 +89,7 @@ void Bottom::SetWorldXY(int32_t kid, int32_t x, int32_t y)
 
 bool Bottom::arrowVisible() const { return Shown(arrowGroup); }
 
-void Bottom::arrowVisible(bool visible) { SetShown(arrowGroup, visible); }
+void Bottom::arrowVisible(bool visible) { ViewEvents::SetActive(arrowGroup, visible); }
 
 void Bottom::UpdateArrow(float degrees, int32_t distance, engine::Vector3)
 {

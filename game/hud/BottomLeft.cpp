@@ -1,4 +1,5 @@
 #include "game/hud/BottomLeft.h"
+#include "ui/widgets/ViewEvents.h"
 #include "core/scene/SceneState.h"
 #include "core/utils/Translate.h"
 #include "core/widgets/ButtonState.h"
@@ -38,21 +39,6 @@ namespace {
 // Resources of a claimed quest fly at this camera size.
 constexpr float RESOURCE_FLY_SIZE = 7;
 enum RewardKind : int64_t { FOOD = 1, WOOD = 2, STONE = 3, ORE = 4, SILVER = 5, GOLD = 6, CLAN = 7, ITEM = 8 };
-
-void SetShown(engine::SceneObject* o, bool on)
-{
-    if (o)
-        o->SetActive(on);
-}
-
-void SetShown(const engine::Weak<engine::SceneObject>& w, bool on) { SetShown(w.Get().get(), on); }
-
-template <typename T>
-void SetShown(const engine::Weak<T>& w, bool on)
-{
-    if (auto c = w.Get())
-        SetShown(c->Object(), on);
-}
 
 void Open(std::string_view window, std::string_view content, std::string_view style)
 {
@@ -180,7 +166,7 @@ void BottomLeft::setQuestPoint()
     count += CountToDo(tasks->getPlayerPersonalTasks());
     if (VIPProxy::isVipActive())
         count += CountToDo(tasks->getPlayerVipTasks());
-    SetShown(transQuestPoint, count > 0);
+    ViewEvents::SetActive(transQuestPoint, count > 0);
     if (auto label = lblPointCount.Get())
         label->SetText(std::to_string(count));
     bool claim = false;
@@ -188,7 +174,7 @@ void BottomLeft::setQuestPoint()
         claim = claim || (task && task->isTaskCompleted());
     claim = claim || AnyCompleted(tasks->getPlayerAllianceTasks(), 1) || AnyCompleted(tasks->getPlayerPersonalTasks(), 2)
         || AnyCompleted(tasks->getPlayerVipTasks(), 3);
-    SetShown(claimpoint, claim);
+    ViewEvents::SetActive(claimpoint, claim);
 }
 
 void BottomLeft::setQuestTips(bool justCompleteFte)
@@ -196,21 +182,21 @@ void BottomLeft::setQuestTips(bool justCompleteFte)
     auto tasks = TaskProxy::Instance();
     auto task = tasks ? tasks->getPlayerRecommendedTask() : nullptr;
     if (!task) {
-        SetShown(transQuestTitle, false);
-        SetShown(leftIcon, false);
+        ViewEvents::SetActive(transQuestTitle, false);
+        ViewEvents::SetActive(leftIcon, false);
         return;
     }
     currentRecommendTask = task;
-    SetShown(transQuestTitle, true);
-    SetShown(leftIcon, true);
+    ViewEvents::SetActive(transQuestTitle, true);
+    ViewEvents::SetActive(leftIcon, true);
     auto label = lblQuestTitle.Get();
     if (label)
         label->SetColor(TASK_TEXT_COLOR_NORMAL);
     const bool completed = task->isTaskCompleted();
     questTitleStr = TaskProxy::getTaskDesc(*task);
-    SetShown(textClaimpoint, completed);
-    SetShown(lblClaimQuest, completed);
-    SetShown(lblTaskTips, !completed);
+    ViewEvents::SetActive(textClaimpoint, completed);
+    ViewEvents::SetActive(lblClaimQuest, completed);
+    ViewEvents::SetActive(lblTaskTips, !completed);
     if (auto* o = label ? label->Object() : nullptr) {
         auto at = o->LocalPosition();
         o->SetLocalPosition({ at.x, completed ? COMPLETED_TITLE_Y : 0.0f, at.z });

@@ -1,4 +1,5 @@
 #include "game/hud/BottomRight.h"
+#include "ui/widgets/ViewEvents.h"
 #include "core/mvc/DefaultNotication.h"
 #include "core/reward/AllianceButton.h"
 #include "core/scene/SceneState.h"
@@ -24,21 +25,6 @@ namespace {
 constexpr char UPDATE_TIP[] = "updatetip";
 constexpr char SMALL_GAME_FTE[] = "goto_smallgame_position_fte";
 
-void SetShown(engine::SceneObject* o, bool on)
-{
-    if (o && o->ActiveSelf() != on)
-        o->SetActive(on);
-}
-
-template <typename T>
-void SetShown(const engine::Weak<T>& w, bool on)
-{
-    if (auto c = w.Get())
-        SetShown(c->Object(), on);
-}
-
-void SetShown(const engine::Weak<engine::SceneObject>& w, bool on) { SetShown(w.Get().get(), on); }
-
 void Open(std::string_view window, std::string_view content, std::string_view style)
 {
     if (auto frames = ZRFrameManager::Instance())
@@ -57,9 +43,9 @@ void BottomRight::Awake()
     for (const auto& [label, key] : captions)
         if (auto l = label->Get())
             l->SetText(ZR::Translate(key));
-    SetShown(mailTipIco, false);
-    SetShown(allianceTipIco, false);
-    SetShown(itemTipIco, false);
+    ViewEvents::SetActive(mailTipIco, false);
+    ViewEvents::SetActive(allianceTipIco, false);
+    ViewEvents::SetActive(itemTipIco, false);
 }
 
 const engine::MethodTable& BottomRight::Methods() const
@@ -94,22 +80,20 @@ void BottomRight::UpdateMailTips(int32_t unread)
     if (auto* o = badge->Object())
         if (auto label = o->GetComponentInChildren<engine::UILabel>(true))
             label->SetText(Badge(unread));
-    SetShown(badge->Object(), unread > 0);
+    ViewEvents::SetActive(badge->Object(), unread > 0);
 }
 
 void BottomRight::UpdateItemPoint()
 {
-    ++itemPointUpdates;
     auto items = ItemProxy::Instance();
-    SetShown(itemTipIco, items && items->isShowItemPoint());
+    ViewEvents::SetActive(itemTipIco, items && items->isShowItemPoint());
 }
 
 void BottomRight::UpdateAllianceWar()
 {
-    ++allianceWarUpdates;
     auto alliance = AllianceProxy::Instance();
     const bool war = alliance && alliance->isWarHappen();
-    SetShown(allianceWarEffect, war);
+    ViewEvents::SetActive(allianceWarEffect, war);
     auto label = lblAlliance.Get();
     auto* parent = label && label->Object() ? label->Object()->Parent() : nullptr;
     auto ico = parent ? parent->Find("ico") : nullptr;
@@ -121,7 +105,7 @@ void BottomRight::UpdateAllianceWar()
 
 void BottomRight::SetAllianceHelpNumber(int32_t count)
 {
-    SetShown(btnAllianceHelp, count > 0);
+    ViewEvents::SetActive(btnAllianceHelp, count > 0);
     if (auto label = lblAllianceHelpNumber.Get()) {
         label->SetText(Badge(count));
         if (auto bg = lblAllianceHelpNumberBG.Get())
@@ -145,9 +129,8 @@ void BottomRight::updatetip()
 
 void BottomRight::CheckSmallGame()
 {
-    ++smallGameChecks;
     auto game = SmallGameProxy::Instance();
-    SetShown(btnSmallGame, game && game->isFree() && PlayerProxy::FTEComplete() && CurrentScene::state == SceneState::CITY);
+    ViewEvents::SetActive(btnSmallGame, game && game->isFree() && PlayerProxy::FTEComplete() && CurrentScene::state == SceneState::CITY);
 }
 
 void BottomRight::OnAlliance() { Utils::PressAllianceButton(true); }

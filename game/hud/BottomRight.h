@@ -23,8 +23,6 @@ public:
     engine::Weak<engine::UILabel> lblAllianceHelpNumber;
     engine::Weak<engine::UISprite> lblAllianceHelpNumberBG;
     engine::Weak<engine::SceneObject> btnSmallGame;
-    // How often each refresh ran, for the mediator's callers.
-    int32_t allianceWarUpdates { 0 }, itemPointUpdates { 0 }, smallGameChecks { 0 };
 
     void UpdateMailTips(int32_t unread);
     void UpdateItemPoint();

@@ -1,4 +1,5 @@
 #include "game/hud/BuildingWorkerBar.h"
+#include "ui/widgets/ViewEvents.h"
 #include "core/time/Settings.h"
 #include "core/utils/Formatter.h"
 #include "core/utils/Translate.h"
@@ -16,16 +17,6 @@ namespace {
 
 constexpr char CHECK_PAY[] = "checkPayTime";
 constexpr char REFRESH[] = "refreshBuildingWork";
-
-void SetShown(engine::SceneObject* object, bool on)
-{
-    if (object && object->ActiveSelf() != on)
-        object->SetActive(on);
-}
-
-void SetShown(const engine::Weak<engine::SceneObject>& object, bool on) { SetShown(object.Get().get(), on); }
-
-engine::SceneObject* ObjectOf(const engine::Component* c) { return c ? c->Object() : nullptr; }
 
 }
 
@@ -48,13 +39,13 @@ void BuildingWorkerBar::AddWorker(const ZRClient::WorkerPtr& job)
         return;
     worker = job;
     if (auto label = lblTime.Get()) {
-        SetShown(label->Object(), true);
+        ViewEvents::SetActive(label->Object(), true);
         label->SetText(Formatter::FormatTime(job->Lefttime(), false));
     }
-    SetShown(sleepingAnimation, false);
+    ViewEvents::SetActive(sleepingAnimation, false);
     if (auto a = animator.Get(); a && !a->Enabled()) {
         a->SetEnabled(true);
-        SetShown(a->Object(), true);
+        ViewEvents::SetActive(a->Object(), true);
     }
     if (job->type == WorkerType::BUILDING && !IsInvoking(REFRESH))
         InvokeRepeating(REFRESH, 0, PERIOD);
@@ -71,29 +62,29 @@ void BuildingWorkerBar::Drop(const ZRClient::WorkerPtr& job)
 {
     if (job->isPayBuildingWorker()) {
         if (Settings::ServerTime() < job->life_time)
-            SetShown(sleepingAnimation, true);
+            ViewEvents::SetActive(sleepingAnimation, true);
     } else {
         worker = nullptr;
-        SetShown(sleepingAnimation, true);
+        ViewEvents::SetActive(sleepingAnimation, true);
     }
     if (auto label = lblTime.Get())
         label->SetText("");
     if (auto a = animator.Get()) {
         if (auto* o = a->Object()) {
-            SetShown(o, true);
+            ViewEvents::SetActive(o, true);
             o->SetLocalEulerAngles({ 90, 0, 0 });
         }
         a->SetEnabled(false);
     }
-    SetShown(ObjectOf(free.Get().get()), false);
+    ViewEvents::SetActive(free, false);
     CancelInvoke(REFRESH);
 }
 
 void BuildingWorkerBar::ActivePayWorker(const ZRClient::WorkerPtr& record, bool isPlay)
 {
     if (!record) {
-        SetShown(sleepingAnimation, false);
-        SetShown(activie_effect, true);
+        ViewEvents::SetActive(sleepingAnimation, false);
+        ViewEvents::SetActive(activie_effect, true);
         return;
     }
     const bool due = !worker || record->life_time - last_life_time >= 1;
@@ -101,12 +92,12 @@ void BuildingWorkerBar::ActivePayWorker(const ZRClient::WorkerPtr& record, bool 
     last_life_time = record->life_time;
     if (!IsInvoking(CHECK_PAY))
         InvokeRepeating(CHECK_PAY, 0, PERIOD);
-    SetShown(sleepingAnimation, true);
+    ViewEvents::SetActive(sleepingAnimation, true);
     if (isPlay && due) {
         isClickPayBuilder = false;
         PlayTweenBuilder();
     }
-    SetShown(activie_effect, false);
+    ViewEvents::SetActive(activie_effect, false);
 }
 
 void BuildingWorkerBar::checkPayTime()
@@ -123,7 +114,7 @@ void BuildingWorkerBar::checkPayTime()
     Drop(record);
     worker = nullptr;
     CancelInvoke(CHECK_PAY);
-    SetShown(activie_effect, true);
+    ViewEvents::SetActive(activie_effect, true);
 }
 
 void BuildingWorkerBar::refreshBuildingWork()
@@ -132,9 +123,9 @@ void BuildingWorkerBar::refreshBuildingWork()
         return;
     const int32_t left = worker->Lefttime();
     const bool freeFinish = left > 0 && left <= CityProxy::getBuildingFreeTime();
-    SetShown(ObjectOf(free.Get().get()), freeFinish);
+    ViewEvents::SetActive(free, freeFinish);
     if (auto a = animator.Get())
-        SetShown(a->Object(), !freeFinish);
+        ViewEvents::SetActive(a->Object(), !freeFinish);
 }
 
 void BuildingWorkerBar::OnJob()
@@ -156,7 +147,7 @@ void BuildingWorkerBar::PlayTweenBuilder()
     if (isClickPayBuilder)
         return;
     if (auto fade = lblLifeTimeObj.Get()) {
-        SetShown(fade->Object(), true);
+        ViewEvents::SetActive(fade->Object(), true);
         fade->ResetToBeginning();
         fade->PlayForward();
     }

@@ -46,8 +46,14 @@ void Chrome::ShowLoginDialog()
                     std::string(WindowStyle::POP_WINDOW));
             return;
         }
-        // The time cards' view comes with the cards; until then the purchase dialog.
-        if (auto payment = PaymentProxy::Instance())
+        auto payment = PaymentProxy::Instance();
+        if (!payment)
+            return;
+        // A running card leads to its claim; without one the cards are offered once a day.
+        const bool cards = payment->haveActiveTimeCard() ? payment->isTimeCardClaim() : !payment->IsTimeCardOpenedToday();
+        if (cards)
+            payment->OpenTimeCard();
+        else
             payment->ShowPaymentView(IAPViewTypeConstants::ANY, 0);
     });
 }

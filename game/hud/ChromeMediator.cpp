@@ -1,4 +1,5 @@
 #include "game/hud/ChromeMediator.h"
+#include "ui/widgets/ViewEvents.h"
 #include "game/hud/MenuList.h"
 #include "game/hud/InMapUI.h"
 #include "game/map/Map.h"
@@ -20,6 +21,9 @@
 #include "game/hud/RightButtonList.h"
 #include "game/catalogue/NetProxy.h"
 #include "game/war/RallyStatusNotication.h"
+#include "game/dragon/DragonUpgradeNotication.h"
+#include "game/march/WatchTowerGlowNotification.h"
+#include "game/social/MessageProxy.h"
 #include "platform/IAPCompletedNotication.h"
 #include "platform/IapVO.h"
 #include "core/utils/Translate.h"
@@ -123,6 +127,18 @@ ZR::MVC::NotificationInterests ChromeMediator::ListNotificationInterests()
         { RallyStatusNotication::RALLY_DEFEND_CANCEL_NOTIFICATION, rally },
         { RallyStatusNotication::FIGHT_ICE_FALIED_NOTIFACTION, rally },
         { RallyStatusNotication::UPDATE_RALLY_NOTIFACTION, rally },
+        { WatchTowerGlowNotification::SHOW,
+            [this](const ZR::MVC::NotificationPtr& n) {
+                auto glow = std::dynamic_pointer_cast<WatchTowerGlowNotification>(n);
+                ShowWatchGlow(glow ? glow->march_type : 0);
+            } },
+        { WatchTowerGlowNotification::HIDE, [this](const ZR::MVC::NotificationPtr&) { HideWatchGlow(); } },
+        { DefaultNotication::MESSAGE_DOWNLOAD, [this](const ZR::MVC::NotificationPtr&) { UpdateMessageTipIco(); } },
+        { DefaultNotication::MESSAGE_READ, [this](const ZR::MVC::NotificationPtr&) { UpdateMessageTipIco(); } },
+        { DefaultNotication::MESSAGE_DELETE, [this](const ZR::MVC::NotificationPtr&) { UpdateMessageTipIco(); } },
+        { DefaultNotication::UPDATE_CITY_DEFENSE, [this](const ZR::MVC::NotificationPtr&) { UpdateCityDefense(); } },
+        { DefaultNotication::THRONE_STATE_CHANGE, [this](const ZR::MVC::NotificationPtr&) { UpdateThroneStateChange(); } },
+        { DragonUpgradeNotication::UPDATE_DRAGON_STATUS, [this](const ZR::MVC::NotificationPtr&) { UpdateDragonTraval(); } },
         { BuffNotication::BUFF_ITEM_CHANGE, [this](const ZR::MVC::NotificationPtr&) { UpdatePlayerBuff(); } },
         { DefaultNotication::COLLECT_XP_EFFECT,
             [this](const ZR::MVC::NotificationPtr&) {
@@ -166,6 +182,16 @@ void ChromeMediator::OnRegister()
     UpdatePlayerBuff();
     UpdateVipWorker();
     InitBars();
+    UpdateCityDefense();
+}
+
+void ChromeMediator::UpdateCityDefense()
+{
+    auto game = MainGame::Instance();
+    auto city = game ? game->city.Get() : nullptr;
+    auto model = CityProxy::Instance();
+    if (auto smoke = city ? city->wallsSmokeEffect.Get() : nullptr; smoke && model)
+        smoke->SetActive(CityProxy::getTotalCityDefenseCapacity() > static_cast<float>(model->City.defence));
 }
 
 std::shared_ptr<ZRResource> ChromeMediator::Resource() const
@@ -359,16 +385,6 @@ void ChromeMediator::UpdateBuilding(const ZR::MVC::NotificationPtr& n)
     sceneSwitch->CheckHelper();
 }
 
-namespace {
-
-void SetShown(const engine::Component* widget, bool on)
-{
-    if (auto* o = widget ? widget->Object() : nullptr)
-        o->SetActive(on);
-}
-
-}
-
 void ChromeMediator::SwitchChromeView(SceneState state)
 {
     CurrentScene::state = state;
@@ -377,23 +393,25 @@ void ChromeMediator::SwitchChromeView(SceneState state)
         const bool city = state == SceneState::CITY;
         SwitchRegions(state);
         if (auto left = chrome->leftLayout.Get()) {
-            SetShown(left->freeBuildingWorker.Get().get(), city);
-            SetShown(left->payBuildingWorker.Get().get(), city);
+            ViewEvents::SetActive(left->freeBuildingWorker, city);
+            ViewEvents::SetActive(left->payBuildingWorker, city);
         }
         if (auto sceneSwitch = chrome->sceneSwitch.Get()) {
-            SetShown(sceneSwitch->btnCity.Get().get(), !city);
-            SetShown(sceneSwitch->btnMap.Get().get(), city);
-            SetShown(sceneSwitch->btnWorldList.Get().get(), city);
+            ViewEvents::SetActive(sceneSwitch->btnCity, !city);
+            ViewEvents::SetActive(sceneSwitch->btnMap, city);
+            ViewEvents::SetActive(sceneSwitch->btnWorldList, city);
             if (city) {
-                SetShown(sceneSwitch->activityTip.Get().get(), false);
+                ViewEvents::SetActive(sceneSwitch->activityTip, false);
                 sceneSwitch->CheckHelper();
                 sceneSwitch->ShowHelper();
             } else {
                 sceneSwitch->CheckTipState();
-                SetShown(sceneSwitch->btnHelper.Get().get(), false);
+                ViewEvents::SetActive(sceneSwitch->btnHelper, false);
                 sceneSwitch->HideHelper();
             }
         }
+        if (auto mail = MessageProxy::Instance(); mail && city)
+            mail->NotifyRallyInfo();
         SwitchFloating(state);
         MakeSceneMenuCurrent(city);
     }

@@ -81,6 +81,16 @@ public:
     void UpdateTimeTask();
     void UpdateAllianceChange();
     void UpdateAllianceIco();
+    // The unread-mail badge.
+    void UpdateMessageTipIco();
+    // The throne war button asked for while the own kingdom's throne is in battle; the
+    // dragon's while one travels.
+    void UpdateThroneStateChange();
+    void UpdateDragonTraval();
+    void ShowWatchGlow(int32_t marchType);
+    void HideWatchGlow();
+    // The wall's smoke while the wall is below its full defence.
+    void UpdateCityDefense();
     // The bars after the first-time tutorial.
     void FinishFTE();
     void ShowPlayerLevelup(int32_t to);

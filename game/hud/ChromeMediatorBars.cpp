@@ -1,6 +1,7 @@
 // The HUD mediator's rows for its screen regions: the march panel, the bars along the
 // edges and the right list, and their part of the city/map switch and of the kingdom list.
 #include "core/scene/SceneState.h"
+#include "ui/widgets/ViewEvents.h"
 #include "engine/ui/UILabel.h"
 #include "engine/ui/UISprite.h"
 #include "game/alliance/AllianceResearchProxy.h"
@@ -19,18 +20,15 @@
 #include "game/hud/Top.h"
 #include "game/player/PlayerProxy.h"
 #include "game/war/ThroneBattleProxy.h"
+#include "core/records/ZRGameVO.h"
+#include "game/hud/WatchTowerGlow.h"
+#include "game/social/MessageProxy.h"
 #include "core/mvc/DefaultNotication.h"
 #include "engine/ui/UIButton.h"
 #include "game/mainscene/MainGame.h"
 #include "game/map/Map.h"
 
 namespace {
-
-void SetShown(engine::SceneObject* o, bool on)
-{
-    if (o)
-        o->SetActive(on);
-}
 
 template <typename T>
 std::shared_ptr<T> Region(const std::shared_ptr<Chrome>& chrome, engine::Weak<T> Chrome::*field)
@@ -71,6 +69,45 @@ void ChromeMediator::InitBars()
     UpdateKingdomTask();
     if (auto bottomRight = Region(Chrome(), &::Chrome::bottomRight))
         bottomRight->SetAllianceHelpNumber(0);
+    UpdateMessageTipIco();
+}
+
+void ChromeMediator::UpdateMessageTipIco()
+{
+    auto mail = MessageProxy::Instance();
+    if (auto bottomRight = Region(Chrome(), &::Chrome::bottomRight))
+        bottomRight->UpdateMailTips(mail ? mail->GetAllUnReadMessageCount() : 0);
+}
+
+void ChromeMediator::UpdateThroneStateChange()
+{
+    auto right = Region(Chrome(), &::Chrome::rightLayout);
+    auto thrones = ThroneBattleProxy::Instance();
+    if (!right || !thrones)
+        return;
+    const auto& throne = thrones->Throne(ZRGameVO::kid);
+    right->SetThroneWarButtonVisible(!throne.IsPeace() && !throne.IsNotLaunched());
+}
+
+void ChromeMediator::UpdateDragonTraval()
+{
+    auto dragons = DragonProxy::Instance();
+    if (auto right = Region(Chrome(), &::Chrome::rightLayout))
+        right->SetDragonTravalButtonVisible(dragons && dragons->getTravalDragon());
+}
+
+void ChromeMediator::ShowWatchGlow(int32_t marchType)
+{
+    auto right = Region(Chrome(), &::Chrome::rightLayout);
+    if (auto glow = right ? right->watchTower.Get() : nullptr)
+        glow->Play(marchType);
+}
+
+void ChromeMediator::HideWatchGlow()
+{
+    auto right = Region(Chrome(), &::Chrome::rightLayout);
+    if (auto glow = right ? right->watchTower.Get() : nullptr)
+        glow->Stop();
 }
 
 void ChromeMediator::LoadMapStart()
@@ -115,7 +152,7 @@ void ChromeMediator::UpdateAllianceIco()
         return;
     auto tips = AllianceTipProxy::Instance();
     if (auto badge = bottomRight->allianceTipIco.Get())
-        SetShown(badge->Object(), tips && tips->HaveTips());
+        ViewEvents::SetActive(badge->Object(), tips && tips->HaveTips());
     auto player = PlayerProxy::Instance();
     bottomRight->SetAllianceHelpNumber(tips && player ? tips->GetTipCountByType(player->allianceID(), AllianceTipConstants::HELP) : 0);
 }
@@ -146,20 +183,22 @@ void ChromeMediator::ShowWorldList()
 {
     if (auto game = MainGame::Instance()) {
         if (auto map = game->map.Get())
-            SetShown(map->Object(), false);
-        SetShown(game->worldList.Get().get(), true);
+            ViewEvents::SetActive(map->Object(), false);
+        ViewEvents::SetActive(game->worldList, true);
     }
     auto chrome = Chrome();
     if (auto bottom = Region(chrome, &::Chrome::bottom))
         bottom->SetBookMark(false);
     auto floating = FloatingLayer();
     if (floating)
-        SetShown(floating->miniMapView.Get().get(), false);
+        ViewEvents::SetActive(floating->miniMapView, false);
     if (auto top = Region(chrome, &::Chrome::top))
         if (auto title = top->lblWorldListTitle.Get())
-            SetShown(title->Object(), true);
-    if (auto right = Region(chrome, &::Chrome::rightLayout))
+            ViewEvents::SetActive(title->Object(), true);
+    if (auto right = Region(chrome, &::Chrome::rightLayout)) {
+        right->SetThroneWarButtonVisible(false);
         right->SetDragonTravalButtonVisible(false);
+    }
     if (auto left = Region(chrome, &::Chrome::left))
         left->SetWorkerBar(false);
     if (floating)
@@ -170,22 +209,20 @@ void ChromeMediator::HideWorldList()
 {
     if (auto game = MainGame::Instance()) {
         if (auto map = game->map.Get())
-            SetShown(map->Object(), true);
-        SetShown(game->worldList.Get().get(), false);
+            ViewEvents::SetActive(map->Object(), true);
+        ViewEvents::SetActive(game->worldList, false);
     }
     auto chrome = Chrome();
     if (auto bottom = Region(chrome, &::Chrome::bottom))
         bottom->SetBookMark(true);
     auto floating = FloatingLayer();
     if (floating)
-        SetShown(floating->miniMapView.Get().get(), true);
+        ViewEvents::SetActive(floating->miniMapView, true);
     if (auto top = Region(chrome, &::Chrome::top))
         if (auto title = top->lblWorldListTitle.Get())
-            SetShown(title->Object(), false);
-    if (auto right = Region(chrome, &::Chrome::rightLayout)) {
-        auto dragons = DragonProxy::Instance();
-        right->SetDragonTravalButtonVisible(dragons && dragons->getTravalDragon());
-    }
+            ViewEvents::SetActive(title->Object(), false);
+    UpdateThroneStateChange();
+    UpdateDragonTraval();
     if (auto left = Region(chrome, &::Chrome::left))
         left->SetWorkerBar(true);
     if (floating)
@@ -197,7 +234,7 @@ void ChromeMediator::SwitchRegions(SceneState state)
     const bool city = state == SceneState::CITY;
     auto chrome = Chrome();
     if (auto top = Region(chrome, &::Chrome::top))
-        SetShown(top->topMask.Get().get(), !city);
+        ViewEvents::SetActive(top->topMask, !city);
     if (auto bottom = Region(chrome, &::Chrome::bottom)) {
         bottom->arrowVisible(false);
         if (!city)
@@ -208,27 +245,32 @@ void ChromeMediator::SwitchRegions(SceneState state)
     }
     if (auto left = Region(chrome, &::Chrome::left)) {
         left->SetWorkerBar(!city);
-        SetShown(left->Object(), !city);
+        ViewEvents::SetActive(left->Object(), !city);
     }
     if (auto right = Region(chrome, &::Chrome::rightLayout)) {
+        right->SetChestButtonVisible(city);
         right->SetEventButtonVisible(city);
         right->SetDragonTravalButtonVisible(!city);
         right->SetDailyIapButtonVisible(city);
         right->SetIapRandomButtonVisible(city);
-        if (!city)
+        if (city) {
+            UpdateThroneStateChange();
+        } else {
+            right->SetThroneWarButtonVisible(false);
             right->SetKVKBbuttonVisible(false);
+        }
     }
     if (auto bottomLeft = Region(chrome, &::Chrome::bottomLeft)) {
-        SetShown(bottomLeft->btnSettings.Get().get(), city);
+        ViewEvents::SetActive(bottomLeft->btnSettings, city);
         if (auto task = bottomLeft->btnTask.Get())
-            SetShown(task->Object(), city);
-        SetShown(bottomLeft->btnGpsList.Get().get(), !city);
+            ViewEvents::SetActive(task->Object(), city);
+        ViewEvents::SetActive(bottomLeft->btnGpsList, !city);
     }
     if (auto bottomRight = Region(chrome, &::Chrome::bottomRight)) {
         if (city) {
             bottomRight->CheckSmallGame();
             bottomRight->UpdateItemPoint();
         } else
-            SetShown(bottomRight->btnSmallGame.Get().get(), false);
+            ViewEvents::SetActive(bottomRight->btnSmallGame, false);
     }
 }

@@ -1,4 +1,5 @@
 #include "game/hud/Floating.h"
+#include "ui/widgets/ViewEvents.h"
 #include "content/LanguageManager.h"
 #include "core/map/MapCoord.h"
 #include "core/map/MapLayout.h"
@@ -34,12 +35,6 @@ constexpr Sector SECTORS[] = {
 };
 constexpr Floating::Direction BEHIND { Floating::FOG_RIGHT, -22.5f, 22.5f };
 
-void SetShown(const engine::Component* component, bool shown)
-{
-    if (auto* object = component ? component->Object() : nullptr)
-        object->SetActive(shown);
-}
-
 }
 
 const engine::MethodTable& Floating::Methods() const
@@ -56,9 +51,9 @@ void Floating::Start()
     HideFogArrowList();
     // A panel already asked for stays.
     if (auto panel = resQuickGet.Get(); panel && !panel->isShow())
-        SetShown(panel.get(), false);
+        ViewEvents::SetActive(panel.get(), false);
     if (auto panel = playerLevelup.Get(); panel && !panel->isShow())
-        SetShown(panel.get(), false);
+        ViewEvents::SetActive(panel.get(), false);
 }
 
 Floating::Direction Floating::DirectionOf(float angle)
@@ -82,7 +77,7 @@ void Floating::ShowFogArrow(int32_t wX, int32_t wY, float angle)
     const bool found = FindViewPoint(direction.arrow, wX, wY, direction.minAngle, direction.maxAngle);
     const int32_t shown = LanguageManager::isGameLangRTL() ? Mirrored(direction.arrow) : direction.arrow;
     for (int32_t i = 0; i < ARROW_COUNT; ++i)
-        SetShown(fogArrows[i].Get().get(), found && i == shown);
+        ViewEvents::SetActive(fogArrows[i], found && i == shown);
 }
 
 bool Floating::FindViewPoint(int32_t index, int32_t wX, int32_t wY, float minAngle, float maxAngle)
@@ -134,7 +129,7 @@ void Floating::HideFogArrow()
 void Floating::HideFogArrowList()
 {
     for (const auto& arrow : fogArrows)
-        SetShown(arrow.Get().get(), false);
+        ViewEvents::SetActive(arrow, false);
 }
 
 void Floating::GotoFogViewPoint()

@@ -5,6 +5,10 @@
 #include "engine/tween/TweenColor.h"
 #include "engine/tween/TweenAlpha.h"
 #include "engine/tween/TweenRotation.h"
+#include "engine/tween/TweenScale.h"
+#include "engine/input/Collider.h"
+#include "engine/ui/UIButton.h"
+#include "engine/ui/EventDelegate.h"
 #include "engine/tween/UIPlayTween.h"
 #include "game/hud/Bottom.h"
 #include "game/hud/BottomLeft.h"
@@ -17,9 +21,12 @@
 #include "game/hud/Top.h"
 #include "game/hud/TopLeft.h"
 #include "game/hud/TopRight.h"
+#include "game/hud/WatchTowerGlow.h"
 #include "game/hud/WorkerBar.h"
 #include "ui/frame/TemplateParts.h"
 #include <string>
+#include <tuple>
+#include <utility>
 
 namespace HudRegionTemplates {
 
@@ -215,18 +222,46 @@ std::shared_ptr<RightButtonList> BuildRightButtonList(const Obj& parent)
     list->lblDailyIapTime = button("lblDailyIapTime", "OnClickDailyIap");
     list->lblEvent = button("lblEvent", "OnOpenEvent");
     list->btnEvent = TemplateParts::Picture(list->lblEvent.Get()->ObjectPtr(), "btnEvent", {}, 100);
-    list->lblTopUp = TemplateParts::Label(root, "lblTopUp");
-    auto chest = TemplateParts::Label(root, "lblChestTime");
-    list->lblChestTime = chest;
-    list->btnChest = TemplateParts::Picture(TemplateParts::Child(chest->ObjectPtr(), "pulse"), "btnChest", {}, 100);
-    auto gift = TemplateParts::Label(root, "lblEvaGift");
-    list->lblEvaGift = gift;
-    list->btnEvaGift = TemplateParts::Picture(TemplateParts::Child(gift->ObjectPtr(), "pulse"), "btnEvaGift", {}, 100);
-    list->lblThroneWarTip = TemplateParts::Label(root, "lblThroneWarTip", { -66, -400, 0 });
-    list->lblKVKTime = TemplateParts::Label(root, "lblKVKTime", { -66, -400, 0 });
+    list->lblTopUp = button("lblTopUp", "OnOpenTopUp");
+    // The chest and the gift pulse: their picture's parent rocks and swells while the
+    // button's colour brightens.
+    const auto pulsing = [&](const char* name, const char* pictureName, const char* tap) {
+        auto label = TemplateParts::Label(root, name);
+        auto pulse = TemplateParts::Child(label->ObjectPtr(), "pulse");
+        auto rock = pulse->AddComponent<engine::TweenRotation>();
+        rock->From = { 0, 0, -8 };
+        rock->To = { 0, 0, 8 };
+        rock->Duration = 0.4f;
+        rock->TweenStyle = engine::UITweener::Style::PingPong;
+        rock->SetEnabled(false);
+        auto swell = pulse->AddComponent<engine::TweenScale>();
+        swell->To = { 1.1f, 1.1f, 1 };
+        swell->Duration = 0.4f;
+        swell->TweenStyle = engine::UITweener::Style::PingPong;
+        swell->SetEnabled(false);
+        auto picture = TemplateParts::Picture(pulse, pictureName, {}, 100);
+        picture->Object()->AddComponent<engine::BoxCollider>()->SetSize({ 100, 100, 0 });
+        auto tapped = picture->Object()->AddComponent<engine::UIButton>();
+        engine::EventDelegate::Add(tapped->OnClick, { list, tap });
+        tapped->SetDefaultColor(RightButtonList::CHEST_UNUSE_COLOR);
+        return std::pair { label, picture };
+    };
+    std::tie(list->lblChestTime, list->btnChest) = pulsing("lblChestTime", "btnChest", "OnOpenChest");
+    std::tie(list->lblEvaGift, list->btnEvaGift) = pulsing("lblEvaGift", "btnEvaGift", "OnOpenEvaGift");
+    list->lblThroneWarTip = button("lblThroneWarTip", "OnThroneWar");
+    list->lblThroneWarTip.Get()->Object()->SetLocalPosition({ -66, -400, 0 });
+    list->lblKVKTime = button("lblKVKTime", "OnClickKVK");
+    list->lblKVKTime.Get()->Object()->SetLocalPosition({ -66, -400, 0 });
     list->lblDragonTraval = TemplateParts::Label(root, "lblDragonTraval", { -66, -510, 0 });
-    list->btnDragonEye = TemplateParts::Sprite(list->lblDragonTraval.Get()->ObjectPtr(), "btnDragonEye")->Object()->AddComponent<engine::UIButton>();
-    list->watchTower = TemplateParts::Sprite(root, "watchTower", {}, 120, 120)->ObjectPtr();
+    list->btnDragonEye = TemplateParts::Button(list->lblDragonTraval.Get()->ObjectPtr(), "btnDragonEye", {}, list, "OnOpenDragonDialog");
+    auto tower = TemplateParts::Sprite(root, "watchTower", {}, 120, 120)->ObjectPtr();
+    auto alarm = tower->AddComponent<engine::TweenAlpha>();
+    alarm->From = 1;
+    alarm->To = 0;
+    alarm->Duration = WatchTowerGlow::PULSE_SECONDS / 2;
+    alarm->TweenStyle = engine::UITweener::Style::PingPong;
+    alarm->SetEnabled(false);
+    list->watchTower = tower->AddComponent<WatchTowerGlow>();
     root->Attach(list);
     return list;
 }

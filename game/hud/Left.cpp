@@ -1,4 +1,5 @@
 #include "game/hud/Left.h"
+#include "ui/widgets/ViewEvents.h"
 #include "content/tables/ItemConstants.h"
 #include "core/mvc/Facade.h"
 #include "content/tables/PropertyConstants.h"
@@ -87,12 +88,6 @@ std::vector<WorkerBarTable::Entry> WorkerBarTable::Entries() const
 }
 
 namespace {
-
-void SetShown(engine::SceneObject* o, bool on)
-{
-    if (o)
-        o->SetActive(on);
-}
 
 engine::SceneObject* ObjectOf(const std::shared_ptr<WorkerBar>& bar) { return bar ? bar->Object() : nullptr; }
 
@@ -283,8 +278,8 @@ void Left::HideWorkBar(bool isFolder)
 void Left::SetWorkerBar(bool b)
 {
     for (const auto& [uid, weak] : workerbarDic.Entries())
-        SetShown(ObjectOf(weak.Get()), b);
-    SetShown(Body(), b);
+        ViewEvents::SetActive(weak, b);
+    ViewEvents::SetActive(Body(), b);
     auto button = hideWorkerButton.Get();
     HideWorkBar(button && button->IsFolder());
 }

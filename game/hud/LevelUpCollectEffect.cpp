@@ -7,6 +7,7 @@
 #include "engine/ui/UILabel.h"
 #include "engine/ui/UISprite.h"
 #include "engine/ui/UITexture.h"
+#include "game/hud/BottomLeft.h"
 #include "game/hud/BottomRight.h"
 #include "game/hud/Chrome.h"
 #include "game/hud/ZRAvatar.h"
@@ -32,7 +33,8 @@ std::optional<engine::Vector3> StoreButton()
 std::optional<engine::Vector3> BookmarkListButton()
 {
     const auto hud = FlyEffect::HUD();
-    const auto button = hud ? hud->Object()->FindDeep("btnGpsList") : nullptr;
+    const auto region = hud ? hud->bottomLeft.Get() : nullptr;
+    const auto button = region ? region->btnGpsList.Get() : nullptr;
     return button ? std::optional(button->Position()) : std::nullopt;
 }
 

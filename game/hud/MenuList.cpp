@@ -1,4 +1,5 @@
 #include "game/hud/MenuList.h"
+#include "ui/widgets/ViewEvents.h"
 #include "core/logging/ZRLog.h"
 #include "core/mvc/RegisterAttribute.h"
 #include "core/reward/DisplayLookups.h"
@@ -32,12 +33,6 @@ std::optional<int64_t> AsInteger(const std::any& value)
     return std::nullopt;
 }
 
-void SetShown(engine::SceneObject* object, bool shown)
-{
-    if (object)
-        object->SetActive(shown);
-}
-
 engine::SceneObject* ObjectOf(const std::shared_ptr<engine::Component>& component)
 {
     return component ? component->Object() : nullptr;
@@ -66,7 +61,7 @@ int FindEntry(const ZRView::MenuListItemVO& itemvo, size_t count, std::string_vi
 void MenuList::Awake()
 {
     auto prefab = itemPrefab.Get();
-    SetShown(ObjectOf(prefab), false);
+    ViewEvents::SetActive(ObjectOf(prefab), false);
     ShowItem(false);
     if (!prefab)
         return;
@@ -90,10 +85,10 @@ void MenuList::OnDestroy()
 
 void MenuList::ShowItem(bool isshow)
 {
-    SetShown(content.Get().get(), isshow);
+    ViewEvents::SetActive(content, isshow);
     for (const auto& title : titleList)
         if (auto label = title.Get())
-            SetShown(label->Object(), isshow && !label->Text().empty());
+            ViewEvents::SetActive(label->Object(), isshow && !label->Text().empty());
 }
 
 void MenuList::ShowMenu(std::shared_ptr<ZRView::MenuListItemVO> itemvo, engine::Vector3 position, std::any param)
@@ -124,11 +119,11 @@ void MenuList::UpdateTitle(const std::vector<std::string>& titles)
 void MenuList::ShowMenuListItem(const ZRView::MenuListItemVO* itemvo)
 {
     for (const auto& item : items)
-        SetShown(ObjectOf(item.Get()), false);
+        ViewEvents::SetActive(item, false);
     const size_t entries = itemvo ? itemvo->menuList.size() : 0;
     const size_t n = std::min({ entries, items.size(), slots.size() });
-    SetShown(ObjectOf(circle.Get()), entries > 0);
-    SetShown(ObjectOf(circle1.Get()), entries > 0);
+    ViewEvents::SetActive(circle, entries > 0);
+    ViewEvents::SetActive(circle1, entries > 0);
     ShowMarchLineMenu(false);
     if (n > 0) {
         const float step = std::min(STEP_ANGLE_MAX, ANGLE_MAX / static_cast<float>(n));
@@ -136,7 +131,7 @@ void MenuList::ShowMenuListItem(const ZRView::MenuListItemVO* itemvo)
         for (size_t i = 0; i < n; ++i) {
             const auto& entry = itemvo->menuList[i];
             if (auto item = items[i].Get()) {
-                SetShown(item->Object(), true);
+                ViewEvents::SetActive(item->Object(), true);
                 item->SetData(entry.spriteName, entry.title, entry.desc, entry.action, entry.enable, entry.processIco, entry.color);
                 item->Object()->SetLocalRotation(Turn(-a));
             }
@@ -384,7 +379,7 @@ std::shared_ptr<MenuListItem> MenuList::GetMenuItemByIcoName(std::string_view na
 
 void MenuList::ShowMarchLineMenu(bool shown)
 {
-    SetShown(ObjectOf(marchLineMenu.Get()), shown);
+    ViewEvents::SetActive(marchLineMenu, shown);
 }
 
 void MenuList::RemapReferences(const engine::ReferenceMap& map)

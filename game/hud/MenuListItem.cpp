@@ -1,4 +1,5 @@
 #include "game/hud/MenuListItem.h"
+#include "ui/widgets/ViewEvents.h"
 #include "engine/ReferenceMap.h"
 #include "engine/ui/UILabel.h"
 #include "engine/ui/UISprite.h"
@@ -37,12 +38,6 @@ std::optional<engine::Color> OpaqueColor(const std::string& text)
     return engine::Color { channels[0], channels[1], channels[2], 1 };
 }
 
-void SetShown(const std::shared_ptr<engine::UIWidget>& widget, bool shown)
-{
-    if (auto* object = widget ? widget->Object() : nullptr)
-        object->SetActive(shown);
-}
-
 }
 
 void MenuListItem::SetData(const std::string& spriteName, const std::string& title, const std::string& desc, ZRView::MenuItemVO::Action action,
@@ -55,14 +50,14 @@ void MenuListItem::SetData(const std::string& spriteName, const std::string& tit
     callBack = std::move(action);
 
     auto mask = icoMask.Get();
-    SetShown(mask, false);
+    ViewEvents::SetActive(mask, false);
     if (auto second = lblDesc.Get()) {
         if (auto parsed = OpaqueColor(color))
             second->SetColor(*parsed);
         if (desc.empty()) {
-            SetShown(second, false);
+            ViewEvents::SetActive(second, false);
         } else {
-            SetShown(second, true);
+            ViewEvents::SetActive(second, true);
             second->SetText(desc);
         }
     }
@@ -72,7 +67,7 @@ void MenuListItem::SetData(const std::string& spriteName, const std::string& tit
         icon->SetSpriteName(enable ? s_name : s_name + std::string(MenuItemIcoConstants::GRAY_SUFFIX));
     }
     if (processIco && mask) {
-        SetShown(mask, true);
+        ViewEvents::SetActive(mask, true);
         processIco(mask);
     }
 }

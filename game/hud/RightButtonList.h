@@ -11,19 +11,22 @@ class UILabel;
 class UISprite;
 class UITexture;
 }
-struct IapGDS;
+class WatchTowerGlow;
 
 // The HUD's right column of timed shortcuts: the purchase offers, the daily and random
-// offers, the event and top-up, the dragon's travel and the watchtower glow. Once a
-// second it decides which show, counts their times down and stacks them in two columns;
-// nothing shows before the first-time tutorial is complete.
+// offers, the login chest and the evaluation gift, the event and top-up, the throne war
+// and the cross-kingdom contest sharing one place, the dragon's travel and the watchtower
+// glow. Once a second it decides which show, counts their times down, pulses the chest
+// and the gift and stacks them in two columns; nothing shows before the first-time
+// tutorial is complete.
 class RightButtonList final : public engine::Cloneable<RightButtonList> {
 public:
     static constexpr engine::Color CHEST_UNUSE_COLOR { 0.78f, 0.78f, 0.78f, 1 };
     static constexpr float rightX = -66, topY = 298;
     static constexpr engine::Vector2 layoutSize { 140, 110 };
     static constexpr float REFRESH_DELAY = 1.5f;
-    static constexpr std::string_view PLACEHOLDER = "Textures/localbundle/beginner_s";
+    // The throne and contest labels trade places: the first fade after this, then every period.
+    static constexpr float WAR_EFFECT_DELAY = 6, WAR_EFFECT_PERIOD = 7, WAR_FADE_STEP = 0.1f;
 
     engine::Weak<engine::UITexture> iapTexture;
     engine::Weak<engine::UILabel> iapTimeLabel;
@@ -44,9 +47,9 @@ public:
     engine::Weak<engine::UILabel> lblDragonTraval, lblDailyIapTime, lblKVKTime;
     engine::Weak<engine::UIButton> btnDragonEye;
     // The offers whose pictures the offer buttons show; 0 for none.
-    int32_t firstIapId { 0 }, secondIapId { 0 }, preIapRandomID { 0 };
-    // The watchtower alarm glow.
-    engine::Weak<engine::SceneObject> watchTower;
+    int32_t preIapID { 0 }, preEIapID { 0 }, preIapRandomID { 0 };
+    engine::Weak<WatchTowerGlow> watchTower;
+    // The cross-fade's phase: false fades the shown label out, true the other in.
     bool isReserve { false };
 
     void Layout();
@@ -56,6 +59,10 @@ public:
     void SetTopUpButtonVisible(bool visible);
     void SetDailyIapButtonVisible(bool visible);
     void SetIapRandomButtonVisible(bool visible);
+    // The gift when it can be shown, else the chest.
+    void SetChestButtonVisible(bool visible);
+    // In the city with the throne's text; on the map it stays hidden.
+    void SetThroneWarButtonVisible(bool visible);
     void SetKVKBbuttonVisible(bool isvisible);
     void SetDragonTravalButtonVisible(bool visible);
 
@@ -63,17 +70,29 @@ public:
     // Takes the top offers of the offer list: the first one of type 1 with a picture of
     // its kind, for each button.
     void OnIapChange();
+    void OnIapRandomChange();
     void timeRefreshIapList();
     void timeRefreshIapRandomList();
     void timeRefreshDailyList();
-    // How often each list was asked for again.
-    int32_t iapListRefreshes { 0 }, randomListRefreshes { 0 }, dailyListRefreshes { 0 };
+    void UpdateThroneWarTime();
+    void RefreshWarEffect();
+    void RefreshWarEffectRepeat();
+    void playChestAnimation();
+    void stopChestAnimation();
+    void playEvaGiftAnimation();
+    void stopEvaGiftAnimation();
 
     void OnIap();
     void OnEIap();
     void OnIapRandom();
     void OnClickDailyIap();
+    void OnOpenChest();
+    void OnOpenEvaGift();
     void OnOpenEvent();
+    void OnOpenTopUp();
+    void OnClickKVK();
+    void OnThroneWar();
+    void OnOpenDragonDialog();
 
     void Awake() override;
     void OnDestroy() override;
@@ -84,9 +103,15 @@ public:
 
 private:
     void RefreshOffer(const engine::Weak<engine::UILabel>& label, const engine::Weak<engine::UITexture>& picture,
-        const engine::Weak<engine::UISprite>& glow, int32_t shownId);
+        const engine::Weak<engine::UISprite>& glow, bool second);
     void RefreshTopUp();
     void RefreshEvent();
+    void RefreshChest();
+    void RefreshEvaGift();
     void RefreshDaily();
+    void RefreshRandom();
+    void refreshWarTime();
     void RefreshDragon();
+    // The event list, then the details of the event chosen from it in a dialog.
+    void OpenEventDetails(bool contest);
 };

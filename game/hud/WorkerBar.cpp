@@ -43,16 +43,6 @@ float Ratio(float a, float b) { return b == 0 ? 1.0f : a / b; }
 // server seconds of this era apart.
 float Since(int64_t since) { return static_cast<float>(static_cast<int64_t>(Settings::ServerTime()) - since); }
 
-// The building value of the first row of the type; 0 without one.
-float BuildingBase(int32_t typeId)
-{
-    if (auto gds = GDSManager::Instance())
-        for (const auto& row : gds->allianceBuildingGDS())
-            if (row && row->ID == typeId)
-                return static_cast<float>(row->BUILDING_VALUE);
-    return 0;
-}
-
 // The gathering rate and total of a march (payload present).
 struct Gathering {
     float rate { 0 }, total { 0 };
@@ -122,6 +112,7 @@ int32_t WorkerBar::GetTotalTroop() const
 void WorkerBar::Create(const ZRClient::WorkerPtr& job)
 {
     worker = job;
+    m_baseTypeId.reset();
     if (!job)
         return;
     float fill = 0;
@@ -151,6 +142,22 @@ void WorkerBar::Create(const ZRClient::WorkerPtr& job)
         if (const char* icon = MarchIcon(job->marchWorker->march_type))
             if (auto ico = icoType.Get())
                 ico->SetSpriteName(icon);
+}
+
+// The building value of the first row of the type; 0 without one.
+float WorkerBar::BuildingBase(int32_t typeId)
+{
+    if (m_baseTypeId == typeId)
+        return m_buildingBase;
+    m_baseTypeId = typeId;
+    m_buildingBase = 0;
+    if (auto gds = GDSManager::Instance())
+        for (const auto& row : gds->allianceBuildingGDS())
+            if (row && row->ID == typeId) {
+                m_buildingBase = static_cast<float>(row->BUILDING_VALUE);
+                break;
+            }
+    return m_buildingBase;
 }
 
 void WorkerBar::Update()

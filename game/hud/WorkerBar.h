@@ -4,6 +4,7 @@
 #include "game/city/HandlerList.h"
 #include "game/city/Worker.h"
 #include <cstdint>
+#include <optional>
 #include <string_view>
 
 namespace engine {
@@ -55,4 +56,9 @@ private:
     // Stores f when it moved, else adds frame time; the value to show.
     float Smooth(float f, float scale, float rate);
     void UpdateViewState(int32_t left);
+    // The alliance building's full value, read from the table once per building type.
+    float BuildingBase(int32_t typeId);
+
+    std::optional<int32_t> m_baseTypeId;
+    float m_buildingBase { 0 };
 };

@@ -1,4 +1,5 @@
 #include "game/hud/ZRAvatar.h"
+#include "ui/widgets/ViewEvents.h"
 #include "content/LanguageManager.h"
 #include "core/utils/Translate.h"
 #include "engine/ReferenceMap.h"
@@ -22,12 +23,6 @@ namespace {
 
 constexpr char UPDATE_EXP[] = "updateEXP";
 constexpr char UPDATE_SKILL[] = "UpdateSkillStatus";
-
-void SetShown(const engine::Weak<engine::SceneObject>& object, bool on)
-{
-    if (auto o = object.Get())
-        o->SetActive(on);
-}
 
 void SetBar(const engine::Weak<engine::UIProgressBar>& bar, float value)
 {
@@ -153,7 +148,7 @@ void ZRAvatar::SetVIP(const std::string& text)
 void ZRAvatar::updateVIPActive()
 {
     const bool active = VIPProxy::isVipActive();
-    SetShown(objVIPFlag, active);
+    ViewEvents::SetActive(objVIPFlag, active);
     StyleVipLabel(lblVIP, active, vipColor, vipEffectColor);
     StyleVipLabel(lblVIPNumber, active, vipNumberColor, vipNumberEffectColor);
 }
@@ -195,8 +190,8 @@ void ZRAvatar::SetBuffEffect()
 {
     auto buffs = BuffProxy::Instance();
     const bool on = buffs && buffs->haveActiveItemBuffs();
-    SetShown(buffOn, on);
-    SetShown(buffOff, !on);
+    ViewEvents::SetActive(buffOn, on);
+    ViewEvents::SetActive(buffOff, !on);
 }
 
 void ZRAvatar::SetAshStatus()
@@ -247,7 +242,7 @@ void ZRAvatar::PlayCollectXPEffects()
         }
 }
 
-void ZRAvatar::PlayVipAnimation() { SetShown(bomb_animation, true); }
+void ZRAvatar::PlayVipAnimation() { ViewEvents::SetActive(bomb_animation, true); }
 
 const engine::MethodTable& ZRAvatar::Methods() const
 {

@@ -1,4 +1,5 @@
 #include "game/hud/ZRResource.h"
+#include "ui/widgets/ViewEvents.h"
 #include "content/resources/ResourceManager.h"
 #include "content/tables/ItemConstants.h"
 #include "core/utils/ExtraMethods.h"
@@ -62,18 +63,12 @@ void ShowLockedValue(ResourceConstants resource, int64_t value, int64_t& shown, 
         l->SetFontSize(ZRResource::UNLOCKED_FONT_SIZE);
 }
 
-void SetShown(const engine::Weak<engine::SceneObject>& object, bool on)
-{
-    if (auto o = object.Get())
-        o->SetActive(on);
-}
-
 void ShowLock(bool unlocked, const engine::Weak<engine::SceneObject>& bg, const engine::Weak<engine::SceneObject>& ico,
     const engine::Weak<engine::SceneObject>& lock)
 {
-    SetShown(bg, unlocked);
-    SetShown(ico, unlocked);
-    SetShown(lock, !unlocked);
+    ViewEvents::SetActive(bg, unlocked);
+    ViewEvents::SetActive(ico, unlocked);
+    ViewEvents::SetActive(lock, !unlocked);
 }
 
 void Select(const engine::Weak<engine::UIToggle>& toggle, bool on)

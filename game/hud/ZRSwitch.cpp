@@ -1,4 +1,5 @@
 #include "game/hud/ZRSwitch.h"
+#include "ui/widgets/ViewEvents.h"
 #include "core/utils/Translate.h"
 #include "engine/ReferenceMap.h"
 #include "engine/tween/TweenRotation.h"
@@ -19,12 +20,6 @@ namespace {
 
 constexpr char CHECK_COUNT[] = "CheckHelperCount";
 
-void SetShown(const engine::Component* widget, bool on)
-{
-    if (auto* o = widget ? widget->Object() : nullptr; o && o->ActiveSelf() != on)
-        o->SetActive(on);
-}
-
 void Change(SceneState state)
 {
     if (auto scenes = SceneProxy::Instance())
@@ -43,7 +38,7 @@ void ZRSwitch::SwitchCity() { Change(SceneState::CITY); }
 void ZRSwitch::SwitchMap() { Change(SceneState::MAP); }
 void ZRSwitch::SwitchWorldList() { Change(SceneState::WORLD); }
 
-void ZRSwitch::CheckTipState() { SetShown(activityTip.Get().get(), ActivityProxy::AttrActive()); }
+void ZRSwitch::CheckTipState() { ViewEvents::SetActive(activityTip, ActivityProxy::AttrActive()); }
 
 void ZRSwitch::ShowHelper()
 {
@@ -60,7 +55,7 @@ void ZRSwitch::CheckHelperCount()
     auto label = lblIdleWorker.Get();
     if (!label)
         return;
-    SetShown(label.get(), count > 0);
+    ViewEvents::SetActive(label.get(), count > 0);
     if (count > 0)
         label->SetText(std::to_string(count));
 }
@@ -69,7 +64,7 @@ void ZRSwitch::CheckHelper()
 {
     auto city = CityProxy::Instance();
     auto castle = city ? city->City.getCastleBuilding() : nullptr;
-    SetShown(btnHelper.Get().get(), castle && castle->level >= HelperProxy::GetOpenLevel());
+    ViewEvents::SetActive(btnHelper, castle && castle->level >= HelperProxy::GetOpenLevel());
 }
 
 void ZRSwitch::ShowHideHelperEffect(bool isVisible)

@@ -9,11 +9,13 @@
 #include "game/catalogue/NetProxy.h"
 #include "game/player/PlayerProxy.h"
 #include "game/social/DbAccess.h"
+#include "game/war/RallyStatusNotication.h"
 #include "net/records/MailRecords.h"
 #include <boost/json/serialize.hpp>
 #include <algorithm>
 #include <array>
 #include <string>
+#include <utility>
 
 namespace {
 
@@ -47,6 +49,50 @@ int32_t PlayerId()
     return player ? player->playerId() : 0;
 }
 
+}
+
+int32_t MessageProxy::GetAllUnReadMessageCount()
+{
+    auto db = DB();
+    if (!db)
+        return 0;
+    const DbAccess::Parameter sender[] = { { "@from_id", int64_t { PlayerId() } } };
+    const auto count = db->ExecuteScalar("SELECT COUNT(*) FROM messages WHERE status = 0 AND from_id <> @from_id", sender);
+    const auto* n = count ? std::get_if<int64_t>(&*count) : nullptr;
+    return n ? static_cast<int32_t>(std::clamp<int64_t>(*n, 0, INT32_MAX)) : 0;
+}
+
+void MessageProxy::NotifyRallyInfo()
+{
+    if (m_rallyNotified)
+        return;
+    m_rallyNotified = true;
+    for (const auto& notice : std::exchange(rallyNotices, {}))
+        SendRallyNotification(notice);
+}
+
+void MessageProxy::SendRallyNotification(const std::string& notice)
+{
+    const auto comma = notice.find(',');
+    const std::string kind = notice.substr(0, comma);
+    const std::string name = kind + "Notification";
+    if (kind.rfind("rally", 0) != 0) {
+        SendNotification(std::make_shared<RallyStatusNotication>(name, std::vector<std::string> {}, notice));
+        return;
+    }
+    if (comma == std::string::npos) {
+        SendNotification(std::make_shared<RallyStatusNotication>(name));
+        return;
+    }
+    std::vector<std::string> parts;
+    for (size_t from = 0;;) {
+        const auto at = notice.find(',', from);
+        parts.push_back(notice.substr(from, at == std::string::npos ? std::string::npos : at - from));
+        if (at == std::string::npos)
+            break;
+        from = at + 1;
+    }
+    SendNotification(std::make_shared<RallyStatusNotication>(name, std::move(parts), notice));
 }
 
 void MessageProxy::RequestMessages()

@@ -33,6 +33,16 @@ public:
     // the batch's largest, unless a mail could not be stored: then the next sync fetches
     // the batch again. False in that case.
     bool InsertMessages(const std::vector<ZRServer::ApiMessageVO>& list);
+    // The stored mails not yet read (status 0) that the player did not send; 0 without a
+    // database.
+    int32_t GetAllUnReadMessageCount();
+    // The rally notices that came before the city was first shown, sent as rally
+    // notifications on the first call only.
+    std::vector<std::string> rallyNotices;
+    void NotifyRallyInfo();
+    // A notice as its rally notification: "rally..." named by its first part, with the
+    // parts and the whole notice when it holds commas; any other with the notice only.
+    void SendRallyNotification(const std::string& notice);
     // A mail record straight from a server mail, not stored.
     ZRClient::MessageContentPtr GenerateData(const ZRServer::ApiMessageVO& mail) const;
 
@@ -53,4 +63,5 @@ private:
 
     // The database file whose folder and table are made.
     std::string m_prepared;
+    bool m_rallyNotified { false };
 };

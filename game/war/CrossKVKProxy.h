@@ -23,6 +23,11 @@ public:
     // The city is away and kid is its home kingdom.
     bool canTravelBack(int32_t kid) const;
 
+    // The contest is open and under way in the kingdom (-1: the player's own).
+    bool IsKvKongoing(int32_t kid) const;
+    // Seconds until the contest ends; 0 without one.
+    int64_t endTime() const;
+
     // The event's last record.
     std::shared_ptr<ZRServer::kvkCrossDataVO> crossData;
     // Keeps the event, then "ACTIVE_CROSS_CHANNEL" with isFirst.

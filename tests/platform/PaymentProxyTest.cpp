@@ -10,6 +10,8 @@
 #include "platform/PaymentProxy.h"
 #include "platform/PaymentRecords.h"
 #include "platform/ZRPlatform.h"
+#include "platform/IapVO.h"
+#include "engine/platform/PlayerPrefs.h"
 #include "core/time/Settings.h"
 #include "tests/support/CoreTempFolder.h"
 #include "tests/support/EmptyFacade.h"
@@ -294,6 +296,85 @@ TEST_F(PaymentProxyTest, AnyOfTheFourCardsMakesATimeCardClaimable)
     EXPECT_EQ(claimable(1), (std::vector<bool> { false, true, false, false, true }));
     EXPECT_EQ(claimable(2), (std::vector<bool> { false, false, true, false, true }));
     EXPECT_EQ(claimable(3), (std::vector<bool> { false, false, false, true, true }));
+    Settings::SetServerTime(0);
+}
+
+TEST_F(PaymentProxyTest, AnOffersNextChangeFollowsItsTimeTypeAndRefreshRule)
+{
+    // 2027-01-15 08:00:30 UTC.
+    constexpr int32_t NOW = 1'800'000'000 + 30;
+    Settings::SetServerTime(NOW - 1);
+    ASSERT_EQ(Settings::ServerTime(), NOW);
+    const int64_t hour = 3600 - NOW % 3600, five = 300 - NOW % 300;
+    struct Case {
+        const char* name;
+        int32_t timeType;
+        std::string start, end;
+        int32_t refresh;
+        int64_t left;
+    };
+    // The end 2027-01-20 00:00:00 UTC; a start after now counts from the start.
+    constexpr int64_t END = 1800403200;
+    const Case cases[] = {
+        { "type 1 without dates: the hour", 1, "", "", 0, hour },
+        { "type 1 refreshing hourly", 1, "[[2027,1,1],[0,0,0]]", "[[2027,1,20],[0,0,0]]", 1, hour },
+        { "type 1 running to its end", 1, "[[2027,1,1],[0,0,0]]", "[[2027,1,20],[0,0,0]]", 0, END - NOW },
+        { "type 1 not started yet", 1, "[[2027,1,19],[0,0,0]]", "[[2027,1,20],[0,0,0]]", 0, 86400 },
+        { "type 1 another refresh", 1, "[[2027,1,1],[0,0,0]]", "[[2027,1,20],[0,0,0]]", 2, 0 },
+        { "type 4 without an end: five minutes", 4, "", "", 0, five },
+        { "type 4 to its end", 4, "", "[[2027,1,20],[0,0,0]]", 0, END - NOW },
+        { "another type: the hour", 2, "[[2027,1,1],[0,0,0]]", "[[2027,1,20],[0,0,0]]", 0, hour },
+        { "dates that do not read", 1, "[[2027,1,1],[0,0,0]]", "soon", 0, 0 },
+        { "no such day", 4, "", "[[2027,2,30],[0,0,0]]", 0, 0 },
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        IapGDS row;
+        row.time_type = c.timeType;
+        row.start_time = c.start;
+        row.end_time = c.end;
+        row.iap_refresh_time = c.refresh;
+        EXPECT_EQ(PaymentProxy::toNextTime(row), c.left);
+    }
+    Settings::SetServerTime(0);
+}
+
+TEST_F(PaymentProxyTest, OfferGlowsHaveAColourPerPictureAndYellowOtherwise)
+{
+    EXPECT_EQ(PaymentProxy::getIAPEffectColor("gold"), (engine::Color { 105 / 255.0f, 90 / 255.0f, 233 / 255.0f, 0.8f }));
+    EXPECT_EQ(PaymentProxy::getIAPEffectColor("valentine"), (engine::Color { 214 / 255.0f, 75 / 255.0f, 142 / 255.0f, 0.8f }));
+    EXPECT_EQ(PaymentProxy::getIAPEffectColor("random"), (engine::Color { 1, 0.92f, 0.016f, 1 }));
+}
+
+TEST_F(PaymentProxyTest, TheTopOffersAreTheFirstOfType1WithTheirPicture)
+{
+    const auto offer = [](int32_t id, int32_t type, std::string first, std::string second) {
+        IapGDS row;
+        row.iap_id = id;
+        row.iap_type = type;
+        row.iap_pic_p = std::move(first);
+        row.iap_pic_e = std::move(second);
+        return std::make_shared<ZRClient::IapVO>(id, 0, 0, row, -1, std::nullopt);
+    };
+    EXPECT_FALSE(payment->getTopOneFromFirstIcon());
+    payment->iapList = { offer(1, 2, "a", "a"), offer(2, 1, "", "e"), offer(3, 1, "p", ""), offer(4, 1, "q", "f") };
+    EXPECT_EQ(payment->getTopOneFromFirstIcon()->_id, 3);
+    EXPECT_EQ(payment->getTopOneFromSecondIcon()->_id, 2);
+}
+
+TEST_F(PaymentProxyTest, TheTimeCardViewRemembersTheDayItWasOpened)
+{
+    constexpr int32_t NOW = 1'800'000'000;
+    Settings::SetServerTime(NOW);
+    EXPECT_FALSE(payment->haveActiveTimeCard());
+    payment->monthly_card_end_time = NOW + 100;
+    EXPECT_TRUE(payment->haveActiveTimeCard());
+    EXPECT_FALSE(payment->IsTimeCardOpenedToday());
+    payment->OpenTimeCard();
+    EXPECT_TRUE(payment->IsTimeCardOpenedToday());
+    Settings::SetServerTime(NOW + 86400);
+    EXPECT_FALSE(payment->IsTimeCardOpenedToday()) << "a new day";
+    engine::PlayerPrefs::DeleteAll();
     Settings::SetServerTime(0);
 }
 

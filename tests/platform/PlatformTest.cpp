@@ -198,7 +198,7 @@ TEST_F(Platform, PaymentModelStartsTheStoreSetUpAndCountsItsIndicator)
         (std::vector<int32_t> { 1, 2, 3, 4, 5, 6, 7, 8 }));
 }
 
-TEST_F(Platform, ThePurchaseViewOpensOnTheNormalPageWhenAnyPageWillDo)
+TEST_F(Platform, ThePurchaseViewOpensOnTheGiftPagesOrTheNormalOneWhenAnyPageWillDo)
 {
     auto payment = std::make_shared<PaymentProxy>();
     auto& facade = ZR::MVC::Facade::Instance();
@@ -214,4 +214,17 @@ TEST_F(Platform, ThePurchaseViewOpensOnTheNormalPageWhenAnyPageWillDo)
     payment->ShowPaymentView(IAPViewTypeConstants::GIFT_2, 7);
     EXPECT_EQ(watch->seen, (std::vector<std::string> { "ShowFrameNotication paymentDialog iapview popbigwindow 3 0", "show_iap_view",
                                "ShowFrameNotication paymentDialog iapview popbigwindow 2 7", "show_iap_view" }));
+
+    // Any page opens on a gift page while an offer has its picture.
+    IapGDS row;
+    row.iap_type = 1;
+    row.iap_pic_e = "beginner";
+    payment->iapList = { std::make_shared<ZRClient::IapVO>(1, 0, 0, row, -1, std::nullopt) };
+    watch->seen.clear();
+    payment->ShowPaymentView(IAPViewTypeConstants::ANY, 0);
+    row.iap_pic_p = "beginner";
+    payment->iapList.push_back(std::make_shared<ZRClient::IapVO>(2, 0, 0, row, -1, std::nullopt));
+    payment->ShowPaymentView(IAPViewTypeConstants::ANY, 0);
+    EXPECT_EQ(watch->seen, (std::vector<std::string> { "ShowFrameNotication paymentDialog iapview popbigwindow 2 0", "show_iap_view",
+                               "ShowFrameNotication paymentDialog iapview popbigwindow 1 0", "show_iap_view" }));
 }

@@ -27,6 +27,24 @@ void SetActive(const engine::Weak<T>& part, bool on)
     }
 }
 
+inline void SetActive(engine::SceneObject* part, bool on)
+{
+    if (part)
+        part->SetActive(on);
+}
+
+inline void SetActive(const engine::Component* part, bool on)
+{
+    if (auto* o = part ? part->Object() : nullptr)
+        o->SetActive(on);
+}
+
+template <typename T>
+void SetActive(const std::shared_ptr<T>& part, bool on)
+{
+    SetActive(part.get(), on);
+}
+
 inline void RaiseEvent(const std::function<void()>& handler)
 {
     if (handler)

@@ -19,6 +19,7 @@
 #include "game/city/CityProxy.h"
 #include "game/city/Slot.h"
 #include "game/city/TouchCamera.h"
+#include "game/hud/Bottom.h"
 #include "game/hud/Chrome.h"
 #include "game/hud/MenuListItem.h"
 #include "game/hud/ZRAvatar.h"
@@ -187,8 +188,8 @@ void CollectionEffect::collectionBookMark(const MenuListItem& menuItem)
 {
     const auto camera = MapCamera();
     const auto hud = HUD();
-    engine::SceneObject* root = hud ? hud->Object() : nullptr;
-    const auto bookmark = root ? root->FindDeep("bookmark") : nullptr;
+    const auto bottom = hud ? hud->bottom.Get() : nullptr;
+    const auto bookmark = bottom ? bottom->bookmark.Get() : nullptr;
     const auto button = bookmark ? bookmark->GetComponentInChildren<engine::UIButton>(true) : nullptr;
     if (!button || !menuItem.Object())
         return;

@@ -1,4 +1,5 @@
 #include "game/hud/effects/ScreenCenterFlyEffect.h"
+#include "ui/widgets/ViewEvents.h"
 #include "core/mvc/DefaultNotication.h"
 #include "core/utils/Translate.h"
 #include "engine/Routine.h"
@@ -22,12 +23,6 @@ namespace {
 constexpr float PARTICLE_WAIT = 1, PARTICLE_STAGGER = 0.1f;
 constexpr float PARTICLE_TIME_PER_UNIT = 0.5f;
 constexpr int VALUE_GAP = 8;
-
-void SetShown(engine::SceneObject* object, bool shown)
-{
-    if (object)
-        object->SetActive(shown);
-}
 
 // One line: caption, signed amount in the gain or loss colour.
 void FillLine(engine::UILabel* caption, engine::UILabel* value, std::string_view key, int64_t change)
@@ -76,11 +71,11 @@ engine::Routine ScreenCenterFlyEffect::expPowerFlying(int64_t diffExp, int64_t d
     bool particle = false;
     if (diffPower != 0) {
         FillLine(icon->powerLabel.Get().get(), icon->powerValue.Get().get(), "common.power", diffPower);
-        SetShown(power.get(), true);
+        ViewEvents::SetActive(power.get(), true);
         if (power)
             power->SetLocalPosition(count == 1 ? MIDDLE_LOCAL_POS : POWER_LOCAL_POS);
         if (count == 1)
-            SetShown(exp.get(), false);
+            ViewEvents::SetActive(exp.get(), false);
         if (const auto sprite = icon->powerSprite.Get(); diffPower > 0 && sprite) {
             StartCoroutine(collectionExpPower(sprite->SpriteName(), sprite->Object()->Position(), 0));
             particle = true;
@@ -88,11 +83,11 @@ engine::Routine ScreenCenterFlyEffect::expPowerFlying(int64_t diffExp, int64_t d
     }
     if (diffExp != 0) {
         FillLine(icon->expLabel.Get().get(), icon->expValue.Get().get(), "common.xp", diffExp);
-        SetShown(exp.get(), true);
+        ViewEvents::SetActive(exp.get(), true);
         if (exp)
             exp->SetLocalPosition(count == 1 ? MIDDLE_LOCAL_POS : EXP_LOCAL_POS);
         if (count == 1)
-            SetShown(power.get(), false);
+            ViewEvents::SetActive(power.get(), false);
         if (const auto sprite = icon->expSprite.Get(); diffExp > 0 && sprite)
             StartCoroutine(collectionExpPower(sprite->SpriteName(), sprite->Object()->Position(), particle ? 1 : 0));
     }

@@ -25,6 +25,18 @@
 #include "net/records/TaskGDS.h"
 #include "game/hud/Floating.h"
 #include "game/hud/FloatingTemplate.h"
+#include "core/records/ZRGameVO.h"
+#include "game/dragon/DragonProxy.h"
+#include "game/dragon/DragonUpgradeNotication.h"
+#include "game/events/ActivityLoginProxy.h"
+#include "game/hud/RightButtonList.h"
+#include "game/hud/WatchTowerGlow.h"
+#include "engine/ui/UISprite.h"
+#include "game/march/WatchTowerGlowNotification.h"
+#include "game/social/DbAccess.h"
+#include "game/social/MessageProxy.h"
+#include "game/war/ThroneBattleProxy.h"
+#include "net/records/MailRecords.h"
 #include <gtest/gtest.h>
 
 namespace cataloguetest {
@@ -309,6 +321,85 @@ TEST_F(HudBarsTest, TheSwitchAndTheKingdomListShowEachRegionsWidgetsForTheirScen
     EXPECT_TRUE(Shown(bottom->bookmark));
     EXPECT_TRUE(left->workerBarTabel.Get()->Object()->ActiveSelf());
     EXPECT_TRUE(floating->miniMapView.Get()->ActiveSelf());
+}
+
+TEST_F(HudBarsTest, TheWatchtowerTheMailTheThroneAndTheDragonsReachTheirButtons)
+{
+    player->playerVO->fte_step = PlayerProxy::FTE_DONE_STEP;
+    auto& facade = ZR::MVC::Facade::Instance();
+    auto right = chrome->rightLayout.Get();
+    auto glow = right->watchTower.Get();
+    facade.SendNotification(std::make_shared<WatchTowerGlowNotification>(WatchTowerGlowNotification::SHOW, 8));
+    EXPECT_TRUE(glow->Object()->ActiveSelf());
+    EXPECT_EQ(glow->Object()->GetComponent<engine::UISprite>()->SpriteName(), "watchtower_alarm_8");
+    facade.SendNotification(std::make_shared<WatchTowerGlowNotification>(WatchTowerGlowNotification::HIDE, 0));
+    EXPECT_FALSE(glow->Object()->ActiveSelf());
+
+    // Unread mails from others count; a read one and the player's own do not.
+    auto mailbox = std::make_shared<MessageProxy>();
+    facade.RegisterProxy(mailbox);
+    const auto mail = [](int64_t id, int32_t from, int32_t status) {
+        ZRServer::ApiMessageVO m;
+        m.id = id;
+        m.from_id = from;
+        m.to_id = 1001;
+        m.status = status;
+        return m;
+    };
+    ASSERT_TRUE(mailbox->InsertMessages({ mail(1, 1002, 0), mail(2, 1003, 0), mail(3, 1002, 1), mail(4, 1001, 0) }));
+    for (const auto name : { DefaultNotication::MESSAGE_DOWNLOAD, DefaultNotication::MESSAGE_READ, DefaultNotication::MESSAGE_DELETE }) {
+        SCOPED_TRACE(name);
+        chrome->bottomRight.Get()->UpdateMailTips(0);
+        DefaultNotication::Send(name);
+        EXPECT_TRUE(Shown(chrome->bottomRight.Get()->mailTipIco));
+        EXPECT_EQ(chrome->bottomRight.Get()->mailTipIco.Get()->Object()->GetComponentInChildren<engine::UILabel>(true)->Text(), "2");
+    }
+    DbAccess::Clear();
+    facade.RemoveProxy(MessageProxy::NAME);
+
+    // The throne war button while the own kingdom's throne is in battle, in the city.
+    auto mediator = std::dynamic_pointer_cast<ChromeMediator>(facade.RetrieveMediator(ChromeMediator::NAME));
+    mediator->SwitchChromeView(SceneState::CITY);
+    EXPECT_FALSE(Shown(right->lblThroneWarTip)) << "at peace";
+    throne->Throne(ZRGameVO::kid).state = 1;
+    DefaultNotication::Send(DefaultNotication::THRONE_STATE_CHANGE);
+    EXPECT_TRUE(Shown(right->lblThroneWarTip));
+    mediator->SwitchChromeView(SceneState::MAP);
+    EXPECT_FALSE(Shown(right->lblThroneWarTip)) << "the map hides it";
+    mediator->SwitchChromeView(SceneState::CITY);
+    EXPECT_TRUE(Shown(right->lblThroneWarTip)) << "the city asks again";
+    throne->Throne(ZRGameVO::kid).state = -1;
+    DefaultNotication::Send(DefaultNotication::THRONE_STATE_CHANGE);
+    EXPECT_FALSE(Shown(right->lblThroneWarTip)) << "not launched";
+
+    // The dragon's button on the map while one travels.
+    mediator->SwitchChromeView(SceneState::MAP);
+    auto dragon = std::make_shared<DragonVO>();
+    dragon->status = DragonStatus::TRAVALING;
+    dragon->endTime = Settings::ServerTime() + 60;
+    dragons->dragonList = { dragon };
+    DefaultNotication::Send(DragonUpgradeNotication::UPDATE_DRAGON_STATUS);
+    EXPECT_TRUE(Shown(right->lblDragonTraval));
+    dragons->dragonList.clear();
+    DefaultNotication::Send(DragonUpgradeNotication::UPDATE_DRAGON_STATUS);
+    EXPECT_FALSE(Shown(right->lblDragonTraval));
+}
+
+TEST_F(HudBarsTest, TheChestFollowsTheSwitchAndTheWallSmokeTheDefence)
+{
+    player->playerVO->fte_step = PlayerProxy::FTE_DONE_STEP;
+    auto login = std::make_shared<ActivityLoginProxy>();
+    ZR::MVC::Facade::Instance().RegisterProxy(login);
+    login->chests = { { 1, 1, 1, 0, Settings::ServerTime() + 60, 0, 3, 0, "" } };
+    auto mediator = std::dynamic_pointer_cast<ChromeMediator>(ZR::MVC::Facade::Instance().RetrieveMediator(ChromeMediator::NAME));
+    auto right = chrome->rightLayout.Get();
+    mediator->SwitchChromeView(SceneState::CITY);
+    EXPECT_TRUE(Shown(right->lblChestTime));
+    mediator->SwitchChromeView(SceneState::MAP);
+    EXPECT_FALSE(Shown(right->lblChestTime));
+    ZR::MVC::Facade::Instance().RemoveProxy(ActivityLoginProxy::NAME);
+    // Without the city object nothing to do.
+    DefaultNotication::Send(DefaultNotication::UPDATE_CITY_DEFENSE);
 }
 
 }

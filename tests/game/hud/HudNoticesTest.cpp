@@ -5,6 +5,10 @@
 #include "game/hud/BottomRight.h"
 #include "game/hud/Chrome.h"
 #include "game/hud/ChromeMediator.h"
+#include "game/hud/HudRegionTemplates.h"
+#include "content/GameConfigGDS.h"
+#include "engine/tween/TweenColor.h"
+#include "engine/ui/UISprite.h"
 #include "game/hud/RightButtonList.h"
 #include "game/items/ItemNotication.h"
 #include "game/war/RallyStatusNotication.h"
@@ -32,8 +36,8 @@ protected:
         ZR::MVC::Facade::Instance().RegisterProxy(catalogue);
         hud = engine::SceneObject::Create("Chrome");
         chrome = hud->AddComponent<Chrome>();
-        chrome->rightLayout = hud->AddComponent<RightButtonList>();
-        chrome->bottomRight = hud->AddComponent<BottomRight>();
+        chrome->rightLayout = HudRegionTemplates::BuildRightButtonList(hud);
+        chrome->bottomRight = HudRegionTemplates::BuildBottomRight(hud);
         ZR::MVC::Facade::Instance().RegisterMediator(std::make_shared<ChromeMediator>(chrome));
         journal->lines.clear();
     }
@@ -64,23 +68,22 @@ protected:
 
 TEST_F(HudNoticesTest, APurchaseToastsAndAPackOfTheListedTypesOpensItsRewardViewAndRefreshesItsList)
 {
-    ZR::MVC::Facade::Instance().SendNotification(std::make_shared<IAPCompletedNotication>(std::nullopt));
+    // A castle above the random offers' opening level.
+    GameConfigGDS::castleLevel = [] { return 10; };
+    EXPECT_TRUE(SentBy([] { ZR::MVC::Facade::Instance().SendNotification(std::make_shared<IAPCompletedNotication>(std::nullopt)); }).empty());
     EXPECT_TRUE(journal->lines.empty()) << "no pack row: nothing";
-    Bought(4);
+    EXPECT_TRUE(SentBy([] { Bought(4); }).empty());
     EXPECT_EQ(journal->lines, (std::vector<std::string> { "toast toaster.purchase.successfully name=iap.pack | common_tanhao" })) << "a week card: the toast only";
     journal->lines.clear();
-    Bought(99);
+    EXPECT_EQ(SentBy([] { Bought(99); }), (std::vector<int32_t> { 13203 })) << "the random list";
     EXPECT_EQ(journal->lines,
         (std::vector<std::string> { "toast toaster.purchase.successfully name=iap.pack | common_tanhao", "show iaprewardview_dialog iaprewardview_content bigtransformwindow" }));
     const auto* pack = std::any_cast<std::shared_ptr<ZRClient::IapVO>>(&journal->lastShown);
     ASSERT_TRUE(pack && *pack);
     EXPECT_TRUE((*pack)->isShowComplete);
-    auto right = chrome->rightLayout.Get();
-    EXPECT_EQ(right->randomListRefreshes, 1);
-    Bought(8);
-    Bought(11);
-    EXPECT_EQ(right->dailyListRefreshes, 1);
-    EXPECT_EQ(right->iapListRefreshes, 1);
+    EXPECT_EQ(SentBy([] { Bought(8); }), (std::vector<int32_t> { 13205 })) << "the daily list";
+    EXPECT_EQ(SentBy([] { Bought(11); }), (std::vector<int32_t> { 13201 })) << "the offer list";
+    GameConfigGDS::castleLevel = nullptr;
 }
 
 TEST_F(HudNoticesTest, RallyNoticesAskForTheRallyListToastTheDefenceAndClearTheirNotice)
@@ -93,6 +96,9 @@ TEST_F(HudNoticesTest, RallyNoticesAskForTheRallyListToastTheDefenceAndClearThei
         std::vector<std::string> shown;
     };
     Service<II18n>::Install(std::make_shared<DefenceI18n>());
+    auto warColour = chrome->bottomRight.Get()->Object()->FindDeep("ico")->GetComponent<engine::TweenColor>();
+    ASSERT_TRUE(warColour);
+    EXPECT_FALSE(warColour->Enabled());
     const Case cases[] = {
         { RallyStatusNotication::RALLY_DEFEND_START_NOTIFICATION, { "rally_defend_start", "", "Bob" }, "rally_defend_start,,Bob", { 13035, 13104 },
             { "toast begun Bob | common_tanhao" } },
@@ -116,18 +122,26 @@ TEST_F(HudNoticesTest, RallyNoticesAskForTheRallyListToastTheDefenceAndClearThei
             EXPECT_EQ(Body(13104), R"({"notify_id":")" + c.resString + R"("})");
         }
     }
-    // Each rally list asked for comes back as the list's arrival, which asks for nothing.
-    EXPECT_EQ(chrome->bottomRight.Get()->allianceWarUpdates, 5);
+    // The list's arrival redraws the alliance war marker: no war, its colour played once.
+    EXPECT_TRUE(warColour->Enabled());
+    EXPECT_EQ(warColour->TweenStyle, engine::UITweener::Style::Once);
 }
 
 TEST_F(HudNoticesTest, ItemChangesMarkTheItemBadgeAndCaveNewsChecksTheSmallGame)
 {
+    // Without items or a small game both marks go: each notice redrew them.
     auto region = chrome->bottomRight.Get();
+    auto badge = region->itemTipIco.Get()->Object();
+    badge->SetActive(true);
     DefaultNotication::Send(ItemNotication::PLAYER_ITEM_NEW_POINT_CHANGE);
+    EXPECT_FALSE(badge->ActiveSelf());
+    badge->SetActive(true);
     ZR::MVC::Facade::Instance().SendNotification(std::make_shared<ItemNotication>(ItemNotication::PLAYER_ITEM_CHANGE, ItemPtr {}));
-    EXPECT_EQ(region->itemPointUpdates, 2);
+    EXPECT_FALSE(badge->ActiveSelf());
+    auto smallGame = region->btnSmallGame.Get();
+    smallGame->SetActive(true);
     DefaultNotication::Send(DefaultNotication::UPDATE_CAVE_MONSTER_INFO);
-    EXPECT_EQ(region->smallGameChecks, 1);
+    EXPECT_FALSE(smallGame->ActiveSelf());
 }
 
 }

@@ -6,6 +6,7 @@
 #include "game/hud/RightButtonList.h"
 #include "platform/IapVO.h"
 #include "platform/PaymentProxy.h"
+#include "core/time/Settings.h"
 #include <gtest/gtest.h>
 #include <string>
 #include <vector>
@@ -38,26 +39,36 @@ std::shared_ptr<ZRClient::IapVO> Offer(int32_t id, int32_t type, const char* pic
 
 }
 
-TEST_F(HudRuntimeTest, TheLoginDialogCalledByNameShowsTheSevenDaysOrElseThePurchases)
+TEST_F(HudRuntimeTest, TheLoginButtonShowsTheSevenDaysElseTheTimeCardsOnceADayOrTheirClaim)
 {
     auto hud = engine::SceneObject::Create("Chrome");
     auto chrome = hud->AddComponent<Chrome>();
+    constexpr int32_t DAY = 86400;
+    const int32_t now = Settings::ServerTime();
     struct Case {
-        const char* reply;
+        const char* name;
+        bool claimable;
+        int32_t cardDraw, cardEnd;
         const char* shown;
     };
     const Case cases[] = {
-        { R"({"itemlist":[],"day":2,"can_cliam":1})", "show sevendays_login_dialog sevendays_login_content popwindow" },
-        { R"({"itemlist":[],"day":2,"can_cliam":0})", "show paymentDialog iapview popbigwindow" },
+        { "the seven days", true, 0, 0, "show sevendays_login_dialog sevendays_login_content popwindow" },
+        { "no card, the first tap of the day", false, 0, 0, "show weekmonthcardview_dialog weekmonthcardview_content popbigwindow" },
+        { "no card, the second tap", false, 0, 0, "show paymentDialog iapview popbigwindow" },
+        { "a card to claim", false, 0, now + DAY, "show weekmonthcardview_dialog weekmonthcardview_content popbigwindow" },
+        { "a card claimed today", false, now, now + DAY, "show paymentDialog iapview popbigwindow" },
     };
     for (const auto& c : cases) {
-        SCOPED_TRACE(c.reply);
-        server.SetReply(13800, c.reply);
+        SCOPED_TRACE(c.name);
+        server.SetReply(13800, c.claimable ? R"({"itemlist":[],"day":2,"can_cliam":1})" : R"({"itemlist":[],"day":2,"can_cliam":0})");
+        payment->weekly_card_draw_time = c.cardDraw;
+        payment->weekly_card_end_time = c.cardEnd;
         journal->lines.clear();
         chrome->Invoke("ShowLoginDialog", 0);
         ASSERT_TRUE(Pump([&] { return !journal->lines.empty(); }));
         EXPECT_EQ(journal->lines.front(), c.shown);
     }
+    engine::SceneObject::DestroyImmediate(hud);
 }
 
 TEST(RightButtonListTest, EachOfferButtonTakesTheFirstOfferOfTypeOneWithItsPicture)
@@ -67,15 +78,15 @@ TEST(RightButtonListTest, EachOfferButtonTakesTheFirstOfferOfTypeOneWithItsPictu
     ZR::MVC::Facade::Instance().RegisterProxy(payment);
     RightButtonList buttons;
     buttons.OnIapChange();
-    EXPECT_EQ(buttons.firstIapId, 0);
+    EXPECT_EQ(buttons.preIapID, 0);
     payment->iapList = { Offer(1, 2, "p", "e"), Offer(2, 1, "", "e2"), Offer(3, 1, "p3", ""), Offer(4, 1, "p4", "e4") };
     buttons.OnIapChange();
-    EXPECT_EQ(buttons.firstIapId, 3);
-    EXPECT_EQ(buttons.secondIapId, 2);
+    EXPECT_EQ(buttons.preIapID, 3);
+    EXPECT_EQ(buttons.preEIapID, 2);
     payment->iapList.clear();
     buttons.OnIapChange();
-    EXPECT_EQ(buttons.firstIapId, 0) << "no offer: none shown";
-    EXPECT_EQ(buttons.secondIapId, 0);
+    EXPECT_EQ(buttons.preIapID, 0) << "no offer: none shown";
+    EXPECT_EQ(buttons.preEIapID, 0);
     testsupport::EmptyFacade();
 }
 

@@ -1,15 +1,31 @@
 // The right list of timed shortcuts: the tutorial gate, its two stacked columns, the offer
-// timers asking for a fresh list, the event and top-up times.
+// timers asking for a fresh list, the event and top-up times, the chest and the gift with
+// their pulse, the throne and the contest sharing a place, the watchtower glow and the taps.
 #include "tests/game/catalogue/CatalogueFixture.h"
 #include "core/scene/SceneState.h"
 #include "engine/SceneObject.h"
 #include "engine/render/Texture.h"
 #include "engine/ui/UILabel.h"
 #include "engine/ui/UITexture.h"
+#include "core/records/ZRGameVO.h"
+#include "engine/Resources.h"
+#include "engine/tween/TweenAlpha.h"
+#include "engine/tween/TweenRotation.h"
+#include "engine/tween/TweenScale.h"
+#include "engine/ui/UIButton.h"
+#include "engine/ui/UISprite.h"
+#include "game/events/ActivityLoginProxy.h"
 #include "game/events/ActivityProxy.h"
 #include "game/events/ActivityVO.h"
+#include "game/events/EvaGiftProxy.h"
 #include "game/hud/HudRegionTemplates.h"
 #include "game/hud/RightButtonList.h"
+#include "game/hud/WatchTowerGlow.h"
+#include "game/dragon/DragonProxy.h"
+#include "game/war/CrossKVKProxy.h"
+#include "game/war/KingVO.h"
+#include "game/war/ThroneBattleProxy.h"
+#include "net/records/MarchRecords.h"
 #include "platform/IapVO.h"
 #include "platform/PaymentProxy.h"
 #include <gtest/gtest.h>
@@ -23,7 +39,7 @@ protected:
     {
         CatalogueTest::SetUp();
         auto& facade = ZR::MVC::Facade::Instance();
-        for (const ZR::MVC::ProxyPtr& model : std::initializer_list<ZR::MVC::ProxyPtr> { catalogue, payment, events })
+        for (const ZR::MVC::ProxyPtr& model : std::initializer_list<ZR::MVC::ProxyPtr> { catalogue, payment, events, login, gifts, contest })
             facade.RegisterProxy(model);
         player->playerVO->fte_step = PlayerProxy::FTE_DONE_STEP;
         CurrentScene::state = SceneState::CITY;
@@ -34,10 +50,30 @@ protected:
     void TearDown() override
     {
         engine::SceneObject::DestroyImmediate(hud);
+        engine::Resources::Clear();
         CatalogueTest::TearDown();
     }
-    static bool Shown(const engine::Weak<engine::UILabel>& l) { return l.Get()->Object()->ActiveInHierarchy(); }
+    // Bronze, silver and gold, none free, the bronze opening in a minute.
+    void Chests(int32_t goldFree = 0)
+    {
+        const int32_t now = Settings::ServerTime();
+        login->chests = { { 1, 1, 1, 0, now + 60, 0, 3, 0, "" }, { 2, 2, 2, 0, now + 60, 0, 3, 0, "" }, { 3, 3, 3, 0, now + 60, 0, 3, goldFree, "" } };
+    }
+    void Gift(int32_t status, int32_t left)
+    {
+        gifts->giftVO = std::make_shared<EvaGiftVO>(EvaGiftVO { 1001, 0, Settings::ServerTime() + left, status, {} });
+    }
+    std::shared_ptr<engine::SceneObject> PulseOf(const engine::Weak<engine::UITexture>& picture) const
+    {
+        return picture.Get()->Object()->Parent()->shared_from_this();
+    }
+    template <typename T>
+    static bool Shown(const engine::Weak<T>& w)
+    {
+        return w.Get()->Object()->ActiveInHierarchy();
+    }
     static engine::Vector3 At(const engine::Weak<engine::UILabel>& l) { return l.Get()->Object()->LocalPosition(); }
+    static float Alpha(const engine::Weak<engine::UILabel>& l) { return l.Get()->Alpha(); }
     static std::shared_ptr<ZRClient::ActivityVO> Event(int32_t left)
     {
         auto e = std::make_shared<ZRClient::ActivityVO>();
@@ -48,6 +84,9 @@ protected:
     std::shared_ptr<NetProxy> catalogue { std::make_shared<NetProxy>() };
     std::shared_ptr<PaymentProxy> payment { std::make_shared<PaymentProxy>() };
     std::shared_ptr<ActivityProxy> events { std::make_shared<ActivityProxy>() };
+    std::shared_ptr<ActivityLoginProxy> login { std::make_shared<ActivityLoginProxy>() };
+    std::shared_ptr<EvaGiftProxy> gifts { std::make_shared<EvaGiftProxy>() };
+    std::shared_ptr<CrossKVKProxy> contest { std::make_shared<CrossKVKProxy>() };
     std::shared_ptr<engine::SceneObject> hud;
     std::shared_ptr<RightButtonList> list;
 };
@@ -58,19 +97,18 @@ TEST_F(RightListTest, ShownButtonsStackInTwoColumnsWithTheGlowBesideThem)
 {
     list->iapTexture.Get()->SetMainTexture(std::make_shared<engine::Texture2D>(8, 8));
     events->mainActivity = Event(600);
-    list->lblChestTime.Get()->Object()->SetActive(true);
+    Chests();
     app.Step();
     EXPECT_EQ(At(list->iapTimeLabel), (engine::Vector3 { -66, 298, 0 }));
     EXPECT_EQ(At(list->lblEvent), (engine::Vector3 { -66, 188, 0 }));
     EXPECT_EQ(At(list->lblChestTime), (engine::Vector3 { -66, 78, 0 })) << "the gift is hidden: the chest takes its row";
 
-    list->watchTower.Get()->SetActive(true);
-    list->Layout();
-    EXPECT_EQ(list->watchTower.Get()->LocalPosition(), (engine::Vector3 { -206, 298, 0 })) << "column 2 empty";
+    list->watchTower.Get()->Play(8);
+    EXPECT_EQ(list->watchTower.Get()->Object()->LocalPosition(), (engine::Vector3 { -206, 298, 0 })) << "column 2 empty";
     events->topupActivity = Event(600);
     app.StepFor(1);
     EXPECT_EQ(At(list->lblTopUp), (engine::Vector3 { -206, 298, 0 }));
-    EXPECT_EQ(list->watchTower.Get()->LocalPosition(), (engine::Vector3 { -346, 298, 0 }));
+    EXPECT_EQ(list->watchTower.Get()->Object()->LocalPosition(), (engine::Vector3 { -346, 298, 0 }));
 }
 
 TEST_F(RightListTest, DuringTheTutorialNothingShows)
@@ -79,10 +117,16 @@ TEST_F(RightListTest, DuringTheTutorialNothingShows)
     list->iapTexture.Get()->SetMainTexture(std::make_shared<engine::Texture2D>(8, 8));
     events->mainActivity = Event(600);
     events->topupActivity = Event(600);
+    Chests(1);
+    Gift(1, 600);
+    throne->Throne(ZRGameVO::kid).state = 1;
     app.StepFor(2);
     list->SetEventButtonVisible(true);
     list->SetIapButtonVisible(true);
-    for (const auto* label : { &list->iapTimeLabel, &list->lblEvent, &list->lblTopUp, &list->lblDailyIapTime, &list->lblDragonTraval })
+    list->SetChestButtonVisible(true);
+    list->SetThroneWarButtonVisible(true);
+    for (const auto* label : { &list->iapTimeLabel, &list->lblEvent, &list->lblTopUp, &list->lblDailyIapTime, &list->lblDragonTraval, &list->lblChestTime,
+             &list->lblEvaGift, &list->lblThroneWarTip, &list->lblKVKTime })
         EXPECT_FALSE(Shown(*label));
 }
 
@@ -98,7 +142,7 @@ TEST_F(RightListTest, AnOfferNewPictureOnlyForANewTopOfferAndARefreshAskedWhenIt
     row.iap_refresh_time = 2;
     payment->iapList = { std::make_shared<ZRClient::IapVO>(5, 0, 0, row, -1, std::nullopt) };
     list->OnIapChange();
-    EXPECT_EQ(list->firstIapId, 5);
+    EXPECT_EQ(list->preIapID, 5);
     auto picture = list->iapTexture.Get();
     picture->SetMainTexture(std::make_shared<engine::Texture2D>(8, 8));
     const auto held = picture->MainTexture();
@@ -127,6 +171,232 @@ TEST_F(RightListTest, TheEventShowsItsTimeInTheCityAndAsksAgainWhenItEnds)
     const auto sent = SentBy([&] { app.StepFor(1); });
     EXPECT_FALSE(Shown(list->lblEvent));
     EXPECT_NE(std::find(sent.begin(), sent.end(), 13300), sent.end());
+}
+
+TEST_F(RightListTest, OfferGlowsTakeThePicturesColourAndAGoneOfferClearsItsButton)
+{
+    const auto offer = [](int32_t id, std::string first, std::string second) {
+        IapGDS row;
+        row.iap_id = id;
+        row.iap_type = 1;
+        row.iap_pic_p = std::move(first);
+        row.iap_pic_e = std::move(second);
+        return std::make_shared<ZRClient::IapVO>(id, 0, 0, row, -1, std::nullopt);
+    };
+    engine::Resources::Register<engine::Texture2D>("Textures/localbundle/beginner_s", std::make_shared<engine::Texture2D>(4, 4));
+    payment->iapList = { offer(7, "gold", ""), offer(8, "", "summer") };
+    list->OnIapChange();
+    EXPECT_EQ(list->preIapID, 7);
+    EXPECT_EQ(list->preEIapID, 8);
+    EXPECT_TRUE(list->iapTexture.Get()->MainTexture()) << "the placeholder until the picture arrives";
+    EXPECT_EQ(list->sprIAPEffect.Get()->GetColor(), (engine::Color { 105 / 255.0f, 90 / 255.0f, 233 / 255.0f, 0.8f }));
+    EXPECT_EQ(list->sprEIAPEffect.Get()->GetColor(), (engine::Color { 1, 0.92f, 0.016f, 1 }));
+    app.Step();
+    EXPECT_TRUE(Shown(list->iapTimeLabel));
+    EXPECT_TRUE(Shown(list->eIapTimeLabel));
+    EXPECT_TRUE(Shown(list->sprIAPEffect));
+
+    payment->iapList.clear();
+    list->OnIapChange();
+    EXPECT_EQ(list->preIapID, 0);
+    EXPECT_FALSE(list->iapTexture.Get()->MainTexture());
+    app.StepFor(1);
+    EXPECT_FALSE(Shown(list->iapTimeLabel)) << "no picture: hidden";
+    EXPECT_FALSE(Shown(list->sprIAPEffect));
+}
+
+TEST_F(RightListTest, TheChestShowsTheFirstStateThatHoldsAndPulsesWhenItCanBeOpened)
+{
+    engine::Resources::Register<engine::Texture2D>("Textures/LoginChest/goldchest", [] {
+        auto t = std::make_shared<engine::Texture2D>(4, 4);
+        t->SetName("Textures/LoginChest/goldchest");
+        return t;
+    }());
+    const auto pulse = [&] {
+        auto o = PulseOf(list->btnChest);
+        return o->GetComponent<engine::TweenRotation>()->Enabled() && o->GetComponent<engine::TweenScale>()->Enabled();
+    };
+    const auto colour = [&] { return list->btnChest.Get()->Object()->GetComponent<engine::UIButton>()->DefaultColor(); };
+    app.Step();
+    EXPECT_FALSE(Shown(list->lblChestTime)) << "no chest list: hidden";
+
+    Chests(1);
+    app.StepFor(1);
+    EXPECT_TRUE(Shown(list->lblChestTime));
+    EXPECT_EQ(list->lblChestTime.Get()->Text(), "common.free");
+    EXPECT_EQ(list->btnChest.Get()->MainTexture()->Name(), "Textures/LoginChest/goldchest");
+    EXPECT_TRUE(pulse());
+    EXPECT_EQ(colour(), (engine::Color { 1, 1, 1, 1 }));
+
+    CurrentScene::state = SceneState::MAP;
+    list->refreshAllTime();
+    EXPECT_FALSE(Shown(list->lblChestTime)) << "the map hides the chest";
+    EXPECT_TRUE(pulse()) << "and keeps its state";
+    CurrentScene::state = SceneState::CITY;
+
+    struct Case {
+        const char* name;
+        int32_t silverFree, bronzeOpened, bronzeEnd;
+        std::string text;
+        bool pulsing;
+    };
+    const Case cases[] = {
+        { "silver free", 1, 0, 60, "common.free", true },
+        { "bronze at its maximum", 0, 3, -5, "common.max", false },
+        { "bronze open", 0, 0, -5, "common.open", true },
+        { "bronze waiting", 0, 0, 90, "00:01:30", false },
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Chests();
+        login->chests[1].freeOpenedCount = c.silverFree;
+        login->chests[0].continuCount = c.bronzeOpened;
+        login->chests[0].endTime = Settings::ServerTime() + c.bronzeEnd;
+        list->refreshAllTime();
+        EXPECT_EQ(list->lblChestTime.Get()->Text(), c.text);
+        EXPECT_EQ(pulse(), c.pulsing);
+    }
+    EXPECT_EQ(colour(), RightButtonList::CHEST_UNUSE_COLOR);
+    EXPECT_EQ(PulseOf(list->btnChest)->LocalScale(), (engine::Vector3 { 1, 1, 1 })) << "a stopped pulse rests";
+
+    login->chests.resize(2);
+    list->refreshAllTime();
+    EXPECT_EQ(list->lblChestTime.Get()->Text(), "00:01:30") << "without the gold chest the bronze one decides";
+    login->chests.clear();
+    list->refreshAllTime();
+    EXPECT_FALSE(Shown(list->lblChestTime)) << "without a bronze chest";
+}
+
+TEST_F(RightListTest, AGiftThatCanBeShownTakesTheChestsPlaceAndAnExpiredOneGoes)
+{
+    Chests(1);
+    Gift(1, 90);
+    list->SetChestButtonVisible(true);
+    EXPECT_TRUE(Shown(list->lblEvaGift));
+    EXPECT_FALSE(Shown(list->lblChestTime));
+    app.Step();
+    EXPECT_FALSE(Shown(list->lblChestTime)) << "the chest stays hidden while the gift may show";
+    EXPECT_EQ(list->lblEvaGift.Get()->Text(), "00:01:30");
+    EXPECT_TRUE(PulseOf(list->btnEvaGift)->GetComponent<engine::TweenScale>()->Enabled());
+
+    list->OnOpenEvaGift();
+    EXPECT_EQ(journal->lines.back(), "show evagift_dialog evagift_content transformwindow");
+
+    Gift(2, 90);
+    app.StepFor(1);
+    EXPECT_FALSE(gifts->giftVO) << "an expired gift is dropped";
+    EXPECT_FALSE(Shown(list->lblEvaGift));
+    EXPECT_FALSE(PulseOf(list->btnEvaGift)->GetComponent<engine::TweenScale>()->Enabled());
+    EXPECT_TRUE(Shown(list->lblChestTime));
+    journal->lines.clear();
+    list->OnOpenEvaGift();
+    EXPECT_TRUE(journal->lines.empty()) << "no gift: no dialog";
+}
+
+TEST_F(RightListTest, TheThroneAndTheContestShareOnePlaceAndCrossFadeInTheCity)
+{
+    auto& kingdom = throne->Throne(ZRGameVO::kid);
+    kingdom.state = 1;
+    list->SetThroneWarButtonVisible(true);
+    EXPECT_TRUE(Shown(list->lblThroneWarTip));
+    EXPECT_EQ(list->lblThroneWarTip.Get()->Text(), "common.throneopenstate");
+    auto king = std::make_shared<KingVO>();
+    king->playerId = 7;
+    kingdom.king = king;
+    kingdom.occupyEndTime = Settings::ServerTime() + 120;
+
+    ZRServer::kvkCrossDataVO data;
+    data.is_open = 1;
+    data.cross_world_list = { ZRGameVO::kid };
+    data.start_time = Settings::ServerTime() - 10;
+    data.end_time = Settings::ServerTime() + 3600;
+    contest->crossData = std::make_shared<ZRServer::kvkCrossDataVO>(data);
+    app.Step();
+    EXPECT_TRUE(Shown(list->lblKVKTime));
+    EXPECT_EQ(Alpha(list->lblKVKTime), 0) << "the contest comes in behind the throne";
+    EXPECT_EQ(list->lblThroneWarTip.Get()->Text(), "00:02:00") << "a king holds the throne";
+    app.StepFor(5.5);
+    EXPECT_EQ(Alpha(list->lblThroneWarTip), 1) << "no fade before 6 s";
+    app.StepFor(0.6);
+    EXPECT_LT(Alpha(list->lblThroneWarTip), 1) << "the first fade";
+    app.StepFor(1.2);
+    EXPECT_LE(Alpha(list->lblThroneWarTip), 0);
+    EXPECT_GT(Alpha(list->lblKVKTime), 0) << "the contest fading in";
+
+    CurrentScene::state = SceneState::MAP;
+    app.StepFor(1);
+    EXPECT_FALSE(Shown(list->lblKVKTime)) << "the map hides the contest";
+    EXPECT_EQ(Alpha(list->lblThroneWarTip), 1) << "the fade ended";
+    EXPECT_FALSE(list->IsInvoking("RefreshWarEffect"));
+    EXPECT_FALSE(list->IsInvoking("RefreshWarEffectRepeat"));
+    list->SetThroneWarButtonVisible(true);
+    EXPECT_FALSE(Shown(list->lblThroneWarTip)) << "on the map it stays hidden";
+}
+
+TEST_F(RightListTest, TheCrossFadeStepsOutThenIn)
+{
+    struct Case {
+        const char* name;
+        bool reserve;
+        float throne, contest;
+        bool reserveAfter;
+        float throneAfter, contestAfter;
+    };
+    const Case cases[] = {
+        { "out: the throne steps down, the contest held at 0", false, 0.1f, 0.7f, false, 0, 0 },
+        { "out: both down, the contest starts in", false, 0, 0, true, 0, 0.1f },
+        { "out: the contest steps down", false, 0, 0.5f, false, 0, 0.4f },
+        { "out: the contest below 0, the throne starts in", false, 0, -0.1f, true, 0.1f, 0 },
+        { "in: the shown one steps up", true, 0, 0.4f, true, 0, 0.5f },
+        { "in: the throne steps up", true, 0.3f, 0, true, 0.4f, 0 },
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        list->isReserve = c.reserve;
+        list->lblThroneWarTip.Get()->SetAlpha(c.throne);
+        list->lblKVKTime.Get()->SetAlpha(c.contest);
+        list->RefreshWarEffectRepeat();
+        EXPECT_EQ(list->isReserve, c.reserveAfter);
+        EXPECT_NEAR(Alpha(list->lblThroneWarTip), c.throneAfter, 1e-6);
+        EXPECT_NEAR(Alpha(list->lblKVKTime), c.contestAfter, 1e-6);
+    }
+    // Past full the repetition ends.
+    list->RefreshWarEffect();
+    EXPECT_TRUE(list->IsInvoking("RefreshWarEffectRepeat"));
+    list->isReserve = true;
+    list->lblThroneWarTip.Get()->SetAlpha(0.95f);
+    list->RefreshWarEffectRepeat();
+    EXPECT_FALSE(list->IsInvoking("RefreshWarEffectRepeat"));
+}
+
+TEST_F(RightListTest, TheWatchtowerGlowPulsesInTheMarchsColourUntilStopped)
+{
+    auto glow = list->watchTower.Get();
+    glow->Play(8);
+    EXPECT_TRUE(glow->Object()->ActiveSelf());
+    EXPECT_EQ(glow->Object()->GetComponent<engine::UISprite>()->SpriteName(), "watchtower_alarm_8");
+    auto pulse = glow->Object()->GetComponent<engine::TweenAlpha>();
+    EXPECT_TRUE(pulse->Enabled());
+    EXPECT_EQ(pulse->TweenStyle, engine::UITweener::Style::PingPong);
+    EXPECT_FLOAT_EQ(pulse->Duration * 2, 0.7f);
+    glow->Stop();
+    EXPECT_FALSE(glow->Object()->ActiveSelf());
+    EXPECT_FALSE(pulse->Enabled());
+}
+
+TEST_F(RightListTest, TapsOpenTheirDialogsAndTheEventDetailsComeFromTheServer)
+{
+    list->OnOpenChest();
+    EXPECT_EQ(journal->lines.back(), "show activity_login_dialog activity_login_content popbigwindow");
+    auto dragon = std::make_shared<DragonVO>();
+    dragons->dragonList = { dragon };
+    list->OnOpenDragonDialog();
+    EXPECT_EQ(journal->lines.back(), "show dragon_dialog dragon_content popbigwindow");
+    // The event list, then the top-up event's details in its dialog.
+    journal->lines.clear();
+    EXPECT_EQ(SentBy([&] { list->OnOpenTopUp(); }), (std::vector<int32_t> { 13300, 13301 }));
+    const std::string dialog = "show activity_topup_dialog activity_topup_content popbigwindow";
+    EXPECT_TRUE(Pump([&] { return std::find(journal->lines.begin(), journal->lines.end(), dialog) != journal->lines.end(); }));
 }
 
 }

@@ -25,6 +25,7 @@
 #include "game/hud/InMapUI.h"
 #include "game/city/InCityUI.h"
 #include "game/city/City.h"
+#include "core/mvc/DefaultNotication.h"
 #include "game/player/PlayerProxy.h"
 #include "game/quest/HelperProxy.h"
 #include "net/records/CityRecords.h"
@@ -202,5 +203,30 @@ TEST_F(SceneSwitchTest, EachSwitchMakesItsScenesRadialMenuTheCurrentOne)
     engine::SceneObject::DestroyImmediate(main);
 }
 
+TEST_F(SceneSwitchTest, TheWallSmokesOnlyBelowFullDefence)
+{
+    DefaultNotication::Send(DefaultNotication::UPDATE_CITY_DEFENSE);
+    auto main = engine::SceneObject::Create("MainGame");
+    auto game = main->AddComponent<MainGame>();
+    main->SetActive(false);
+    auto cityObject = engine::SceneObject::Create("City", main);
+    auto scene = cityObject->AddComponent<City>();
+    auto smoke = engine::SceneObject::Create("wallsSmokeEffect", cityObject);
+    scene->wallsSmokeEffect = smoke;
+    game->city = scene;
+    // No walls and no bonuses: a capacity of 0.
+    struct Case {
+        int32_t defence;
+        bool smoking;
+    };
+    for (const Case c : { Case { 0, false }, Case { -1, true } }) {
+        SCOPED_TRACE(c.defence);
+        smoke->SetActive(!c.smoking);
+        city->City.defence = c.defence;
+        DefaultNotication::Send(DefaultNotication::UPDATE_CITY_DEFENSE);
+        EXPECT_EQ(smoke->ActiveSelf(), c.smoking);
+    }
+    engine::SceneObject::DestroyImmediate(main);
 }
 
+}

@@ -1,5 +1,7 @@
 #include "core/mvc/DefaultNotication.h"
 #include "core/mvc/Facade.h"
+#include "core/mvc/Mediator.h"
+#include "game/war/RallyStatusNotication.h"
 #include "core/records/ZRGameVO.h"
 #include "core/storage/FileSystem.h"
 #include "game/player/PlayerProxy.h"
@@ -208,6 +210,56 @@ TEST(DbAccess, AFileThatCannotBeOpenedIsAnErrorAndStatementsOnItFail)
     EXPECT_TRUE(log.Has(engine::LogType::Error, "DbAccess Exception: "));
     EXPECT_FALSE(db->ExecuteNonQuery("CREATE TABLE x (id integer)"));
     DbAccess::Clear();
+}
+
+TEST_F(MessageProxyTest, TheUnreadCountLeavesOutReadMailsAndThePlayersOwn)
+{
+    EXPECT_EQ(mailbox->GetAllUnReadMessageCount(), 0);
+    auto read = Mail(2);
+    read.status = 1;
+    auto own = Mail(3);
+    own.from_id = 1001;
+    ASSERT_TRUE(mailbox->InsertMessages({ Mail(1), read, own, Mail(4) }));
+    EXPECT_EQ(mailbox->GetAllUnReadMessageCount(), 2);
+}
+
+namespace {
+
+// The rally notifications as "name | parts | whole notice".
+class RallyLog final : public ZR::MVC::Mediator {
+public:
+    RallyLog() : Mediator("RallyLog") { }
+    ZR::MVC::NotificationInterests ListNotificationInterests() override
+    {
+        ZR::MVC::NotificationInterests interests;
+        for (const char* name : { "rally_defend_startNotification", "rallyNotification", "fight_ice_failedNotification" })
+            interests.emplace_back(name, [this](const ZR::MVC::NotificationPtr& n) {
+                auto rally = std::dynamic_pointer_cast<RallyStatusNotication>(n);
+                std::string parts;
+                for (const auto& p : rally->text)
+                    parts += "[" + p + "]";
+                lines.push_back(n->Name() + " | " + parts + " | " + rally->resString);
+            });
+        return interests;
+    }
+    std::vector<std::string> lines;
+};
+
+}
+
+TEST_F(MessageProxyTest, RallyNoticesGatheredBeforeTheCityGoOutOnceAsRallyNotifications)
+{
+    auto log = std::make_shared<RallyLog>();
+    ZR::MVC::Facade::Instance().RegisterMediator(log);
+    mailbox->rallyNotices = { "rally_defend_start,,Bob", "rally", "fight_ice_failed" };
+    mailbox->NotifyRallyInfo();
+    EXPECT_EQ(log->lines, (std::vector<std::string> { "rally_defend_startNotification | [rally_defend_start][][Bob] | rally_defend_start,,Bob",
+                              "rallyNotification |  | ", "fight_ice_failedNotification |  | fight_ice_failed" }));
+    EXPECT_TRUE(mailbox->rallyNotices.empty());
+    mailbox->rallyNotices = { "rally" };
+    mailbox->NotifyRallyInfo();
+    EXPECT_EQ(log->lines.size(), 3U) << "later calls do nothing";
+    ZR::MVC::Facade::Instance().RemoveMediator("RallyLog");
 }
 
 }

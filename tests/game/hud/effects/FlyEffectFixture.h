@@ -14,6 +14,8 @@
 #include "engine/ui/UISprite.h"
 #include "game/hud/BottomRight.h"
 #include "game/hud/Chrome.h"
+#include "game/hud/Bottom.h"
+#include "game/hud/BottomLeft.h"
 #include "game/hud/HudTemplates.h"
 #include "game/hud/LevelUpCollectEffect.h"
 #include "game/hud/ZRAvatar.h"
@@ -66,9 +68,17 @@ protected:
         chrome->bottomRight = bottomRight->AddComponent<BottomRight>();
         auto bottomLeft = TemplateParts::Child(hud, "bottomLeft", { -500, -300, 0 });
         gpsList = TemplateParts::Child(bottomLeft, "btnGpsList", { 30, 0, 0 });
+        auto left = std::make_shared<BottomLeft>();
+        left->btnGpsList = gpsList;
+        bottomLeft->Attach(left);
+        chrome->bottomLeft = left;
         auto bottom = TemplateParts::Child(hud, "bottom", { 0, -300, 0 });
         auto bookmark = TemplateParts::Child(bottom, "bookmark", { 100, 0, 0 });
         bookmarkButton = TemplateParts::Button(bookmark, "btnBookmark", { 10, 5, 0 }, chrome, "ShowLoginDialog")->ObjectPtr();
+        auto bottomBar = std::make_shared<Bottom>();
+        bottomBar->bookmark = bookmark;
+        bottom->Attach(bottomBar);
+        chrome->bottom = bottomBar;
         app.Step();
     }
 

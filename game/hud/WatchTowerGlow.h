@@ -1,0 +1,28 @@
+#pragma once
+#include "engine/Component.h"
+#include <cstdint>
+#include <string_view>
+
+namespace engine {
+class UISprite;
+class TweenAlpha;
+}
+
+// The watchtower's alarm over the HUD's right list: shown in the colour of the kind of
+// march coming, pulsing until the tower sees none.
+class WatchTowerGlow final : public engine::Cloneable<WatchTowerGlow> {
+public:
+    // One pulse, alpha 1 to 0 and back.
+    static constexpr float PULSE_SECONDS = 0.7f;
+    static constexpr std::string_view ALARM_SPRITE = "watchtower_alarm_";
+
+    // Shown pulsing with the alarm of the march type; the right list makes room for it.
+    void Play(int32_t marchType);
+    void Stop();
+
+    std::string_view TypeName() const override { return "WatchTowerGlow"; }
+    bool WantsUpdate() const override { return false; }
+
+private:
+    std::shared_ptr<engine::TweenAlpha> Pulse() const;
+};
