@@ -8,6 +8,7 @@
 #include "engine/ui/UISprite.h"
 #include "engine/Template.h"
 #include "game/hud/effects/FlyEffectTemplates.h"
+#include "game/map/CastleTemplates.h"
 #include "game/map/HexCell.h"
 #include "game/map/HexCellBaseLayer.h"
 #include "game/map/HexCellDataLayer.h"
@@ -16,15 +17,12 @@
 #include "game/map/MapBuildingObj.h"
 #include "game/map/MapCache.h"
 #include "game/map/MapCampsiteObj.h"
-#include "game/map/MapCastleObj.h"
 #include "game/map/MapDecoObj.h"
 #include "game/map/MapFogObj.h"
-#include "game/map/MapKingCastleObj.h"
 #include "game/map/MapMerchantObj.h"
 #include "game/map/MapMonsterObj.h"
 #include "game/map/MapResObj.h"
 #include "game/map/MapResideObj.h"
-#include "game/map/MapThroneTowerObj.h"
 #include "game/map/MapTileObj.h"
 #include "game/map/MapTowerObj.h"
 #include "ui/widgets/DepthAdjust.h"
@@ -88,17 +86,6 @@ void Monster(const Root& root)
     Picture(root, "monster", { 120, 1, 120 });
 }
 
-// The throne's castle: its colliders sit under a child named "king", so a tap anywhere on
-// it finds the middle cell.
-void King(const Root& root)
-{
-    Drawn<MapKingCastleObj>(root);
-    auto king = engine::SceneObject::Create("king", root);
-    auto hit = engine::SceneObject::Create("body", king);
-    hit->SetLayer(engine::Layers::NameToLayer(HexLayerTemplates::CELL_LAYER));
-    hit->AddComponent<engine::BoxCollider>()->SetSize({ 519, 10, 600 });
-}
-
 void Cell(const Root& root)
 {
     root->SetLayer(engine::Layers::NameToLayer(HexLayerTemplates::CELL_LAYER));
@@ -123,15 +110,13 @@ void HexLayerTemplates::Register()
     Obj("fogTile", [](const Root& r) { Drawn<MapFogObj>(r); });
     Obj("decTile", DecoTile);
     Obj("resTile", [](const Root& r) { Badge(r, *Drawn<MapResObj>(r)); });
-    Obj("Castle", [](const Root& r) { Badge(r, *Drawn<MapCastleObj>(r)); });
     Obj("resideTile", [](const Root& r) { Drawn<MapResideObj>(r); });
-    Obj("king", King);
     Obj("monster", Monster<MapMonsterObj>);
     Obj("tower", Monster<MapTowerObj>);
     Obj("merchant", Monster<MapMerchantObj>);
-    Obj("thronetower", [](const Root& r) { Drawn<MapThroneTowerObj>(r); });
     Obj("buildingTile", [](const Root& r) { Drawn<MapBuildingObj>(r); });
     Obj("campsite", [](const Root& r) { Drawn<MapCampsiteObj>(r); });
+    CastleTemplates::Register();
     Obj("explore_effect", FlyEffectTemplates::ExploreEffectTemplate()->build);
     engine::Resources::RegisterTemplate(std::string(WATER_TILE), [](const Root& r) {
         r->SetLocalScale({ 800, 1, 800 });
