@@ -1,48 +1,14 @@
 #include "game/map/MapKingCastleObj.h"
 #include "core/utils/Formatter.h"
 #include "core/utils/Translate.h"
-#include "engine/render/Material.h"
-#include "game/map/MapCache.h"
+#include "engine/render/Renderer.h"
 #include "game/map/MapCellVO.h"
-#include "game/map/MapPictures.h"
-#include "game/map/MapThroneParts.h"
 #include "game/war/ThroneVO.h"
+#include "ui/widgets/ViewEvents.h"
 
-namespace {
-
-constexpr std::string_view SAFETY_TEXTURE = "Effects/Safety/map_king_safety";
-constexpr engine::Vector3 SAFETY_POSITION { -20, 2, 42 };
-constexpr engine::Vector3 SAFETY_SCALE { 700, 1, 700 };
-const std::string& PEACE_TICK = MapThroneParts::PEACE_TICK;
-const std::string& OCCUPY_TICK = MapThroneParts::OCCUPY_TICK;
-constexpr float TICK = MapThroneParts::TICK_SECONDS;
-
-}
-
-const engine::MethodTable& MapKingCastleObj::Methods() const
+MapKingCastleObj::MapKingCastleObj()
+    : MapThroneObj({ NAME, PICTURE, "Effects/Safety/map_king_safety", { -20, 2, 42 }, { 700, 1, 700 } })
 {
-    static const engine::MethodTable t = engine::MethodTable::Of<MapKingCastleObj>(MapRenderObj::Methods(), {
-        { PEACE_TICK, &MapKingCastleObj::UpdatePeaceTime },
-        { OCCUPY_TICK, &MapKingCastleObj::UpdateOccupyTime },
-    });
-    return t;
-}
-
-void MapKingCastleObj::Awake() { ViewEvents::SetActive(tile, false); }
-
-void MapKingCastleObj::Layout() { ShowSafetyMask(safeMask, SAFETY_TEXTURE, SAFETY_POSITION, SAFETY_SCALE); }
-
-void MapKingCastleObj::DisplayName()
-{
-    MapRenderObj::DisplayName();
-    if (auto* o = Object())
-        o->SetName(std::string(NAME));
-}
-
-void MapKingCastleObj::DisplayTexture()
-{
-    if (auto picture = tile.Get())
-        SetMapTexture(*picture, PICTURE);
 }
 
 void MapKingCastleObj::Show(const std::shared_ptr<ZRClient::MapCellVO>& record, int32_t state)
@@ -50,7 +16,7 @@ void MapKingCastleObj::Show(const std::shared_ptr<ZRClient::MapCellVO>& record, 
     MapRenderObj::Show(record, state);
     ViewEvents::SetActive(tile, true);
     ViewEvents::SetActive(tip, true);
-    auto throne = vo ? vo->throne : nullptr;
+    auto throne = Throne();
     if (!throne) {
         ShowBareState();
     } else if (throne->IsPeace() || throne->IsNotLaunched()) {
@@ -64,19 +30,19 @@ void MapKingCastleObj::Show(const std::shared_ptr<ZRClient::MapCellVO>& record, 
             ViewEvents::SetText(lblTime, {});
             CancelInvoke(PEACE_TICK);
         } else if (!IsInvoking(PEACE_TICK)) {
-            InvokeRepeating(PEACE_TICK, 0, TICK);
+            InvokeRepeating(PEACE_TICK, 0, TICK_SECONDS);
         }
     } else {
         CancelInvoke(PEACE_TICK);
         UpdateBattleStatus();
     }
-    MapThroneParts::ShowKing(throne ? throne->king : nullptr, lblKingName, badge);
+    ShowKing();
     ViewEvents::SetActive(kingSafetyEffect, true);
 }
 
 void MapKingCastleObj::UpdatePeaceTime()
 {
-    auto throne = vo ? vo->throne : nullptr;
+    auto throne = Throne();
     if (!throne) {
         ShowBareState();
         return;
@@ -94,7 +60,7 @@ void MapKingCastleObj::UpdatePeaceTime()
 
 void MapKingCastleObj::UpdateBattleStatus()
 {
-    auto throne = vo ? vo->throne : nullptr;
+    auto throne = Throne();
     if (!throne) {
         ShowBareState();
         return;
@@ -103,12 +69,12 @@ void MapKingCastleObj::UpdateBattleStatus()
     // A battle due by the clock keeps the mask while the record still says peace.
     ViewEvents::SetActive(safeMask, throne->IsPeace());
     if (!IsInvoking(OCCUPY_TICK))
-        InvokeRepeating(OCCUPY_TICK, 0, TICK);
+        InvokeRepeating(OCCUPY_TICK, 0, TICK_SECONDS);
 }
 
 void MapKingCastleObj::UpdateOccupyTime()
 {
-    auto throne = vo ? vo->throne : nullptr;
+    auto throne = Throne();
     if (!throne) {
         ShowBareState();
         return;
@@ -126,20 +92,9 @@ void MapKingCastleObj::UpdateOccupyTime()
 
 void MapKingCastleObj::ShowBareState()
 {
-    CancelInvoke(PEACE_TICK);
-    CancelInvoke(OCCUPY_TICK);
+    StopCountdowns();
     ViewEvents::SetActive(peace, true);
     ViewEvents::SetActive(safeMask, false);
     ViewEvents::SetText(lblDesc, ZR::Translate("common.throneopenstate"));
     ViewEvents::SetText(lblTime, {});
-}
-
-void MapKingCastleObj::Hide()
-{
-    MapRenderObj::Hide();
-    ViewEvents::SetActive(safeMask, false);
-    ViewEvents::SetActive(badge, false);
-    CancelInvoke(PEACE_TICK);
-    CancelInvoke(OCCUPY_TICK);
-    MapCache::Instance().DeSpawn(Object());
 }
