@@ -10,6 +10,7 @@
 #include "core/services/IZRScreen.h"
 #include "core/services/Service.h"
 #include "engine/Resources.h"
+#include "game/map/MapResourceInfoTemplate.h"
 #include "game/troops/WallTemplates.h"
 #include "game/city/BuildDetailTemplates.h"
 #include "game/city/BuildInfoTemplates.h"
@@ -68,6 +69,7 @@ void RegisterPrefabLib()
     BuildInfoTemplates::AddTo(*lib);
     TroopTemplates::AddTo(*lib);
     WallTemplates::AddTo(*lib);
+    MapResourceInfoTemplate::AddTo(*lib);
     engine::Resources::Register<PrefabLib>(path, lib);
 }
 }

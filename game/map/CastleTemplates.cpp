@@ -19,6 +19,7 @@
 #include "game/map/MapKingSafetyEffect.h"
 #include "game/map/MapThroneTowerObj.h"
 #include "game/war/ThroneTitleIco.h"
+#include "ui/frame/TemplateParts.h"
 #include <array>
 #include <map>
 
@@ -28,10 +29,11 @@ using Root = std::shared_ptr<engine::SceneObject>;
 using Object = std::shared_ptr<engine::SceneObject>;
 constexpr std::string_view SHADER = "Unlit/Transparent";
 
+using TemplateParts::Label;
+
 Object Child(const Object& parent, const std::string& name, engine::Vector3 at = {}, bool active = true)
 {
-    auto o = engine::SceneObject::Create(name, parent);
-    o->SetLocalPosition(at);
+    auto o = TemplateParts::Child(parent, name, at);
     o->SetActive(active);
     return o;
 }
@@ -55,11 +57,6 @@ std::shared_ptr<engine::Renderer> Drawing(const Object& parent, const std::strin
     auto renderer = Drawn<engine::MeshRenderer>(parent, name, size, active);
     renderer->Object()->AddComponent<engine::MeshFilter>();
     return renderer;
-}
-
-std::shared_ptr<engine::UILabel> Label(const Object& parent, const std::string& name, engine::Vector3 at, bool active = true)
-{
-    return Child(parent, name, at, active)->AddComponent<engine::UILabel>();
 }
 
 std::shared_ptr<AllianceBadge> Badge(const Object& parent, engine::Vector3 at)
@@ -147,7 +144,8 @@ void Castle(const Root& root)
     obj->lblLevel = Label(group, "lblLevel", {});
     obj->lblGroup = group;
     obj->safeMask = Drawing(root, "safeMask", { 1, 1, 1 }, false);
-    auto name = Label(root, "lblName", { 0, 3, -90 }, false);
+    auto name = Label(root, "lblName", { 0, 3, -90 });
+    name->Object()->SetActive(false);
     name->SetEffectStyle(engine::UILabel::Effect::Outline);
     obj->lblName = name;
     obj->flag = Child(name->ObjectPtr(), "flag", { -20, 0, 0 })->AddComponent<engine::UISprite>();

@@ -14,17 +14,12 @@
 #include "game/map/HexCellDataLayer.h"
 #include "game/map/HexCellFogLayer.h"
 #include "game/map/HexLayer.h"
-#include "game/map/MapBuildingObj.h"
 #include "game/map/MapCache.h"
-#include "game/map/MapCampsiteObj.h"
 #include "game/map/MapDecoObj.h"
 #include "game/map/MapFogObj.h"
-#include "game/map/MapMerchantObj.h"
-#include "game/map/MapMonsterObj.h"
-#include "game/map/MapResObj.h"
+#include "game/map/MapObjTemplates.h"
 #include "game/map/MapResideObj.h"
 #include "game/map/MapTileObj.h"
-#include "game/map/MapTowerObj.h"
 #include "ui/widgets/DepthAdjust.h"
 
 namespace {
@@ -53,16 +48,6 @@ std::shared_ptr<T> Drawn(const Root& root)
     return obj;
 }
 
-// The level badge of a resource field or a city.
-void Badge(const Root& root, MapDataObj& obj)
-{
-    auto group = engine::SceneObject::Create("lblGroup", root);
-    engine::SceneObject::Create("Sprite", group)->AddComponent<engine::UISprite>();
-    obj.lblLevel = engine::SceneObject::Create("lblLevel", group)->AddComponent<engine::UILabel>();
-    obj.lblGroup = group;
-    group->SetActive(false);
-}
-
 void BaseTile(const Root& root)
 {
     auto tile = Drawn<MapTileObj>(root);
@@ -77,13 +62,6 @@ void DecoTile(const Root& root)
 {
     auto deco = Drawn<MapDecoObj>(root);
     deco->storeDepth = deco->tile.Get()->Object()->shared_from_this()->AddComponent<DepthAdjust>();
-}
-
-template <typename T>
-void Monster(const Root& root)
-{
-    root->AddComponent<T>();
-    Picture(root, "monster", { 120, 1, 120 });
 }
 
 void Cell(const Root& root)
@@ -109,14 +87,9 @@ void HexLayerTemplates::Register()
     Obj("baseTile", BaseTile);
     Obj("fogTile", [](const Root& r) { Drawn<MapFogObj>(r); });
     Obj("decTile", DecoTile);
-    Obj("resTile", [](const Root& r) { Badge(r, *Drawn<MapResObj>(r)); });
     Obj("resideTile", [](const Root& r) { Drawn<MapResideObj>(r); });
-    Obj("monster", Monster<MapMonsterObj>);
-    Obj("tower", Monster<MapTowerObj>);
-    Obj("merchant", Monster<MapMerchantObj>);
-    Obj("buildingTile", [](const Root& r) { Drawn<MapBuildingObj>(r); });
-    Obj("campsite", [](const Root& r) { Drawn<MapCampsiteObj>(r); });
     CastleTemplates::Register();
+    MapObjTemplates::Register();
     Obj("explore_effect", FlyEffectTemplates::ExploreEffectTemplate()->build);
     engine::Resources::RegisterTemplate(std::string(WATER_TILE), [](const Root& r) {
         r->SetLocalScale({ 800, 1, 800 });

@@ -14,9 +14,6 @@ void MapMerchantProxy::SeedMerchant(const std::shared_ptr<MapMerchantVO>& mercha
 
 void MapMerchantProxy::SeedMerchantItems(const std::vector<ZRServer::ApiMerchantItemVO>& list, bool sendNoti)
 {
-    goods.clear();
-    for (const auto& item : list)
-        goods.push_back({ item.id, item.c, item.s == 0 });
     if (currentMerchant)
         currentMerchant->Seed(list, !sendNoti);
     if (sendNoti)

@@ -36,14 +36,7 @@ public:
     MapMerchantProxy() : Proxy(NAME) { }
     static std::shared_ptr<MapMerchantProxy> Instance() { return FindRegistered<MapMerchantProxy>(NAME); }
 
-    // One goods entry's sale state.
-    struct Goods {
-        int32_t id { 0 }, sold { 0 };
-        bool canBuy { false };
-    };
-
     std::shared_ptr<MapMerchantVO> currentMerchant;
-    std::vector<Goods> goods;
 
     const std::shared_ptr<MapMerchantVO>& CurrentMerchant() const { return currentMerchant; }
     // 13700 with the current merchant's object id: the sold counts again.
@@ -54,7 +47,7 @@ public:
     // A copy of merchant (when given, without its goods) becomes the current one; its
     // goods are seeded as a first load, without a notification.
     void SeedMerchant(const std::shared_ptr<MapMerchantVO>& merchant, const std::vector<ZRServer::ApiMerchantItemVO>& list);
-    // Into the current merchant's goods too; a refresh (sendNoti) keeps their order, then
+    // Into the current merchant's goods; a refresh (sendNoti) keeps their order, then
     // "update_merchant_items".
     void SeedMerchantItems(const std::vector<ZRServer::ApiMerchantItemVO>& list, bool sendNoti);
     // A merchant's status and times, as a map cell shows them, into the current one

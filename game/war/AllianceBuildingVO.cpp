@@ -2,10 +2,13 @@
 #include "content/GDSManager.h"
 #include "content/tables/AllianceTables.h"
 #include "core/time/Settings.h"
+#include "core/utils/ExtraMethods.h"
 #include "core/utils/Translate.h"
 #include "game/player/PlayerProxy.h"
 #include "net/records/WarRecords.h"
 #include <algorithm>
+#include <array>
+#include <string_view>
 #include <climits>
 
 namespace ZRClient {
@@ -121,6 +124,64 @@ int32_t AllianceBuildingVO::TotalDefenseValue() const
     } catch (const std::exception&) {
     }
     return 0;
+}
+
+namespace {
+
+// By AllianceBuildingStatus.
+constexpr std::array<std::string_view, 7> STATUS_KEYS { "common.status.building", "common.status.notfinish", "common.status.troopreside",
+    "common.status.notroopreside", "common.status.damaged", "common.status.repairing", "common.status.beattack" };
+
+constexpr int32_t STATIONED = 11;
+
+int64_t PlayerAlliance()
+{
+    auto player = PlayerProxy::Instance();
+    return player ? player->allianceID() : 0;
+}
+
+}
+
+bool AllianceBuildingVO::HaveTroops() const
+{
+    for (const auto& member : joinMembers)
+        if (!member.troops.empty() && member.march_type == STATIONED)
+            return true;
+    return alliance_id == occupier_alliance_id;
+}
+
+bool AllianceBuildingVO::IsSameAlliance() const
+{
+    const int64_t mine = PlayerAlliance();
+    return mine > 0 && mine == alliance_id;
+}
+
+bool AllianceBuildingVO::IsOccupyByOther() const
+{
+    return (occupier_alliance_id > 0 && occupier_alliance_id != PlayerAlliance()) || occupier_player_id > 0;
+}
+
+AllianceBuildingStatus AllianceBuildingVO::CurrentStatus() const
+{
+    if ((occupier_alliance_id >= 1 && occupier_alliance_id != alliance_id) || occupier_player_id > 0)
+        return AllianceBuildingStatus::BE_ATTACK;
+    const bool troops = HaveTroops();
+    if (create_done_time < 1)
+        return troops ? AllianceBuildingStatus::BUILDING : AllianceBuildingStatus::NOT_FINISH;
+    if (buildingValue >= TotalDefenseValue())
+        return troops ? AllianceBuildingStatus::TROOP_RESIDE : AllianceBuildingStatus::NO_TROOP_RESIDE;
+    return troops ? AllianceBuildingStatus::REPAIRING : AllianceBuildingStatus::DAMAGED;
+}
+
+std::string AllianceBuildingVO::statusDesc() const
+{
+    const auto status = static_cast<size_t>(CurrentStatus());
+    return status < STATUS_KEYS.size() ? ZR::Translate(STATUS_KEYS[status]) : std::string();
+}
+
+std::string AllianceBuildingVO::FormatValue(int32_t value) const
+{
+    return ExtraMethods::FormatWithComma(value) + "/" + ExtraMethods::FormatWithComma(TotalDefenseValue());
 }
 
 std::string AllianceBuildingVO::GetBuildingNameByTypeId(int32_t typeId)

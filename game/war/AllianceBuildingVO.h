@@ -34,10 +34,19 @@ struct AllianceBuildingMember {
     void Seed(const ZRServer::AllianceJoinMemberVO& member);
 };
 
+enum class AllianceBuildingStatus : int32_t {
+    BUILDING = 0,
+    NOT_FINISH = 1,
+    TROOP_RESIDE = 2,
+    NO_TROOP_RESIDE = 3,
+    DAMAGED = 4,
+    REPAIRING = 5,
+    BE_ATTACK = 6,
+};
+
 // The client's record of one alliance territory building (the alliance city, a flag, the
-// resource tower) or of one kind of alliance resource site. So far its copied fields, the
-// seed from a server record and the territory radius; the derived status, values and
-// texts come with the territory views.
+// resource tower) or of one kind of alliance resource site: its copied fields, the seed
+// from a server record, and what the map derives from them.
 struct AllianceBuildingVO : ZRClientVO {
     static constexpr int32_t UNSEEDED = -9999;
     // Kinds of building (typeId).
@@ -90,6 +99,22 @@ struct AllianceBuildingVO : ZRClientVO {
     // The translated name of a building type: city, flag, resource tower; the city's for
     // any other.
     static std::string GetBuildingNameByTypeId(int32_t typeId);
+    std::string buildingName() const { return GetBuildingNameByTypeId(typeId); }
+    // Placed, and finished after it was placed.
+    bool HaveDone() const { return place_time < create_done_time && x > 0 && y > 0; }
+    // Finished, with a defence value below its total.
+    bool IsDamaged() const { return create_done_time > 0 && buildingValue < TotalDefenseValue(); }
+    // A member stationed with troops; with none, whether no other alliance occupies it.
+    bool HaveTroops() const;
+    // The player's alliance owns it.
+    bool IsSameAlliance() const;
+    // Another alliance or any player occupies it.
+    bool IsOccupyByOther() const;
+    AllianceBuildingStatus CurrentStatus() const;
+    // The translated text of the status.
+    std::string statusDesc() const;
+    // "value/total", both with thousands separators.
+    std::string FormatValue(int32_t value) const;
     // The defence value now: moving from buildingValue to to_value while a build or repair
     // job runs.
     int32_t leftBuildValue() const;

@@ -1,5 +1,6 @@
 #include "game/war/AllianceTerritoryProxy.h"
 #include "core/map/MapGeometry.h"
+#include "engine/ui/UITexture.h"
 #include "game/map/MapCellVO.h"
 #include "game/map/MapProxy.h"
 #include "game/map/MapVO.h"
@@ -46,4 +47,24 @@ std::string AllianceTerritoryProxy::GetResourceSiteName(int32_t mapType)
     if (mapType < FOOD || mapType >= FOOD + static_cast<int32_t>(NAMES.size()))
         return {};
     return ZR::Translate(NAMES[static_cast<size_t>(mapType - FOOD)]);
+}
+
+std::string AllianceTerritoryProxy::GetBuildingIco(int32_t typeId, bool damaged)
+{
+    // By type id 1 to 3.
+    static constexpr std::array<std::string_view, 3> ICONS { "Textures/Map/map_alliancecity/alliance_city",
+        "Textures/Map/map_alliancecity/alliance_city_flag", "Textures/Map/map_alliancecity/alliance_resource_tower" };
+    if (typeId < 1 || typeId > static_cast<int32_t>(ICONS.size()))
+        return {};
+    return std::string(ICONS[static_cast<size_t>(typeId - 1)]) + (damaged ? "_destroy" : "");
+}
+
+void AllianceTerritoryProxy::SetTowerSickle(engine::UITexture& texture, const ZRClient::AllianceBuildingVO* building)
+{
+    auto* object = texture.Object();
+    const bool tower = building && building->IsTower();
+    if (object)
+        object->SetActive(tower);
+    if (tower)
+        texture.SetUVRect({ building->IsDamaged() ? 0.411f : 0.15f, 0.5f, 0.09f, 0.09f });
 }

@@ -10,6 +10,9 @@
 namespace ZRClient {
 class MapCellVO;
 }
+namespace engine {
+class UITexture;
+}
 
 // The alliance territory: its buildings, merged from the territory replies, and what the
 // map's cells ask of it. The placement on the map and the territory views come with the
@@ -37,4 +40,10 @@ public:
     // The translated name of an alliance resource site of map object type 4 to 8; empty
     // for any other type.
     static std::string GetResourceSiteName(int32_t mapType);
+    // The map picture of an alliance city (1), flag (2) or resource tower (3), its
+    // "_destroy" form when damaged; empty for any other type.
+    static std::string GetBuildingIco(int32_t typeId, bool damaged);
+    // The resource tower's status mark: its cut of the atlas by damage; hidden for any
+    // other building (or none).
+    static void SetTowerSickle(engine::UITexture& texture, const ZRClient::AllianceBuildingVO* building);
 };

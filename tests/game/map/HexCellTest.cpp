@@ -7,6 +7,8 @@
 #include "game/map/MapCellVO.h"
 #include "game/map/MapDecoObj.h"
 #include "game/map/MapFogObj.h"
+#include "engine/render/Animator.h"
+#include "engine/ui/UILabel.h"
 #include "game/map/MapMerchantObj.h"
 #include "game/map/MapMonsterObj.h"
 #include "game/map/MapResObj.h"
@@ -151,13 +153,18 @@ TEST_F(HexCellTest, ClassBoundOperationsDoNothingForAnotherObject)
     Data().PriviewSkin(5);
     EXPECT_FALSE(Data()._castle) << "no castle made for another kind";
     ShowData(Record(T(MapTypeConstants::MONSTER), 101));
+    auto monster = Data()._monsterObj.Get();
+    ASSERT_TRUE(monster->monsterRenderObject);
+    monster->monsterCountDown.Get()->SetText("");
     cell->SetMonsterState(1, 2, 3);
     cell->setMonsterProgress();
-    EXPECT_EQ(Data()._monsterObj.Get()->monsterState, 3);
-    EXPECT_EQ(Data()._monsterObj.Get()->progressTicks, 1);
+    EXPECT_TRUE(monster->monsterRenderObject->GetComponent<engine::Animator>()->IsTriggerSet("attack_tr"));
+    EXPECT_EQ(monster->monsterCountDown.Get()->Text(), "00:00:00");
     ShowData(Record(T(MapTypeConstants::MONSTER), 102));
+    auto tower = Data()._towerObj.Get();
+    ASSERT_TRUE(tower->monsterRenderObject);
     cell->SetMonsterState(1, 2, 3);
-    EXPECT_EQ(Data()._towerObj.Get()->monsterState, -1) << "a fog tower ignores attacks";
+    EXPECT_TRUE(tower->monsterRenderObject->GetComponent<engine::Animator>()->History().empty()) << "a fog tower ignores attacks";
     ShowData(Record(T(MapTypeConstants::CITY)));
     Data().PriviewSkin(5);
     EXPECT_TRUE(Data()._castle.Get()->skin.Get()->Object()->ActiveSelf()) << "the skin picture stands in for the castle";

@@ -3,6 +3,7 @@
 #include "game/map/MapCellVO.h"
 #include "game/map/MapViewGesture.h"
 #include "game/march/MarchLine.h"
+#include "engine/ui/UILabel.h"
 #include "game/map/MapMonsterObj.h"
 #include "tests/game/map/HexLayerFixture.h"
 #include "ui/screen/ScreenNotifications.h"
@@ -472,9 +473,10 @@ TEST_F(HexLayerTest, MonsterCellsAdvanceTheirProgressOnTheMapTimer)
     layer->UpdateAllHexCells();
     for (int i = 0; i < 40; ++i)
         app.Step();
+    auto countDown = cell->dataLayer.Get()->_monsterObj.Get()->monsterCountDown.Get();
+    countDown->SetText("");
     layer->UpdateMapMonster();
-    layer->UpdateMapMonster();
-    EXPECT_EQ(cell->dataLayer.Get()->_monsterObj.Get()->progressTicks, 2);
+    EXPECT_EQ(countDown->Text(), "00:00:00");
     cell->vo->ToNormalTile();
 }
 

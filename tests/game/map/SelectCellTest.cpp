@@ -53,11 +53,11 @@ TEST_F(SelectCellTest, SelectingLowersThePreviousObjectAndLiftsOnlyObjectsThatMo
 
     marker->Show(b->tile());
     EXPECT_EQ(castle->castle.Get()->Object()->LocalPosition().z, rest);
-    EXPECT_EQ(b->dataLayer.Get()->_monsterObj.Get()->moveState, 1);
+    EXPECT_EQ(b->dataLayer.Get()->currentMoveState, 1);
     EXPECT_EQ(highlight->LocalPosition(), (engine::Vector3 { 300, 2, -50 }));
 
     marker->Show(still->tile());
-    EXPECT_EQ(b->dataLayer.Get()->_monsterObj.Get()->moveState, 0);
+    EXPECT_EQ(b->dataLayer.Get()->currentMoveState, 0);
     EXPECT_EQ(still->dataLayer.Get()->currentMoveState, -1) << "an empty cell lifts nothing";
     EXPECT_EQ(highlight->LocalPosition().x, 500);
 

@@ -107,7 +107,7 @@ TEST_F(MarchSeedsTest, ABookmarkIsSeededIntoTheRecordOfItsIdOrAdded)
     EXPECT_EQ(first->x, 10);
 }
 
-TEST_F(MarchSeedsTest, TheMerchantIsACopyItsGoodsFollowTheirSaleStateAndTheCityMerchantIsAnnounced)
+TEST_F(MarchSeedsTest, TheMerchantIsACopyAndTheCityMerchantIsAnnounced)
 {
     MapMerchantProxy proxy;
     auto given = std::make_shared<MapMerchantVO>();
@@ -117,10 +117,6 @@ TEST_F(MarchSeedsTest, TheMerchantIsACopyItsGoodsFollowTheirSaleStateAndTheCityM
     ASSERT_TRUE(proxy.currentMerchant);
     EXPECT_NE(proxy.currentMerchant, given) << "a copy";
     EXPECT_EQ(proxy.currentMerchant->obj_id, 900);
-    ASSERT_EQ(proxy.goods.size(), 2u);
-    EXPECT_TRUE(proxy.goods[0].canBuy);
-    EXPECT_FALSE(proxy.goods[1].canBuy);
-    EXPECT_EQ(proxy.goods[1].sold, 4);
     proxy.SeedMerchant(nullptr, {});
     EXPECT_TRUE(proxy.currentMerchant) << "no merchant given keeps the current one";
     EXPECT_TRUE(heard->lines.empty());
