@@ -8,19 +8,17 @@
 #include "engine/ui/UISprite.h"
 #include "engine/Template.h"
 #include "game/hud/effects/FlyEffectTemplates.h"
+#include "game/map/CastleTemplates.h"
 #include "game/map/HexCell.h"
 #include "game/map/HexCellBaseLayer.h"
 #include "game/map/HexCellDataLayer.h"
 #include "game/map/HexCellFogLayer.h"
 #include "game/map/HexLayer.h"
 #include "game/map/MapCache.h"
-#include "game/map/MapCastleObj.h"
 #include "game/map/MapDecoObj.h"
 #include "game/map/MapFogObj.h"
-#include "game/map/MapKingCastleObj.h"
 #include "game/map/MapObjTemplates.h"
 #include "game/map/MapResideObj.h"
-#include "game/map/MapThroneTowerObj.h"
 #include "game/map/MapTileObj.h"
 #include "ui/widgets/DepthAdjust.h"
 
@@ -50,16 +48,6 @@ std::shared_ptr<T> Drawn(const Root& root)
     return obj;
 }
 
-// The level badge of a resource field or a city.
-void Badge(const Root& root, MapDataObj& obj)
-{
-    auto group = engine::SceneObject::Create("lblGroup", root);
-    engine::SceneObject::Create("Sprite", group)->AddComponent<engine::UISprite>();
-    obj.lblLevel = engine::SceneObject::Create("lblLevel", group)->AddComponent<engine::UILabel>();
-    obj.lblGroup = group;
-    group->SetActive(false);
-}
-
 void BaseTile(const Root& root)
 {
     auto tile = Drawn<MapTileObj>(root);
@@ -74,17 +62,6 @@ void DecoTile(const Root& root)
 {
     auto deco = Drawn<MapDecoObj>(root);
     deco->storeDepth = deco->tile.Get()->Object()->shared_from_this()->AddComponent<DepthAdjust>();
-}
-
-// The throne's castle: its colliders sit under a child named "king", so a tap anywhere on
-// it finds the middle cell.
-void King(const Root& root)
-{
-    Drawn<MapKingCastleObj>(root);
-    auto king = engine::SceneObject::Create("king", root);
-    auto hit = engine::SceneObject::Create("body", king);
-    hit->SetLayer(engine::Layers::NameToLayer(HexLayerTemplates::CELL_LAYER));
-    hit->AddComponent<engine::BoxCollider>()->SetSize({ 519, 10, 600 });
 }
 
 void Cell(const Root& root)
@@ -110,10 +87,8 @@ void HexLayerTemplates::Register()
     Obj("baseTile", BaseTile);
     Obj("fogTile", [](const Root& r) { Drawn<MapFogObj>(r); });
     Obj("decTile", DecoTile);
-    Obj("Castle", [](const Root& r) { Badge(r, *Drawn<MapCastleObj>(r)); });
     Obj("resideTile", [](const Root& r) { Drawn<MapResideObj>(r); });
-    Obj("king", King);
-    Obj("thronetower", [](const Root& r) { Drawn<MapThroneTowerObj>(r); });
+    CastleTemplates::Register();
     MapObjTemplates::Register();
     Obj("explore_effect", FlyEffectTemplates::ExploreEffectTemplate()->build);
     engine::Resources::RegisterTemplate(std::string(WATER_TILE), [](const Root& r) {

@@ -1,10 +1,26 @@
 #pragma once
-#include "game/map/MapRenderObj.h"
+#include "game/map/MapThroneObj.h"
 
-// A tower of the throne; so far only what the cell layers call (its look comes with its own work).
-class MapThroneTowerObj : public MapRenderObj {
+// A guard tower of the throne: the throne's state with a live countdown (the time to the
+// next battle in peace, the holding time in battle) and the king's name and badge.
+class MapThroneTowerObj : public MapThroneObj {
 public:
-    void DisplayPath() override { tilePath.clear(); }
+    // Every guard tower shows this picture.
+    static constexpr std::string_view PICTURE = "Textures/Map/thronetower/attack_tower";
+
+    MapThroneTowerObj();
+
+    void Show(const std::shared_ptr<ZRClient::MapCellVO>& vo, int32_t moveState) override;
     void Hide() override;
+
+    // The countdowns and the switch to the battle look.
+    void UpdatePeaceTime() override;
+    void UpdateBattleStatus() override;
+    void UpdateOccupyTime() override;
+
     std::string_view TypeName() const override { return "MapThroneTowerObj"; }
+
+private:
+    // A cell without its throne record: the open state alone, no countdown.
+    void ShowBareState();
 };

@@ -1,3 +1,4 @@
+#include "engine/render/Renderer.h"
 #include "game/hud/effects/MapExploreEffect.h"
 #include "game/map/HexCellBaseLayer.h"
 #include "game/map/HexCellDataLayer.h"
@@ -139,7 +140,7 @@ TEST_F(HexCellTest, TheTeleportAnimationPlaysOnlyForACityAndOnce)
         r->isShowTeleportAni = true;
         ShowData(r);
         EXPECT_FALSE(r->isShowTeleportAni);
-        EXPECT_EQ(Data()._castle && Data()._castle.Get()->teleportPlaying, type == T(MapTypeConstants::CITY));
+        EXPECT_EQ(Data()._castle && Data()._castle.Get()->isPlaying, type == T(MapTypeConstants::CITY));
         Data().ResetTeleportAnim();
     }
 }
@@ -166,9 +167,9 @@ TEST_F(HexCellTest, ClassBoundOperationsDoNothingForAnotherObject)
     EXPECT_TRUE(tower->monsterRenderObject->GetComponent<engine::Animator>()->History().empty()) << "a fog tower ignores attacks";
     ShowData(Record(T(MapTypeConstants::CITY)));
     Data().PriviewSkin(5);
-    EXPECT_EQ(Data()._castle.Get()->previewSkin, 5);
+    EXPECT_TRUE(Data()._castle.Get()->skin.Get()->Object()->ActiveSelf()) << "the skin picture stands in for the castle";
     Data().CancelPreviewSkin();
-    EXPECT_EQ(Data()._castle.Get()->previewSkin, -1);
+    EXPECT_FALSE(Data()._castle.Get()->skin.Get()->Object()->ActiveSelf());
 }
 
 TEST_F(HexCellTest, FogShownStaysAsItIsAndLeavesWithTheFog)

@@ -1,5 +1,6 @@
 #include "engine/render/Renderer.h"
 #include "game/map/HexCellDataLayer.h"
+#include "game/map/CastleSlot.h"
 #include "game/map/MapCastleObj.h"
 #include "game/map/MapCellVO.h"
 #include "game/map/MapMonsterObj.h"
@@ -43,15 +44,15 @@ TEST_F(SelectCellTest, SelectingLowersThePreviousObjectAndLiftsOnlyObjectsThatMo
     auto b = MakeCell(MapTypeConstants::MONSTER, { 300, 0, -50 });
     auto still = MakeCell(MapTypeConstants::NONE, { 500, 0, 0 });
     auto castle = a->dataLayer.Get()->_castle.Get();
-    const float rest = castle->tile.Get()->Object()->LocalPosition().z;
+    const float rest = castle->castle.Get()->Object()->LocalPosition().z;
 
     marker->Show(a->tile());
-    EXPECT_EQ(castle->tile.Get()->Object()->LocalPosition().z, rest + 10);
+    EXPECT_EQ(castle->castle.Get()->Object()->LocalPosition().z, rest + 10);
     EXPECT_TRUE(highlight->ActiveSelf());
     EXPECT_EQ(highlight->LocalPosition(), (engine::Vector3 { 100, 2, 50 }));
 
     marker->Show(b->tile());
-    EXPECT_EQ(castle->tile.Get()->Object()->LocalPosition().z, rest);
+    EXPECT_EQ(castle->castle.Get()->Object()->LocalPosition().z, rest);
     EXPECT_EQ(b->dataLayer.Get()->currentMoveState, 1);
     EXPECT_EQ(highlight->LocalPosition(), (engine::Vector3 { 300, 2, -50 }));
 
