@@ -96,10 +96,13 @@ void InCityUI::ShowTroopCollectAni(const std::shared_ptr<Slot>& slot, const std:
             amount = static_cast<int64_t>(troop->count) - before->second;
         }
         auto object = MakeUnder(*tmpl->Object(), ANIMATION_SCALE, slot);
-        object->SetActive(true);
         auto animation = object->GetComponent<TroopCollectAnimation>();
-        if (!animation)
+        if (!animation) {
+            // Nothing would ever remove it.
+            engine::SceneObject::DestroyImmediate(object);
             continue;
+        }
+        object->SetActive(true);
         if (auto texture = animation->troopTex.Get())
             texture->SetMainTexture(CityProxy::loadTroopIcoTexture(troop->type_id));
         if (auto label = animation->troopCount.Get())
