@@ -113,6 +113,15 @@ void City::ShowDragonGift(const std::shared_ptr<DragonVO>& dragon)
 
 int32_t City::SlotId(const engine::SceneObject& slot) { return ParseIdText<int32_t>(slot.Name()).value_or(NO_SLOT); }
 
+std::shared_ptr<City> City::Of(const engine::SceneObject* object)
+{
+    if (object)
+        if (auto city = object->GetComponentInParent<City>())
+            return city;
+    auto game = MainGame::Instance();
+    return game ? game->city.Get() : nullptr;
+}
+
 std::vector<std::shared_ptr<Slot>> City::SlotViews() const
 {
     auto layer = buildings.Get();

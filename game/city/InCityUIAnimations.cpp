@@ -312,7 +312,7 @@ std::shared_ptr<engine::SceneObject> InCityUI::SpecialFlag(std::string_view name
 
 void InCityUI::ShowSmallGameFreeFlag()
 {
-    auto city = OwnerCity();
+    auto city = City::Of(Object());
     auto hole = city ? city->holeBuilding.Get() : nullptr;
     if (smallGameFreeFlag.Get() || !hole || !hole->Object())
         return;
@@ -334,7 +334,7 @@ void InCityUI::ShowSmallGameFreeFlag()
 
 void InCityUI::ShowMerchantPeddlerFlag()
 {
-    auto city = OwnerCity();
+    auto city = City::Of(Object());
     auto merchant = city ? city->merchantBuilding.Get() : nullptr;
     if (merchantPeddlerFlag.Get() || !merchant || !merchant->Object())
         return;
@@ -350,7 +350,7 @@ void InCityUI::ShowMerchantPeddlerFlag()
 
 void InCityUI::ShowBigshipPeddlerFlag()
 {
-    auto city = OwnerCity();
+    auto city = City::Of(Object());
     auto ship = city ? city->bigShip.Get() : nullptr;
     if (bigshipPeddlerFlag.Get() || !ship || !ship->Object())
         return;
