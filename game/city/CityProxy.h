@@ -245,5 +245,7 @@ private:
     // The platform reports of a castle level change.
     void TrackCastleLevel(int32_t level);
     static std::string TrackCastleLevel6Key();
-    void SeedCounts(std::vector<ZRClient::TroopPtr>& into, const Counts& counts);
+    // Counts into a list of the city, whose records find finds by type id.
+    using TroopFinder = ZRClient::TroopPtr (ZRClient::CityVO::*)(int32_t) const;
+    void SeedCounts(std::vector<ZRClient::TroopPtr>& into, TroopFinder find, const Counts& counts);
 };
