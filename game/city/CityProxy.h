@@ -86,6 +86,8 @@ public:
     ZRClient::WorkerPtr GetBusyBuildWorkerByBuilding(const ZRClient::BuildingVO& building) const;
     // The jobs of a type, in list order.
     std::vector<ZRClient::WorkerPtr> GetWorkers(WorkerType type) const;
+    // The first busy job of a type; null when none is busy.
+    ZRClient::WorkerPtr GetBusyWorker(WorkerType type) const;
     // The job queries read the job list in seeding order: "first" of any status, lists new.
     ZRClient::WorkerPtr GetResearchWorker() const;
     std::vector<ZRClient::WorkerPtr> GetMarchWorkers() const { return GetWorkers(WorkerType::MARCH); }
