@@ -6,19 +6,13 @@
 #include "game/events/SevenDaysLoginProxy.h"
 #include "game/hud/CircleMenuProxy.h"
 #include "game/hud/MenuListNotifications.h"
-#include "game/mainscene/MainGame.h"
 #include "platform/PaymentProxy.h"
 
 namespace {
 
 std::shared_ptr<InCityUI> OverlayOf(const BigShip& ship)
 {
-    std::shared_ptr<City> city;
-    if (auto* object = ship.Object())
-        city = object->GetComponentInParent<City>();
-    if (!city)
-        if (auto game = MainGame::Instance())
-            city = game->city.Get();
+    auto city = City::Of(ship.Object());
     return city ? city->cityUI.Get() : nullptr;
 }
 

@@ -18,12 +18,11 @@
 #include "game/city/BuildEffect.h"
 #include "game/city/BuildInfoEffect.h"
 #include "game/city/BuildReward.h"
+#include "game/city/BuildingVO.h"
 #include "game/city/CityProxy.h"
 #include "game/city/CityVO.h"
 #include "game/property/PropertyProxy.h"
 #include "ui/list/ZRListViewShadow.h"
-#include <boost/describe/enum_to_string.hpp>
-#include <cctype>
 #include <cmath>
 #include <string>
 
@@ -54,16 +53,6 @@ void Enable(const engine::Weak<engine::UIButton>& button)
 }
 
 float LocalY(const engine::Component* widget) { return widget && widget->Object() ? widget->Object()->LocalPosition().y : 0.f; }
-
-// "building." + the lower-case member name of the type + ".name".
-std::string TypeNameKey(int32_t type)
-{
-    const char* member = boost::describe::enum_to_string(static_cast<BuildingConstants>(type), nullptr);
-    std::string name = member ? member : std::to_string(type);
-    for (auto& ch : name)
-        ch = static_cast<char>(std::tolower(static_cast<unsigned char>(ch)));
-    return "building." + name + ".name";
-}
 
 // The highest level of the city's buildings of a type; -1 without one.
 int32_t HighestLevel(const ZRClient::CityVO& city, int32_t type)
@@ -268,7 +257,7 @@ void BuildDetail::CheckRequiremnts()
             SetShown(lblNote.Get().get(), true);
             SetShown(btnGoTo.Get().get(), highest >= 0);
             SetText(lblNote,
-                ZR::Translate("building.levelrequire", { { "name", ZR::Translate(TypeNameKey(type)) }, { "level", std::to_string(level) } }));
+                ZR::Translate("building.levelrequire", { { "name", ZR::Translate(ZRClient::BuildingVO::NameKey(type)) }, { "level", std::to_string(level) } }));
             return;
         }
         return;

@@ -13,6 +13,7 @@
 #include "game/property/PropertyProxy.h"
 #include "net/records/CityRecords.h"
 #include <algorithm>
+#include <boost/describe/enum_to_string.hpp>
 #include <array>
 #include <cctype>
 #include <cmath>
@@ -109,6 +110,14 @@ std::string BuildingVO::type_name() const
     std::string name = row ? row->TYPE : "ground";
     std::transform(name.begin(), name.end(), name.begin(), [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
     return name;
+}
+
+std::string BuildingVO::NameKey(int32_t typeId)
+{
+    const char* member = boost::describe::enum_to_string(static_cast<BuildingConstants>(typeId), nullptr);
+    std::string name = member ? member : std::to_string(typeId);
+    std::transform(name.begin(), name.end(), name.begin(), [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+    return "building." + name + ".name";
 }
 
 std::string BuildingVO::Name() const { return ZR::I18N::I18n::T("building." + type_name() + ".name"); }

@@ -68,6 +68,9 @@ struct BuildingVO : ZRClientVO {
     std::shared_ptr<BuildingLevelGDS> levelgds() const;
     // TYPE in lower case; "ground" for a type the table lacks.
     std::string type_name() const;
+    // The text key of a type's name without its table row: "building." + the lower-case
+    // member name of the type (its number when it has none) + ".name".
+    static std::string NameKey(int32_t typeId);
     std::string Name() const;
     std::string Desc() const;
     std::string Tips() const;

@@ -1,6 +1,8 @@
 #include "game/city/City.h"
 #include "content/GDSManager.h"
 #include "content/resources/PrefabManager.h"
+#include "content/tables/BuildingConstants.h"
+#include "core/map/TypeMaps.h"
 #include "core/mvc/Facade.h"
 #include "core/mvc/RegisterAttribute.h"
 #include "core/scene/CloudNotication.h"
@@ -47,9 +49,6 @@ namespace {
 // Here: this unit is linked in wherever the city scene is, and its registration component
 // makes the mediator from it.
 const bool registered = ZR::MVC::RegisterAttribute::Register<City, CityMediator>();
-
-// The production buff of each resource building.
-constexpr std::array<std::pair<int32_t, int32_t>, 4> BOOST_BUFFS { { { 16, 12 }, { 17, 11 }, { 18, 13 }, { 19, 14 } } };
 
 bool Same(engine::Color a, engine::Color b) { return a.r == b.r && a.g == b.g && a.b == b.b && a.a == b.a; }
 
@@ -113,6 +112,15 @@ void City::ShowDragonGift(const std::shared_ptr<DragonVO>& dragon)
 }
 
 int32_t City::SlotId(const engine::SceneObject& slot) { return ParseIdText<int32_t>(slot.Name()).value_or(NO_SLOT); }
+
+std::shared_ptr<City> City::Of(const engine::SceneObject* object)
+{
+    if (object)
+        if (auto city = object->GetComponentInParent<City>())
+            return city;
+    auto game = MainGame::Instance();
+    return game ? game->city.Get() : nullptr;
+}
 
 std::vector<std::shared_ptr<Slot>> City::SlotViews() const
 {
@@ -348,12 +356,12 @@ void City::showResourceUpAniBySlot(const std::shared_ptr<Slot>& slot)
     auto view = slot ? slot->Building() : nullptr;
     if (!view)
         return;
-    const auto boost = std::find_if(BOOST_BUFFS.begin(), BOOST_BUFFS.end(), [&](const auto& b) { return b.first == view->type_id; });
     auto buffs = BuffProxy::Instance();
-    if (boost == BOOST_BUFFS.end() || !buffs)
+    if (view->type_id == static_cast<int32_t>(BuildingConstants::NONE) || !buffs)
         return;
+    // The building's production buff: the one the shared table shows at it.
     for (const auto& buff : buffs->getAllPlayerBuffs())
-        if (buff && buff->type() == boost->second) {
+        if (buff && Utils::BuffType2BuildingType(buff->type()) == view->type_id) {
             if (buff->itemId() > 0 && buff->status() == 1)
                 if (auto overlay = cityUI.Get())
                     overlay->ShowResourceUpAni(slot);

@@ -90,6 +90,9 @@ public:
 
     // A slot's number: its object's name as an integer, NO_SLOT otherwise.
     static int32_t SlotId(const engine::SceneObject& slot);
+    // The city an object of the city scene belongs to: the nearest at or above it, else
+    // the main scene's; null when there is none.
+    static std::shared_ptr<City> Of(const engine::SceneObject* object);
     // The objects of the building layer's visible slots, in its list order.
     std::vector<std::shared_ptr<engine::SceneObject>> Slots() const;
     // The visible slots themselves.

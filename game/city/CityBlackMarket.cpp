@@ -215,16 +215,22 @@ void CityBlackMarketMediator::OnCreate(const std::any&)
     busy->trigger = page->indicator;
     busy->POS = INDICATOR_POS::CUSTOM;
     const engine::Weak<CityBlackMarket> weak(page);
+    // The answer may come after this mediator is removed.
+    const std::weak_ptr<CityBlackMarketMediator> me = weak_from_this();
     proxy->GetMerchantItemListInCity(
         false,
-        [this, weak] {
+        [me, weak] {
+            auto self = me.lock();
             auto view = weak.Get();
-            if (!view)
+            if (!self || !view)
                 return;
             view->SetData();
-            if (m_exchangeId)
-                view->ExchangeHandler.Remove(*m_exchangeId);
-            m_exchangeId = view->ExchangeHandler.Add([this](const std::shared_ptr<MapMerchantItemVO>& good, engine::Vector3 at) { ExchangeHandler(good, at); });
+            if (self->m_exchangeId)
+                view->ExchangeHandler.Remove(*self->m_exchangeId);
+            self->m_exchangeId = view->ExchangeHandler.Add([me](const std::shared_ptr<MapMerchantItemVO>& good, engine::Vector3 at) {
+                if (auto mediator = me.lock())
+                    mediator->ExchangeHandler(good, at);
+            });
         },
         [weak](const ZR::Net::ServerPacket::Error&) {
             if (auto view = weak.Get())

@@ -61,7 +61,7 @@ public:
     void OnDestroy() override;
 };
 
-class CityBlackMarketMediator final : public ZRContentMediator {
+class CityBlackMarketMediator final : public ZRContentMediator, public std::enable_shared_from_this<CityBlackMarketMediator> {
 public:
     static constexpr std::string_view NAME = "CityBlackMarketMediator";
     explicit CityBlackMarketMediator(const std::shared_ptr<CityBlackMarket>& page) : ZRContentMediator(NAME, page) { }

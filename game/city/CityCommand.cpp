@@ -7,13 +7,13 @@
 #include "core/mvc/Facade.h"
 #include "core/scene/CloudNotication.h"
 #include "core/scene/SceneState.h"
+#include "engine/Random.h"
 #include "game/city/CityProxy.h"
 #include "game/hud/CircleMenuProxy.h"
 #include "game/mainscene/MainGame.h"
 #include "game/map/Map.h"
 #include "platform/PaymentProxy.h"
 #include <memory>
-#include <random>
 #include <string>
 
 namespace {
@@ -57,19 +57,11 @@ void ShowCity()
     DefaultNotication::Send(DefaultNotication::SHOW_CITY);
 }
 
-int32_t Draw()
-{
-    if (CityCommand::drawOffer)
-        return CityCommand::drawOffer();
-    static std::mt19937 engine { std::random_device {}() };
-    return std::uniform_int_distribution<int32_t> { 0, 1 }(engine);
-}
-
 void MaybeOfferPacks()
 {
     auto city = CityProxy::Instance();
     const auto castle = city ? city->City.getCastleBuilding() : nullptr;
-    if (!castle || castle->level <= CityCommand::OFFER_CASTLE_LEVEL || Draw() != 1)
+    if (!castle || castle->level <= CityCommand::OFFER_CASTLE_LEVEL || engine::Random::Range(0, 2) != 1)
         return;
     if (auto payment = PaymentProxy::Instance())
         payment->ShowPaymentView(IAPViewTypeConstants::ANY, 0);

@@ -1,7 +1,6 @@
 #pragma once
 #include "core/mvc/SimpleCommand.h"
 #include <cstdint>
-#include <functional>
 #include <string_view>
 
 // "cityCommand": shows the city with its music. From the map, the map leaves first and
@@ -11,8 +10,6 @@ class CityCommand final : public ZR::MVC::SimpleCommand {
 public:
     // The offer comes only above this castle level.
     static constexpr int32_t OFFER_CASTLE_LEVEL = 5;
-    // The draw from {0, 1} that decides the offer; empty: a uniform random one.
-    static inline std::function<int32_t()> drawOffer;
 
     void Execute(const ZR::MVC::NotificationPtr& notification) override;
 };

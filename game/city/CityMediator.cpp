@@ -231,12 +231,8 @@ std::shared_ptr<InCityUI> CityMediator::Overlay() const
 std::shared_ptr<Slot> CityMediator::VisibleSlot(int32_t slotId) const
 {
     auto city = City();
-    if (!city)
-        return nullptr;
-    for (const auto& slot : city->SlotViews())
-        if (slot && slot->Id() == slotId)
-            return slot;
-    return nullptr;
+    auto slot = city ? city->FindSlot(slotId) : nullptr;
+    return slot && slot->Object() && slot->Object()->ActiveInHierarchy() ? slot : nullptr;
 }
 
 std::shared_ptr<Slot> CityMediator::SlotOf(const ZRClient::BuildingPtr& building) const

@@ -22,7 +22,7 @@
 #include "game/troops/TroopProxy.h"
 #include "ui/frame/ZRFrameManager.h"
 #include "ui/widgets/EquipmentDetailData.h"
-#include <array>
+#include <optional>
 #include <map>
 #include <memory>
 #include <string>
@@ -34,21 +34,13 @@ using B = BuildingConstants;
 using ZRClient::BuildingPtr;
 using ZRClient::WorkerPtr;
 
-// The training job kind of each training building.
-constexpr std::array<std::pair<B, WorkerType>, 5> TRAINING { {
-    { B::WALLS, WorkerType::TRAP },
-    { B::BARRACKS, WorkerType::BARRACKS },
-    { B::STABLES, WorkerType::STABLES },
-    { B::RANGE, WorkerType::RANGE },
-    { B::CHARIOT, WorkerType::CHAIOT },
-} };
-
-const WorkerType* TrainingOf(int32_t buildingType)
+// The training job kind of a training building: its troop's job, when that job is trained there.
+std::optional<WorkerType> TrainingOf(int32_t buildingType)
 {
-    for (const auto& [building, job] : TRAINING)
-        if (static_cast<int32_t>(building) == buildingType)
-            return &job;
-    return nullptr;
+    const int32_t job = Utils::TroopType2WorkerType(Utils::BuildingType2TroopType(buildingType));
+    if (Utils::WorkerType2BuildingType(job) != buildingType)
+        return std::nullopt;
+    return static_cast<WorkerType>(job);
 }
 
 bool IsResource(int32_t type) { return type >= static_cast<int32_t>(B::FARM) && type <= static_cast<int32_t>(B::MINE); }
@@ -279,7 +271,7 @@ void CityMediator::OnCollectHandler(const BuildingPtr& building)
             o->ShowResourceFinal(building);
     };
     const int32_t type = building->type_id;
-    if (const WorkerType* kind = TrainingOf(type)) {
+    if (const auto kind = TrainingOf(type)) {
         WorkerPtr job;
         for (const auto& w : proxy->GetTrainWorkers())
             if (w && w->type == *kind) {

@@ -97,7 +97,7 @@ void CityProxy::SeedWall(const ZRServer::ReceiveInitCityVO& reply)
     DefaultNotication::Send(DefaultNotication::UPDATE_CITY_DEFENSE);
 }
 
-void CityProxy::SeedCounts(std::vector<ZRClient::TroopPtr>& into, const Counts& counts)
+void CityProxy::SeedCounts(std::vector<ZRClient::TroopPtr>& into, TroopFinder find, const Counts& counts)
 {
     for (const auto& [key, count] : counts) {
         const auto typeId = ParseIdText<int32_t>(key);
@@ -105,8 +105,7 @@ void CityProxy::SeedCounts(std::vector<ZRClient::TroopPtr>& into, const Counts& 
             ZRLog::PrintfWarning("CityProxy: a troop count under \"" + key + "\", not a type id; ignored");
             continue;
         }
-        auto it = std::find_if(into.begin(), into.end(), [&](const auto& t) { return t && t->type_id == *typeId; });
-        ZRClient::TroopPtr record = it != into.end() ? *it : nullptr;
+        auto record = (City.*find)(*typeId);
         if (!record) {
             record = std::make_shared<ZRClient::TroopVO>();
             record->city = &City;
@@ -119,13 +118,13 @@ void CityProxy::SeedCounts(std::vector<ZRClient::TroopPtr>& into, const Counts& 
 
 void CityProxy::SeedTroops(const Counts& counts)
 {
-    SeedCounts(City.troops, counts);
+    SeedCounts(City.troops, &ZRClient::CityVO::FindTroopById, counts);
     DefaultNotication::Send(DefaultNotication::UPDATE_TROOPS);
 }
 
 void CityProxy::SeedTraps(const Counts& counts)
 {
-    SeedCounts(City.traps, counts);
+    SeedCounts(City.traps, &ZRClient::CityVO::FindTrapById, counts);
     DefaultNotication::Send(DefaultNotication::UPDATE_TRAPS);
 }
 

@@ -89,6 +89,8 @@ public:
     ZRClient::WorkerPtr GetBusyBuildWorkerByBuilding(const ZRClient::BuildingVO& building) const;
     // The jobs of a type, in list order.
     std::vector<ZRClient::WorkerPtr> GetWorkers(WorkerType type) const;
+    // The first busy job of a type; null when none is busy.
+    ZRClient::WorkerPtr GetBusyWorker(WorkerType type) const;
     // The job queries read the job list in seeding order: "first" of any status, lists new.
     ZRClient::WorkerPtr GetResearchWorker() const;
     std::vector<ZRClient::WorkerPtr> GetMarchWorkers() const { return GetWorkers(WorkerType::MARCH); }
@@ -248,5 +250,7 @@ private:
     // The platform reports of a castle level change.
     void TrackCastleLevel(int32_t level);
     static std::string TrackCastleLevel6Key();
-    void SeedCounts(std::vector<ZRClient::TroopPtr>& into, const Counts& counts);
+    // Counts into a list of the city, whose records find finds by type id.
+    using TroopFinder = ZRClient::TroopPtr (ZRClient::CityVO::*)(int32_t) const;
+    void SeedCounts(std::vector<ZRClient::TroopPtr>& into, TroopFinder find, const Counts& counts);
 };

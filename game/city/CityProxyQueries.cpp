@@ -32,6 +32,11 @@ ZRClient::WorkerPtr CityProxy::FirstWorker(WorkerType type) const
     return FirstWhere([type](const ZRClient::Worker& w) { return w.type == type; });
 }
 
+ZRClient::WorkerPtr CityProxy::GetBusyWorker(WorkerType type) const
+{
+    return FirstWhere([type](const ZRClient::Worker& w) { return w.type == type && w.isBusy(); });
+}
+
 ZRClient::WorkerPtr CityProxy::GetResearchWorker() const { return FirstWorker(WorkerType::RESEARCH); }
 
 std::vector<ZRClient::WorkerPtr> CityProxy::GetBuffWorkers() const

@@ -6,7 +6,6 @@
 #include "engine/ui/UILabel.h"
 #include "game/city/City.h"
 #include "game/dragon/DragonProxy.h"
-#include "game/mainscene/MainGame.h"
 #include "game/player/PlayerProxy.h"
 #include <string>
 #include <utility>
@@ -39,12 +38,7 @@ void DragonBuilding::SetUp()
 
 std::shared_ptr<engine::SceneObject> DragonBuilding::DragonPoint() const
 {
-    std::shared_ptr<City> city;
-    if (auto* object = Object())
-        city = object->GetComponentInParent<City>();
-    if (!city)
-        if (auto game = MainGame::Instance())
-            city = game->city.Get();
+    auto city = City::Of(Object());
     return city ? city->dragonPoint.Get() : nullptr;
 }
 

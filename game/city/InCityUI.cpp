@@ -18,7 +18,6 @@
 #include "game/equip/EquipProxy.h"
 #include "game/hud/CityWorkerBar.h"
 #include "game/troops/TroopCollectAnimation.h"
-#include "game/mainscene/MainGame.h"
 #include <algorithm>
 #include <exception>
 
@@ -96,15 +95,6 @@ void InCityUI::RemapReferences(const engine::ReferenceMap& map)
     map.Remap(buildingUpgradeEffect);
     map.Remap(castleUpgradeEffect);
     map.Remap(wheelGameTitle);
-}
-
-std::shared_ptr<City> InCityUI::OwnerCity() const
-{
-    if (auto* object = Object())
-        if (auto city = object->GetComponentInParent<City>())
-            return city;
-    auto game = MainGame::Instance();
-    return game ? game->city.Get() : nullptr;
 }
 
 void InCityUI::Pend(int64_t id)

@@ -137,5 +137,4 @@ private:
     std::shared_ptr<engine::SceneObject> SpecialFlag(std::string_view name);
     void Pend(int64_t id);
     void Unpend(int64_t id);
-    std::shared_ptr<City> OwnerCity() const;
 };

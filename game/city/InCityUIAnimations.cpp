@@ -96,10 +96,13 @@ void InCityUI::ShowTroopCollectAni(const std::shared_ptr<Slot>& slot, const std:
             amount = static_cast<int64_t>(troop->count) - before->second;
         }
         auto object = MakeUnder(*tmpl->Object(), ANIMATION_SCALE, slot);
-        object->SetActive(true);
         auto animation = object->GetComponent<TroopCollectAnimation>();
-        if (!animation)
+        if (!animation) {
+            // Nothing would ever remove it.
+            engine::SceneObject::DestroyImmediate(object);
             continue;
+        }
+        object->SetActive(true);
         if (auto texture = animation->troopTex.Get())
             texture->SetMainTexture(CityProxy::loadTroopIcoTexture(troop->type_id));
         if (auto label = animation->troopCount.Get())
@@ -309,7 +312,7 @@ std::shared_ptr<engine::SceneObject> InCityUI::SpecialFlag(std::string_view name
 
 void InCityUI::ShowSmallGameFreeFlag()
 {
-    auto city = OwnerCity();
+    auto city = City::Of(Object());
     auto hole = city ? city->holeBuilding.Get() : nullptr;
     if (smallGameFreeFlag.Get() || !hole || !hole->Object())
         return;
@@ -331,7 +334,7 @@ void InCityUI::ShowSmallGameFreeFlag()
 
 void InCityUI::ShowMerchantPeddlerFlag()
 {
-    auto city = OwnerCity();
+    auto city = City::Of(Object());
     auto merchant = city ? city->merchantBuilding.Get() : nullptr;
     if (merchantPeddlerFlag.Get() || !merchant || !merchant->Object())
         return;
@@ -347,7 +350,7 @@ void InCityUI::ShowMerchantPeddlerFlag()
 
 void InCityUI::ShowBigshipPeddlerFlag()
 {
-    auto city = OwnerCity();
+    auto city = City::Of(Object());
     auto ship = city ? city->bigShip.Get() : nullptr;
     if (bigshipPeddlerFlag.Get() || !ship || !ship->Object())
         return;

@@ -1,20 +1,6 @@
 #include "game/city/SpecialBuilding.h"
 #include "game/city/City.h"
 #include "game/hud/effects/FadeInAndOut.h"
-#include "game/mainscene/MainGame.h"
-
-namespace {
-
-std::shared_ptr<City> CityOf(const engine::SceneObject* object)
-{
-    if (object)
-        if (auto city = object->GetComponentInParent<City>())
-            return city;
-    auto game = MainGame::Instance();
-    return game ? game->city.Get() : nullptr;
-}
-
-}
 
 void SpecialBuilding::AddHitEffect(bool loop)
 {
@@ -24,7 +10,7 @@ void SpecialBuilding::AddHitEffect(bool loop)
         hitEffect->AddHightLight(slot, loop);
     }
     auto* object = Object();
-    auto city = CityOf(object);
+    auto city = City::Of(object);
     if (!object || !city)
         return;
     const auto target = city->GetMinCameraPosForVisibility(object->Position(), 0);

@@ -227,7 +227,6 @@ public:
     static Cell setPlayerItem(const Cell& parent, const Cell& item, const ItemPtr& record);
     static Cell setBuffItem(const Cell& parent, const Cell& item, const std::shared_ptr<ZRClient::BuffVO>& record);
     static Cell getHospitalItemObject(const Cell& parent, const Cell& item);
-    static Cell setHospitalItem(const Cell& parent, const Cell& item, const Record& record, bool disabled);
     static Cell setHospitalItem(const Cell& parent, const Cell& item, const std::shared_ptr<ZRClient::HospitalTroopVO>& record, bool disabled);
     static Cell getStorageBoxItemObject(const Cell& parent, const Cell& item);
     static Cell setStorageBoxItem(const Cell& parent, const Cell& item, const Record& record);

@@ -101,10 +101,6 @@ ItemProxy::Cell ItemProxy::setBuffItem(const Cell& parent, const Cell& item, con
     return FilledCell<BuffItem>(parent, item, record);
 }
 ItemProxy::Cell ItemProxy::getHospitalItemObject(const Cell& parent, const Cell& item) { return NewCell<HospitalItem>(parent, item).first; }
-ItemProxy::Cell ItemProxy::setHospitalItem(const Cell& parent, const Cell& item, const Record& record, bool disabled)
-{
-    return FilledCell<HospitalItem>(parent, item, record, disabled);
-}
 ItemProxy::Cell ItemProxy::setHospitalItem(const Cell& parent, const Cell& item, const std::shared_ptr<ZRClient::HospitalTroopVO>& record, bool disabled)
 {
     return FilledCell<HospitalItem>(parent, item, record, disabled);

@@ -27,6 +27,8 @@
 #include "ui/screen/ScreenNotifications.h"
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
+#include <unordered_map>
 
 namespace {
 constexpr int32_t CYCLE = 800;
@@ -434,14 +436,22 @@ std::shared_ptr<HexCell> HexLayer::FindCell(int32_t localX, int32_t localY) cons
 void HexLayer::UpdateHexCells(const std::vector<std::shared_ptr<ZRClient::MapCellVO>>& records)
 {
     auto proxy = MapProxy::Instance();
-    if (!proxy || !EnsureModel())
+    if (!proxy || !EnsureModel() || records.empty())
         return;
+    // The shown cells by local coordinate, the first of a coordinate as FindCell finds it.
+    const auto key = [](int32_t x, int32_t y) { return (static_cast<uint64_t>(static_cast<uint32_t>(x)) << 32) | static_cast<uint32_t>(y); };
+    std::unordered_map<uint64_t, std::shared_ptr<HexCell>> shown;
+    shown.reserve(displayList.size());
+    for (const auto& cell : displayList)
+        if (!engine::IsNull(cell) && cell->VO())
+            shown.try_emplace(key(cell->VO()->localX, cell->VO()->localY), cell);
     for (const auto& record : records) {
         if (!record)
             continue;
-        auto cell = FindCell(record->localX, record->localY);
-        if (!cell)
+        const auto found = shown.find(key(record->localX, record->localY));
+        if (found == shown.end())
             continue;
+        const auto& cell = found->second;
         cell->vo = mapvo->GetCell(cell->worldCoord.x, cell->worldCoord.y);
         proxy->updateQueue.emplace_back(cell);
     }

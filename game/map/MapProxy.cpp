@@ -34,12 +34,6 @@ void SendByCatalogue(const std::shared_ptr<ZRClient::ServerVO>& kingdom, const M
 
 MapProxy::MapProxy()
     : Proxy(NAME)
-    , coord(std::make_unique<ZRClient::MapCellVO>())
-    , coord1(std::make_unique<ZRClient::MapCellVO>())
-    , coord2(std::make_unique<ZRClient::MapCellVO>())
-    , coord3(std::make_unique<ZRClient::MapCellVO>())
-    , coord4(std::make_unique<ZRClient::MapCellVO>())
-    , coord5(std::make_unique<ZRClient::MapCellVO>())
 {
     gridsRollin4.resize(4);
     gridsRollout3.resize(3);
@@ -156,10 +150,12 @@ void MapProxy::RequestMap(const Grids& cells, std::optional<Grids> drops)
     });
 }
 
-std::shared_ptr<ZRClient::MapCellVO> MapProxy::CellOf(ZRClient::MapCellVO& scratch, int32_t x, int32_t y, int32_t kid)
+std::shared_ptr<ZRClient::MapCellVO> MapProxy::CellOf(int32_t x, int32_t y, int32_t kid)
 {
-    scratch.Seed(x, y, kid);
-    return MapVO()->GetCell(scratch.worldx(), scratch.worldy());
+    // A bare record on the stack turns the local cell into a world one.
+    ZRClient::MapCellVO local;
+    local.Seed(x, y, kid);
+    return MapVO()->GetCell(local.worldx(), local.worldy());
 }
 
 bool MapProxy::HoldsOtherKingdom() const

@@ -186,10 +186,10 @@ public:
     void collectDropItems(const std::vector<std::array<int32_t, 2>>& dropItems);
 
 private:
-    // The cell of a local coordinate in kingdom kid, through one operation's scratch record.
-    std::shared_ptr<ZRClient::MapCellVO> CellOf(ZRClient::MapCellVO& scratch, int32_t x, int32_t y, int32_t kid);
+    // The cell of a local coordinate in kingdom kid.
+    std::shared_ptr<ZRClient::MapCellVO> CellOf(int32_t x, int32_t y, int32_t kid);
     // SeedMap's steps for one object that is no route; the cell it went into.
-    std::shared_ptr<ZRClient::MapCellVO> SeedObject(ZRClient::MapCellVO& scratch, const ZRServer::ApiSceneObj& object, int32_t kid);
+    std::shared_ptr<ZRClient::MapCellVO> SeedObject(const ZRServer::ApiSceneObj& object, int32_t kid);
     // The cache holds another kingdom than the player's: pushes leave cells alone.
     bool HoldsOtherKingdom() const;
     void SendUpdateMapData(std::vector<std::shared_ptr<ZRClient::MapCellVO>> cells);
@@ -198,8 +198,4 @@ private:
 
     std::shared_ptr<ZRClient::MapVO> _map;
     std::unique_ptr<MapLayout> _layout;
-    // One scratch record per seeding operation, only to turn a local cell into a world one:
-    // SeedMap, SeedAddObj, SeedDeleteObj, SeedUpdateObjStates, SeedSceneExtraInfo,
-    // SeedHeroAttackStreakInfo.
-    std::unique_ptr<ZRClient::MapCellVO> coord, coord1, coord2, coord3, coord4, coord5;
 };

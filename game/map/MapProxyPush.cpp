@@ -127,7 +127,7 @@ void MapProxy::SeedAddObj(const ZRServer::ApiSceneObj& object)
         SendUpdateMapData({});
         return;
     }
-    SendUpdateMapData({ SeedObject(*coord1, object, ZRGameVO::kid) });
+    SendUpdateMapData({ SeedObject(object, ZRGameVO::kid) });
 }
 
 void MapProxy::SeedDeleteObj(const ZRServer::ApiSceneObj& object)
@@ -145,7 +145,7 @@ void MapProxy::SeedDeleteObj(const ZRServer::ApiSceneObj& object)
         SendUpdateMapData({});
         return;
     }
-    auto cell = CellOf(*coord2, object.x, object.y, ZRGameVO::kid);
+    auto cell = CellOf(object.x, object.y, ZRGameVO::kid);
     cell->ToNormalTile();
     SendUpdateMapData({ std::move(cell) });
 }
@@ -160,7 +160,7 @@ void MapProxy::SeedUpdateObjStates(const boost::json::object& states)
         SendUpdateMapData({});
         return;
     }
-    auto cell = CellOf(*coord3, *x, *y, ZRGameVO::kid);
+    auto cell = CellOf(*x, *y, ZRGameVO::kid);
     Cells changed;
     if (cell->obj_id == *objId) {
         // In the push's own order: a value that does not convert ends the push there.
@@ -178,7 +178,7 @@ void MapProxy::SeedSceneExtraInfo(const ZRServer::ServerResponseTileInfo& info)
         SendUpdateMapData({});
         return;
     }
-    auto cell = CellOf(*coord4, info.x, info.y, ZRGameVO::kid);
+    auto cell = CellOf(info.x, info.y, ZRGameVO::kid);
     Cells changed;
     if (cell->obj_id == info.obj_id) {
         cell->obj_type = info.obj_type;
@@ -212,7 +212,7 @@ void MapProxy::SeedHeroAttackStreakInfo(const ZRServer::ServerResponseTileInfo& 
 {
     if (HoldsOtherKingdom())
         return;
-    const auto cell = CellOf(*coord5, info.x, info.y, ZRGameVO::kid);
+    const auto cell = CellOf(info.x, info.y, ZRGameVO::kid);
     if (cell->obj_id != info.obj_id)
         return;
     cell->obj_type = info.obj_type;

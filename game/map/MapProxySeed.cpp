@@ -38,9 +38,9 @@ void MapProxy::SendUpdateMapData(std::vector<std::shared_ptr<ZRClient::MapCellVO
     SendNotification(std::make_shared<UpdateMapNotication>(UpdateMapNotication::UPDATE_MAP_DATA, std::move(cells)));
 }
 
-std::shared_ptr<ZRClient::MapCellVO> MapProxy::SeedObject(ZRClient::MapCellVO& scratch, const ZRServer::ApiSceneObj& object, int32_t kid)
+std::shared_ptr<ZRClient::MapCellVO> MapProxy::SeedObject(const ZRServer::ApiSceneObj& object, int32_t kid)
 {
-    auto cell = CellOf(scratch, object.x, object.y, kid);
+    auto cell = CellOf(object.x, object.y, kid);
     cell->Seed(object, kid);
     if (!cell->isMonster())
         return cell;
@@ -67,7 +67,7 @@ void MapProxy::SeedMap(const std::vector<ZRServer::ApiSceneObj>& objects, int32_
         if (IsRoute(object))
             routes = true;
         else
-            changed.push_back(SeedObject(*coord, object, kid));
+            changed.push_back(SeedObject(object, kid));
     }
     if (!changed.empty())
         SendUpdateMapData(std::move(changed));

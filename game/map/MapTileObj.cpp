@@ -20,7 +20,7 @@ std::string MapTileObj::PathOf(int32_t type)
     return {};
 }
 
-std::vector<int32_t> MapTileObj::EdgeBits(int32_t x, int32_t y)
+int32_t MapTileObj::EdgeBits(int32_t x, int32_t y)
 {
     int32_t bits = 0;
     if (x == 0)
@@ -31,11 +31,7 @@ std::vector<int32_t> MapTileObj::EdgeBits(int32_t x, int32_t y)
         bits |= 16 | 8;
     if (y == MapConstants::MAX_Y)
         bits |= 2 | 1;
-    std::vector<int32_t> out;
-    for (int32_t bit : { 32, 16, 8, 4, 2, 1 })
-        if (bits & bit)
-            out.push_back(bit);
-    return out;
+    return bits;
 }
 
 void MapTileObj::SidesOff()
@@ -57,8 +53,10 @@ void MapTileObj::DisplayPath()
     if (!vo)
         return;
     tilePath = PathOf(vo->type);
-    for (int32_t bit : EdgeBits(vo->localX, vo->localY))
-        ShowEdge(bit);
+    const int32_t edges = EdgeBits(vo->localX, vo->localY);
+    for (int32_t bit = 32; bit > 0; bit >>= 1)
+        if (edges & bit)
+            ShowEdge(bit);
 }
 
 void MapTileObj::ShowEdge(int32_t bit)

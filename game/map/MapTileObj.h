@@ -23,8 +23,9 @@ public:
 
     // The ground picture of a base terrain id.
     static std::string PathOf(int32_t type);
-    // The side bits of a local cell that face out of its kingdom, in the order applied.
-    static std::vector<int32_t> EdgeBits(int32_t localX, int32_t localY);
+    // The side bits of a local cell that face out of its kingdom, as one mask; they are
+    // applied from the highest bit down.
+    static int32_t EdgeBits(int32_t localX, int32_t localY);
 
     void Show(const std::shared_ptr<ZRClient::MapCellVO>& vo, int32_t moveState) override;
     void DisplayPath() override;

@@ -219,15 +219,16 @@ void GotoFreeTrainingBuilding()
     const auto firstBuild = std::find_if(jobs.begin(), jobs.end(), [](const WorkerPtr& j) { return OfType(j, WorkerType::BUILDING); });
     const WorkerPtr buildingJob = firstBuild == jobs.end() ? nullptr : *firstBuild;
     std::vector<ZRClient::BuildingPtr> free;
-    for (const auto& [buildingType, jobType] : TRAINING)
+    for (const auto& [buildingType, jobType] : TRAINING) {
+        const WorkerType kind = jobType;
+        if (std::any_of(jobs.begin(), jobs.end(), [kind](const WorkerPtr& j) { return OfType(j, kind) && j->isBusy(); }))
+            continue;
         for (const auto& b : city->City.FindBuildingsByType(static_cast<int32_t>(buildingType))) {
-            if (!b)
-                continue;
-            const bool training = std::any_of(jobs.begin(), jobs.end(), [&](const WorkerPtr& j) { return OfType(j, jobType) && j->isBusy(); });
-            const bool raised = buildingJob && buildingJob->buildingWorker && buildingJob->buildingWorker->b_type == b->type_id;
-            if (!training && !raised)
+            const bool raised = buildingJob && buildingJob->buildingWorker && b && buildingJob->buildingWorker->b_type == b->type_id;
+            if (b && !raised)
                 free.push_back(b);
         }
+    }
     if (free.empty())
         return;
     GotoSlotOf(free[static_cast<size_t>(engine::Random::Range(0, static_cast<int>(free.size())))]);

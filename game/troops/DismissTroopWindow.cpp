@@ -38,7 +38,7 @@ void DismissTroopWindow::initData(const ZRClient::TroopVO& troopVO)
 {
     id = troopVO.type_id;
     currCount = 1;
-    isWounded = troopVO.status == WOUNDED_STATUS;
+    isWounded = troopVO.status == ZRClient::TroopVO::WOUNDED_STATUS;
     totalCount = troopVO.count < 2 ? 1 : troopVO.count;
     const bool trap = troopVO.TroopType() == TroopTypeConstants::TRAP;
     if (auto label = dismissText.Get())

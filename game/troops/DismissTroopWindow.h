@@ -19,8 +19,6 @@ class UITexture;
 // troops and traps through 13025, wounded troops through 13072. Closes as soon as it sends.
 class DismissTroopWindow final : public ZRContent {
 public:
-    static constexpr int32_t WOUNDED_STATUS = -999;
-
     engine::Weak<engine::UITexture> icoTexture;
     engine::Weak<engine::UILabel> askText;
     engine::Weak<engine::UILabel> dismissText;

@@ -46,12 +46,6 @@ void HospitalItem::initUI(const std::shared_ptr<engine::SceneObject>& parent)
     object->SetLocalScale({ 1, 1, 1 });
 }
 
-void HospitalItem::setData(const std::shared_ptr<engine::SceneObject>&, const std::shared_ptr<ZRClientVO>& record, bool isDisabled)
-{
-    data = record;
-    disabled = isDisabled;
-}
-
 void HospitalItem::setData(const std::shared_ptr<engine::SceneObject>& parent, const std::shared_ptr<ZRClient::HospitalTroopVO>& record, bool isDisabled)
 {
     data = record;

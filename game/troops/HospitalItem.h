@@ -29,8 +29,6 @@ public:
     engine::Weak<engine::SceneObject> disableMask;
     std::shared_ptr<ZRClient::HospitalTroopVO> troopVo;
 
-    // A record of another kind is only kept.
-    void setData(const std::shared_ptr<engine::SceneObject>& parent, const std::shared_ptr<ZRClientVO>& record, bool disabled);
     // The wounded troops shown; the parent is the grid the cell sits in.
     void setData(const std::shared_ptr<engine::SceneObject>& parent, const std::shared_ptr<ZRClient::HospitalTroopVO>& record, bool disabled);
     void initUI(const std::shared_ptr<engine::SceneObject>& parent) override;

@@ -30,6 +30,7 @@
 #include "game/troops/HospitalListGridItem.h"
 #include "game/troops/HospitalListViewMediator.h"
 #include "game/troops/HospitalProxy.h"
+#include "game/troops/TroopProxy.h"
 #include "net/transport/NetIndicatorVO.h"
 #include "ui/alert/AlertVO.h"
 #include "ui/alert/ZRAlert.h"
@@ -140,13 +141,7 @@ void HospitalListView::initData()
     hospitalCapacity = city ? city->City.woundedCapacity() : 0;
     SetText(lbWoundedValue, ExtraMethods::FormatWithComma(totalWounded) + "/" + ExtraMethods::FormatWithComma(hospitalCapacity));
 
-    worker = nullptr;
-    if (city)
-        for (const auto& job : city->GetWorkers(WorkerType::HOSPITAL))
-            if (job && job->isBusy()) {
-                worker = job;
-                break;
-            }
+    worker = city ? city->GetBusyWorker(WorkerType::HOSPITAL) : nullptr;
     if (worker) {
         SetShown(workerGroup.Get(), true);
         if (auto bar = workerBar.Get())
@@ -304,16 +299,11 @@ void HospitalListView::TroopToBeCureResourceNeeded()
     const float h = properties ? properties->GetProperty1(PropertyConstants::HEALING_SPEED, base) : base;
     costTime = ZR::RoundToInt(std::floor(static_cast<double>(h)));
 
-    auto player = PlayerProxy::Instance();
-    const auto shortOf = [](int64_t needed, int64_t have) { return std::max<int64_t>(needed - have, 0); };
-    const float goldFood = Utils::res2Gold("Food", shortOf(costFood, player ? player->Food() : 0));
-    const float goldWood = Utils::res2Gold("Wood", shortOf(costWood, player ? player->Wood() : 0));
-    const float goldStone = Utils::res2Gold("Stone", shortOf(costStone, player ? player->Stone() : 0));
-    const float goldOre = Utils::res2Gold("Ore", shortOf(costOre, player ? player->Ore() : 0));
+    const float goldResources = TroopProxy::ShortResourcesGold(costFood, costWood, costStone, costOre);
     const int64_t missing = std::max<int64_t>(static_cast<int64_t>(costItem) - getPlayerItemCount(), 0);
     const float goldItems = static_cast<float>(missing * StoreProxy::getStorePrice(ItemProxy::ID_TRAINING_STONE));
     const float goldTime = Utils::res2Gold("Time", ZR::RoundToInt(static_cast<double>(h)));
-    costGold = Utils::floorToInt(((((goldFood + goldWood) + goldStone) + goldOre) + goldItems) + goldTime);
+    costGold = Utils::floorToInt((goldResources + goldItems) + goldTime);
 }
 
 void HospitalListView::UpdateUiForCurrentTroop()

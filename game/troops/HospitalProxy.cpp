@@ -11,10 +11,6 @@
 #include <limits>
 #include <numeric>
 
-namespace {
-constexpr int32_t WOUNDED_STATUS = -999;
-}
-
 void HospitalProxy::SeedHospital(const std::optional<Counts>& counts)
 {
     if (counts) {
@@ -83,7 +79,7 @@ std::vector<ZRClient::TroopPtr> HospitalProxy::getWoundedTroopVOList() const
         auto troop = std::make_shared<ZRClient::TroopVO>();
         troop->city = city ? &city->City : nullptr;
         troop->type_id = entry->type_id();
-        troop->status = WOUNDED_STATUS;
+        troop->status = ZRClient::TroopVO::WOUNDED_STATUS;
         troop->count = entry->hold_count;
         list.push_back(std::move(troop));
     }

@@ -35,6 +35,7 @@
 #include "game/player/PlayerProxy.h"
 #include "game/property/PropertyProxy.h"
 #include "game/property/ResearchProxy.h"
+#include "game/troops/TroopProxy.h"
 #include "game/troops/TroopWorker.h"
 #include "net/transport/NetIndicatorManager.h"
 #include "net/transport/NetIndicatorVO.h"
@@ -55,42 +56,11 @@ using ViewEvents::SetText;
 
 std::string Plain(float v) { return ZR::FloatText(v); }
 
-ZRClient::WorkerPtr BusyTrapJob()
-{
-    auto city = CityProxy::Instance();
-    if (!city)
-        return nullptr;
-    for (const auto& job : city->GetWorkers(WorkerType::TRAP))
-        if (job && job->status() == WorkerStatus::BUSY)
-            return job;
-    return nullptr;
-}
-
 int32_t Cost(const ZRClient::TroopVO& trap, CostConstants key)
 {
     const auto* v = trap.cost().Find(key);
     return v ? *v : 0;
 }
-
-int64_t Held(ResourceConstants r)
-{
-    auto player = PlayerProxy::Instance();
-    if (!player)
-        return 0;
-    switch (r) {
-    case ResourceConstants::FOOD:
-        return player->Food();
-    case ResourceConstants::WOOD:
-        return player->Wood();
-    case ResourceConstants::STONE:
-        return player->Stone();
-    case ResourceConstants::ORE:
-        return player->Ore();
-    default:
-        return 0;
-    }
-}
-
 
 }
 
@@ -142,7 +112,7 @@ void TrapInfoView::SetData(const std::any& data, bool isInit)
     SetText(lblTrapDesc, t.desc());
     auto city = CityProxy::Instance();
     _currentTrapsTotalCount = city ? city->getTotalCityTrap() : 0;
-    worker = BusyTrapJob();
+    worker = city ? city->GetBusyWorker(WorkerType::TRAP) : nullptr;
     isTrain = worker && worker->troopWorker && worker->troopWorker->t_type == t.type_id;
     if (isInit || (worker && !isTrain))
         checkTrapTrain();
@@ -340,11 +310,7 @@ void TrapInfoView::SetTrapTrainNum(int32_t k)
     SetText(lblTrain, ZR::Translate("common.build"));
     SetText(lblTrainTime, Formatter::FormatTime(needTime, false));
     SetText(lblTrainNow, ZR::Translate("common.buildnow"));
-    const auto lack = [](ResourceConstants r, int32_t need) { return std::max<int64_t>(need - Held(r), 0); };
-    float gold = Utils::res2Gold("Food", lack(ResourceConstants::FOOD, needFood));
-    gold += Utils::res2Gold("Wood", lack(ResourceConstants::WOOD, needWood));
-    gold += Utils::res2Gold("Stone", lack(ResourceConstants::STONE, needStone));
-    gold += Utils::res2Gold("Ore", lack(ResourceConstants::ORE, needOre));
+    float gold = TroopProxy::ShortResourcesGold(needFood, needWood, needStone, needOre);
     gold += Utils::res2Gold("Time", needTime);
     instantTrainGold = Utils::floorToInt(gold);
     SetText(lblTrainGold, ExtraMethods::FormatWithComma(instantTrainGold));

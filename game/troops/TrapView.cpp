@@ -117,11 +117,8 @@ void TrapViewMediator::OnCreate(const std::any& data)
         view->initUI();
     }
     if (auto city = CityProxy::Instance())
-        for (const auto& job : city->GetWorkers(WorkerType::TRAP))
-            if (job && job->status() == WorkerStatus::BUSY) {
-                worker = job;
-                break;
-            }
+        if (auto busy = city->GetBusyWorker(WorkerType::TRAP))
+            worker = busy;
     updateTrapList();
 }
 

@@ -22,6 +22,8 @@ void TroopCollectAnimation::Start()
         last = alpha;
     if (last)
         last->AddOnFinished(shared_from_this(), "onFinished", true);
+    else
+        onFinished(); // no rise to wait for, and nothing else would remove it
 }
 
 void TroopCollectAnimation::onFinished()

@@ -26,6 +26,7 @@
 #include "game/player/PlayerProxy.h"
 #include "game/troops/TroopListItem.h"
 #include "game/troops/TroopListMediator.h"
+#include "game/troops/TroopProxy.h"
 #include <algorithm>
 #include <cmath>
 #include <limits>
@@ -146,13 +147,8 @@ void TroopList::SetData(int32_t troopType, const std::vector<ZRClient::TroopPtr>
     if (grid)
         grid->Reposition();
 
-    worker = nullptr;
-    if (auto city = CityProxy::Instance())
-        for (const auto& job : city->GetWorkers(static_cast<WorkerType>(Utils::TroopType2WorkerType(troopType))))
-            if (job && job->isBusy()) {
-                worker = job;
-                break;
-            }
+    auto city = CityProxy::Instance();
+    worker = city ? city->GetBusyWorker(static_cast<WorkerType>(Utils::TroopType2WorkerType(troopType))) : nullptr;
     isTraningIndex = -1;
     m_trainingRow = -1;
     if (worker) {
@@ -306,11 +302,7 @@ void TroopList::SetTroopTrainNum(int32_t count)
     SetText(lblTrainTime, Formatter::FormatTime(needTime, false));
     SetText(lblTrainNow, ZR::Translate("common.trainnow"));
 
-    const auto shortOf = [](int64_t needed, int64_t have) { return std::max<int64_t>(needed - have, 0); };
-    float gold = Utils::res2Gold("Food", shortOf(needFood, player ? player->Food() : 0));
-    gold += Utils::res2Gold("Wood", shortOf(needWood, player ? player->Wood() : 0));
-    gold += Utils::res2Gold("Stone", shortOf(needStone, player ? player->Stone() : 0));
-    gold += Utils::res2Gold("Ore", shortOf(needOre, player ? player->Ore() : 0));
+    float gold = TroopProxy::ShortResourcesGold(needFood, needWood, needStone, needOre);
     gold += Utils::res2Gold("Time", needTime);
     const int32_t missing = std::max(needItem - held, 0);
     gold += static_cast<float>(static_cast<int64_t>(missing) * StoreProxy::getStorePrice(ItemProxy::ID_TRAINING_STONE));

@@ -1,5 +1,4 @@
 #include "game/troops/TroopListItem.h"
-#include "content/tables/BuildingConstants.h"
 #include "core/reward/DisplayLookups.h"
 #include "core/utils/ExtraMethods.h"
 #include "core/utils/Translate.h"
@@ -7,11 +6,10 @@
 #include "engine/ui/UILabel.h"
 #include "engine/ui/UITexture.h"
 #include "engine/ui/UIToggle.h"
+#include "game/city/BuildingVO.h"
 #include "game/city/CityProxy.h"
 #include "game/city/WorkerCircle.h"
 #include "ui/widgets/ImageEffect.h"
-#include <boost/describe/enum_to_string.hpp>
-#include <cctype>
 #include <string>
 
 const engine::MethodTable& TroopListItem::Methods() const
@@ -30,15 +28,6 @@ void TroopListItem::RemapReferences(const engine::ReferenceMap& map)
     map.Remap(lblLevel);
     map.Remap(toggle);
     map.Remap(workerCircle);
-}
-
-std::string TroopListItem::BuildingNameKey(int32_t buildingType)
-{
-    const char* member = boost::describe::enum_to_string(static_cast<BuildingConstants>(buildingType), nullptr);
-    std::string name = member ? member : std::to_string(buildingType);
-    for (auto& ch : name)
-        ch = static_cast<char>(std::tolower(static_cast<unsigned char>(ch)));
-    return "building." + name + ".name";
 }
 
 void TroopListItem::OnSetItemData(int index, const std::any& record)
@@ -67,17 +56,11 @@ void TroopListItem::CheckRequirements()
     data->TrainTip.clear();
     auto city = CityProxy::Instance();
     for (const auto& [type, level] : data->require().buildings) {
-        bool met = false;
-        if (city)
-            for (const auto& building : city->City.FindBuildingsByType(type))
-                if (building && building->level >= level) {
-                    met = true;
-                    break;
-                }
-        if (met)
+        const auto highest = city ? city->City.FindHighLevelBuildingByType(type) : nullptr;
+        if (highest && highest->level >= level)
             continue;
         data->CanTrain = false;
-        data->TrainTip = ZR::Translate("train.buildingreuire", { { "build", ZR::Translate(BuildingNameKey(type)) }, { "level", std::to_string(level) } });
+        data->TrainTip = ZR::Translate("train.buildingreuire", { { "build", ZR::Translate(ZRClient::BuildingVO::NameKey(type)) }, { "level", std::to_string(level) } });
         break;
     }
     if (data->CanTrain)

@@ -35,9 +35,6 @@ public:
     virtual void OnInfo();
     void OnTrain();
 
-    // "building." + the lower-cased building type name + ".name".
-    static std::string BuildingNameKey(int32_t buildingType);
-
     const engine::MethodTable& Methods() const override;
     void RemapReferences(const engine::ReferenceMap& map) override;
     std::string_view TypeName() const override { return "TroopListItem"; }

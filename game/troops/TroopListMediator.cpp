@@ -6,6 +6,7 @@
 #include "core/mvc/Facade.h"
 #include "core/utils/Translate.h"
 #include "game/catalogue/NetProxy.h"
+#include "game/city/BuildingVO.h"
 #include "game/city/CityProxy.h"
 #include "game/city/WorkerNotication.h"
 #include "game/items/ItemNotication.h"
@@ -111,7 +112,7 @@ void TroopListMediator::OnCreate(const std::any& data)
     typeid_ = opening ? IntOf(*opening, "type_id") : 0;
     optype = opening ? IntOf(*opening, "optype") : 0;
     troopType = Utils::BuildingType2TroopType(typeid_);
-    SetTitle(ZR::Translate(TroopListItem::BuildingNameKey(typeid_)));
+    SetTitle(ZR::Translate(ZRClient::BuildingVO::NameKey(typeid_)));
     UpdateTroopList(true);
 }
 

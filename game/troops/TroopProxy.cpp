@@ -1,10 +1,12 @@
 #include "game/troops/TroopProxy.h"
 #include "core/logging/ZRLog.h"
+#include "core/reward/GoldPrice.h"
 #include "core/utils/IdText.h"
 #include "core/utils/Translate.h"
 #include "game/city/CityProxy.h"
 #include "game/player/PlayerProxy.h"
 #include "ui/toast/ToasterProxy.h"
+#include <algorithm>
 #include <string>
 
 ZRClient::TroopPtr TroopProxy::GetTroopVOById(int32_t troopType)
@@ -34,6 +36,17 @@ std::vector<ZRClient::TroopPtr> TroopProxy::FindTroopListByType(TroopTypeConstan
             (*held)->totalCount += away->count;
     }
     return list;
+}
+
+float TroopProxy::ShortResourcesGold(int64_t food, int64_t wood, int64_t stone, int64_t ore)
+{
+    auto player = PlayerProxy::Instance();
+    const auto shortOf = [](int64_t needed, int64_t have) { return std::max<int64_t>(needed - have, 0); };
+    float gold = Utils::res2Gold("Food", shortOf(food, player ? player->Food() : 0));
+    gold += Utils::res2Gold("Wood", shortOf(wood, player ? player->Wood() : 0));
+    gold += Utils::res2Gold("Stone", shortOf(stone, player ? player->Stone() : 0));
+    gold += Utils::res2Gold("Ore", shortOf(ore, player ? player->Ore() : 0));
+    return gold;
 }
 
 std::vector<ZRClient::TroopPtr> TroopProxy::GetOutSideTroops()

@@ -30,6 +30,9 @@ public:
     static std::vector<ZRClient::TroopPtr> FindTroopListByType(TroopTypeConstants troopType);
     // New records of the troops on the busy marches, in job order, a type once a march.
     static std::vector<ZRClient::TroopPtr> GetOutSideTroops();
+    // The gold for the food, wood, stone and ore the player lacks for these needs, summed
+    // in that order.
+    static float ShortResourcesGold(int64_t food, int64_t wood, int64_t stone, int64_t ore);
     // Higher Level first; then infantry, cavalry, archers, chariots, traps.
     static int32_t SortRules(const ZRClient::TroopVO& t1, const ZRClient::TroopVO& t2);
     // In place; records the rules rank equal may end in any order.

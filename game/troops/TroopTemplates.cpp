@@ -12,6 +12,7 @@
 #include "engine/ui/UIGrid.h"
 #include "engine/ui/UIInput.h"
 #include "engine/ui/UIProgressBar.h"
+#include "engine/ui/UISprite.h"
 #include "engine/ui/UIToggle.h"
 #include "game/city/WorkerBarTemplate.h"
 #include "game/city/WorkerCircle.h"
@@ -41,17 +42,6 @@ using TemplateParts::Label;
 using TemplateParts::Obj;
 using TemplateParts::Picture;
 using TemplateParts::Sprite;
-
-std::shared_ptr<engine::UISlider> Slider(const Obj& parent, const std::string& name, engine::Vector3 at, const std::shared_ptr<engine::Component>& target,
-    const std::string& method)
-{
-    auto o = Child(parent, name, at);
-    o->AddComponent<engine::BoxCollider>()->SetSize({ 400, 40, 0 });
-    auto slider = o->AddComponent<engine::UISlider>();
-    slider->Foreground = std::static_pointer_cast<engine::UIWidget>(Sprite(o, "foreground", {}, 400, 20));
-    engine::EventDelegate::Add(slider->OnChange, { target, method });
-    return slider;
-}
 
 std::shared_ptr<engine::UIInput> Input(const Obj& parent, const std::string& name, engine::Vector3 at, const std::shared_ptr<engine::Component>& target,
     const std::string& method)
@@ -230,7 +220,7 @@ void TroopListPage(const Obj& root)
     view->txtItem = stones;
     view->lblItem = Label(stones->ObjectPtr(), "lblItem", { 30, 0, 0 });
     view->lblItemCost = Label(stones->ObjectPtr(), "lblItemCost", { 60, 0, 0 });
-    view->slider = Slider(train, "slider", { -200, 50, 0 }, view, "OnChangeValue");
+    view->slider = TroopTemplates::Slider(train, "slider", { -200, 50, 0 }, view, "OnChangeValue");
     view->txtTroopNum = Input(train, "txtTroopNum", { 280, 50, 0 }, view, "OnSubmit");
     Button(train, "btnSub", { -260, 50, 0 }, view, "OnSub");
     Button(train, "btnAdd", { 220, 50, 0 }, view, "OnAdd");
@@ -264,7 +254,7 @@ void DismissPage(const Obj& root)
     view->icoTexture = Picture(root, "icoTexture", { -380, 120, 0 }, 100);
     view->lblLevel = Label(root, "lblLevel", { -380, 60, 0 });
     view->askText = Label(root, "askText", { -300, 120, 0 });
-    view->countSlider = Slider(root, "countSlider", { -200, -40, 0 }, view, "onSliderChange");
+    view->countSlider = TroopTemplates::Slider(root, "countSlider", { -200, -40, 0 }, view, "onSliderChange");
     view->countInput = Input(root, "countInput", { 280, -40, 0 }, view, "onInputReturn");
     Button(root, "btnSub", { -260, -40, 0 }, view, "onClickSub");
     Button(root, "btnAdd", { 220, -40, 0 }, view, "onClickAdd");
@@ -291,7 +281,7 @@ void HospitalPage(const Obj& root)
     auto levelBg = Sprite(cellObject, "lblLevelBg", { 10, -10, 0 }, 40, 24);
     cell->lblLevelBg = levelBg;
     cell->lblLevel = Label(levelBg->ObjectPtr(), "lblLevel");
-    cell->sliderTroopCountSelect = Slider(cellObject, "sliderTroopCountSelect", { 10, -CELL + 30, 0 }, cell, "SliderChange");
+    cell->sliderTroopCountSelect = TroopTemplates::Slider(cellObject, "sliderTroopCountSelect", { 10, -CELL + 30, 0 }, cell, "SliderChange");
     cell->countInput = Input(cellObject, "countInput", { 40, -CELL + 60, 0 }, cell, "onInputReturn");
     Button(cellObject, "btnSub", { 10, -CELL + 60, 0 }, cell, "onClickSub");
     Button(cellObject, "btnAdd", { CELL - 10, -CELL + 60, 0 }, cell, "onClickAdd");
@@ -343,6 +333,20 @@ void HospitalPage(const Obj& root)
 
 std::string PathOf(std::string_view id) { return FrameTemplates::ContentPath(id); }
 
+}
+
+std::shared_ptr<engine::UISlider> TroopTemplates::Slider(const Obj& parent, const std::string& name, engine::Vector3 at,
+    const std::shared_ptr<engine::Component>& target, const std::string& method)
+{
+    auto o = Child(parent, name, at);
+    o->AddComponent<engine::UISprite>()->SetDimensions(400, 20);
+    auto slider = o->AddComponent<engine::UISlider>();
+    slider->Foreground = std::static_pointer_cast<engine::UIWidget>(Sprite(o, "foreground", {}, 400, 20));
+    if (target) {
+        o->AddComponent<engine::BoxCollider>()->SetSize({ 400, 40, 0 });
+        engine::EventDelegate::Add(slider->OnChange, { target, method });
+    }
+    return slider;
 }
 
 void TroopTemplates::Register()

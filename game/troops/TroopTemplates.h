@@ -1,6 +1,14 @@
 #pragma once
+#include "engine/Math.h"
+#include <memory>
+#include <string>
 
 struct PrefabLib;
+namespace engine {
+class Component;
+class SceneObject;
+class UISlider;
+}
 
 // The built-in templates of the troop dialogs: the training screen with its rows, the
 // troop information, the dismiss dialog and the healing screen.
@@ -10,4 +18,8 @@ struct TroopTemplates final {
 
     static void Register();
     static void AddTo(PrefabLib& lib);
+    // A 400 x 20 slider bar with its foreground. One that answers its changes (method on
+    // target) can be dragged.
+    static std::shared_ptr<engine::UISlider> Slider(const std::shared_ptr<engine::SceneObject>& parent, const std::string& name, engine::Vector3 at,
+        const std::shared_ptr<engine::Component>& target = nullptr, const std::string& method = {});
 };

@@ -33,7 +33,8 @@ struct TroopVO : ZRClientVO {
     CityVO* city { nullptr };
     // Kept once found.
     mutable std::shared_ptr<UnitsGDS> _unitGDS;
-    // -999: a record standing for wounded troops.
+    // WOUNDED_STATUS: a record standing for wounded troops.
+    static constexpr int32_t WOUNDED_STATUS = -999;
     int32_t status { 0 };
     int32_t count { 0 };
     // In the city plus away on marches; written by TroopProxy.FindTroopListByType.

@@ -25,6 +25,7 @@
 #include "game/troops/TrapInfoView.h"
 #include "game/troops/TrapGridItem.h"
 #include "game/troops/TrapView.h"
+#include "game/troops/TroopTemplates.h"
 #include "game/troops/WallDefenseView.h"
 #include "ui/frame/FrameTemplates.h"
 #include "ui/frame/TemplateParts.h"
@@ -71,15 +72,11 @@ void BuildWallDefense(const Obj& root)
     auto view = std::make_shared<WallDefenseView>();
     view->txBg = Picture(root, "txBg", { 0, 0, 0 }, 600);
     view->lblDefense = Label(root, "lblDefense", { 0, 180, 0 });
-    auto bar = Child(root, "slider", { -200, 140, 0 });
-    bar->AddComponent<engine::UISprite>()->SetDimensions(400, 20);
-    auto slider = bar->AddComponent<engine::UISlider>();
-    auto fill = Sprite(bar, "foreground", {}, 400, 20);
-    auto blink = fill->Object()->AddComponent<engine::TweenAlpha>();
+    auto slider = TroopTemplates::Slider(root, "slider", { -200, 140, 0 });
+    auto blink = slider->Foreground.Get()->Object()->AddComponent<engine::TweenAlpha>();
     blink->From = 1;
     blink->To = 0.3f;
     blink->TweenStyle = engine::UITweener::Style::Loop;
-    slider->Foreground = std::static_pointer_cast<engine::UIWidget>(fill);
     view->slider = slider;
     view->repairButton = Button(root, "repairButton", { -150, 80, 0 }, view, "OnRepair");
     view->lblRepairTime = Label(view->repairButton.Get()->ObjectPtr(), "lblRepairTime");
@@ -230,12 +227,7 @@ void BuildTrapInfo(const Obj& root)
     view->group = group;
     auto form = Child(group, "trainGroup");
     view->trainGroup = form;
-    auto bar = Child(form, "slider", { -300, 60, 0 });
-    bar->AddComponent<engine::UISprite>()->SetDimensions(400, 20);
-    auto slider = bar->AddComponent<engine::UISlider>();
-    slider->Foreground = std::static_pointer_cast<engine::UIWidget>(Sprite(bar, "foreground", {}, 400, 20));
-    engine::EventDelegate::Add(slider->OnChange, { view, "OnSliderChangeValue" });
-    view->slider = slider;
+    view->slider = TroopTemplates::Slider(form, "slider", { -300, 60, 0 }, view, "OnSliderChangeValue");
     auto field = Child(form, "txtTroopNum", { 200, 60, 0 });
     view->txtTroopNum = field->AddComponent<engine::UIInput>();
     Button(form, "btnSub", { 150, 60, 0 }, view, "onSubValue");

@@ -8,6 +8,7 @@
 #include "engine/audio/AudioClip.h"
 #include "game/city/BuildingElement.h"
 #include "game/city/CheckBuildingUpgradeNotification.h"
+#include "engine/Random.h"
 #include "game/city/CityCommand.h"
 #include "game/city/MerchantBuilding.h"
 #include "game/city/UpdateBuildingNotication.h"
@@ -41,7 +42,6 @@ protected:
     }
     void TearDown() override
     {
-        CityCommand::drawOffer = nullptr;
         CurrentScene::state = SceneState::CITY;
         engine::SceneObject::DestroyImmediate(sound->ObjectPtr());
         CityMediatorFixture::TearDown();
@@ -61,6 +61,17 @@ protected:
                 out.push_back(line);
         return out;
     }
+    // Seeds the engine's random numbers so that its next draw from {0, 1} is draw.
+    static void SeedNextDraw(int draw)
+    {
+        for (uint64_t seed = 0;; ++seed) {
+            engine::Random::InitState(seed);
+            if (engine::Random::Range(0, 2) == draw) {
+                engine::Random::InitState(seed);
+                return;
+            }
+        }
+    }
     void Changed(const ZRClient::BuildingPtr& b) { ZR::MVC::Facade::Instance().SendNotification(std::make_shared<UpdateBuildingNotication>(b)); }
     std::shared_ptr<SoundManager> sound;
 };
@@ -68,7 +79,7 @@ protected:
 TEST_F(CityCommandTest, AtStartUpTheCityOpensAtOnceWithTheTutorialAndNoOffer)
 {
     CurrentScene::state = SceneState::CITY;
-    CityCommand::drawOffer = [] { return 1; };
+    SeedNextDraw(1);
     DefaultNotication::Send(DefaultNotication::CITY_COMMAND);
     EXPECT_EQ(notes->lines, (Lines { "showCityNotification", "check_upgrade_command", "StartFTE", "hide menu -1" }));
     EXPECT_EQ(Music(), (Lines { "mx_city@bgm loop" }));
@@ -85,7 +96,6 @@ TEST_F(CityCommandTest, BackFromTheMapTheCityWaitsForTheMapAndOffersPacksFromCas
     for (const Case c : { Case { 5, 1, false }, Case { 6, 0, false }, Case { 6, 1, true } }) {
         CurrentScene::state = SceneState::MAP;
         B(CASTLE)->level = c.castle;
-        CityCommand::drawOffer = [&] { return c.draw; };
         sound->PlaySound("mx_map", "bgm", 0, true);
         notes->lines.clear();
         journal->lines.clear();
@@ -94,6 +104,7 @@ TEST_F(CityCommandTest, BackFromTheMapTheCityWaitsForTheMapAndOffersPacksFromCas
         EXPECT_TRUE(Music().empty()) << "the map's music stops";
         ASSERT_TRUE(notes->mapLeft);
         notes->lines.clear();
+        SeedNextDraw(c.draw);
         notes->mapLeft();
         EXPECT_EQ(notes->lines, (Lines { "showCityNotification", "check_upgrade_command" })) << "no tutorial on a return";
         EXPECT_EQ(Music(), (Lines { "mx_city@bgm loop" }));

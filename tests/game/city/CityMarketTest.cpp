@@ -3,6 +3,7 @@
 #include "content/resources/PrefabLib.h"
 #include "game/city/CollectionFlag.h"
 #include "content/resources/PrefabManager.h"
+#include "core/mvc/__RegisterMediator.h"
 #include "core/time/Settings.h"
 #include "engine/Resources.h"
 #include "engine/ui/UIButton.h"
@@ -331,6 +332,30 @@ TEST_F(CityMarketTest, AFailedFirstRequestLeavesTheEmptyTextAndNoAlert)
     EXPECT_FALSE(Shown(page->slider));
     EXPECT_FALSE(Alert()) << "the city merchant's refusal shows no alert";
     EXPECT_FALSE(page->IsInvoking());
+}
+
+TEST_F(CityMarketTest, GoodsAnsweredAfterTheShopsMediatorWentDoNothing)
+{
+    server.HoldReplies(13700);
+    market = Open();
+    ASSERT_TRUE(market);
+    market->Tab_ToggleSelected(1, std::string("2"));
+    Settle();
+    auto page = market->blackMarket.Get();
+    ASSERT_TRUE(page);
+    ASSERT_GE(Count(13700), 1);
+    // The page stays while its mediator goes.
+    std::shared_ptr<__RegisterMediator> registration;
+    for (const auto& r : page->Object()->GetComponents<__RegisterMediator>())
+        if (r->Target() == page)
+            registration = r;
+    ASSERT_TRUE(registration);
+    engine::SceneObject::DestroyImmediate(registration);
+    ASSERT_FALSE(ZR::MVC::Facade::Instance().HasMediator(CityBlackMarketMediator::NAME));
+    server.ReleaseHeld();
+    Frames(2);
+    EXPECT_TRUE(page->items.empty());
+    EXPECT_TRUE(page->ExchangeHandler.Empty());
 }
 
 TEST_F(CityMarketTest, AMerchantClosingEmptiesThePageAtTheNextSecond)

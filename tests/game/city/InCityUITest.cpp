@@ -442,6 +442,23 @@ TEST_F(InCityUITest, CollectedTroopsRiseOneSecondApart)
     EXPECT_EQ(shown, 0) << "nothing without the counts before";
 }
 
+TEST_F(InCityUITest, ACollectRiseWithNothingToPlayLeavesNoObjectBehind)
+{
+    // A template without tweens: nothing would ever end its rise.
+    auto still = SceneObject::Create("still", overlay->ObjectPtr());
+    overlay->TroopCollectingAni = still->AddComponent<TroopCollectAnimation>();
+    still->SetActive(false);
+    auto troop = std::make_shared<ZRClient::TroopVO>();
+    troop->type_id = 101;
+    troop->count = 5;
+    const std::map<int32_t, int32_t> before;
+    const std::vector<ZRClient::TroopPtr> after { troop };
+    overlay->ShowTroopCollectAni(Place(5, 5), &before, &after);
+    app.StepFrames(2);
+    for (const auto& child : overlay->Object()->Children())
+        EXPECT_NE(child->Name(), "still(Clone)");
+}
+
 TEST_F(InCityUITest, TheBoostIsTintedByItsResource)
 {
     struct Case {

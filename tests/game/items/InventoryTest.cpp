@@ -540,9 +540,15 @@ TEST_F(InventoryTest, GridFactoriesCopyTheTemplateRunInitUIAndFill)
     check(std::type_identity<PlayerItem> {}, ItemProxy::setPlayerItem(grid, templ(std::type_identity<PlayerItem> {}), record));
     check(std::type_identity<BuffItem> {}, ItemProxy::setBuffItem(grid, templ(std::type_identity<BuffItem> {}), record));
     check(std::type_identity<StorageBoxItem> {}, ItemProxy::setStorageBoxItem(grid, templ(std::type_identity<StorageBoxItem> {}), record));
-    auto hospital = ItemProxy::setHospitalItem(grid, templ(std::type_identity<HospitalItem> {}), record, true);
-    const auto hospitalCell = check(std::type_identity<HospitalItem> {}, hospital);
+    // The hospital's cells take its wounded-troop records.
+    auto wounded = std::make_shared<ZRClient::HospitalTroopVO>(std::make_shared<ZRClient::TroopVO>());
+    auto hospital = ItemProxy::setHospitalItem(grid, templ(std::type_identity<HospitalItem> {}), wounded, true);
+    ASSERT_TRUE(hospital);
+    EXPECT_EQ(hospital->Parent(), grid.get());
+    const auto hospitalCell = hospital->GetComponent<HospitalItem>();
     ASSERT_TRUE(hospitalCell);
+    EXPECT_EQ(hospitalCell->troopVo, wounded);
+    EXPECT_TRUE(hospitalCell->_ico.Get()) << "initUI ran";
     EXPECT_TRUE(hospitalCell->disabled);
 
     auto bare = ItemProxy::getStoreItemObject(grid, templ(std::type_identity<StoreItem> {}));

@@ -53,7 +53,10 @@ TEST_F(MapRenderObjTest, KingdomEdgesShowThePiecesFacingOut)
     ASSERT_TRUE(tile);
     for (const auto& c : cases) {
         SCOPED_TRACE(std::to_string(c.x) + "," + std::to_string(c.y));
-        EXPECT_EQ(MapTileObj::EdgeBits(c.x, c.y), c.bits);
+        int32_t mask = 0;
+        for (int32_t bit : c.bits)
+            mask |= bit;
+        EXPECT_EQ(MapTileObj::EdgeBits(c.x, c.y), mask);
         tile->Show(Cell(c.x, c.y), -1);
         Bits on;
         for (int32_t bit : { 32, 16, 8, 4, 2, 1 })

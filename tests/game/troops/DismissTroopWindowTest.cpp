@@ -90,7 +90,7 @@ TEST_F(DismissTroopWindowTest, TroopsTrapsAndWoundedEachSendTheirRequestAndTheWi
     const Case cases[] = {
         { "troops", FOOT, 0, "common.dismiss", "dialogs.dismiss.troop.ask", 13025, R"({"utype":1001,"ucount":3})" },
         { "traps", TRAP, 0, "common.demolish", "dialogs.demolish.trap.ask", 13025, R"({"utype":1101,"ucount":3})" },
-        { "wounded", FOOT, DismissTroopWindow::WOUNDED_STATUS, "common.dismiss", "dialogs.dismiss.troop.ask", 13072, R"({"utype":1001,"ucount":3})" },
+        { "wounded", FOOT, ZRClient::TroopVO::WOUNDED_STATUS, "common.dismiss", "dialogs.dismiss.troop.ask", 13072, R"({"utype":1001,"ucount":3})" },
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
