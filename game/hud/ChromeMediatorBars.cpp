@@ -172,6 +172,8 @@ void ChromeMediator::HideWorldList()
         if (auto map = game->map.Get())
             SetShown(map->Object(), true);
         SetShown(game->worldList.Get().get(), false);
+        if (auto map = game->map.Get())
+            map->Refresh();
     }
     auto chrome = Chrome();
     if (auto bottom = Region(chrome, &::Chrome::bottom))
