@@ -2,6 +2,7 @@
 #include "game/hud/ChromeMediator.h"
 #include "game/hud/Floating.h"
 #include "game/hud/effects/ScreenCenterFlyEffect.h"
+#include "game/map/MiniMapView.h"
 #include "game/player/PlayerProxy.h"
 
 void ChromeMediator::UpdatePlayerStatus()
@@ -27,7 +28,7 @@ void ChromeMediator::SwitchFloating(SceneState state)
         return;
     const bool map = state == SceneState::MAP;
     if (auto mini = floating->miniMapView.Get())
-        mini->SetActive(map);
+        mini->Object()->SetActive(map);
     if (map) {
         floating->ShowFogArrow();
     } else {
