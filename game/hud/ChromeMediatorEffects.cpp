@@ -36,3 +36,13 @@ void ChromeMediator::SwitchFloating(SceneState state)
         floating->HideFogArrow();
     }
 }
+
+void ChromeMediator::ThroneTowerChange()
+{
+    auto floating = FloatingLayer();
+    auto mini = floating ? floating->miniMapView.Get() : nullptr;
+    if (mini && mini->Object() && mini->Object()->ActiveInHierarchy())
+        mini->setData();
+}
+
+void ChromeMediator::UpdateViewPoint() { ThroneTowerChange(); }

@@ -18,7 +18,7 @@ class MeshRenderer;
 class UIButton;
 class UILabel;
 class UITexture;
-class UIWidget;
+class UISprite;
 }
 namespace ZRClient {
 class MapCellVO;
@@ -44,7 +44,7 @@ public:
     engine::Weak<HexLayer> hexLayer;
     engine::Weak<MapDragCell> circle;
     engine::Weak<engine::SceneObject> cell;
-    engine::Weak<engine::UIWidget> outerBounds;
+    engine::Weak<engine::UISprite> outerBounds;
     // The inner footprint; its last element is the resource site's.
     std::vector<engine::Weak<engine::UITexture>> innerBounds;
     engine::Weak<engine::MeshRenderer> buildTex;
@@ -84,9 +84,15 @@ public:
 
     void Awake() override;
     void Update() override;
+    void OnDestroy() override;
     std::string_view TypeName() const override { return "MapDragLayer"; }
     const engine::MethodTable& Methods() const override;
 
 private:
+    // The territory vo would claim, around local (0, 0) in the layer's own space.
+    void DrawPreview();
+    engine::Vector3 ToMapPlane(engine::Vector2 screen) const;
+    void OnSitePlaced(int32_t typeId, int32_t localX, int32_t localY);
+
     std::shared_ptr<engine::DragRecognizer> m_drag;
 };

@@ -16,6 +16,8 @@ class UIButton;
 class UILabel;
 class UISprite;
 }
+class ServerProxy;
+struct MapViewPoint;
 
 // The kingdom minimap of the map screen's HUD: a panel sliding between collapsed and
 // extended that shows the 800 by 800 cells as a picture with markers for the castle,
@@ -77,4 +79,13 @@ public:
     void Update() override;
     std::string_view TypeName() const override { return "MiniMapView"; }
     const engine::MethodTable& Methods() const override;
+
+private:
+    using MarkerClick = void (MiniMapView::*)(const std::shared_ptr<engine::SceneObject>&);
+    // A copy of source under parent standing for the point, shown at its cell.
+    std::shared_ptr<engine::SceneObject> AddMarker(const engine::Weak<engine::SceneObject>& source, engine::SceneObject* parent,
+        const MapViewPoint& point, MarkerClick onClick);
+    // The frame's refresh while extended; throws what it cannot do.
+    void RefreshFrame(const ServerProxy& servers);
+    void GoToMarker(const std::shared_ptr<engine::SceneObject>& obj);
 };
