@@ -16,6 +16,7 @@
 #include "game/mainscene/MainGame.h"
 #include "game/map/HexLayer.h"
 #include "game/map/MapCellVO.h"
+#include "game/map/MapDragLayer.h"
 #include "game/map/MapDrawLayer.h"
 #include "game/map/MapMediator.h"
 #include "game/map/MapProxy.h"
@@ -69,6 +70,7 @@ const engine::MethodTable& Map::Methods() const
 void Map::RemapReferences(const engine::ReferenceMap& map)
 {
     map.Remap(mapUI);
+    map.Remap(dragLayer);
     map.Remap(drawLayer);
     map.Remap(hexLayer);
     map.Remap(mapCamera);
@@ -287,16 +289,20 @@ engine::Routine Map::CollectDrops(std::vector<std::array<int32_t, 2>> drops)
         model->collectDropItems(drops);
 }
 
-void Map::EnterPlaceMode(const std::shared_ptr<ZRClient::AllianceBuildingVO>&, int32_t, int32_t)
+void Map::EnterPlaceMode(const std::shared_ptr<ZRClient::AllianceBuildingVO>& vo, int32_t localX, int32_t localY)
 {
     if (auto layer = hexLayer.Get())
         layer->SetGestureEnabled(false);
+    if (auto drag = dragLayer.Get())
+        drag->EnterPlace(vo, localX, localY);
 }
 
-void Map::ExitPlaceMode(const std::shared_ptr<ZRClient::AllianceBuildingVO>&, int32_t, int32_t)
+void Map::ExitPlaceMode(const std::shared_ptr<ZRClient::AllianceBuildingVO>& vo, int32_t localX, int32_t localY)
 {
     if (auto layer = hexLayer.Get())
         layer->SetGestureEnabled(true);
+    if (auto drag = dragLayer.Get())
+        drag->ExitPlace(vo, localX, localY);
 }
 
 void Map::OnMenuListCompleteShowMessage()

@@ -25,6 +25,7 @@
 #include "game/map/MapCellVO.h"
 #include "game/map/MapDropNotication.h"
 #include "game/map/MapProxy.h"
+#include "game/map/MiniMapView.h"
 #include "game/map/SelectCell.h"
 #include "game/map/UpdateMapNotication.h"
 #include "game/march/ClickMarchLineNotication.h"
@@ -393,13 +394,15 @@ void MapMediator::MoveCenterHandler(const MapCoord& center)
             bottom->UpdateArrow(angle, MapCoord(center.x, center.y).Distance(castle), to);
         }
     }
-    if (PlayerProxy::FTEComplete()) {
-        auto floating = hud ? hud->floating.Get() : nullptr;
-        if (floating && !anyInView)
+    auto floating = hud ? hud->floating.Get() : nullptr;
+    if (floating && PlayerProxy::FTEComplete()) {
+        if (!anyInView)
             floating->ShowFogArrow(center.x, center.y, layer->dragAngle);
-        else if (floating)
+        else
             floating->HideFogArrowList();
     }
+    if (auto mini = floating ? floating->miniMapView.Get() : nullptr)
+        mini->UpdateViewPos(x, y);
     if (!layer->isFollowingLine())
         if (auto menu = CircleMenuProxy::Instance())
             menu->HideMenu(-1);

@@ -10,6 +10,7 @@
 #include "game/map/HexLayer.h"
 #include "game/map/HexLayerTemplates.h"
 #include "game/map/Map.h"
+#include "game/map/MapDragLayerTemplate.h"
 #include "game/map/MapDrawLayer.h"
 #include "game/map/MapWaterManager.h"
 #include "game/map/SelectCell.h"
@@ -63,6 +64,7 @@ std::shared_ptr<Map> Build(const Obj& parent, const Obj& uiRoot)
     map->hexLayer = layer;
     map->mapCamera = layer->curCamera;
     map->drawLayer = engine::SceneObject::Create("DrawLayer", root)->AddComponent<MapDrawLayer>();
+    map->dragLayer = MapDragLayerTemplate::Build(root, layer->curCamera.Get(), layer);
     auto ui = engine::SceneObject::Create("InMapUI", root)->AddComponent<InMapUI>();
     if (uiRoot)
         ui->circleMenu = MenuListTemplate::Instantiate(uiRoot, MenuList::IN_WHERE::IN_MAP);

@@ -9,6 +9,7 @@
 #include "game/march/ClickMarchLineNotication.h"
 #include "game/march/ExploreMapFogNotification.h"
 #include "game/march/MarchLine.h"
+#include "game/map/MiniMapView.h"
 #include "tests/game/map/MapSceneFixture.h"
 #include <cmath>
 #include <limits>
@@ -247,6 +248,26 @@ TEST_F(MapMediatorTest, ABodyOfAnotherTypeIsReportedNotACrash)
         EXPECT_NO_THROW(Send(std::make_shared<ZR::MVC::Notification>(name)));
     EXPECT_NO_THROW(Send(std::make_shared<ZR::MVC::Notification>(DefaultNotication::PREVIEW_CASTLE_SKIN, std::any(std::string("x")))));
     EXPECT_FALSE(mediator->autoClickCell);
+}
+
+}
+}
+
+namespace maptest {
+namespace {
+
+TEST_F(MapMediatorTest, TheMiniMapsMarkerFollowsTheWrappedCentre)
+{
+    auto mini = chrome->floating.Get()->miniMapView.Get();
+    ASSERT_NE(mini, nullptr);
+    Search(150, 250, false);
+    const auto first = mini->viewPostionTrans.Get()->LocalPosition();
+    Send(std::make_shared<SearchMapNotification>(2, 150, 250, false, nullptr));
+    app.Step();
+    // The same local cell of the next kingdom puts the marker at the same place.
+    EXPECT_EQ(mini->viewPostionTrans.Get()->LocalPosition(), first);
+    Search(400, 400, false);
+    EXPECT_NE(mini->viewPostionTrans.Get()->LocalPosition(), first);
 }
 
 }

@@ -3,6 +3,9 @@
 #include "core/scene/WorldNotication.h"
 #include "game/hud/ChromeMediator.h"
 #include "game/items/ItemProxy.h"
+#include "game/map/MapDragLayer.h"
+#include "game/map/MapDragLayerTemplate.h"
+#include "game/map/MapViewGesture.h"
 #include "game/property/BuffProxy.h"
 #include "game/war/AllianceBuildingVO.h"
 #include "net/records/CityRecords.h"
@@ -212,6 +215,27 @@ TEST_F(MapSceneTest, ClosingTheKingdomListRedrawsTheMap)
     ZR::MVC::Facade::Instance().SendNotification(std::make_shared<WorldNotication>(WorldNotication::EXIT_WORLD));
     EXPECT_NE(layer->displayList.front()->vo, stale);
     EXPECT_TRUE(scene->ActiveSelf());
+}
+
+}
+}
+
+namespace maptest {
+namespace {
+
+TEST_F(MapSceneTest, PlacementSwitchesTheMapsGesturesOffAroundTheDragLayer)
+{
+    ShowAt(150, 250);
+    auto drag = MapDragLayerTemplate::Build(scene, camera, layer);
+    view->dragLayer = drag;
+    auto flag = std::make_shared<ZRClient::AllianceBuildingVO>();
+    flag->typeId = ZRClient::AllianceBuildingVO::FLAG;
+    view->EnterPlaceMode(flag, 150, 250);
+    EXPECT_FALSE(layer->gesture->IsEnabled);
+    EXPECT_TRUE(drag->isPlaceMode);
+    view->ExitPlaceMode(nullptr, 0, 0);
+    EXPECT_TRUE(layer->gesture->IsEnabled);
+    EXPECT_FALSE(drag->isPlaceMode);
 }
 
 }
