@@ -27,6 +27,7 @@
 #include "engine/ui/UIButton.h"
 #include "game/mainscene/MainGame.h"
 #include "game/map/Map.h"
+#include "game/map/MiniMapView.h"
 
 namespace {
 
@@ -211,6 +212,8 @@ void ChromeMediator::HideWorldList()
         if (auto map = game->map.Get())
             ViewEvents::SetActive(map->Object(), true);
         ViewEvents::SetActive(game->worldList, false);
+        if (auto map = game->map.Get())
+            map->Refresh();
     }
     auto chrome = Chrome();
     if (auto bottom = Region(chrome, &::Chrome::bottom))

@@ -158,7 +158,7 @@ bool AllianceBuildingVO::IsSameAlliance() const
 
 bool AllianceBuildingVO::IsOccupyByOther() const
 {
-    return (occupier_alliance_id > 0 && occupier_alliance_id != PlayerAlliance()) || occupier_player_id > 0;
+    return (occupier_alliance_id > 0 && occupier_alliance_id != alliance_id) || occupier_player_id > 0;
 }
 
 AllianceBuildingStatus AllianceBuildingVO::CurrentStatus() const

@@ -53,6 +53,9 @@ struct AllianceBuildingVO : ZRClientVO {
     static constexpr int32_t CITY = 1;
     static constexpr int32_t FLAG = 2;
     static constexpr int32_t TOWER = 3;
+    // Resource sites of food, wood, stone and ore.
+    static constexpr int32_t FIRST_SITE = 4;
+    static constexpr int32_t LAST_SITE = 7;
 
     int64_t id { UNSEEDED };
     int64_t alliance_id { 0 };
@@ -89,10 +92,15 @@ struct AllianceBuildingVO : ZRClientVO {
     std::shared_ptr<AllianceVO> occupier_alliance;
     int32_t resource_site_count { 0 };
     int32_t apply_resource_site_count { 0 };
+    // The alliance's limit of sites of this kind.
+    int32_t site_upper { 0 };
 
     bool IsCity() const { return typeId == CITY; }
     bool IsFlag() const { return typeId == FLAG; }
     bool IsTower() const { return typeId == TOWER; }
+    bool isResourceSite() const { return typeId >= FIRST_SITE && typeId <= LAST_SITE; }
+    // Placed on the map.
+    bool HavePlace() const { return place_time >= 1 && x >= 0 && y >= 0; }
     // The territory radius in cells: 3 for the city and the resource tower, 1 for a
     // flag, 0 for anything else.
     int32_t r() const { return IsCity() || IsTower() ? 3 : IsFlag() ? 1 : 0; }
@@ -108,7 +116,7 @@ struct AllianceBuildingVO : ZRClientVO {
     bool HaveTroops() const;
     // The player's alliance owns it.
     bool IsSameAlliance() const;
-    // Another alliance or any player occupies it.
+    // Held by an alliance other than its owner, or by a player.
     bool IsOccupyByOther() const;
     AllianceBuildingStatus CurrentStatus() const;
     // The translated text of the status.
@@ -120,6 +128,7 @@ struct AllianceBuildingVO : ZRClientVO {
     int32_t leftBuildValue() const;
     // BUILDING_VALUE of the building's row (its kind and level); 0 without one.
     int32_t TotalDefenseValue() const;
+    int32_t CurrentDefenseValue() const { return leftBuildValue(); }
 
     // A resource-site record refreshes only its kind, site count and alliance; any other
     // takes every field, the members (only the first with a dragon keeps it) and the two

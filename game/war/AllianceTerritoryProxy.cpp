@@ -1,6 +1,7 @@
 #include "game/war/AllianceTerritoryProxy.h"
 #include "core/map/MapGeometry.h"
 #include "engine/ui/UITexture.h"
+#include "game/catalogue/NetProxy.h"
 #include "game/map/MapCellVO.h"
 #include "game/map/MapProxy.h"
 #include "game/map/MapVO.h"
@@ -36,6 +37,13 @@ bool AllianceTerritoryProxy::PlaceBuilding(const ZRClient::AllianceBuildingPtr& 
         return false;
     placingBuilding = building;
     return true;
+}
+
+void AllianceTerritoryProxy::PlaceAllianceBuilding(int32_t x, int32_t y, int32_t buildingTypeId, int64_t buildingObjId,
+    std::function<void()> callback, int32_t use_gold, int32_t scene_obj_type)
+{
+    if (auto net = NetProxy::Instance())
+        net->PlaceAllianceBuilding(x, y, buildingTypeId, buildingObjId, use_gold, std::move(callback), scene_obj_type);
 }
 
 std::string AllianceTerritoryProxy::GetResourceSiteName(int32_t mapType)

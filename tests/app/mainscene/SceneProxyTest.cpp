@@ -14,7 +14,9 @@
 #include "engine/audio/AudioClip.h"
 #include "game/city/CityCommand.h"
 #include "game/city/CityProxy.h"
+#include "game/map/Map.h"
 #include "game/map/MapCommand.h"
+#include "game/map/MapMediator.h"
 #include "tests/support/EmptyFacade.h"
 #include <gtest/gtest.h>
 #include <functional>
@@ -47,6 +49,11 @@ public:
         for (std::string_view name : { CloudNotication::HIDE_CITY, CloudNotication::HIDE_MAP })
             interests.emplace_back(name, [this](const ZR::MVC::NotificationPtr& n) {
                 heard.push_back(n->Name());
+                // The leaving view's transition ends at once: the map root is on after the
+                // city leaves and off after the map does.
+                if (auto game = MainGame::Instance())
+                    if (auto map = game->map.Get(); map && map->Object())
+                        map->Object()->SetActive(n->Name() == CloudNotication::HIDE_CITY);
                 if (auto cloud = std::dynamic_pointer_cast<CloudNotication>(n); cloud && cloud->callback)
                     cloud->callback();
             });
@@ -76,6 +83,8 @@ protected:
         app.Step();
         app.Scenes().LoadScene("Main", engine::LoadSceneMode::Additive);
         app.Step();
+        // The stand-in plays the map view's part.
+        f.RemoveMediator(std::string(MapMediator::NAME));
         views->heard.clear();
     }
     void TearDown() override
@@ -118,12 +127,16 @@ TEST_F(SceneSwitchTest, CityToMapToWorldAndBack)
         { SceneState::CITY, {}, SceneState::CITY },
         { SceneState::MAP, { "mapCommand 7:120,340", "hideCityNotification", "showMapNotification 7:120,340" }, SceneState::MAP },
         { SceneState::MAP, {}, SceneState::MAP },
-        // No kingdom list is open: the switch opens it; the map stays current.
+        // No kingdom list is open: the switch opens it over the map; the map stays current.
         { SceneState::WORLD, { "enterworldNotification" }, SceneState::MAP },
-        { SceneState::CITY, { "cityCommand", "hideMapNotification", "showCityNotification" }, SceneState::CITY },
+        // Leaving for the city closes it first, which shows the map again.
+        { SceneState::CITY, { "exitworldnotification", "cityCommand", "hideMapNotification", "showCityNotification" }, SceneState::CITY },
         { static_cast<SceneState>(5), {}, SceneState::CITY },
     };
     ASSERT_TRUE(SceneProxy::Instance());
+    auto list = engine::SceneObject::Create("worldList");
+    list->SetActive(false);
+    MainGame::Instance()->worldList = list;
     for (const auto& step : steps) {
         EXPECT_EQ(Heard([&] { Scenes().ChangeScene(step.to); }), step.heard) << static_cast<int>(step.to);
         EXPECT_EQ(MainGame::state, step.after) << static_cast<int>(step.to);
