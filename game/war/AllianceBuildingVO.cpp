@@ -2,6 +2,7 @@
 #include "content/GDSManager.h"
 #include "content/tables/AllianceTables.h"
 #include "core/time/Settings.h"
+#include "core/utils/ExtraMethods.h"
 #include "core/utils/Translate.h"
 #include "game/player/PlayerProxy.h"
 #include "net/records/WarRecords.h"
@@ -130,6 +131,18 @@ std::string AllianceBuildingVO::GetBuildingNameByTypeId(int32_t typeId)
     case TOWER: return ZR::Translate("common.allianceresourcetower.name");
     default: return ZR::Translate("common.alliancecity.name");
     }
+}
+
+std::string AllianceBuildingVO::FormatValue(int32_t value) const
+{
+    return ExtraMethods::FormatWithComma(value) + "/" + ExtraMethods::FormatWithComma(TotalDefenseValue());
+}
+
+bool AllianceBuildingVO::IsSameAlliance() const
+{
+    const auto player = PlayerProxy::Instance();
+    const int64_t mine = player ? player->allianceID() : 0;
+    return mine > 0 && alliance_id == mine;
 }
 
 }

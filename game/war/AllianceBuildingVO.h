@@ -95,6 +95,16 @@ struct AllianceBuildingVO : ZRClientVO {
     int32_t leftBuildValue() const;
     // BUILDING_VALUE of the building's row (its kind and level); 0 without one.
     int32_t TotalDefenseValue() const;
+    int32_t CurrentDefenseValue() const { return leftBuildValue(); }
+    // "value/total" with thousands separators.
+    std::string FormatValue(int32_t value) const;
+    // On the map: placed once and at a cell.
+    bool HavePlace() const { return place_time >= 1 && x >= 0 && y >= 0; }
+    bool HaveTroops() const { return troops_num > 0; }
+    // Held by an alliance other than its owner, or by a player.
+    bool IsOccupyByOther() const { return (occupier_alliance_id > 0 && occupier_alliance_id != alliance_id) || occupier_player_id > 0; }
+    // The player's alliance owns it.
+    bool IsSameAlliance() const;
 
     // A resource-site record refreshes only its kind, site count and alliance; any other
     // takes every field, the members (only the first with a dragon keeps it) and the two

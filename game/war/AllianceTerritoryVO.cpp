@@ -37,6 +37,14 @@ ZRClient::AllianceBuildingPtr AllianceTerritoryVO::city() const
     return NewEntry(CITY);
 }
 
+ZRClient::AllianceBuildingPtr AllianceTerritoryVO::tower() const
+{
+    for (const auto& b : buildings)
+        if (b && b->typeId == TOWER)
+            return b;
+    return nullptr;
+}
+
 int32_t AllianceTerritoryVO::GetFlagNumberByLevel(int32_t level)
 {
     if (level < 2)

@@ -23,6 +23,8 @@ public:
 
     // The first city entry; without one a fresh unplaced placeholder on each call.
     ZRClient::AllianceBuildingPtr city() const;
+    // The first resource tower entry; null without one.
+    ZRClient::AllianceBuildingPtr tower() const;
     // Replaces the flag entries by placeholders, as many as the city's level allows.
     void InitFlag();
     // Configuration 120007's pairs {city level, flags}; levels below 2 count as 1; 6 when
