@@ -1,5 +1,7 @@
 #include "game/map/TileMenuActions.h"
 #include "core/reward/AllianceButton.h"
+#include "core/services/IQuickWindow.h"
+#include "core/services/Service.h"
 #include "core/utils/Translate.h"
 #include "game/alliance/AllianceProxy.h"
 #include "game/catalogue/NetProxy.h"
@@ -12,7 +14,6 @@
 #include "ui/frame/WindowID.h"
 #include "ui/frame/WindowStyle.h"
 #include "ui/frame/ZRFrameManager.h"
-#include "ui/popup/QuickWindow.h"
 
 namespace TileMenuActions {
 
@@ -36,8 +37,8 @@ void Show(std::string_view window, std::string_view content, std::any data, std:
 
 void ShowGetAndUse(std::vector<int32_t> ids, std::any target, std::function<void(int32_t)> selectItem)
 {
-    if (auto quick = QuickWindow::instance.Get())
-        quick->TopWindow::Show(std::string(ContentID::GETANDUSE_ITEM_CONTENT),
+    if (auto quick = Service<IQuickWindow>::Get())
+        quick->Show(std::string(ContentID::GETANDUSE_ITEM_CONTENT),
             std::any(std::make_shared<GetAndUseItemData>(std::move(ids), std::move(target), std::string(), nullptr, nullptr, std::move(selectItem))));
 }
 

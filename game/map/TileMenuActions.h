@@ -11,7 +11,7 @@
 
 namespace ZRClient {
 class MapCellVO;
-struct Worker;
+class Worker;
 }
 
 // What the map's radial menus do when an entry is chosen: each opens another feature's

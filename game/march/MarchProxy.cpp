@@ -2,6 +2,7 @@
 #include "core/time/Settings.h"
 #include "game/alliance/AllianceTipProxy.h"
 #include "game/city/CityProxy.h"
+#include "game/city/Worker.h"
 #include "game/march/MarchLineVO.h"
 #include "game/march/MarchSubType.h"
 #include "game/march/MarchWorker.h"

@@ -8,7 +8,7 @@
 
 namespace ZRClient {
 struct MarchLineVO;
-struct Worker;
+class Worker;
 }
 
 // The player's marches. So far what the map's cells derive from them; the marches

@@ -1,5 +1,6 @@
 #pragma once
 #include "engine/Component.h"
+#include "engine/SceneObject.h"
 #include <cstdint>
 #include <string>
 #include <string_view>
