@@ -87,7 +87,7 @@ protected:
         Service<IQuickWindow>::Install(quick);
         gds->SetGDSText(GDS::GDS_monster, maptest::MONSTERS);
         gds->SetGDSText(GDS::GDS_items, std::string(cataloguetest::ITEMS) + "20003,5,1,item.teleport,icon_t,,,,,1,1,0,,0,0\n");
-        servers->servers = { Kingdom(1, 0, 0, 799, 799), Kingdom(2, 800, 0, 1599, 799) };
+        servers->servers = { maptest::KingdomRecord(1, 0, 0, 799, 799), maptest::KingdomRecord(2, 800, 0, 1599, 799) };
         auto& facade = ZR::MVC::Facade::Instance();
         for (const ZR::MVC::ProxyPtr& model : std::initializer_list<ZR::MVC::ProxyPtr> { std::make_shared<NetProxy>(), servers,
                  std::make_shared<CircleMenuProxy>(), marks, fog, cross, territory, tutorial, std::make_shared<MapMerchantProxy>(), properties })
@@ -117,16 +117,6 @@ protected:
         CatalogueTest::TearDown();
     }
 
-    static std::shared_ptr<ZRClient::ServerVO> Kingdom(int32_t id, int32_t xMin, int32_t yMin, int32_t xMax, int32_t yMax)
-    {
-        auto k = std::make_shared<ZRClient::ServerVO>();
-        k->world_id = id;
-        k->x_min = xMin;
-        k->y_min = yMin;
-        k->x_max = xMax;
-        k->y_max = yMax;
-        return k;
-    }
     // A cell of kingdom kid holding an object of that kind.
     static std::shared_ptr<ZRClient::MapCellVO> Cell(int32_t x, int32_t y, MapTypeConstants type, int32_t owner = 0, int64_t alliance = 0,
         int32_t typeId = -1, int32_t kid = 1)
