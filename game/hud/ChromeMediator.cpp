@@ -98,6 +98,8 @@ ZR::MVC::NotificationInterests ChromeMediator::ListNotificationInterests()
         { RallyStatusNotication::ALLIANCE_CHANGE_NOTIFACTION, [this](const ZR::MVC::NotificationPtr&) { UpdateAllianceChange(); } },
         { DefaultNotication::UPDATE_NOTICE_TIP, [this](const ZR::MVC::NotificationPtr&) { UpdateAllianceIco(); } },
         { DefaultNotication::FINISH_FTE, [this](const ZR::MVC::NotificationPtr&) { FinishFTE(); } },
+        { DefaultNotication::THRONE_TOWER_CHANGE, [this](const ZR::MVC::NotificationPtr&) { ThroneTowerChange(); } },
+        { DefaultNotication::UPDATE_VIEW_POINT, [this](const ZR::MVC::NotificationPtr&) { UpdateViewPoint(); } },
         { WorldNotication::ENTER_WORLD, [this](const ZR::MVC::NotificationPtr&) { ShowWorldList(); } },
         { WorldNotication::EXIT_WORLD, [this](const ZR::MVC::NotificationPtr&) { HideWorldList(); } },
         { DefaultNotication::WORKER_DOING, [this](const ZR::MVC::NotificationPtr&) { DoingWork(); } },

@@ -96,6 +96,9 @@ public:
     std::shared_ptr<Floating> FloatingLayer() const;
     // The switch's floating rows: the mini map and the fog arrows shown on the map only.
     void SwitchFloating(SceneState state);
+    // The mini map rebuilds its markers while it is shown.
+    void ThroneTowerChange();
+    void UpdateViewPoint();
 
 private:
     std::shared_ptr<ZRResource> Resource() const;

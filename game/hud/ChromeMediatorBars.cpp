@@ -23,6 +23,7 @@
 #include "engine/ui/UIButton.h"
 #include "game/mainscene/MainGame.h"
 #include "game/map/Map.h"
+#include "game/map/MiniMapView.h"
 
 namespace {
 
@@ -153,8 +154,8 @@ void ChromeMediator::ShowWorldList()
     if (auto bottom = Region(chrome, &::Chrome::bottom))
         bottom->SetBookMark(false);
     auto floating = FloatingLayer();
-    if (floating)
-        SetShown(floating->miniMapView.Get().get(), false);
+    if (auto mini = floating ? floating->miniMapView.Get() : nullptr)
+        SetShown(mini->Object(), false);
     if (auto top = Region(chrome, &::Chrome::top))
         if (auto title = top->lblWorldListTitle.Get())
             SetShown(title->Object(), true);
@@ -172,13 +173,15 @@ void ChromeMediator::HideWorldList()
         if (auto map = game->map.Get())
             SetShown(map->Object(), true);
         SetShown(game->worldList.Get().get(), false);
+        if (auto map = game->map.Get())
+            map->Refresh();
     }
     auto chrome = Chrome();
     if (auto bottom = Region(chrome, &::Chrome::bottom))
         bottom->SetBookMark(true);
     auto floating = FloatingLayer();
-    if (floating)
-        SetShown(floating->miniMapView.Get().get(), true);
+    if (auto mini = floating ? floating->miniMapView.Get() : nullptr)
+        SetShown(mini->Object(), true);
     if (auto top = Region(chrome, &::Chrome::top))
         if (auto title = top->lblWorldListTitle.Get())
             SetShown(title->Object(), false);

@@ -2,6 +2,7 @@
 #include "game/hud/ChromeMediator.h"
 #include "game/hud/Floating.h"
 #include "game/hud/effects/ScreenCenterFlyEffect.h"
+#include "game/map/MiniMapView.h"
 #include "game/player/PlayerProxy.h"
 
 void ChromeMediator::UpdatePlayerStatus()
@@ -27,7 +28,7 @@ void ChromeMediator::SwitchFloating(SceneState state)
         return;
     const bool map = state == SceneState::MAP;
     if (auto mini = floating->miniMapView.Get())
-        mini->SetActive(map);
+        mini->Object()->SetActive(map);
     if (map) {
         floating->ShowFogArrow();
     } else {
@@ -35,3 +36,13 @@ void ChromeMediator::SwitchFloating(SceneState state)
         floating->HideFogArrow();
     }
 }
+
+void ChromeMediator::ThroneTowerChange()
+{
+    auto floating = FloatingLayer();
+    auto mini = floating ? floating->miniMapView.Get() : nullptr;
+    if (mini && mini->Object() && mini->Object()->ActiveInHierarchy())
+        mini->setData();
+}
+
+void ChromeMediator::UpdateViewPoint() { ThroneTowerChange(); }

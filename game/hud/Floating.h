@@ -8,6 +8,7 @@
 namespace engine {
 class UISprite;
 }
+class MiniMapView;
 class PlayerLevelupView;
 class ResQuickGetListView;
 
@@ -29,7 +30,7 @@ public:
 
     engine::Weak<ResQuickGetListView> resQuickGet;
     engine::Weak<PlayerLevelupView> playerLevelup;
-    engine::Weak<engine::SceneObject> miniMapView;
+    engine::Weak<MiniMapView> miniMapView;
     std::array<engine::Weak<engine::UISprite>, ARROW_COUNT> fogArrows;
     engine::Weak<engine::SceneObject> fogArrowContent;
     // The view point the arrow leads to, local to the player's kingdom.

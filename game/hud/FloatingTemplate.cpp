@@ -3,6 +3,8 @@
 #include "game/hud/Floating.h"
 #include "game/hud/LevelUpCollectEffect.h"
 #include "game/items/ItemDialogTemplates.h"
+#include "game/map/MiniMapTemplate.h"
+#include "game/map/MiniMapView.h"
 #include "game/player/PlayerLevelupView.h"
 #include "game/player/PlayerTemplates.h"
 #include "ui/frame/TemplateParts.h"
@@ -28,7 +30,7 @@ std::shared_ptr<Floating> Build(const std::shared_ptr<engine::SceneObject>& hud,
         floating->playerLevelup = levelup;
     }
     floating->resQuickGet = ItemDialogTemplates::BuildResQuickGet(root);
-    floating->miniMapView = TemplateParts::Child(root, "miniMapView", { 560, 200, 0 });
+    floating->miniMapView = MiniMapTemplate::Build(root);
     auto arrows = TemplateParts::Child(root, "fogArrowContent");
     floating->fogArrowContent = arrows;
     for (int i = 0; i < Floating::ARROW_COUNT; ++i) {

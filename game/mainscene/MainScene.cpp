@@ -17,6 +17,7 @@
 #include "engine/ui/UIPanel.h"
 #include "engine/ui/UIRoot.h"
 #include "game/city/CitySceneTemplate.h"
+#include "game/map/MapSceneTemplate.h"
 #include "game/hud/Chrome.h"
 #include "game/hud/FloatingTemplate.h"
 #include "game/hud/LevelUpCollectEffect.h"
@@ -103,6 +104,7 @@ void BuildMainScene()
     game->hitEffect = particles;
     game->currentMenuList = MenuListTemplate::Instantiate(uiRoot, MenuList::IN_WHERE::IN_CITY);
     game->city = CitySceneTemplate::Build(root, game->currentMenuList.Get());
+    game->map = MapSceneTemplate::Build(root, uiRoot);
 }
 
 void RegisterMainScene()

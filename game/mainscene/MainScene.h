@@ -9,5 +9,5 @@ void RegisterMainScene();
 // component, the HUD under its UI root with its mediator, its level-up fly effect and
 // its floating level-up panel (when that template is registered), and the dialog frame
 // when its templates are registered; the touch recogniser (installed), the hit effect
-// (off) and the radial menu.
+// (off), the city's radial menu, the city and the map roots.
 void BuildMainScene();

@@ -57,6 +57,24 @@ public:
     void OnRegister() override;
     void OnRemove() override;
 
+    // Notification handlers; each takes the body of its row and throws on another.
+    void ShowMap(const ZR::MVC::NotificationPtr& n);
+    void SearchMap(const ZR::MVC::NotificationPtr& n);
+    void HideMap(const ZR::MVC::NotificationPtr& n);
+    void UpdateMapData(const ZR::MVC::NotificationPtr& n);
+    void UpdateMarchLine();
+    void FinishMarchLine(const ZR::MVC::NotificationPtr& n);
+    void UpdateCityInMap(const ZR::MVC::NotificationPtr& n);
+    void HideMenuList();
+    void SearchMapMarchLinePos(const ZR::MVC::NotificationPtr& n);
+    void UpdateViewPoint();
+    void ExploreMapFog(const ZR::MVC::NotificationPtr& n);
+    void MapDrop(const ZR::MVC::NotificationPtr& n);
+    void EnterPlaceMode(const ZR::MVC::NotificationPtr& n);
+    void ExitPlaceMode(const ZR::MVC::NotificationPtr& n);
+    void PreviewCastleSkin(const ZR::MVC::NotificationPtr& n);
+    void CancelPreviewCastleSkin();
+
     // View events.
     void MoveCenterHandler(const MapCoord& center);
     void HitSlotHandler(const std::shared_ptr<ZRClient::MapCellVO>& cell, engine::Vector3 pos);
@@ -116,4 +134,13 @@ private:
     engine::Weak<MarchLineContainer> m_subscribedLines;
     int32_t m_moveCenter { 0 }, m_hitSlot { 0 };
     uint64_t m_menuShown { 0 };
+    bool m_attackSubscribed { false };
+
+    // The view's object is active in the hierarchy.
+    bool ViewActive() const;
+    std::shared_ptr<HexLayer> Layer() const;
+    // The displayed cell at the player's castle; null when it is not on screen.
+    std::shared_ptr<HexCell> CastleCell() const;
+    // A jump's target: stored, the map moved, the caller told.
+    void Jump(const ZR::MVC::NotificationPtr& n, bool isFromCity);
 };

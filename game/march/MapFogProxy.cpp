@@ -61,6 +61,7 @@ void MapFogProxy::addCastlePointWhenMissing()
     auto point = std::make_shared<MapViewPoint>();
     point->type = MapViewPointType::CASTLE;
     point->playerId = player ? player->playerId() : 0;
+    point->isMyself = true;
     point->x = x;
     point->y = y;
     point->r = player && player->FTEComplete() ? CastleView(CastleLevel(*city)) : 0;
@@ -114,6 +115,15 @@ void MapFogProxy::UpdateExploerPoint()
     last_update_time = stamp != 0 ? stamp : Settings::ServerTime();
 }
 
+std::vector<MapViewPointPtr> MapFogProxy::GetViewPointByType(MapViewPointType type) const
+{
+    std::vector<MapViewPointPtr> list;
+    for (const auto& p : viewpoints)
+        if (p && p->type == type)
+            list.push_back(p);
+    return list;
+}
+
 void MapFogProxy::SeedViewPoints(const std::vector<ZRServer::ApiMapViewPoint>& views, bool sendNoti)
 {
     for (const auto& view : views) {
@@ -136,6 +146,8 @@ void MapFogProxy::SeedViewPoints(const std::vector<ZRServer::ApiMapViewPoint>& v
         point->city_count = view.city_count;
         point->tag = view.tag;
         point->isAllysCastle = false;
+        const auto player = PlayerProxy::Instance();
+        point->isMyself = player && view.player_id != 0 && view.player_id == player->playerId();
         if (found == viewpoints.end())
             viewpoints.push_back(std::move(point));
         else

@@ -46,6 +46,8 @@ public:
     void SeedViewPoint(const ZRServer::ApiMapViewPoint& view, bool sendNoti);
 
     void ClearViewpoints() { viewpoints.clear(); }
+    // A new list of the points of the type, in the kept order.
+    std::vector<MapViewPointPtr> GetViewPointByType(MapViewPointType type) const;
     // Asks the server for the view points again.
     void InitViewpoints();
     // The castle's point moves to the city's cell; then "update_view_point".

@@ -34,6 +34,8 @@ struct MapViewPoint {
     // Server seconds when the point goes; 0 never.
     int32_t endTime { 0 };
     bool isAllysCastle { false };
+    // The point's player is the player.
+    bool isMyself { false };
     int32_t enemy_count { 0 };
     int32_t alliance_count { 0 };
     int32_t city_count { 0 };

@@ -44,6 +44,9 @@ struct AllianceBuildingVO : ZRClientVO {
     static constexpr int32_t CITY = 1;
     static constexpr int32_t FLAG = 2;
     static constexpr int32_t TOWER = 3;
+    // Resource sites of food, wood, stone and ore.
+    static constexpr int32_t FIRST_SITE = 4;
+    static constexpr int32_t LAST_SITE = 7;
 
     int64_t id { UNSEEDED };
     int64_t alliance_id { 0 };
@@ -80,10 +83,15 @@ struct AllianceBuildingVO : ZRClientVO {
     std::shared_ptr<AllianceVO> occupier_alliance;
     int32_t resource_site_count { 0 };
     int32_t apply_resource_site_count { 0 };
+    // The alliance's limit of sites of this kind.
+    int32_t site_upper { 0 };
 
     bool IsCity() const { return typeId == CITY; }
     bool IsFlag() const { return typeId == FLAG; }
     bool IsTower() const { return typeId == TOWER; }
+    bool isResourceSite() const { return typeId >= FIRST_SITE && typeId <= LAST_SITE; }
+    // Placed on the map.
+    bool HavePlace() const { return place_time >= 1 && x >= 0 && y >= 0; }
     // The territory radius in cells: 3 for the city and the resource tower, 1 for a
     // flag, 0 for anything else.
     int32_t r() const { return IsCity() || IsTower() ? 3 : IsFlag() ? 1 : 0; }

@@ -1,5 +1,6 @@
 #include "game/war/AllianceTerritoryProxy.h"
 #include "core/map/MapGeometry.h"
+#include "game/catalogue/NetProxy.h"
 #include "game/map/MapCellVO.h"
 #include "game/map/MapProxy.h"
 #include "game/map/MapVO.h"
@@ -35,6 +36,22 @@ bool AllianceTerritoryProxy::PlaceBuilding(const ZRClient::AllianceBuildingPtr& 
         return false;
     placingBuilding = building;
     return true;
+}
+
+void AllianceTerritoryProxy::PlaceAllianceBuilding(int32_t x, int32_t y, int32_t buildingTypeId, int64_t buildingObjId,
+    std::function<void()> callback, int32_t use_gold, int32_t scene_obj_type)
+{
+    if (auto net = NetProxy::Instance())
+        net->PlaceAllianceBuilding(x, y, buildingTypeId, buildingObjId, use_gold, std::move(callback), scene_obj_type);
+}
+
+std::string AllianceTerritoryProxy::GetBuildingIco(int32_t typeId, bool damaged)
+{
+    static constexpr std::array<std::string_view, 3> ICONS { "Textures/Map/map_alliancecity/alliance_city",
+        "Textures/Map/map_alliancecity/alliance_city_flag", "Textures/Map/map_alliancecity/alliance_resource_tower" };
+    if (typeId < ZRClient::AllianceBuildingVO::CITY || typeId > ZRClient::AllianceBuildingVO::TOWER)
+        return {};
+    return std::string(ICONS[static_cast<size_t>(typeId - 1)]) + (damaged ? "_destroy" : "");
 }
 
 std::string AllianceTerritoryProxy::GetResourceSiteName(int32_t mapType)

@@ -2,6 +2,7 @@
 #include "core/mvc/Proxy.h"
 #include "game/war/AllianceTerritoryVO.h"
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -30,6 +31,13 @@ public:
     // no building.
     bool PlaceBuilding(const ZRClient::AllianceBuildingPtr& building);
     ZRClient::AllianceBuildingPtr placingBuilding;
+
+    // Request 16200; scene_obj_type goes only when not 0.
+    void PlaceAllianceBuilding(int32_t x, int32_t y, int32_t buildingTypeId, int64_t buildingObjId, std::function<void()> callback, int32_t use_gold,
+        int32_t scene_obj_type = 0);
+    // The map picture of the city, a flag or the resource tower ("_destroy" when damaged);
+    // empty for any other type.
+    static std::string GetBuildingIco(int32_t typeId, bool damaged);
 
     // An alliance city among the map's cached territories stands on the cell's local
     // coordinate or next to it.

@@ -40,7 +40,7 @@ ZRClient::AllianceBuildingPtr AllianceTerritoryVO::city() const
 ZRClient::AllianceBuildingPtr AllianceTerritoryVO::tower() const
 {
     for (const auto& b : buildings)
-        if (b && b->typeId == TOWER)
+        if (b->typeId == TOWER)
             return b;
     return nullptr;
 }

@@ -23,7 +23,7 @@ public:
 
     // The first city entry; without one a fresh unplaced placeholder on each call.
     ZRClient::AllianceBuildingPtr city() const;
-    // The first resource tower entry; null without one.
+    // The resource tower entry; none without one.
     ZRClient::AllianceBuildingPtr tower() const;
     // Replaces the flag entries by placeholders, as many as the city's level allows.
     void InitFlag();

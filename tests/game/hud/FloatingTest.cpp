@@ -18,6 +18,7 @@
 #include "game/items/ResQuickGetListView.h"
 #include "game/mainscene/SceneProxy.h"
 #include "game/map/MapProxy.h"
+#include "game/map/MiniMapView.h"
 #include "game/march/MapFogProxy.h"
 #include <gtest/gtest.h>
 #include <string>
@@ -185,14 +186,14 @@ TEST_F(FloatingTest, TheMapShowsTheMiniMapAndTheArrowsAndTheCityHidesThem)
     auto mediator = std::make_shared<ChromeMediator>(chrome);
     floating->fogArrows[Floating::FOG_TOP].Get()->Object()->SetActive(true);
     mediator->SwitchChromeView(SceneState::CITY);
-    EXPECT_FALSE(floating->miniMapView.Get()->ActiveSelf());
+    EXPECT_FALSE(floating->miniMapView.Get()->Object()->ActiveSelf());
     EXPECT_FALSE(floating->fogArrowContent.Get()->ActiveSelf());
     EXPECT_EQ(Lit(), -1);
     mediator->SwitchChromeView(SceneState::MAP);
-    EXPECT_TRUE(floating->miniMapView.Get()->ActiveSelf());
+    EXPECT_TRUE(floating->miniMapView.Get()->Object()->ActiveSelf());
     EXPECT_TRUE(floating->fogArrowContent.Get()->ActiveSelf());
     mediator->SwitchChromeView(SceneState::WORLD);
-    EXPECT_TRUE(floating->miniMapView.Get()->ActiveSelf()) << "another scene changes nothing";
+    EXPECT_TRUE(floating->miniMapView.Get()->Object()->ActiveSelf()) << "another scene changes nothing";
     CurrentScene::state = SceneState::CITY;
 }
 

@@ -25,6 +25,7 @@
 #include "net/records/TaskGDS.h"
 #include "game/hud/Floating.h"
 #include "game/hud/FloatingTemplate.h"
+#include "game/map/MiniMapView.h"
 #include <gtest/gtest.h>
 
 namespace cataloguetest {
@@ -297,9 +298,9 @@ TEST_F(HudBarsTest, TheSwitchAndTheKingdomListShowEachRegionsWidgetsForTheirScen
     auto floating = FloatingTemplate::Build(hud, nullptr);
     chrome->floating = floating;
     mediator->SwitchChromeView(SceneState::MAP);
-    EXPECT_TRUE(floating->miniMapView.Get()->ActiveSelf());
+    EXPECT_TRUE(floating->miniMapView.Get()->Object()->ActiveSelf());
     ZR::MVC::Facade::Instance().SendNotification(std::make_shared<WorldNotication>(WorldNotication::ENTER_WORLD));
-    EXPECT_FALSE(floating->miniMapView.Get()->ActiveSelf()) << "no mini map over the kingdom list";
+    EXPECT_FALSE(floating->miniMapView.Get()->Object()->ActiveSelf()) << "no mini map over the kingdom list";
     EXPECT_TRUE(Shown(top->lblWorldListTitle));
     EXPECT_FALSE(Shown(bottom->bookmark));
     EXPECT_FALSE(left->workerBarTabel.Get()->Object()->ActiveSelf());
@@ -308,7 +309,7 @@ TEST_F(HudBarsTest, TheSwitchAndTheKingdomListShowEachRegionsWidgetsForTheirScen
     EXPECT_FALSE(Shown(top->lblWorldListTitle));
     EXPECT_TRUE(Shown(bottom->bookmark));
     EXPECT_TRUE(left->workerBarTabel.Get()->Object()->ActiveSelf());
-    EXPECT_TRUE(floating->miniMapView.Get()->ActiveSelf());
+    EXPECT_TRUE(floating->miniMapView.Get()->Object()->ActiveSelf());
 }
 
 }

@@ -1,0 +1,76 @@
+#include "game/map/MapSceneTemplate.h"
+#include "core/mvc/__RegisterMediator.h"
+#include "engine/Layers.h"
+#include "engine/Resources.h"
+#include "engine/SceneObject.h"
+#include "engine/input/Collider.h"
+#include "engine/render/Camera.h"
+#include "game/hud/InMapUI.h"
+#include "game/hud/MenuListTemplate.h"
+#include "game/map/HexLayer.h"
+#include "game/map/HexLayerTemplates.h"
+#include "game/map/Map.h"
+#include "game/map/MapDrawLayer.h"
+#include "game/map/MapWaterManager.h"
+#include "game/map/SelectCell.h"
+#include "game/march/MarchLineContainer.h"
+#include <string>
+
+namespace MapSceneTemplate {
+
+namespace {
+
+using Obj = std::shared_ptr<engine::SceneObject>;
+
+std::shared_ptr<engine::SceneObject> FromTemplate(std::string_view path, const Obj& parent)
+{
+    auto built = engine::Resources::LoadTemplate(std::string(path));
+    return built ? engine::SceneObject::Instantiate(*built, parent) : nullptr;
+}
+
+std::shared_ptr<HexLayer> LayerUnder(const Obj& root)
+{
+    auto object = engine::SceneObject::Create("HexLayer", root);
+    object->AddComponent<engine::BoxCollider>();
+    auto cameraObject = engine::SceneObject::Create("MapCamera", object);
+    auto camera = cameraObject->AddComponent<engine::Camera>();
+    camera->SetOrthographic(true);
+    camera->SetCullingMask(1 << engine::Layers::NameToLayer(HexLayerTemplates::CELL_LAYER));
+    auto layer = object->AddComponent<HexLayer>();
+    layer->curCamera = camera;
+    auto marker = engine::SceneObject::Create("SelectCell", root)->AddComponent<SelectCell>();
+    if (auto highlight = FromTemplate(HexLayerTemplates::SELECT_HIGHLIGHT, root))
+        marker->selectCell = highlight;
+    layer->selectCell = marker;
+    if (auto item = FromTemplate(HexLayerTemplates::WATER_TILE, root)) {
+        item->SetActive(false);
+        auto water = engine::SceneObject::Create("Water", root)->AddComponent<MapWaterManager>();
+        water->curCamera = camera;
+        water->waterItem = item;
+        layer->waterManager = water;
+    }
+    layer->marchLine = engine::SceneObject::Create("MarchLine", root)->AddComponent<MarchLineContainer>();
+    return layer;
+}
+
+}
+
+std::shared_ptr<Map> Build(const Obj& parent, const Obj& uiRoot)
+{
+    auto root = engine::SceneObject::Create("Map", parent);
+    auto map = root->AddComponent<Map>();
+    auto layer = LayerUnder(root);
+    map->hexLayer = layer;
+    map->mapCamera = layer->curCamera;
+    map->drawLayer = engine::SceneObject::Create("DrawLayer", root)->AddComponent<MapDrawLayer>();
+    auto ui = engine::SceneObject::Create("InMapUI", root)->AddComponent<InMapUI>();
+    if (uiRoot)
+        ui->circleMenu = MenuListTemplate::Instantiate(uiRoot, MenuList::IN_WHERE::IN_MAP);
+    map->mapUI = ui;
+    // Registered now, while the root is active; the city is shown first.
+    root->AddComponent<__RegisterMediator>();
+    root->SetActive(false);
+    return map;
+}
+
+}
