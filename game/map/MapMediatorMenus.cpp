@@ -272,9 +272,14 @@ void MapMediator::ShowCity(const std::shared_ptr<ZRClient::MapCellVO>& cell, con
             if (auto p = PlayerProxy::Instance())
                 Show(WindowID::PLAYER_INFO_VIEW_DIALOG, ContentID::PLAYER_INFO_VIEW, std::any(p->getApiPlayerInfoVO()), WindowStyle::POP_BIG_WINDOW);
         }));
+        auto map = MapView();
         if (cell->skin >= 1) {
             auto buffs = BuffProxy::Instance();
             menu->titles[1] = Formatter::FormatTime(buffs ? buffs->getBuffLeftTime(static_cast<int32_t>(BuffTypeConstants::SKIN_BUFF)) : 0, false);
+            if (map)
+                map->UpdateCastleSkinLeftTime(cell);
+        } else if (map) {
+            map->StopUpdateCastleSkinLeftTime();
         }
         menu->Add(Entry("common.castleskin", "ico_buff", ShowCastleSkins));
         menu->Add(Entry("common.entercity", "ico_goto_city2", [] {

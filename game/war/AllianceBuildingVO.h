@@ -106,8 +106,6 @@ struct AllianceBuildingVO : ZRClientVO {
     int32_t CurrentDefenseValue() const { return leftBuildValue(); }
     // "value/total" with thousands separators.
     std::string FormatValue(int32_t value) const;
-    // On the map: placed once and at a cell.
-    bool HavePlace() const { return place_time >= 1 && x >= 0 && y >= 0; }
     bool HaveTroops() const { return troops_num > 0; }
     // Held by an alliance other than its owner, or by a player.
     bool IsOccupyByOther() const { return (occupier_alliance_id > 0 && occupier_alliance_id != alliance_id) || occupier_player_id > 0; }

@@ -274,6 +274,16 @@ TEST_F(TileMenuTest, TheOwnCastleOffersDetailsSkinAndCityButNoBookmark)
     EXPECT_EQ(Entries(), (Lines { "common.details ico_lord_info", "common.castleskin ico_buff", "common.entercity ico_goto_city2" }));
     EXPECT_EQ(MenuClass(), MapMediator::MENU_RESOURCE_TYPE_ME);
     EXPECT_EQ(std::any_cast<MapTypeConstants>(menus->shown->obj), T::CITY);
+    EXPECT_FALSE(view->IsInvoking(std::string(Map::SKIN_TIMER)));
+
+    castle->skin = 1;
+    mediator->currentMenuCoord = MapMediator::NO_MENU_COORD;
+    Tap(castle);
+    EXPECT_TRUE(view->IsInvoking(std::string(Map::SKIN_TIMER))) << "a skin keeps its time counting in the title";
+    castle->skin = 0;
+    mediator->currentMenuCoord = MapMediator::NO_MENU_COORD;
+    Tap(castle);
+    EXPECT_FALSE(view->IsInvoking(std::string(Map::SKIN_TIMER)));
 }
 
 TEST_F(TileMenuTest, TheOwnFieldRecallsItsMarchAndAFreeFieldOccupies)
