@@ -1,6 +1,14 @@
 #include "game/alliance/AllianceProxy.h"
 #include "core/mvc/DefaultNotication.h"
+#include "game/alliance/EmbassyCapacityVO.h"
+#include "game/alliance/MarketHelpInfo.h"
+#include "game/catalogue/NetProxy.h"
+#include "game/map/MapCellVO.h"
 #include "game/player/PlayerProxy.h"
+#include "ui/frame/ContentID.h"
+#include "ui/frame/WindowID.h"
+#include "ui/frame/WindowStyle.h"
+#include "ui/frame/ZRFrameManager.h"
 #include "net/records/WarRecords.h"
 #include <utility>
 
@@ -130,4 +138,49 @@ bool AllianceProxy::isWarHappen() const
         return false;
     const auto& r = *m_rallyList;
     return (r.rally_attack && !r.rally_attack->empty()) || (r.rally_defend && !r.rally_defend->empty());
+}
+
+void AllianceProxy::OpenMarket(int32_t playerId, const std::string& playerName, bool isChild, std::function<void(const MarketHelpInfo&)> callback)
+{
+    auto net = NetProxy::Instance();
+    if (!net)
+        return;
+    net->RequestCheckMarket(playerId, [=, callback = std::move(callback)](int32_t x, int32_t y, int64_t cityId, int32_t cityLevel) {
+        MarketHelpInfo info;
+        info.playerId = playerId;
+        info.playerName = playerName;
+        info.x = x;
+        info.y = y;
+        info.cityId = cityId;
+        info.cityLevel = cityLevel;
+        if (!isChild)
+            if (auto frames = ZRFrameManager::Instance())
+                frames->Show(std::string(WindowID::MARKET_DIALOG), std::string(ContentID::MARKET_CONTENT), std::any(std::make_shared<MarketHelpInfo>(info)),
+                    std::string(WindowStyle::POP_BIG_WINDOW));
+        if (callback)
+            callback(info);
+    });
+}
+
+void AllianceProxy::ReinforcePlayer(const std::shared_ptr<ZRClient::MapCellVO>& cell)
+{
+    auto net = NetProxy::Instance();
+    if (!net || !cell)
+        return;
+    // A throne or an alliance building is known by its object; a castle by its player.
+    const bool building = cell->isThrone() || cell->isAllianceBuilding();
+    const int64_t target = building ? cell->obj_id : cell->playerId;
+    net->GetReinforceCapacity(target, cell->obj_type, [cell, building](const ZRView::EmbassyCapacityVO& capacity) {
+        auto vo = std::make_shared<ZRView::EmbassyCapacityVO>(capacity);
+        if (building) {
+            vo->x = cell->localX;
+            vo->y = cell->localY;
+            vo->objType = cell->obj_type;
+            vo->objid = cell->obj_id;
+            vo->objTypeId = cell->obj_typeid;
+        }
+        if (auto frames = ZRFrameManager::Instance())
+            frames->Show(std::string(WindowID::REINFORCE_CONFIRM), std::string(ContentID::REINFORCE_CONFIRM), std::any(vo),
+                std::string(WindowStyle::POP_SMALL_WINDOW));
+    });
 }

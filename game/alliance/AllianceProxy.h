@@ -3,11 +3,16 @@
 #include "core/services/IAllianceProxy.h"
 #include "game/alliance/AllianceVO.h"
 #include <cstdint>
+#include <functional>
 #include <map>
 #include <memory>
 #include <string>
 #include <string_view>
 
+struct MarketHelpInfo;
+namespace ZRClient {
+class MapCellVO;
+}
 namespace ZRServer {
 struct AllianceBuildingResultVO;
 struct HallofwarRallyListResponseVO;
@@ -35,6 +40,12 @@ public:
     void SeedAllianceVO(const std::shared_ptr<ZRServer::AllianceInfoVO>& info,
         const std::optional<std::vector<ZRServer::ApiAllianceTitleVO>>& titles, int32_t applyCount, int32_t commentCount);
 
+    // Asks the market help data of that player (13160); on the reply opens the market
+    // dialog with it unless isChild, then hands it to callback.
+    void OpenMarket(int32_t playerId, const std::string& playerName, bool isChild, std::function<void(const MarketHelpInfo&)> callback);
+    // Asks the reinforcement capacity of the cell's castle, throne or alliance building
+    // (13034), then opens the reinforcement confirmation with it.
+    void ReinforcePlayer(const std::shared_ptr<ZRClient::MapCellVO>& cell);
     // The record emptied, in place.
     void ClearAlliance();
 

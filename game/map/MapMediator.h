@@ -19,6 +19,7 @@ class MarchLineContainer;
 namespace ZRClient {
 class MapCellVO;
 struct CityVO;
+struct MarchLineVO;
 }
 
 // The world map's controller: model and feature notifications become calls on the map
@@ -81,8 +82,47 @@ public:
     void OnMenuListShowComplete();
 
     // Tile menus
-    void ShowMapMenu(const std::shared_ptr<ZRClient::MapCellVO>& cell, engine::Vector3 pos);
+    using CellPtr = std::shared_ptr<ZRClient::MapCellVO>;
+    using MenuPtr = std::shared_ptr<ZRView::MenuListItemVO>;
+    // A tap on a cell: another kingdom's menu, a first-time explanation or the own
+    // kingdom's menu.
+    void ShowMapMenu(const CellPtr& cell, engine::Vector3 pos);
     void ShowMarchLineMenu(const std::shared_ptr<MarchLine>& view);
+    // Opens the cell's menu, or closes it when it is the open one (after the tutorial).
+    void ShowLocalMapMenu(const CellPtr& cell, engine::Vector3 pos);
+    void ShowOtherMapMenu(const CellPtr& cell, engine::Vector3 pos);
+    // ownKingdom: the throne of the player's kingdom, whose battle entries it offers.
+    void ShowThroneMenu(const CellPtr& cell, engine::Vector3 pos, bool ownKingdom);
+    // The entries of one kind of cell, appended to menu.
+    void ShowCity(const CellPtr& cell, const MenuPtr& menu);
+    static void ShowResources(const CellPtr& cell, const MenuPtr& menu);
+    static void ShowTile(const CellPtr& cell, const MenuPtr& menu);
+    static void ShowMonster(const CellPtr& cell, const MenuPtr& menu);
+    static void ShowCampsite(const CellPtr& cell, const MenuPtr& menu);
+    static void ShowAllianceCampsite(const CellPtr& cell, const MenuPtr& menu);
+    static void ShowAllianceBuilding(const CellPtr& cell, const MenuPtr& menu);
+    static void ShowThroneTower(const CellPtr& cell, const MenuPtr& menu);
+    static void ShowFog(const CellPtr& cell, const MenuPtr& menu);
+    // The battle entries of a throne or a throne tower.
+    static void AddThroneMenu(const MenuPtr& menu, const CellPtr& cell);
+    // Appended once the bookmark list is there, to the record as it is then.
+    static void AddBookMark(const CellPtr& cell, const MenuPtr& menu);
+    static void AddMapTowerMenuItem(const MenuPtr& menu, const CellPtr& cell);
+    // MENU_RESOURCE_TYPE_* of a cell, else of a march line; either may be absent.
+    static int32_t GetMenuResourceType(const ZRClient::MarchLineVO* line, const ZRClient::MapCellVO* cell);
+    // Stone, ore and gold need the city to show that resource; alerts when not.
+    static bool IsResUnlocked4Gathering(const ZRClient::MapCellVO& cell);
+    static void OnSpy(const CellPtr& cell);
+    // Refuses or asks about the target, then offers the teleport item.
+    static void CheckAdvancedTeleportPosition(const CellPtr& cell, bool crossBack);
+    static void GrantPlayerTitleHandler(int32_t playerId, int32_t titleType);
+    static void GrantPlayerGiftHandler(int32_t playerId, int32_t titleType);
+    // The shared record cleared and titled with the cell.
+    void FillTitle(const CellPtr& cell);
+    // Bookmark entry, the model's open-menu record, then the radial menu.
+    void OpenCellMenu(const CellPtr& cell, engine::Vector3 pos);
+    static void AddCamp(const CellPtr& cell, const MenuPtr& menu, std::string_view key, std::string_view icon);
+    static void GrantTitle(int32_t index, int32_t playerId, int32_t titleType);
 
 private:
     void Subscribe();

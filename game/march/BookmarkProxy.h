@@ -1,6 +1,7 @@
 #pragma once
 #include "core/mvc/Proxy.h"
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -10,7 +11,7 @@ namespace ZRServer {
 struct ApiReceiveBookMarkVO;
 }
 
-enum class BookMarkType : int32_t {};
+enum class BookMarkType : int32_t { FAVORITE = 0, FRIEND = 1, ENEMIES = 2 };
 
 namespace ZRClient {
 
@@ -20,6 +21,8 @@ struct BookMarkVO {
     int32_t kingdomId { 0 }, x { 0 }, y { 0 };
     std::string name;
     BookMarkType type {};
+    // Not yet saved: the editor adds it rather than updating it.
+    bool isNew { false };
 };
 
 using BookMarkPtr = std::shared_ptr<BookMarkVO>;
@@ -39,6 +42,12 @@ public:
 
     // The bookmark of the record's id, added when missing, seeded from it.
     void SeedBookmark(const ZRServer::ApiReceiveBookMarkVO& record);
+    // Calls back at once when the list is loaded and full is not asked; otherwise asks the
+    // server (13403) and calls back on its reply.
+    void GetBookMarkList(std::function<void()> callback, bool full);
+    // The bookmark at that cell of that kingdom; null when none.
+    ZRClient::BookMarkPtr GetBookMarkByXY(int32_t kid, int32_t x, int32_t y) const;
+    bool isLoaded { false };
 
 private:
     std::vector<ZRClient::BookMarkPtr> m_list;

@@ -78,6 +78,14 @@ public:
     // The sprite fills by the current points over the maximum, at most 1; without a
     // maximum above 0 it is left as it is.
     void ProcessIco(const std::shared_ptr<engine::UISprite>& sprite) const;
+    // Asks the server to explore the local cell (13401).
+    static void Explore(int32_t localX, int32_t localY);
+    // The player's own fog towers (live tower view points) and the towers the player may
+    // build (FOG_TOWER_NUMBER, truncated).
+    int32_t OwnTowerCount() const;
+    static int32_t MaxTowerCount();
+    // "common.owner" + ": own/maximum".
+    std::string GetTowerCountDesc() const;
 
 private:
     void addCastlePointWhenMissing();

@@ -7,7 +7,11 @@
 #include "core/map/MapCoord.h"
 #include "core/mvc/DefaultNotication.h"
 #include "core/time/Settings.h"
+#include "core/utils/Translate.h"
+#include "core/utils/TruncateToInt.h"
 #include "engine/ui/UISprite.h"
+#include "game/catalogue/NetProxy.h"
+#include "game/property/PropertyProxy.h"
 #include "game/city/CityProxy.h"
 #include "game/player/PlayerProxy.h"
 #include "net/records/MapRecords.h"
@@ -82,4 +86,29 @@ void MapFogProxy::UpdateViewPoint(const std::vector<ZRServer::ApiMapViewPoint>& 
         }
     }
     DefaultNotication::Send(DefaultNotication::UPDATE_VIEW_POINT);
+}
+
+void MapFogProxy::Explore(int32_t localX, int32_t localY)
+{
+    if (auto net = NetProxy::Instance())
+        net->Explore(localX, localY);
+}
+
+int32_t MapFogProxy::OwnTowerCount() const
+{
+    const auto player = PlayerProxy::Instance();
+    const int32_t me = player ? player->playerId() : 0;
+    return static_cast<int32_t>(std::count_if(viewpoints.begin(), viewpoints.end(),
+        [me](const MapViewPointPtr& p) { return p && p->type == MapViewPointType::TOWER && p->playerId == me && !p->IsExpired(); }));
+}
+
+int32_t MapFogProxy::MaxTowerCount()
+{
+    const auto properties = PropertyProxy::Instance();
+    return properties ? ZR::TruncateToInt(properties->GetBuff1(PropertyConstants::FOG_TOWER_NUMBER, 0)) : 0;
+}
+
+std::string MapFogProxy::GetTowerCountDesc() const
+{
+    return ZR::Translate("common.owner") + ": " + std::to_string(OwnTowerCount()) + "/" + std::to_string(MaxTowerCount());
 }

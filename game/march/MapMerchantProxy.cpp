@@ -57,3 +57,10 @@ void MapMerchantProxy::ExchangeMerchantItem(int64_t monsterId, int32_t id, int32
     if (auto net = NetProxy::Instance())
         net->OnExchangeMerchantItem(monsterId, id, itemId, itemName, count, position);
 }
+
+void MapMerchantProxy::GetMerchantItemList(const std::shared_ptr<ZRClient::MapCellVO>& cell, std::function<void()> callBack,
+    std::function<void(const ZR::Net::ServerPacket::Error&)> error, bool init, std::shared_ptr<NetIndicatorVO> indicator)
+{
+    if (auto net = NetProxy::Instance())
+        net->OnGetMerchantItemList(cell, std::move(callBack), std::move(error), init, std::move(indicator));
+}

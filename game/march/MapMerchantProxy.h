@@ -13,6 +13,9 @@
 #include <vector>
 
 struct NetIndicatorVO;
+namespace ZRClient {
+class MapCellVO;
+}
 
 namespace ZRServer {
 struct ApiMerchantInCityVO;
@@ -39,6 +42,9 @@ public:
     std::shared_ptr<MapMerchantVO> currentMerchant;
 
     const std::shared_ptr<MapMerchantVO>& CurrentMerchant() const { return currentMerchant; }
+    // The goods of the merchant on the cell (13700); callBack on the reply.
+    void GetMerchantItemList(const std::shared_ptr<ZRClient::MapCellVO>& cell, std::function<void()> callBack,
+        std::function<void(const ZR::Net::ServerPacket::Error&)> error = {}, bool init = false, std::shared_ptr<NetIndicatorVO> indicator = {});
     // 13700 with the current merchant's object id: the sold counts again.
     void RefreshMerchantItemList(std::function<void()> callBack);
     // 13701; the item, name, count and position only serve the success effect and toast.

@@ -6,6 +6,11 @@
 #include <memory>
 #include <string_view>
 
+namespace ZRClient {
+struct MarchLineVO;
+class Worker;
+}
+
 // The player's marches. So far what the map's cells derive from them; the marches
 // themselves come with the map actions.
 class MarchProxy final : public ZR::MVC::Proxy {
@@ -26,4 +31,8 @@ public:
     // The amount gathered since startTime at speed units an hour:
     // floor(speed / 3600 * (server time - startTime)).
     static int32_t GetGethed(int32_t speed, int32_t startTime);
+    // The player's first march job aimed at that object; null when none.
+    static std::shared_ptr<ZRClient::Worker> GetReinforceMarch(int64_t objId);
+    // A rally line (join, leader, follower, done) of the player's alliance.
+    static bool InRallyWar(const ZRClient::MarchLineVO& line);
 };

@@ -28,3 +28,5 @@ bool CrossKVKProxy::IsKvKongoing(int32_t kid) const
 }
 
 int64_t CrossKVKProxy::endTime() const { return crossData ? int64_t { crossData->end_time } - Settings::ServerTime() : 0; }
+
+bool CrossKVKProxy::canTravelTo(int32_t kid) const { return !isTravelingToAnotherKingdom() && IsKvKongoing(kid); }

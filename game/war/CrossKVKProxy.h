@@ -20,6 +20,8 @@ public:
     // The city names a kingdom it travels to (CityProxy.City.to_world_id above 0).
     bool isTravelingToAnotherKingdom() const override;
 
+    // The city is at home and the event runs now, with kid among its kingdoms.
+    bool canTravelTo(int32_t kid) const;
     // The city is away and kid is its home kingdom.
     bool canTravelBack(int32_t kid) const;
 

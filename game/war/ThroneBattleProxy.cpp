@@ -100,3 +100,9 @@ void ThroneBattleProxy::GetThroneTitleInfo(int32_t playerId, std::function<void(
     if (auto net = NetProxy::Instance())
         net->GetThronePlayerTitleInfo(playerId, std::move(callback));
 }
+
+void ThroneBattleProxy::GetThroneTitles(std::function<void()> callback, std::shared_ptr<NetIndicatorVO> indicator)
+{
+    if (auto net = NetProxy::Instance())
+        net->OnGetThroneTitles(std::move(callback), std::move(indicator));
+}

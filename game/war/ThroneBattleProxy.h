@@ -9,6 +9,8 @@
 #include <string_view>
 #include <vector>
 
+struct NetIndicatorVO;
+
 // The throne of each kingdom seen, as the throne requests seed it. Its battle and screens
 // come with the throne subsystem.
 class ThroneBattleProxy final : public ZR::MVC::Proxy {
@@ -41,6 +43,8 @@ public:
     // Replaces the gifts; once a row was got, every other gift of the list is marked 100.
     void SeedThroneGifts(const std::vector<ZRServer::ApiThroneGiftVO>& gifts, int32_t kid);
 
+    // Asks the kingdom's titles (17003); callback after the reply.
+    void GetThroneTitles(std::function<void()> callback = {}, std::shared_ptr<NetIndicatorVO> indicator = {});
     // A player's kingdom title, through the catalogue.
     void GetThroneTitleInfo(int32_t playerId, std::function<void(const ZRServer::ApiThroneTitleInfo&)> callback);
 

@@ -58,6 +58,19 @@ inline std::shared_ptr<MapLib> NumberedLib()
     return lib;
 }
 
+// A kingdom of the list with its world bounds and a throne contest.
+inline std::shared_ptr<ZRClient::ServerVO> KingdomRecord(int32_t id, int32_t xMin, int32_t yMin, int32_t xMax, int32_t yMax)
+{
+    auto k = std::make_shared<ZRClient::ServerVO>();
+    k->world_id = id;
+    k->x_min = xMin;
+    k->y_min = yMin;
+    k->x_max = xMax;
+    k->y_max = yMax;
+    k->has_throne_contest = 1;
+    return k;
+}
+
 class MapTest : public ::testing::Test {
 protected:
     void SetUp() override
@@ -108,14 +121,7 @@ protected:
 
     static std::shared_ptr<ZRClient::ServerVO> Kingdom(int32_t id, int32_t xMin, int32_t yMin, int32_t xMax, int32_t yMax)
     {
-        auto k = std::make_shared<ZRClient::ServerVO>();
-        k->world_id = id;
-        k->x_min = xMin;
-        k->y_min = yMin;
-        k->x_max = xMax;
-        k->y_max = yMax;
-        k->has_throne_contest = 1;
-        return k;
+        return KingdomRecord(id, xMin, yMin, xMax, yMax);
     }
 
     engine::Application app { engine::Clock::Mode::Manual };

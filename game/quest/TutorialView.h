@@ -1,0 +1,26 @@
+#pragma once
+#include "engine/Component.h"
+#include "engine/SceneObject.h"
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+// The tutorial's overlay: the step it shows, its highlight and its speech box. So far
+// the state that clearing resets; the tutorial subsystem draws it.
+class TutorialView final : public engine::Cloneable<TutorialView> {
+public:
+    // The overlay in the scene; empty while there is none.
+    inline static engine::Weak<TutorialView> instance;
+
+    int32_t step { 0 };
+    std::string highlight;
+    std::string speech;
+
+    // No step, no highlight, no speech box.
+    void Clear();
+
+    void Awake() override;
+    void OnDestroy() override;
+    std::string_view TypeName() const override { return "TutorialView"; }
+    bool WantsUpdate() const override { return false; }
+};
