@@ -1,3 +1,25 @@
+# Third-party headers nearly every source reaches (the standard library's C++20 headers alone
+# are some 100,000 lines), parsed once per target instead of once per source. Only headers
+# that never change: a project header here would rebuild, and miss ccache for, a whole
+# target on every edit.
+set(ZR_PCH_HEADERS
+  <algorithm> <any> <array> <chrono> <cmath> <coroutine> <cstdint> <functional> <map> <memory>
+  <optional> <set> <string> <string_view> <unordered_map> <utility> <variant> <vector>
+  <boost/describe.hpp> <boost/json/value.hpp>)
+set(ZR_TEST_PCH_HEADERS <gtest/gtest.h> <filesystem> <fstream> <sstream>)
+# GCC 12 forgets, for code read from a precompiled header, that it comes from a system header:
+# at -O3 the standard library's false stringop warnings (GCC bug 105329) then fail the release
+# build, so that build parses the headers per source as before.
+set(ZR_PCH ON)
+if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU" AND CMAKE_CXX_COMPILER_VERSION VERSION_LESS 13 AND CMAKE_BUILD_TYPE STREQUAL "Release")
+  set(ZR_PCH OFF)
+endif()
+function(zr_precompile_headers target)
+  if(ZR_PCH)
+    target_precompile_headers(${target} PRIVATE ${ZR_PCH_HEADERS} ${ARGN})
+  endif()
+endfunction()
+
 # One library target per folder: every source below the folder belongs to it,
 # so adding a file needs no edit here.
 function(zr_library target dir)
@@ -10,6 +32,9 @@ function(zr_library target dir)
     set(scope INTERFACE)
   endif()
   target_include_directories(${target} ${scope} "${CMAKE_SOURCE_DIR}")
+  if(sources)
+    zr_precompile_headers(${target})
+  endif()
   if(ARGN)
     target_link_libraries(${target} ${scope} ${ARGN})
   endif()
@@ -25,6 +50,7 @@ function(zr_test target dir)
   endif()
   add_executable(${target} ${sources})
   target_link_libraries(${target} PRIVATE ${ZT_UNPARSED_ARGUMENTS} zr_test_support GTest::gtest GTest::gmock GTest::gtest_main)
+  zr_precompile_headers(${target} ${ZR_TEST_PCH_HEADERS})
   target_compile_definitions(${target} PRIVATE ZR_ASSETS_DIR="${ZR_ASSETS_DIR}" ZR_SOURCE_DIR="${CMAKE_SOURCE_DIR}")
   set(properties TIMEOUT 120)
   if(ZT_SERIAL)
