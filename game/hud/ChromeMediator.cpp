@@ -399,9 +399,9 @@ void ChromeMediator::SwitchChromeView(SceneState state)
             ViewEvents::SetActive(left->payBuildingWorker, city);
         }
         if (auto sceneSwitch = chrome->sceneSwitch.Get()) {
-            ViewEvents::SetActive(sceneSwitch->btnCity, !city);
-            ViewEvents::SetActive(sceneSwitch->btnMap, city);
-            ViewEvents::SetActive(sceneSwitch->btnWorldList, city);
+            ViewEvents::SetActive(sceneSwitch->btnCity, city);
+            ViewEvents::SetActive(sceneSwitch->btnMap, !city);
+            ViewEvents::SetActive(sceneSwitch->btnWorldList, !city);
             if (city) {
                 ViewEvents::SetActive(sceneSwitch->activityTip, false);
                 sceneSwitch->CheckHelper();

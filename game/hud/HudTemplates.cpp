@@ -201,8 +201,9 @@ std::shared_ptr<ZRSwitch> BuildSceneSwitch(const Obj& parent)
 {
     auto root = TemplateParts::Child(parent, "sceneSwitch");
     auto view = std::make_shared<ZRSwitch>();
-    view->btnCity = TemplateParts::Button(root, "btnCity", {}, view, "SwitchCity");
-    view->btnMap = TemplateParts::Button(root, "btnMap", {}, view, "SwitchMap");
+    // Each button is named for the scene that shows it and leads to the other one.
+    view->btnCity = TemplateParts::Button(root, "btnCity", {}, view, "SwitchMap");
+    view->btnMap = TemplateParts::Button(root, "btnMap", {}, view, "SwitchCity");
     view->btnWorldList = TemplateParts::Button(root, "btnWorldList", { 0, 70, 0 }, view, "SwitchWorldList");
     view->lblWorldList = TemplateParts::Label(view->btnWorldList.Get()->ObjectPtr(), "lblWorldList");
     auto tip = TemplateParts::Sprite(root, "activityTip", { 60, 30, 0 }, 24, 24);

@@ -18,6 +18,7 @@
 #include "game/map/MapDecoObj.h"
 #include "game/map/MapFogObj.h"
 #include "game/map/MapObjTemplates.h"
+#include "game/map/MapPictures.h"
 #include "game/map/MapResideObj.h"
 #include "game/map/MapTileObj.h"
 #include "ui/widgets/DepthAdjust.h"
@@ -25,34 +26,12 @@
 namespace {
 
 using Root = std::shared_ptr<engine::SceneObject>;
-constexpr std::string_view SHADER = "Unlit/Transparent";
-
-// A flat picture under root, drawn with its own material.
-std::shared_ptr<engine::Renderer> Picture(const Root& root, const std::string& name, engine::Vector3 size)
-{
-    auto object = engine::SceneObject::Create(name, root);
-    object->SetLocalScale(size);
-    object->AddComponent<engine::MeshFilter>();
-    auto renderer = object->AddComponent<engine::MeshRenderer>();
-    auto material = engine::Material::Create(std::string(SHADER));
-    material->SetName(name);
-    renderer->SetSharedMaterial(material);
-    return renderer;
-}
-
-template <typename T>
-std::shared_ptr<T> Drawn(const Root& root)
-{
-    auto obj = root->AddComponent<T>();
-    obj->tile = Picture(root, "tile", { 173, 1, 200 });
-    return obj;
-}
 
 void BaseTile(const Root& root)
 {
-    auto tile = Drawn<MapTileObj>(root);
+    auto tile = DrawnMapObject<MapTileObj>(root);
     for (size_t i = 0; i < tile->sides.size(); ++i) {
-        auto side = Picture(root, "side" + std::to_string(i), { 173, 1, 200 });
+        auto side = FlatPicture(root, "side" + std::to_string(i), { 173, 1, 200 });
         side->Object()->SetActive(false);
         tile->sides[i] = side;
     }
@@ -60,7 +39,7 @@ void BaseTile(const Root& root)
 
 void DecoTile(const Root& root)
 {
-    auto deco = Drawn<MapDecoObj>(root);
+    auto deco = DrawnMapObject<MapDecoObj>(root);
     deco->storeDepth = deco->tile.Get()->Object()->shared_from_this()->AddComponent<DepthAdjust>();
 }
 
@@ -85,19 +64,19 @@ void HexLayerTemplates::Register()
 {
     engine::Resources::RegisterTemplate(std::string(HexLayer::CELL_TEMPLATE), Cell);
     Obj("baseTile", BaseTile);
-    Obj("fogTile", [](const Root& r) { Drawn<MapFogObj>(r); });
+    Obj("fogTile", [](const Root& r) { DrawnMapObject<MapFogObj>(r); });
     Obj("decTile", DecoTile);
-    Obj("resideTile", [](const Root& r) { Drawn<MapResideObj>(r); });
+    Obj("resideTile", [](const Root& r) { DrawnMapObject<MapResideObj>(r); });
     CastleTemplates::Register();
     MapObjTemplates::Register();
     Obj("explore_effect", FlyEffectTemplates::ExploreEffectTemplate()->build);
     engine::Resources::RegisterTemplate(std::string(WATER_TILE), [](const Root& r) {
         r->SetLocalScale({ 800, 1, 800 });
         r->SetLayer(engine::Layers::NameToLayer("Water"));
-        Picture(r, "water", { 1, 1, 1 });
+        FlatPicture(r, "water", { 1, 1, 1 });
     });
     engine::Resources::RegisterTemplate(std::string(SELECT_HIGHLIGHT), [](const Root& r) {
         r->SetLocalPosition({ 0, 2, 0 });
-        Picture(r, "highlight", { 173, 1, 200 });
+        FlatPicture(r, "highlight", { 173, 1, 200 });
     });
 }

@@ -1,4 +1,5 @@
 #include "game/map/MapObjTemplates.h"
+#include "game/map/MapPictures.h"
 #include "engine/Resources.h"
 #include "engine/render/Animator.h"
 #include "engine/render/Material.h"
@@ -27,26 +28,6 @@ using TemplateParts::Label;
 using TemplateParts::Picture;
 using TemplateParts::Sprite;
 
-// A flat picture drawn with its own material.
-std::shared_ptr<engine::Renderer> Flat(const Root& parent, const std::string& name, engine::Vector3 size)
-{
-    auto object = engine::SceneObject::Create(name, parent);
-    object->SetLocalScale(size);
-    object->AddComponent<engine::MeshFilter>();
-    auto renderer = object->AddComponent<engine::MeshRenderer>();
-    auto material = engine::Material::Create("Unlit/Transparent");
-    material->SetName(name);
-    renderer->SetSharedMaterial(material);
-    return renderer;
-}
-
-template <typename T>
-std::shared_ptr<T> Drawn(const Root& root)
-{
-    auto obj = root->AddComponent<T>();
-    obj->tile = Flat(root, "tile", { 173, 1, 200 });
-    return obj;
-}
 
 // An animation in its three sizes, off until a status plays it.
 std::shared_ptr<AnimElement> Anim(const Root& parent, const std::string& name)
@@ -62,7 +43,7 @@ std::shared_ptr<AnimElement> Anim(const Root& parent, const std::string& name)
 
 void ResTile(const Root& root)
 {
-    auto res = Drawn<MapResObj>(root);
+    auto res = DrawnMapObject<MapResObj>(root);
     auto levelgroup = Child(root, "levelgroup", { 0, 3, 40 });
     res->levelgroup = levelgroup;
     auto group = Child(levelgroup, "lblGroup");
@@ -71,7 +52,7 @@ void ResTile(const Root& root)
     res->lblGroup = group;
     group->SetActive(false);
     res->flagSprite = Sprite(root, "flag", { 40, 3, -40 }, 32, 40);
-    res->safeMask = Flat(root, "safeMask", { 220, 1, 220 });
+    res->safeMask = FlatPicture(root, "safeMask", { 220, 1, 220 });
     res->dragon = Picture(root, "dragon", { -40, 3, -40 }, 40);
     res->alliance_tag = Child(root, "alliance_tag", { 0, 3, -60 });
     auto ani = Child(root, "alliance_ani_root", { 0, 2, 0 });
@@ -85,7 +66,7 @@ void ResTile(const Root& root)
 
 void BuildingTile(const Root& root)
 {
-    auto building = Drawn<MapBuildingObj>(root);
+    auto building = DrawnMapObject<MapBuildingObj>(root);
     building->animBuilding = Anim(root, "animBuilding");
     building->animRepairing = Anim(root, "animRepairing");
     building->lblName = Label(root, "lblName", { 0, 3, MapBuildingObj::NAME_Z_HIDDEN });
@@ -100,7 +81,7 @@ void BuildingTile(const Root& root)
 
 void Campsite(const Root& root)
 {
-    auto camp = Drawn<MapCampsiteObj>(root);
+    auto camp = DrawnMapObject<MapCampsiteObj>(root);
     camp->monsterNameBg = Sprite(root, "monsterNameBg", { 0, 3, -80 }, 100, 40);
     camp->name = Label(root, "name", { 0, 3, -80 });
     camp->level = Label(root, "level", { 0, 3, -80 });
@@ -123,7 +104,7 @@ std::shared_ptr<T> MonsterPlate(const Root& root)
     obj->monsterHP = bar;
     obj->monsterCountDown = Label(root, "monsterCountDown", { 0, 3, -40 });
     auto placeholder = Child(root, "proxy");
-    Flat(placeholder, "placeholder", { 120, 1, 120 });
+    FlatPicture(placeholder, "placeholder", { 120, 1, 120 });
     obj->proxy = placeholder;
     return obj;
 }
@@ -141,7 +122,7 @@ void DefaultMonsterModel(const Root& root)
 {
     auto monster = root->AddComponent<Monster>();
     monster->animator = root->AddComponent<engine::Animator>();
-    Flat(root, "body", { 120, 1, 120 });
+    FlatPicture(root, "body", { 120, 1, 120 });
 }
 
 void Add(std::string_view name, engine::Resources::Builder build)

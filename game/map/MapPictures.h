@@ -12,6 +12,28 @@ namespace MapPictures {
 inline constexpr std::string_view SAFETY_TEXTURE = "Effects/Safety/map_safety";
 }
 
+// A flat picture under parent, drawn with its own material.
+inline std::shared_ptr<engine::Renderer> FlatPicture(const std::shared_ptr<engine::SceneObject>& parent, const std::string& name, engine::Vector3 size)
+{
+    auto object = engine::SceneObject::Create(name, parent);
+    object->SetLocalScale(size);
+    object->AddComponent<engine::MeshFilter>();
+    auto renderer = object->AddComponent<engine::MeshRenderer>();
+    auto material = engine::Material::Create("Unlit/Transparent");
+    material->SetName(name);
+    renderer->SetSharedMaterial(material);
+    return renderer;
+}
+
+// A map object of kind T on root, with its picture "tile".
+template <typename T>
+std::shared_ptr<T> DrawnMapObject(const std::shared_ptr<engine::SceneObject>& root)
+{
+    auto obj = root->AddComponent<T>();
+    obj->tile = FlatPicture(root, "tile", { 173, 1, 200 });
+    return obj;
+}
+
 // Puts a map texture on a renderer's material through the map model, which loads each
 // path once; nothing without the model.
 inline void SetMapTexture(engine::Renderer& renderer, std::string_view path)

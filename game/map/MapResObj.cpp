@@ -3,6 +3,7 @@
 #include "engine/ui/UISprite.h"
 #include "engine/ui/UITexture.h"
 #include "game/map/MapCellVO.h"
+#include "game/map/MapPictures.h"
 #include "game/map/MapProxy.h"
 #include "game/map/MapTypeConstants.h"
 #include "ui/widgets/ViewEvents.h"
@@ -95,16 +96,7 @@ void MapResObj::ShowMask()
     for (const int32_t state : *vo->states) {
         if (state != PROTECTED_STATE)
             continue;
-        auto mask = safeMask.Get();
-        if (!mask)
-            return;
-        SetActive(safeMask, true);
-        if (auto material = mask->Material(); material && MapProxy::Instance())
-            MapProxy::Instance()->setMainTexture(*material, std::string(SAFETY_MASK));
-        if (auto* o = mask->Object()) {
-            o->SetLocalPosition({ 4.4f, 2, 1.2f });
-            o->SetLocalScale({ 220, 1, 220 });
-        }
+        ShowSafetyMask(safeMask, MapPictures::SAFETY_TEXTURE, { 4.4f, 2, 1.2f }, { 220, 1, 220 });
         return;
     }
 }

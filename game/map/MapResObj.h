@@ -12,7 +12,6 @@ class UITexture;
 // and the protection mask.
 class MapResObj final : public MapDataObj {
 public:
-    static constexpr std::string_view SAFETY_MASK = "Effects/Safety/map_safety";
     // The state of a cell under protection.
     static constexpr int32_t PROTECTED_STATE = 2;
 

@@ -102,16 +102,17 @@ TEST_F(SceneSwitchTest, EachSceneShowsItsButtonsAndTheAdviserOnlyInTheCityFromIt
         SCOPED_TRACE(round);
         mediator->SwitchChromeView(SceneState::CITY);
         EXPECT_EQ(CurrentScene::state, SceneState::CITY);
-        EXPECT_FALSE(Shown(sceneSwitch->btnCity));
-        EXPECT_TRUE(Shown(sceneSwitch->btnMap));
-        EXPECT_TRUE(Shown(sceneSwitch->btnWorldList));
+        EXPECT_TRUE(Shown(sceneSwitch->btnCity));
+        EXPECT_FALSE(Shown(sceneSwitch->btnMap));
+        EXPECT_FALSE(Shown(sceneSwitch->btnWorldList));
         EXPECT_TRUE(Shown(sceneSwitch->btnHelper)) << "castle 3 reaches the default opening level";
         EXPECT_TRUE(sceneSwitch->IsInvoking("CheckHelperCount"));
         EXPECT_TRUE(Shown(chrome->leftLayout.Get()->freeBuildingWorker));
 
         mediator->SwitchChromeView(SceneState::MAP);
-        EXPECT_TRUE(Shown(sceneSwitch->btnCity));
-        EXPECT_FALSE(Shown(sceneSwitch->btnMap));
+        EXPECT_FALSE(Shown(sceneSwitch->btnCity));
+        EXPECT_TRUE(Shown(sceneSwitch->btnMap));
+        EXPECT_TRUE(Shown(sceneSwitch->btnWorldList));
         EXPECT_FALSE(Shown(sceneSwitch->btnHelper));
         EXPECT_FALSE(sceneSwitch->IsInvoking("CheckHelperCount"));
         EXPECT_FALSE(Shown(chrome->leftLayout.Get()->payBuildingWorker));

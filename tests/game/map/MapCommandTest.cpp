@@ -141,6 +141,7 @@ TEST_F(SwitchCommandTest, WithoutAViewToLeaveTheViewOpensAtOnce)
 
 TEST_F(SwitchCommandTest, AMapCommandWithoutAPositionDoesNothing)
 {
+    CurrentScene::state = SceneState::CITY;
     DefaultNotication::Send(SearchMapNotification::MAP_COMMAND);
     EXPECT_TRUE(view->heard.empty());
     EXPECT_EQ(CurrentScene::state, SceneState::CITY);

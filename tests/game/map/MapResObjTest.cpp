@@ -9,6 +9,7 @@
 #include "game/city/AnimElement.h"
 #include "game/map/MapBuildingObj.h"
 #include "game/map/MapCampsiteObj.h"
+#include "game/map/MapPictures.h"
 #include "game/map/MapResObj.h"
 #include "game/map/MapSelectAnim.h"
 #include "game/war/AllianceBuildingVO.h"
@@ -108,13 +109,13 @@ TEST_F(MapResObjTest, AnAllianceSiteShowsItsAtlasScaleAnimationAndTag)
 
 TEST_F(MapResObjTest, TheMaskShowsAtTheFirstProtectedState)
 {
-    Texture(std::string(MapResObj::SAFETY_MASK));
+    Texture(std::string(MapPictures::SAFETY_TEXTURE));
     auto field = Field(MapTypeConstants::STONE);
     field->states = std::vector<int32_t> { 5, 2 };
     res->Show(field, -1);
     auto mask = res->safeMask.Get();
     ASSERT_TRUE(On(res->safeMask));
-    EXPECT_EQ(TextureName(*mask), MapResObj::SAFETY_MASK);
+    EXPECT_EQ(TextureName(*mask), MapPictures::SAFETY_TEXTURE);
     EXPECT_EQ(mask->Object()->LocalPosition(), (engine::Vector3 { 4.4f, 2, 1.2f }));
     EXPECT_EQ(mask->Object()->LocalScale(), (engine::Vector3 { 220, 1, 220 }));
     field->states = std::vector<int32_t> { 5 };
