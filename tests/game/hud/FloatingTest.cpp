@@ -20,6 +20,7 @@
 #include "game/map/MapProxy.h"
 #include "game/map/MiniMapView.h"
 #include "game/march/MapFogProxy.h"
+#include "tests/game/GameFakes.h"
 #include <gtest/gtest.h>
 #include <string>
 #include <vector>
@@ -54,20 +55,6 @@ TEST(FloatingDirectionTest, TheDragAngleLooksTheOtherWay)
 
 class FloatingTest : public ::testing::Test {
 protected:
-    struct Jumps final : ZR::MVC::Mediator {
-        Jumps() : Mediator("Jumps") { }
-        ZR::MVC::NotificationInterests ListNotificationInterests() override
-        {
-            const auto keep = [this](const ZR::MVC::NotificationPtr& n) {
-                if (auto jump = std::dynamic_pointer_cast<SearchMapNotification>(n))
-                    seen.push_back(std::to_string(jump->kid) + ":" + std::to_string(jump->localX) + "," + std::to_string(jump->localY)
-                        + (jump->isShowMenu ? " menu" : ""));
-            };
-            return { { SearchMapNotification::MAP_COMMAND, keep }, { SearchMapNotification::SEARCH_MAP, keep } };
-        }
-        std::vector<std::string> seen;
-    };
-
     void SetUp() override
     {
         engine::Resources::Clear();
@@ -118,7 +105,7 @@ protected:
 
     engine::Application app { engine::Clock::Mode::Manual };
     std::shared_ptr<MapFogProxy> fog { std::make_shared<MapFogProxy>() };
-    std::shared_ptr<Jumps> jumps { std::make_shared<Jumps>() };
+    std::shared_ptr<gametest::Jumps> jumps { std::make_shared<gametest::Jumps>() };
     std::shared_ptr<engine::SceneObject> hud;
     std::shared_ptr<Floating> floating;
 };
