@@ -19,7 +19,6 @@
 #include "engine/ui/UITexture.h"
 #include "engine/ui/UISprite.h"
 #include "game/catalogue/NetProxy.h"
-#include <algorithm>
 #include "game/catalogue/ServerProxy.h"
 #include "game/items/ItemProxy.h"
 #include "game/items/StoreProxy.h"
@@ -36,6 +35,8 @@
 #include "ui/alert/AlertVO.h"
 #include "ui/alert/ZRAlert.h"
 #include "ui/toast/ToasterProxy.h"
+#include "ui/widgets/ViewEvents.h"
+#include <algorithm>
 
 namespace {
 
@@ -52,17 +53,11 @@ constexpr engine::Vector3 SITE_BUTTONS_AT { 0, 0, -30 }, BUTTONS_AT { 0, 0, -60 
 
 using BuildingPtr = std::shared_ptr<ZRClient::AllianceBuildingVO>;
 
-void SetShown(engine::SceneObject* o, bool on)
+// The footprint ring's object; null when gone.
+engine::SceneObject* RingOf(const engine::Weak<MapDragCell>& circle)
 {
-    if (o)
-        o->SetActive(on);
-}
-
-template <typename T>
-engine::SceneObject* ObjectOf(const engine::Weak<T>& w)
-{
-    auto p = w.Get();
-    return p ? p->Object() : nullptr;
+    auto ring = circle.Get();
+    return ring ? ring->Object() : nullptr;
 }
 
 // The inner screen's x band, in pixels: notch / 2 + 150 and width - notch / 2 - 150.
@@ -78,7 +73,8 @@ void MapDragLayer::Awake()
         ok->SetText(ZR::Translate("common.ok"));
     if (auto cancel = lblCancel.Get())
         cancel->SetText(ZR::Translate("common.cancel"));
-    SetShown(Object(), false);
+    if (auto* self = Object())
+        self->SetActive(false);
 }
 
 void MapDragLayer::EnterPlace(const BuildingPtr& building, int32_t localX, int32_t localY)
@@ -109,9 +105,9 @@ void MapDragLayer::EnterPlace(const BuildingPtr& building, int32_t localX, int32
         isPlaceMode = true;
     }
 
-    SetShown(ObjectOf(outerBounds), true);
+    ViewEvents::SetActive(outerBounds, true);
     for (size_t i = 0; i < innerBounds.size(); ++i)
-        SetShown(ObjectOf(innerBounds[i]), vo->IsCity() || (vo->isResourceSite() && i + 1 == innerBounds.size()));
+        ViewEvents::SetActive(innerBounds[i], vo->IsCity() || (vo->isResourceSite() && i + 1 == innerBounds.size()));
 
     auto tex = buildTex.Get();
     if (tex && tex->Object()) {
@@ -123,10 +119,8 @@ void MapDragLayer::EnterPlace(const BuildingPtr& building, int32_t localX, int32
     if (vo->isResourceSite()) {
         if (tex && map)
             map->setAtlasTexture(tex->Material().get(), vo->typeId + SITE_ATLAS_OFFSET, true, nullptr);
-        if (auto count = lblSiteCount.Get()) {
-            SetShown(count->Object(), true);
-            count->SetText(std::to_string(vo->apply_resource_site_count));
-        }
+        ViewEvents::SetActive(lblSiteCount, true);
+        ViewEvents::SetText(lblSiteCount, std::to_string(vo->apply_resource_site_count));
         if (auto row = buttonObj.Get())
             row->SetLocalPosition(SITE_BUTTONS_AT);
     } else {
@@ -136,7 +130,7 @@ void MapDragLayer::EnterPlace(const BuildingPtr& building, int32_t localX, int32
             material->SetMainTextureOffset({ 0, 0 });
             material->SetMainTextureScale({ 1, 1 });
         }
-        SetShown(ObjectOf(lblSiteCount), false);
+        ViewEvents::SetActive(lblSiteCount, false);
         if (auto row = buttonObj.Get())
             row->SetLocalPosition(BUTTONS_AT);
     }
@@ -148,7 +142,7 @@ void MapDragLayer::EnterPlace(const BuildingPtr& building, int32_t localX, int32
         const auto centre = map->Layout().MapCoordToPixel1(placeCoord[0], placeCoord[1]);
         if (auto follow = cell.Get())
             follow->SetLocalPosition(centre);
-        if (auto* ring = ObjectOf(circle))
+        if (auto* ring = RingOf(circle))
             ring->SetLocalPosition(centre);
     }
     SetEnabled(CheckPosition());
@@ -159,7 +153,7 @@ void MapDragLayer::DrawPreview()
     auto line = drawLine.Get();
     if (!line)
         return;
-    SetShown(line->Object(), vo->r() > 0);
+    ViewEvents::SetActive(drawLine, vo->r() > 0);
     if (vo->r() <= 0)
         return;
     auto owner = std::make_shared<ZRClient::MapCellVO>(0, 0, ZRGameVO::kid);
@@ -178,7 +172,8 @@ void MapDragLayer::ExitPlace(const BuildingPtr&, int32_t, int32_t)
         engine::GestureRecognizer::Remove(m_drag);
         m_drag.reset();
     }
-    SetShown(Object(), false);
+    if (auto* self = Object())
+        self->SetActive(false);
     for (const auto& [weak, enabled] : colliderEnabledFlags)
         if (auto collider = weak.Get())
             collider->SetEnabled(enabled);
@@ -226,7 +221,7 @@ void MapDragLayer::SetCellPosition(engine::Vector3 p)
     placeCoord = map->Layout().PixelToMapCoord(p);
     if (auto follow = cell.Get())
         follow->SetLocalPosition({ p.x, 0, p.z });
-    if (auto* ring = ObjectOf(circle))
+    if (auto* ring = RingOf(circle))
         ring->SetLocalPosition(map->Layout().MapCoordToPixel1(placeCoord[0], placeCoord[1]));
     SetEnabled(CheckPosition());
 }

@@ -23,8 +23,8 @@
 #include "game/march/MapFogProxy.h"
 #include "game/march/MonsterProxy.h"
 #include "game/war/FlagConstants.h"
+#include "ui/widgets/ViewEvents.h"
 #include <algorithm>
-#include <cmath>
 #include <stdexcept>
 
 namespace {
@@ -40,16 +40,11 @@ constexpr float FLAG_GAP = 10;
 constexpr engine::Vector3 UNMIRRORED { 1, 1, 1 };
 constexpr float RTL_PICTURE_X = 545;
 
-void SetShown(engine::SceneObject* o, bool on)
-{
-    if (o && o->ActiveSelf() != on)
-        o->SetActive(on);
-}
-
+// The object of a widget part; null when gone.
 template <typename T>
-engine::SceneObject* ObjectOf(const engine::Weak<T>& w)
+engine::SceneObject* PartObject(const engine::Weak<T>& part)
 {
-    auto p = w.Get();
+    auto p = part.Get();
     return p ? p->Object() : nullptr;
 }
 
@@ -74,7 +69,7 @@ void MiniMapView::Awake()
 {
     const bool rtl = LanguageManager::isGameLangRTL();
     if (rtl) {
-        if (auto* picture = ObjectOf(mapCollider)) {
+        if (auto* picture = PartObject(mapCollider)) {
             picture->SetLocalScale({ -1, 1, 1 });
             picture->SetLocalPosition({ RTL_PICTURE_X, picture->LocalPosition().y, 0 });
         }
@@ -96,8 +91,8 @@ void MiniMapView::Awake()
         const auto size = collider->Size();
         cellSize = { (size.x - 2 * PADDING) / LAST_CELL, (size.y - 2 * PADDING) / LAST_CELL };
     }
-    SetShown(ObjectOf(showResourceBtn), false);
-    SetShown(resourceObject.Get().get(), false);
+    ViewEvents::SetActive(showResourceBtn, false);
+    ViewEvents::SetActive(resourceObject, false);
 }
 
 void MiniMapView::SetMinimapItemPosByCoords(engine::SceneObject& node, int32_t localX, int32_t localY) const
@@ -160,7 +155,8 @@ void MiniMapView::setMiniMapData()
     auto fog = MapFogProxy::Instance();
     if (!fog)
         return;
-    auto* markerParent = ObjectOf(playerPostionBtn) ? ObjectOf(playerPostionBtn)->Parent() : nullptr;
+    auto* player = PartObject(playerPostionBtn);
+    auto* markerParent = player ? player->Parent() : nullptr;
 
     std::vector<engine::Vector2> accepted;
     for (const auto& point : fog->GetViewPointByType(MapViewPointType::CASTLE)) {
@@ -203,13 +199,13 @@ void MiniMapView::Update()
 
 void MiniMapView::RefreshFrame(const ServerProxy& servers)
 {
-    auto* player = ObjectOf(playerPostionBtn);
+    auto* player = PartObject(playerPostionBtn);
     if (ZRGameVO::kid == ZRGameVO::CurrentKid) {
         auto city = CityProxy::Instance();
         if (!city)
             throw std::runtime_error("no city model");
         if (player) {
-            SetShown(player, true);
+            player->SetActive(true);
             const int32_t x = city->City.xCoord, y = city->City.yCoord;
             if (x != prePlayerX || y != prePlayerY) {
                 SetMinimapItemPosByCoords(*player, x, y);
@@ -218,7 +214,7 @@ void MiniMapView::RefreshFrame(const ServerProxy& servers)
             }
         }
     } else {
-        SetShown(player, false);
+        ViewEvents::SetActive(playerPostionBtn, false);
     }
 
     auto kingdom = servers.GetCurrentServerVO();
@@ -238,7 +234,7 @@ void MiniMapView::RefreshFrame(const ServerProxy& servers)
             label->SetText(head + "\n" + kingdom->king_player_name);
             if (flagSprite && flagSprite->Object()) {
                 flagSprite->SetSpriteName(flagName);
-                SetShown(flagSprite->Object(), true);
+                flagSprite->Object()->SetActive(true);
                 auto* flagObject = flagSprite->Object();
                 const auto at = flagObject->LocalPosition();
                 const float x = label->Object()->LocalPosition().x + (label->Width() + flagSprite->Width()) * 0.5f + FLAG_GAP;
@@ -246,7 +242,7 @@ void MiniMapView::RefreshFrame(const ServerProxy& servers)
             }
         } else {
             label->SetText(head);
-            SetShown(ObjectOf(flag), false);
+            ViewEvents::SetActive(flag, false);
         }
         if (LanguageManager::isGameLangRTL() && label->Object())
             label->Object()->SetLocalScale(UNMIRRORED);
@@ -276,7 +272,7 @@ void MiniMapView::OnTweenFinish()
 {
     auto slide = tweenPos.Get();
     isExtend = slide && slide->GetDirection() == engine::UITweener::Direction::Forward;
-    SetShown(ObjectOf(showResourceBtn), isExtend);
+    ViewEvents::SetActive(showResourceBtn, isExtend);
 }
 
 void MiniMapView::OnClickShowResource()

@@ -1,7 +1,9 @@
 #pragma once
-// Fakes the model tests share: a translator that shows its arguments and a toast queue.
+// Fakes the model tests share: a translator that shows its arguments, a toast queue and
+// the map jumps.
 #include "core/mvc/Facade.h"
 #include "core/mvc/Mediator.h"
+#include "core/scene/SearchMapNotification.h"
 #include "core/services/II18n.h"
 #include "ui/toast/ToasterNotification.h"
 #include "ui/toast/ToasterProxy.h"
@@ -72,6 +74,21 @@ struct Names final : ZR::MVC::Mediator {
 
 private:
     std::vector<std::string> m_names;
+};
+
+// Every map jump, as "kid:x,y" with " menu" when the tile menu opens.
+struct Jumps final : ZR::MVC::Mediator {
+    Jumps() : Mediator("GameTestJumps") { }
+    ZR::MVC::NotificationInterests ListNotificationInterests() override
+    {
+        const auto keep = [this](const ZR::MVC::NotificationPtr& n) {
+            if (auto jump = std::dynamic_pointer_cast<SearchMapNotification>(n))
+                seen.push_back(std::to_string(jump->kid) + ":" + std::to_string(jump->localX) + "," + std::to_string(jump->localY)
+                    + (jump->isShowMenu ? " menu" : ""));
+        };
+        return { { SearchMapNotification::MAP_COMMAND, keep }, { SearchMapNotification::SEARCH_MAP, keep } };
+    }
+    std::vector<std::string> seen;
 };
 
 }

@@ -2,8 +2,10 @@
 // right-to-left language), the nearest live view point in the arrow's window and the jump
 // to it.
 #include "content/LanguageManager.h"
+#include "core/mvc/DefaultNotication.h"
 #include "core/mvc/Facade.h"
 #include "core/mvc/Mediator.h"
+#include "core/mvc/Notification.h"
 #include "core/records/ZRGameVO.h"
 #include "core/scene/SearchMapNotification.h"
 #include "core/time/Settings.h"
@@ -20,8 +22,10 @@
 #include "game/map/MapProxy.h"
 #include "game/map/MiniMapView.h"
 #include "game/march/MapFogProxy.h"
+#include "tests/game/GameFakes.h"
 #include <gtest/gtest.h>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace {
@@ -54,20 +58,6 @@ TEST(FloatingDirectionTest, TheDragAngleLooksTheOtherWay)
 
 class FloatingTest : public ::testing::Test {
 protected:
-    struct Jumps final : ZR::MVC::Mediator {
-        Jumps() : Mediator("Jumps") { }
-        ZR::MVC::NotificationInterests ListNotificationInterests() override
-        {
-            const auto keep = [this](const ZR::MVC::NotificationPtr& n) {
-                if (auto jump = std::dynamic_pointer_cast<SearchMapNotification>(n))
-                    seen.push_back(std::to_string(jump->kid) + ":" + std::to_string(jump->localX) + "," + std::to_string(jump->localY)
-                        + (jump->isShowMenu ? " menu" : ""));
-            };
-            return { { SearchMapNotification::MAP_COMMAND, keep }, { SearchMapNotification::SEARCH_MAP, keep } };
-        }
-        std::vector<std::string> seen;
-    };
-
     void SetUp() override
     {
         engine::Resources::Clear();
@@ -118,7 +108,7 @@ protected:
 
     engine::Application app { engine::Clock::Mode::Manual };
     std::shared_ptr<MapFogProxy> fog { std::make_shared<MapFogProxy>() };
-    std::shared_ptr<Jumps> jumps { std::make_shared<Jumps>() };
+    std::shared_ptr<gametest::Jumps> jumps { std::make_shared<gametest::Jumps>() };
     std::shared_ptr<engine::SceneObject> hud;
     std::shared_ptr<Floating> floating;
 };
@@ -195,6 +185,37 @@ TEST_F(FloatingTest, TheMapShowsTheMiniMapAndTheArrowsAndTheCityHidesThem)
     mediator->SwitchChromeView(SceneState::WORLD);
     EXPECT_TRUE(floating->miniMapView.Get()->Object()->ActiveSelf()) << "another scene changes nothing";
     CurrentScene::state = SceneState::CITY;
+}
+
+
+TEST_F(FloatingTest, ViewPointAndThroneTowerChangesRebuildTheShownMiniMapOnly)
+{
+    auto chrome = hud->AddComponent<Chrome>();
+    chrome->floating = floating;
+    auto mediator = std::make_shared<ChromeMediator>(chrome);
+    const auto send = [&](std::string_view name) {
+        for (const auto& interest : mediator->ListNotificationInterests())
+            if (interest.Name == name)
+                interest.Handler(std::make_shared<ZR::MVC::Notification>(name));
+    };
+    auto mini = floating->miniMapView.Get();
+    MapViewPoint member;
+    member.type = MapViewPointType::CASTLE;
+    member.x = 300;
+    member.y = 300;
+    fog->viewpoints = { std::make_shared<MapViewPoint>(member) };
+    for (std::string_view name : { DefaultNotication::UPDATE_VIEW_POINT, DefaultNotication::THRONE_TOWER_CHANGE }) {
+        SCOPED_TRACE(name);
+        mini->ClearData();
+        mini->Object()->SetActive(false);
+        send(name);
+        EXPECT_TRUE(mini->memberPosList.empty()) << "hidden: nothing built";
+        mini->Object()->SetActive(true);
+        send(name);
+        EXPECT_EQ(mini->memberPosList.size(), 1u);
+        send(name);
+        EXPECT_EQ(mini->memberPosList.size(), 1u) << "rebuilt, not added to";
+    }
 }
 
 }

@@ -1,6 +1,5 @@
 // The HUD's kingdom minimap: cell positions, markers from the fog view points, the
 // kingdom line and the taps, in the two kingdoms of MapTest.
-#include "core/scene/SearchMapNotification.h"
 #include "engine/input/Collider.h"
 #include "engine/input/Input.h"
 #include "engine/render/Camera.h"
@@ -22,21 +21,6 @@ namespace {
 
 class MiniMapViewTest : public MapTest {
 protected:
-    // Every map jump, as "kid:x,y" with " menu" when the menu opens.
-    struct Jumps final : ZR::MVC::Mediator {
-        Jumps() : Mediator("Jumps") { }
-        ZR::MVC::NotificationInterests ListNotificationInterests() override
-        {
-            const auto keep = [this](const ZR::MVC::NotificationPtr& n) {
-                if (auto jump = std::dynamic_pointer_cast<SearchMapNotification>(n))
-                    seen.push_back(std::to_string(jump->kid) + ":" + std::to_string(jump->localX) + "," + std::to_string(jump->localY)
-                        + (jump->isShowMenu ? " menu" : ""));
-            };
-            return { { SearchMapNotification::MAP_COMMAND, keep }, { SearchMapNotification::SEARCH_MAP, keep } };
-        }
-        std::vector<std::string> seen;
-    };
-
     void SetUp() override
     {
         MapTest::SetUp();
@@ -105,7 +89,7 @@ protected:
     engine::SceneObject& PlayerMarker() const { return *view->playerPostionBtn.Get()->Object(); }
 
     engine::Application app { engine::Clock::Mode::Manual };
-    std::shared_ptr<Jumps> jumps { std::make_shared<Jumps>() };
+    std::shared_ptr<gametest::Jumps> jumps { std::make_shared<gametest::Jumps>() };
     std::shared_ptr<engine::SceneObject> hud;
     std::shared_ptr<engine::Camera> camera;
     std::shared_ptr<MiniMapView> view;
