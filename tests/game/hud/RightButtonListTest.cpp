@@ -21,6 +21,9 @@
 #include "game/hud/HudRegionTemplates.h"
 #include "game/hud/RightButtonList.h"
 #include "game/hud/WatchTowerGlow.h"
+#include "game/mainscene/SceneProxy.h"
+#include "game/map/MapVO.h"
+#include "tests/game/GameFakes.h"
 #include "game/dragon/DragonProxy.h"
 #include "game/war/CrossKVKProxy.h"
 #include "game/war/KingVO.h"
@@ -397,6 +400,25 @@ TEST_F(RightListTest, TapsOpenTheirDialogsAndTheEventDetailsComeFromTheServer)
     EXPECT_EQ(SentBy([&] { list->OnOpenTopUp(); }), (std::vector<int32_t> { 13300, 13301 }));
     const std::string dialog = "show activity_topup_dialog activity_topup_content popbigwindow";
     EXPECT_TRUE(Pump([&] { return std::find(journal->lines.begin(), journal->lines.end(), dialog) != journal->lines.end(); }));
+}
+
+TEST_F(RightListTest, TheThroneTapLeadsToTheThroneAndTheContestTapWantsAContestEvent)
+{
+    auto& facade = ZR::MVC::Facade::Instance();
+    facade.RegisterProxy(std::make_shared<SceneProxy>());
+    auto jumps = std::make_shared<gametest::Jumps>();
+    facade.RegisterMediator(jumps);
+    CurrentScene::state = SceneState::CITY;
+    list->OnThroneWar();
+    // In the player's own kingdom, with the throne's menu.
+    const auto middle = ZRClient::MapVO::MIDDLE;
+    EXPECT_EQ(jumps->seen, (std::vector<std::string> { std::to_string(ZRGameVO::kid) + ":" + std::to_string(middle.x) + "," + std::to_string(middle.y) + " menu" }));
+
+    // The devserver's event list holds no contest: the list is asked for, nothing opens.
+    journal->lines.clear();
+    EXPECT_EQ(SentBy([&] { list->OnClickKVK(); }), (std::vector<int32_t> { 13300 }));
+    EXPECT_TRUE(journal->lines.empty());
+    facade.RemoveMediator(jumps->MediatorName());
 }
 
 }
