@@ -22,7 +22,7 @@
 #include "game/catalogue/NetProxy.h"
 #include "game/war/RallyStatusNotication.h"
 #include "game/dragon/DragonUpgradeNotication.h"
-#include "game/march/WatchTowerGlowNotification.h"
+#include "game/city/CityStateNotification.h"
 #include "game/social/MessageProxy.h"
 #include "platform/IAPCompletedNotication.h"
 #include "platform/IapVO.h"
@@ -129,12 +129,12 @@ ZR::MVC::NotificationInterests ChromeMediator::ListNotificationInterests()
         { RallyStatusNotication::RALLY_DEFEND_CANCEL_NOTIFICATION, rally },
         { RallyStatusNotication::FIGHT_ICE_FALIED_NOTIFACTION, rally },
         { RallyStatusNotication::UPDATE_RALLY_NOTIFACTION, rally },
-        { WatchTowerGlowNotification::SHOW,
+        { CityStateNotification::SHOW_WATCH_TOWER_GLOW,
             [this](const ZR::MVC::NotificationPtr& n) {
-                auto glow = std::dynamic_pointer_cast<WatchTowerGlowNotification>(n);
-                ShowWatchGlow(glow ? glow->march_type : 0);
+                auto glow = std::dynamic_pointer_cast<CityStateNotification>(n);
+                ShowWatchGlow(glow ? glow->marchType : 0);
             } },
-        { WatchTowerGlowNotification::HIDE, [this](const ZR::MVC::NotificationPtr&) { HideWatchGlow(); } },
+        { CityStateNotification::HIDE_WATCH_TOWER_GLOW, [this](const ZR::MVC::NotificationPtr&) { HideWatchGlow(); } },
         { DefaultNotication::MESSAGE_DOWNLOAD, [this](const ZR::MVC::NotificationPtr&) { UpdateMessageTipIco(); } },
         { DefaultNotication::MESSAGE_READ, [this](const ZR::MVC::NotificationPtr&) { UpdateMessageTipIco(); } },
         { DefaultNotication::MESSAGE_DELETE, [this](const ZR::MVC::NotificationPtr&) { UpdateMessageTipIco(); } },

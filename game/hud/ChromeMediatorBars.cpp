@@ -177,7 +177,7 @@ void ChromeMediator::FinishFTE()
         right->timeRefreshIapRandomList();
     }
     if (auto throne = ThroneBattleProxy::Instance())
-        throne->GetThroneInfo([] { DefaultNotication::Send(MainGame::THRONE_STATE_CHANGE); });
+        throne->GetThroneInfo([] { DefaultNotication::Send(DefaultNotication::THRONE_STATE_CHANGE); });
 }
 
 void ChromeMediator::ShowWorldList()

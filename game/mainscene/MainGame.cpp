@@ -281,7 +281,7 @@ void MainGame::RequestFirstFrame()
     }, {}, 0, 0);
     net->OnGetWaterTowerMarchInfo();
     if (auto throne = ThroneBattleProxy::Instance())
-        throne->GetThroneInfo([] { DefaultNotication::Send(THRONE_STATE_CHANGE); });
+        throne->GetThroneInfo([] { DefaultNotication::Send(DefaultNotication::THRONE_STATE_CHANGE); });
 }
 
 void MainGame::OnTap(engine::Vector2 screenPosition)

@@ -34,7 +34,6 @@ public:
     // Restart after a pause longer than this when the configuration has no value.
     static constexpr int32_t DEFAULT_RESTART_MINUTES = 10;
     static constexpr float SHOW_LOGIN_DIALOG_DELAY = 0.5f;
-    static constexpr std::string_view THRONE_STATE_CHANGE = "throne_state_change";
     // The tap effect's start size in the city and on the map, and the height it plays at.
     static constexpr float CITY_HIT_SIZE = 2, MAP_HIT_SIZE = 80, HIT_HEIGHT = 1;
 

@@ -1,4 +1,5 @@
 #include "game/map/HexLayer.h"
+#include "game/map/MapKingCastleObj.h"
 #include "core/utils/Translate.h"
 #include "core/logging/ZRLog.h"
 #include "core/map/MapGeometry.h"
@@ -587,7 +588,7 @@ void HexLayer::OnHit(engine::Vector2 point)
     if (!object)
         return;
     std::shared_ptr<HexCell> cell;
-    if (auto* parent = object->Parent(); parent && parent->Name() == "king")
+    if (auto* parent = object->Parent(); parent && parent->Name() == MapKingCastleObj::NAME)
         cell = FindCell(ZRClient::MapVO::MIDDLE.x, ZRClient::MapVO::MIDDLE.y);
     else
         cell = object->GetComponent<HexCell>();

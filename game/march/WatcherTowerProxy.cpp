@@ -1,6 +1,6 @@
 #include "game/march/WatcherTowerProxy.h"
 #include "core/mvc/DefaultNotication.h"
-#include "game/march/WatchTowerGlowNotification.h"
+#include "game/city/CityStateNotification.h"
 #include "net/records/DefenceRecords.h"
 #include "ui/frame/ZRFrameManager.h"
 
@@ -11,7 +11,7 @@ void WatcherTowerProxy::Seed(const std::vector<ZRServer::ApiMarchInfo>& marchInf
         marchList.push_back(std::make_shared<ZRClient::WatchTowerVO>(ZRClient::WatchTowerVO { info }));
     const bool glow = !marchInfos.empty() && marchInfos.back().ignore == 0;
     const int32_t marchType = marchInfos.empty() ? 0 : marchInfos.back().march_type;
-    SendNotification(std::make_shared<WatchTowerGlowNotification>(glow ? WatchTowerGlowNotification::SHOW : WatchTowerGlowNotification::HIDE, marchType));
+    SendNotification(std::make_shared<CityStateNotification>(glow ? CityStateNotification::SHOW_WATCH_TOWER_GLOW : CityStateNotification::HIDE_WATCH_TOWER_GLOW, marchType));
     SendNotification(std::make_shared<DefaultNotication>(UPDATE_WATCH_TOWER));
 }
 

@@ -3,7 +3,7 @@
 #include "tests/game/catalogue/MoreJournal.h"
 #include "game/events/RankNotification.h"
 #include "game/events/RankProxy.h"
-#include "game/march/WatchTowerGlowNotification.h"
+#include "game/city/CityStateNotification.h"
 #include "game/march/WatcherTowerProxy.h"
 #include "net/records/DefenceRecords.h"
 #include "net/records/RankRecords.h"
@@ -29,16 +29,16 @@ public:
         facade.RegisterProxy(tower);
         facade.RegisterProxy(ranks);
         auto glow = [](const ZR::MVC::NotificationPtr& n) {
-            auto g = std::dynamic_pointer_cast<WatchTowerGlowNotification>(n);
-            return std::string(n->Name()) + " " + std::to_string(g ? g->march_type : -1);
+            auto g = std::dynamic_pointer_cast<CityStateNotification>(n);
+            return std::string(n->Name()) + " " + std::to_string(g ? g->marchType : -1);
         };
         auto rank = [](const ZR::MVC::NotificationPtr& n) {
             auto r = std::dynamic_pointer_cast<RankNotification>(n);
             return std::string(n->Name()) + " " + std::to_string(r ? r->type : -1);
         };
         facade.RegisterMediator(std::make_shared<MoreJournal>(journal->lines,
-            std::vector<std::pair<std::string_view, MoreJournal::Line>> { { WatchTowerGlowNotification::SHOW, glow },
-                { WatchTowerGlowNotification::HIDE, glow }, { WatcherTowerProxy::UPDATE_WATCH_TOWER, MoreJournal::Name() },
+            std::vector<std::pair<std::string_view, MoreJournal::Line>> { { CityStateNotification::SHOW_WATCH_TOWER_GLOW, glow },
+                { CityStateNotification::HIDE_WATCH_TOWER_GLOW, glow }, { WatcherTowerProxy::UPDATE_WATCH_TOWER, MoreJournal::Name() },
                 { RankNotification::UPDATE_RANK_LIST, rank } }));
         wish->wishVO->resource_list.resize(1);
         wish->wishVO->resource_list[0].type = 1;

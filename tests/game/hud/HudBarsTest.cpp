@@ -32,7 +32,7 @@
 #include "game/hud/RightButtonList.h"
 #include "game/hud/WatchTowerGlow.h"
 #include "engine/ui/UISprite.h"
-#include "game/march/WatchTowerGlowNotification.h"
+#include "game/city/CityStateNotification.h"
 #include "game/social/DbAccess.h"
 #include "game/social/MessageProxy.h"
 #include "game/war/ThroneBattleProxy.h"
@@ -330,10 +330,10 @@ TEST_F(HudBarsTest, TheWatchtowerTheMailTheThroneAndTheDragonsReachTheirButtons)
     auto& facade = ZR::MVC::Facade::Instance();
     auto right = chrome->rightLayout.Get();
     auto glow = right->watchTower.Get();
-    facade.SendNotification(std::make_shared<WatchTowerGlowNotification>(WatchTowerGlowNotification::SHOW, 8));
+    facade.SendNotification(std::make_shared<CityStateNotification>(CityStateNotification::SHOW_WATCH_TOWER_GLOW, 8));
     EXPECT_TRUE(glow->Object()->ActiveSelf());
     EXPECT_EQ(glow->Object()->GetComponent<engine::UISprite>()->SpriteName(), "watchtower_alarm_8");
-    facade.SendNotification(std::make_shared<WatchTowerGlowNotification>(WatchTowerGlowNotification::HIDE, 0));
+    facade.SendNotification(std::make_shared<CityStateNotification>(CityStateNotification::HIDE_WATCH_TOWER_GLOW, 0));
     EXPECT_FALSE(glow->Object()->ActiveSelf());
 
     // Unread mails from others count; a read one and the player's own do not.

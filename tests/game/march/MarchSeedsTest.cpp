@@ -10,7 +10,7 @@
 #include "game/march/MapMerchantProxy.h"
 #include "game/march/MarchProxy.h"
 #include "core/time/Settings.h"
-#include "game/march/WatchTowerGlowNotification.h"
+#include "game/city/CityStateNotification.h"
 #include "game/march/WatcherTowerProxy.h"
 #include "net/records/BookmarkRecords.h"
 #include "net/records/DefenceRecords.h"
@@ -32,15 +32,15 @@ public:
     ZR::MVC::NotificationInterests ListNotificationInterests() override
     {
         auto glow = [this](const ZR::MVC::NotificationPtr& n) {
-            auto g = std::dynamic_pointer_cast<WatchTowerGlowNotification>(n);
-            lines.push_back(std::string(n->Name()) + " " + std::to_string(g ? g->march_type : -1));
+            auto g = std::dynamic_pointer_cast<CityStateNotification>(n);
+            lines.push_back(std::string(n->Name()) + " " + std::to_string(g ? g->marchType : -1));
         };
         auto name = [this](const ZR::MVC::NotificationPtr& n) { lines.push_back(std::string(n->Name())); };
         auto merchant = [this](const ZR::MVC::NotificationPtr& n) {
             auto m = std::dynamic_pointer_cast<UpdateMerchantNotication>(n);
             lines.push_back(std::string(n->Name()) + (m && m->merchant ? " " + std::to_string(m->merchant->id) + "@" + std::to_string(m->merchant->obj_id) : ""));
         };
-        return { { WatchTowerGlowNotification::SHOW, glow }, { WatchTowerGlowNotification::HIDE, glow }, { WatcherTowerProxy::UPDATE_WATCH_TOWER, name },
+        return { { CityStateNotification::SHOW_WATCH_TOWER_GLOW, glow }, { CityStateNotification::HIDE_WATCH_TOWER_GLOW, glow }, { WatcherTowerProxy::UPDATE_WATCH_TOWER, name },
             { DefaultNotication::UPDATE_VIEW_POINT, name }, { MapMerchantProxy::UPDATE_MARCHANT_ITEMS, name }, { UpdateMerchantNotication::NAME, merchant } };
     }
 };
