@@ -36,10 +36,6 @@ constexpr std::string_view SKIN_PREFIX = "castle_skin_";
 constexpr std::string_view TELEPORT_SOUND = "teleport";
 constexpr float TRAIL_TIME = 0.25f;
 constexpr float SMOKE_TIME = 1;
-// The relation dot: the player, the player's alliance, anyone else.
-constexpr std::string_view DOT_SELF = "common_green_p";
-constexpr std::string_view DOT_ALLIANCE = "common_blue_point";
-constexpr std::string_view DOT_OTHER = "common_red_point";
 
 // Where the kingdom title sits above castles up to a level.
 struct TitlePlace {
@@ -307,7 +303,7 @@ bool MapCastleObj::showName(MapTypeConstants mapType)
             b->SetBadge(ZRClient::AllianceBadgeVO(vo->alliance_icon));
     }
     if (auto dot = flag.Get())
-        dot->SetSpriteName(std::string(own ? DOT_SELF : vo->IsSameAlliance() ? DOT_ALLIANCE : DOT_OTHER));
+        dot->SetSpriteName(MapNameColors::RelationDot(own, vo->IsSameAlliance()));
     return true;
 }
 

@@ -96,7 +96,7 @@ void MapMonsterObj::ShowUI()
         SetActive(flag, true);
         if (dot) {
             dotWidth = dot->Width();
-            dot->SetSpriteName(vo->isSelfTower() ? "common_green_p" : vo->IsSameAlliance() ? "common_blue_point" : "common_red_point");
+            dot->SetSpriteName(MapNameColors::RelationDot(vo->isSelfTower(), vo->IsSameAlliance()));
         }
         if (vo->isSelfTower()) {
             text = ColorConstants::COST_GREEN_COLOR_TINT;
