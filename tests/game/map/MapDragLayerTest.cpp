@@ -157,6 +157,15 @@ TEST_F(MapDragLayerTest, ASiteMustLieWithinTheTowersReach)
     EXPECT_TRUE(shown(drag->innerBounds.size() - 1)) << "the site's own footprint";
 }
 
+TEST_F(MapDragLayerTest, ASiteWithoutAResourceTowerIsRefusedEverywhere)
+{
+    auto site = Building(5);
+    site->apply_resource_site_count = 1;
+    drag->EnterPlace(site, 112, 310);
+    EXPECT_EQ(Verdict(), "ED6E23");
+    EXPECT_EQ(VerdictAt(200, 200), "ED6E23");
+}
+
 TEST_F(MapDragLayerTest, PlacingSwitchesOffOtherCollidersOnceAndLeavingGivesThemBack)
 {
     auto offObject = engine::SceneObject::Create("Off");
