@@ -51,7 +51,7 @@ void BigShip::OpenDialog()
                 if (auto frames = ZRFrameManager::Instance())
                     frames->Show(std::string(entry.window), std::string(entry.content), {}, std::string(entry.style));
             },
-            true, {}, std::string(ENTRY_COLOR)));
+            true));
     menu->ShowMenu(list, object->Position(), std::any(MENU_PARAM));
 }
 

@@ -11,7 +11,6 @@ public:
     static constexpr std::string_view TEXTURE = "Textures/Building/bigShip/bigShip";
     // The menu's parameter: the ship's slot number.
     static constexpr int32_t MENU_PARAM = 200;
-    static constexpr std::string_view ENTRY_COLOR = "47FDFFFF";
 
     struct Entry {
         std::string_view title, icon, window, content, style;

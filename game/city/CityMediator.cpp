@@ -74,7 +74,7 @@ ZRView::MenuItemVO::Action AllianceDialog(std::string_view window, std::string_v
 
 ZRView::MenuItemVO Entry(std::string_view title, std::string_view sprite, ZRView::MenuItemVO::Action action, bool enable = true)
 {
-    return ZRView::MenuItemVO(ZR::Translate(title), {}, std::string(sprite), std::move(action), enable, {}, std::string(CityMediator::MENU_COLOR));
+    return ZRView::MenuItemVO(ZR::Translate(title), {}, std::string(sprite), std::move(action), enable);
 }
 
 

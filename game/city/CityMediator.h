@@ -30,7 +30,6 @@ public:
     static constexpr std::string_view CAMERA_ADJUST_COMPLETE = "cityAdjustCameraComplete";
     static constexpr std::string_view MOVE_TO_SLOT_COMPLETE = "cityMoveToSlotComplete";
     static constexpr std::string_view MENU_LIST_SHOW_COMPLETE = "MenuListShowComplete";
-    static constexpr std::string_view MENU_COLOR = "47FDFFFF";
     static constexpr float MOVE_TIME = 0.3f;
     // The castle's menu is wider than the others'.
     static constexpr float CASTLE_OFFSET = 40;

@@ -3,6 +3,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <utility>
 
 namespace engine {
@@ -18,9 +19,12 @@ struct MenuItemVO : ZRViewVO {
     // Fills the button's progress mask.
     using ProcessIco = std::function<void(const std::shared_ptr<engine::UISprite>&)>;
 
+    // The description's colour every menu of the game uses.
+    static constexpr std::string_view USUAL_COLOR = "47FDFFFF";
+
     MenuItemVO() = default;
     MenuItemVO(std::string title, std::string desc, std::string spriteName, Action action, bool enable = true, ProcessIco processIco = {},
-        std::string color = {})
+        std::string color = std::string(USUAL_COLOR))
         : title(std::move(title))
         , spriteName(std::move(spriteName))
         , action(std::move(action))
@@ -43,7 +47,7 @@ struct MenuItemVO : ZRViewVO {
     std::string desc;
     // desc's colour as hexadecimal text ("47FDFFFF"): the first six digits count, the
     // label stays opaque.
-    std::string color;
+    std::string color { USUAL_COLOR };
 };
 
 }

@@ -19,14 +19,13 @@ namespace TileMenuActions {
 
 namespace {
 
-constexpr std::string_view ENTRY_COLOR = "47FDFFFF";
 constexpr int32_t BOTH_BUTTONS = ZRClient::AlertVO::CONFIRM_BIT | ZRClient::AlertVO::CANCEL_BIT;
 
 }
 
 ZRView::MenuItemVO Entry(std::string_view key, std::string_view icon, ZRView::MenuItemVO::Action action)
 {
-    return ZRView::MenuItemVO(ZR::Translate(key), "", std::string(icon), std::move(action), true, {}, std::string(ENTRY_COLOR));
+    return ZRView::MenuItemVO(ZR::Translate(key), "", std::string(icon), std::move(action));
 }
 
 void Show(std::string_view window, std::string_view content, std::any data, std::string_view style)

@@ -38,7 +38,7 @@ TEST(MenuRecordsTest, AButtonRecordTakesItsValuesInConstructorOrder)
     const ZRView::MenuItemVO plain("t", "", "ico_scout", nullptr);
     EXPECT_TRUE(plain.enable);
     EXPECT_FALSE(plain.processIco);
-    EXPECT_EQ(plain.color, "");
+    EXPECT_EQ(plain.color, ZRView::MenuItemVO::USUAL_COLOR) << "the colour every menu passes";
 }
 
 TEST(MenuRecordsTest, AMenuStartsWithThreeEmptyTitlesAndAClearKeepsTheLineCount)
