@@ -15,6 +15,7 @@
 #include "core/time/Settings.h"
 #include "tests/support/CoreTempFolder.h"
 #include "tests/support/EmptyFacade.h"
+#include "tests/support/ServerClock.h"
 #include <gtest/gtest.h>
 #include <cstdint>
 #include <memory>
@@ -274,7 +275,7 @@ TEST_F(PaymentProxyTest, ACardIsClaimableOnceADayCountedBackFromItsEnd)
         ASSERT_EQ(Settings::ServerTime(), c.now);
         EXPECT_EQ(PaymentProxy::isDayClaim(c.draw, c.end), c.claimable);
     }
-    Settings::SetServerTime(0);
+    testsupport::ResetServerClock();
 }
 
 TEST_F(PaymentProxyTest, AnyOfTheFourCardsMakesATimeCardClaimable)
@@ -296,7 +297,7 @@ TEST_F(PaymentProxyTest, AnyOfTheFourCardsMakesATimeCardClaimable)
     EXPECT_EQ(claimable(1), (std::vector<bool> { false, true, false, false, true }));
     EXPECT_EQ(claimable(2), (std::vector<bool> { false, false, true, false, true }));
     EXPECT_EQ(claimable(3), (std::vector<bool> { false, false, false, true, true }));
-    Settings::SetServerTime(0);
+    testsupport::ResetServerClock();
 }
 
 TEST_F(PaymentProxyTest, AnOffersNextChangeFollowsItsTimeTypeAndRefreshRule)
@@ -336,7 +337,7 @@ TEST_F(PaymentProxyTest, AnOffersNextChangeFollowsItsTimeTypeAndRefreshRule)
         row.iap_refresh_time = c.refresh;
         EXPECT_EQ(PaymentProxy::toNextTime(row), c.left);
     }
-    Settings::SetServerTime(0);
+    testsupport::ResetServerClock();
 }
 
 TEST_F(PaymentProxyTest, OfferGlowsHaveAColourPerPictureAndYellowOtherwise)
@@ -375,7 +376,7 @@ TEST_F(PaymentProxyTest, TheTimeCardViewRemembersTheDayItWasOpened)
     Settings::SetServerTime(NOW + 86400);
     EXPECT_FALSE(payment->IsTimeCardOpenedToday()) << "a new day";
     engine::PlayerPrefs::DeleteAll();
-    Settings::SetServerTime(0);
+    testsupport::ResetServerClock();
 }
 
 }

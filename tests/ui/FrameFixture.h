@@ -1,4 +1,5 @@
 #pragma once
+#include "content/bundles/Bundles.h"
 #include "content/resources/PrefabLib.h"
 #include "content/resources/PrefabManager.h"
 #include "core/time/Settings.h"
@@ -146,6 +147,8 @@ protected:
         ZR::MVC::Facade::Instance().RemoveAllProxy();
         Service<IFTEProgress>::Install(nullptr);
         engine::Resources::Clear();
+        // Loaded assets outlive their templates otherwise: a later test would get this one's.
+        ZR::AssetBundles::Bundles::Instance().ResetForTests();
         engine::Input::Reset();
         Settings::InitDone = false;
     }

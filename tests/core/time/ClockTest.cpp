@@ -3,6 +3,7 @@
 #include "core/time/Settings.h"
 #include "engine/Application.h"
 #include "engine/platform/PlayerPrefs.h"
+#include "tests/support/ServerClock.h"
 #include <gtest/gtest.h>
 #include <chrono>
 #include <climits>
@@ -49,8 +50,7 @@ protected:
     }
     void TearDown() override
     {
-        Settings::serverTime = 0;
-        Settings::localTime = 0;
+        testsupport::ResetServerClock();
     }
     engine::Clock& clock() { return app.GetClock(); }
     void Advance(seconds s) { clock().SetUtcNow(clock().UtcNow() + s); }

@@ -2,6 +2,7 @@
 #include "core/time/HeartBeatProxy.h"
 #include "core/time/Settings.h"
 #include "engine/Application.h"
+#include "tests/support/ServerClock.h"
 #include <chrono>
 #include <functional>
 #include <stdexcept>
@@ -26,8 +27,7 @@ protected:
     void TearDown() override
     {
         HeartBeatProxy::CheckNetSignal = m_savedStep;
-        Settings::serverTime = 0;
-        Settings::localTime = 0;
+        testsupport::ResetServerClock();
         MvcTest::TearDown();
     }
     // Server time s now, on a whole second of the wall clock.

@@ -3,6 +3,7 @@
 #include "core/services/II18n.h"
 #include "core/services/Service.h"
 #include "engine/Application.h"
+#include "tests/support/ServerClock.h"
 #include <chrono>
 #include <map>
 #include <memory>
@@ -28,8 +29,7 @@ public:
     ~ServerClockFixture()
     {
         Service<II18n>::Install(nullptr);
-        Settings::serverTime = 0;
-        Settings::localTime = 0;
+        testsupport::ResetServerClock();
     }
     ServerClockFixture(const ServerClockFixture&) = delete;
     ServerClockFixture& operator=(const ServerClockFixture&) = delete;

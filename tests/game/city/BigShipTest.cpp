@@ -24,6 +24,7 @@
 #include "tests/support/EmptyFacade.h"
 #include "ui/frame/FrameNotifications.h"
 #include "ui/frame/ZRFrameManager.h"
+#include "tests/support/ServerClock.h"
 #include <gtest/gtest.h>
 #include <any>
 #include <memory>
@@ -94,7 +95,7 @@ protected:
         SceneObject::DestroyImmediate(cityObject);
         testsupport::EmptyFacade();
         engine::Resources::Clear();
-        Settings::SetServerTime(0);
+        testsupport::ResetServerClock();
     }
     bool Flagged() const { return overlay->bigshipPeddlerFlag.Get() != nullptr; }
     bool Glowing() const { return ship->effectGO.Get()->ActiveSelf(); }

@@ -26,6 +26,7 @@
 #include "ui/frame/ZRWindow.h"
 #include "ui/popup/QuickWindow.h"
 #include "ui/screen/ZRScreen.h"
+#include "tests/support/ServerClock.h"
 #include <map>
 #include <string>
 #include <vector>
@@ -97,7 +98,7 @@ public:
         DestroyObjects();
         ZR::I18N::I18n::ResetForTests();
         LanguageManager::SetCurrentLanguage(LanguageConstants::en);
-        Settings::serverTime = 0;
+        testsupport::ResetServerClock();
         CatalogueTest::TearDown();
         engine::Resources::Clear();
     }

@@ -15,6 +15,7 @@
 #include "game/player/PlayerProxy.h"
 #include "net/records/CityRecords.h"
 #include "tests/support/EmptyFacade.h"
+#include "tests/support/ServerClock.h"
 #include <boost/json.hpp>
 #include <gtest/gtest.h>
 #include <string>
@@ -168,7 +169,7 @@ protected:
     {
         testsupport::EmptyFacade();
         Service<IGameConfigGDS>::Install(nullptr);
-        Settings::SetServerTime(0);
+        testsupport::ResetServerClock();
     }
     ZRClient::BuildingPtr Seed(int64_t id, int32_t type, int32_t level, int32_t slot)
     {

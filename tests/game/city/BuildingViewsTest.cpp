@@ -37,6 +37,7 @@
 #include "game/property/PropertyProxy.h"
 #include "net/records/CityRecords.h"
 #include "tests/support/EmptyFacade.h"
+#include "tests/support/ServerClock.h"
 #include <gtest/gtest.h>
 #include <any>
 #include <string>
@@ -84,7 +85,7 @@ protected:
     }
     void TearDown() override
     {
-        Settings::SetServerTime(0);
+        testsupport::ResetServerClock();
         testsupport::EmptyFacade();
         engine::Resources::Clear();
     }

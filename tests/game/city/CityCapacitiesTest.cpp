@@ -15,6 +15,7 @@
 #include "net/records/CityRecords.h"
 #include "tests/support/EmptyFacade.h"
 #include "tests/support/LogCapture.h"
+#include "tests/support/ServerClock.h"
 #include <gtest/gtest.h>
 #include <memory>
 #include <string>
@@ -91,7 +92,7 @@ protected:
     }
     void TearDown() override
     {
-        Settings::SetServerTime(0);
+        testsupport::ResetServerClock();
         testsupport::EmptyFacade();
     }
     void AddBuff(int64_t id) { gametest::AddItemBuff(*buffs, *properties, id, NOW + 3600); }

@@ -28,6 +28,7 @@
 #include "ui/pages/TabNavigation.h"
 #include "ui/pages/TabPanel.h"
 #include "ui/widgets/RewardListItem.h"
+#include "tests/support/ServerClock.h"
 #include <string>
 #include <vector>
 
@@ -87,7 +88,7 @@ protected:
     void TearDown() override
     {
         DestroyObjects();
-        Settings::SetServerTime(0);
+        testsupport::ResetServerClock();
         CatalogueTest::TearDown();
         engine::Resources::Clear();
     }

@@ -11,6 +11,7 @@
 #include "net/records/CityRecords.h"
 #include "tests/game/GameFakes.h"
 #include "tests/support/EmptyFacade.h"
+#include "tests/support/ServerClock.h"
 #include <gtest/gtest.h>
 
 namespace {
@@ -55,7 +56,7 @@ protected:
     {
         testsupport::EmptyFacade();
         ZRGameVO::kid = ZRGameVO::CurrentKid = 1;
-        Settings::SetServerTime(0);
+        testsupport::ResetServerClock();
     }
     std::string Jobs() const
     {

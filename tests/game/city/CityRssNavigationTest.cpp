@@ -27,6 +27,7 @@
 #include "ui/pages/TabNavigation.h"
 #include "ui/pages/TabPanel.h"
 #include "ui/toast/ToasterProxy.h"
+#include "tests/support/ServerClock.h"
 
 namespace {
 
@@ -90,7 +91,7 @@ protected:
     void TearDown() override
     {
         Service<II18n>::Install(nullptr);
-        Settings::SetServerTime(0);
+        testsupport::ResetServerClock();
         FrameFixture::TearDown();
     }
     void AddBuff(int64_t id, int32_t type)

@@ -8,6 +8,7 @@
 #include "net/records/CityRecords.h"
 #include "net/records/ServerResponseVO.h"
 #include "tests/support/EmptyFacade.h"
+#include "tests/support/ServerClock.h"
 #include <gtest/gtest.h>
 #include <chrono>
 #include <string>
@@ -49,8 +50,7 @@ protected:
     void TearDown() override
     {
         testsupport::EmptyFacade();
-        Settings::serverTime = 0;
-        Settings::localTime = 0;
+        testsupport::ResetServerClock();
     }
     void Job(int64_t id, int32_t status, int32_t end)
     {

@@ -17,6 +17,7 @@
 #include "tests/game/GameFakes.h"
 #include "tests/support/EmptyFacade.h"
 #include "tests/support/LogCapture.h"
+#include "tests/support/ServerClock.h"
 #include <boost/json.hpp>
 #include <gtest/gtest.h>
 #include <memory>
@@ -95,7 +96,7 @@ protected:
     }
     void TearDown() override
     {
-        Settings::SetServerTime(0);
+        testsupport::ResetServerClock();
         engine::Resources::Clear();
         testsupport::EmptyFacade();
     }

@@ -19,6 +19,7 @@
 #include "ui/frame/ZRFrame.h"
 #include "ui/frame/ZRWindow.h"
 #include "ui/screen/ZRScreen.h"
+#include "tests/support/ServerClock.h"
 #include <string>
 #include <vector>
 
@@ -77,7 +78,7 @@ protected:
     void TearDown() override
     {
         DestroyObjects();
-        Settings::SetServerTime(0);
+        testsupport::ResetServerClock();
         CatalogueTest::TearDown();
         engine::Resources::Clear();
     }

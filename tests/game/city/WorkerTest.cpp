@@ -11,6 +11,7 @@
 #include "game/property/PropertyProxy.h"
 #include "net/records/CityRecords.h"
 #include "tests/support/EmptyFacade.h"
+#include "tests/support/ServerClock.h"
 #include <boost/describe/enumerators.hpp>
 #include <boost/json/object.hpp>
 #include <boost/mp11/algorithm.hpp>
@@ -65,8 +66,7 @@ protected:
     {
         testsupport::EmptyFacade();
         Service<IGameConfigGDS>::Install(nullptr);
-        Settings::serverTime = 0;
-        Settings::localTime = 0;
+        testsupport::ResetServerClock();
     }
 
     engine::Application app { engine::Clock::Mode::Manual };

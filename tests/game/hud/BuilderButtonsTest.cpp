@@ -18,6 +18,7 @@
 #include "net/records/CityRecords.h"
 #include "tests/game/GameFakes.h"
 #include "tests/ui/FrameFixture.h"
+#include "tests/support/ServerClock.h"
 #include <gtest/gtest.h>
 
 namespace {
@@ -52,7 +53,7 @@ protected:
     void TearDown() override
     {
         engine::SceneObject::DestroyImmediate(hud);
-        Settings::SetServerTime(0);
+        testsupport::ResetServerClock();
         Service<II18n>::Install(nullptr);
         FrameFixture::TearDown();
     }

@@ -17,6 +17,7 @@
 #include "net/records/CityRecords.h"
 #include "tests/game/GameFakes.h"
 #include "tests/ui/FrameFixture.h"
+#include "tests/support/ServerClock.h"
 #include <boost/json.hpp>
 #include <gtest/gtest.h>
 #include <string>
@@ -62,7 +63,7 @@ protected:
     {
         engine::SceneObject::DestroyImmediate(hud);
         CurrentScene::state = SceneState::CITY;
-        Settings::SetServerTime(0);
+        testsupport::ResetServerClock();
         Service<II18n>::Install(nullptr);
         FrameFixture::TearDown();
     }

@@ -397,7 +397,13 @@ TEST_F(RightListTest, TapsOpenTheirDialogsAndTheEventDetailsComeFromTheServer)
     EXPECT_EQ(journal->lines.back(), "show dragon_dialog dragon_content popbigwindow");
     // The event list, then the top-up event's details in its dialog.
     journal->lines.clear();
-    EXPECT_EQ(SentBy([&] { list->OnOpenTopUp(); }), (std::vector<int32_t> { 13300, 13301 }));
+    // The details are asked for on the list's reply, after the settling marker went out: a
+    // second settle sees them arrive.
+    EXPECT_EQ(SentBy([&] {
+        list->OnOpenTopUp();
+        Settle();
+    }),
+        (std::vector<int32_t> { 13300, 13301 }));
     const std::string dialog = "show activity_topup_dialog activity_topup_content popbigwindow";
     EXPECT_TRUE(Pump([&] { return std::find(journal->lines.begin(), journal->lines.end(), dialog) != journal->lines.end(); }));
 }

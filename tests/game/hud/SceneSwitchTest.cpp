@@ -31,6 +31,7 @@
 #include "net/records/CityRecords.h"
 #include "tests/game/GameFakes.h"
 #include "tests/ui/FrameFixture.h"
+#include "tests/support/ServerClock.h"
 #include <gtest/gtest.h>
 
 namespace {
@@ -59,7 +60,7 @@ protected:
     {
         ZR::MVC::Facade::Instance().RemoveMediator(ChromeMediator::NAME);
         engine::SceneObject::DestroyImmediate(hud);
-        Settings::SetServerTime(0);
+        testsupport::ResetServerClock();
         Service<II18n>::Install(nullptr);
         FrameFixture::TearDown();
     }

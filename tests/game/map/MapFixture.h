@@ -24,6 +24,7 @@
 #include "net/records/MapRecords.h"
 #include "tests/game/GameFakes.h"
 #include "tests/support/EmptyFacade.h"
+#include "tests/support/ServerClock.h"
 #include <chrono>
 #include <gtest/gtest.h>
 #include <memory>
@@ -108,8 +109,7 @@ protected:
         engine::Resources::Clear();
         ZRGameVO::kid = 1;
         ZRGameVO::CurrentKid = 1;
-        Settings::serverTime = 0;
-        Settings::localTime = 0;
+        testsupport::ResetServerClock();
     }
 
     // The server clock reads s until the test sets it again.

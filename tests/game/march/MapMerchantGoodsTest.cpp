@@ -9,6 +9,7 @@
 #include "game/march/MapMerchantProxy.h"
 #include "net/records/LoginChestRecords.h"
 #include "tests/support/EmptyFacade.h"
+#include "tests/support/ServerClock.h"
 #include <gtest/gtest.h>
 #include <string>
 #include <vector>
@@ -27,7 +28,7 @@ protected:
     }
     void TearDown() override
     {
-        Settings::SetServerTime(0);
+        testsupport::ResetServerClock();
         testsupport::EmptyFacade();
     }
     // The table, and merchant 41 in a phase since start.

@@ -14,6 +14,8 @@ protected:
     {
         ZR::MVC::Facade::Instance().RemoveProxy(PlayerProxy::NAME);
         Service<IFTEProgress>::Install(nullptr);
+        // The cases' hook reads a local of the test body.
+        PlayerProxy::tutorialSkipped = nullptr;
     }
     // Registers a fresh player model at that tutorial step, as a soft restart does.
     static void Player(int32_t step)

@@ -18,6 +18,7 @@
 #include "platform/VIPProxy.h"
 #include "tests/game/GameFakes.h"
 #include "tests/support/EmptyFacade.h"
+#include "tests/support/ServerClock.h"
 #include <gtest/gtest.h>
 #include <memory>
 #include <string>
@@ -126,7 +127,7 @@ protected:
     void TearDown() override
     {
         testsupport::EmptyFacade();
-        Settings::SetServerTime(0);
+        testsupport::ResetServerClock();
     }
 
     // An entry written straight into the table.

@@ -30,6 +30,7 @@
 #include "tests/game/GameFakes.h"
 #include "tests/support/EmptyFacade.h"
 #include "ui/toast/ToasterProxy.h"
+#include "tests/support/ServerClock.h"
 #include <boost/json.hpp>
 #include <gtest/gtest.h>
 #include <set>
@@ -82,7 +83,7 @@ protected:
     {
         testsupport::EmptyFacade();
         Service<II18n>::Install(nullptr);
-        Settings::SetServerTime(0);
+        testsupport::ResetServerClock();
     }
     void Building(int32_t id, int32_t type, int32_t level, int32_t slot)
     {

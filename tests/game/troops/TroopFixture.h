@@ -19,6 +19,7 @@
 #include "net/records/CityRecords.h"
 #include "tests/game/GameFakes.h"
 #include "tests/support/EmptyFacade.h"
+#include "tests/support/ServerClock.h"
 #include <boost/json.hpp>
 #include <gtest/gtest.h>
 #include <memory>
@@ -47,7 +48,7 @@ protected:
     }
     void TearDown() override
     {
-        Settings::SetServerTime(0);
+        testsupport::ResetServerClock();
         Service<II18n>::Install(nullptr);
         testsupport::EmptyFacade();
     }

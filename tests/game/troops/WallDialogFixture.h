@@ -17,6 +17,7 @@
 #include "tests/game/catalogue/CatalogueFixture.h"
 #include "tests/game/catalogue/DialogFixture.h"
 #include "ui/frame/FrameTemplates.h"
+#include "tests/support/ServerClock.h"
 #include <map>
 #include <string>
 #include <string_view>
@@ -84,7 +85,7 @@ protected:
     void TearDown() override
     {
         DestroyObjects();
-        Settings::SetServerTime(0);
+        testsupport::ResetServerClock();
         CatalogueTest::TearDown();
         engine::Resources::Clear();
     }
