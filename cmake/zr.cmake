@@ -8,10 +8,13 @@ set(ZR_PCH_HEADERS
   <boost/describe.hpp> <boost/json/value.hpp>)
 set(ZR_TEST_PCH_HEADERS <gtest/gtest.h> <filesystem> <fstream> <sstream>)
 # GCC 12 forgets, for code read from a precompiled header, that it comes from a system header:
-# at -O3 the standard library's false stringop warnings (GCC bug 105329) then fail the release
-# build, so that build parses the headers per source as before.
+# once it optimises (-O1 and up) the standard library's false stringop and array-bounds
+# warnings (GCC bug 105329) then fail a build with warnings as errors, so the release and ci
+# builds parse the headers per source as before.
 set(ZR_PCH ON)
-if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU" AND CMAKE_CXX_COMPILER_VERSION VERSION_LESS 13 AND CMAKE_BUILD_TYPE STREQUAL "Release")
+string(TOUPPER "${CMAKE_BUILD_TYPE}" zr_build_type)
+if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU" AND CMAKE_CXX_COMPILER_VERSION VERSION_LESS 13
+   AND "${CMAKE_CXX_FLAGS} ${CMAKE_CXX_FLAGS_${zr_build_type}}" MATCHES "-O[123s]")
   set(ZR_PCH OFF)
 endif()
 function(zr_precompile_headers target)

@@ -24,11 +24,9 @@ struct IapVO : ZRClientVO {
     bool isShowComplete { false };
 
     IapVO() = default;
-    IapVO(int32_t id, int32_t extraGold, int32_t boughtCount, IapGDS gds, int32_t refreshTime, std::optional<std::vector<IapGDS>> groups)
-        : _iapGds(std::move(gds)), _extra_gold(extraGold), _boughtCount(boughtCount), _groups(std::move(groups)), _nextRefreshTime(refreshTime),
-          _id(id)
-    {
-    }
+    // Out of line: inlined, GCC 12 at -O1 takes moving an empty group list for a read of
+    // uninitialised memory.
+    IapVO(int32_t id, int32_t extraGold, int32_t boughtCount, IapGDS gds, int32_t refreshTime, std::optional<std::vector<IapGDS>> groups);
 };
 using IapPtr = std::shared_ptr<IapVO>;
 
