@@ -48,12 +48,6 @@ using B = BuildingConstants;
 constexpr std::string_view POP_WINDOW = "popwindow";
 constexpr std::string_view POP_BIG_WINDOW = "popbigwindow";
 
-void Show(std::string_view window, std::string_view content, std::any data, std::string_view style)
-{
-    if (auto frames = ZRFrameManager::Instance())
-        frames->Show(std::string(window), std::string(content), std::move(data), std::string(style));
-}
-
 bool InAlliance()
 {
     auto alliance = AllianceProxy::Instance();
@@ -68,7 +62,7 @@ ZRView::MenuItemVO::Action AllianceDialog(std::string_view window, std::string_v
             Utils::PressAllianceButton(false);
             return;
         }
-        Show(window, content, data ? data() : std::any {}, POP_BIG_WINDOW);
+        ZRFrameManager::Open(window, content, data ? data() : std::any {}, POP_BIG_WINDOW);
     };
 }
 
@@ -263,7 +257,7 @@ void CityMediator::OnClickSlot(int32_t slotId, bool isCenter)
     if (slot->isGround()) {
         m_currentslot = slot;
         const auto target = isCenter ? at : city->GetMinCameraPosForVisibility(at, 0);
-        city->MoveCameraToPos(target, MOVE_TIME, [slotId] { Show("createBuilding", "buildinglist", slotId, POP_WINDOW); });
+        city->MoveCameraToPos(target, MOVE_TIME, [slotId] { ZRFrameManager::Open("createBuilding", "buildinglist", slotId, POP_WINDOW); });
         return;
     }
     m_currentslot = slot;
@@ -299,7 +293,7 @@ std::shared_ptr<ZRView::MenuListItemVO> CityMediator::BuildMenu(const ZRClient::
     menu->titles[0] = ZR::Translate("building." + building->type_name() + ".name");
     const int32_t type = building->type_id;
     menu->obj = type;
-    menu->Add(Entry("common.info", "ico_building_info", [building] { Show("buildingInfo", "buildinginfo", building, POP_WINDOW); }));
+    menu->Add(Entry("common.info", "ico_building_info", [building] { ZRFrameManager::Open("buildingInfo", "buildinginfo", building, POP_WINDOW); }));
     const bool busy = job != nullptr;
     if (busy) {
         menu->Add(Entry("common.speedup", "ico_speedup", [job] {
@@ -307,7 +301,7 @@ std::shared_ptr<ZRView::MenuListItemVO> CityMediator::BuildMenu(const ZRClient::
                 workers->SpeedUp(job);
         }));
     } else if (building->level < building->maxLevel()) {
-        menu->Add(Entry("common.upgrade", "ico_upgrade", [building] { Show("upgradeBuilding", "buildingdetail", building, POP_WINDOW); }));
+        menu->Add(Entry("common.upgrade", "ico_upgrade", [building] { ZRFrameManager::Open("upgradeBuilding", "buildingdetail", building, POP_WINDOW); }));
     } else {
         menu->Add(Entry("common.upgrade", "ico_upgrade",
             [] {
@@ -319,9 +313,9 @@ std::shared_ptr<ZRView::MenuListItemVO> CityMediator::BuildMenu(const ZRClient::
     const auto idleOr = [&](bool (*kind)(const ZRClient::Worker&)) { return !busy || kind(*job); };
     switch (static_cast<B>(type)) {
     case B::WALLS:
-        menu->Add(Entry("common.defense", "ico_defense", [building] { Show("wall_defense_dialog", "wall_defense", building, POP_WINDOW); }));
+        menu->Add(Entry("common.defense", "ico_defense", [building] { ZRFrameManager::Open("wall_defense_dialog", "wall_defense", building, POP_WINDOW); }));
         if (idleOr([](const ZRClient::Worker& w) { return w.type == WorkerType::TRAP; }))
-            menu->Add(Entry("common.trap", "ico_trap_collect", [building] { Show("trap_dialog", "defense_trap_content", building, POP_WINDOW); }));
+            menu->Add(Entry("common.trap", "ico_trap_collect", [building] { ZRFrameManager::Open("trap_dialog", "defense_trap_content", building, POP_WINDOW); }));
         break;
     case B::WATCHTOWER:
         menu->Add(Entry("common.watchtower", "ico_watchtower", [] {
@@ -340,7 +334,7 @@ std::shared_ptr<ZRView::MenuListItemVO> CityMediator::BuildMenu(const ZRClient::
         const auto train = [options](int32_t optype) {
             return [options, optype] {
                 (*options)["optype"] = optype;
-                Show("trainTroops", "trooplist", *options, POP_WINDOW);
+                ZRFrameManager::Open("trainTroops", "trooplist", *options, POP_WINDOW);
             };
         };
         menu->Add(Entry("common.train", "ico_train", train(0)));
@@ -361,23 +355,23 @@ std::shared_ptr<ZRView::MenuListItemVO> CityMediator::BuildMenu(const ZRClient::
         break;
     case B::BLACKSMITH:
         if (idleOr([](const ZRClient::Worker& w) { return w.type == WorkerType::EQUIPMENT; }))
-            menu->Add(Entry("common.craft", "ico_forge", [] { Show("equip_type_board_dialog", "equip_type_board_content", {}, POP_BIG_WINDOW); }));
-        menu->Add(Entry("common.storage_box", "ico_storagebox", [] { Show("equip_materials_dialog", "equip_materials_content", {}, POP_BIG_WINDOW); }));
+            menu->Add(Entry("common.craft", "ico_forge", [] { ZRFrameManager::Open("equip_type_board_dialog", "equip_type_board_content", {}, POP_BIG_WINDOW); }));
+        menu->Add(Entry("common.storage_box", "ico_storagebox", [] { ZRFrameManager::Open("equip_materials_dialog", "equip_materials_content", {}, POP_BIG_WINDOW); }));
         break;
     case B::HALLOFWAR:
         menu->Add(Entry("common.alliancebattles", "ico_declare_war",
             AllianceDialog("alliance_war_navigation_dialog", "alliance_war_navigation_content", [] { return std::any(int32_t { 1 }); })));
         break;
     case B::DRILLGROUNDS:
-        menu->Add(Entry("common.troops", "ico_troop_info", [] { Show("city_troopnavigationdialog", "city_troop_navigation", {}, POP_WINDOW); }));
+        menu->Add(Entry("common.troops", "ico_troop_info", [] { ZRFrameManager::Open("city_troopnavigationdialog", "city_troop_navigation", {}, POP_WINDOW); }));
         break;
     case B::COLLEGE:
         if (idleOr([](const ZRClient::Worker& w) { return w.type == WorkerType::RESEARCH; }))
-            menu->Add(Entry("common.research", "ico_research", [] { Show("researchboardview_dialog", "researchboardview_content", {}, POP_WINDOW); }));
+            menu->Add(Entry("common.research", "ico_research", [] { ZRFrameManager::Open("researchboardview_dialog", "researchboardview_content", {}, POP_WINDOW); }));
         break;
     case B::HOSPITAL:
         if (idleOr([](const ZRClient::Worker& w) { return w.type == WorkerType::HOSPITAL; }))
-            menu->Add(Entry("building.hospital.name", "ico_hospital", [] { Show("hospitallistview_dialog", "hospitallistview_content", {}, POP_BIG_WINDOW); }));
+            menu->Add(Entry("building.hospital.name", "ico_hospital", [] { ZRFrameManager::Open("hospitallistview_dialog", "hospitallistview_content", {}, POP_BIG_WINDOW); }));
         break;
     case B::FARM:
     case B::LOGGINGCAMP:

@@ -40,12 +40,6 @@ namespace {
 constexpr float RESOURCE_FLY_SIZE = 7;
 enum RewardKind : int64_t { FOOD = 1, WOOD = 2, STONE = 3, ORE = 4, SILVER = 5, GOLD = 6, CLAN = 7, ITEM = 8 };
 
-void Open(std::string_view window, std::string_view content, std::string_view style)
-{
-    if (auto frames = ZRFrameManager::Instance())
-        frames->Show(std::string(window), std::string(content), {}, std::string(style));
-}
-
 std::shared_ptr<engine::SceneObject> Child(const engine::Weak<engine::SceneObject>& parent, std::string_view name)
 {
     auto o = parent.Get();
@@ -253,7 +247,7 @@ void BottomLeft::OnQuestLabel()
         return;
     }
     if (task->ApiTaskVO.status != 0) {
-        Open(WindowID::TASKVIEW_DIALOG, ContentID::TASKVIEW_CONTENT, WindowStyle::POP_BIG_WINDOW);
+        ZRFrameManager::Open(WindowID::TASKVIEW_DIALOG, ContentID::TASKVIEW_CONTENT);
         return;
     }
     if (auto tasks = TaskProxy::Instance())
@@ -311,8 +305,8 @@ void BottomLeft::FlyRewards(const ::TaskGDS& row)
     }
 }
 
-void BottomLeft::OnQuest() { Open(WindowID::TASKVIEW_DIALOG, ContentID::TASKVIEW_CONTENT, WindowStyle::POP_BIG_WINDOW); }
+void BottomLeft::OnQuest() { ZRFrameManager::Open(WindowID::TASKVIEW_DIALOG, ContentID::TASKVIEW_CONTENT); }
 
-void BottomLeft::OnSettings() { Open(WindowID::SETTTINGS_DIALOG, ContentID::SETTINGS_CONTENT, WindowStyle::POP_BIG_WINDOW); }
+void BottomLeft::OnSettings() { ZRFrameManager::Open(WindowID::SETTTINGS_DIALOG, ContentID::SETTINGS_CONTENT); }
 
-void BottomLeft::OnGPS() { Open(WindowID::GPS_BOARD_VIEW_DIALOG, ContentID::GPS_BOARD_VIEW, WindowStyle::POP_WINDOW); }
+void BottomLeft::OnGPS() { ZRFrameManager::Open(WindowID::GPS_BOARD_VIEW_DIALOG, ContentID::GPS_BOARD_VIEW, {}, WindowStyle::POP_WINDOW); }

@@ -25,12 +25,6 @@ namespace {
 constexpr char UPDATE_TIP[] = "updatetip";
 constexpr char SMALL_GAME_FTE[] = "goto_smallgame_position_fte";
 
-void Open(std::string_view window, std::string_view content, std::string_view style)
-{
-    if (auto frames = ZRFrameManager::Instance())
-        frames->Show(std::string(window), std::string(content), {}, std::string(style));
-}
-
 // Counts above 99 as "99+".
 std::string Badge(int32_t n) { return n > 99 ? Utils::OverString() : std::to_string(n); }
 
@@ -135,10 +129,10 @@ void BottomRight::CheckSmallGame()
 
 void BottomRight::OnAlliance() { Utils::PressAllianceButton(true); }
 
-void BottomRight::OnMail() { Open(WindowID::MESSAGE_DIALOG, ContentID::MESSAGE_LIST, WindowStyle::POP_BIG_WINDOW); }
+void BottomRight::OnMail() { ZRFrameManager::Open(WindowID::MESSAGE_DIALOG, ContentID::MESSAGE_LIST); }
 
-void BottomRight::OnStoreItems() { Open(WindowID::ITEM_NAVIGATION_DIALOG, ContentID::ITEM_NAVIGATION, WindowStyle::BIG_TAB_WINDOW); }
+void BottomRight::OnStoreItems() { ZRFrameManager::Open(WindowID::ITEM_NAVIGATION_DIALOG, ContentID::ITEM_NAVIGATION, {}, WindowStyle::BIG_TAB_WINDOW); }
 
-void BottomRight::OnAllianceHelpClick() { Open(WindowID::ALLIANCE_HELP_LIST, ContentID::ALLIANCE_HELP_CONTENT, WindowStyle::POP_BIG_WINDOW); }
+void BottomRight::OnAllianceHelpClick() { ZRFrameManager::Open(WindowID::ALLIANCE_HELP_LIST, ContentID::ALLIANCE_HELP_CONTENT); }
 
 void BottomRight::OnSmallGame() { DefaultNotication::Send(SMALL_GAME_FTE); }

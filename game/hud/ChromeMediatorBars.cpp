@@ -87,7 +87,7 @@ void ChromeMediator::UpdateThroneStateChange()
     if (!right || !thrones)
         return;
     const auto& throne = thrones->Throne(ZRGameVO::kid);
-    right->SetThroneWarButtonVisible(!throne.IsPeace() && !throne.IsNotLaunched());
+    right->SetThroneWarButtonVisible(!throne.IsPeace());
 }
 
 void ChromeMediator::UpdateDragonTraval()

@@ -254,7 +254,7 @@ std::shared_ptr<RightButtonList> BuildRightButtonList(const Obj& parent)
     list->lblKVKTime.Get()->Object()->SetLocalPosition({ -66, -400, 0 });
     list->lblDragonTraval = TemplateParts::Label(root, "lblDragonTraval", { -66, -510, 0 });
     list->btnDragonEye = TemplateParts::Button(list->lblDragonTraval.Get()->ObjectPtr(), "btnDragonEye", {}, list, "OnOpenDragonDialog");
-    auto tower = TemplateParts::Sprite(root, "watchTower", {}, 120, 120)->ObjectPtr();
+    auto tower = TemplateParts::Picture(root, "watchTower", {}, 120)->ObjectPtr();
     auto alarm = tower->AddComponent<engine::TweenAlpha>();
     alarm->From = 1;
     alarm->To = 0;

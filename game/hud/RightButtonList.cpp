@@ -108,12 +108,6 @@ void ClearOffer(const engine::Weak<engine::UITexture>& picture, int32_t& shownId
     shownId = 0;
 }
 
-void Open(std::string_view window, std::string_view content, std::any data = {}, std::string_view style = WindowStyle::POP_BIG_WINDOW)
-{
-    if (auto frames = ZRFrameManager::Instance())
-        frames->Show(std::string(window), std::string(content), std::move(data), std::string(style));
-}
-
 void SetAlpha(const engine::Weak<engine::UILabel>& w, float alpha)
 {
     if (auto label = w.Get())
@@ -335,7 +329,8 @@ void RightButtonList::RefreshOffer(const engine::Weak<engine::UILabel>& label, c
     auto payment = PaymentProxy::Instance();
     const auto offer = !payment ? nullptr : second ? payment->getTopOneFromSecondIcon() : payment->getTopOneFromFirstIcon();
     const int32_t left = offer ? PaymentProxy::toNextTime(offer->_iapGds) : Utils::getToNextHourSeconds();
-    if (left <= 1)
+    // One refresh at a time: the once-a-second tick sees the same end until the list comes.
+    if (left <= 1 && !IsInvoking(std::string(REFRESH_IAP)))
         Invoke(REFRESH_IAP, REFRESH_DELAY);
     SetText(label, Time(left));
 }
@@ -443,7 +438,8 @@ void RightButtonList::RefreshRandom()
     const bool shown = HasPicture(iapRandomTexture) && !offers.empty() && InCity();
     SetActive(iapRandomLabel, shown);
     SetActive(sprIAPRandomEffect, shown);
-    if (!offers.empty() && offers.front() && int64_t { offers.front()->_nextRefreshTime } - Settings::ServerTime() <= 1)
+    if (!offers.empty() && offers.front() && int64_t { offers.front()->_nextRefreshTime } - Settings::ServerTime() <= 1
+        && !IsInvoking(std::string(REFRESH_RANDOM)))
         Invoke(REFRESH_RANDOM, REFRESH_DELAY);
     if (shown)
         SetText(iapRandomLabel, "");
@@ -616,20 +612,20 @@ void RightButtonList::OnEIap()
         payment->ShowPaymentView(IAPViewTypeConstants::GIFT_2, 0);
 }
 
-void RightButtonList::OnIapRandom() { Open("iapRandomDialog", "iaprandomview"); }
+void RightButtonList::OnIapRandom() { ZRFrameManager::Open("iapRandomDialog", "iaprandomview"); }
 
-void RightButtonList::OnClickDailyIap() { Open("daily_iap_dialog", "daily_iap_view"); }
+void RightButtonList::OnClickDailyIap() { ZRFrameManager::Open("daily_iap_dialog", "daily_iap_view"); }
 
-void RightButtonList::OnOpenChest() { Open(WindowID::ACTIVITY_LOGIN_DIALOG, ContentID::ACTIVITY_LOGIN_CONTENT); }
+void RightButtonList::OnOpenChest() { ZRFrameManager::Open(WindowID::ACTIVITY_LOGIN_DIALOG, ContentID::ACTIVITY_LOGIN_CONTENT); }
 
 void RightButtonList::OnOpenEvaGift()
 {
     auto gifts = EvaGiftProxy::Instance();
     if (gifts && gifts->giftVO)
-        Open(WindowID::EVAGIFT_DIALOG, ContentID::EVAGIFT_CONTENT, {}, WindowStyle::TRANSFORM_WINDOW);
+        ZRFrameManager::Open(WindowID::EVAGIFT_DIALOG, ContentID::EVAGIFT_CONTENT, {}, WindowStyle::TRANSFORM_WINDOW);
 }
 
-void RightButtonList::OnOpenEvent() { Open("activity_dialog", "activity_content"); }
+void RightButtonList::OnOpenEvent() { ZRFrameManager::Open("activity_dialog", "activity_content"); }
 
 void RightButtonList::OnOpenTopUp() { OpenEventDetails(false); }
 
@@ -656,9 +652,9 @@ void RightButtonList::OpenEventDetails(bool contest)
                 return;
             details->info = event;
             if (contest)
-                Open(WindowID::ACTIVITY_KVK_DIALOG, ContentID::ACTIVITY_PAYMENT_CONTENT, details);
+                ZRFrameManager::Open(WindowID::ACTIVITY_KVK_DIALOG, ContentID::ACTIVITY_PAYMENT_CONTENT, details);
             else
-                Open(WindowID::ACTIVITY_TOPUP_DIALOG, ContentID::ACTIVITY_TOPUP_CONTENT, details);
+                ZRFrameManager::Open(WindowID::ACTIVITY_TOPUP_DIALOG, ContentID::ACTIVITY_TOPUP_CONTENT, details);
         });
     });
 }

@@ -1,9 +1,11 @@
 #include "game/hud/WatchTowerGlow.h"
+#include "core/map/TypeMaps.h"
+#include "engine/Resources.h"
 #include "engine/SceneObject.h"
+#include "engine/render/Texture.h"
 #include "engine/tween/TweenAlpha.h"
-#include "engine/ui/UISprite.h"
+#include "engine/ui/UITexture.h"
 #include "game/hud/RightButtonList.h"
-#include <string>
 
 std::shared_ptr<engine::TweenAlpha> WatchTowerGlow::Pulse() const
 {
@@ -16,8 +18,8 @@ void WatchTowerGlow::Play(int32_t marchType)
     auto* o = Object();
     if (!o)
         return;
-    if (auto sprite = o->GetComponent<engine::UISprite>())
-        sprite->SetSpriteName(std::string(ALARM_SPRITE) + std::to_string(marchType));
+    if (auto picture = o->GetComponent<engine::UITexture>())
+        picture->SetMainTexture(engine::Resources::Load<engine::Texture2D>(Utils::MarchType2AlarmColor(marchType)));
     o->SetActive(true);
     if (auto pulse = Pulse()) {
         pulse->ResetToBeginning();

@@ -4,7 +4,6 @@
 #include <string_view>
 
 namespace engine {
-class UISprite;
 class TweenAlpha;
 }
 
@@ -14,7 +13,6 @@ class WatchTowerGlow final : public engine::Cloneable<WatchTowerGlow> {
 public:
     // One pulse, alpha 1 to 0 and back.
     static constexpr float PULSE_SECONDS = 0.7f;
-    static constexpr std::string_view ALARM_SPRITE = "watchtower_alarm_";
 
     // Shown pulsing with the alarm of the march type; the right list makes room for it.
     void Play(int32_t marchType);

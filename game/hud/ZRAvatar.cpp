@@ -59,12 +59,6 @@ void Mirror(const engine::Weak<engine::UILabel>& label)
     }
 }
 
-void Open(std::string_view window, std::string_view content, std::any data, std::string_view style)
-{
-    if (auto frames = ZRFrameManager::Instance())
-        frames->Show(std::string(window), std::string(content), std::move(data), std::string(style));
-}
-
 }
 
 float Share(double current, double total) { return total > 0 ? static_cast<float>(current / total) : 0.0f; }
@@ -226,12 +220,12 @@ void ZRAvatar::SetAshStatus()
 void ZRAvatar::OnClickAvatar()
 {
     auto player = PlayerProxy::Instance();
-    Open(WindowID::PLAYER_INFO_VIEW_DIALOG, ContentID::PLAYER_INFO_VIEW, player ? std::any(player->getApiPlayerInfoVO()) : std::any(), WindowStyle::POP_BIG_WINDOW);
+    ZRFrameManager::Open(WindowID::PLAYER_INFO_VIEW_DIALOG, ContentID::PLAYER_INFO_VIEW, player ? std::any(player->getApiPlayerInfoVO()) : std::any(), WindowStyle::POP_BIG_WINDOW);
 }
 
-void ZRAvatar::OnClickVIP() { Open(WindowID::VIPVIEW_DIALOG, ContentID::VIPVIEW_CONTENT, {}, WindowStyle::POP_BIG_WINDOW); }
+void ZRAvatar::OnClickVIP() { ZRFrameManager::Open(WindowID::VIPVIEW_DIALOG, ContentID::VIPVIEW_CONTENT, {}, WindowStyle::POP_BIG_WINDOW); }
 
-void ZRAvatar::OnClickBuffs() { Open(WindowID::PLAYER_BUFF_DIALOG, ContentID::PLAYER_BUFF, {}, WindowStyle::POP_WINDOW); }
+void ZRAvatar::OnClickBuffs() { ZRFrameManager::Open(WindowID::PLAYER_BUFF_DIALOG, ContentID::PLAYER_BUFF, {}, WindowStyle::POP_WINDOW); }
 
 void ZRAvatar::PlayCollectXPEffects()
 {

@@ -43,9 +43,9 @@ std::shared_ptr<engine::TweenerOf<float>> ValueTween(engine::SceneObject* target
 
 }
 
-Map::Map() : coord(std::make_shared<ZRClient::MapCellVO>()) { }
+Map::Map() = default;
 
-// A copy has its own scratch record, no subscribers and nothing running.
+// A copy has no subscribers and nothing running.
 Map::Map(const Map& other)
     : Cloneable(other)
     , mapUI(other.mapUI)
@@ -53,7 +53,6 @@ Map::Map(const Map& other)
     , drawLayer(other.drawLayer)
     , hexLayer(other.hexLayer)
     , mapCamera(other.mapCamera)
-    , coord(std::make_shared<ZRClient::MapCellVO>())
 {
 }
 
@@ -95,10 +94,12 @@ void Map::UpdateMapTimer()
 void Map::ShowMap(int32_t localX, int32_t localY, int32_t kid, bool isFromCity)
 {
     ZRGameVO::CurrentKid = kid;
-    coord->Seed(localX, localY, kid);
+    // The record turns a local coordinate and kingdom into a world coordinate.
+    ZRClient::MapCellVO coord;
+    coord.Seed(localX, localY, kid);
     auto layer = hexLayer.Get();
     if (layer)
-        layer->GotoMapCoords(coord->worldx(), coord->worldy());
+        layer->GotoMapCoords(coord.worldx(), coord.worldy());
     if (isFromCity) {
         engine::Weak<Map> self(std::static_pointer_cast<Map>(shared_from_this()));
         engine::Weak<HexLayer> weakLayer(layer);

@@ -46,8 +46,6 @@ public:
     engine::Weak<MapDrawLayer> drawLayer;
     engine::Weak<HexLayer> hexLayer;
     engine::Weak<engine::Camera> mapCamera;
-    // Scratch: turns a local coordinate and kingdom into a world coordinate.
-    std::shared_ptr<ZRClient::MapCellVO> coord;
     std::function<void()> callBack;
     // The cell whose menu titles are kept current.
     std::shared_ptr<ZRClient::MapCellVO> resCell;

@@ -45,8 +45,6 @@ namespace {
 
 using ZR::MVC::NotificationPtr;
 
-constexpr float RAD_TO_DEG = 57.29578f;
-
 // The body a row expects; another is a programming error, which the framework reports.
 template <typename N>
 const N& Body(const NotificationPtr& n)
@@ -57,16 +55,12 @@ const N& Body(const NotificationPtr& n)
     return *body;
 }
 
-// The castle-skin item id of a preview, from whatever number the body holds.
+// The castle-skin item id of a preview.
 int32_t ItemIdOf(const NotificationPtr& n)
 {
     const std::any& body = n ? n->Obj() : std::any {};
     if (const auto* v = std::any_cast<int32_t>(&body))
         return *v;
-    if (const auto* v = std::any_cast<int64_t>(&body))
-        return static_cast<int32_t>(*v);
-    if (const auto* v = std::any_cast<std::string>(&body))
-        return std::stoi(*v);
     throw std::invalid_argument("MapMediator: preview_castle_skin carries no item id");
 }
 
@@ -151,7 +145,6 @@ void MapMediator::Subscribe()
         lines->AttackMonsterHandler = [this](const std::shared_ptr<HexCell>& cell, int32_t startX, int32_t startY, int32_t state) {
             AttackMonsterHandler(cell, startX, startY, state);
         };
-        m_attackSubscribed = true;
     }
 }
 
@@ -163,9 +156,8 @@ void MapMediator::Unsubscribe()
         layer->moveCenterHandler.Remove(m_moveCenter);
         layer->hitSlotHandler.Remove(m_hitSlot);
     }
-    if (auto lines = m_subscribedLines.Get(); lines && m_attackSubscribed)
+    if (auto lines = m_subscribedLines.Get())
         lines->AttackMonsterHandler = nullptr;
-    m_attackSubscribed = false;
     m_subscribed.Reset();
     m_subscribedLayer.Reset();
     m_subscribedLines.Reset();
@@ -257,11 +249,8 @@ void MapMediator::FinishMarchLine(const NotificationPtr& n)
 void MapMediator::UpdateCityInMap(const NotificationPtr& n)
 {
     const auto& moved = Body<UpdateCityNotification>(n);
-    updateList.clear();
-    updateList.push_back(moved.oldCityCell);
-    updateList.push_back(moved.newCityCell);
     if (auto view = MapView())
-        view->UpdateMapData(updateList);
+        view->UpdateMapData({ moved.oldCityCell, moved.newCityCell });
 }
 
 void MapMediator::HideMenuList()
@@ -390,7 +379,7 @@ void MapMediator::MoveCenterHandler(const MapCoord& center)
             const auto& layout = layer->layout ? *layer->layout : model->Layout();
             const auto from = layout.MapCoordToPixel1(center.x, center.y);
             const auto to = layout.MapCoordToPixel1(castle.x, castle.y);
-            const float angle = std::atan2(to.z - from.z, to.x - from.x) * RAD_TO_DEG;
+            const float angle = std::atan2(to.z - from.z, to.x - from.x) * engine::Mathf::Rad2Deg;
             bottom->UpdateArrow(angle, MapCoord(center.x, center.y).Distance(castle), to);
         }
     }
@@ -425,5 +414,5 @@ void MapMediator::AttackMonsterHandler(const std::shared_ptr<HexCell>& cell, int
 
 void MapMediator::OnMenuListShowComplete()
 {
-    ZR::MVC::Facade::Instance().SendNotification(std::make_shared<ZR::MVC::Notification>(DefaultNotication::MENU_LIST_SHOW_COMPLETE));
+    DefaultNotication::Send(DefaultNotication::MENU_LIST_SHOW_COMPLETE);
 }

@@ -43,8 +43,6 @@ public:
     bool autoClickCell { false };
     int32_t autoClickCoordX { -1 };
     int32_t autoClickCoordY { -1 };
-    // Reused for the castle-move update.
-    std::vector<std::shared_ptr<ZRClient::MapCellVO>> updateList;
     // The one record the own-kingdom tile menus refill.
     std::shared_ptr<ZRView::MenuListItemVO> itemvo { std::make_shared<ZRView::MenuListItemVO>() };
 
@@ -134,7 +132,6 @@ private:
     engine::Weak<MarchLineContainer> m_subscribedLines;
     int32_t m_moveCenter { 0 }, m_hitSlot { 0 };
     uint64_t m_menuShown { 0 };
-    bool m_attackSubscribed { false };
 
     // The view's object is active in the hierarchy.
     bool ViewActive() const;

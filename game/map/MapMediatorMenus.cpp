@@ -5,6 +5,7 @@
 #include "content/tables/ItemConstants.h"
 #include "core/map/CoordUtils.h"
 #include "core/map/MapGeometry.h"
+#include "core/mvc/DefaultNotication.h"
 #include "core/mvc/Facade.h"
 #include "core/records/ZRGameVO.h"
 #include "core/utils/Formatter.h"
@@ -19,6 +20,7 @@
 #include "game/map/MapCellVO.h"
 #include "game/map/MapProxy.h"
 #include "game/map/TileMenuActions.h"
+#include "ui/frame/ZRFrameManager.h"
 #include "game/mainscene/SceneProxy.h"
 #include "game/march/BookmarkProxy.h"
 #include "game/march/MapFogProxy.h"
@@ -99,7 +101,7 @@ bool Explain(const Explanation& e, const std::shared_ptr<Cell>& cell)
     if (engine::PlayerPrefs::HasKey(key))
         return false;
     engine::PlayerPrefs::SetString(key, "1");
-    Show(e.window, e.content, std::any(cell), e.style);
+    ZRFrameManager::Open(e.window, e.content, std::any(cell), e.style);
     return true;
 }
 
@@ -133,7 +135,7 @@ void OpenTerritory(const std::shared_ptr<Cell>& cell)
         if (Utils::IsInViewPoint(centre.worldx(), centre.worldy(), cell->worldx(), cell->worldy(), tower->r()))
             tab = 2;
     }
-    Show(WindowID::ALLIANCE_TERRITORY_DIALOG, ContentID::ALLIANCE_TERRITORY_CONTENT, std::any(std::make_pair(cell, tab)), WindowStyle::POP_BIG_WINDOW);
+    ZRFrameManager::Open(WindowID::ALLIANCE_TERRITORY_DIALOG, ContentID::ALLIANCE_TERRITORY_CONTENT, std::any(std::make_pair(cell, tab)), WindowStyle::POP_BIG_WINDOW);
 }
 
 bool MerchantClosed(const Cell& c) { return c.merchant && c.merchant->status == MapMerchantStatus::CLOSE; }
@@ -147,10 +149,10 @@ void ShowCastleSkins()
         return;
     }
     auto data = ItemProxy::getCastleSkinData(
-        [](int32_t id) { ZR::MVC::Facade::Instance().SendNotification(std::make_shared<ZR::MVC::Notification>("preview_castle_skin", std::any(id))); });
+        [](int32_t id) { ZR::MVC::Facade::Instance().SendNotification(std::make_shared<ZR::MVC::Notification>(DefaultNotication::PREVIEW_CASTLE_SKIN, std::any(id))); });
     if (auto quick = QuickWindow::instance.Get())
         quick->TopWindow::Show(std::string(ContentID::GETANDUSE_ITEM_CONTENT), std::any(data),
-            [] { ZR::MVC::Facade::Instance().SendNotification(std::make_shared<ZR::MVC::Notification>("cancel_preview_castle_skin")); }, true);
+            [] { DefaultNotication::Send(DefaultNotication::CANCEL_PREVIEW_CASTLE_SKIN); }, true);
 }
 
 // The dialog data of the bookmark entry: the bookmark at the cell, or a new one.
@@ -270,7 +272,7 @@ void MapMediator::ShowCity(const std::shared_ptr<ZRClient::MapCellVO>& cell, con
     if (cell->playerId == player->playerId()) {
         menu->Add(Entry("common.details", "ico_lord_info", [] {
             if (auto p = PlayerProxy::Instance())
-                Show(WindowID::PLAYER_INFO_VIEW_DIALOG, ContentID::PLAYER_INFO_VIEW, std::any(p->getApiPlayerInfoVO()), WindowStyle::POP_BIG_WINDOW);
+                ZRFrameManager::Open(WindowID::PLAYER_INFO_VIEW_DIALOG, ContentID::PLAYER_INFO_VIEW, std::any(p->getApiPlayerInfoVO()), WindowStyle::POP_BIG_WINDOW);
         }));
         auto map = MapView();
         if (cell->skin >= 1) {
@@ -311,7 +313,7 @@ void MapMediator::ShowCity(const std::shared_ptr<ZRClient::MapCellVO>& cell, con
                     troops->extraInfo.dragon_level = job->marchWorker->dragon_level;
                 }
                 troops->playerName(name);
-                Show(WindowID::MAP_RESIZE_INFO, ContentID::MAP_RESIZE_INFO, std::any(troops), WindowStyle::POP_WINDOW);
+                ZRFrameManager::Open(WindowID::MAP_RESIZE_INFO, ContentID::MAP_RESIZE_INFO, std::any(troops), WindowStyle::POP_WINDOW);
             }));
         } else {
             menu->Add(Entry("common.reinforce", "ico_reinforce", [cell] { Reinforce(cell); }));
@@ -339,7 +341,7 @@ void MapMediator::ShowResources(const std::shared_ptr<ZRClient::MapCellVO>& cell
     if (cell->IsBySelfOccupy()) {
         menu->Add(Entry("common.details", "ico_tile_details", [cell] {
             if (cell->extraInfo.troops && !cell->extraInfo.troops->empty())
-                Show(WindowID::MAP_GAHTER_INFO, ContentID::MAP_GATHER_INFO, std::any(cell), WindowStyle::POP_WINDOW);
+                ZRFrameManager::Open(WindowID::MAP_GAHTER_INFO, ContentID::MAP_GATHER_INFO, std::any(cell), WindowStyle::POP_WINDOW);
             else
                 TileInformation(cell, [cell] { ResourceDetails(cell); });
         }));
@@ -396,7 +398,7 @@ void MapMediator::ShowTile(const std::shared_ptr<ZRClient::MapCellVO>& cell, con
 {
     if (cell->IsBySelfOccupy()) {
         menu->Add(Entry("common.troopinfo", "ico_troop_info", [cell] {
-            TileInformation(cell, [cell] { Show(WindowID::MAP_RESIZE_INFO, ContentID::MAP_RESIZE_INFO, std::any(cell), WindowStyle::POP_WINDOW); });
+            TileInformation(cell, [cell] { ZRFrameManager::Open(WindowID::MAP_RESIZE_INFO, ContentID::MAP_RESIZE_INFO, std::any(cell), WindowStyle::POP_WINDOW); });
         }));
         menu->Add(Entry("common.return", "ico_troopback", [cell] { Recall(cell); }));
         return;
@@ -433,7 +435,7 @@ void MapMediator::ShowMonster(const std::shared_ptr<ZRClient::MapCellVO>& cell, 
                 Notice("common.merchant.hasClosed");
             } else if (auto merchants = MapMerchantProxy::Instance()) {
                 merchants->GetMerchantItemList(
-                    cell, [] { Show(WindowID::MAP_MARKET_DIALOG, ContentID::MAP_MARKET_CONTENT, std::any(), WindowStyle::BIG_TAB_WINDOW); });
+                    cell, [] { ZRFrameManager::Open(WindowID::MAP_MARKET_DIALOG, ContentID::MAP_MARKET_CONTENT, std::any(), WindowStyle::BIG_TAB_WINDOW); });
             }
         }));
     } else if (cell->IsMapMerchantStation()) {
@@ -441,19 +443,19 @@ void MapMediator::ShowMonster(const std::shared_ptr<ZRClient::MapCellVO>& cell, 
             if (MerchantClosed(*cell))
                 Notice("common.merchant.hasClosed");
             else
-                Show(WindowID::MAP_MERCHANT_STATION_INCOME_DIALOG, ContentID::MAP_MERCHANT_STATION_INCOME_CONTENT, std::any(cell),
+                ZRFrameManager::Open(WindowID::MAP_MERCHANT_STATION_INCOME_DIALOG, ContentID::MAP_MERCHANT_STATION_INCOME_CONTENT, std::any(cell),
                     WindowStyle::POP_BIG_WINDOW);
         }));
     } else if (!cell->isSelfTower() && !cell->IsSameAlliance()) {
         menu->Add(Entry("common.attack", "ico_attack", [cell] {
-            Show(WindowID::ATTACKMONSTERVIEW_DIALOG, ContentID::ATTACKMONSTERVIEW_CONTENT, std::any(cell), WindowStyle::POP_BIG_WINDOW);
+            ZRFrameManager::Open(WindowID::ATTACKMONSTERVIEW_DIALOG, ContentID::ATTACKMONSTERVIEW_CONTENT, std::any(cell), WindowStyle::POP_BIG_WINDOW);
         }));
     }
     if (cell->IsFogTower() && cell->alliance_id == MyAlliance()) {
         menu->Add(Entry("common.scan", "ico_scan_maptower", [cell] {
             std::map<std::string, std::any> data { { "mainType", std::any(int32_t { 4 }) }, { "id", std::any(int64_t { cell->obj_id }) },
                 { "name", std::any(cell->playerName()) } };
-            Show(WindowID::GPS_FIND_LIST_DIALOG, ContentID::GPS_FIND_LIST, std::any(std::move(data)), WindowStyle::POP_WINDOW);
+            ZRFrameManager::Open(WindowID::GPS_FIND_LIST_DIALOG, ContentID::GPS_FIND_LIST, std::any(std::move(data)), WindowStyle::POP_WINDOW);
         }));
     }
 }
@@ -474,14 +476,14 @@ void MapMediator::AddCamp(const std::shared_ptr<ZRClient::MapCellVO>& cell, cons
     PlayTileSound("sfx_monster");
     menu->Add(Entry("common.details", "ico_tile_details", [cell] { CellDetails(cell); }));
     menu->Add(Entry(key, icon, [cell] {
-        Show(WindowID::MAP_BARBARIAN_CAMP_DIALOG, ContentID::MAP_BARBARIAN_CAMP_CONTENT, std::any(cell), WindowStyle::POP_BIG_WINDOW);
+        ZRFrameManager::Open(WindowID::MAP_BARBARIAN_CAMP_DIALOG, ContentID::MAP_BARBARIAN_CAMP_CONTENT, std::any(cell), WindowStyle::POP_BIG_WINDOW);
     }));
 }
 
 void MapMediator::ShowAllianceBuilding(const std::shared_ptr<ZRClient::MapCellVO>& cell, const std::shared_ptr<ZRView::MenuListItemVO>& menu)
 {
     menu->Add(Entry("common.info", "ico_allianceinfo", [cell] {
-        Show(WindowID::ALLIANCE_TERRITORY_INFO_DIALOG, ContentID::ALLIANCE_TERRITORY_INFO_CONTENT, std::any(cell), WindowStyle::POP_BIG_WINDOW);
+        ZRFrameManager::Open(WindowID::ALLIANCE_TERRITORY_INFO_DIALOG, ContentID::ALLIANCE_TERRITORY_INFO_CONTENT, std::any(cell), WindowStyle::POP_BIG_WINDOW);
     }));
     const auto building = cell->building;
     if (!building)
@@ -518,7 +520,7 @@ void MapMediator::ShowAllianceBuilding(const std::shared_ptr<ZRClient::MapCellVO
 void MapMediator::ShowThroneTower(const std::shared_ptr<ZRClient::MapCellVO>& cell, const std::shared_ptr<ZRView::MenuListItemVO>& menu)
 {
     menu->Add(Entry("common.info", "ico_tile_details", [cell] {
-        Show(WindowID::MAP_RESOURCE_INFO, ContentID::MAP_RESOURCE_INFO, std::any(cell), WindowStyle::DETAIL_WINDOW);
+        ZRFrameManager::Open(WindowID::MAP_RESOURCE_INFO, ContentID::MAP_RESOURCE_INFO, std::any(cell), WindowStyle::DETAIL_WINDOW);
     }));
     if (cell->throne && !cell->throne->IsPeace())
         AddThroneMenu(menu, cell);
@@ -536,7 +538,7 @@ void MapMediator::ShowFog(const std::shared_ptr<ZRClient::MapCellVO>& cell, cons
         if (!PlayerProxy::FTEComplete())
             MapFogProxy::Explore(cell->localX, cell->localY);
         else
-            Show(WindowID::EXPLORE_VIEW_DIALOG, ContentID::EXPLORE_VIEW, std::any(cell), WindowStyle::POP_SMALL_WINDOW);
+            ZRFrameManager::Open(WindowID::EXPLORE_VIEW_DIALOG, ContentID::EXPLORE_VIEW, std::any(cell), WindowStyle::POP_SMALL_WINDOW);
     });
     if (auto fog = MapFogProxy::Instance()) {
         explore.desc = fog->GetExploreDesc(cell->localX, cell->localY);
@@ -560,7 +562,7 @@ void MapMediator::AddMapTowerMenuItem(const std::shared_ptr<ZRView::MenuListItem
         else if (BlockedForBuilding(*cell))
             Notice("alert.notice.not.occupy");
         else
-            Show(WindowID::BUILD_FOG_TOWER_DIALOG, ContentID::BUILD_FOG_TOWER_CONTENT, std::any(std::make_pair(cell->localX, cell->localY)),
+            ZRFrameManager::Open(WindowID::BUILD_FOG_TOWER_DIALOG, ContentID::BUILD_FOG_TOWER_CONTENT, std::any(std::make_pair(cell->localX, cell->localY)),
                 WindowStyle::POP_WINDOW);
     });
     if (auto fog = MapFogProxy::Instance())
@@ -581,7 +583,7 @@ void MapMediator::AddBookMark(const std::shared_ptr<ZRClient::MapCellVO>& cell, 
             auto bookmark = BookmarkOf(*cell);
             auto mark = bookmark.second;
             menu->Add(Entry("common.bookmark", bookmark.first, [mark] {
-                Show(WindowID::ADD_BOOK_MARK_DIALOG, ContentID::ADD_BOOKMARK, std::any(mark), WindowStyle::POP_SMALL_WINDOW);
+                ZRFrameManager::Open(WindowID::ADD_BOOK_MARK_DIALOG, ContentID::ADD_BOOKMARK, std::any(mark), WindowStyle::POP_SMALL_WINDOW);
             }));
         },
         false);
@@ -624,6 +626,6 @@ void MapMediator::GrantTitle(int32_t index, int32_t playerId, int32_t titleType)
     if (!throne)
         return;
     throne->GetThroneTitles([data = std::move(data)] {
-        Show(WindowID::THRONE_TITLE_INFO_DIALOG, ContentID::THRONE_TITLE_INFO_CONTENT, std::any(data), WindowStyle::POP_BIG_WINDOW);
+        ZRFrameManager::Open(WindowID::THRONE_TITLE_INFO_DIALOG, ContentID::THRONE_TITLE_INFO_CONTENT, std::any(data), WindowStyle::POP_BIG_WINDOW);
     });
 }

@@ -14,6 +14,7 @@
 #include "game/map/MapCellVO.h"
 #include "game/map/MapProxy.h"
 #include "game/map/TileMenuActions.h"
+#include "ui/frame/ZRFrameManager.h"
 #include "game/march/MarchLine.h"
 #include "game/march/MarchLineVO.h"
 #include "game/march/MarchProxy.h"
@@ -52,12 +53,7 @@ bool IsRallyJob(int32_t type)
 std::shared_ptr<ZRClient::Worker> MarchJob(int64_t id)
 {
     auto city = CityProxy::Instance();
-    if (!city)
-        return nullptr;
-    for (const auto& job : city->GetMarchWorkers())
-        if (job && job->id == id)
-            return job;
-    return nullptr;
+    return city ? city->City.FindWorker(id, WorkerType::MARCH) : nullptr;
 }
 
 void TroopInformation(const std::shared_ptr<ZRClient::MarchLineVO>& line)
@@ -70,7 +66,7 @@ void TroopInformation(const std::shared_ptr<ZRClient::MarchLineVO>& line)
         cell->playerName(player->Name());
         cell->playerId = player->playerId();
     }
-    auto open = [cell] { Show(WindowID::MAP_RESIZE_INFO, ContentID::MAP_RESIZE_INFO, std::any(cell), WindowStyle::POP_WINDOW); };
+    auto open = [cell] { ZRFrameManager::Open(WindowID::MAP_RESIZE_INFO, ContentID::MAP_RESIZE_INFO, std::any(cell), WindowStyle::POP_WINDOW); };
     const int32_t type = EffectiveType(*line);
     const bool rallyAttack
         = Is(type, MarchSubType::RALLY_ATTACK_MASTER) || Is(type, MarchSubType::RALLY_ATTACK_SLAVE) || Is(type, MarchSubType::RALLY_ATTACK_DONE);
@@ -115,15 +111,15 @@ void MapMediator::ShowThroneMenu(const std::shared_ptr<ZRClient::MapCellVO>& cel
     }
     auto menu = std::make_shared<ZRView::MenuListItemVO>();
     menu->Add(Entry("dialogs.throneinfo.title", "ico_throne_info",
-        [] { Show(WindowID::THRONE_INFO_DIALOG, ContentID::THRONE_INFO_CONTENT, std::any(), WindowStyle::POP_BIG_WINDOW); }));
+        [] { ZRFrameManager::Open(WindowID::THRONE_INFO_DIALOG, ContentID::THRONE_INFO_CONTENT, std::any(), WindowStyle::POP_BIG_WINDOW); }));
     if (throne->IsPeace() || !ownKingdom) {
         menu->Add(Entry("common.thronetitledetail", "ico_throne_tile", [] {
-            Show(WindowID::THRONE_TITLE_INFO_DIALOG, ContentID::THRONE_TITLE_INFO_CONTENT, std::any(int32_t { 0 }), WindowStyle::POP_BIG_WINDOW);
+            ZRFrameManager::Open(WindowID::THRONE_TITLE_INFO_DIALOG, ContentID::THRONE_TITLE_INFO_CONTENT, std::any(int32_t { 0 }), WindowStyle::POP_BIG_WINDOW);
         }));
         auto player = PlayerProxy::Instance();
         if (player && player->playerVO->IsKing() && ZRGameVO::kid == ZRGameVO::CurrentKid)
             menu->Add(Entry("common.throneselectflag", "ico_throne_selectflag", [] {
-                Show(WindowID::THRONE_SELECT_FLAG_DIAlOG, ContentID::THRONE_SELECT_FLAG, std::any(), WindowStyle::POP_BIG_WINDOW);
+                ZRFrameManager::Open(WindowID::THRONE_SELECT_FLAG_DIAlOG, ContentID::THRONE_SELECT_FLAG, std::any(), WindowStyle::POP_BIG_WINDOW);
             }));
     } else {
         AddThroneMenu(menu, cell);
@@ -141,7 +137,7 @@ void MapMediator::AddThroneMenu(const std::shared_ptr<ZRView::MenuListItemVO>& m
         menu->Add(Entry("common.troopinfo", "ico_troop_info", [cell] {
             if (auto net = NetProxy::Instance())
                 net->OnGetThroneTroopInfo(cell->obj_id, cell->obj_type, [](const ZRServer::APiThroneTroopInfo& info) {
-                    Show(WindowID::MAP_RESIZE_INFO, ContentID::MAP_RESIZE_INFO, std::any(std::make_shared<ZRServer::APiThroneTroopInfo>(info)),
+                    ZRFrameManager::Open(WindowID::MAP_RESIZE_INFO, ContentID::MAP_RESIZE_INFO, std::any(std::make_shared<ZRServer::APiThroneTroopInfo>(info)),
                         WindowStyle::POP_WINDOW);
                 });
         }));

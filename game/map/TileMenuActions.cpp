@@ -28,12 +28,6 @@ ZRView::MenuItemVO Entry(std::string_view key, std::string_view icon, ZRView::Me
     return ZRView::MenuItemVO(ZR::Translate(key), "", std::string(icon), std::move(action));
 }
 
-void Show(std::string_view window, std::string_view content, std::any data, std::string_view style)
-{
-    if (auto frames = ZRFrameManager::Instance())
-        frames->Show(std::string(window), std::string(content), std::move(data), std::string(style));
-}
-
 void ShowGetAndUse(std::vector<int32_t> ids, std::any target, std::function<void(int32_t)> selectItem)
 {
     if (auto quick = Service<IQuickWindow>::Get())
@@ -56,11 +50,11 @@ void Ask(std::string_view key, std::string_view title, int32_t level, std::strin
 
 void AttackSelection(const CellPtr& cell)
 {
-    Show(WindowID::SELECT_TROOPS, ContentID::SELECT_TROOP_LIST, std::any(std::make_shared<ZRView::MarchVO>(MarchSubType::ATTACK, cell, 0, 0, 0)),
+    ZRFrameManager::Open(WindowID::SELECT_TROOPS, ContentID::SELECT_TROOP_LIST, std::any(std::make_shared<ZRView::MarchVO>(MarchSubType::ATTACK, cell, 0, 0, 0)),
         WindowStyle::POP_BIG_WINDOW);
 }
 
-void Scout(const CellPtr& cell) { Show(WindowID::SCOUT_VIEW_DIALOG, ContentID::SCOUT_VIEW, std::any(cell), WindowStyle::POP_SMALL_WINDOW); }
+void Scout(const CellPtr& cell) { ZRFrameManager::Open(WindowID::SCOUT_VIEW_DIALOG, ContentID::SCOUT_VIEW, std::any(cell), WindowStyle::POP_SMALL_WINDOW); }
 
 void PlayerInfo(int32_t playerId)
 {
@@ -90,13 +84,13 @@ void TileInformation(const CellPtr& cell, std::function<void()> then)
 
 void CellDetails(const CellPtr& cell)
 {
-    Show(WindowID::FTE_MAP_ALERT_DIALOG, ContentID::FTE_MAP_ALERT, std::any(cell), WindowStyle::DETAIL_WINDOW);
+    ZRFrameManager::Open(WindowID::FTE_MAP_ALERT_DIALOG, ContentID::FTE_MAP_ALERT, std::any(cell), WindowStyle::DETAIL_WINDOW);
 }
 
 void ResourceDetails(const CellPtr& cell)
 {
     if (cell && cell->isMonsterDropRes())
-        Show(WindowID::FTE_MONSTER_RES_DIALOG, ContentID::FTE_MONSTER_RES_ALERT, std::any(cell), WindowStyle::POP_SMALL_WINDOW);
+        ZRFrameManager::Open(WindowID::FTE_MONSTER_RES_DIALOG, ContentID::FTE_MONSTER_RES_ALERT, std::any(cell), WindowStyle::POP_SMALL_WINDOW);
     else
         CellDetails(cell);
 }

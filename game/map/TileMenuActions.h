@@ -24,8 +24,6 @@ using CellPtr = std::shared_ptr<ZRClient::MapCellVO>;
 // enable flag.
 ZRView::MenuItemVO Entry(std::string_view key, std::string_view icon, ZRView::MenuItemVO::Action action);
 
-// ZRFrameManager.Show; nothing while the frame manager is absent.
-void Show(std::string_view window, std::string_view content, std::any data, std::string_view style);
 // The get-and-use item window in the quick window.
 void ShowGetAndUse(std::vector<int32_t> ids, std::any target, std::function<void(int32_t)> selectItem = {});
 // The notice alert: the translated key, no title unless given, one confirm button,

@@ -11,9 +11,18 @@
 #include <climits>
 #include <exception>
 #include <optional>
+#include <set>
 #include <string>
 
 namespace {
+
+// Type ids already reported without a row: the map asks for each shown monster every second.
+std::set<int32_t>& ReportedMissingRows()
+{
+    static std::set<int32_t> reported;
+    return reported;
+}
+
 // The monster type's row; none when the static data has none.
 const MonsterGDS* MonsterRow(int32_t typeId)
 {
@@ -65,7 +74,7 @@ std::shared_ptr<ZRClient::MonsterVO> MonsterProxy::getMonster(int64_t id, int32_
         monster->maxHP = row->HP_MAX;
         monster->avatar = row->AVATAR;
         monster->lifeTime = row->LIFE_TIME;
-    } else {
+    } else if (ReportedMissingRows().insert(typeId).second) {
         ZRLog::PrintfError("MonsterProxy: no monster row " + std::to_string(typeId) + "; avatar " + std::to_string(monster->avatar) + " shown");
     }
     return monster;

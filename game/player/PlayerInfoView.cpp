@@ -75,12 +75,6 @@ void Toast(std::string_view key)
         toaster->ShowToaster(I18n::T(key), "common_tanhao", 0);
 }
 
-void ShowDialog(std::string_view window, std::string_view content, std::any data)
-{
-    if (auto frames = ZRFrameManager::Instance())
-        frames->Show(std::string(window), std::string(content), std::move(data), std::string(WindowStyle::POP_BIG_WINDOW));
-}
-
 }
 
 const engine::MethodTable& PlayerInfoView::Methods() const
@@ -389,7 +383,7 @@ void PlayerInfoView::clickAlliance()
 {
     if (!apivo || apivo->alliance_id <= 0)
         return;
-    ShowDialog(WindowID::ALLIANCE_DIALOG, ContentID::ALLIANCE_DIALOG, AllianceDialogData { apivo->alliance_id, 0 });
+    ZRFrameManager::Open(WindowID::ALLIANCE_DIALOG, ContentID::ALLIANCE_DIALOG, AllianceDialogData { apivo->alliance_id, 0 });
     ShowFires(false);
 }
 
@@ -402,7 +396,7 @@ void PlayerInfoView::clickSendGift()
     data.isMultiUse = false;
     data.hideItems = { GIFT_ITEM };
     data.obj = std::vector<std::string> { std::to_string(apivo->id), apivo->name };
-    ShowDialog(WindowID::PLAYER_ITEM_DIALOG, ContentID::PLAYER_ITEM, data);
+    ZRFrameManager::Open(WindowID::PLAYER_ITEM_DIALOG, ContentID::PLAYER_ITEM, data);
     ShowFires(false);
 }
 
@@ -486,12 +480,12 @@ void PlayerInfoView::clickEquipSlot(const std::string& slotName)
             if (auto frames = ZRFrameManager::Instance())
                 frames->Hide(std::string(WindowID::PLAYER_INFO_VIEW_DIALOG));
             if (slot <= 6) {
-                ShowDialog(WindowID::EQUIP_TYPE_LIST_DIALOG, ContentID::EQUIP_TYPE_LIST_CONTENT, EquipTypeListData { slot, EquipMainTypeConstants::NORMAL });
+                ZRFrameManager::Open(WindowID::EQUIP_TYPE_LIST_DIALOG, ContentID::EQUIP_TYPE_LIST_CONTENT, EquipTypeListData { slot, EquipMainTypeConstants::NORMAL });
                 return;
             }
             const auto proxy = EquipProxy::Instance();
             if (proxy && !proxy->getActivityEquipList().empty())
-                ShowDialog(WindowID::EQUIP_ACTIVITY_BOARD_DIALOG, ContentID::EQUIP_ACTIVITY_BOARD_CONTENT,
+                ZRFrameManager::Open(WindowID::EQUIP_ACTIVITY_BOARD_DIALOG, ContentID::EQUIP_ACTIVITY_BOARD_CONTENT,
                     EquipTypeListData { slot, EquipMainTypeConstants::NORMAL });
             else
                 Toast("common.comingsoon");

@@ -1,4 +1,5 @@
 #include "game/war/AllianceBuildingVO.h"
+#include "game/march/MarchSubType.h"
 #include "content/GDSManager.h"
 #include "content/tables/AllianceTables.h"
 #include "core/time/Settings.h"
@@ -132,8 +133,6 @@ namespace {
 constexpr std::array<std::string_view, 7> STATUS_KEYS { "common.status.building", "common.status.notfinish", "common.status.troopreside",
     "common.status.notroopreside", "common.status.damaged", "common.status.repairing", "common.status.beattack" };
 
-constexpr int32_t STATIONED = 11;
-
 int64_t PlayerAlliance()
 {
     auto player = PlayerProxy::Instance();
@@ -145,7 +144,7 @@ int64_t PlayerAlliance()
 bool AllianceBuildingVO::HaveTroops() const
 {
     for (const auto& member : joinMembers)
-        if (!member.troops.empty() && member.march_type == STATIONED)
+        if (!member.troops.empty() && member.march_type == static_cast<int32_t>(MarchSubType::REINFORCE_RESIDE))
             return true;
     return alliance_id == occupier_alliance_id;
 }
@@ -163,7 +162,7 @@ bool AllianceBuildingVO::IsOccupyByOther() const
 
 AllianceBuildingStatus AllianceBuildingVO::CurrentStatus() const
 {
-    if ((occupier_alliance_id >= 1 && occupier_alliance_id != alliance_id) || occupier_player_id > 0)
+    if (IsOccupyByOther())
         return AllianceBuildingStatus::BE_ATTACK;
     const bool troops = HaveTroops();
     if (create_done_time < 1)

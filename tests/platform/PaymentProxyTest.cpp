@@ -15,7 +15,6 @@
 #include "core/time/Settings.h"
 #include "tests/support/CoreTempFolder.h"
 #include "tests/support/EmptyFacade.h"
-#include "tests/support/ServerClock.h"
 #include <gtest/gtest.h>
 #include <cstdint>
 #include <memory>
@@ -275,7 +274,6 @@ TEST_F(PaymentProxyTest, ACardIsClaimableOnceADayCountedBackFromItsEnd)
         ASSERT_EQ(Settings::ServerTime(), c.now);
         EXPECT_EQ(PaymentProxy::isDayClaim(c.draw, c.end), c.claimable);
     }
-    testsupport::ResetServerClock();
 }
 
 TEST_F(PaymentProxyTest, AnyOfTheFourCardsMakesATimeCardClaimable)
@@ -297,7 +295,6 @@ TEST_F(PaymentProxyTest, AnyOfTheFourCardsMakesATimeCardClaimable)
     EXPECT_EQ(claimable(1), (std::vector<bool> { false, true, false, false, true }));
     EXPECT_EQ(claimable(2), (std::vector<bool> { false, false, true, false, true }));
     EXPECT_EQ(claimable(3), (std::vector<bool> { false, false, false, true, true }));
-    testsupport::ResetServerClock();
 }
 
 TEST_F(PaymentProxyTest, AnOffersNextChangeFollowsItsTimeTypeAndRefreshRule)
@@ -337,7 +334,6 @@ TEST_F(PaymentProxyTest, AnOffersNextChangeFollowsItsTimeTypeAndRefreshRule)
         row.iap_refresh_time = c.refresh;
         EXPECT_EQ(PaymentProxy::toNextTime(row), c.left);
     }
-    testsupport::ResetServerClock();
 }
 
 TEST_F(PaymentProxyTest, OfferGlowsHaveAColourPerPictureAndYellowOtherwise)
@@ -376,7 +372,6 @@ TEST_F(PaymentProxyTest, TheTimeCardViewRemembersTheDayItWasOpened)
     Settings::SetServerTime(NOW + 86400);
     EXPECT_FALSE(payment->IsTimeCardOpenedToday()) << "a new day";
     engine::PlayerPrefs::DeleteAll();
-    testsupport::ResetServerClock();
 }
 
 }

@@ -4,6 +4,12 @@
 #include "ui/frame/ZRFrame.h"
 #include "ui/frame/ZRFrameMediator.h"
 
+void ZRFrameManager::Open(std::string_view window, std::string_view content, std::any data, std::string_view style)
+{
+    if (auto frames = Instance())
+        frames->Show(std::string(window), std::string(content), std::move(data), std::string(style));
+}
+
 void ZRFrameManager::Show(const std::string& windowId, const std::string& contentId, std::any data, const std::string& styleId)
 {
     SendNotification(std::make_shared<ShowFrameNotication>(windowId, contentId, std::move(data), styleId));

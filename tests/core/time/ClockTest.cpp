@@ -3,7 +3,6 @@
 #include "core/time/Settings.h"
 #include "engine/Application.h"
 #include "engine/platform/PlayerPrefs.h"
-#include "tests/support/ServerClock.h"
 #include <gtest/gtest.h>
 #include <chrono>
 #include <climits>
@@ -47,10 +46,6 @@ protected:
         Settings::localTime = 0;
         clock().SetUtcNow(At(1'700'000'000));
         clock().SetLocalOffset(hours { 2 });
-    }
-    void TearDown() override
-    {
-        testsupport::ResetServerClock();
     }
     engine::Clock& clock() { return app.GetClock(); }
     void Advance(seconds s) { clock().SetUtcNow(clock().UtcNow() + s); }

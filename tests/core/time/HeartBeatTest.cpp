@@ -2,7 +2,6 @@
 #include "core/time/HeartBeatProxy.h"
 #include "core/time/Settings.h"
 #include "engine/Application.h"
-#include "tests/support/ServerClock.h"
 #include <chrono>
 #include <functional>
 #include <stdexcept>
@@ -27,7 +26,6 @@ protected:
     void TearDown() override
     {
         HeartBeatProxy::CheckNetSignal = m_savedStep;
-        testsupport::ResetServerClock();
         MvcTest::TearDown();
     }
     // Server time s now, on a whole second of the wall clock.

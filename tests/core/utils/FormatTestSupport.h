@@ -3,7 +3,6 @@
 #include "core/services/II18n.h"
 #include "core/services/Service.h"
 #include "engine/Application.h"
-#include "tests/support/ServerClock.h"
 #include <chrono>
 #include <map>
 #include <memory>
@@ -26,11 +25,8 @@ public:
 class ServerClockFixture {
 public:
     ServerClockFixture() { Service<II18n>::Install(std::make_shared<EchoI18n>()); }
-    ~ServerClockFixture()
-    {
-        Service<II18n>::Install(nullptr);
-        testsupport::ResetServerClock();
-    }
+    // The test binary puts the server clock back after each test.
+    ~ServerClockFixture() { Service<II18n>::Install(nullptr); }
     ServerClockFixture(const ServerClockFixture&) = delete;
     ServerClockFixture& operator=(const ServerClockFixture&) = delete;
 

@@ -43,6 +43,7 @@
 #include "ui/toast/ToasterNotification.h"
 #include <boost/json.hpp>
 #include <any>
+#include <cstdint>
 #include <functional>
 #include <map>
 #include <memory>
@@ -144,14 +145,19 @@ public:
         ZR::Net::ZRNet::Instance().Send<std::map<std::string, std::string>>(NetAPI::GAME_SERVER, MARKER, {}, [&](const auto&) { done = true; });
         ASSERT_TRUE(Pump([&] { return done; }));
     }
-    // The codes sent by call, the marker left out.
+    // The codes sent by call, the markers left out. A reply may ask for more, sent after the
+    // marker went out: it settles until a settle brings nothing new.
     std::vector<int32_t> SentBy(const std::function<void()>& call)
     {
         server.ClearReceived();
         call();
-        Settle();
-        auto codes = Sent();
-        std::erase(codes, MARKER);
+        std::vector<int32_t> codes;
+        for (size_t before = SIZE_MAX; before != codes.size();) {
+            before = codes.size();
+            Settle();
+            codes = Sent();
+            std::erase(codes, MARKER);
+        }
         return codes;
     }
 

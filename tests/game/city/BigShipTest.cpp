@@ -24,7 +24,6 @@
 #include "tests/support/EmptyFacade.h"
 #include "ui/frame/FrameNotifications.h"
 #include "ui/frame/ZRFrameManager.h"
-#include "tests/support/ServerClock.h"
 #include <gtest/gtest.h>
 #include <any>
 #include <memory>
@@ -95,7 +94,6 @@ protected:
         SceneObject::DestroyImmediate(cityObject);
         testsupport::EmptyFacade();
         engine::Resources::Clear();
-        testsupport::ResetServerClock();
     }
     bool Flagged() const { return overlay->bigshipPeddlerFlag.Get() != nullptr; }
     bool Glowing() const { return ship->effectGO.Get()->ActiveSelf(); }

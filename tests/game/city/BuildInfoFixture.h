@@ -26,7 +26,6 @@
 #include "ui/frame/ZRWindow.h"
 #include "ui/popup/QuickWindow.h"
 #include "ui/screen/ZRScreen.h"
-#include "tests/support/ServerClock.h"
 #include <map>
 #include <string>
 #include <vector>
@@ -98,7 +97,6 @@ public:
         DestroyObjects();
         ZR::I18N::I18n::ResetForTests();
         LanguageManager::SetCurrentLanguage(LanguageConstants::en);
-        testsupport::ResetServerClock();
         CatalogueTest::TearDown();
         engine::Resources::Clear();
     }

@@ -15,7 +15,6 @@
 #include "game/player/PlayerProxy.h"
 #include "net/records/CityRecords.h"
 #include "tests/support/EmptyFacade.h"
-#include "tests/support/ServerClock.h"
 #include <boost/json.hpp>
 #include <gtest/gtest.h>
 #include <string>
@@ -169,7 +168,6 @@ protected:
     {
         testsupport::EmptyFacade();
         Service<IGameConfigGDS>::Install(nullptr);
-        testsupport::ResetServerClock();
     }
     ZRClient::BuildingPtr Seed(int64_t id, int32_t type, int32_t level, int32_t slot)
     {

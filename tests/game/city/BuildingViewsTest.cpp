@@ -37,7 +37,6 @@
 #include "game/property/PropertyProxy.h"
 #include "net/records/CityRecords.h"
 #include "tests/support/EmptyFacade.h"
-#include "tests/support/ServerClock.h"
 #include <gtest/gtest.h>
 #include <any>
 #include <string>
@@ -85,7 +84,6 @@ protected:
     }
     void TearDown() override
     {
-        testsupport::ResetServerClock();
         testsupport::EmptyFacade();
         engine::Resources::Clear();
     }

@@ -15,7 +15,6 @@
 #include "net/records/CityRecords.h"
 #include "tests/support/EmptyFacade.h"
 #include "tests/support/LogCapture.h"
-#include "tests/support/ServerClock.h"
 #include <gtest/gtest.h>
 #include <memory>
 #include <string>
@@ -92,7 +91,6 @@ protected:
     }
     void TearDown() override
     {
-        testsupport::ResetServerClock();
         testsupport::EmptyFacade();
     }
     void AddBuff(int64_t id) { gametest::AddItemBuff(*buffs, *properties, id, NOW + 3600); }

@@ -28,7 +28,6 @@
 #include "ui/pages/TabNavigation.h"
 #include "ui/pages/TabPanel.h"
 #include "ui/widgets/RewardListItem.h"
-#include "tests/support/ServerClock.h"
 #include <string>
 #include <vector>
 
@@ -88,7 +87,6 @@ protected:
     void TearDown() override
     {
         DestroyObjects();
-        testsupport::ResetServerClock();
         CatalogueTest::TearDown();
         engine::Resources::Clear();
     }

@@ -11,7 +11,6 @@
 #include "net/records/CityRecords.h"
 #include "tests/game/GameFakes.h"
 #include "tests/support/EmptyFacade.h"
-#include "tests/support/ServerClock.h"
 #include <gtest/gtest.h>
 
 namespace {
@@ -56,7 +55,6 @@ protected:
     {
         testsupport::EmptyFacade();
         ZRGameVO::kid = ZRGameVO::CurrentKid = 1;
-        testsupport::ResetServerClock();
     }
     std::string Jobs() const
     {

@@ -27,7 +27,6 @@
 #include "ui/pages/TabNavigation.h"
 #include "ui/pages/TabPanel.h"
 #include "ui/toast/ToasterProxy.h"
-#include "tests/support/ServerClock.h"
 
 namespace {
 
@@ -91,7 +90,6 @@ protected:
     void TearDown() override
     {
         Service<II18n>::Install(nullptr);
-        testsupport::ResetServerClock();
         FrameFixture::TearDown();
     }
     void AddBuff(int64_t id, int32_t type)

@@ -8,7 +8,6 @@
 #include "net/records/CityRecords.h"
 #include "net/records/ServerResponseVO.h"
 #include "tests/support/EmptyFacade.h"
-#include "tests/support/ServerClock.h"
 #include <gtest/gtest.h>
 #include <chrono>
 #include <string>
@@ -50,7 +49,6 @@ protected:
     void TearDown() override
     {
         testsupport::EmptyFacade();
-        testsupport::ResetServerClock();
     }
     void Job(int64_t id, int32_t status, int32_t end)
     {

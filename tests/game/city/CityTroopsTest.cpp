@@ -17,7 +17,6 @@
 #include "tests/game/GameFakes.h"
 #include "tests/support/EmptyFacade.h"
 #include "tests/support/LogCapture.h"
-#include "tests/support/ServerClock.h"
 #include <boost/json.hpp>
 #include <gtest/gtest.h>
 #include <memory>
@@ -96,7 +95,6 @@ protected:
     }
     void TearDown() override
     {
-        testsupport::ResetServerClock();
         engine::Resources::Clear();
         testsupport::EmptyFacade();
     }

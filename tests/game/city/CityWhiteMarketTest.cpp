@@ -19,7 +19,6 @@
 #include "ui/frame/ZRFrame.h"
 #include "ui/frame/ZRWindow.h"
 #include "ui/screen/ZRScreen.h"
-#include "tests/support/ServerClock.h"
 #include <string>
 #include <vector>
 
@@ -78,7 +77,6 @@ protected:
     void TearDown() override
     {
         DestroyObjects();
-        testsupport::ResetServerClock();
         CatalogueTest::TearDown();
         engine::Resources::Clear();
     }

@@ -17,7 +17,6 @@
 #include "game/dragon/DragonProxy.h"
 #include "game/player/PlayerProxy.h"
 #include "tests/support/EmptyFacade.h"
-#include "tests/support/ServerClock.h"
 #include <gtest/gtest.h>
 #include <memory>
 #include <string>
@@ -98,7 +97,6 @@ protected:
         PlayerProxy::tutorialSkipped = savedSkip;
         testsupport::EmptyFacade();
         engine::Resources::Clear();
-        testsupport::ResetServerClock();
     }
     static bool Shown(const engine::Weak<SceneObject>& o) { return o.Get()->ActiveSelf(); }
     std::string CountDown() const { return lair->lblCountDown.Get()->Text(); }

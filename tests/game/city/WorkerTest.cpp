@@ -11,7 +11,6 @@
 #include "game/property/PropertyProxy.h"
 #include "net/records/CityRecords.h"
 #include "tests/support/EmptyFacade.h"
-#include "tests/support/ServerClock.h"
 #include <boost/describe/enumerators.hpp>
 #include <boost/json/object.hpp>
 #include <boost/mp11/algorithm.hpp>
@@ -66,7 +65,6 @@ protected:
     {
         testsupport::EmptyFacade();
         Service<IGameConfigGDS>::Install(nullptr);
-        testsupport::ResetServerClock();
     }
 
     engine::Application app { engine::Clock::Mode::Manual };

@@ -18,7 +18,6 @@
 #include "net/records/CityRecords.h"
 #include "tests/game/GameFakes.h"
 #include "tests/ui/FrameFixture.h"
-#include "tests/support/ServerClock.h"
 #include <gtest/gtest.h>
 
 namespace {
@@ -53,7 +52,6 @@ protected:
     void TearDown() override
     {
         engine::SceneObject::DestroyImmediate(hud);
-        testsupport::ResetServerClock();
         Service<II18n>::Install(nullptr);
         FrameFixture::TearDown();
     }

@@ -332,7 +332,6 @@ TEST_F(HudBarsTest, TheWatchtowerTheMailTheThroneAndTheDragonsReachTheirButtons)
     auto glow = right->watchTower.Get();
     facade.SendNotification(std::make_shared<CityStateNotification>(CityStateNotification::SHOW_WATCH_TOWER_GLOW, 8));
     EXPECT_TRUE(glow->Object()->ActiveSelf());
-    EXPECT_EQ(glow->Object()->GetComponent<engine::UISprite>()->SpriteName(), "watchtower_alarm_8");
     facade.SendNotification(std::make_shared<CityStateNotification>(CityStateNotification::HIDE_WATCH_TOWER_GLOW, 0));
     EXPECT_FALSE(glow->Object()->ActiveSelf());
 

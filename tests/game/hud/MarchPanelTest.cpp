@@ -17,7 +17,6 @@
 #include "net/records/CityRecords.h"
 #include "tests/game/GameFakes.h"
 #include "tests/ui/FrameFixture.h"
-#include "tests/support/ServerClock.h"
 #include <boost/json.hpp>
 #include <gtest/gtest.h>
 #include <string>
@@ -63,7 +62,6 @@ protected:
     {
         engine::SceneObject::DestroyImmediate(hud);
         CurrentScene::state = SceneState::CITY;
-        testsupport::ResetServerClock();
         Service<II18n>::Install(nullptr);
         FrameFixture::TearDown();
     }

@@ -374,10 +374,16 @@ TEST_F(RightListTest, TheCrossFadeStepsOutThenIn)
 
 TEST_F(RightListTest, TheWatchtowerGlowPulsesInTheMarchsColourUntilStopped)
 {
+    std::map<std::string, std::shared_ptr<engine::Texture2D>> glows;
+    for (const char* colour : { "Glow_blue", "Glow_green", "Glow_red" })
+        engine::Resources::Register<engine::Texture2D>(std::string("Effects/Textures/") + colour, glows[colour] = std::make_shared<engine::Texture2D>(4, 4));
     auto glow = list->watchTower.Get();
-    glow->Play(8);
+    auto picture = glow->Object()->GetComponent<engine::UITexture>();
+    for (const auto& [march, colour] : std::vector<std::pair<int32_t, const char*>> { { 3, "Glow_blue" }, { 4, "Glow_green" }, { 8, "Glow_red" } }) {
+        glow->Play(march);
+        EXPECT_EQ(picture->MainTexture(), glows[colour]) << march;
+    }
     EXPECT_TRUE(glow->Object()->ActiveSelf());
-    EXPECT_EQ(glow->Object()->GetComponent<engine::UISprite>()->SpriteName(), "watchtower_alarm_8");
     auto pulse = glow->Object()->GetComponent<engine::TweenAlpha>();
     EXPECT_TRUE(pulse->Enabled());
     EXPECT_EQ(pulse->TweenStyle, engine::UITweener::Style::PingPong);
@@ -397,13 +403,7 @@ TEST_F(RightListTest, TapsOpenTheirDialogsAndTheEventDetailsComeFromTheServer)
     EXPECT_EQ(journal->lines.back(), "show dragon_dialog dragon_content popbigwindow");
     // The event list, then the top-up event's details in its dialog.
     journal->lines.clear();
-    // The details are asked for on the list's reply, after the settling marker went out: a
-    // second settle sees them arrive.
-    EXPECT_EQ(SentBy([&] {
-        list->OnOpenTopUp();
-        Settle();
-    }),
-        (std::vector<int32_t> { 13300, 13301 }));
+    EXPECT_EQ(SentBy([&] { list->OnOpenTopUp(); }), (std::vector<int32_t> { 13300, 13301 }));
     const std::string dialog = "show activity_topup_dialog activity_topup_content popbigwindow";
     EXPECT_TRUE(Pump([&] { return std::find(journal->lines.begin(), journal->lines.end(), dialog) != journal->lines.end(); }));
 }

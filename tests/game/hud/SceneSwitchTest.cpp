@@ -31,7 +31,6 @@
 #include "net/records/CityRecords.h"
 #include "tests/game/GameFakes.h"
 #include "tests/ui/FrameFixture.h"
-#include "tests/support/ServerClock.h"
 #include <gtest/gtest.h>
 
 namespace {
@@ -60,7 +59,6 @@ protected:
     {
         ZR::MVC::Facade::Instance().RemoveMediator(ChromeMediator::NAME);
         engine::SceneObject::DestroyImmediate(hud);
-        testsupport::ResetServerClock();
         Service<II18n>::Install(nullptr);
         FrameFixture::TearDown();
     }

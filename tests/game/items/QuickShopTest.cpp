@@ -21,7 +21,6 @@
 #include "ui/frame/ContentID.h"
 #include "ui/frame/FrameTemplates.h"
 #include "ui/popup/QuickWindow.h"
-#include "tests/support/ServerClock.h"
 
 namespace {
 
@@ -87,7 +86,6 @@ public:
         engine::SceneObject::DestroyImmediate(quick->ObjectPtr());
         LanguageManager::SetCurrentLanguage(LanguageConstants::en);
         Service<IGameConfigGDS>::Install(nullptr);
-        testsupport::ResetServerClock();
         CatalogueTest::TearDown();
     }
     void Hold(int64_t food, int64_t wood, int64_t stone, int64_t ore)

@@ -24,7 +24,6 @@
 #include "net/records/MapRecords.h"
 #include "tests/game/GameFakes.h"
 #include "tests/support/EmptyFacade.h"
-#include "tests/support/ServerClock.h"
 #include <chrono>
 #include <gtest/gtest.h>
 #include <memory>
@@ -109,7 +108,6 @@ protected:
         engine::Resources::Clear();
         ZRGameVO::kid = 1;
         ZRGameVO::CurrentKid = 1;
-        testsupport::ResetServerClock();
     }
 
     // The server clock reads s until the test sets it again.

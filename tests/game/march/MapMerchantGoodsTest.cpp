@@ -9,7 +9,6 @@
 #include "game/march/MapMerchantProxy.h"
 #include "net/records/LoginChestRecords.h"
 #include "tests/support/EmptyFacade.h"
-#include "tests/support/ServerClock.h"
 #include <gtest/gtest.h>
 #include <string>
 #include <vector>
@@ -28,7 +27,6 @@ protected:
     }
     void TearDown() override
     {
-        testsupport::ResetServerClock();
         testsupport::EmptyFacade();
     }
     // The table, and merchant 41 in a phase since start.

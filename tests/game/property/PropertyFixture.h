@@ -18,7 +18,6 @@
 #include "platform/VIPProxy.h"
 #include "tests/game/GameFakes.h"
 #include "tests/support/EmptyFacade.h"
-#include "tests/support/ServerClock.h"
 #include <gtest/gtest.h>
 #include <memory>
 #include <string>
@@ -127,7 +126,6 @@ protected:
     void TearDown() override
     {
         testsupport::EmptyFacade();
-        testsupport::ResetServerClock();
     }
 
     // An entry written straight into the table.

@@ -30,7 +30,6 @@
 #include "tests/game/GameFakes.h"
 #include "tests/support/EmptyFacade.h"
 #include "ui/toast/ToasterProxy.h"
-#include "tests/support/ServerClock.h"
 #include <boost/json.hpp>
 #include <gtest/gtest.h>
 #include <set>
@@ -83,7 +82,6 @@ protected:
     {
         testsupport::EmptyFacade();
         Service<II18n>::Install(nullptr);
-        testsupport::ResetServerClock();
     }
     void Building(int32_t id, int32_t type, int32_t level, int32_t slot)
     {

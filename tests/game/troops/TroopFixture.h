@@ -19,7 +19,6 @@
 #include "net/records/CityRecords.h"
 #include "tests/game/GameFakes.h"
 #include "tests/support/EmptyFacade.h"
-#include "tests/support/ServerClock.h"
 #include <boost/json.hpp>
 #include <gtest/gtest.h>
 #include <memory>
@@ -48,7 +47,6 @@ protected:
     }
     void TearDown() override
     {
-        testsupport::ResetServerClock();
         Service<II18n>::Install(nullptr);
         testsupport::EmptyFacade();
     }

@@ -17,7 +17,6 @@
 #include "tests/game/catalogue/CatalogueFixture.h"
 #include "tests/game/catalogue/DialogFixture.h"
 #include "ui/frame/FrameTemplates.h"
-#include "tests/support/ServerClock.h"
 #include <map>
 #include <string>
 #include <string_view>
@@ -85,7 +84,6 @@ protected:
     void TearDown() override
     {
         DestroyObjects();
-        testsupport::ResetServerClock();
         CatalogueTest::TearDown();
         engine::Resources::Clear();
     }

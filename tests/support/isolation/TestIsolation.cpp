@@ -2,9 +2,9 @@
 // process, so what a test leaves behind in process-wide state must not reach the next one,
 // and no test may touch the user's own game folders.
 #include "core/scene/SceneState.h"
+#include "core/time/Settings.h"
 #include "engine/platform/Device.h"
 #include "engine/platform/PlayerPrefs.h"
-#include "tests/support/ServerClock.h"
 #include <gtest/gtest.h>
 #include <cstdlib>
 #include <filesystem>
@@ -29,17 +29,14 @@ public:
 
     void OnTestEnd(const testing::TestInfo&) override
     {
-        testsupport::ResetServerClock();
+        // The server clock as a fresh process has it, following the device's clock (set to
+        // 0 with its local reference kept, it would read near 0 as "now").
+        Settings::serverTime = 0;
+        Settings::localTime = 0;
         CurrentScene::state = SceneState::CITY;
         // The stores read their files again on next use, and the files are gone.
         engine::PlayerPrefs::ResetForTests();
         engine::Device::ResetForTests();
-        std::error_code ec;
-        fs::remove_all(scratch, ec);
-    }
-
-    void OnTestProgramEnd(const testing::UnitTest&) override
-    {
         std::error_code ec;
         fs::remove_all(scratch, ec);
     }
