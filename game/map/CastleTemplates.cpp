@@ -17,6 +17,7 @@
 #include "game/map/MapCastleObj.h"
 #include "game/map/MapKingCastleObj.h"
 #include "game/map/MapKingSafetyEffect.h"
+#include "game/map/MapPictures.h"
 #include "game/map/MapThroneTowerObj.h"
 #include "game/war/ThroneTitleIco.h"
 #include "ui/frame/TemplateParts.h"
@@ -27,7 +28,6 @@ namespace {
 
 using Root = std::shared_ptr<engine::SceneObject>;
 using Object = std::shared_ptr<engine::SceneObject>;
-constexpr std::string_view SHADER = "Unlit/Transparent";
 
 using TemplateParts::Label;
 
@@ -38,24 +38,20 @@ Object Child(const Object& parent, const std::string& name, engine::Vector3 at =
     return o;
 }
 
-// A renderer of kind T with its own material under parent.
+// A renderer of kind T under parent, on or off.
 template <typename T>
 std::shared_ptr<T> Drawn(const Object& parent, const std::string& name, engine::Vector3 size, bool active)
 {
-    auto o = Child(parent, name, {}, active);
-    o->SetLocalScale(size);
-    auto renderer = o->AddComponent<T>();
-    auto material = engine::Material::Create(std::string(SHADER));
-    material->SetName(name);
-    renderer->SetSharedMaterial(material);
+    auto renderer = DrawnPicture<T>(parent, name, size);
+    renderer->Object()->SetActive(active);
     return renderer;
 }
 
-// A flat picture.
+// A flat picture, on or off.
 std::shared_ptr<engine::Renderer> Drawing(const Object& parent, const std::string& name, engine::Vector3 size, bool active = true)
 {
-    auto renderer = Drawn<engine::MeshRenderer>(parent, name, size, active);
-    renderer->Object()->AddComponent<engine::MeshFilter>();
+    auto renderer = FlatPicture(parent, name, size);
+    renderer->Object()->SetActive(active);
     return renderer;
 }
 

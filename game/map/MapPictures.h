@@ -12,16 +12,24 @@ namespace MapPictures {
 inline constexpr std::string_view SAFETY_TEXTURE = "Effects/Safety/map_safety";
 }
 
-// A flat picture under parent, drawn with its own material.
-inline std::shared_ptr<engine::Renderer> FlatPicture(const std::shared_ptr<engine::SceneObject>& parent, const std::string& name, engine::Vector3 size)
+// A renderer of kind T under parent, drawn with its own material.
+template <typename T>
+std::shared_ptr<T> DrawnPicture(const std::shared_ptr<engine::SceneObject>& parent, const std::string& name, engine::Vector3 size)
 {
     auto object = engine::SceneObject::Create(name, parent);
     object->SetLocalScale(size);
-    object->AddComponent<engine::MeshFilter>();
-    auto renderer = object->AddComponent<engine::MeshRenderer>();
+    auto renderer = object->AddComponent<T>();
     auto material = engine::Material::Create("Unlit/Transparent");
     material->SetName(name);
     renderer->SetSharedMaterial(material);
+    return renderer;
+}
+
+// A flat picture under parent, drawn with its own material.
+inline std::shared_ptr<engine::Renderer> FlatPicture(const std::shared_ptr<engine::SceneObject>& parent, const std::string& name, engine::Vector3 size)
+{
+    auto renderer = DrawnPicture<engine::MeshRenderer>(parent, name, size);
+    renderer->Object()->AddComponent<engine::MeshFilter>();
     return renderer;
 }
 

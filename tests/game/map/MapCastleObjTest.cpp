@@ -15,13 +15,14 @@
 #include "game/map/MapCastleObj.h"
 #include "game/map/MapCellVO.h"
 #include "game/war/ThroneTitleIco.h"
-#include "tests/game/map/HexLayerFixture.h"
+#include "tests/game/map/MapObjFixture.h"
 #include "tests/support/LogCapture.h"
 
 namespace {
 
 using maptest::HexLayerFixture;
-constexpr int32_t ICE = 83; // terrain that is always in view
+using maptest::ICE;
+using maptest::On;
 constexpr int32_t SKIN = 5;
 
 class MapCastleObjTest : public HexLayerFixture {
@@ -64,9 +65,6 @@ protected:
             r->states = std::move(states);
         return r;
     }
-    static bool On(const engine::Weak<engine::SceneObject>& o) { return o.Get()->ActiveSelf(); }
-    template <typename T>
-    static bool On(const engine::Weak<T>& c) { return c.Get()->Object()->ActiveSelf(); }
     static std::string Entries(const std::vector<engine::Weak<engine::SceneObject>>& list)
     {
         std::string out;

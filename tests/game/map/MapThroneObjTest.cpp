@@ -8,11 +8,12 @@
 #include "game/map/MapKingSafetyEffect.h"
 #include "game/map/MapThroneTowerObj.h"
 #include "game/war/ThroneVO.h"
-#include "tests/game/map/HexLayerFixture.h"
+#include "tests/game/map/MapObjFixture.h"
 
 namespace {
 
 using maptest::HexLayerFixture;
+using maptest::On;
 using maptest::NOW;
 
 enum class Throne { NotLaunched = -1, Peace = 0, Battle = 1 };
@@ -65,9 +66,6 @@ protected:
         app.Step();
         return app.PendingInvokeCount();
     }
-    static bool On(const engine::Weak<engine::SceneObject>& o) { return o.Get()->ActiveSelf(); }
-    template <typename T>
-    static bool On(const engine::Weak<T>& c) { return c.Get()->Object()->ActiveSelf(); }
     static std::string Text(const engine::Weak<engine::UILabel>& l) { return l.Get()->Text(); }
 };
 
