@@ -179,6 +179,17 @@ TEST_F(MapMonsterObjTest, ModelsAreParkedByAvatarAndTakenAgainWithoutALoad)
     EXPECT_EQ(monsters->monsterDic[11].size(), 1u) << "the other avatar's model is parked";
 }
 
+TEST_F(MapMonsterObjTest, AModelThatArrivesForAMonsterNoLongerShownIsParked)
+{
+    auto obj = Spawn<MapMonsterObj>("monster");
+    obj->Show(MonsterCell(105), -1); // avatar 12, still loading
+    obj->Show(MonsterCell(101), -1); // avatar 11 on the same object
+    app.Step();
+    ASSERT_TRUE(obj->monsterRenderObject);
+    EXPECT_EQ(obj->monsterRenderObject->GetComponent<Monster>()->monsterVO->avatar, 11);
+    EXPECT_EQ(monsters->monsterDic[12].size(), 1u) << "the first monster's model waits for the next";
+}
+
 TEST_F(MapMonsterObjTest, AttacksTurnTheModelAndARaisePlaysClick)
 {
     auto obj = Spawn<MapMonsterObj>("monster");
