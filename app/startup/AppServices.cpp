@@ -11,6 +11,7 @@
 #include "core/services/Service.h"
 #include "engine/Resources.h"
 #include "game/map/MapResourceInfoTemplate.h"
+#include "game/march/MarchTemplates.h"
 #include "game/troops/WallTemplates.h"
 #include "game/city/BuildDetailTemplates.h"
 #include "game/city/BuildInfoTemplates.h"
@@ -70,6 +71,7 @@ void RegisterPrefabLib()
     TroopTemplates::AddTo(*lib);
     WallTemplates::AddTo(*lib);
     MapResourceInfoTemplate::AddTo(*lib);
+    MarchTemplates::AddTo(*lib);
     engine::Resources::Register<PrefabLib>(path, lib);
 }
 }
@@ -104,6 +106,7 @@ void InstallAppServices()
     BuildInfoTemplates::Register();
     TroopTemplates::Register();
     WallTemplates::Register();
+    MarchTemplates::Register();
     MenuListTemplate::Register();
     FlyEffectTemplates::Register();
     FontTemplate::Register();
