@@ -34,6 +34,20 @@ std::shared_ptr<MonsterGDS> FindRow(int32_t typeId)
     return nullptr;
 }
 
+// BUILD_COST into either form; none when it does not read.
+template <typename Cost>
+void ParseCost(const MonsterGDS* row, int32_t typeId, Cost& cost)
+{
+    if (!row)
+        return;
+    try {
+        row->ParseCost(cost);
+    } catch (const std::exception& e) {
+        ZRLog::PrintfError("Monster type " + std::to_string(typeId) + ": " + e.what());
+        cost = {};
+    }
+}
+
 }
 
 MonsterVO::MonsterVO(int64_t id, int32_t typeId) { Seed(id, typeId); }
@@ -70,49 +84,21 @@ const MonsterGDS* MonsterVO::Row() const
     return nullptr;
 }
 
+int32_t MonsterVO::Column(int32_t MonsterGDS::*column) const
+{
+    const auto* row = Row();
+    return row ? row->*column : 0;
+}
+
+int32_t MonsterVO::level() const { return Column(&MonsterGDS::LEVEL); }
+int32_t MonsterVO::type() const { return Column(&MonsterGDS::TYPE); }
+int32_t MonsterVO::maxHP() const { return Column(&MonsterGDS::HP_MAX); }
+int32_t MonsterVO::lifeTime() const { return Column(&MonsterGDS::LIFE_TIME); }
+int32_t MonsterVO::defense() const { return Column(&MonsterGDS::DEFENSE); }
+int32_t MonsterVO::staminaCost() const { return Column(&MonsterGDS::STAMINA_COST); }
+int32_t MonsterVO::materialID() const { return Column(&MonsterGDS::MATERIAL_ID); }
+
 std::string MonsterVO::name() const { return MonsterProxy::getMonsterName(_monsterGDS.get()); }
-
-int32_t MonsterVO::level() const
-{
-    const auto* row = Row();
-    return row ? row->LEVEL : 0;
-}
-
-int32_t MonsterVO::type() const
-{
-    const auto* row = Row();
-    return row ? row->TYPE : 0;
-}
-
-int32_t MonsterVO::maxHP() const
-{
-    const auto* row = Row();
-    return row ? row->HP_MAX : 0;
-}
-
-int32_t MonsterVO::lifeTime() const
-{
-    const auto* row = Row();
-    return row ? row->LIFE_TIME : 0;
-}
-
-int32_t MonsterVO::defense() const
-{
-    const auto* row = Row();
-    return row ? row->DEFENSE : 0;
-}
-
-int32_t MonsterVO::staminaCost() const
-{
-    const auto* row = Row();
-    return row ? row->STAMINA_COST : 0;
-}
-
-int32_t MonsterVO::materialID() const
-{
-    const auto* row = Row();
-    return row ? row->MATERIAL_ID : 0;
-}
 
 IntArray MonsterVO::itemDrop() const
 {
@@ -141,33 +127,15 @@ int32_t MonsterVO::getLeftTime(int32_t startTime, int32_t endTime) const
 
 const Int64Arrays& MonsterVO::cost() const
 {
-    if (!_cost) {
-        _cost.emplace();
-        if (const auto* row = Row()) {
-            try {
-                row->ParseCost(*_cost);
-            } catch (const std::exception& e) {
-                ZRLog::PrintfError("Monster type " + std::to_string(_typeId) + ": " + e.what());
-                _cost->clear();
-            }
-        }
-    }
+    if (!_cost)
+        ParseCost(Row(), _typeId, _cost.emplace());
     return *_cost;
 }
 
 const CostMap64& MonsterVO::costDic() const
 {
-    if (!_costDic) {
-        _costDic.emplace();
-        if (const auto* row = Row()) {
-            try {
-                row->ParseCost(*_costDic);
-            } catch (const std::exception& e) {
-                ZRLog::PrintfError("Monster type " + std::to_string(_typeId) + ": " + e.what());
-                *_costDic = {};
-            }
-        }
-    }
+    if (!_costDic)
+        ParseCost(Row(), _typeId, _costDic.emplace());
     return *_costDic;
 }
 

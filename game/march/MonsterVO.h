@@ -57,6 +57,7 @@ struct MonsterVO : ZRClientVO {
 
 private:
     const MonsterGDS* Row() const;
+    int32_t Column(int32_t MonsterGDS::*column) const;
 
     int32_t _typeId { 0 };
     std::shared_ptr<MonsterGDS> _monsterGDS;
