@@ -16,6 +16,7 @@
 #include "game/city/BuildInfoTemplates.h"
 #include "game/troops/TroopTemplates.h"
 #include "game/city/BuildListTemplates.h"
+#include "game/equip/EquipTemplates.h"
 #include "game/events/EventServices.h"
 #include "game/hud/MenuListTemplate.h"
 #include "game/map/HexLayerTemplates.h"
@@ -70,6 +71,7 @@ void RegisterPrefabLib()
     TroopTemplates::AddTo(*lib);
     WallTemplates::AddTo(*lib);
     MapResourceInfoTemplate::AddTo(*lib);
+    EquipTemplates::AddTo(*lib);
     engine::Resources::Register<PrefabLib>(path, lib);
 }
 }
@@ -104,6 +106,7 @@ void InstallAppServices()
     BuildInfoTemplates::Register();
     TroopTemplates::Register();
     WallTemplates::Register();
+    EquipTemplates::Register();
     MenuListTemplate::Register();
     FlyEffectTemplates::Register();
     FontTemplate::Register();

@@ -181,6 +181,9 @@ int32_t CityIncome::getEquipBonus(ResourceConstants resource, float base)
     for (const auto& equip : equips->playerEquips)
         if (equip && equip->isEquiped)
             sum += SourceBonus(*properties, equip->ID(), 1, PropertySourceConstants::EQUITMENT, income, base, true);
+    sum += equips->getEquipSetAppointBuff(income, base);
+    if (const PropertyConstants related = PropertyProxy::getRelevantProperty(income); related != PropertyConstants::NONE)
+        sum += equips->getEquipSetAppointBuff(related, base);
     return Cut(sum);
 }
 
