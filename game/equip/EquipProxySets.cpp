@@ -19,21 +19,6 @@ namespace {
 
 constexpr int32_t SIX = 6, FOUR = 4, TWO = 2;
 
-std::shared_ptr<EquipSetGDS> SetRow(int32_t setId)
-{
-    const auto gds = GDSManager::Instance();
-    if (!gds)
-        return nullptr;
-    try {
-        for (const auto& row : gds->equipSetGDS())
-            if (row && row->EQUIP_SET_ID == setId)
-                return row;
-    } catch (const std::exception& e) {
-        ZRLog::PrintfError(std::string("EquipProxy: the set table: ") + e.what());
-    }
-    return nullptr;
-}
-
 // The level of the class of a set row's first piece; none when a row is missing.
 std::optional<int32_t> SetLevel(const EquipSetGDS& row)
 {
@@ -236,7 +221,7 @@ int32_t EquipProxy::getEquipSetPower() const
         return 0;
     int64_t power = 0;
     ForEachTier(*currEquipedSetBonus, [&](int32_t setId, int32_t level) {
-        const auto row = SetRow(setId);
+        const auto row = EquipRows::Set(setId);
         if (row)
             power += level == SIX ? row->EQUIP_SET_POWER_6 : level == FOUR ? row->EQUIP_SET_POWER_4 : row->EQUIP_SET_POWER_2;
     });

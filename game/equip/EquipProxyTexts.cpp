@@ -5,6 +5,7 @@
 #include "core/utils/Translate.h"
 #include "game/equip/EquipGemVO.h"
 #include "game/equip/EquipProxy.h"
+#include "game/equip/EquipRows.h"
 #include "game/items/ItemProxy.h"
 #include <exception>
 
@@ -47,20 +48,7 @@ std::string EquipProxy::getGemName(const ZRClient::EquipGemVO& gem)
 
 std::string EquipProxy::getGemName(const EquipGemGDS& row) { return WithLevel(ItemProxy::getItemName(row.GEM_ID), row.GEM_LEVEL); }
 
-std::shared_ptr<EquipGemGDS> EquipProxy::getGemGDS(int32_t itemId)
-{
-    auto gds = GDSManager::Instance();
-    if (!gds)
-        return nullptr;
-    try {
-        for (const auto& row : gds->equipGemGDS())
-            if (row && row->GEM_ID == itemId)
-                return row;
-    } catch (const std::exception& e) {
-        ZRLog::PrintfError("EquipProxy: gem " + std::to_string(itemId) + ": " + e.what());
-    }
-    return nullptr;
-}
+std::shared_ptr<EquipGemGDS> EquipProxy::getGemGDS(int32_t itemId) { return EquipRows::Gem(itemId); }
 
 int32_t EquipProxy::GemLevelOf(int32_t itemId)
 {

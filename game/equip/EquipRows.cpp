@@ -39,4 +39,20 @@ std::shared_ptr<EquipClassGDS> Class(int32_t equipClass)
     return First([&]() -> auto& { return gds->equipmentGDS(); }, [&](const EquipClassGDS& row) { return row.EQUIP_CLASS == equipClass; }, "class");
 }
 
+std::shared_ptr<EquipSetGDS> Set(int32_t setId)
+{
+    const auto gds = GDSManager::Instance();
+    if (!gds)
+        return nullptr;
+    return First([&]() -> auto& { return gds->equipSetGDS(); }, [&](const EquipSetGDS& row) { return row.EQUIP_SET_ID == setId; }, "set");
+}
+
+std::shared_ptr<EquipGemGDS> Gem(int32_t itemId)
+{
+    const auto gds = GDSManager::Instance();
+    if (!gds)
+        return nullptr;
+    return First([&]() -> auto& { return gds->equipGemGDS(); }, [&](const EquipGemGDS& row) { return row.GEM_ID == itemId; }, "gem");
+}
+
 }

@@ -15,6 +15,7 @@
 #include "game/items/ItemProxy.h"
 #include "game/player/PlayerProxy.h"
 #include "game/property/PropertyProxy.h"
+#include "net/records/CityRecords.h"
 #include "tests/game/GameFakes.h"
 #include "tests/support/EmptyFacade.h"
 #include "tests/support/LogCapture.h"
@@ -109,8 +110,6 @@ inline constexpr const char* ITEMS = "ID,TYPE,VALUE,NAME,ICON_NAME,ICON_BG,ORG,S
                                      "61,5,0,item.m61,m61,,,,,1,1,1,,0,0\n"
                                      "71,5,0,item.m71,m71,,,,,1,1,1,,0,0\n";
 
-inline constexpr const char* MONSTERS_HEADER = "ID,LEVEL,AVATAR\n";
-
 class EquipFixture : public ::testing::Test {
 protected:
     void SetUp() override
@@ -160,6 +159,16 @@ protected:
     {
         const auto* entry = properties->FindEntry(static_cast<int32_t>(property), source, id);
         return entry ? (*entry)[2] : 0;
+    }
+    // A building of a type in a slot, its id the slot's.
+    void Building(int32_t type, int32_t slot, int32_t level)
+    {
+        ZRServer::ApiBuildingVO building;
+        building.building_id = slot;
+        building.type_id = type;
+        building.slot = slot;
+        building.level = level;
+        city->SeedBuilding(building, false);
     }
     void Count(int32_t item, int32_t count) { items->SeedPlayerItems(ItemProxy::Counts { { std::to_string(item), count } }); }
 

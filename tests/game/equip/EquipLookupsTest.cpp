@@ -3,14 +3,12 @@
 #include "core/services/IQuickWindow.h"
 #include "engine/render/Texture.h"
 #include "game/city/BuildingVO.h"
-#include "net/records/CityRecords.h"
 #include "game/city/Worker.h"
 #include "game/equip/EquipGemVO.h"
 #include "game/equip/EquipSetVO.h"
 #include "game/items/GetAndUseItemData.h"
+#include "tests/game/equip/DialogJournal.h"
 #include "tests/game/equip/EquipFixture.h"
-#include "ui/alert/AlertVO.h"
-#include "ui/frame/FrameNotifications.h"
 #include "ui/frame/ZRFrameManager.h"
 #include <algorithm>
 
@@ -18,31 +16,6 @@ namespace {
 
 using namespace equiptest;
 using EquipPtr = EquipProxy::EquipPtr;
-
-// Every dialog and alert asked for.
-struct Shown final : ZR::MVC::Mediator {
-    Shown() : Mediator("EquipTestShown") { }
-    ZR::MVC::NotificationInterests ListNotificationInterests() override
-    {
-        return { { ShowFrameNotication::NAME, [this](const ZR::MVC::NotificationPtr& n) {
-                      auto show = std::dynamic_pointer_cast<ShowFrameNotication>(n);
-                      if (!show)
-                          return;
-                      if (const auto* alert = std::any_cast<std::shared_ptr<ZRClient::AlertVO>>(&show->Data)) {
-                          lines.push_back("alert " + (*alert)->title + " | " + (*alert)->desc + " | " + (*alert)->confirmLabel + " | "
-                              + std::to_string((*alert)->flag) + " | " + std::to_string((*alert)->alignment));
-                          return;
-                      }
-                      std::string data = "-";
-                      if (const auto* number = std::any_cast<int32_t>(&show->Data))
-                          data = std::to_string(*number);
-                      else if (const auto* piece = std::any_cast<EquipPtr>(&show->Data))
-                          data = "piece " + std::to_string((*piece)->PlayerEquipID);
-                      lines.push_back(show->ID + "/" + show->ContentId + " " + data + " " + show->StyleID);
-                  } } };
-    }
-    std::vector<std::string> lines;
-};
 
 struct QuickWindow final : IQuickWindow {
     void Show(const std::string& contentId, std::any data) override
@@ -80,7 +53,7 @@ protected:
         return job;
     }
 
-    std::shared_ptr<Shown> shown { std::make_shared<Shown>() };
+    std::shared_ptr<DialogJournal> shown { std::make_shared<DialogJournal>() };
 };
 
 TEST_F(EquipLookupsTest, ClassListsKeepTableOrderAndTheNormalOnesStopNineLevelsAboveThePlayer)
@@ -172,12 +145,7 @@ TEST_F(EquipLookupsTest, CraftStatesFollowTheJobThenTheMaterialsThenTheLowerPiec
 TEST_F(EquipLookupsTest, TheBlacksmithUpgradesWhileABusyBuildingJobIsOnItsSlot)
 {
     EXPECT_FALSE(EquipProxy::IsBlacksmithUpgrade()) << "no blacksmith";
-    ZRServer::ApiBuildingVO blacksmith;
-    blacksmith.building_id = 5;
-    blacksmith.type_id = 11;
-    blacksmith.slot = 9;
-    blacksmith.level = 1;
-    city->SeedBuilding(blacksmith, false);
+    Building(11, 9, 1);
     EXPECT_FALSE(EquipProxy::IsBlacksmithUpgrade());
     auto job = std::make_shared<ZRClient::Worker>();
     job->type = WorkerType::BUILDING;

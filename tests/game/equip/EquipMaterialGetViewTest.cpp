@@ -1,6 +1,5 @@
 // The material sources dialog in the frame: its rows and where each takes the player.
 #include "content/GDSManager.h"
-#include "content/tables/ItemConstants.h"
 #include "core/services/II18n.h"
 #include "engine/input/Collider.h"
 #include "engine/ui/UILabel.h"
@@ -11,6 +10,7 @@
 #include "game/equip/EquipTemplates.h"
 #include "game/mainscene/SceneProxy.h"
 #include "tests/game/GameFakes.h"
+#include "tests/game/equip/DialogJournal.h"
 #include "tests/ui/FrameFixture.h"
 #include "ui/frame/ContentID.h"
 #include "ui/frame/WindowID.h"
@@ -18,28 +18,6 @@
 #include "ui/list/ZRListView.h"
 
 namespace {
-
-// Every dialog asked for, as "window/content data style".
-struct Shown final : ZR::MVC::Mediator {
-    Shown() : Mediator("EquipTestShown") { }
-    ZR::MVC::NotificationInterests ListNotificationInterests() override
-    {
-        return { { ShowFrameNotication::NAME, [this](const ZR::MVC::NotificationPtr& n) {
-                      auto show = std::dynamic_pointer_cast<ShowFrameNotication>(n);
-                      if (!show)
-                          return;
-                      std::string data = "-";
-                      if (const auto* number = std::any_cast<int32_t>(&show->Data))
-                          data = std::to_string(*number);
-                      else if (const auto* tab = std::any_cast<StoreTabConstants>(&show->Data))
-                          data = "tab " + std::to_string(static_cast<int32_t>(*tab));
-                      else if (const auto* text = std::any_cast<std::string>(&show->Data))
-                          data = *text;
-                      lines.push_back(show->ID + "/" + show->ContentId + " " + data + " " + show->StyleID);
-                  } } };
-    }
-    std::vector<std::string> lines;
-};
 
 class EquipMaterialGetViewTest : public uitest::FrameFixture {
 protected:
@@ -85,7 +63,7 @@ protected:
     bool IsOpen() const { return frame->HasWindow(std::string(WindowID::EQUIPMATERIALGETVIEW_DIALOG)); }
 
     std::shared_ptr<CityProxy> city { std::make_shared<CityProxy>() };
-    std::shared_ptr<Shown> shown { std::make_shared<Shown>() };
+    std::shared_ptr<equiptest::DialogJournal> shown { std::make_shared<equiptest::DialogJournal>() };
     std::shared_ptr<gametest::Jumps> jumps { std::make_shared<gametest::Jumps>() };
 };
 

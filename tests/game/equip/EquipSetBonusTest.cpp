@@ -1,6 +1,5 @@
 // The sets the worn pieces complete, what they register and the equipment's power.
 #include "game/city/CityProxy.h"
-#include "net/records/CityRecords.h"
 #include "tests/game/equip/EquipFixture.h"
 
 namespace {
@@ -140,15 +139,9 @@ TEST_F(EquipSetBonusTest, SetRowsAreFoundByTextOnceEachAndSortedByTheirFirstPiec
 TEST_F(EquipSetBonusTest, SetsStayLockedBelowTheConfiguredCastleLevel)
 {
     EXPECT_TRUE(EquipProxy::IsLockEquipSet()) << "no castle";
-    ZRServer::ApiBuildingVO castle;
-    castle.building_id = 1;
-    castle.type_id = 1;
-    castle.slot = 1;
-    castle.level = 14;
-    city->SeedBuilding(castle, false);
+    Building(1, 1, 14);
     EXPECT_TRUE(EquipProxy::IsLockEquipSet());
-    castle.level = 15;
-    city->SeedBuilding(castle, false);
+    Building(1, 1, 15);
     EXPECT_FALSE(EquipProxy::IsLockEquipSet()) << "the default level 15";
     gds->SetGDSText(GDS::GDS_gameconfig, "ID,KEY,CONTENT\n104018,equip_set_unlock_level,20\n");
     EXPECT_TRUE(EquipProxy::IsLockEquipSet());
