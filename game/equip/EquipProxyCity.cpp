@@ -24,8 +24,8 @@ constexpr int32_t STORAGE_BOX_TAB = 1;
 
 void Notice(std::string_view text, std::string_view title)
 {
-    ZRAlert::Show(ZR::Translate(text), ZR::Translate(title), ZRClient::ALERT_LEVEL::NOTICE, ZRClient::AlertVO::CONFIRM_BIT, ZR::Translate("common.confirm"),
-        nullptr, nullptr, "", ZRAlert::ALIGN_CENTER);
+    ZRAlert::Show(ZR::Translate(text), ZR::Translate(title), ZRClient::ALERT_LEVEL::NOTICE, ZRClient::AlertVO::CONFIRM_BIT, "", nullptr, nullptr, "",
+        ZRAlert::ALIGN_CENTER);
 }
 
 }

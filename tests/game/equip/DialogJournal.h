@@ -1,6 +1,6 @@
 #pragma once
 // Every dialog and alert the equipment code asks the frame for, as
-// "window/content data style" or "alert title | text | confirm | buttons | alignment".
+// "window/content data style" or "alert title | text | buttons | alignment".
 #include "content/tables/ItemConstants.h"
 #include "core/mvc/Mediator.h"
 #include "game/equip/EquipVO.h"
@@ -25,8 +25,7 @@ struct DialogJournal final : ZR::MVC::Mediator {
     static std::string Line(const ShowFrameNotication& show)
     {
         if (const auto* alert = std::any_cast<std::shared_ptr<ZRClient::AlertVO>>(&show.Data))
-            return "alert " + (*alert)->title + " | " + (*alert)->desc + " | " + (*alert)->confirmLabel + " | " + std::to_string((*alert)->flag) + " | "
-                + std::to_string((*alert)->alignment);
+            return "alert " + (*alert)->title + " | " + (*alert)->desc + " | " + std::to_string((*alert)->flag) + " | " + std::to_string((*alert)->alignment);
         std::string data = "-";
         if (const auto* number = std::any_cast<int32_t>(&show.Data))
             data = std::to_string(*number);

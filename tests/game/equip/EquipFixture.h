@@ -48,12 +48,13 @@ inline constexpr const char* CLASSES =
     "20,7,10,n,600,10,\"{{0,7,1},{1,0,9}}\",1,activity.group.12345,1,1,3600,\"{{99,1}}\"\n"
     "21,8,10,n,600,10,[],1,activity.group,2,1,0,\n";
 
-// Equipment id: class x 100 + quality. 1001 has an attack and a defence bonus, 1003 an
-// unreadable bonus cell, 9001 names a class the table lacks.
+// Equipment id: class x 100 + quality. 1001 has an attack and a defence bonus, 1101 a food
+// income bonus, 1003 an unreadable bonus cell, 9001 names a class the table lacks.
 inline constexpr const char* EQUIPS = "EQUIP_ID,EQUIP_CLASS,EQUIP_QUALITY,ICON_NAME,ICON_BG,EQUIP_BUFF,REWARD_TYPE,EQUIP_DECOMPOSE_REWARD,REWARD_POWER,"
                                       "EQUIP_SET_ID,HOLE_1,HOLE_2,HOLE_3,HOLE_4\n"
                                       "1001,10,1,icon_sword,bg,\"{{3010011,100},{3010020,2.5}}\",,[],5,0,0,3,0,0\n"
                                       "1003,10,3,icon_sword,bg,not a list,,[],10,1,1,0,100,0\n"
+                                      "1101,11,1,icon_helm,bg,\"{{2012010,20}}\",,[],1,0,0,0,0,0\n"
                                       "1103,11,3,icon_helm,bg,[],,[],10,1,0,0,0,0\n"
                                       "1203,12,3,i,bg,[],,[],10,1,0,0,0,0\n"
                                       "1303,13,3,i,bg,[],,[],10,1,0,0,0,0\n"

@@ -200,10 +200,10 @@ TEST_F(EquipLookupsTest, TheSmallDialogsAlertOrOpenByThePiecesState)
         int64_t end;
         std::string shown;
     } cases[] = {
-        { "worn", 1, 0, "alert common.warning | alert.warning.break.equipitem | common.confirm | 2 | 2" },
+        { "worn", 1, 0, "alert common.warning | alert.warning.break.equipitem | 2 | 2" },
         { "not started", 2, 0, "equip_disassemble_dialog/equip_disassemble_content piece 2 smalldetailwindow" },
-        { "running", 3, 100500, "alert common.notice | alert.notice.cannot.break | common.confirm | 2 | 2" },
-        { "expired", 3, 100, "alert common.notice | alert.notice.cannot.break | common.confirm | 2 | 2" },
+        { "running", 3, 100500, "alert common.notice | alert.notice.cannot.break | 2 | 2" },
+        { "expired", 3, 100, "alert common.notice | alert.notice.cannot.break | 2 | 2" },
     };
     for (const auto& c : cases) {
         shown->lines.clear();

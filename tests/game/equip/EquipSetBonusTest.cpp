@@ -63,6 +63,14 @@ TEST_F(EquipSetBonusTest, APairOfTheFamilyAtAHigherQualityKeepsItsOwnTwoPieceBon
     EXPECT_EQ(CityProxy::getFoodEquipBonus(1000), 350);
 }
 
+TEST_F(EquipSetBonusTest, TheCitysIncomeCountsTheWornPiecesUnderTheirPlayerEquipmentIds)
+{
+    Own({ { 1, 1101 } });
+    EXPECT_EQ(CityProxy::getFoodEquipBonus(1000), 0) << "not worn";
+    Wear({ 1 });
+    EXPECT_EQ(CityProxy::getFoodEquipBonus(1000), 200);
+}
+
 TEST_F(EquipSetBonusTest, APairOfTheFamilyAtALowerQualityIsFreedForTheFourPiecesOwnTwo)
 {
     WearPieces({ 1005, 1105, 1205, 1305, 1403, 1503 });
