@@ -17,6 +17,7 @@
 #include "game/city/BuildInfoTemplates.h"
 #include "game/troops/TroopTemplates.h"
 #include "game/city/BuildListTemplates.h"
+#include "game/equip/EquipTemplates.h"
 #include "game/events/EventServices.h"
 #include "game/hud/MenuListTemplate.h"
 #include "game/map/HexLayerTemplates.h"
@@ -72,6 +73,7 @@ void RegisterPrefabLib()
     WallTemplates::AddTo(*lib);
     MapResourceInfoTemplate::AddTo(*lib);
     MarchTemplates::AddTo(*lib);
+    EquipTemplates::AddTo(*lib);
     engine::Resources::Register<PrefabLib>(path, lib);
 }
 }
@@ -107,6 +109,7 @@ void InstallAppServices()
     TroopTemplates::Register();
     WallTemplates::Register();
     MarchTemplates::Register();
+    EquipTemplates::Register();
     MenuListTemplate::Register();
     FlyEffectTemplates::Register();
     FontTemplate::Register();
