@@ -80,22 +80,36 @@ bool ReadReplies(const json::object& from, const char* section, const std::strin
     return true;
 }
 
-bool ReadWorldFile(const std::filesystem::path& folder, World& world, std::string& error)
+// A fixture: its text and its JSON object, or nothing and why.
+struct Fixture {
+    std::string text;
+    json::value value;
+};
+std::optional<Fixture> ReadObject(const std::filesystem::path& file, const std::string& name, const char* unread, std::string& error)
 {
-    const std::string name = "world.json";
-    auto text = ReadFile(folder / name);
+    auto text = ReadFile(file);
     if (!text) {
-        error = (folder / name).string() + ": missing";
-        return false;
+        error = name + ": " + unread;
+        return std::nullopt;
     }
     auto value = ParseJson(*text, name, error);
     if (!value)
-        return false;
+        return std::nullopt;
     if (!value->is_object()) {
         error = name + ":1: not a JSON object";
-        return false;
+        return std::nullopt;
     }
-    const json::object& root = value->as_object();
+    return Fixture { std::move(*text), std::move(*value) };
+}
+
+bool ReadWorldFile(const std::filesystem::path& folder, World& world, std::string& error)
+{
+    const std::string name = "world.json";
+    auto fixture = ReadObject(folder / name, (folder / name).string(), "missing", error);
+    if (!fixture)
+        return false;
+    const std::string* text = &fixture->text;
+    const json::object& root = fixture->value.as_object();
     if (auto* key = root.if_contains("signing_key")) {
         if (!key->is_string() || key->as_string().size() != 8) {
             error = name + ":" + std::to_string(LineOfKey(*text, "signing_key")) + ": the signing key is no text of 8 characters";
@@ -122,18 +136,11 @@ std::vector<std::filesystem::path> FilesOf(const std::filesystem::path& folder, 
 bool ReadFeatureFile(const std::filesystem::path& file, World& world, std::string& error)
 {
     const std::string name = "requests/" + file.filename().string();
-    auto text = ReadFile(file);
-    if (!text) {
-        error = name + ": cannot be read";
+    auto fixture = ReadObject(file, name, "cannot be read", error);
+    if (!fixture)
         return false;
-    }
-    auto value = ParseJson(*text, name, error);
-    if (!value)
-        return false;
-    if (!value->is_object()) {
-        error = name + ":1: not a JSON object";
-        return false;
-    }
+    const std::string* text = &fixture->text;
+    const json::value* value = &fixture->value;
     // The world's own replies, and the earlier files', win.
     if (!ReadReplies(value->as_object(), "replies", *text, name, world.replies, true, error))
         return false;
