@@ -2,6 +2,7 @@
 // serves half a world.
 #include "tools/devserver/DevServer.h"
 #include "tools/devserver/World.h"
+#include <boost/json.hpp>
 #include <gtest/gtest.h>
 #include <unistd.h>
 #include <filesystem>
@@ -62,6 +63,42 @@ TEST(WorldLoad, TheDemoWorldReadsAndItsFullSizeKeepsItsIds)
         for (const auto& row : small->rows)
             EXPECT_TRUE(keys.count({ row[0], row.size() > 2 ? row[2] : std::string() })) << row[0];
     }
+}
+
+TEST(WorldLoad, TheFullSizeHasTheCountsOfALiveGame)
+{
+    std::string error;
+    auto full = devserver::World::Load(ZR_DEVSERVER_WORLD, devserver::WorldSize::Full, error);
+    ASSERT_TRUE(full) << error;
+    auto rows = [&](const std::string& table) {
+        auto cells = devserver::ReadTable(full->tables.at(table).text, error);
+        return cells ? cells->rows.size() : 0;
+    };
+    EXPECT_GE(rows("GDS_localization_en"), 50000u);
+    EXPECT_GE(rows("GDS_items"), 2000u);
+    EXPECT_EQ(rows("GDS_building_levels"), 22u * 40u);
+    EXPECT_GE(rows("GDS_units_levels"), 100u);
+    const auto map = boost::json::parse(full->replies.at(15001));
+    EXPECT_GE(map.at("scene_objs").as_array().size(), 20000u);
+    for (const auto& o : map.at("scene_objs").as_array()) {
+        const auto x = o.at("x").to_number<int64_t>(), y = o.at("y").to_number<int64_t>();
+        ASSERT_TRUE(x >= 0 && x < 800 && y >= 0 && y < 800) << x << "," << y;
+    }
+    std::string again;
+    auto second = devserver::World::Load(ZR_DEVSERVER_WORLD, devserver::WorldSize::Full, again);
+    ASSERT_TRUE(second);
+    EXPECT_EQ(second->tables.at("GDS_items").version, full->tables.at("GDS_items").version) << "drawn from a fixed seed";
+}
+
+TEST(WorldLoad, RepliesNameTheServerAndTimesFollowItsClock)
+{
+    const std::pair<std::string, std::string> cases[] = {
+        { R"({"port":"{self_port}","ip":"{self_host}","url":"{self_http}gds/"})", R"({"port":8801,"ip":"127.0.0.1","url":"http://127.0.0.1:8801/gds/"})" },
+        { R"({"a":"{now}","b":"{now+600}","c":"{now-60}"})", R"({"a":1767000000,"b":1767000600,"c":1766999940})" },
+        { R"({"a":"{nowhere}","b":"{now+x}","c":"{now600}"})", R"({"a":"{nowhere}","b":"{now+x}","c":"{now600}"})" },
+    };
+    for (const auto& [reply, sent] : cases)
+        EXPECT_EQ(devserver::ResolveReply(reply, 8801, 1767000000), sent);
 }
 
 TEST(WorldLoad, BadDataRefusesToStartNamingTheFileAndTheLine)
