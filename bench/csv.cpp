@@ -69,9 +69,9 @@ std::string ReadFile(const std::filesystem::path& path)
 const Tables& DevserverTables()
 {
     static const Tables tables = [] {
-        const auto dir = std::filesystem::path(ZR_SOURCE_DIR) / "tools/devserver/world/http/gds";
+        const auto dir = std::filesystem::path(ZR_SOURCE_DIR) / "tools/devserver/world/gds";
         Tables originals;
-#define ZR_BENCH_TABLE(name, Row, table, Kind) originals.emplace_back(GDS::table, ReadFile(dir / (std::string(GDS::table) + "_v1.csv")));
+#define ZR_BENCH_TABLE(name, Row, table, Kind) originals.emplace_back(GDS::table, ReadFile(dir / (std::string(GDS::table) + ".csv")));
         ZR_GDS_TABLES(ZR_BENCH_TABLE)
 #undef ZR_BENCH_TABLE
         // One table can back two accessors.

@@ -26,12 +26,14 @@
 #include "net/records/PlayerRecords.h"
 #include "net/records/ServerResponseVO.h"
 #include "net/transport/ZRPacket.h"
+#include "tools/devserver/World.h"
 #include <benchmark/benchmark.h>
 #include <boost/json/monotonic_resource.hpp>
 #include <boost/json/parse.hpp>
 #include <boost/json/serialize.hpp>
 #include <algorithm>
 #include <cstdio>
+#include <cstdlib>
 #include <fstream>
 #include <functional>
 #include <map>
@@ -70,18 +72,6 @@ std::string Packet(int32_t cmd, const std::string& body)
 }
 
 // As the devserver sends them: its own address in place of the placeholders.
-std::string WithSelf(std::string text)
-{
-    auto replace = [&text](const std::string& from, const std::string& to) {
-        for (size_t at = text.find(from); at != std::string::npos; at = text.find(from, at + to.size()))
-            text.replace(at, from.size(), to);
-    };
-    replace("\"{self_port}\"", "8801");
-    replace("{self_host}", "127.0.0.1");
-    replace("{self_http}", "http://127.0.0.1:8801/");
-    return text;
-}
-
 std::string Kingdom(int i)
 {
     const int x = (i % 10) * 800, y = (i / 10) * 800;
@@ -222,11 +212,17 @@ Reply Make(std::string name, int32_t cmd, const std::string& body)
 
 std::vector<Reply> Replies()
 {
-    std::ifstream file(ZR_DEVSERVER_WORLD "/world.json");
-    std::stringstream text;
-    text << file.rdbuf();
-    const json::value world = json::parse(text.str());
-    auto body = [&](const char* part, const char* code) { return WithSelf(json::serialize(world.at(part).at(code))); };
+    std::string error;
+    const auto world = devserver::World::Load(ZR_DEVSERVER_WORLD, devserver::WorldSize::Demo, error);
+    if (!world) {
+        std::fprintf(stderr, "bench_replies: %s\n", error.c_str());
+        std::exit(1);
+    }
+    auto body = [&](const char* part, const char* code) {
+        const std::string_view section(part);
+        const auto& replies = section == "signed" ? world->signedReplies : section == "game" ? world->gameReplies : world->replies;
+        return devserver::ResolveReply(replies.at(std::atoi(code)), 8801, 1767000000);
+    };
 
     std::vector<Reply> replies {
         Make<ZRServer::ReceiveVerifyLineServerVO>("10000 verify line", 10000, body("signed", "10000")),
@@ -234,7 +230,7 @@ std::vector<Reply> Replies()
         Make<ZRServer::ReceiveCheckPlayerVO>("11001 check player", 11001, body("game", "11001")),
         Make<ZRServer::ReceiveStartGameVO>("11002 start game", 11002, body("game", "11002")),
         Make<ZRServer::ReceiveKingDomVO>("11006 kingdoms", 11006, body("game", "11006")),
-        Make<GDSVersionVO>("13000 table versions", 13000, body("replies", "13000")),
+        Make<GDSVersionVO>("13000 table versions", 13000, world->VersionReply()),
         Make<ZRServer::ReceiveInitPlayerVO>("13001 player", 13001, body("game", "13001")),
         Make<ZRServer::ReceiveInitCityVO>("13002 city", 13002, body("game", "13002")),
         Make<ZRServer::ReceiveInitBuildingVO>("13003 buildings", 13003, body("game", "13003")),

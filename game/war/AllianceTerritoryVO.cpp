@@ -1,4 +1,5 @@
 #include "game/war/AllianceTerritoryVO.h"
+#include "content/GDSVersionController.h"
 #include "content/GameConfigGDS.h"
 #include "content/csv/ListCell.h"
 #include "core/logging/ZRLog.h"
@@ -49,6 +50,9 @@ int32_t AllianceTerritoryVO::GetFlagNumberByLevel(int32_t level)
 {
     if (level < 2)
         level = 1;
+    // The proxy is made before the login brings the configuration.
+    if (!GDSVersionController::Instance().VersionsKnown())
+        return DEFAULT_FLAGS;
     try {
         for (const auto& pair : csv::ReadIntArrays(GameConfigGDS::unlock_flag_num(), "120007", 2))
             if (pair[0] == level)

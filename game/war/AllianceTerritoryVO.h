@@ -28,7 +28,8 @@ public:
     // Replaces the flag entries by placeholders, as many as the city's level allows.
     void InitFlag();
     // Configuration 120007's pairs {city level, flags}; levels below 2 count as 1; 6 when
-    // no pair matches.
+    // no pair matches, and before the static data is known (the placeholders the proxy
+    // starts with).
     static int32_t GetFlagNumberByLevel(int32_t level);
     // Merges a territory reply for one requested type (-1, 1, 2 or 3).
     void SeedBuildings(const ZRServer::AllianceBuildingResponseVO& reply, int32_t type);

@@ -5,13 +5,45 @@
 #include "net/transport/ZRNet.h"
 #include "net/transport/ZRWebSocketManager.h"
 #include "tools/devserver/DevServer.h"
+#include <unistd.h>
 #include <algorithm>
+#include <filesystem>
+#include <fstream>
 #include <map>
 
 namespace gdstest {
 
 namespace {
 using TextMap = std::map<std::string, std::string>;
+
+// The development world with the small tables these tests download at the versions they
+// name, served as plain files beside the world's own.
+std::filesystem::path LoopbackWorld()
+{
+    namespace fs = std::filesystem;
+    static const struct Folder {
+        fs::path root = fs::temp_directory_path() / ("zr-gds-world-" + std::to_string(::getpid()));
+        Folder()
+        {
+            fs::remove_all(root);
+            fs::copy(ZR_DEVSERVER_WORLD, root, fs::copy_options::recursive);
+            fs::create_directories(root / "http" / "gds");
+            const std::pair<const char*, const char*> files[] = {
+                { "GDS_buffs_v9.csv", "ID,LIFETIME\n1,3600\n2,60\n" },
+                { "GDS_filter_char_v1.csv", "ID,STR_CONTENT\n1,badword\n" },
+                { "GDS_localization_en_v3.csv", "KEY,TEXT\ncommon.ok,OK\nloading.done,\"Ready, #{name}!\\nHave fun.\"\n" },
+            };
+            for (const auto& [name, text] : files)
+                std::ofstream(root / "http" / "gds" / name, std::ios::binary) << text;
+        }
+        ~Folder()
+        {
+            std::error_code ec;
+            fs::remove_all(root, ec);
+        }
+    } folder;
+    return folder.root;
+}
 
 int CountLines(const LogCapture& log, engine::LogType type, const std::string& part)
 {
@@ -49,7 +81,7 @@ protected:
         return static_cast<size_t>(std::count_if(got.begin(), got.end(), [](const devserver::Received& r) { return r.cmd == 13000; }));
     }
 
-    devserver::DevServer server { { ZR_DEVSERVER_WORLD, 0, false } };
+    devserver::DevServer server { { LoopbackWorld(), 0, false } };
 };
 
 TEST_F(GdsLoopbackTest, BuiltInCachedAndDownloadedTablesMakeOneLoad)

@@ -19,6 +19,7 @@
 #include "engine/SceneObject.h"
 #include "engine/audio/AudioClip.h"
 #include "game/catalogue/SigningKey.h"
+#include "game/social/DbAccess.h"
 #include "net/transport/NetAPI.h"
 #include "net/transport/ZRWebSocketManager.h"
 #include "tests/support/CoreTempFolder.h"
@@ -58,6 +59,8 @@ protected:
         testsupport::EmptyFacade();
         DevLogin::AutoConfirm = nullptr;
         GDSVersionController::Clear();
+        // The mail database of this test's data folder, which goes with it.
+        DbAccess::Clear();
         WordFilterSystem::Ins()->Clear();
         ZR::I18N::I18n::ResetForTests();
         NetAPI::Reset();

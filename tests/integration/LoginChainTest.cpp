@@ -22,6 +22,7 @@
 #include "platform/ZRPlatform.h"
 #include "ui/alert/Alert.h"
 #include "tests/support/EmptyFacade.h"
+#include "tools/devserver/World.h"
 #include <boost/json.hpp>
 #include <gtest/gtest.h>
 #include <algorithm>
@@ -129,6 +130,16 @@ protected:
 
 TEST_F(LoginChainTest, LogsInThroughEveryStepInOrder)
 {
+    // The world's player and city, the player out of any alliance (the alliance's request
+    // joins the chain then: see below).
+    std::string error;
+    const auto world = devserver::World::Load(ZR_DEVSERVER_WORLD, devserver::WorldSize::Demo, error);
+    ASSERT_TRUE(world) << error;
+    boost::json::value player = boost::json::parse(devserver::ResolveReply(world->gameReplies.at(13001), 0, 1767000000));
+    player.as_object()["alliance_id"] = 0;
+    server.SetReply(13001, boost::json::serialize(player));
+    const auto cityReply = boost::json::parse(world->gameReplies.at(13003));
+    const auto troopsReply = boost::json::parse(world->gameReplies.at(13004));
     app.GetClock().SetFrameLength(0);
     StartUp();
     ASSERT_TRUE(Pump([&] { return watch->mainGame; })) << "steps so far: " << watch->steps.size();
@@ -153,8 +164,8 @@ TEST_F(LoginChainTest, LogsInThroughEveryStepInOrder)
     EXPECT_EQ(NetAPI::GAME_SERVER, server.WebSocketUrl()) << "the game server the line server handed out";
     EXPECT_EQ(NetAPI::GDS_SERVER, server.HttpRoot() + "gds/");
     EXPECT_EQ(PlayerProxy::Instance()->playerId(), 1001);
-    EXPECT_EQ(CityProxy::Instance()->City.buildings.size(), 2u);
-    EXPECT_EQ(CityProxy::Instance()->getTroopCount(10001), 100);
+    EXPECT_EQ(CityProxy::Instance()->City.buildings.size(), cityReply.at("list").as_array().size());
+    EXPECT_EQ(CityProxy::Instance()->getTroopCount(10001), troopsReply.at("troops").at("10001").to_number<int32_t>());
     EXPECT_EQ(Settings::ServerTime(), 1767000000 + 1) << "the server's time; no time passed on the manual clock";
 
     // The main scene's object destroys the start-up object when it takes over; the screen's

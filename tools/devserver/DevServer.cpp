@@ -5,6 +5,7 @@
 #include <openssl/evp.h>
 #include "game/catalogue/SigningKey.h"
 #include "tools/devserver/Faults.h"
+#include "tools/devserver/World.h"
 #include <zlib.h>
 #include <atomic>
 #include <charconv>
@@ -30,6 +31,7 @@ using tcp = asio::ip::tcp;
 
 namespace {
 constexpr int32_t kHeartbeat = 11003;
+constexpr int32_t kVersionRequest = 13000;
 
 std::string Deflate(const std::string& text)
 {
@@ -73,20 +75,6 @@ std::string ReplyText(int32_t no, int32_t cmd, int succ, const std::string& body
     if (!notice.empty())
         text += ",\"notice\":" + notice;
     return text + ",\"body\":" + body + "}";
-}
-
-// World replies may name the server itself, whose port is known only once it listens:
-// "{self_port}" (quoted, becomes a number), {self_host} and {self_http} inside texts.
-std::string WithSelf(std::string text, uint16_t port)
-{
-    auto replace = [&text](const std::string& from, const std::string& to) {
-        for (size_t at = text.find(from); at != std::string::npos; at = text.find(from, at + to.size()))
-            text.replace(at, from.size(), to);
-    };
-    replace("\"{self_port}\"", std::to_string(port));
-    replace("{self_host}", "127.0.0.1");
-    replace("{self_http}", "http://127.0.0.1:" + std::to_string(port) + "/");
-    return text;
 }
 
 // The key the client signs with: the same setting, from the environment, else the
@@ -166,16 +154,12 @@ struct DevServer::Impl {
     std::map<int32_t, std::string> signedReplies;
     // Replies for connections that passed the signed verification (the logged-in player).
     std::map<int32_t, std::string> gameReplies;
-    // Replies chosen by one argument of the request (its value as text), from the
-    // feature fixtures in world/requests/.
-    struct Chosen {
-        std::string key;
-        std::map<std::string, std::string> bodies;
-    };
-    std::map<int32_t, Chosen> chosen;
+    // Replies chosen by one argument of the request, from the feature fixtures.
+    std::map<int32_t, ChosenReplies> chosen;
+    // The static tables, served at their versions under "gds/".
+    std::map<std::string, WorldTable> tables;
     // Codes that got the generic "{}" for want of a reply of their own.
     std::set<int32_t> generic;
-    void LoadFeatureFixtures();
     bool SignatureOk(int32_t cmd, const json::object& args) const;
     std::set<int32_t> held, dropped;
     std::vector<std::pair<std::weak_ptr<WsSession>, std::string>> heldTexts;
@@ -192,7 +176,14 @@ struct DevServer::Impl {
     void Injected(FaultKind kind);
 
     std::string signingKey; // the world's; the environment's wins
-    void LoadWorld();
+    // The server clock: the time set, else the real one. Called with mutex held.
+    int64_t Now() const
+    {
+        return serverTime ? serverTime : std::chrono::duration_cast<std::chrono::seconds>(std::chrono::system_clock::now().time_since_epoch()).count();
+    }
+    // The world's replies and tables; false with the reason in error.
+    bool LoadWorld();
+    const std::string* TableFile(const std::filesystem::path& rel) const;
     void Accept();
     void OnText(const std::shared_ptr<WsSession>& s, const std::string& text);
     void ServeHttp(const http::request<http::string_body>& req, http::response<http::string_body>& res) const;
@@ -462,78 +453,20 @@ private:
     http::request<http::string_body> m_req;
 };
 
-void DevServer::Impl::LoadWorld()
+bool DevServer::Impl::LoadWorld()
 {
-    std::ifstream in(settings.world / "world.json", std::ios::binary);
-    if (!in)
-        return;
-    std::string text((std::istreambuf_iterator<char>(in)), {});
-    boost::system::error_code ec;
-    json::value world = json::parse(text, ec);
-    if (ec || !world.is_object()) {
-        Log("devserver: world.json is not a JSON object, ignored");
-        return;
-    }
-    auto load = [&](const char* key, std::map<int32_t, std::string>& into) {
-        if (auto* obj = world.as_object().if_contains(key); obj && obj->is_object())
-            for (auto& [cmd, body] : obj->as_object()) {
-                int32_t code = 0;
-                auto [p, e] = std::from_chars(cmd.data(), cmd.data() + cmd.size(), code);
-                if (e == std::errc() && p == cmd.data() + cmd.size())
-                    into[code] = json::serialize(body);
-            }
-    };
-    load("replies", replies);
-    load("errors", errors);
-    load("signed", signedReplies);
-    if (auto* key = world.as_object().if_contains("signing_key"); key && key->is_string())
-        signingKey = std::string(key->as_string());
-    load("game", gameReplies);
-    LoadFeatureFixtures();
-}
-
-// One file a feature: {"replies": {code: body}, "by_argument": {code: {"key": name,
-// "replies": {value: body}}}}.
-void DevServer::Impl::LoadFeatureFixtures()
-{
-    std::error_code fec;
-    std::vector<std::filesystem::path> files;
-    for (const auto& entry : std::filesystem::directory_iterator(settings.world / "requests", fec))
-        if (entry.path().extension() == ".json")
-            files.push_back(entry.path());
-    std::sort(files.begin(), files.end());
-    auto code = [](std::string_view text, int32_t& out) {
-        auto [p, e] = std::from_chars(text.data(), text.data() + text.size(), out);
-        return e == std::errc() && p == text.data() + text.size();
-    };
-    for (const auto& file : files) {
-        std::ifstream in(file, std::ios::binary);
-        std::string text((std::istreambuf_iterator<char>(in)), {});
-        boost::system::error_code ec;
-        json::value fixture = json::parse(text, ec);
-        if (ec || !fixture.is_object()) {
-            Log("devserver: " + file.filename().string() + " is not a JSON object, ignored");
-            continue;
-        }
-        if (auto* list = fixture.as_object().if_contains("replies"); list && list->is_object())
-            for (auto& [cmd, body] : list->as_object()) {
-                int32_t c = 0;
-                if (code(cmd, c) && !replies.count(c))
-                    replies[c] = json::serialize(body);
-            }
-        if (auto* list = fixture.as_object().if_contains("by_argument"); list && list->is_object())
-            for (auto& [cmd, rule] : list->as_object()) {
-                int32_t c = 0;
-                const json::value* key = rule.is_object() ? rule.as_object().if_contains("key") : nullptr;
-                const json::value* bodies = rule.is_object() ? rule.as_object().if_contains("replies") : nullptr;
-                if (!code(cmd, c) || !key || !key->is_string() || !bodies || !bodies->is_object())
-                    continue;
-                Chosen& into = chosen[c];
-                into.key = std::string(key->as_string());
-                for (auto& [value, body] : bodies->as_object())
-                    into.bodies[std::string(value)] = json::serialize(body);
-            }
-    }
+    std::optional<World> world = World::Load(settings.world, settings.size, error);
+    if (!world)
+        return false;
+    replies = std::move(world->replies);
+    replies[kVersionRequest] = world->VersionReply();
+    errors = std::move(world->errors);
+    signedReplies = std::move(world->signedReplies);
+    gameReplies = std::move(world->gameReplies);
+    chosen = std::move(world->chosen);
+    signingKey = std::move(world->signingKey);
+    tables = std::move(world->tables);
+    return true;
 }
 
 bool DevServer::Impl::SignatureOk(int32_t cmd, const json::object& args) const
@@ -608,13 +541,12 @@ void DevServer::Impl::OnText(const std::shared_ptr<WsSession>& s, const std::str
         if (r.cmd == kHeartbeat) {
             if (heartbeatSilent || s->HeartbeatSilent())
                 return;
-            int64_t now = serverTime ? serverTime : std::chrono::duration_cast<std::chrono::seconds>(std::chrono::system_clock::now().time_since_epoch()).count();
-            reply = ReplyText(r.no, r.cmd, 1, "{\"server_time\":" + std::to_string(now) + "}");
+            reply = ReplyText(r.no, r.cmd, 1, "{\"server_time\":" + std::to_string(Now()) + "}");
         } else if (dropped.count(r.cmd)) {
             return;
         } else if (auto sr = signedReplies.find(r.cmd); sr != signedReplies.end() && signedArgs) {
             if (SignatureOk(r.cmd, *signedArgs)) {
-                reply = ReplyText(r.no, r.cmd, 1, WithSelf(sr->second, port));
+                reply = ReplyText(r.no, r.cmd, 1, ResolveReply(sr->second, port, Now()));
                 if (r.cmd == 11000) {
                     s->verified = true;
                     if (auto seed = NextFaultSeed())
@@ -626,7 +558,7 @@ void DevServer::Impl::OnText(const std::shared_ptr<WsSession>& s, const std::str
             reply = ReplyText(r.no, r.cmd, 0, e->second);
         } else if (auto g = gameReplies.find(r.cmd); g != gameReplies.end() && s->verified) {
             auto notice = notices.find(r.cmd);
-            reply = ReplyText(r.no, r.cmd, 1, WithSelf(g->second, port), notice != notices.end() ? notice->second : "");
+            reply = ReplyText(r.no, r.cmd, 1, ResolveReply(g->second, port, Now()), notice != notices.end() ? notice->second : "");
         } else {
             auto notice = notices.find(r.cmd);
             std::optional<std::string> text;
@@ -641,7 +573,7 @@ void DevServer::Impl::OnText(const std::shared_ptr<WsSession>& s, const std::str
                     text = it->second;
             if (!text)
                 generic.insert(r.cmd);
-            reply = ReplyText(r.no, r.cmd, 1, text ? WithSelf(*text, port) : "{}", notice != notices.end() ? notice->second : "");
+            reply = ReplyText(r.no, r.cmd, 1, text ? ResolveReply(*text, port, Now()) : "{}", notice != notices.end() ? notice->second : "");
         }
         if (held.count(r.cmd)) {
             heldTexts.emplace_back(s, *reply);
@@ -682,6 +614,12 @@ void DevServer::Impl::ServeHttp(const http::request<http::string_body>& req, htt
     for (auto& part : rel)
         if (part == "..")
             safe = false;
+    if (const std::string* table = safe ? TableFile(rel) : nullptr) {
+        res.result(http::status::ok);
+        res.set(http::field::content_type, "text/csv");
+        res.body() = *table;
+        return;
+    }
     std::filesystem::path file = settings.world / "http" / rel;
     std::error_code fec;
     if (safe && std::filesystem::is_regular_file(file, fec)) {
@@ -696,6 +634,24 @@ void DevServer::Impl::ServeHttp(const http::request<http::string_body>& req, htt
     res.body() = "not found";
 }
 
+// "gds/NAME_vVERSION.csv", the name a table is downloaded by.
+const std::string* DevServer::Impl::TableFile(const std::filesystem::path& rel) const
+{
+    auto part = rel.begin();
+    if (part == rel.end() || *part != "gds" || ++part == rel.end() || std::next(part) != rel.end() || part->extension() != ".csv")
+        return nullptr;
+    const std::string stem = part->stem().string();
+    const size_t at = stem.rfind("_v");
+    int32_t version = 0;
+    if (at == std::string::npos)
+        return nullptr;
+    auto [p, e] = std::from_chars(stem.data() + at + 2, stem.data() + stem.size(), version);
+    if (e != std::errc() || p != stem.data() + stem.size())
+        return nullptr;
+    auto found = tables.find(stem.substr(0, at));
+    return found != tables.end() && found->second.version == version ? &found->second.text : nullptr;
+}
+
 DevServer::DevServer(Settings settings) : m_impl(std::make_unique<Impl>())
 {
     m_impl->settings = std::move(settings);
@@ -708,7 +664,8 @@ bool DevServer::Start()
     Impl& d = *m_impl;
     if (d.thread.joinable())
         return true;
-    d.LoadWorld();
+    if (!d.LoadWorld())
+        return false;
     beast::error_code ec;
     tcp::endpoint ep(asio::ip::make_address("127.0.0.1"), d.settings.port);
     d.acceptor.open(ep.protocol(), ec);

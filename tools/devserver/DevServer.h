@@ -1,4 +1,5 @@
 #pragma once
+#include "tools/devserver/World.h"
 #include <cstdint>
 #include <filesystem>
 #include <memory>
@@ -24,9 +25,10 @@ struct Received {
 class DevServer final {
 public:
     struct Settings {
-        std::filesystem::path world;  // folder with world.json and http/
+        std::filesystem::path world;  // folder with world.json, requests/, gds/ and http/
         uint16_t port { 0 };          // 0: a free port
         bool log { false };           // print packets to stdout
+        WorldSize size { WorldSize::Demo };
     };
 
     explicit DevServer(Settings settings);
@@ -34,7 +36,8 @@ public:
     DevServer(const DevServer&) = delete;
     DevServer& operator=(const DevServer&) = delete;
 
-    // Binds 127.0.0.1 and starts serving; false (with the reason in Error()) when it cannot.
+    // Reads the world and binds 127.0.0.1 and starts serving; false (with the reason in
+    // Error(): the world's file and line, or the port) when it cannot.
     bool Start();
     void Stop();
     uint16_t Port() const;

@@ -5,13 +5,15 @@
 #include <cstdio>
 #include <iostream>
 #include <optional>
+#include <string_view>
 #include <thread>
 
 namespace {
 volatile std::sig_atomic_t g_stop = 0;
 void OnSignal(int) { g_stop = 1; }
 
-const char* kUsage = "usage: zr-devserver [--port N] [--world DIR] [--seconds N] [--quiet] [--faults SEED]\n"
+const char* kUsage = "usage: zr-devserver [--port N] [--world DIR] [--world-size demo|full] [--seconds N] [--quiet] [--faults SEED]\n"
+                     "  --world-size full  the same kingdom at the size of a live game\n"
                      "  --faults SEED  after each login, inject drops, silences, garbage and odd replies drawn from SEED\n";
 
 bool ToNumber(const std::string& s, long& out)
@@ -36,6 +38,8 @@ int main(int argc, char** argv)
             settings.port = static_cast<uint16_t>(n);
         } else if (a == "--world") {
             settings.world = next();
+        } else if (a == "--world-size" && i + 1 < argc && (std::string_view(argv[i + 1]) == "demo" || std::string_view(argv[i + 1]) == "full")) {
+            settings.size = next() == "full" ? devserver::WorldSize::Full : devserver::WorldSize::Demo;
         } else if (a == "--seconds" && ToNumber(next(), n)) {
             seconds = n;
         } else if (a == "--faults" && ToNumber(next(), n)) {

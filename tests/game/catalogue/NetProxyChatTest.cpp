@@ -14,7 +14,7 @@ namespace {
 
 using Lines = std::vector<std::string>;
 
-const Lines ALL_LISTS { "UPDATE_CHAT_KINGDOM 31 | hello kingdom", "UPDATE_CHAT_ALLIANCE 12 | hello alliance",
+const Lines ALL_LISTS { "UPDATE_CHAT_KINGDOM 31 | hello kingdom | Anyone selling food? | DVG is recruiting, castle 8 and up | where is the best gold mine?", "UPDATE_CHAT_ALLIANCE 12 | hello alliance | Need help on my farm upgrade | Rally at 20:00, be online",
     "UPDATE_ALLIANCE_DYNAMIC 3 | alliance.dynamic.join", "UPDATE_CHAT_CROSS 5 | hello cross" };
 
 class NetProxyChatTest : public SocialCatalogueTest {
@@ -84,9 +84,9 @@ TEST_F(NetProxyChatTest, HistoryAndCacheRequestsSendTheirKeysAndSeedTheChannelsA
             R"({"chat_type":2,"page":0,"chat_id":4294967296})", ALL_LISTS, "1:0 / 2:0 / 6:0" },
         { "the cache: kingdom, alliance and cross kept, then the refresh", [](auto& t) { t.net.OnGetChatCache(-1); },
             R"({"chat_type":0,"page":0,"chat_id":-1})",
-            { "UPDATE_CHAT_KINGDOM 31 | hello kingdom", "UPDATE_CHAT_ALLIANCE 12 | hello alliance", "UPDATE_CHAT_CROSS 5 | hello cross",
+            { "UPDATE_CHAT_KINGDOM 31 | hello kingdom | Anyone selling food? | DVG is recruiting, castle 8 and up | where is the best gold mine?", "UPDATE_CHAT_ALLIANCE 12 | hello alliance | Need help on my farm upgrade | Rally at 20:00, be online", "UPDATE_CHAT_CROSS 5 | hello cross",
                 "REFRESH_CHAT_MSG" },
-            "1:31 hello kingdom / 2:12 hello alliance / 6:5 hello cross" },
+            "1:31 hello kingdom Anyone selling food? DVG is recruiting, castle 8 and up where is the best gold mine? / 2:12 hello alliance Need help on my farm upgrade Rally at 20:00, be online / 6:5 hello cross" },
         { "the cache for the cross channel: only the cross list, still the refresh", [](auto& t) { t.net.OnGetChatCache(6); },
             R"({"chat_type":0,"page":0,"chat_id":-1})", { "UPDATE_CHAT_CROSS 5 | hello cross", "REFRESH_CHAT_MSG" }, "1:0 / 2:0 / 6:5 hello cross" },
     };

@@ -25,17 +25,17 @@ TEST_F(NetProxyItemTest, EachRequestSendsItsKeysAndItsReplySeedsTheModelsInOrder
         { "use a plain item: its ten steps", 13041, [](auto& t) { t.net.OnUseItem(4001, 1, [&t] { t.Callback(); }, {}, 2); },
             R"({"item_id":4001,"item_count":1})",
             { "resource_change", "player_item_change 4001=1", "buff_item_change", "player_status_change", "update_wishing_tree", "show obtain_dialog obtain_content transformwindow", "player_item_change 4002=1", "player_item_change 4003=1", "resource_change", "update_chip_balance 10", "callback" },
-            "4001=1, 4002=1, 4003=1 | gold 500 | swords 3 | wish level 1 | buffs 1 | 5001_BUILDING_1 1767000000-1767000200" },
+            "4001=1, 4002=1, 4003=1 | gold 12500 | swords 3 | wish level 1 | buffs 1 | 5001_BUILDING_1 1767000000-1767000200" },
         { "use a choose box: the index goes along", 13041, [](auto& t) { t.net.OnUseItem(4013, 1, {}, {}, 2); },
             R"({"item_id":4013,"item_count":1,"index":2})",
             { "resource_change", "player_item_change 4001=1", "buff_item_change", "player_status_change", "update_wishing_tree", "show obtain_dialog obtain_content transformwindow", "player_item_change 4002=1", "player_item_change 4003=1", "resource_change", "update_chip_balance 10" },
-            "4001=1, 4002=1, 4003=1 | gold 500 | swords 3 | wish level 1 | buffs 1 | 5001_BUILDING_1 1767000000-1767000200" },
+            "4001=1, 4002=1, 4003=1 | gold 12500 | swords 3 | wish level 1 | buffs 1 | 5001_BUILDING_1 1767000000-1767000200" },
         { "buy and use: swords 0 still count, chips 0 do not", 13042, [](auto& t) { t.net.OnBuyAndUseItem(4013, 1, [&t] { t.Callback(); }, {}, 0); },
             R"({"item_id":4013,"item_count":1,"index":0})",
             { "resource_change", "player_item_change 4001=1", "show obtain_dialog obtain_content transformwindow", "player_item_change 4002=2", "resource_change", "callback" },
-            "4001=1, 4002=2 | gold 450 | swords 0 | wish level 0 | buffs 0 | " },
+            "4001=1, 4002=2 | gold 12450 | swords 0 | wish level 0 | buffs 0 | " },
         { "buy", 13040, [](auto& t) { t.net.OnBuyItem(4001, 1, [&t] { t.Callback(); }); }, R"({"item_id":4001,"item_count":1})",
-            { "player_item_change 4001=2", "resource_change", "callback" }, "4001=2 | gold 400 | swords 0 | wish level 0 | buffs 0 | " },
+            { "player_item_change 4001=2", "resource_change", "callback" }, "4001=2 | gold 12400 | swords 0 | wish level 0 | buffs 0 | " },
         { "the peddler's shop", 13043,
             [](auto& t) {
                 t.net.GetPeddlerItems([&t](const ZRServer::GetPeddlerItemsVO& r) {
@@ -49,9 +49,9 @@ TEST_F(NetProxyItemTest, EachRequestSendsItsKeysAndItsReplySeedsTheModelsInOrder
             "{}", { "offer 4001x2 for 50" }, " | gold 500 | swords 0 | wish level 0 | buffs 0 | " },
         { "buy from the peddler: the rewards fly from where the player bought", 13044,
             [](auto& t) { t.net.BuyPeddlerItem(1, { 10, 20, 0 }, [&t](const ZRServer::BuyPeddlerItemVO&) { t.Callback(); }); }, R"({"item_id":1})",
-            { "player_item_change 4001=3", "resource_change", "playRewardsEffect at 10,20,0 4001+3", "resource_change", "callback" }, "4001=3 | gold 450 | swords 0 | wish level 0 | buffs 0 | " },
+            { "player_item_change 4001=3", "resource_change", "playRewardsEffect at 10,20,0 4001+3", "resource_change", "callback" }, "4001=3 | gold 12450 | swords 0 | wish level 0 | buffs 0 | " },
         { "refresh the peddler's shop", 13045, [](auto& t) { t.net.RefreshPeddlerItems([&t](const ZRServer::RefreshPeddlerItemsVO&) { t.Callback(); }); },
-            "{}", { "resource_change", "callback" }, " | gold 430 | swords 0 | wish level 0 | buffs 0 | " },
+            "{}", { "resource_change", "callback" }, " | gold 12430 | swords 0 | wish level 0 | buffs 0 | " },
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);

@@ -27,6 +27,10 @@
 namespace cataloguetest {
 namespace {
 
+// The cells of the development world's map reply around the player's city, in its order.
+constexpr const char* kWorldMapCells = "update_map_data 100,200 104,196 95,207 112,188 113,211 87,212 86,188 110,210 97,193 106,214 113,203 89,214 114,190 92,190 102,205 98,212 108,195 93,201 107,186 90,186 108,190 88,205 103,203";
+
+
 using Lines = std::vector<std::string>;
 
 class NetProxyKingdomTest : public CatalogueTest {
@@ -169,7 +173,7 @@ struct Row {
 ZRClient::MarchLineVO Line()
 {
     ZRClient::MarchLineVO line;
-    line.startX = 100, line.startY = 200, line.cornerX(105), line.cornerY(205), line.endX = 110, line.endY = 210;
+    line.startX = 100, line.startY = 200, line.cornerX = 105, line.cornerY = 205, line.endX = 110, line.endY = 210;
     return line;
 }
 
@@ -193,7 +197,7 @@ std::string MarchReply(int32_t subType, const char* content)
 
 TEST_F(NetProxyKingdomTest, TheKingdomTravelAndDetailRequestsSendTheirKeysAndApplyTheirRepliesInOrder)
 {
-    const std::string marchState = "kid 1/1 | city 100,200 | food 50000 wood 50000 gold 500 | fog 2 at 0 | 5401_MARCH_1 dragon -1 L0";
+    const std::string marchState = "kid 1/1 | city 100,200 | food 850000 wood 720000 gold 12500 | fog 2 at 0 | 5401_MARCH_1 dragon -1 L0";
     const std::vector<Row> rows = {
         { "a kingdom's state: open at 2", 15006, nullptr, [](auto& t) { t.net.OnGetKingdomState(2, [&t](bool open) { t.journal->lines.push_back(open ? "open" : "closed"); }); },
             R"({"world_id":2})", { "open" }, "kid 1/1 | city 100,200 | food 0 wood 0 gold 500 | fog 2 at 0 | no march" },
@@ -210,7 +214,7 @@ TEST_F(NetProxyKingdomTest, TheKingdomTravelAndDetailRequestsSendTheirKeysAndApp
         { "coming back by request: the home kingdom is not sent, the jump goes there", 13522, nullptr,
             [](auto& t) { t.net.CrossBackServer(50, 100, 200, 1, t.Callback()); }, R"({"gold":50,"x":100,"y":200})",
             { "update_city_defense", "cityStateUpdate", "resource_change", "mapCommand 1 100,200 then", "callback" },
-            "kid 1/1 | city 100,200 | food 50000 wood 50000 gold 400 | fog 0 at -1 | no march" },
+            "kid 1/1 | city 100,200 | food 850000 wood 720000 gold 12400 | fog 0 at -1 | no march" },
         { "the event's kingdoms, first time", 15007, nullptr, [](auto& t) { t.net.GetCrossServerList(true); }, "{}", { "ACTIVE_CROSS_CHANNEL first" },
             "kid 1/1 | city 100,200 | food 0 wood 0 gold 500 | fog 2 at 0 | no march" },
         { "a throne building's troops go to the caller only", 17008, nullptr,
@@ -317,18 +321,18 @@ TEST_F(NetProxyKingdomTest, TheRelocationsFollowTheCityAndAMoveIntoAnotherKingdo
         { "at random: resources, the city, items, the callback, the jump without completion, the castle's view point", 13081, nullptr,
             [](auto& t) { t.net.OnRandomRelocateCity(2001, 20001, 1, 0, t.Callback()); }, R"({"city_id":2001,"item_id":20001,"item_count":1,"gold":0})",
             { "resource_change", "update_city_defense", "cityStateUpdate", "callback", "mapCommand 1 150,250", "update_view_point" },
-            "kid 1/1 | city 150,250 | food 50000 wood 50000 gold 500 | fog 2 at 150 | no march" },
+            "kid 1/1 | city 150,250 | food 850000 wood 720000 gold 12500 | fog 2 at 150 | no march" },
         { "to a cell of this kingdom: the counted mask up and down, then as at random but with no jump", 13080, nullptr,
             [](auto& t) { t.net.OnRelocateCity(2001, 120, 220, 20002, 1, 0, t.Callback(), 0); },
             R"({"city_id":2001,"to_x":120,"to_y":220,"item_id":20002,"item_count":1,"gold":0,"to_world":0})",
             { "show_screen_indicator counted", "hide_screen_indicator counted", "resource_change", "update_city_defense", "cityStateUpdate", "callback",
                 "update_view_point" },
-            "kid 1/1 | city 120,220 | food 50000 wood 50000 gold 500 | fog 2 at 120 | no march" },
+            "kid 1/1 | city 120,220 | food 850000 wood 720000 gold 12500 | fog 2 at 120 | no march" },
         { "naming the own kingdom is no move away", 13080, nullptr, [](auto& t) { t.net.OnRelocateCity(2001, 120, 220, 20002, 1, 0, t.Callback(), 1); },
             R"({"city_id":2001,"to_x":120,"to_y":220,"item_id":20002,"item_count":1,"gold":0,"to_world":1})",
             { "show_screen_indicator counted", "hide_screen_indicator counted", "resource_change", "update_city_defense", "cityStateUpdate", "callback",
                 "update_view_point" },
-            "kid 1/1 | city 120,220 | food 50000 wood 50000 gold 500 | fog 2 at 120 | no march" },
+            "kid 1/1 | city 120,220 | food 850000 wood 720000 gold 12500 | fog 2 at 120 | no march" },
         { "into another kingdom: the mask down, then the restart and nothing else", 13080, nullptr,
             [](auto& t) {
                 Settings::InitDone = true;
@@ -401,13 +405,13 @@ TEST_F(NetProxyKingdomTest, AMapReplyClearsTheDirtyGridsOrEverythingAndTheMarchL
     };
     const Case cases[] = {
         { "dirty grids: only their objects cleared; the old line kept", NetProxy::Grids { { 1, 2 } }, false, 1,
-            { "loadMapStart", "update_map_data 100,200 120,210", "update_march_line", "loadMapEnd" }, "15,25 none | 305,305 obj 8802 | 100,200 obj 2001", "999 7701",
+            { "loadMapStart", kWorldMapCells, "update_march_line", "loadMapEnd" }, "15,25 none | 305,305 obj 8802 | 100,200 obj 2001", "999 7701",
             0 },
         { "no dirty grids: every object and the march lines cleared", std::nullopt, false, 1,
-            { "loadMapStart", "update_map_data 100,200 120,210", "update_march_line", "loadMapEnd" }, "15,25 none | 305,305 none | 100,200 obj 2001", "7701", 0 },
+            { "loadMapStart", kWorldMapCells, "update_march_line", "loadMapEnd" }, "15,25 none | 305,305 none | 100,200 obj 2001", "7701", 0 },
         { "threaded: the start and the objects only queued", std::nullopt, true, 1, {}, "15,25 obj 8801 | 305,305 obj 8802 | 100,200 none", "999", 2 },
         { "the objects go under the player's kingdom, not the one on view", std::nullopt, false, 2,
-            { "loadMapStart", "update_map_data 100,200 120,210", "update_march_line", "loadMapEnd" }, "15,25 none | 305,305 none | 100,200 obj 2001", "7701", 0 },
+            { "loadMapStart", kWorldMapCells, "update_march_line", "loadMapEnd" }, "15,25 none | 305,305 none | 100,200 obj 2001", "7701", 0 },
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -451,7 +455,7 @@ TEST_F(NetProxyKingdomTest, AQueuedMapReplySeedsWhenItsTurnComes)
     ASSERT_EQ(map->messages.size(), 2u);
     for (auto& message : map->messages)
         message();
-    EXPECT_EQ(journal->lines, (Lines { "loadMapStart", "update_map_data 100,200 120,210", "update_march_line", "loadMapEnd" }));
+    EXPECT_EQ(journal->lines, (Lines { "loadMapStart", kWorldMapCells, "update_march_line", "loadMapEnd" }));
     EXPECT_EQ(map->MapVO()->GetCell(100, 200)->obj_id, 2001);
 }
 

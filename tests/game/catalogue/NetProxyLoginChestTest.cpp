@@ -124,7 +124,7 @@ TEST_F(NetProxyLoginChestTest, EachRequestSendsItsKeysAndItsReplySeedsTheModelsI
         { "buying goods: the rewards, the goods, the fly effect of what was bought, the toast", 13701,
             [](auto& t) { t.net.OnExchangeMerchantItem(9001, 1, 4001, "Axe", 2, { 10, 20, 0 }); }, R"({"monster_id":9001,"merchant_item_id":1})",
             { "player_item_change 4001=3", "resource_change", "update_merchant_items", "playRewardsEffect at 10,20,0", "toast toaster.item.purchase.successfully count=2 itemname=Axe | common_tanhao" },
-            "chests 0 | claim no | merchant none | 4001=3, 4003=1 | food 50000 wood 50000 gold 480" },
+            "chests 0 | claim no | merchant none | 4001=3, 4003=1 | food 850000 wood 720000 gold 12480" },
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);

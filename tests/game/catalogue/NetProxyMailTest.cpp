@@ -47,7 +47,7 @@ TEST_F(NetProxyMailTest, EachRequestSendsItsKeysAndItsReplyReachesTheModelsInOrd
             [](auto& t) {
                 t.net.OnRequestMessage(5, [&t](const ZRServer::ReceiveMessageVO& r) { t.Callback("callback " + std::to_string(r.list ? r.list->size() : 0)); });
             },
-            R"({"message_id":5,"channel":-1})", { "callback 2" }, "4001=1, 4002=1" },
+            R"({"message_id":5,"channel":-1})", { "callback 12" }, "4001=1, 4002=1" },
         { "one mail: its id text as a JSON string, the mail record to the caller", 13135,
             [](auto& t) {
                 t.net.OnRequestSingleMessage("2", [&t](const ZRClient::MessageContentPtr& m) {
@@ -93,12 +93,12 @@ TEST_F(NetProxyMailTest, EachRequestSendsItsKeysAndItsReplyReachesTheModelsInOrd
 
 TEST_F(NetProxyMailTest, TheSyncStoresTheMailsAboveTheHighestIdAndAsksAgainOnlyAfterAFullBatch)
 {
-    // 13130 starts it; the world's two mails are stored.
+    // 13130 starts it; the world's twelve mails are stored.
     ASSERT_TRUE(Handled(13131, [&] { net.InitMessageMaxId(); }));
     EXPECT_EQ(Body(13131), R"({"message_id":0,"channel":-1})");
     EXPECT_EQ(journal->lines, (Lines { "message_dowload" }));
-    EXPECT_EQ(Stored(), 2);
-    EXPECT_EQ(mailbox->GetLocalMaxId(), 3);
+    EXPECT_EQ(Stored(), 12);
+    EXPECT_EQ(mailbox->GetLocalMaxId(), 13);
 
     struct Case {
         const char* name;
@@ -107,10 +107,10 @@ TEST_F(NetProxyMailTest, TheSyncStoresTheMailsAboveTheHighestIdAndAsksAgainOnlyA
         int64_t key;
     };
     const Case cases[] = {
-        { "19 mails: one request", Mails(4, 22), { R"(13131 {"message_id":3,"channel":-1})" }, 22 },
-        { "20 mails: asked again above the new highest id", Mails(23, 42),
-            { R"(13131 {"message_id":22,"channel":-1})", R"(13131 {"message_id":42,"channel":-1})" }, 42 },
-        { "an empty list stores nothing", R"({"list":[]})", { R"(13131 {"message_id":42,"channel":-1})" }, 42 },
+        { "19 mails: one request", Mails(14, 32), { R"(13131 {"message_id":13,"channel":-1})" }, 32 },
+        { "20 mails: asked again above the new highest id", Mails(33, 52),
+            { R"(13131 {"message_id":32,"channel":-1})", R"(13131 {"message_id":52,"channel":-1})" }, 52 },
+        { "an empty list stores nothing", R"({"list":[]})", { R"(13131 {"message_id":52,"channel":-1})" }, 52 },
     };
     // The second request of the full batch gets the same 20 mails: the id does not move,
     // so the sync stops instead of asking for ever.
@@ -125,7 +125,7 @@ TEST_F(NetProxyMailTest, TheSyncStoresTheMailsAboveTheHighestIdAndAsksAgainOnlyA
         EXPECT_EQ(Requests(), c.requests);
         EXPECT_EQ(mailbox->GetLocalMaxId(), c.key);
     }
-    EXPECT_EQ(Stored(), 41);
+    EXPECT_EQ(Stored(), 51);
     EXPECT_EQ(log.Count("Unexpected Response: Server Returned Empty Message List !!!"), 1);
 }
 

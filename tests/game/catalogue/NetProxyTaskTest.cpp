@@ -161,7 +161,7 @@ TEST_F(NetProxyTaskRequestsTest, EachRequestSendsItsKeysAndItsReplySeedsTheModel
         { "accepting a kingdom quest: the callback first", 13152, nullptr,
             [](auto& t) { t.net.OnAcceptTask(101, [&t] { t.Callback("callback"); }); }, R"({"mission_id":101})",
             { "callback", "updateTaskListNotification", "resource_change", "player_item_change 4001=1", "player_status_change" },
-            "quests 102 | timed 201@1:0 refresh 1 |  | 4001=1 | food 50100 wood 50000 gold 500" },
+            "quests 102 | timed 201@1:0 refresh 1 |  | 4001=1 | food 850100 wood 720000 gold 12500" },
         { "one list with its rows", 16090, nullptr, [](auto& t) { t.net.OnUpdateTimeTaskList(2); }, R"({"type":2})",
             { "updateAllianceTaskListNotification" }, "quests 101 | timed 202@1:0 refresh 1767007200 |  |  | food 0 wood 0 gold 500" },
         { "one list without a list: the refresh time, the notification, the list left", 16090, R"({"refresh":5})",
@@ -174,7 +174,7 @@ TEST_F(NetProxyTaskRequestsTest, EachRequestSendsItsKeysAndItsReplySeedsTheModel
         { "collecting a timed quest: the callback first, the job, the list, the rewards", 16092, nullptr,
             [](auto& t) { t.net.OnAcceptTimeTask(2, 1, 5301, [&t] { t.Callback("callback"); }); }, R"({"type":2,"pos_id":1,"jw_id":5301})",
             { "callback", "updateAllianceTaskListNotification", "resource_change", "player_item_change 4002=1" },
-            "quests 101 | timed  refresh 1767003600 | 5301_PERSONAL_QUEST_0 0-0 | 4002=1 | food 50000 wood 50100 gold 500" },
+            "quests 101 | timed  refresh 1767003600 | 5301_PERSONAL_QUEST_0 0-0 | 4002=1 | food 850000 wood 720100 gold 12500" },
         { "collecting with the alliance and the configuration in the reply", 16092,
             R"({"refresh":9,"alliance":{"id":77,"tag":"DVG"},"rewards":{"player_config":{"id":1001,"name":"DevLord"},"inventory":{"4002":1}}})",
             [](auto& t) { t.net.OnAcceptTimeTask(2, 1, 5301, [&t] { t.Callback("callback"); }); }, R"({"type":2,"pos_id":1,"jw_id":5301})",
@@ -183,7 +183,7 @@ TEST_F(NetProxyTaskRequestsTest, EachRequestSendsItsKeysAndItsReplySeedsTheModel
         { "a refresh for gold: the new list with its rows, the resources, the callback", 16093, nullptr,
             [](auto& t) { t.net.OnRefreshTimeTaskList(2, 10, [&t] { t.Callback("callback"); }, [&t] { t.Callback("error"); }); },
             R"({"type":2,"gold":10})", { "updateAllianceTaskListNotification", "resource_change", "callback" },
-            "quests 101 | timed 203@1:0 refresh 1767007200 |  |  | food 50000 wood 50000 gold 490" },
+            "quests 101 | timed 203@1:0 refresh 1767007200 |  |  | food 850000 wood 720000 gold 12490" },
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);

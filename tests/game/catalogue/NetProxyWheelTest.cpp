@@ -62,7 +62,7 @@ TEST_F(NetProxyWheelTest, EachRequestSendsItsKeysAndItsReplyReachesTheCaller)
             "{}", { "callback chips 18" }, " | food 1 wood 0 gold 500" },
         { "the second jackpot: items and resources at once", 13197,
             [](auto& t) { t.net.activeWheelGame2ndJackpot([&t](const ZRServer::ActiveWheelGame2ndJackpotVO& r) { t.journal->lines.push_back("callback " + std::to_string(r.player_jackpot)); }); },
-            "{}", { "resource_change", "callback 200" }, " | food 50000 wood 60000 gold 500" },
+            "{}", { "resource_change", "callback 200" }, " | food 850000 wood 730000 gold 12500" },
         { "the rating reward", 13322, [](auto& t) { t.net.OnRateReward(1, [&t] { t.journal->lines.push_back("callback"); }); }, R"({"review_type":1})",
             { "callback" }, " | food 1 wood 0 gold 500" },
     };
@@ -90,7 +90,7 @@ TEST_F(NetProxyWheelTest, ASpinAppliesItsItemsAtOnceAndItsResourcesThreeSecondsL
     Advance(2.5);
     EXPECT_EQ(player->playerVO->food, 1) << "before 3 s";
     Advance(1.0);
-    EXPECT_EQ(player->playerVO->food, 70000) << "after 3 s";
+    EXPECT_EQ(player->playerVO->food, 870000) << "after 3 s";
 }
 
 TEST_F(NetProxyWheelTest, AchievementRepliesWithoutTheirListDoNotCallBack)

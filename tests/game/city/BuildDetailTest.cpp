@@ -477,7 +477,12 @@ TEST_F(BuildDetailTest, BuildNowPaysTheShownPriceAndMovesOnToTheBuildingNowStand
     const int32_t price = view->instantBuildingGold();
     EXPECT_EQ(Text(view->lblBuildGold), ExtraMethods::FormatWithComma(price));
     journal->lines.clear();
-    // The devserver's reply raises building 2 to level 4, its highest.
+    // The reply raises building 2, this test's hall, to level 4, its highest.
+    server.SetReply(13016, R"({"building":{"building_id":2,"type_id":1002,"level":4,"slot":1,"status":0},
+        "player_resource":{"id":1001,"food":50000,"wood":50000,"stone":20000,"ore":10000,"silver":1000,"gold":450},
+        "player_config":{"id":1001,"name":"DevLord","avatar":1,"level":5,"exp":130,"power":4230,"stamina":100},
+        "city":{"city_id":2001,"name":"DevCity","xCoord":100,"yCoord":200,"level":5,"defence":100,"durability":1000,"from_world_id":1,"to_world_id":1},
+        "inventory":{"4001":0}})");
     EXPECT_EQ(SentBy([&] {
         Tap(view->btnBuildNow.Get());
         EXPECT_TRUE(Showing(13016)) << "the busy indicator over the button while it runs";

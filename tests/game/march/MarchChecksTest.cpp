@@ -263,8 +263,8 @@ TEST_F(MarchChecksTest, AMarchGoesFromTheCityAlongItsCornerWithTheRequestsKeysIn
 
 TEST_F(MarchChecksTest, AScoutsReplySeedsItsJobAndCallsBackWithItsIdAndType)
 {
-    // The devserver's scout goes to the DevKing's city.
-    auto target = Cell(120, 210, T::CITY, 2002, 88);
+    // The devserver's scout goes to Marauder's city.
+    auto target = Cell(87, 212, T::CITY, 3002, 88);
     target.obj_id = 2102;
     Lines called;
     ASSERT_TRUE(Handled(13031, [&] {
@@ -277,7 +277,7 @@ TEST_F(MarchChecksTest, AScoutsReplySeedsItsJobAndCallsBackWithItsIdAndType)
     EXPECT_EQ(job->sub_type, 5);
     ASSERT_TRUE(job->marchWorker);
     EXPECT_EQ(job->marchWorker->target_objid, 2102);
-    EXPECT_EQ(job->marchWorker->corner_y, 210);
+    EXPECT_EQ(job->marchWorker->corner_y, 212);
 }
 
 }

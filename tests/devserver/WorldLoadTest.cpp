@@ -1,0 +1,132 @@
+// Bad world data stops the devserver at start, naming the file and the line; it never
+// serves half a world.
+#include "tools/devserver/DevServer.h"
+#include "tools/devserver/World.h"
+#include <boost/json.hpp>
+#include <gtest/gtest.h>
+#include <unistd.h>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <set>
+#include <string>
+
+namespace {
+
+namespace fs = std::filesystem;
+
+// A copy of the demo world in a folder of its own, removed at the end.
+struct WorldCopy {
+    fs::path root;
+    WorldCopy()
+    {
+        static int counter = 0;
+        root = fs::temp_directory_path() / ("zr-world-" + std::to_string(::getpid()) + "-" + std::to_string(counter++));
+        fs::remove_all(root);
+        fs::copy(ZR_DEVSERVER_WORLD, root, fs::copy_options::recursive);
+    }
+    ~WorldCopy()
+    {
+        std::error_code ec;
+        fs::remove_all(root, ec);
+    }
+    void Write(const std::string& file, const std::string& text) const { std::ofstream(root / file, std::ios::binary) << text; }
+};
+
+struct BadWorld {
+    std::string name;
+    std::function<void(const WorldCopy&)> spoil;
+    std::string error; // the start of the reason
+};
+
+}
+
+TEST(WorldLoad, TheDemoWorldReadsAndItsFullSizeKeepsItsIds)
+{
+    std::string error;
+    auto demo = devserver::World::Load(ZR_DEVSERVER_WORLD, devserver::WorldSize::Demo, error);
+    ASSERT_TRUE(demo) << error;
+    auto full = devserver::World::Load(ZR_DEVSERVER_WORLD, devserver::WorldSize::Full, error);
+    ASSERT_TRUE(full) << error;
+    for (const auto& [name, table] : demo->tables) {
+        SCOPED_TRACE(name);
+        ASSERT_TRUE(full->tables.count(name));
+        auto small = devserver::ReadTable(table.text, error);
+        auto large = devserver::ReadTable(full->tables.at(name).text, error);
+        ASSERT_TRUE(small && large) << error;
+        EXPECT_EQ(large->header, small->header);
+        EXPECT_GE(large->rows.size(), small->rows.size());
+        // Each demo row's first cells stand in the full table too: the same ids.
+        std::set<std::vector<std::string>> keys;
+        for (const auto& row : large->rows)
+            keys.insert({ row[0], row.size() > 2 ? row[2] : std::string() });
+        for (const auto& row : small->rows)
+            EXPECT_TRUE(keys.count({ row[0], row.size() > 2 ? row[2] : std::string() })) << row[0];
+    }
+}
+
+TEST(WorldLoad, TheFullSizeHasTheCountsOfALiveGame)
+{
+    std::string error;
+    auto full = devserver::World::Load(ZR_DEVSERVER_WORLD, devserver::WorldSize::Full, error);
+    ASSERT_TRUE(full) << error;
+    auto rows = [&](const std::string& table) {
+        auto cells = devserver::ReadTable(full->tables.at(table).text, error);
+        return cells ? cells->rows.size() : 0;
+    };
+    EXPECT_GE(rows("GDS_localization_en"), 50000u);
+    EXPECT_GE(rows("GDS_items"), 2000u);
+    EXPECT_EQ(rows("GDS_building_levels"), 22u * 40u);
+    EXPECT_GE(rows("GDS_units_levels"), 100u);
+    const auto map = boost::json::parse(full->replies.at(15001));
+    EXPECT_GE(map.at("scene_objs").as_array().size(), 20000u);
+    for (const auto& o : map.at("scene_objs").as_array()) {
+        const auto x = o.at("x").to_number<int64_t>(), y = o.at("y").to_number<int64_t>();
+        ASSERT_TRUE(x >= 0 && x < 800 && y >= 0 && y < 800) << x << "," << y;
+    }
+    std::string again;
+    auto second = devserver::World::Load(ZR_DEVSERVER_WORLD, devserver::WorldSize::Full, again);
+    ASSERT_TRUE(second);
+    EXPECT_EQ(second->tables.at("GDS_items").version, full->tables.at("GDS_items").version) << "drawn from a fixed seed";
+}
+
+TEST(WorldLoad, RepliesNameTheServerAndTimesFollowItsClock)
+{
+    const std::pair<std::string, std::string> cases[] = {
+        { R"({"port":"{self_port}","ip":"{self_host}","url":"{self_http}gds/"})", R"({"port":8801,"ip":"127.0.0.1","url":"http://127.0.0.1:8801/gds/"})" },
+        { R"({"a":"{now}","b":"{now+600}","c":"{now-60}"})", R"({"a":1767000000,"b":1767000600,"c":1766999940})" },
+        { R"({"a":"{nowhere}","b":"{now+x}","c":"{now600}"})", R"({"a":"{nowhere}","b":"{now+x}","c":"{now600}"})" },
+    };
+    for (const auto& [reply, sent] : cases)
+        EXPECT_EQ(devserver::ResolveReply(reply, 8801, 1767000000), sent);
+}
+
+TEST(WorldLoad, BadDataRefusesToStartNamingTheFileAndTheLine)
+{
+    const std::vector<BadWorld> cases {
+        { "no world file", [](const WorldCopy& w) { fs::remove(w.root / "world.json"); }, "world.json: missing" },
+        { "a fixture that does not parse", [](const WorldCopy& w) { w.Write("requests/broken.json", "{\n  \"replies\": {\n    \"13001\": { \"a\": }\n  }\n}\n"); },
+            "requests/broken.json:3: " },
+        { "a reply under no command code", [](const WorldCopy& w) { w.Write("requests/broken.json", "{\n  \"replies\": {\n    \"oops\": {}\n  }\n}\n"); },
+            "requests/broken.json:3: \"oops\" in \"replies\" is no command code" },
+        { "a table row too short", [](const WorldCopy& w) { w.Write("gds/GDS_scoutCost.csv", "LEVEL,FOOD\n1,100\n2,250\n3\n"); },
+            "gds/GDS_scoutCost.csv:4: the record has 1 fields" },
+        { "a table row too long", [](const WorldCopy& w) { w.Write("gds/GDS_scoutCost.csv", "LEVEL,FOOD\n1,100\n2,250,7\n"); },
+            "gds/GDS_scoutCost.csv:3: 3 cells, the header has 2" },
+        { "a table without a header", [](const WorldCopy& w) { w.Write("gds/GDS_scoutCost.csv", ""); }, "gds/GDS_scoutCost.csv:" },
+        { "a signing key of the wrong length", [](const WorldCopy& w) { w.Write("world.json", "{\n  \"signing_key\": \"short\"\n}\n"); },
+            "world.json:2: the signing key is no text of 8 characters" },
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        WorldCopy world;
+        c.spoil(world);
+        std::string error;
+        EXPECT_FALSE(devserver::World::Load(world.root, devserver::WorldSize::Demo, error));
+        EXPECT_NE(error.find(c.error), std::string::npos) << error;
+        devserver::DevServer server({ world.root, 0, false });
+        EXPECT_FALSE(server.Start());
+        EXPECT_NE(server.Error().find(c.error), std::string::npos) << server.Error();
+        EXPECT_EQ(server.Port(), 0) << "nothing is served";
+    }
+}

@@ -1,0 +1,218 @@
+// Every text key the client asks for has an English text in the development world: the
+// keys its code passes to the translation look-ups, the keys it builds from a fixed stem
+// and the ids of a table, the keys the tables hold, and the built-in texts it starts with.
+#include "tools/devserver/World.h"
+#include "content/tables/ItemConstants.h"
+#include "content/tables/PropertyConstants.h"
+#include "game/map/MapTypeConstants.h"
+#include "game/property/BuffTypeConstants.h"
+#include "tests/support/SourceScan.h"
+#include <boost/describe/enum.hpp>
+#include <boost/json.hpp>
+#include <boost/mp11.hpp>
+#include <gtest/gtest.h>
+#include <algorithm>
+#include <cctype>
+#include <fstream>
+#include <functional>
+#include <map>
+#include <set>
+#include <string>
+#include <vector>
+
+namespace {
+
+using Keys = std::vector<std::string>;
+
+struct Texts {
+    devserver::World world;
+    std::set<std::string> keys; // of the English table
+    std::map<std::string, devserver::TableCells> tables;
+
+    const devserver::TableCells& Table(const std::string& name)
+    {
+        if (auto found = tables.find(name); found != tables.end())
+            return found->second;
+        std::string error;
+        auto cells = devserver::ReadTable(world.tables.at(name).text, error);
+        EXPECT_TRUE(cells) << name << ": " << error;
+        return tables[name] = cells ? std::move(*cells) : devserver::TableCells {};
+    }
+    Keys Column(const std::string& table, const std::string& column)
+    {
+        const auto& cells = Table(table);
+        const auto at = std::find(cells.header.begin(), cells.header.end(), column);
+        EXPECT_NE(at, cells.header.end()) << table << " has no column " << column;
+        Keys out;
+        if (at != cells.header.end())
+            for (const auto& row : cells.rows)
+                out.push_back(row[static_cast<size_t>(at - cells.header.begin())]);
+        return out;
+    }
+};
+
+Texts& World()
+{
+    static Texts texts = [] {
+        Texts t;
+        std::string error;
+        auto world = devserver::World::Load(ZR_DEVSERVER_WORLD, devserver::WorldSize::Demo, error);
+        EXPECT_TRUE(world) << error;
+        if (world)
+            t.world = std::move(*world);
+        for (const auto& row : t.Table("GDS_localization_en").rows)
+            t.keys.insert(row[0]);
+        return t;
+    }();
+    return texts;
+}
+
+std::string Lower(std::string text)
+{
+    std::transform(text.begin(), text.end(), text.begin(), [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+    return text;
+}
+
+Keys Lowered(Keys keys)
+{
+    for (auto& key : keys)
+        key = Lower(key);
+    return keys;
+}
+
+Keys PropertyNames(bool shown)
+{
+    Keys out;
+#define ZR_TEST_PROPERTY(name, value) \
+    if (std::string_view(#name) != "NONE") \
+        out.push_back(Lower(#name));
+    ZR_PROPERTY_CONSTANTS(ZR_TEST_PROPERTY)
+#undef ZR_TEST_PROPERTY
+    if (shown)
+        for (auto& name : out)
+            for (std::string_view end : { "_debuff", "_received" })
+                if (name.size() > end.size() && name.compare(name.size() - end.size(), end.size(), end) == 0)
+                    name[name.size() - end.size()] = '.';
+    return out;
+}
+
+Keys MapTypeNames()
+{
+    Keys out;
+#define ZR_TEST_MAP_TYPE(name, value) out.push_back(Lower(#name));
+    ZR_MAP_TYPES(ZR_TEST_MAP_TYPE)
+#undef ZR_TEST_MAP_TYPE
+    return out;
+}
+
+Keys StoreTabNames()
+{
+    Keys out;
+    boost::mp11::mp_for_each<boost::describe::describe_enumerators<StoreTabConstants>>([&](auto e) { out.push_back(Lower(e.name)); });
+    return out;
+}
+
+Keys BuffKeys()
+{
+    Keys out;
+    for (auto name : BUFF_TYPE_NAMES)
+        out.push_back("buff." + Lower(std::string(name)));
+    return out;
+}
+
+Keys WatchtowerLevels(Texts& t)
+{
+    Keys out;
+    const auto& cells = t.Table("GDS_building_levels");
+    for (const auto& row : cells.rows)
+        if (row[0] == "3")
+            out.push_back(row[2]);
+    return out;
+}
+
+// How the keys built from a stem are made: the stem's literal prefix and suffix, a part of
+// the expression between when the stems alone do not tell, and the texts put between.
+struct KeyRule {
+    std::string prefix, suffix, expression;
+    std::function<Keys(Texts&)> parts;
+};
+
+const std::vector<KeyRule>& Rules()
+{
+    static const std::vector<KeyRule> rules {
+        { "building.", ".name", "", [](Texts& t) { return Lowered(t.Column("GDS_buildings", "TYPE")); } },
+        { "building.", ".desc", "", [](Texts& t) { return Lowered(t.Column("GDS_buildings", "TYPE")); } },
+        { "building.", ".tips", "", [](Texts& t) { return Lowered(t.Column("GDS_buildings", "TYPE")); } },
+        { "troops.", ".name", "", [](Texts& t) { return t.Column("GDS_units_levels", "ID"); } },
+        { "troops.", ".desc", "", [](Texts& t) { return t.Column("GDS_units_levels", "ID"); } },
+        { "material.", "", "", [](Texts& t) { return t.Column("GDS_equip_material", "MATERIAL_TYPE"); } },
+        { "material.", ".desc", "", [](Texts& t) { return t.Column("GDS_equip_material", "MATERIAL_TYPE"); } },
+        { "equipment.", "", "", [](Texts& t) { return t.Column("GDS_equip_class", "EQUIP_CLASS"); } },
+        { "common.", ".name", "obj_type", [](Texts&) { return MapTypeNames(); } },
+        { "common.", ".name", "name", [](Texts&) { return Keys { "any", "food", "wood", "stone", "ore", "sliver", "gold" }; } },
+        { "common.", "", "name", [](Texts&) { return StoreTabNames(); } },
+        { "effect.", ".desc", "PropertyLowerName", [](Texts&) { return PropertyNames(false); } },
+        { "effect.", "", "name", [](Texts&) { return PropertyNames(true); } },
+        { "effect.watchtower-", ".desc", "", [](Texts& t) { return WatchtowerLevels(t); } },
+        { "", ".desc", "getBuffKey", [](Texts&) { return BuffKeys(); } },
+        { "", ".desc", "m_researchGDS->NAME", [](Texts& t) { return t.Column("GDS_research", "NAME"); } },
+        { "", ".desc", "m_skillGDS->NAME", [](Texts& t) { return t.Column("GDS_skill", "NAME"); } },
+        { "", ".desc", "row->NAME", [](Texts& t) { return t.Column("GDS_items", "NAME"); } },
+    };
+    return rules;
+}
+
+// Keys the tables hold, which the client translates as they stand.
+Keys TableKeys(Texts& t)
+{
+    Keys out = BuffKeys();
+    for (const auto& [table, column] : std::vector<std::pair<std::string, std::string>> { { "GDS_items", "NAME" }, { "GDS_research", "NAME" },
+             { "GDS_skill", "NAME" }, { "GDS_monster", "NAME" }, { "GDS_title", "NAME" }, { "GDS_rune", "NAME" }, { "GDS_equip_class", "EQUIP_NAME" },
+             { "GDS_equip_gem", "GEM_CLASS_NAME" }, { "GDS_alliance_research", "NAME" }, { "GDS_adviser", "KEY" }, { "GDS_buffs", "NAME" },
+             { "GDS_units_levels", "NAME" } })
+        for (auto& key : t.Column(table, column))
+            out.push_back(std::move(key));
+    return out;
+}
+
+}
+
+TEST(WorldTexts, EveryKeyTheCodeAsksForHasAnEnglishText)
+{
+    auto& t = World();
+    const auto sources = testsupport::ReadSources(ZR_SOURCE_DIR, { "app", "core", "content", "ui", "platform", "game" });
+    ASSERT_FALSE(sources.empty());
+    const auto uses = testsupport::CollectTextKeys(sources);
+    EXPECT_GT(uses.keys.size(), 200u) << "the scan found too few keys to be reading the code";
+    std::set<std::string> reported;
+    for (const auto& use : uses.keys)
+        if (testsupport::LooksLikeKey(use.key) && !t.keys.count(use.key) && reported.insert(use.key).second)
+            ADD_FAILURE() << "no English text for \"" << use.key << "\" (" << use.file << ":" << use.line << ")";
+    for (const auto& built : uses.built) {
+        const auto rule = std::find_if(Rules().begin(), Rules().end(), [&](const KeyRule& r) {
+            return r.prefix == built.prefix && r.suffix == built.suffix && built.expression.find(r.expression) != std::string::npos;
+        });
+        if (rule == Rules().end()) {
+            ADD_FAILURE() << "no rule for the keys built as " << built.expression << " (" << built.file << ":" << built.line << ")";
+            continue;
+        }
+        for (const auto& part : rule->parts(t)) {
+            const std::string key = rule->prefix + part + rule->suffix;
+            if (!t.keys.count(key) && reported.insert(key).second)
+                ADD_FAILURE() << "no English text for \"" << key << "\", built as " << built.expression << " (" << built.file << ":" << built.line << ")";
+        }
+    }
+}
+
+TEST(WorldTexts, TheKeysTheTablesHoldAndTheBuiltInTextsHaveEnglishTexts)
+{
+    auto& t = World();
+    for (const auto& key : TableKeys(t))
+        EXPECT_TRUE(t.keys.count(key)) << "no English text for \"" << key << "\", held by a table";
+    // The built-in texts give way to the table once static data is loaded.
+    std::ifstream in(std::string(ZR_ASSETS_DIR) + "/Json/i18n.json", std::ios::binary);
+    const std::string text((std::istreambuf_iterator<char>(in)), {});
+    const boost::json::value builtIn = boost::json::parse(text);
+    for (const auto& [key, value] : builtIn.as_object().at("en").as_object())
+        EXPECT_TRUE(t.keys.count(std::string(key))) << "no English text for the built-in \"" << std::string(key) << "\"";
+}

@@ -1,0 +1,154 @@
+// The main job against the development world logs no error: after the login the main scene
+// runs a while on the manual clock, the map is entered and left, and the main dialogs open
+// with the world's data; no error line, no missing table and no untranslated text.
+#include "tests/integration/ClientFixture.h"
+#include "app/startup/StartUp.h"
+#include "content/resources/PrefabManager.h"
+#include "content/ContentServices.h"
+#include "core/mvc/DefaultNotication.h"
+#include "engine/Log.h"
+#include "engine/SceneDump.h"
+#include "core/scene/SearchMapNotification.h"
+#include "game/player/PlayerProxy.h"
+#include "ui/frame/ContentID.h"
+#include "ui/frame/WindowID.h"
+#include "ui/frame/WindowStyle.h"
+#include "ui/frame/ZRFrame.h"
+#include "ui/frame/ZRFrameManager.h"
+#include <gtest/gtest.h>
+#include <algorithm>
+#include <filesystem>
+#include <stdexcept>
+#include <regex>
+#include <set>
+#include <string>
+#include <vector>
+
+namespace {
+
+class MainJobLogTest : public ClientFixture {
+protected:
+    void SetUp() override
+    {
+        ClientFixture::SetUp();
+        // The built-in resources the executable ships: texts and the terrain library.
+        for (const char* asset : { "Json", "-MapLib.bytes" })
+            std::filesystem::copy(std::filesystem::path(ZR_ASSETS_DIR) / asset, folder.root / "builtin" / asset,
+                std::filesystem::copy_options::recursive | std::filesystem::copy_options::skip_existing);
+        NetAPI::URL_WS = "ws://";
+        NetAPI::LINE_SERVER = server.WebSocketUrl();
+        app.GetClock().SetFrameLength(0.05);
+        InstallContentServices();
+        server.SetServerTime(1767000000);
+        m_log = engine::Log::OnMessage([this](const std::string& m, const std::string&, engine::LogType type) {
+            if (type == engine::LogType::Error || type == engine::LogType::Exception
+                || m.find("not find") != std::string::npos)
+                errors.push_back(m);
+        });
+    }
+    void TearDown() override
+    {
+        engine::Log::Remove(m_log);
+        ClientFixture::TearDown();
+    }
+
+    // Runs the frame loop for seconds of the manual clock.
+    void Run(float seconds)
+    {
+        const float until = engine::Time::TimeSinceStart() + seconds;
+        ASSERT_TRUE(Pump([&] { return engine::Time::TimeSinceStart() > until; }));
+    }
+
+    std::shared_ptr<ZRFrame> Frame()
+    {
+        auto manager = ZRFrameManager::Instance();
+        return manager ? manager->ZRFrame() : nullptr;
+    }
+
+    // Texts shown untranslated ("@@key") in the scene.
+    void CollectUntranslated()
+    {
+        static const std::regex marked("@@[A-Za-z0-9_.\\-]+");
+        const std::string dump = engine::DumpScenes(app.Scenes());
+        for (auto it = std::sregex_iterator(dump.begin(), dump.end(), marked); it != std::sregex_iterator(); ++it)
+            untranslated.insert(it->str());
+    }
+
+    std::vector<std::string> errors;
+    std::set<std::string> untranslated;
+
+private:
+    engine::Log::Id m_log { 0 };
+};
+
+struct Dialog {
+    std::string window, content, style;
+};
+
+}
+
+TEST_F(MainJobLogTest, TheCityTheMapAndTheMainDialogsRunWithTheWorldsDataWithoutAnErrorLine)
+{
+    StartUp();
+    ASSERT_TRUE(Pump([] { return Settings::InitDone && ::StartUp::instance == nullptr; })) << "in the main scene";
+    Run(20);
+    CollectUntranslated();
+
+    DefaultNotication::Send(SearchMapNotification::MAP_COMMAND);
+    Run(5);
+    CollectUntranslated();
+    DefaultNotication::Send(DefaultNotication::CITY_COMMAND);
+    Run(3);
+
+    const std::vector<Dialog> dialogs {
+        { std::string(WindowID::TASKVIEW_DIALOG), std::string(ContentID::TASKVIEW_CONTENT), std::string(WindowStyle::POP_BIG_WINDOW) },
+        { std::string(WindowID::SETTTINGS_DIALOG), std::string(ContentID::SETTINGS_CONTENT), std::string(WindowStyle::POP_BIG_WINDOW) },
+        { std::string(WindowID::MESSAGE_DIALOG), std::string(ContentID::MESSAGE_LIST), std::string(WindowStyle::POP_BIG_WINDOW) },
+        { std::string(WindowID::ITEM_NAVIGATION_DIALOG), std::string(ContentID::ITEM_NAVIGATION), std::string(WindowStyle::BIG_TAB_WINDOW) },
+        { std::string(WindowID::ALLIANCE_HELP_LIST), std::string(ContentID::ALLIANCE_HELP_CONTENT), std::string(WindowStyle::POP_BIG_WINDOW) },
+        { std::string(WindowID::VIPVIEW_DIALOG), std::string(ContentID::VIPVIEW_CONTENT), std::string(WindowStyle::POP_BIG_WINDOW) },
+        { std::string(WindowID::PLAYER_BUFF_DIALOG), std::string(ContentID::PLAYER_BUFF), std::string(WindowStyle::POP_WINDOW) },
+        { "activity_dialog", "activity_content", std::string(WindowStyle::POP_BIG_WINDOW) },
+        { "city_troopnavigationdialog", "city_troop_navigation", std::string(WindowStyle::POP_WINDOW) },
+        { "researchboardview_dialog", "researchboardview_content", std::string(WindowStyle::POP_WINDOW) },
+        { "hospitallistview_dialog", "hospitallistview_content", std::string(WindowStyle::POP_BIG_WINDOW) },
+        { "equip_type_board_dialog", "equip_type_board_content", std::string(WindowStyle::POP_BIG_WINDOW) },
+        { "equip_materials_dialog", "equip_materials_content", std::string(WindowStyle::POP_BIG_WINDOW) },
+    };
+    // Only dialogs whose content has a template: the others are not part of the client yet.
+    auto templates = PrefabManager::Instance();
+    ASSERT_NE(templates, nullptr);
+    int opened = 0;
+    for (const auto& d : dialogs) {
+        SCOPED_TRACE(d.window);
+        try {
+            templates->GetContentPath(d.content);
+        } catch (const std::out_of_range&) {
+            continue;
+        }
+        ++opened;
+        ZRFrameManager::Open(d.window, d.content, {}, d.style);
+        Run(1);
+        auto frame = Frame();
+        ASSERT_NE(frame, nullptr);
+        EXPECT_NE(std::find(frame->windowList.begin(), frame->windowList.end(), d.window), frame->windowList.end()) << d.window << " is not open";
+        CollectUntranslated();
+        frame->CloseAllOpenWindows();
+        Run(0.5f);
+    }
+    EXPECT_GE(opened, 5) << "too few of the main dialogs have templates to check";
+    // The lord's own profile, with the player's record.
+    if (auto player = PlayerProxy::Instance()) {
+        ZRFrameManager::Open(WindowID::PLAYER_INFO_VIEW_DIALOG, ContentID::PLAYER_INFO_VIEW, std::any(player->getApiPlayerInfoVO()), WindowStyle::POP_BIG_WINDOW);
+        Run(1);
+        CollectUntranslated();
+        if (auto frame = Frame())
+            frame->CloseAllOpenWindows();
+        Run(0.5f);
+    }
+
+    for (const auto& line : errors)
+        ADD_FAILURE() << "logged: " << line;
+    for (const auto& text : untranslated)
+        ADD_FAILURE() << "shown untranslated: " << text;
+}

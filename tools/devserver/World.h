@@ -1,0 +1,73 @@
+#pragma once
+#include <cstdint>
+#include <filesystem>
+#include <map>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace devserver {
+
+// The demo kingdom as checked in, or the same kingdom grown to the size of a live game
+// (the demo's ids kept, more of everything around them).
+enum class WorldSize { Demo, Full };
+
+// One static table: its CSV text and the version the version reply lists it at, drawn
+// from the text, so that a changed table is downloaded again.
+struct WorldTable {
+    std::string text;
+    int32_t version { 0 };
+};
+
+// Replies chosen by one argument of the request (its value as text).
+struct ChosenReplies {
+    std::string key;
+    std::map<std::string, std::string> bodies;
+};
+
+// The development kingdom, read from its folder:
+//   world.json      the signing key; replies by command code before login ("replies"), to
+//                   the signed login requests ("signed"), to the logged-in player ("game"),
+//                   and failures ("errors")
+//   requests/*.json a feature's replies: {"replies": {code: body}, "by_argument": {code:
+//                   {"key": name, "replies": {value: body}}}}
+//   gds/*.csv       the static tables, one file a table, named by the table
+//   http/           other files served as they are
+// Every body is kept as compact JSON text.
+struct World {
+    std::string signingKey;
+    std::map<int32_t, std::string> replies, errors, signedReplies, gameReplies;
+    std::map<int32_t, ChosenReplies> chosen;
+    std::map<std::string, WorldTable> tables;
+
+    // The world in folder, or nothing and why ("file:line: reason"): a missing file, a
+    // fixture that does not parse or a table row of the wrong width. Never half a world.
+    static std::optional<World> Load(const std::filesystem::path& folder, WorldSize size, std::string& error);
+
+    // The static data version reply: every table at its version.
+    std::string VersionReply() const;
+};
+
+// A reply as sent: the world's replies may name the server itself, whose port is known only
+// once it listens: "{self_port}" (quoted, becomes a number), {self_host} and {self_http}
+// inside texts. Times are written relative to the server clock, "{now}", "{now+600}",
+// "{now-60}" (quoted, become numbers), so that jobs and buffs run whatever the date.
+std::string ResolveReply(std::string text, uint16_t port, int64_t now);
+
+// The version of a table's text: a hash, positive and not 0.
+int32_t TableVersion(std::string_view text);
+
+// A table's header and data rows as cells, in the client's CSV dialect; nothing and why
+// ("line N: reason") when a row is not as wide as the header.
+struct TableCells {
+    std::vector<std::string> header;
+    std::vector<std::vector<std::string>> rows;
+    std::vector<int> lines; // the line each row starts on
+};
+std::optional<TableCells> ReadTable(std::string_view text, std::string& error);
+
+// Grows the demo world to the full size, drawn from seed (WorldScale.cpp).
+void GrowWorld(World& world, uint64_t seed);
+
+}
