@@ -130,6 +130,12 @@ Keys WatchtowerLevels(Texts& t)
     return out;
 }
 
+Keys NonEmpty(Keys keys)
+{
+    keys.erase(std::remove(keys.begin(), keys.end(), std::string()), keys.end());
+    return keys;
+}
+
 // How the keys built from a stem are made: the stem's literal prefix and suffix, a part of
 // the expression between when the stems alone do not tell, and the texts put between.
 struct KeyRule {
@@ -158,6 +164,9 @@ const std::vector<KeyRule>& Rules()
         { "", ".desc", "m_researchGDS->NAME", [](Texts& t) { return t.Column("GDS_research", "NAME"); } },
         { "", ".desc", "m_skillGDS->NAME", [](Texts& t) { return t.Column("GDS_skill", "NAME"); } },
         { "", ".desc", "row->NAME", [](Texts& t) { return t.Column("GDS_items", "NAME"); } },
+        { "", ".desc", "itemGDS->NAME", [](Texts& t) { return t.Column("GDS_items", "NAME"); } },
+        { "", ".desc", "group", [](Texts& t) { return NonEmpty(t.Column("GDS_equip_class", "EQUIP_GROUP")); } },
+        { "monster.name.", "", "row->NAME", [](Texts& t) { return t.Column("GDS_monster", "NAME"); } },
     };
     return rules;
 }
@@ -167,7 +176,7 @@ Keys TableKeys(Texts& t)
 {
     Keys out = BuffKeys();
     for (const auto& [table, column] : std::vector<std::pair<std::string, std::string>> { { "GDS_items", "NAME" }, { "GDS_research", "NAME" },
-             { "GDS_skill", "NAME" }, { "GDS_monster", "NAME" }, { "GDS_title", "NAME" }, { "GDS_rune", "NAME" }, { "GDS_equip_class", "EQUIP_NAME" },
+             { "GDS_skill", "NAME" }, { "GDS_title", "NAME" }, { "GDS_rune", "NAME" }, { "GDS_equip_class", "EQUIP_NAME" },
              { "GDS_equip_gem", "GEM_CLASS_NAME" }, { "GDS_alliance_research", "NAME" }, { "GDS_adviser", "KEY" }, { "GDS_buffs", "NAME" },
              { "GDS_units_levels", "NAME" } })
         for (auto& key : t.Column(table, column))

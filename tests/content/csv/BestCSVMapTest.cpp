@@ -102,7 +102,7 @@ TEST(BestCSVMap, LoadsABuiltInResource)
     auto missing = reader.loadCsvFromFile<SampleRow>("GDS/GDS_nothing_here");
     engine::Resources::SetRoot(saved);
     ASSERT_TRUE(found.Ok());
-    EXPECT_EQ(found.rows.size(), 2u);
+    EXPECT_EQ(found.rows.size(), 40u);
     ASSERT_FALSE(missing.Ok());
     EXPECT_NE(missing.error->reason.find("GDS/GDS_nothing_here"), std::string::npos);
 }

@@ -173,7 +173,7 @@ struct Row {
 ZRClient::MarchLineVO Line()
 {
     ZRClient::MarchLineVO line;
-    line.startX = 100, line.startY = 200, line.cornerX = 105, line.cornerY = 205, line.endX = 110, line.endY = 210;
+    line.startX = 100, line.startY = 200, line.cornerX(105), line.cornerY(205), line.endX = 110, line.endY = 210;
     return line;
 }
 
