@@ -1,9 +1,9 @@
 // The lookups of the dragon model and the rules read from configuration and skills.
 #include "content/GameConfigGDS.h"
+#include "content/GameConfigValue.h"
 #include "content/tables/DragonTables.h"
 #include "core/logging/ZRLog.h"
 #include "core/mvc/DefaultNotication.h"
-#include "game/dragon/DragonConfig.h"
 #include "game/dragon/DragonFTECommand.h"
 #include "game/dragon/DragonProxy.h"
 #include "game/player/PlayerProxy.h"
@@ -121,12 +121,12 @@ std::optional<IntArrays> DragonProxy::getDragonUnlockCondition(int32_t dragon_ty
 
 int32_t DragonProxy::getFoodConsume(int32_t times)
 {
-    return DragonConfig::Read(&GameConfigGDS::dragon_feed_begin_item, 1, "the first feeding's food") + 200 * times;
+    return GameConfigOr(&GameConfigGDS::dragon_feed_begin_item, 1, "DragonProxy", "dragon_feed_begin_item") + 200 * times;
 }
 
 int32_t DragonProxy::getGoldConsume(int32_t times)
 {
-    return DragonConfig::Read(&GameConfigGDS::dragon_feed_begin_gold, 10, "the first feeding's gold") + 2 * times;
+    return GameConfigOr(&GameConfigGDS::dragon_feed_begin_gold, 10, "DragonProxy", "dragon_feed_begin_gold") + 2 * times;
 }
 
 std::map<int32_t, float> DragonProxy::buffDic(const std::vector<std::shared_ptr<DragonSkillGDS>>& rows, int64_t dragon_skill_id, int32_t star)

@@ -1,13 +1,13 @@
 #include "game/dragon/DragonVO.h"
 #include "content/GDSManager.h"
 #include "content/GameConfigGDS.h"
+#include "content/GameConfigValue.h"
 #include "content/tables/DragonTables.h"
 #include "core/logging/ZRLog.h"
 #include "core/mvc/Facade.h"
 #include "core/time/Settings.h"
 #include "core/utils/RoundToInt.h"
 #include "core/utils/Translate.h"
-#include "game/dragon/DragonConfig.h"
 #include "game/dragon/DragonProxy.h"
 #include "game/dragon/DragonUpgradeNotication.h"
 #include "game/items/ItemProxy.h"
@@ -63,6 +63,9 @@ void Register(int64_t sourceId, int32_t level, Source source, bool add)
 }
 
 bool Hatched(const ZRServer::DragonInfoApi& info) { return info.state >= static_cast<int32_t>(DragonStatus::IDLE); }
+
+// One number of a level row; 0 without the row.
+int32_t Field(const std::shared_ptr<DragonGDS>& row, int32_t DragonGDS::*member) { return row ? (*row).*member : 0; }
 
 bool LevelOf(const DragonGDS& row, int32_t type, int32_t level) { return row.DRAGON_TYPE == type && row.DRAGON_LEVEL == level; }
 
@@ -171,8 +174,8 @@ int64_t DragonVO::talkTime() const { return int64_t { talkEndTime } - Settings::
 
 int32_t DragonVO::loveValue() const
 {
-    const float rate = IsTravaling() ? DragonConfig::Read(&GameConfigGDS::dragon_traval_love_time, 0.0075f, "the travel love rate")
-                                     : DragonConfig::Read(&GameConfigGDS::dragon_love_time, 0.0025f, "the love rate");
+    const float rate = IsTravaling() ? GameConfigOr(&GameConfigGDS::dragon_traval_love_time, 0.0075f, "DragonVO", "dragon_traval_love_time")
+                                     : GameConfigOr(&GameConfigGDS::dragon_love_time, 0.0025f, "DragonVO", "dragon_love_time");
     const int64_t left = std::max<int64_t>(int64_t { loveEndTime } - Settings::ServerTime(), 0);
     return ZR::RoundToInt(rate * static_cast<float>(left));
 }
@@ -181,7 +184,7 @@ bool DragonVO::isMoreIntimacy() const
 {
     if (maxLoveValue() == 0)
         return false;
-    const int32_t percent = DragonConfig::Read(&GameConfigGDS::dragon_could_campaign_need_close_percent, 50, "the march closeness");
+    const int32_t percent = GameConfigOr(&GameConfigGDS::dragon_could_campaign_need_close_percent, 50, "DragonVO", "dragon_could_campaign_need_close_percent");
     return static_cast<float>(int64_t { loveValue() } * 100) / static_cast<float>(maxLoveValue()) >= static_cast<float>(percent);
 }
 
@@ -243,35 +246,15 @@ std::shared_ptr<DragonGDS> DragonVO::GDS() const
     return _gds;
 }
 
-int32_t DragonVO::maxXP() const
-{
-    const auto row = GDS();
-    return row ? row->DRAGON_EXP : 0;
-}
+int32_t DragonVO::maxXP() const { return Field(GDS(), &DragonGDS::DRAGON_EXP); }
 
-int32_t DragonVO::preMaxXP() const
-{
-    const auto row = LevelRow(level - 1);
-    return row ? row->DRAGON_EXP : 0;
-}
+int32_t DragonVO::preMaxXP() const { return Field(LevelRow(level - 1), &DragonGDS::DRAGON_EXP); }
 
-int32_t DragonVO::currSoldiers() const
-{
-    const auto row = GDS();
-    return row ? row->LEADERSHIP : 0;
-}
+int32_t DragonVO::currSoldiers() const { return Field(GDS(), &DragonGDS::LEADERSHIP); }
 
-int32_t DragonVO::preSoldiers() const
-{
-    const auto row = LevelRow(level - 1);
-    return row ? row->LEADERSHIP : 0;
-}
+int32_t DragonVO::preSoldiers() const { return Field(LevelRow(level - 1), &DragonGDS::LEADERSHIP); }
 
-int32_t DragonVO::nextSoldiers() const
-{
-    const auto row = LevelRow(level + 1);
-    return row ? row->LEADERSHIP : 0;
-}
+int32_t DragonVO::nextSoldiers() const { return Field(LevelRow(level + 1), &DragonGDS::LEADERSHIP); }
 
 std::shared_ptr<DragonStepGDS> DragonVO::StepRow(int32_t atStage, int32_t atStep) const
 {
@@ -305,29 +288,13 @@ FloatArrays DragonVO::stepEffect() const
     return row ? Cell([&] { return row->ParseEffects(); }, "step effects") : FloatArrays {};
 }
 
-int32_t DragonVO::currCloseValue() const
-{
-    const auto row = GDS();
-    return row ? row->CLOSE_VALUE : 0;
-}
+int32_t DragonVO::currCloseValue() const { return Field(GDS(), &DragonGDS::CLOSE_VALUE); }
 
-int32_t DragonVO::nextCloseValue() const
-{
-    const auto row = LevelRow(level + 1);
-    return row ? row->CLOSE_VALUE : 0;
-}
+int32_t DragonVO::nextCloseValue() const { return Field(LevelRow(level + 1), &DragonGDS::CLOSE_VALUE); }
 
-int32_t DragonVO::touchPoint() const
-{
-    const auto row = GDS();
-    return row ? row->TOUCH_ADD_CLOSE : 0;
-}
+int32_t DragonVO::touchPoint() const { return Field(GDS(), &DragonGDS::TOUCH_ADD_CLOSE); }
 
-int32_t DragonVO::talkPoint() const
-{
-    const auto row = GDS();
-    return row ? row->DIALOG_ADD_CLOSE : 0;
-}
+int32_t DragonVO::talkPoint() const { return Field(GDS(), &DragonGDS::DIALOG_ADD_CLOSE); }
 
 bool DragonVO::HasPlayerLevel() const
 {

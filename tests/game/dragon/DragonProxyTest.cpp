@@ -6,7 +6,6 @@
 #include "core/services/IChrome.h"
 #include "core/services/Service.h"
 #include "engine/Resources.h"
-#include "engine/render/Texture.h"
 #include "game/dragon/DragonUpgradeNotication.h"
 #include "game/player/LevelupData.h"
 #include "ui/frame/FrameNotifications.h"
@@ -14,6 +13,7 @@
 #include "ui/frame/ZRFrameManager.h"
 #include "ui/frame/ZRFrameMediator.h"
 #include "ui/frame/ZRWindow.h"
+#include "tests/support/BuiltInTexture.h"
 
 namespace dragontest {
 namespace {
@@ -77,13 +77,6 @@ protected:
         d->status = status;
         d->march_status = march;
         return d;
-    }
-    static std::shared_ptr<engine::Texture2D> Texture(const std::string& path)
-    {
-        auto t = std::make_shared<engine::Texture2D>(1, 1);
-        t->SetName(path);
-        engine::Resources::Register<engine::Texture2D>(path, t);
-        return t;
     }
 
     std::shared_ptr<engine::SceneObject> frameObject;
@@ -231,10 +224,10 @@ TEST_F(DragonProxyTest, TheRulesReadTheirConfigurationWithItsDefaults)
 
 TEST_F(DragonProxyTest, PicturesShowThePlaceholderFirstAndNothingForANegativeKey)
 {
-    const auto placeholder = Texture("Textures/Item/default");
-    const auto bundled = Texture("Textures/localbundle/dragon_icon_2");
-    const auto builtIn = Texture("Textures/Dragon/dragon_ui_3");
-    const auto eggPlaceholder = Texture("Textures/Equip/equip_icon_default");
+    const auto placeholder = testsupport::BuiltInTexture("Textures/Item/default");
+    const auto bundled = testsupport::BuiltInTexture("Textures/localbundle/dragon_icon_2");
+    const auto builtIn = testsupport::BuiltInTexture("Textures/Dragon/dragon_ui_3");
+    const auto eggPlaceholder = testsupport::BuiltInTexture("Textures/Equip/equip_icon_default");
     auto owner = engine::SceneObject::Create("icon")->AddComponent<engine::Component>();
     struct Case {
         const char* name;
