@@ -190,7 +190,10 @@ TEST_F(DragonTest, TheLevelAndStageRowsGiveTheDerivedValuesAndZeroWithoutARow)
         EXPECT_EQ(dragon.DragonGDSCount(), 5);
     }
     DragonVO dragon;
+    EXPECT_TRUE(dragon.nextStepList().empty()) << "type 0 before the first seeding";
+    EXPECT_FALSE(dragon.hasMaxStage());
     dragon.Seed(Info(1, S::IDLE, 5));
+    EXPECT_EQ(dragon.nextStepList().size(), 3u) << "the rows read before the type was known are dropped with it";
     EXPECT_EQ(dragon.GDS()->DRAGON_LEVEL, 5);
     dragon.Seed(Info(1, S::IDLE, 9));
     EXPECT_EQ(dragon.GDS()->DRAGON_LEVEL, 9) << "the cached row follows the level";
