@@ -31,3 +31,16 @@ std::optional<T> GameConfigValue(int32_t key, std::string_view reader)
         return std::nullopt;
     }
 }
+
+// A configuration accessor's value, or the built-in default when the text there does not
+// convert (logged for reader): values that timers read must not stop on a bad row.
+template <typename T>
+T GameConfigOr(T (*read)(), T fallback, std::string_view reader, std::string_view what)
+{
+    try {
+        return read();
+    } catch (const std::exception& e) {
+        ZRLog::PrintfError(std::string(reader) + ": configuration " + std::string(what) + ": " + e.what());
+    }
+    return fallback;
+}

@@ -8,9 +8,9 @@
 #include "game/catalogue/PushNoticeNotication.h"
 #include "game/city/CheckUpgradeCommand.h"
 #include "game/city/CityCommand.h"
+#include "game/dragon/DragonFTECommand.h"
 #include "game/hud/CollectRewardsEffectCommand.h"
 #include "game/map/MapCommand.h"
-#include "game/quest/DragonFTECommand.h"
 #include "game/quest/HelperProxy.h"
 #include "game/quest/JoinAllianceFTECommand.h"
 #include "game/quest/SmallGameFTECommand.h"
@@ -41,7 +41,7 @@ const std::pair<std::string_view, CommandFactory> GAME_COMMANDS[] = {
     { "playRewardsEffect", Make<CollectRewardsEffectCommand> },
     { "start_join_alliance_fte", Make<JoinAllianceFTECommand> },
     { "goto_smallgame_position_fte", Make<SmallGameFTECommand> },
-    { "goto_dragon_position_fte", Make<DragonFTECommand> },
+    { DragonFTECommand::NotificationNames::GOTO_DRAGON_POSITION_FTE, Make<DragonFTECommand> },
 };
 }
 

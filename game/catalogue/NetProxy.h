@@ -485,7 +485,8 @@ public:
     void SetDragonInfo(int32_t action, std::function<void(const ZRServer::ApiReceiveRewardsVO*)> callback = {}, int32_t itemType = 0,
         int32_t itemCount = 0, int32_t price = 0, std::function<void()> itemCallBack = {}, const std::string& dragonName = {}, int64_t dragonId = 0,
         int32_t dragon_type = -1, std::function<void()> error = {});
-    void OnClaimDragonSevenDaysItem(int32_t day, int32_t dragon_type, std::function<void(const ZRServer::ApiReceiveRewardsVO&)> callback);
+    void OnClaimDragonSevenDaysItem(int32_t day, int32_t dragon_type, std::function<void(const ZRServer::ApiReceiveRewardsVO&)> callback,
+        Indicator vo = {});
     void OnActivePlayerRune(int32_t runeId, std::function<void()> callback);
     void OnRusePlayerRune(int32_t runeID, int32_t count, std::function<void()> error = {});
     void OnBreakPlayerRune(int32_t runeID, int32_t count, std::function<void()> error = {});

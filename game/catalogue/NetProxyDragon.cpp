@@ -203,7 +203,7 @@ const NetEntry<Dragon> DRAGON_SET_INFO { {
 
 const NetEntry<DragonSevenDaysClaimServerVO> GET_DRAGON_REWARD { {
     .code = SendAPI::GET_DRAGON_REWARD, .road = NetRoad::Send,
-    .keys = { K::Int32("index"), K::Int32("dragon_type") } },
+    .keys = { K::Int32("index"), K::Int32("dragon_type") }, .busy = NetBusy::Caller },
     { CallBackWith(&DragonSevenDaysClaimServerVO::rewards), SeedDragon(&DragonSevenDaysClaimServerVO::player_dragon),
         Part(&DragonSevenDaysClaimServerVO::rewards, &ChangeRewardItems) } };
 
@@ -300,9 +300,10 @@ void NetProxy::SetDragonInfo(int32_t action, std::function<void(const ZRServer::
         .Send();
 }
 
-void NetProxy::OnClaimDragonSevenDaysItem(int32_t day, int32_t dragon_type, std::function<void(const ZRServer::ApiReceiveRewardsVO&)> callback)
+void NetProxy::OnClaimDragonSevenDaysItem(int32_t day, int32_t dragon_type, std::function<void(const ZRServer::ApiReceiveRewardsVO&)> callback,
+    Indicator vo)
 {
-    NetCall(GET_DRAGON_REWARD).Args(day + 1, dragon_type).CallbackWith(std::move(callback)).Send();
+    NetCall(GET_DRAGON_REWARD).Args(day + 1, dragon_type).CallbackWith(std::move(callback)).Busy(std::move(vo)).Send();
 }
 
 void NetProxy::OnActivePlayerRune(int32_t runeId, std::function<void()> callback)

@@ -24,7 +24,6 @@
 #include "game/city/UpdateBuildingNotication.h"
 #include "game/city/WorkerNotication.h"
 #include "game/city/WorkerProxy.h"
-#include "game/dragon/DragonGiftVO.h"
 #include "game/dragon/DragonUpgradeNotication.h"
 #include "game/hud/CircleMenuProxy.h"
 #include "game/hud/MenuListNotifications.h"
@@ -163,7 +162,7 @@ ZR::MVC::NotificationInterests CityMediator::ListNotificationInterests()
                 UpdateMerchant(m ? m->merchant : nullptr);
             } },
         { DragonUpgradeNotication::UPDATE_DRAGON_STATUS, plain(&CityMediator::UpdateDragonStatus) },
-        { DragonGiftNotication::UPDATE_DRAGON_GIFT, plain(&CityMediator::UpdateDragonGift) },
+        { DragonUpgradeNotication::UPDATE_DRAGON_GIFT, plain(&CityMediator::UpdateDragonGift) },
         { DefaultNotication::CITY_STATE_UPDATE, plain(&CityMediator::UpdateCityState) },
     };
 }

@@ -1,23 +1,43 @@
 #pragma once
-#include "core/mvc/Notification.h"
+#include "content/csv/ListCell.h"
 #include "content/records/DragonGiftRecords.h"
+#include "core/records/ZRClientVO.h"
 #include "game/dragon/DragonVO.h"
+#include "game/items/ItemVO.h"
 #include <cstdint>
 #include <memory>
-#include <string_view>
-#include <utility>
+#include <vector>
 
-// The seven-day gift of one dragon type, as the server last sent it.
-struct DragonGiftVO {
-    int32_t dragon_type { 0 };
-    std::shared_ptr<DragonVO> dragon;
-    ZRServer::DragonSevenDaysReward reward;
+// One day of a seven-day pack: its rewards and how the day stands.
+struct DragonRewardItem {
+    int32_t day { 0 };
+    std::vector<ItemPtr> items;
+    DragonRewardItemStatus status { DragonRewardItemStatus::PENDING };
+
+    // Each [kind, item id, count] appended as an item of that id and count; shorter
+    // entries are skipped, logged.
+    void SetReward(const IntArrays& rewards);
 };
 
-// A dragon's seven-day gift changed.
-class DragonGiftNotication final : public ZR::MVC::Notification {
+// The seven-day reward pack of one dragon type. Its days, once made, keep their day
+// and rewards; each reply sets only how they stand, from the dragon's own list.
+class DragonGiftVO final : public ZRClientVO {
 public:
-    static constexpr std::string_view UPDATE_DRAGON_GIFT = "update_dragon_gift";
-    explicit DragonGiftNotication(std::shared_ptr<DragonGiftVO> vo) : Notification(UPDATE_DRAGON_GIFT), gift(std::move(vo)) { }
-    std::shared_ptr<DragonGiftVO> gift;
+    DragonGiftVO() = default;
+    DragonGiftVO(std::shared_ptr<DragonVO> dragon, const ZRServer::DragonSevenDaysReward& info) { Seed(std::move(dragon), info); }
+    void Seed(std::shared_ptr<DragonVO> dragon, const ZRServer::DragonSevenDaysReward& info);
+
+    const std::vector<std::shared_ptr<DragonRewardItem>>& itemList() const { return _items; }
+    const std::vector<IapGDS>& iapList() const { return iap_cfg; }
+    int32_t day() const { return _day; }
+    bool canClaim() const { return true; }
+    // The pack's offer; null when the reply had none.
+    const IapGDS* iapGDS() const { return iap_cfg.empty() ? nullptr : &iap_cfg.front(); }
+    int32_t iapID() const { return iap_cfg.empty() ? 0 : iap_cfg.front().iap_id; }
+
+    std::vector<std::shared_ptr<DragonRewardItem>> _items;
+    std::vector<IapGDS> iap_cfg;
+    // The last day claimable or claimed.
+    int32_t _day { 0 };
+    std::shared_ptr<DragonVO> dragon;
 };

@@ -1,37 +1,71 @@
-// The dragons' seven-day gifts and their success dialogs.
+// The dragons' seven-day gifts and the dragon dialogs.
 #include "core/logging/ZRLog.h"
-#include "core/mvc/DefaultNotication.h"
+#include "game/catalogue/NetProxy.h"
 #include "game/dragon/DragonProxy.h"
+#include "game/dragon/DragonUpgradeNotication.h"
+#include "net/transport/NetIndicatorVO.h"
+#include "ui/frame/ContentID.h"
+#include "ui/frame/WindowID.h"
+#include "ui/frame/WindowStyle.h"
 #include "ui/frame/ZRFrameManager.h"
-#include <algorithm>
 
-void DragonProxy::SeedDragonGift(const ZRServer::DragonSevenDaysReward& reply)
+void DragonProxy::SeedDragonGift(const ZRServer::DragonSevenDaysReward& reward)
 {
-    if (!reply.player_dragon) {
+    if (!reward.player_dragon) {
         ZRLog::PrintfWarning("DragonProxy: a seven-day gift without its dragon; ignored");
         return;
     }
-    const int32_t type = reply.player_dragon->dragon_type;
-    auto it = std::find_if(dragonGifts.begin(), dragonGifts.end(), [&](const auto& g) { return g && g->dragon_type == type; });
-    if (it == dragonGifts.end())
-        it = dragonGifts.insert(dragonGifts.end(), std::make_shared<DragonGiftVO>());
-    auto& gift = **it;
-    gift.dragon_type = type;
-    const auto dragon = std::find_if(dragonList.begin(), dragonList.end(), [&](const auto& d) { return d && d->DragonType() == type; });
-    gift.dragon = dragon != dragonList.end() ? *dragon : nullptr;
-    gift.reward = reply;
-    SendNotification(std::make_shared<DragonGiftNotication>(*it));
+    const int32_t type = reward.player_dragon->dragon_type;
+    // Gifts are found through their dragon: one the list does not hold yet comes in with
+    // its gift, else every reply would add another gift.
+    if (!getDragonVOByType(type))
+        SeedDragon(*reward.player_dragon, true);
+    const auto dragon = getDragonVOByType(type);
+    auto gift = getDragonGiftVOByType(type);
+    if (gift) {
+        gift->Seed(dragon, reward);
+    } else {
+        gift = std::make_shared<DragonGiftVO>(dragon, reward);
+        giftList.push_back(gift);
+    }
+    SendNotification(std::make_shared<DragonUpgradeNotication>(DragonUpgradeNotication::UPDATE_DRAGON_GIFT, gift));
+}
+
+void DragonProxy::GetDragonGift(int32_t dragon_type)
+{
+    if (auto net = NetProxy::Instance())
+        net->GetDragonGift(dragon_type);
+}
+
+void DragonProxy::OnClaimDragonSevenDaysItem(int32_t day, int32_t dragon_type, std::function<void(const ZRServer::ApiReceiveRewardsVO&)> callback,
+    std::shared_ptr<NetIndicatorVO> indicator)
+{
+    if (auto net = NetProxy::Instance())
+        net->OnClaimDragonSevenDaysItem(day, dragon_type, std::move(callback), std::move(indicator));
+}
+
+void DragonProxy::OpenDragonDialog(const DragonPtr& dragon)
+{
+    ZRFrameManager::Open(WindowID::DRAGON_DIALOG, ContentID::DRAGON_CONTENT, dragon, WindowStyle::POP_BIG_WINDOW);
+}
+
+void DragonProxy::OpenDragonAbility(const DragonPtr& dragon)
+{
+    ZRFrameManager::Open(WindowID::DRAGON_ABILITY_DIALOG, ContentID::DRAGON_ABILITY, dragon, WindowStyle::SMALL_DETAIL_WINDOW);
+}
+
+void DragonProxy::OpenDragonTraval(const DragonPtr& dragon)
+{
+    ZRFrameManager::Open(WindowID::DRAGON_TRVAL_DIALOG, ContentID::DRAGON_TRAVAL_CONFIRM, dragon, WindowStyle::POP_SMALL_WINDOW);
 }
 
 void DragonProxy::OpenDragonUpgradeConfirm(const DragonPtr& dragon)
 {
-    if (auto frames = ZRFrameManager::Instance())
-        frames->Show("dragon_stage_success_dialog", "dragon_stage_success", dragon, "smalldetailwindow");
-    SendNotification(std::make_shared<DefaultNotication>("hide_dragon_upgrade_buttoneffect"));
+    ZRFrameManager::Open(WindowID::DRAGON_STAGE_SUCCESS_DIALOG, ContentID::DRAGON_STAGE_SUCCESS, dragon, WindowStyle::SMALL_DETAIL_WINDOW);
+    SendNotification(std::make_shared<DragonUpgradeNotication>(DragonUpgradeNotication::HIDE_DRAGON_UPGRADE_BUTTONEFFECT, dragon));
 }
 
 void DragonProxy::OpenDragonStepConfirm(const DragonPtr& dragon)
 {
-    if (auto frames = ZRFrameManager::Instance())
-        frames->Show("dragon_step_success_dialog", "dragon_step_success", dragon, "smalldetailwindow");
+    ZRFrameManager::Open(WindowID::DRAGON_STEP_SUCCESS_DIALOG, ContentID::DRAGON_STEP_SUCCESS, dragon, WindowStyle::SMALL_DETAIL_WINDOW);
 }

@@ -1,5 +1,5 @@
+// Seeding the dragons, their level-ups and the dragon requests.
 #include "game/dragon/DragonProxy.h"
-#include "content/tables/DragonTables.h"
 #include "core/logging/ZRLog.h"
 #include "game/catalogue/NetProxy.h"
 #include "game/dragon/DragonUpgradeNotication.h"
@@ -8,10 +8,49 @@
 #include "ui/frame/ContentID.h"
 #include "ui/frame/WindowID.h"
 #include "ui/frame/WindowStyle.h"
+#include "ui/frame/ZRFrame.h"
 #include "ui/frame/ZRFrameManager.h"
+#include "ui/popup/QuickWindow.h"
 #include <algorithm>
-#include <exception>
 #include <string>
+
+namespace {
+
+using Rewards = std::function<void(const ZRServer::ApiReceiveRewardsVO*)>;
+
+constexpr int32_t Code(DRAGON_ACTION action) { return static_cast<int32_t>(action); }
+
+// A caller's plain callback in the place of the one that may carry the travel reward.
+Rewards Plain(DragonProxy::Callback callback)
+{
+    if (!callback)
+        return {};
+    return [callback = std::move(callback)](const ZRServer::ApiReceiveRewardsVO*) { callback(); };
+}
+
+// The action request through the catalogue; the type -1 sends no type.
+void SetDragonInfo(DRAGON_ACTION action, int32_t dragon_type, Rewards callback = {}, DragonProxy::Callback itemCallBack = {}, DragonProxy::Callback error = {},
+    const std::string& name = {}, int64_t dragonId = 0)
+{
+    if (auto net = NetProxy::Instance())
+        net->SetDragonInfo(Code(action), std::move(callback), 0, 0, 0, std::move(itemCallBack), name, dragonId, dragon_type, std::move(error));
+}
+
+bool Named(const DragonProxy::DragonPtr& dragon, const char* operation)
+{
+    if (!dragon)
+        ZRLog::PrintfWarning(std::string("DragonProxy: ") + operation + " without a dragon; nothing sent");
+    return dragon != nullptr;
+}
+
+bool DragonScreensOpen()
+{
+    const auto frames = ZRFrameManager::Instance();
+    const auto frame = frames ? frames->ZRFrame() : nullptr;
+    return frame && (frame->HasWindow(WindowID::DRAGON_DIALOG) || frame->HasWindow(WindowID::DRAGON_PROP_DIALOG));
+}
+
+}
 
 void DragonProxy::SeedDragon(const std::vector<ZRServer::DragonInfoApi>& list, bool)
 {
@@ -19,7 +58,7 @@ void DragonProxy::SeedDragon(const std::vector<ZRServer::DragonInfoApi>& list, b
     dragonList.clear();
     for (const auto& info : list) {
         DragonPtr dragon;
-        const auto pooled = std::find_if(dragonPool.begin(), dragonPool.end(), [&](const DragonPtr& d) { return d->dragon_type == info.dragon_type; });
+        const auto pooled = std::find_if(dragonPool.begin(), dragonPool.end(), [&](const DragonPtr& d) { return d && d->dragon_type == info.dragon_type; });
         if (pooled != dragonPool.end()) {
             dragon = *pooled;
             dragonPool.erase(pooled);
@@ -34,8 +73,7 @@ void DragonProxy::SeedDragon(const std::vector<ZRServer::DragonInfoApi>& list, b
 
 void DragonProxy::SeedDragon(const ZRServer::DragonInfoApi& info, bool sendNoti)
 {
-    const auto it = std::find_if(dragonList.begin(), dragonList.end(), [&](const DragonPtr& d) { return d->dragon_type == info.dragon_type; });
-    DragonPtr dragon = it != dragonList.end() ? *it : nullptr;
+    DragonPtr dragon = getDragonVOByType(info.dragon_type);
     if (!dragon) {
         dragon = std::make_shared<DragonVO>();
         dragonList.push_back(dragon);
@@ -43,27 +81,26 @@ void DragonProxy::SeedDragon(const ZRServer::DragonInfoApi& info, bool sendNoti)
     SeedDragon(dragon, info, sendNoti);
 }
 
-// A level rise would hide the quick window and show the level-up dialog; both come with
-// the dragon screens, and so does the level the record would need to notice it.
+// A record never seeded before shows no level-up: its level comes from the server, not
+// from a rise.
 void DragonProxy::SeedDragon(const DragonPtr& dragon, const ZRServer::DragonInfoApi& info, bool sendNoti)
 {
     if (!dragon)
         return;
+    const int32_t heldStage = dragon->stage;
+    const int32_t heldLevel = dragon->level;
     dragon->Seed(info);
+    if (heldStage != DragonVO::NEVER_SEEDED && info.level > heldLevel) {
+        if (auto quick = QuickWindow::instance.Get())
+            quick->Hide();
+        // The property view plays its level effect and opens the dialog itself.
+        if (DragonScreensOpen())
+            SendNotification(std::make_shared<DragonUpgradeNotication>(DragonUpgradeNotication::OPEN_DRAGON_UPGRADELEVEL, dragon));
+        else
+            OpenDragonUpgradeLevel(dragon);
+    }
     if (sendNoti)
         SendNotification(std::make_shared<DragonUpgradeNotication>(DragonUpgradeNotication::UPDATE_DRAGON_STATUS, dragon));
-}
-
-DragonProxy::DragonPtr DragonProxy::getTravalDragon() const
-{
-    const auto it = std::find_if(dragonList.begin(), dragonList.end(), [](const DragonPtr& d) { return d && d->IsTravaling(); });
-    return it != dragonList.end() ? *it : nullptr;
-}
-
-DragonProxy::DragonPtr DragonProxy::getStageJobDragonVO(int64_t stageJobId) const
-{
-    const auto it = std::find_if(dragonList.begin(), dragonList.end(), [&](const DragonPtr& d) { return d->stage_jw_id == stageJobId; });
-    return it != dragonList.end() ? *it : nullptr;
 }
 
 void DragonProxy::OpenDragonUpgradeLevel(const DragonPtr& dragon)
@@ -72,44 +109,101 @@ void DragonProxy::OpenDragonUpgradeLevel(const DragonPtr& dragon)
         player->levelups.push_back(LevelupData { LevelupData::LEVELUP_TYPE::Dragon, dragon });
         return;
     }
-    if (auto frames = ZRFrameManager::Instance())
-        frames->Show(std::string(WindowID::DRAGON_UPGRADE_SUCCESS_DIALOG), std::string(ContentID::DRAGON_UPGRADE_SUCCESS), dragon,
-            std::string(WindowStyle::SMALL_DETAIL_WINDOW));
+    ZRFrameManager::Open(WindowID::DRAGON_UPGRADE_SUCCESS_DIALOG, ContentID::DRAGON_UPGRADE_SUCCESS, dragon, WindowStyle::SMALL_DETAIL_WINDOW);
 }
 
-std::map<int32_t, int32_t> DragonProxy::buffDic(const std::vector<std::shared_ptr<DragonSkillGDS>>& rows, int64_t dragon_skill_id, int32_t star)
+void DragonProxy::GetDragonInfo(Callback callback)
 {
-    std::map<int32_t, int32_t> bonus;
-    for (const auto& row : rows) {
-        if (!row || row->DRAGON_SKILL_ID != dragon_skill_id || row->DRAGON_SKILL_STAR != star)
-            continue;
-        try {
-            const auto pairs = row->ParseSkillEffect();
-            if (!pairs.empty())
-                bonus[pairs.front()[0]] = pairs.front()[1];
-        } catch (const std::exception& e) {
-            ZRLog::PrintfError("DragonProxy: skill " + std::to_string(dragon_skill_id) + ": " + e.what());
-        }
-        break;
-    }
-    return bonus;
+    if (auto net = NetProxy::Instance())
+        net->GetDragonInfo(-1, std::move(callback));
 }
 
-void DragonProxy::ChangeDragonName(const std::string& name, int64_t dragonId)
+void DragonProxy::GetDragonInfo(int32_t dragon_type)
 {
-    constexpr int32_t RENAME = 8;
-    auto net = NetProxy::Instance();
-    if (!net)
+    if (auto net = NetProxy::Instance())
+        net->GetDragonInfo(dragon_type);
+}
+
+void DragonProxy::StartEgg(const DragonPtr& dragon)
+{
+    if (!Named(dragon, "StartEgg"))
         return;
-    int32_t type = -1;
-    for (const auto& dragon : dragonList)
-        if (dragon && dragon->id() == dragonId)
-            type = dragon->DragonType();
-    net->SetDragonInfo(RENAME, {}, 0, 0, 0, {}, name, dragonId, type);
+    const int32_t type = dragon->DragonType();
+    SetDragonInfo(DRAGON_ACTION::INCUBATE, type, [type](const ZRServer::ApiReceiveRewardsVO*) {
+        if (auto dragons = DragonProxy::Instance())
+            dragons->GetDragonGift(type);
+    });
 }
 
-void DragonProxy::OpenDragonDialog(const DragonPtr& dragon)
+void DragonProxy::Stroke(int32_t dragon_type, Callback callback, Callback error)
 {
-    if (auto frames = ZRFrameManager::Instance())
-        frames->Show(std::string(WindowID::DRAGON_DIALOG), std::string(ContentID::DRAGON_CONTENT), dragon, std::string(WindowStyle::POP_BIG_WINDOW));
+    SetDragonInfo(DRAGON_ACTION::TOUCH, dragon_type, Plain(std::move(callback)), {}, std::move(error));
+}
+
+void DragonProxy::Traval(const DragonPtr& dragon, Callback callback, Callback error)
+{
+    if (Named(dragon, "Traval"))
+        SetDragonInfo(DRAGON_ACTION::TRAVEL, dragon->DragonType(), {}, std::move(callback), std::move(error));
+}
+
+void DragonProxy::FinishTraval(const DragonPtr& dragon, Callback callback, Callback error)
+{
+    if (Named(dragon, "FinishTraval"))
+        SetDragonInfo(DRAGON_ACTION::TRAVEL_STOP, dragon->DragonType(), {}, std::move(callback), std::move(error));
+}
+
+void DragonProxy::Talk(int32_t dragon_type, Callback callback, Callback error)
+{
+    SetDragonInfo(DRAGON_ACTION::TALK, dragon_type, Plain(std::move(callback)), {}, std::move(error));
+}
+
+void DragonProxy::ClaimTravalReward(const DragonPtr& dragon, std::function<void(const ZRServer::ApiReceiveRewardsVO*)> callback, Callback error)
+{
+    if (Named(dragon, "ClaimTravalReward"))
+        SetDragonInfo(DRAGON_ACTION::CLAIM_TRAVEL_REWARD, dragon->DragonType(), std::move(callback), {}, std::move(error));
+}
+
+void DragonProxy::OpenDragonEgg(int32_t dragon_type, Callback callback)
+{
+    SetDragonInfo(DRAGON_ACTION::REAR, dragon_type, Plain(std::move(callback)));
+}
+
+void DragonProxy::ChangeDragonName(const std::string& dragonName, int32_t dragonType)
+{
+    SetDragonInfo(DRAGON_ACTION::RENAME, dragonType, {}, {}, {}, dragonName);
+}
+
+void DragonProxy::Garrison(int64_t dragon_id, Callback callback)
+{
+    SetDragonInfo(DRAGON_ACTION::GARRISON, -1, Plain(std::move(callback)), {}, {}, {}, dragon_id);
+}
+
+void DragonProxy::UpgradeDragon(const DragonPtr& dragon, int32_t gold)
+{
+    if (auto net = NetProxy::Instance())
+        net->UpgradeDragon(Code(DRAGON_ACTION::UPGRADE_STAGE), dragon, gold);
+}
+
+void DragonProxy::UseDragonTalent(int32_t talentId, int64_t dragonId, int32_t gold, int32_t dragon_type)
+{
+    if (auto net = NetProxy::Instance())
+        net->UseDragonTalent(Code(DRAGON_ACTION::APPLY_TALENT), talentId, dragonId, gold, dragon_type);
+}
+
+void DragonProxy::ConfirmUpgrade(int64_t dragonId, int32_t dragon_type)
+{
+    if (auto net = NetProxy::Instance())
+        net->ConfirmUpgrade(Code(DRAGON_ACTION::UPGRADE_STAGE_CONFIRM), dragonId, dragon_type);
+}
+
+void DragonProxy::UpgradeSkillStar(int32_t skillId, int64_t dragonId, int32_t dragon_type)
+{
+    if (auto net = NetProxy::Instance())
+        net->UpgradeSkillStar(Code(DRAGON_ACTION::UPGRADE_SKILL), skillId, dragonId, dragon_type);
+}
+
+void DragonProxy::FeedDragonExp(const DragonPtr& dragon, int32_t gold, int32_t item_type, Callback callback, Callback error)
+{
+    if (auto net = NetProxy::Instance())
+        net->FeedDragonXP(Code(DRAGON_ACTION::EXP_FEED), dragon, gold, item_type, std::move(callback), std::move(error));
 }

@@ -158,8 +158,8 @@ ItemProxy::UseData ItemProxy::getAddDragonXPData(std::shared_ptr<DragonVO> drago
 ItemProxy::UseData ItemProxy::GetDragonSoulStoneData(std::shared_ptr<DragonVO> dragon)
 {
     std::vector<int32_t> ids;
-    if (dragon && dragon->NextStepNeedItem)
-        ids.push_back(dragon->NextStepNeedItem->id());
+    if (const auto item = dragon ? dragon->NextStepNeedItem() : nullptr)
+        ids.push_back(item->id());
     return Offer(std::move(ids), std::move(dragon));
 }
 

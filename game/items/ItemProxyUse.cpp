@@ -9,7 +9,7 @@
 #include "game/catalogue/NetProxy.h"
 #include "game/city/CityProxy.h"
 #include "game/city/Worker.h"
-#include "game/dragon/DragonVO.h"
+#include "game/dragon/DragonProxy.h"
 #include "game/events/ActivityLoginProxy.h"
 #include "game/items/BuyItemVO.h"
 #include "game/items/GetAndUseItemData.h"
@@ -47,10 +47,6 @@ using JackpotSlot = std::vector<std::shared_ptr<ZRServer::ActiveWheelGame2ndJack
 constexpr int32_t KINGDOM_CHAT = 12001;
 constexpr int32_t ALLIANCE_CHAT = 12002;
 constexpr int32_t CHEST_WITHOUT_TARGET = 3;
-// The dragon actions of the items.
-constexpr int32_t USE_EXP_INVENTORY = 9;
-constexpr int32_t USE_STONE_INVENTORY = 10;
-constexpr int32_t FEED = 6;
 
 template <typename T>
 const T* As(const std::any& target)
@@ -154,18 +150,18 @@ bool ResetSkill(Route& c)
     return true;
 }
 
-bool Dragon(Route& c, int32_t action, bool withId)
+bool Dragon(Route& c, DRAGON_ACTION action, bool withId)
 {
     const auto* dragon = As<std::shared_ptr<DragonVO>>(c.r.target);
     if (!dragon || !*dragon)
         return false;
-    c.net.SetDragonInfo(action, nullptr, c.r.itemId, c.r.count, c.gold, c.success, {}, withId ? (*dragon)->id() : 0, (*dragon)->DragonType(), c.error);
+    c.net.SetDragonInfo(static_cast<int32_t>(action), nullptr, c.r.itemId, c.r.count, c.gold, c.success, {}, withId ? (*dragon)->id() : 0, (*dragon)->DragonType(), c.error);
     return true;
 }
 
-bool DragonExp(Route& c) { return Dragon(c, USE_EXP_INVENTORY, true); }
-bool DragonSoul(Route& c) { return Dragon(c, USE_STONE_INVENTORY, true); }
-bool DragonLove(Route& c) { return Dragon(c, FEED, false); }
+bool DragonExp(Route& c) { return Dragon(c, DRAGON_ACTION::USE_EXP_INVENTORY, true); }
+bool DragonSoul(Route& c) { return Dragon(c, DRAGON_ACTION::USE_STONE_INVENTORY, true); }
+bool DragonLove(Route& c) { return Dragon(c, DRAGON_ACTION::FEED, false); }
 
 bool EquipBag(Route& c)
 {
@@ -499,7 +495,7 @@ std::optional<Warning> TypeWarning(const Request& r, Type type)
     }
     case Type::DRAGON_ADD_CLOSE: {
         const auto* dragon = As<std::shared_ptr<DragonVO>>(r.target);
-        if (dragon && *dragon && !(*dragon)->LoveFull() && (*dragon)->loveValue + added > (*dragon)->maxLoveValue)
+        if (dragon && *dragon && !(*dragon)->LoveFull() && (*dragon)->loveValue() + added > (*dragon)->maxLoveValue())
             return Warning { ZR::Translate("alert.notice.add_dragonlove_over"), NOTICE, ZRClient::ALERT_LEVEL::NOTICE };
         return std::nullopt;
     }

@@ -64,12 +64,10 @@ void ChangePlayerNameWindow::RenameDragon(const std::string& name) const
     const auto dragons = DragonProxy::Instance();
     if (!dragons || !itemData)
         return;
-    if (const auto* id = std::any_cast<int64_t>(&itemData->obj))
-        dragons->ChangeDragonName(name, *id);
-    else if (const auto* small = std::any_cast<int32_t>(&itemData->obj))
-        dragons->ChangeDragonName(name, *small);
+    if (const auto* type = std::any_cast<int32_t>(&itemData->obj))
+        dragons->ChangeDragonName(name, *type);
     else
-        ZRLog::PrintfWarning("ChangePlayerNameWindow: the dragon rename carries no dragon id");
+        ZRLog::PrintfWarning("ChangePlayerNameWindow: the dragon rename carries no dragon type");
 }
 
 void ChangePlayerNameWindow::onClickUse()

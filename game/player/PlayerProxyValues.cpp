@@ -2,6 +2,7 @@
 // and camp action points, march speed, carrying weights, troop counts and the name rule.
 #include "content/GDSManager.h"
 #include "content/GameConfigGDS.h"
+#include "content/GameConfigValue.h"
 #include "content/tables/GDSError.h"
 #include "core/logging/ZRLog.h"
 #include "core/text/TextCompose.h"
@@ -43,21 +44,9 @@ float Bonus(PropertyConstants property, float base)
     return properties ? properties->GetBuff1(property, base) : 0.0f;
 }
 
-// A configured value, or its built-in default when the text there does not convert.
-template <typename T>
-T Config(T (*read)(), T fallback, const char* name)
-{
-    try {
-        return read();
-    } catch (const std::exception& e) {
-        ZRLog::PrintfError(std::string("PlayerProxy: configuration ") + name + ": " + e.what());
-    }
-    return fallback;
-}
-
-float StaminaRate() { return Config(&GameConfigGDS::stamina_recovery, 0.0694f, "stamina_recovery"); }
-int32_t ActionTotal() { return Config(&GameConfigGDS::action_total, 600, "action_total"); }
-float ActionRate() { return Config(&GameConfigGDS::action_recovery, 0.05f, "action_recovery"); }
+float StaminaRate() { return GameConfigOr(&GameConfigGDS::stamina_recovery, 0.0694f, "PlayerProxy", "stamina_recovery"); }
+int32_t ActionTotal() { return GameConfigOr(&GameConfigGDS::action_total, 600, "PlayerProxy", "action_total"); }
+float ActionRate() { return GameConfigOr(&GameConfigGDS::action_recovery, 0.05f, "PlayerProxy", "action_recovery"); }
 
 // Seconds since a stored time stamp, as the float the refill arithmetic takes.
 float Since(int32_t stamp) { return static_cast<float>(static_cast<int64_t>(Settings::ServerTime()) - stamp); }

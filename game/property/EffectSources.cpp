@@ -150,7 +150,7 @@ std::vector<RawPair> DragonSkillPairs(GDSManager& gds, int64_t skillId, int32_t 
 {
     std::vector<RawPair> pairs;
     for (const auto& [effect, value] : DragonProxy::buffDic(gds.dragonSkillGDS(), skillId, level - 1))
-        pairs.push_back({ effect, static_cast<float>(value) });
+        pairs.push_back({ effect, value });
     return pairs;
 }
 

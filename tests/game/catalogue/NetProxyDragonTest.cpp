@@ -2,7 +2,11 @@
 #include "tests/game/catalogue/CatalogueFixture.h"
 #include "tests/game/catalogue/MoreJournal.h"
 #include "content/records/DragonGiftRecords.h"
+#include "game/dragon/DragonFTECommand.h"
 #include "game/dragon/DragonGiftVO.h"
+#include "game/quest/DragonTutorialTask.h"
+#include "game/quest/TutorialProxy.h"
+#include "game/quest/TutorialView.h"
 #include "net/records/DragonRewardRecords.h"
 
 namespace cataloguetest {
@@ -20,16 +24,23 @@ public:
     void Reset()
     {
         ResetModels();
+        // The dragon model reaches the catalogue through the facade.
+        ZR::MVC::Facade::Instance().RegisterProxy(std::make_shared<NetProxy>());
         auto gift = [](const ZR::MVC::NotificationPtr& n) {
-            auto g = std::dynamic_pointer_cast<DragonGiftNotication>(n);
-            return std::string(n->Name()) + (g && g->gift ? " type " + std::to_string(g->gift->dragon_type) + " days " + std::to_string(g->gift->reward.summon_rewards.size()) : "");
+            auto g = std::dynamic_pointer_cast<DragonUpgradeNotication>(n);
+            return std::string(n->Name())
+                + (g && g->gift && g->gift->dragon ? " type " + std::to_string(g->gift->dragon->dragon_type) + " days " + std::to_string(g->gift->itemList().size())
+                                                   : "");
         };
         ZR::MVC::Facade::Instance().RegisterMediator(std::make_shared<MoreJournal>(journal->lines,
-            std::vector<std::pair<std::string_view, MoreJournal::Line>> { { DragonGiftNotication::UPDATE_DRAGON_GIFT, gift },
+            std::vector<std::pair<std::string_view, MoreJournal::Line>> { { DragonUpgradeNotication::UPDATE_DRAGON_GIFT, gift },
                 { std::string_view("hide_dragon_upgrade_buttoneffect"), MoreJournal::Name() } }));
         ZRServer::DragonInfoApi ember;
         ember.dragon_type = 1;
         ember.dragon_id = 9101;
+        // At the world's level, so that no reply is a level-up.
+        ember.level = 3;
+        ember.state = 2;
         dragons->SeedDragon(ember, false);
         player->playerVO->fte_step = PlayerProxy::FTE_DONE_STEP;
         journal->lines.clear();
@@ -44,7 +55,7 @@ public:
         std::string list;
         for (const auto& d : dragons->dragonList)
             list += " " + std::to_string(d->dragon_type) + ":" + std::to_string(d->dragon_id);
-        return "dragons" + list + " | gifts " + std::to_string(dragons->dragonGifts.size()) + " | " + Items() + " | " + Resources();
+        return "dragons" + list + " | gifts " + std::to_string(dragons->giftList.size()) + " | " + Items() + " | " + Resources();
     }
 };
 
@@ -116,6 +127,112 @@ TEST_F(NetProxyDragonTest, EachRequestSendsItsKeysAndItsReplySeedsTheModelsInOrd
         EXPECT_EQ(journal->lines, c.journal);
         EXPECT_EQ(State(), c.state);
     }
+}
+
+TEST_F(NetProxyDragonTest, TheModelsOperationsSendTheirActionsAndPassTheCallersCallbacks)
+{
+    const auto rewards = [](NetProxyDragonTest& t) {
+        return [&t](const ZRServer::ApiReceiveRewardsVO* r) { t.journal->lines.push_back(r ? "callback with rewards" : "callback"); };
+    };
+    struct Case {
+        const char* name;
+        std::function<void(NetProxyDragonTest&)> call;
+        std::vector<int32_t> sent;
+        const char* body; // of the first request
+        Lines journal;
+    } cases[] = {
+        { "incubating, then the egg's gift", [](auto& t) { t.dragons->StartEgg(t.Ember()); }, { 13409, 13410 }, R"({"action":0,"dragon_type":1})",
+            { "update_dragon_status 9101", "update_dragon_gift type 1 days 2" } },
+        { "no egg: nothing", [](auto& t) { t.dragons->StartEgg(nullptr); }, {}, "none", {} },
+        { "stroking", [](auto& t) { t.dragons->Stroke(1, t.Callback()); }, { 13409 }, R"({"action":1,"dragon_type":1})", { "callback" } },
+        { "travelling: the items, then the callback", [](auto& t) { t.dragons->Traval(t.Ember(), t.Callback()); }, { 13409 },
+            R"({"action":2,"dragon_type":1})", { "callback" } },
+        { "coming back", [](auto& t) { t.dragons->FinishTraval(t.Ember(), t.Callback()); }, { 13409 }, R"({"action":3,"dragon_type":1})", { "callback" } },
+        { "talking", [](auto& t) { t.dragons->Talk(1, t.Callback()); }, { 13409 }, R"({"action":4,"dragon_type":1})", { "callback" } },
+        { "the travel reward: to the caller, then into the inventory", [&](auto& t) { t.dragons->ClaimTravalReward(t.Ember(), rewards(t)); }, { 13409 },
+            R"({"action":5,"dragon_type":1})", { "update_dragon_status 9101", "callback with rewards", "player_item_change 4002=3" } },
+        { "hatching", [](auto& t) { t.dragons->OpenDragonEgg(1, t.Callback()); }, { 13409 }, R"({"action":7,"dragon_type":1})", { "callback" } },
+        { "renaming names the type", [](auto& t) { t.dragons->ChangeDragonName("Blaze", 1); }, { 13409 },
+            R"({"action":8,"dragon_name":"Blaze","dragon_type":1})", { "update_dragon_status 9101", "player_item_change 4001=1" } },
+        { "evolving", [](auto& t) { t.dragons->UpgradeDragon(t.Ember(), 0); }, { 13409 }, R"({"action":11,"dragon_id":9101,"gems":0,"dragon_type":1})",
+            { "player_item_change 4001=1", "update_dragon_status 9101", "resource_change" } },
+        { "a talent", [](auto& t) { t.dragons->UseDragonTalent(3, 9101, 20, 1); }, { 13409 },
+            R"({"action":12,"gems":20,"talent_id":3,"dragon_id":9101,"dragon_type":1})",
+            { "update_dragon_status 9101", "toast toaster.usedragontalent.success | common_tanhao" } },
+        { "confirming the stage", [](auto& t) { t.dragons->ConfirmUpgrade(9101, 1); }, { 13409 }, R"({"action":13,"dragon_id":9101,"dragon_type":1})",
+            { "update_dragon_status 9101" } },
+        { "a skill star", [](auto& t) { t.dragons->UpgradeSkillStar(2, 9101, 1); }, { 13409 }, R"({"action":14,"skill_id":2,"dragon_id":9101,"dragon_type":1})",
+            { "player_item_change 4002=1", "update_dragon_status 9101" } },
+        { "feeding", [](auto& t) { t.dragons->FeedDragonExp(t.Ember(), 10, 4003, t.Callback()); }, { 13409 },
+            R"({"action":16,"dragon_id":9101,"gems":10,"item_type":4003,"dragon_type":1})",
+            { "player_item_change 4003=1", "update_dragon_status 9101", "resource_change", "callback" } },
+        { "garrisoning sends no type", [](auto& t) { t.dragons->Garrison(9101, t.Callback()); }, { 13409 }, R"({"action":17,"dragon_id":9101})",
+            { "update_dragon_status 9101", "callback" } },
+        { "every dragon", [](auto& t) { t.dragons->GetDragonInfo(t.Callback()); }, { 13408 }, R"({"dragon_type":-1})",
+            { "update_dragon_status 9101", "update_dragon_status 9102", "callback" } },
+        { "one dragon", [](auto& t) { t.dragons->GetDragonInfo(1); }, { 13408 }, R"({"dragon_type":1})", { "update_dragon_status 9101" } },
+        { "claiming day 0", [](auto& t) { t.dragons->OnClaimDragonSevenDaysItem(0, 1, [&t](const auto&) { t.journal->lines.push_back("callback"); }, t.Busy()); },
+            { 13411 }, R"({"index":1,"dragon_type":1})", { "callback", "update_dragon_status 9101", "player_item_change 4001=2" } },
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Reset();
+        EXPECT_EQ(SentBy([&] { c.call(*this); }), c.sent);
+        EXPECT_EQ(c.sent.empty() ? "none" : Body(c.sent.front()), c.body);
+        EXPECT_EQ(journal->lines, c.journal);
+    }
+}
+
+TEST_F(NetProxyDragonTest, ClaimingADayShowsTheCallersIndicatorUntilTheReply)
+{
+    ASSERT_TRUE(Handled(13411, [&] {
+        dragons->OnClaimDragonSevenDaysItem(0, 1, [](const auto&) { }, Busy());
+        EXPECT_TRUE(Showing(13411));
+    }));
+    EXPECT_FALSE(Showing(13411));
+}
+
+TEST_F(NetProxyDragonTest, TheDragonTutorialRunsOnceThenIncubatesTheFirstClosedEgg)
+{
+    auto& facade = ZR::MVC::Facade::Instance();
+    auto tutorial = std::make_shared<TutorialProxy>();
+    facade.RegisterProxy(tutorial);
+    facade.RegisterCommand(DragonFTECommand::NotificationNames::GOTO_DRAGON_POSITION_FTE, [] { return std::make_shared<DragonFTECommand>(); });
+    auto viewObject = engine::SceneObject::Create("tutorial");
+    auto view = viewObject->AddComponent<TutorialView>();
+    view->speech = "left over";
+    view->HighlightPrefabs = { { "Default", nullptr, true }, { "AbordableDefault", nullptr, false }, { "Slot", nullptr, false } };
+    ZRServer::DragonInfoApi closed;
+    closed.dragon_type = 2;
+    closed.dragon_id = 9102;
+    dragons->SeedDragon(closed, false);
+
+    // The lair's tap: only for an egg not opened, once the main tutorial is done.
+    player->playerVO->fte_step = 0;
+    dragons->StartDragonFTE();
+    EXPECT_FALSE(tutorial->currentTask);
+    player->playerVO->fte_step = PlayerProxy::FTE_DONE_STEP;
+    dragons->StartDragonFTE();
+    ASSERT_TRUE(tutorial->currentTask);
+    EXPECT_TRUE(std::dynamic_pointer_cast<DragonTutorialTask>(tutorial->currentTask));
+    ASSERT_EQ(tutorial->currentTask->size(), 3u);
+    EXPECT_EQ((*tutorial->currentTask)[2].SpeechText, "dragon.3");
+    EXPECT_EQ(view->speech, "") << "the view cleared";
+    EXPECT_EQ(view->HighlightPrefabs[0].IsDefault, false);
+    EXPECT_EQ(view->HighlightPrefabs[1].IsDefault, true);
+    EXPECT_TRUE(facade.HasCommand(TutorialProxy::STOP_TUTORIAL));
+
+    EXPECT_EQ(SentBy([&] { tutorial->StopCurrentTask(); }), (std::vector<int32_t> { 13409, 13410 }));
+    EXPECT_EQ(Body(13409), R"({"action":0,"dragon_type":2})");
+    EXPECT_FALSE(facade.HasCommand(TutorialProxy::STOP_TUTORIAL));
+    EXPECT_FALSE(facade.HasCommand(DragonFTECommand::NotificationNames::GOTO_DRAGON_POSITION_FTE));
+    EXPECT_EQ(SentBy([&] {
+        dragons->StartDragonFTE();
+        tutorial->StopCurrentTask();
+    }),
+        std::vector<int32_t> {})
+        << "once a game";
+    EXPECT_FALSE(tutorial->currentTask);
 }
 
 TEST_F(NetProxyDragonTest, AnActionOfAnotherOperationIsNotSent)

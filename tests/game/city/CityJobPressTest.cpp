@@ -7,6 +7,7 @@
 #include "game/city/CollectionFlag.h"
 #include "game/city/FreeCollection.h"
 #include "game/city/InCityUI.h"
+#include "core/time/Settings.h"
 #include "game/mainscene/MainGame.h"
 #include "tests/game/catalogue/CatalogueFixture.h"
 #include "tests/game/city/CitySlots.h"

@@ -15,6 +15,7 @@
 #include "game/city/DragonChest.h"
 #include "game/dragon/DragonGiftVO.h"
 #include "game/dragon/DragonProxy.h"
+#include "game/dragon/DragonUpgradeNotication.h"
 #include "game/player/PlayerProxy.h"
 #include "tests/support/EmptyFacade.h"
 #include <gtest/gtest.h>
@@ -32,8 +33,8 @@ struct Gifts final : ZR::MVC::Mediator {
     Gifts() : Mediator("DragonLairTestGifts") { }
     ZR::MVC::NotificationInterests ListNotificationInterests() override
     {
-        return { { DragonGiftNotication::UPDATE_DRAGON_GIFT, [this](const ZR::MVC::NotificationPtr& n) {
-                      auto gift = std::dynamic_pointer_cast<DragonGiftNotication>(n);
+        return { { DragonUpgradeNotication::UPDATE_DRAGON_GIFT, [this](const ZR::MVC::NotificationPtr& n) {
+                      auto gift = std::dynamic_pointer_cast<DragonUpgradeNotication>(n);
                       seen.push_back(gift ? gift->gift : nullptr);
                   } } };
     }
@@ -164,12 +165,12 @@ TEST_F(DragonLairTest, TheLairShowsTheEggOrTheHatchedDragonsLevel)
 TEST_F(DragonLairTest, AnEggWhoseCountdownEndsBecomesReadyAndAnnouncesItsGift)
 {
     auto dragons = std::make_shared<DragonProxy>();
+    auto egg = Dragon(DragonStatus::EGG, NOW + 2, 1, { 0 }, 1);
     auto gift = std::make_shared<DragonGiftVO>();
-    gift->dragon_type = 3;
-    dragons->dragonGifts = { std::make_shared<DragonGiftVO>(), gift };
+    gift->dragon = egg;
+    dragons->giftList = { std::make_shared<DragonGiftVO>(), gift };
     ZR::MVC::Facade::Instance().RegisterProxy(dragons);
 
-    auto egg = Dragon(DragonStatus::EGG, NOW + 2, 1, { 0 }, 1);
     lair->Show(egg);
     EXPECT_EQ(CountDown(), "common.hatching: 00:00:02");
     EXPECT_FALSE(Shown(lair->hand));

@@ -4,6 +4,7 @@
 #include "core/mvc/DefaultNotication.h"
 #include "core/records/ZRGameVO.h"
 #include "core/scene/SceneState.h"
+#include "core/time/Settings.h"
 #include "engine/SceneObject.h"
 #include "core/widgets/ButtonState.h"
 #include "engine/tween/TweenRotation.h"

@@ -3,6 +3,7 @@
 // their pulse, the throne and the contest sharing a place, the watchtower glow and the taps.
 #include "tests/game/catalogue/CatalogueFixture.h"
 #include "core/scene/SceneState.h"
+#include "core/time/Settings.h"
 #include "engine/SceneObject.h"
 #include "engine/render/Texture.h"
 #include "engine/ui/UILabel.h"

@@ -155,8 +155,9 @@ public:
         auto d = std::make_shared<DragonVO>();
         d->dragon_id = 77;
         d->dragon_type = 2;
-        d->loveValue = love;
-        d->maxLoveValue = maxLove;
+        // At the default 0.0025 a second, 400 seconds make one love point.
+        d->loveEndTime = Settings::ServerTime() + love * 400;
+        d->_maxLoveValue = maxLove;
         return d;
     }
     static std::shared_ptr<RallyAttackLockedItem> Rally(int32_t objType, int64_t job, int64_t march)

@@ -13,6 +13,7 @@
 #include "engine/render/Texture.h"
 #include "game/items/ItemNotication.h"
 #include "game/items/ItemProxy.h"
+#include "tests/support/BuiltInTexture.h"
 #include <filesystem>
 #include <gtest/gtest.h>
 #include <memory>
@@ -77,13 +78,7 @@ protected:
         facade.RemoveAllProxy();
     }
     // A 1 x 1 texture under its own name among the built-in resources.
-    static std::shared_ptr<engine::Texture2D> Texture(const std::string& path)
-    {
-        auto t = std::make_shared<engine::Texture2D>(1, 1);
-        t->SetName(path);
-        engine::Resources::Register<engine::Texture2D>(path, t);
-        return t;
-    }
+    static std::shared_ptr<engine::Texture2D> Texture(const std::string& path) { return testsupport::BuiltInTexture(path); }
 
     engine::Application app { engine::Clock::Mode::Manual };
     std::filesystem::path prefsDir;

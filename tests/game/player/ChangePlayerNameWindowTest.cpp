@@ -88,7 +88,8 @@ TEST_F(ChangePlayerNameWindowTest, EachItemRenamesItsOwnWithTheRightPrice)
         SCOPED_TRACE(c.name);
         quick->forceHide();
         app.Step();
-        auto window = Open(c.item, std::any(int64_t { 77 }));
+        // The dragon rename names its dragon by type.
+        auto window = Open(c.item, std::any(int32_t { 1 }));
         ASSERT_TRUE(window);
         EXPECT_EQ(window->inputText.Get()->Text(), "input.name.notice");
         window->input.Get()->SetValue(c.typed);
@@ -101,6 +102,9 @@ TEST_F(ChangePlayerNameWindowTest, EachItemRenamesItsOwnWithTheRightPrice)
         });
         EXPECT_EQ(sent, c.sent);
         EXPECT_EQ(Body(RENAME_CODE), c.body);
+        if (c.item == 40103 && !c.sent.empty()) {
+            EXPECT_EQ(Body(DRAGON_CODE), R"({"action":8,"dragon_name":"Smaug","dragon_type":1})");
+        }
         EXPECT_EQ(quick->IsShowUI(), c.stays);
         // A refused name: the rule's alert in front; none otherwise.
         EXPECT_EQ(Alerts().size(), c.sent.empty() && c.stays && c.item != 40102 ? 1u : 0u);

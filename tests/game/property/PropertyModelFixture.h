@@ -2,6 +2,7 @@
 // The models of player bonuses over small tables handed in by each test: the calculator,
 // buffs, skills, research, and the item, city and player models they ask.
 #include "tests/game/GameFakes.h"
+#include "tests/support/BuiltInTexture.h"
 #include "tests/support/LogCapture.h"
 #include "tests/support/TempFolder.h"
 #include "content/GDSManager.h"
@@ -100,13 +101,7 @@ protected:
         city->SeedBuilding(b, false);
     }
     // A built-in texture under its path.
-    static std::shared_ptr<engine::Texture2D> Texture(const std::string& path)
-    {
-        auto texture = std::make_shared<engine::Texture2D>(1, 1);
-        texture->SetName(path);
-        engine::Resources::Register<engine::Texture2D>(path, texture);
-        return texture;
-    }
+    static std::shared_ptr<engine::Texture2D> Texture(const std::string& path) { return testsupport::BuiltInTexture(path); }
     // The value of one entry, or nothing.
     std::optional<float> Entry(int32_t property, PropertySourceConstants source, int64_t id) const
     {
