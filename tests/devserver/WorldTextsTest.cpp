@@ -136,6 +136,19 @@ Keys NonEmpty(Keys keys)
     return keys;
 }
 
+// The dragon's stage names are asked for the stage before and after too.
+Keys WithNeighbours(const Keys& numbers)
+{
+    std::set<int> all;
+    for (const auto& n : numbers)
+        for (int d : { -1, 0, 1 })
+            all.insert(std::max(0, std::stoi(n) + d));
+    Keys out;
+    for (int n : all)
+        out.push_back(std::to_string(n));
+    return out;
+}
+
 // How the keys built from a stem are made: the stem's literal prefix and suffix, a part of
 // the expression between when the stems alone do not tell, and the texts put between.
 struct KeyRule {
@@ -166,6 +179,8 @@ const std::vector<KeyRule>& Rules()
         { "", ".desc", "row->NAME", [](Texts& t) { return t.Column("GDS_items", "NAME"); } },
         { "", ".desc", "itemGDS->NAME", [](Texts& t) { return t.Column("GDS_items", "NAME"); } },
         { "", ".desc", "group", [](Texts& t) { return NonEmpty(t.Column("GDS_equip_class", "EQUIP_GROUP")); } },
+        { "dragon.", ".name", "", [](Texts& t) { return t.Column("GDS_dragon", "DRAGON_TYPE"); } },
+        { "common.dragonstage.", "", "", [](Texts& t) { return WithNeighbours(t.Column("GDS_dragon_stage", "STAGE")); } },
         { "monster.name.", "", "row->NAME", [](Texts& t) { return t.Column("GDS_monster", "NAME"); } },
     };
     return rules;
