@@ -5,6 +5,7 @@
 #include <openssl/evp.h>
 #include "game/catalogue/SigningKey.h"
 #include "tools/devserver/Faults.h"
+#include "tools/devserver/MailWorld.h"
 #include <zlib.h>
 #include <atomic>
 #include <charconv>
@@ -173,6 +174,9 @@ struct DevServer::Impl {
         std::map<std::string, std::string> bodies;
     };
     std::map<int32_t, Chosen> chosen;
+    // The world's mails, answered by id, for the codes no test replaced.
+    MailWorld mails;
+    std::set<int32_t> mailCodes;
     // Codes that got the generic "{}" for want of a reply of their own.
     std::set<int32_t> generic;
     void LoadFeatureFixtures();
@@ -521,6 +525,12 @@ void DevServer::Impl::LoadFeatureFixtures()
                 if (code(cmd, c) && !replies.count(c))
                     replies[c] = json::serialize(body);
             }
+        if (auto* list = fixture.as_object().if_contains("mails")) {
+            if (mails.Load(json::serialize(*list)))
+                mailCodes = { MailWorld::REQUEST_MESSAGE, MailWorld::GET_MESSAGE_BY_ID };
+            else
+                Log("devserver: the mails of " + file.filename().string() + " do not read, ignored");
+        }
         if (auto* list = fixture.as_object().if_contains("by_argument"); list && list->is_object())
             for (auto& [cmd, rule] : list->as_object()) {
                 int32_t c = 0;
@@ -630,7 +640,9 @@ void DevServer::Impl::OnText(const std::shared_ptr<WsSession>& s, const std::str
         } else {
             auto notice = notices.find(r.cmd);
             std::optional<std::string> text;
-            if (auto c = chosen.find(r.cmd); c != chosen.end() && body && body->is_object()) {
+            if (mailCodes.count(r.cmd))
+                text = mails.Reply(r.cmd, r.body);
+            if (auto c = chosen.find(r.cmd); !text && c != chosen.end() && body && body->is_object()) {
                 const json::value* arg = body->as_object().if_contains(c->second.key);
                 std::string value = arg ? (arg->is_string() ? std::string(arg->as_string()) : json::serialize(*arg)) : std::string();
                 if (auto b = c->second.bodies.find(value); b != c->second.bodies.end())
@@ -755,6 +767,7 @@ void DevServer::SetReply(int32_t cmd, const std::string& bodyJson)
     m_impl->replies[cmd] = text ? *text : "{}";
     m_impl->gameReplies.erase(cmd);
     m_impl->chosen.erase(cmd);
+    m_impl->mailCodes.erase(cmd);
 }
 
 void DevServer::SetSignedReply(int32_t cmd, const std::string& bodyJson)
