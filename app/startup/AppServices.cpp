@@ -11,11 +11,13 @@
 #include "core/services/Service.h"
 #include "engine/Resources.h"
 #include "game/map/MapResourceInfoTemplate.h"
+#include "game/march/MarchTemplates.h"
 #include "game/troops/WallTemplates.h"
 #include "game/city/BuildDetailTemplates.h"
 #include "game/city/BuildInfoTemplates.h"
 #include "game/troops/TroopTemplates.h"
 #include "game/city/BuildListTemplates.h"
+#include "game/equip/EquipTemplates.h"
 #include "game/events/EventServices.h"
 #include "game/hud/MenuListTemplate.h"
 #include "game/map/HexLayerTemplates.h"
@@ -70,6 +72,8 @@ void RegisterPrefabLib()
     TroopTemplates::AddTo(*lib);
     WallTemplates::AddTo(*lib);
     MapResourceInfoTemplate::AddTo(*lib);
+    MarchTemplates::AddTo(*lib);
+    EquipTemplates::AddTo(*lib);
     engine::Resources::Register<PrefabLib>(path, lib);
 }
 }
@@ -104,6 +108,8 @@ void InstallAppServices()
     BuildInfoTemplates::Register();
     TroopTemplates::Register();
     WallTemplates::Register();
+    MarchTemplates::Register();
+    EquipTemplates::Register();
     MenuListTemplate::Register();
     FlyEffectTemplates::Register();
     FontTemplate::Register();

@@ -51,7 +51,7 @@ RewardParseData getRewardParseData(int32_t type, int32_t id, int32_t num)
         d.isTexture = true;
         d.count = num;
         if (const auto equip = IEquipDisplay::Instance()) {
-            auto info = equip->getNewEquipVO(id);
+            auto info = equip->NewEquipRecord(id);
             d.icon = info.record;
             d.desc = info.record;
             d.name = std::move(info.name);

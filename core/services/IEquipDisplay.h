@@ -19,13 +19,13 @@ public:
     static constexpr std::string_view NAME = "EquipProxy";
     virtual ~IEquipDisplay() = default;
 
-    // EquipProxy.getNewEquipVO: a fresh equipment record of the class id, and its name.
+    // A template equipment record of the equipment id (EquipProxy.getNewEquipVO), and its name.
     struct EquipInfo {
         std::any record;
         std::string name;
     };
-    virtual EquipInfo getNewEquipVO(int32_t id) = 0;
-    // Loads the icon of an equipment record (as getNewEquipVO gives it; empty for none).
+    virtual EquipInfo NewEquipRecord(int32_t id) = 0;
+    // Loads the icon of an equipment record (as NewEquipRecord gives it; empty for none).
     virtual void loadEquipIconTexture2D(const std::any& equip, std::function<void(std::shared_ptr<engine::Texture>)> callback, engine::Component* owner) = 0;
 
     // The equipment icon background texture.

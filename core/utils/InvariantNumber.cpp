@@ -77,15 +77,26 @@ std::string FormatFixed(double value, int decimals)
     return value < 0 && !AllZero(out) ? "-" + out : out;
 }
 
-std::string FormatF2(double value)
+namespace {
+
+// Grouped digits with `decimals` (1 or more) after the point.
+std::string GroupedFixed(double value, int decimals)
 {
     if (!std::isfinite(value))
-        return FormatFixed(value, 2);
-    std::string digits = RoundedDigits(value, 2);
+        return FormatFixed(value, decimals);
+    std::string digits = RoundedDigits(value, decimals);
     const size_t dot = digits.find('.');
     std::string out = Group(digits.substr(0, dot)) + digits.substr(dot);
     return value < 0 && !AllZero(out) ? "-" + out : out;
 }
+
+}
+
+std::string FormatF2(double value) { return GroupedFixed(value, 2); }
+
+std::string FormatN1(double value) { return GroupedFixed(value, 1); }
+
+std::string FormatN2(double value) { return GroupedFixed(value, 2); }
 
 std::string FloatText(float value)
 {

@@ -180,7 +180,11 @@ int32_t CityIncome::getEquipBonus(ResourceConstants resource, float base)
     float sum = 0;
     for (const auto& equip : equips->playerEquips)
         if (equip && equip->isEquiped)
-            sum += SourceBonus(*properties, equip->ID(), 1, PropertySourceConstants::EQUITMENT, income, base, true);
+            // A worn piece's bonuses are registered under its player equipment id.
+            sum += SourceBonus(*properties, equip->PlayerEquipID, 1, PropertySourceConstants::EQUITMENT, income, base, true);
+    sum += equips->getEquipSetAppointBuff(income, base);
+    if (const PropertyConstants related = PropertyProxy::getRelevantProperty(income); related != PropertyConstants::NONE)
+        sum += equips->getEquipSetAppointBuff(related, base);
     return Cut(sum);
 }
 

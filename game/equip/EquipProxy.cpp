@@ -1,22 +1,22 @@
+// The owned pieces and the worn set, and the bonuses they register.
 #include "game/equip/EquipProxy.h"
 #include "content/GDSManager.h"
-#include "content/bundles/BundleTexture.h"
 #include "content/tables/EquipTables.h"
 #include "core/logging/ZRLog.h"
-#include "ui/toast/ToasterProxy.h"
 #include "core/utils/Translate.h"
-#include "engine/Resources.h"
-#include "engine/render/Texture.h"
 #include "game/equip/EquipNotication.h"
-#include "game/items/ItemProxy.h"
+#include "game/property/PropertyProxy.h"
+#include "game/property/PropertySourceConstants.h"
+#include "ui/toast/ToasterProxy.h"
 #include <algorithm>
 #include <exception>
 
 namespace {
 
-constexpr std::string_view DEFAULT_ICON = "Textures/Equip/equip_icon_default";
-constexpr std::string_view ICON_BG = "Textures/Equip/equip_icon_bg";
+using Source = PropertySourceConstants;
+
 constexpr std::string_view TOAST_ICON = "common_tanhao";
+constexpr float EQUIP_TOAST_DELAY = 1;
 
 bool Holds(const std::vector<int64_t>& ids, int64_t id) { return std::find(ids.begin(), ids.end(), id) != ids.end(); }
 
@@ -24,6 +24,18 @@ void Toast(std::string_view key, const std::string& name, float delay)
 {
     if (const auto toaster = ToasterProxy::Instance())
         toaster->ShowToaster(ZR::Translate(key, { { "name", name } }), std::string(TOAST_ICON), delay);
+}
+
+void AddEffect(int64_t id, int32_t level, Source source)
+{
+    if (const auto properties = PropertyProxy::Instance())
+        properties->addUpdateEffect(id, level, source);
+}
+
+void RemoveEffect(int64_t id, int32_t level, Source source)
+{
+    if (const auto properties = PropertyProxy::Instance())
+        properties->removeEffect(id, level, source);
 }
 
 }
@@ -63,41 +75,44 @@ void EquipProxy::SeedRecord(const ZRServer::PlayerEqupment& record)
     SeedPlayerEquip(record.e_type_id, record.id, getEquipInfoHoles(record), getEquipInfoGems(record), record.status, record.job_id, record.job_end_time);
 }
 
-// The gem effects a worn piece registers belong to the property calculator, which does
-// not exist yet; the piece's own effects change only with the worn set.
 void EquipProxy::SeedPlayerEquip(int32_t id, int64_t playerEquipID, ZRClient::EquipVO::Slots holes, ZRClient::EquipVO::Slots gems,
     int32_t status, int64_t job_id, int32_t job_end_time)
 {
     const auto it = std::find_if(playerEquips.begin(), playerEquips.end(), [&](const EquipPtr& e) { return e->PlayerEquipID == playerEquipID; });
     if (it != playerEquips.end()) {
+        const EquipPtr piece = *it;
+        if (piece->isEquiped)
+            RemoveEffect(playerEquipID, 1, Source::GEM);
         if (status == 0) {
             playerEquips.erase(it);
             return;
         }
-        auto& piece = **it;
-        piece.SetID(id);
-        piece.Holes = holes;
-        piece.Gems = gems;
-        piece.JobID = job_id;
-        piece.JobEndTime = job_end_time;
+        piece->SetID(id);
+        piece->Holes = holes;
+        piece->Gems = gems;
+        piece->JobID = job_id;
+        piece->JobEndTime = job_end_time;
+        if (piece->isEquiped)
+            AddEffect(playerEquipID, 1, Source::GEM);
         return;
     }
     if (status == 0)
         return;
     auto piece = std::make_shared<ZRClient::EquipVO>(id, playerEquipID, holes, gems, job_id, job_end_time);
-    if (!piece->equipmentBuffGDS) {
+    // Without its class row a piece has no slot, level or name: the views could not show it.
+    if (!piece->equipmentBuffGDS || !piece->equipmentGDS) {
         ZRLog::PrintfError("Player Equip: " + std::to_string(id) + " is not exists in gds!");
         return;
     }
     playerEquips.push_back(std::move(piece));
 }
 
-// Set bonuses, gem effects and piece effects are left to the property calculator's
-// arrival; this applies the worn flags and the toasts of one piece off and one on.
 void EquipProxy::SeedEquipedList(const std::map<std::string, int64_t>& equip_on_list)
 {
+    ApplySetEffects(false);
     for (const auto& piece : playerEquips)
         if (piece->isEquiped) {
+            RemoveEffect(piece->PlayerEquipID, 1, Source::GEM);
             piece->isEquiped = false;
             resEquipList.push_back(piece->PlayerEquipID);
         }
@@ -106,24 +121,39 @@ void EquipProxy::SeedEquipedList(const std::map<std::string, int64_t>& equip_on_
         worn.push_back(id);
         if (const auto piece = getPlayerEquipVO(id))
             piece->isEquiped = true;
+        AddEffect(id, 1, Source::GEM);
     }
     SendEquipChange();
 
     if (!isEquipmentInitialized) {
+        for (const int64_t id : worn)
+            if (getPlayerEquipVO(id))
+                AddEffect(id, 1, Source::EQUITMENT);
         isEquipmentInitialized = true;
     } else {
         bool tookOff = false;
         if (const auto off = std::find_if(resEquipList.begin(), resEquipList.end(), [&](int64_t id) { return !Holds(worn, id); });
             off != resEquipList.end()) {
             tookOff = true;
-            if (const auto piece = getPlayerEquipVO(*off))
+            if (const auto piece = getPlayerEquipVO(*off)) {
+                RemoveEffect(piece->PlayerEquipID, 1, Source::EQUITMENT);
                 Toast("toaster.equipment.unequip_equipment", piece->Name(), 0);
+            }
         }
         if (const auto on = std::find_if(worn.begin(), worn.end(), [&](int64_t id) { return !Holds(resEquipList, id); }); on != worn.end())
-            if (const auto piece = getPlayerEquipVO(*on))
-                Toast("toaster.equipment.equip_equipment", piece->Name(), tookOff ? 1.f : 0.f);
+            if (const auto piece = getPlayerEquipVO(*on)) {
+                AddEffect(piece->PlayerEquipID, 1, Source::EQUITMENT);
+                Toast("toaster.equipment.equip_equipment", piece->Name(), tookOff ? EQUIP_TOAST_DELAY : 0.f);
+            }
     }
     resEquipList.clear();
+
+    SetRows sets;
+    for (const int64_t id : worn)
+        addPlayerEquipSet(getPlayerEquipID(id), sets);
+    sortEquipSetList(sets);
+    currEquipedSetBonus = equipedSetBonus(sets);
+    ApplySetEffects(true);
 }
 
 ZRClient::EquipVO::Slots EquipProxy::getEquipInfoHoles(const ZRServer::PlayerEqupment& record)
@@ -142,68 +172,20 @@ EquipProxy::EquipPtr EquipProxy::getPlayerEquipVO(int64_t playerEquipID) const
     return it == playerEquips.end() ? nullptr : *it;
 }
 
-IEquipDisplay::EquipInfo EquipProxy::getNewEquipVO(int32_t id)
+int32_t EquipProxy::getPlayerEquipID(int64_t playerEquipID) const
 {
-    auto piece = std::make_shared<ZRClient::EquipVO>(id, 0, std::nullopt, std::nullopt, 0, 0);
+    const auto piece = getPlayerEquipVO(playerEquipID);
+    return piece ? piece->ID() : 0;
+}
+
+EquipProxy::EquipPtr EquipProxy::getNewEquipVO(int32_t id) { return std::make_shared<ZRClient::EquipVO>(id, 0, std::nullopt, std::nullopt, 0, 0); }
+
+IEquipDisplay::EquipInfo EquipProxy::NewEquipRecord(int32_t id)
+{
+    auto piece = getNewEquipVO(id);
     std::string name = piece->Name();
     return { std::move(piece), std::move(name) };
 }
-
-void EquipProxy::loadEquipIconTexture2D(const std::any& equip, std::function<void(std::shared_ptr<engine::Texture>)> callback, engine::Component* owner)
-{
-    const auto* piece = std::any_cast<EquipPtr>(&equip);
-    if (!piece || !*piece || !(*piece)->equipmentGDS || !(*piece)->equipmentBuffGDS)
-        return;
-    LoadIconByName((*piece)->equipmentBuffGDS->ICON_NAME, std::move(callback), owner);
-}
-
-void EquipProxy::loadEquipIconTexture2D(int32_t equipId, std::function<void(std::shared_ptr<engine::Texture>)> callback, engine::Component* owner)
-{
-    auto gds = GDSManager::Instance();
-    if (equipId < 1 || !gds)
-        return;
-    try {
-        for (const auto& row : gds->equipmentBuffGDS())
-            if (row && row->EQUIP_ID == equipId) {
-                LoadIconByName(row->ICON_NAME, std::move(callback), owner);
-                return;
-            }
-    } catch (const std::exception& e) {
-        ZRLog::PrintfError("EquipProxy: equipment " + std::to_string(equipId) + ": " + e.what());
-    }
-}
-
-void EquipProxy::LoadIconByName(const std::string& name, std::function<void(std::shared_ptr<engine::Texture>)> callback, engine::Component* owner)
-{
-    if (callback)
-        callback(engine::Resources::Load<engine::Texture2D>(std::string(DEFAULT_ICON)));
-    ZR::AssetBundles::LoadBundleTexture(name, getEquipPath(name), std::move(callback), owner);
-}
-
-std::shared_ptr<EquipGemGDS> EquipProxy::getGemGDS(int32_t itemId)
-{
-    auto gds = GDSManager::Instance();
-    if (!gds)
-        return nullptr;
-    try {
-        for (const auto& row : gds->equipGemGDS())
-            if (row && row->GEM_ID == itemId)
-                return row;
-    } catch (const std::exception& e) {
-        ZRLog::PrintfError("EquipProxy: gem " + std::to_string(itemId) + ": " + e.what());
-    }
-    return nullptr;
-}
-
-int32_t EquipProxy::GemLevelOf(int32_t itemId)
-{
-    const auto row = getGemGDS(itemId);
-    return row ? row->GEM_LEVEL : 0;
-}
-
-std::string EquipProxy::getGemName(int32_t itemId) { return ItemProxy::getItemName(itemId) + " (+" + std::to_string(GemLevelOf(itemId)) + ")"; }
-
-std::shared_ptr<engine::Texture> EquipProxy::loadIcoBGTexture() { return engine::Resources::Load<engine::Texture2D>(std::string(ICON_BG)); }
 
 int32_t EquipProxy::equipQuality(const std::any& equip)
 {
@@ -212,23 +194,3 @@ int32_t EquipProxy::equipQuality(const std::any& equip)
 }
 
 void EquipProxy::SendEquipChange() { SendNotification(std::make_shared<EquipNotication>(EquipNotication::PLAYER_EQUIP_CHANGE)); }
-
-namespace {
-
-std::optional<FloatArrays> SetBuff(const EquipSetGDS* row, FloatArrays (EquipSetGDS::*parse)() const)
-{
-    if (!row)
-        return std::nullopt;
-    try {
-        return (row->*parse)();
-    } catch (const std::exception& e) {
-        ZRLog::PrintfError("EquipProxy: set " + std::to_string(row->EQUIP_SET_ID) + ": " + e.what());
-        return FloatArrays {};
-    }
-}
-
-}
-
-std::optional<FloatArrays> EquipProxy::getSetBuff2(const EquipSetGDS* row) { return SetBuff(row, &EquipSetGDS::ParseSetBuff2); }
-std::optional<FloatArrays> EquipProxy::getSetBuff4(const EquipSetGDS* row) { return SetBuff(row, &EquipSetGDS::ParseSetBuff4); }
-std::optional<FloatArrays> EquipProxy::getSetBuff6(const EquipSetGDS* row) { return SetBuff(row, &EquipSetGDS::ParseSetBuff6); }

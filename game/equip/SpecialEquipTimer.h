@@ -7,20 +7,20 @@ namespace engine {
 class UILabel;
 }
 
-// The time left of a time-limited piece, on its slot; hidden for any other piece and
-// once the time has run out. Refreshed each second while it shows.
+// The time limit of a time-limited piece on its label: the full duration before first
+// use, the time left while it runs (a second at a time, down to zero) and "expired".
+// Hidden for no piece and for any other piece.
 class SpecialEquipTimer final : public engine::Cloneable<SpecialEquipTimer> {
 public:
-    engine::Weak<engine::UILabel> label;
+    engine::Weak<engine::UILabel> lblSpecialEquipTime;
+    std::shared_ptr<ZRClient::EquipVO> equipVO;
 
     void setSpecialEquipTime(const std::shared_ptr<ZRClient::EquipVO>& vo);
+    // The time left of the bound piece.
     void Refresh();
 
     const engine::MethodTable& Methods() const override;
     std::string_view TypeName() const override { return "SpecialEquipTimer"; }
     bool WantsUpdate() const override { return false; }
     void RemapReferences(const engine::ReferenceMap& map) override;
-
-private:
-    std::shared_ptr<ZRClient::EquipVO> m_vo;
 };

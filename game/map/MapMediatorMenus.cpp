@@ -261,7 +261,7 @@ int32_t MapMediator::GetMenuResourceType(const ZRClient::MarchLineVO* line, cons
         return MENU_RESOURCE_TYPE_SAMEALLIANCE;
     if (!line)
         return MENU_RESOURCE_TYPE_OTHER;
-    return line->self ? MENU_RESOURCE_TYPE_ME : line->isSameAlliance ? MENU_RESOURCE_TYPE_SAMEALLIANCE : MENU_RESOURCE_TYPE_OTHER;
+    return line->self() ? MENU_RESOURCE_TYPE_ME : line->isSameAlliance() ? MENU_RESOURCE_TYPE_SAMEALLIANCE : MENU_RESOURCE_TYPE_OTHER;
 }
 
 void MapMediator::ShowCity(const std::shared_ptr<ZRClient::MapCellVO>& cell, const std::shared_ptr<ZRView::MenuListItemVO>& menu)

@@ -35,20 +35,7 @@ using namespace TileMenuActions;
 
 namespace {
 
-bool Is(int32_t type, MarchSubType kind) { return type == static_cast<int32_t>(kind); }
-
-// The march type that tells what a line does: a returning march's previous one.
-int32_t EffectiveType(const ZRClient::MarchLineVO& line)
-{
-    return Is(line.march_type, MarchSubType::BACK) ? line.last_march_type : line.march_type;
-}
-
-// Jobs of the rally itself, known to the speed-up window by their id alone.
-bool IsRallyJob(int32_t type)
-{
-    return Is(type, MarchSubType::RALLY_JOIN) || Is(type, MarchSubType::RALLY_ATTACK_MASTER) || Is(type, MarchSubType::RALLY_ATTACK_SLAVE)
-        || Is(type, MarchSubType::RALLY_ATTACK_DONE);
-}
+bool Is(int32_t type, MarchSubType kind) { return MarchKinds::Is(type, kind); }
 
 std::shared_ptr<ZRClient::Worker> MarchJob(int64_t id)
 {
@@ -60,14 +47,14 @@ void TroopInformation(const std::shared_ptr<ZRClient::MarchLineVO>& line)
 {
     auto cell = std::make_shared<ZRClient::MapCellVO>();
     cell->extraInfo.troops = line->troops;
-    cell->extraInfo.dragon_type = line->dragon_type;
-    cell->extraInfo.dragon_level = line->dragon_level;
+    cell->extraInfo.dragon_type = line->dragon_type();
+    cell->extraInfo.dragon_level = line->dragon_level();
     if (auto player = PlayerProxy::Instance()) {
         cell->playerName(player->Name());
         cell->playerId = player->playerId();
     }
     auto open = [cell] { ZRFrameManager::Open(WindowID::MAP_RESIZE_INFO, ContentID::MAP_RESIZE_INFO, std::any(cell), WindowStyle::POP_WINDOW); };
-    const int32_t type = EffectiveType(*line);
+    const int32_t type = MarchKinds::Effective(line->march_type, line->last_march_type);
     const bool rallyAttack
         = Is(type, MarchSubType::RALLY_ATTACK_MASTER) || Is(type, MarchSubType::RALLY_ATTACK_SLAVE) || Is(type, MarchSubType::RALLY_ATTACK_DONE);
     auto net = NetProxy::Instance();
@@ -80,7 +67,8 @@ void TroopInformation(const std::shared_ptr<ZRClient::MarchLineVO>& line)
 void SpeedUp(const std::shared_ptr<ZRClient::MarchLineVO>& line)
 {
     std::shared_ptr<ZRClient::Worker> job;
-    if (IsRallyJob(line->march_type)) {
+    // Jobs of the rally itself are known to the speed-up window by their id alone.
+    if (MarchKinds::IsRally(line->march_type)) {
         job = std::make_shared<ZRClient::Worker>();
         job->id = line->job_id;
     } else {
@@ -195,7 +183,7 @@ void MapMediator::ShowMarchLineMenu(const std::shared_ptr<MarchLine>& view)
     auto player = PlayerProxy::Instance();
     const bool mine = player && line->player_id == player->playerId();
     if (mine || MarchProxy::InRallyWar(*line)) {
-        const int32_t type = EffectiveType(*line);
+        const int32_t type = MarchKinds::Effective(line->march_type, line->last_march_type);
         if (!Is(type, MarchSubType::SPY) && !Is(type, MarchSubType::RESOURCEHELP) && !atMonster)
             menu->Add(Entry("common.troopinfo", "ico_troop_info", [line] { TroopInformation(line); }));
         menu->Add(Entry("common.speedup", "ico_marchspeed", [line] { SpeedUp(line); }));

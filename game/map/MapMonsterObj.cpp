@@ -91,7 +91,7 @@ void MapMonsterObj::ShowUI()
     int dotWidth = 0;
     engine::Color text = MapNameColors::OTHER_TEXT, outline = MapNameColors::OTHER_OUTLINE;
     auto dot = flag.Get();
-    if (monster->isFogTower) {
+    if (monster->isFogTower()) {
         name->SetText(vo->playerName());
         SetActive(flag, true);
         if (dot) {
@@ -107,7 +107,7 @@ void MapMonsterObj::ShowUI()
         }
     } else {
         SetActive(flag, false);
-        name->SetText(monster->name);
+        name->SetText(monster->name());
     }
     name->SetColor(text);
     name->SetEffectColor(outline);
@@ -118,13 +118,13 @@ void MapMonsterObj::ShowUI()
     if (dot && dot->Object()->ActiveInHierarchy())
         SetX(*dot->Object(), static_cast<float>(dot->Width() - (bgWidth >> 1) + 6));
     if (auto level = lblMonsterLevel.Get()) {
-        level->SetText(std::to_string(monster->level));
+        level->SetText(std::to_string(monster->level()));
         SetX(*level->Object(), name->Object()->LocalPosition().x - static_cast<float>(bgWidth >> 1) - 5);
     }
     auto bar = monsterHP.Get();
     if (bar)
         // No health to divide by reads as an empty bar.
-        bar->SetValue(monster->maxHP > 0 ? static_cast<float>(vo->extraInfo.hp) / static_cast<float>(monster->maxHP) : 0.f);
+        bar->SetValue(monster->maxHP() > 0 ? static_cast<float>(vo->extraInfo.hp) / static_cast<float>(monster->maxHP()) : 0.f);
     if (auto hpBg = monsterHPBg.Get()) {
         hpBg->SetWidth(bgWidth - 20);
         auto fg = bar ? bar->Foreground.Get() : nullptr;
@@ -149,12 +149,12 @@ void MapMonsterObj::ShowMonster()
         return;
     if (monsterRenderObject) {
         auto shown = MonsterOf(monsterRenderObject);
-        if (shown && shown->monsterVO && shown->monsterVO->avatar == monster->avatar)
+        if (shown && shown->monsterVO && shown->monsterVO->avatar() == monster->avatar())
             return;
         CacheMonsterRenderObject();
     }
     SetActive(proxy, true);
-    const int32_t avatar = monster->avatar;
+    const int32_t avatar = monster->avatar();
     if (auto proxyModel = MonsterProxy::Instance()) {
         auto& stack = proxyModel->monsterDic[avatar];
         while (!stack.empty()) {
@@ -211,7 +211,7 @@ void MapMonsterObj::CacheMonsterRenderObject()
 void MapMonsterObj::Park(std::shared_ptr<engine::SceneObject> model)
 {
     auto shown = MonsterOf(model);
-    const int32_t avatar = shown && shown->monsterVO ? shown->monsterVO->avatar : ZRClient::MonsterVO::AVATAR_DEFAULT;
+    const int32_t avatar = shown && shown->monsterVO ? shown->monsterVO->avatar() : MonsterProxy::AVATAR_DEFAULT;
     std::shared_ptr<engine::SceneObject> parkedUnder;
     if (auto game = MainGame::Instance())
         if (auto map = game->map.Get())

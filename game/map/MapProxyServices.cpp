@@ -154,11 +154,11 @@ std::string MapProxy::getBookmarkName(const ZRClient::MapCellVO& mapcell)
         return Utils::AddBrackets(mapcell.alliance_tag, ZRClient::AllianceBuildingVO::GetBuildingNameByTypeId(mapcell.obj_typeid));
     if (mapcell.isMonster()) {
         const auto monster = MonsterProxy::getMonster(mapcell.obj_id, mapcell.obj_typeid);
-        if (monster->isFogTower)
+        if (monster->isFogTower())
             return mapcell.playerName();
-        if (monster->level == 0)
-            return monster->name;
-        return monster->name + " " + Level(monster->level);
+        if (monster->level() == 0)
+            return monster->name();
+        return monster->name() + " " + Level(monster->level());
     }
     if (mapcell.isCampsite() || mapcell.isAllianceCampsite())
         return Utils::GetCampsiteName(mapcell.level);

@@ -96,7 +96,7 @@ bool MapFogProxy::IsMarchTarget(int32_t localX, int32_t localY) const
     if (!map)
         return false;
     for (const auto& [id, line] : map->marchLineLib) {
-        if (!line || !line->self)
+        if (!line || !line->self())
             continue;
         const bool back = line->march_type == static_cast<int32_t>(MarchSubType::BACK);
         const int32_t x = back ? line->startX : line->endX;

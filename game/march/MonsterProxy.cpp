@@ -1,83 +1,56 @@
 #include "game/march/MonsterProxy.h"
 #include "content/GDSManager.h"
 #include "content/bundles/Bundles.h"
+#include "content/tables/BuildingTables.h"
+#include "content/tables/TroopTables.h"
+#include "core/logging/ZRLog.h"
 #include "core/time/Settings.h"
+#include "core/utils/Translate.h"
+#include "core/utils/TruncateToInt.h"
 #include "engine/Resources.h"
 #include "engine/Template.h"
-#include "core/logging/ZRLog.h"
-#include "core/utils/Translate.h"
 #include "game/march/MonsterVO.h"
+#include "game/property/PropertyProxy.h"
 #include <algorithm>
-#include <climits>
+#include <cmath>
 #include <exception>
-#include <optional>
-#include <set>
 #include <string>
 
 namespace {
 
-// Type ids already reported without a row: the map asks for each shown monster every second.
-std::set<int32_t>& ReportedMissingRows()
+float Property1(PropertyConstants property, float base)
 {
-    static std::set<int32_t> reported;
-    return reported;
+    const auto properties = PropertyProxy::Instance();
+    return properties ? properties->GetProperty1(property, base) : base;
 }
 
-// The monster type's row; none when the static data has none.
-const MonsterGDS* MonsterRow(int32_t typeId)
+}
+
+std::shared_ptr<ZRClient::MonsterVO> MonsterProxy::getMonster(int64_t id, int32_t typeId) { return std::make_shared<ZRClient::MonsterVO>(id, typeId); }
+
+std::string MonsterProxy::getMonsterName(const MonsterGDS* row) { return row ? ZR::Translate("monster.name." + row->NAME) : std::string(); }
+
+bool MonsterProxy::isFogTower(int32_t typeId) { return ZRClient::MonsterVO(0, typeId).isFogTower(); }
+bool MonsterProxy::isMapMerchant(int32_t typeId) { return ZRClient::MonsterVO(0, typeId).isMerchant(); }
+bool MonsterProxy::isMapMerchantStation(int32_t typeId) { return ZRClient::MonsterVO(0, typeId).isMerchantStation(); }
+
+std::string MonsterProxy::GetMonsterNameByResourceLevel(int32_t type, int32_t kind, int32_t level)
 {
     const auto gds = GDSManager::Instance();
     if (!gds)
-        return nullptr;
+        return {};
     try {
-        if (const auto* row = gds->monsterGDS().Find(typeId); row && *row)
-            return &**row;
+        for (const auto& row : gds->resourceLevelGDS()) {
+            if (!row || int64_t { row->ID } != int64_t { type } - 3 || row->RESOURCE_TYPE != kind || row->LEVEL != level)
+                continue;
+            if (row->MONSTER_ID <= 0)
+                return {};
+            return ZRClient::MonsterVO(0, row->MONSTER_ID).name();
+        }
     } catch (const std::exception& e) {
-        ZRLog::PrintfError("MonsterProxy: monster " + std::to_string(typeId) + ": " + e.what());
+        ZRLog::PrintfError(std::string("MonsterProxy: the resource level table: ") + e.what());
     }
-    return nullptr;
-}
-
-// The TYPE of the monster type's row; nothing when the static data has none.
-std::optional<int32_t> MonsterKind(int32_t typeId)
-{
-    if (const auto* row = MonsterRow(typeId))
-        return row->TYPE;
-    return std::nullopt;
-}
-}
-
-bool MonsterProxy::isFogTower(int32_t typeId)
-{
-    return MonsterKind(typeId) == TYPE_FOG_TOWER;
-}
-
-bool MonsterProxy::isMapMerchant(int32_t typeId)
-{
-    return MonsterKind(typeId) == TYPE_MERCHANT;
-}
-
-bool MonsterProxy::isMapMerchantStation(int32_t typeId)
-{
-    return MonsterKind(typeId) == TYPE_MERCHANT_STATION;
-}
-
-std::shared_ptr<ZRClient::MonsterVO> MonsterProxy::getMonster(int64_t id, int32_t typeId)
-{
-    auto monster = std::make_shared<ZRClient::MonsterVO>();
-    monster->id = id;
-    monster->typeId = typeId;
-    if (const auto* row = MonsterRow(typeId)) {
-        monster->isFogTower = row->TYPE == TYPE_FOG_TOWER;
-        monster->name = ZR::Translate(row->NAME);
-        monster->level = row->LEVEL;
-        monster->maxHP = row->HP_MAX;
-        monster->avatar = row->AVATAR;
-        monster->lifeTime = row->LIFE_TIME;
-    } else if (ReportedMissingRows().insert(typeId).second) {
-        ZRLog::PrintfError("MonsterProxy: no monster row " + std::to_string(typeId) + "; avatar " + std::to_string(monster->avatar) + " shown");
-    }
-    return monster;
+    return {};
 }
 
 void MonsterProxy::loadAvatarAnimator(int32_t avatar, const ZR::AssetBundles::AssetOwner& owner, std::shared_ptr<NetIndicatorVO>,
@@ -93,12 +66,41 @@ void MonsterProxy::loadAvatarAnimator(int32_t avatar, const ZR::AssetBundles::As
         });
 }
 
-namespace ZRClient {
-
-int32_t MonsterVO::getLeftTime(int32_t startTime, int32_t endTime) const
+int32_t MonsterProxy::getHeroAttackStreakLeftTime(int32_t attackTime)
 {
-    const int64_t end = endTime != 0 ? int64_t { endTime } : int64_t { startTime } + lifeTime;
-    return static_cast<int32_t>(std::clamp<int64_t>(end - Settings::ServerTime(), 0, INT32_MAX));
+    if (attackTime == 0)
+        return 0;
+    const int64_t left = int64_t { attackTime } + ATTACK_STREAK_DURATION - Settings::ServerTime();
+    return static_cast<int32_t>(std::clamp<int64_t>(left, 0, INT32_MAX));
 }
 
+int32_t MonsterProxy::getHeroAttackStreakValue(int32_t streakLevel)
+{
+    if (streakLevel < 1)
+        return 0;
+    const HeroAttackStreakGDS* found = nullptr;
+    if (const auto gds = GDSManager::Instance()) {
+        try {
+            const auto& rows = gds->heroAttackStreakGDS();
+            for (const auto& row : rows)
+                if (row && row->ATTACK_STREAK_LEVEL == streakLevel) {
+                    found = row.get();
+                    break;
+                }
+            if (!found && !rows.empty())
+                found = rows.back().get();
+        } catch (const std::exception& e) {
+            ZRLog::PrintfError(std::string("MonsterProxy: the attack streak table: ") + e.what());
+        }
+    }
+    if (!found) {
+        ZRLog::PrintfWarning("-----No Attack Streak Level: " + std::to_string(streakLevel));
+        return 0;
+    }
+    return ZR::TruncateToInt(std::floor(Property1(PropertyConstants::HERO_ATTACK_STREAK, static_cast<float>(found->ATTACK_BONUS_RATE))));
+}
+
+int32_t MonsterProxy::getStaminaCost(int32_t baseValue)
+{
+    return ZR::TruncateToInt(Property1(PropertyConstants::HERO_STAMINA_COST, static_cast<float>(baseValue)));
 }

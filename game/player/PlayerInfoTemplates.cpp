@@ -159,14 +159,12 @@ void BuildSlots(const Obj& root, const std::shared_ptr<PlayerInfoView>& page)
         auto o = Button(slots, "equip" + std::to_string(slot), { x, y, 0 }, page, "clickEquip");
         page->equipIconBGs[i] = Picture(o, "bg", {}, 110);
         page->equipIcons[i] = Picture(o, "icon", {}, 100);
-        for (int32_t hole = 1; hole <= 4; ++hole)
-            Child(page->equipIcons[i].Get()->ObjectPtr(), "hole" + std::to_string(hole))->AddComponent<engine::UISprite>();
         page->equipLevelsBg[i] = Child(o, "levelBg", { 0, -40, 0 });
         page->equipLevels[i] = Label(o, "level", { 0, -40, 0 });
         page->equipeffect[i] = Child(o, "effect");
         auto timerObject = Child(o, "timer", { 0, 40, 0 });
         auto timer = timerObject->AddComponent<SpecialEquipTimer>();
-        timer->label = Label(timerObject, "time");
+        timer->lblSpecialEquipTime = Label(timerObject, "time");
         page->equipTimer[i] = timer;
         if (slot >= 7)
             Child(o, "lock");

@@ -45,7 +45,7 @@ public:
 class FakeEquip final : public ZR::MVC::Proxy, public IEquipDisplay {
 public:
     FakeEquip() : Proxy(IEquipDisplay::NAME) { }
-    EquipInfo getNewEquipVO(int32_t id) override { return { std::string("equip#") + std::to_string(id), "Sword" }; }
+    EquipInfo NewEquipRecord(int32_t id) override { return { std::string("equip#") + std::to_string(id), "Sword" }; }
     void loadEquipIconTexture2D(const std::any& equip, std::function<void(std::shared_ptr<engine::Texture>)> callback, engine::Component*) override
     {
         const auto* e = std::any_cast<std::string>(&equip);

@@ -77,6 +77,22 @@ TEST(FormatNumber, InvariantTextsRoundHalfAwayFromZero)
     EXPECT_EQ(ZR::FormatF2(99.999), "100.00");
     EXPECT_EQ(ZR::FormatF2(1234.5), "1,234.50");
     EXPECT_EQ(ZR::FormatFixed(0.5, 0), "1");
+    const std::tuple<double, const char*, const char*> grouped[] = {
+        // value, N1, N2
+        { 0, "0.0", "0.00" },
+        { 2.25, "2.3", "2.25" },
+        { -2.25, "-2.3", "-2.25" },
+        { 0.125, "0.1", "0.13" },
+        { -0.04, "0.0", "-0.04" },
+        { 1234.56, "1,234.6", "1,234.56" },
+        { 999999.96, "1,000,000.0", "999,999.96" },
+        { static_cast<double>(0.1f), "0.1", "0.10" },
+        { -1234567.891, "-1,234,567.9", "-1,234,567.89" },
+    };
+    for (const auto& [v, n1, n2] : grouped) {
+        EXPECT_EQ(ZR::FormatN1(v), n1) << v;
+        EXPECT_EQ(ZR::FormatN2(v), n2) << v;
+    }
     EXPECT_EQ(ZR::FormatFixed(1.25, 1), "1.3");
 }
 

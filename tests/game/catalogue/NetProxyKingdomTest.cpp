@@ -169,7 +169,7 @@ struct Row {
 ZRClient::MarchLineVO Line()
 {
     ZRClient::MarchLineVO line;
-    line.startX = 100, line.startY = 200, line.cornerX = 105, line.cornerY = 205, line.endX = 110, line.endY = 210;
+    line.startX = 100, line.startY = 200, line.cornerX(105), line.cornerY(205), line.endX = 110, line.endY = 210;
     return line;
 }
 
@@ -401,13 +401,13 @@ TEST_F(NetProxyKingdomTest, AMapReplyClearsTheDirtyGridsOrEverythingAndTheMarchL
     };
     const Case cases[] = {
         { "dirty grids: only their objects cleared; the old line kept", NetProxy::Grids { { 1, 2 } }, false, 1,
-            { "loadMapStart", "update_map_data 100,200", "update_march_line", "loadMapEnd" }, "15,25 none | 305,305 obj 8802 | 100,200 obj 2001", "999 7701",
+            { "loadMapStart", "update_map_data 100,200 120,210", "update_march_line", "loadMapEnd" }, "15,25 none | 305,305 obj 8802 | 100,200 obj 2001", "999 7701",
             0 },
         { "no dirty grids: every object and the march lines cleared", std::nullopt, false, 1,
-            { "loadMapStart", "update_map_data 100,200", "update_march_line", "loadMapEnd" }, "15,25 none | 305,305 none | 100,200 obj 2001", "7701", 0 },
+            { "loadMapStart", "update_map_data 100,200 120,210", "update_march_line", "loadMapEnd" }, "15,25 none | 305,305 none | 100,200 obj 2001", "7701", 0 },
         { "threaded: the start and the objects only queued", std::nullopt, true, 1, {}, "15,25 obj 8801 | 305,305 obj 8802 | 100,200 none", "999", 2 },
         { "the objects go under the player's kingdom, not the one on view", std::nullopt, false, 2,
-            { "loadMapStart", "update_map_data 100,200", "update_march_line", "loadMapEnd" }, "15,25 none | 305,305 none | 100,200 obj 2001", "7701", 0 },
+            { "loadMapStart", "update_map_data 100,200 120,210", "update_march_line", "loadMapEnd" }, "15,25 none | 305,305 none | 100,200 obj 2001", "7701", 0 },
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -451,7 +451,7 @@ TEST_F(NetProxyKingdomTest, AQueuedMapReplySeedsWhenItsTurnComes)
     ASSERT_EQ(map->messages.size(), 2u);
     for (auto& message : map->messages)
         message();
-    EXPECT_EQ(journal->lines, (Lines { "loadMapStart", "update_map_data 100,200", "update_march_line", "loadMapEnd" }));
+    EXPECT_EQ(journal->lines, (Lines { "loadMapStart", "update_map_data 100,200 120,210", "update_march_line", "loadMapEnd" }));
     EXPECT_EQ(map->MapVO()->GetCell(100, 200)->obj_id, 2001);
 }
 

@@ -1,45 +1,21 @@
-#include "tests/game/GameFakes.h"
-#include "content/GDSManager.h"
+// Seeding the owned pieces and the worn set, and what the reward display reads.
 #include "content/bundles/Bundles.h"
-#include "content/tables/GDS.h"
-#include "core/mvc/Facade.h"
 #include "core/mvc/Mediator.h"
 #include "core/reward/RewardParseData.h"
-#include "core/services/II18n.h"
-#include "core/services/IToasterProxy.h"
-#include "core/services/Service.h"
-#include "engine/Application.h"
 #include "engine/Component.h"
-#include "engine/Resources.h"
 #include "engine/SceneObject.h"
 #include "engine/render/Texture.h"
 #include "game/equip/EquipNotication.h"
-#include "game/equip/EquipProxy.h"
-#include "tests/support/LogCapture.h"
-#include <gtest/gtest.h>
+#include "tests/game/equip/EquipFixture.h"
 #include <functional>
 #include <optional>
-#include <string>
-#include <vector>
 
 namespace {
 
-using gametest::EchoI18n;
-using gametest::Toasts;
-
+using namespace equiptest;
 using ZRServer::PlayerEqupment;
 
-// Class 10 a weapon, class 20 a time-limited helmet; equipment 3001 names a class the
-// class table lacks.
-constexpr const char* CLASSES = "C,T,L,N,TIME,S,M,O,G,GO,OPEN,EFF\n"
-                                "10,1,5,n,600,10,[],0,,0,1,0\n"
-                                "20,2,10,n,600,10,[],0,,0,1,3600\n";
-constexpr const char* EQUIPS = "ID,C,Q,ICON,BG,BUFF,RT,DEC,P,SET,H1,H2,H3,H4\n"
-                               "1001,10,1,icon_sword,bg,[],,[],5,0,0,0,0,0\n"
-                               "2001,20,3,icon_helm,bg,[],,[],7,0,3,0,0,0\n"
-                               "3001,99,1,icon_none,bg,[],,[],0,0,0,0,0,0\n";
-
-PlayerEqupment Piece(int64_t id, int32_t equipId, int32_t status = 1)
+PlayerEqupment Record(int64_t id, int32_t equipId, int32_t status = 1)
 {
     PlayerEqupment p;
     p.id = id;
@@ -56,39 +32,26 @@ struct EquipChanges final : ZR::MVC::Mediator {
                       auto e = std::dynamic_pointer_cast<EquipNotication>(n);
                       ++count;
                       withPiece += e && e->equip ? 1 : 0;
+                      if (onChange)
+                          onChange();
                   } } };
     }
     int count { 0 };
     int withPiece { 0 };
+    std::function<void()> onChange;
 };
 
-class EquipProxyTest : public ::testing::Test {
+class EquipProxyTest : public EquipFixture {
 protected:
     void SetUp() override
     {
-        Clear();
-        auto gds = std::make_shared<GDSManager>();
-        gds->SetGDSText(GDS::GDS_equip_class, CLASSES);
-        gds->SetGDSText(GDS::GDS_equip, EQUIPS);
-        auto& facade = ZR::MVC::Facade::Instance();
-        facade.RegisterProxy(gds);
-        facade.RegisterProxy(equip);
-        gametest::RegisterToasts(toasts);
-        facade.RegisterMediator(changes);
-        Service<II18n>::Install(std::make_shared<EchoI18n>());
+        EquipFixture::SetUp();
+        ZR::MVC::Facade::Instance().RegisterMediator(changes);
     }
     void TearDown() override
     {
-        Clear();
-        Service<II18n>::Install(nullptr);
         ZR::AssetBundles::Bundles::Instance().ResetForTests();
-        engine::Resources::Clear();
-    }
-    static void Clear()
-    {
-        auto& facade = ZR::MVC::Facade::Instance();
-        facade.RemoveAllMediator();
-        facade.RemoveAllProxy();
+        EquipFixture::TearDown();
     }
     std::vector<int64_t> Owned() const
     {
@@ -97,53 +60,57 @@ protected:
             ids.push_back(e->PlayerEquipID);
         return ids;
     }
+    std::vector<int64_t> Worn() const
+    {
+        std::vector<int64_t> ids;
+        for (const auto& e : equip->playerEquips)
+            if (e->isEquiped)
+                ids.push_back(e->PlayerEquipID);
+        return ids;
+    }
 
-    engine::Application app { engine::Clock::Mode::Manual };
-    std::shared_ptr<EquipProxy> equip { std::make_shared<EquipProxy>() };
-    std::shared_ptr<Toasts> toasts { std::make_shared<Toasts>() };
     std::shared_ptr<EquipChanges> changes { std::make_shared<EquipChanges>() };
-    LogCapture log;
 };
 
 TEST_F(EquipProxyTest, SeedingAddsUpdatesInPlaceAndRemovesOnStatusZero)
 {
-    auto first = Piece(7, 1001);
+    auto first = Record(7, 1001);
     first.h_1 = 3;
     first.h_2 = 100;
     first.g_1 = 50101;
     first.job_id = 9;
     first.job_end_time = 1234;
-    equip->InitPlayerEquip(std::vector { first, Piece(8, 2001), Piece(9, 3001), Piece(10, 1001, 0) });
+    equip->InitPlayerEquip(std::vector { first, Record(8, 1103), Record(10, 1001, 0) });
 
-    // 3001 has no class row but an equipment row, so it is kept; 10 was never held.
-    EXPECT_EQ(Owned(), (std::vector<int64_t> { 7, 8, 9 }));
+    EXPECT_EQ(Owned(), (std::vector<int64_t> { 7, 8 })) << "10 was never held";
     const auto seven = equip->getPlayerEquipVO(7);
     ASSERT_TRUE(seven);
     EXPECT_EQ(seven->ID(), 1001);
-    EXPECT_EQ(seven->Holes, (ZRClient::EquipVO::Slots { 3, 100, 0, 0 }));
-    EXPECT_EQ(seven->Gems, (ZRClient::EquipVO::Slots { 50101, 0, 0, 0 }));
+    EXPECT_EQ(seven->Holes, (Slots { 3, 100, 0, 0 }));
+    EXPECT_EQ(seven->Gems, (Slots { 50101, 0, 0, 0 }));
     EXPECT_EQ(seven->JobID, 9);
     EXPECT_EQ(seven->JobEndTime, 1234);
-    EXPECT_EQ(seven->equipmentGDS->EQUIP_CLASS, 10);
+    EXPECT_EQ(equip->getPlayerEquipID(7), 1001);
+    EXPECT_EQ(equip->getPlayerEquipID(99), 0);
     EXPECT_EQ(changes->count, 0) << "InitPlayerEquip announces nothing";
 
-    auto moved = Piece(7, 2001);
+    auto moved = Record(7, 2001);
     moved.g_4 = 7;
-    equip->InitPlayerEquip(std::vector { moved, Piece(8, 2001, 0) });
-    EXPECT_EQ(Owned(), (std::vector<int64_t> { 7, 9 }));
+    equip->InitPlayerEquip(std::vector { moved, Record(8, 1103, 0) });
+    EXPECT_EQ(Owned(), (std::vector<int64_t> { 7 }));
     EXPECT_EQ(equip->getPlayerEquipVO(7), seven) << "the held record is updated in place";
     EXPECT_EQ(seven->ID(), 2001);
     EXPECT_EQ(seven->equipmentGDS->EQUIP_CLASS, 20);
-    EXPECT_EQ(seven->Gems, (ZRClient::EquipVO::Slots { 0, 0, 0, 7 }));
+    EXPECT_EQ(seven->Gems, (Slots { 0, 0, 0, 7 }));
     EXPECT_EQ(seven->JobID, 0);
-    EXPECT_EQ(equip->getPlayerEquipVO(8), nullptr);
 }
 
-TEST_F(EquipProxyTest, AnEquipmentIdWithoutARowIsLoggedAndNotStored)
+TEST_F(EquipProxyTest, APieceWithoutItsEquipmentOrClassRowIsLoggedAndNotStored)
 {
-    equip->InitPlayerEquip(std::vector { Piece(5, 4242) });
+    equip->InitPlayerEquip(std::vector { Record(5, 4242), Record(6, 9001) });
     EXPECT_TRUE(equip->playerEquips.empty());
     EXPECT_TRUE(log.Has(engine::LogType::Error, "Player Equip: 4242 is not exists in gds!"));
+    EXPECT_TRUE(log.Has(engine::LogType::Error, "Player Equip: 9001 is not exists in gds!"));
 }
 
 TEST_F(EquipProxyTest, ChangePlayerEquipAnnouncesOnlyAPresentList)
@@ -156,14 +123,11 @@ TEST_F(EquipProxyTest, ChangePlayerEquipAnnouncesOnlyAPresentList)
         std::vector<int64_t> owned;
         int notifications;
     } cases[] = {
-        { "absent list", { Piece(1, 1001) }, [](EquipProxy& p) { p.ChangePlayerEquip(List {}); }, { 1 }, 0 },
-        { "empty list", { Piece(1, 1001) }, [](EquipProxy& p) { p.ChangePlayerEquip(List { std::vector<PlayerEqupment> {} }); }, { 1 }, 1 },
-        { "list", {}, [](EquipProxy& p) { p.ChangePlayerEquip(List { std::vector { Piece(1, 1001), Piece(2, 2001) } }); }, { 1, 2 }, 1 },
-        { "one record", { Piece(1, 1001) }, [](EquipProxy& p) { p.ChangePlayerEquip(Piece(3, 1001)); }, { 1, 3 }, 1 },
-        { "one removal", { Piece(1, 1001), Piece(3, 1001) }, [](EquipProxy& p) { p.ChangePlayerEquip(Piece(1, 1001, 0)); }, { 3 }, 1 },
-        { "a reward block's list", { Piece(1, 1001) },
-            [](EquipProxy& p) { p.ChangePlayerEquip(std::vector { Piece(2, 2001) }); },
-            { 1, 2 }, 1 },
+        { "absent list", { Record(1, 1001) }, [](EquipProxy& p) { p.ChangePlayerEquip(List {}); }, { 1 }, 0 },
+        { "empty list", { Record(1, 1001) }, [](EquipProxy& p) { p.ChangePlayerEquip(List { std::vector<PlayerEqupment> {} }); }, { 1 }, 1 },
+        { "list", {}, [](EquipProxy& p) { p.ChangePlayerEquip(List { std::vector { Record(1, 1001), Record(2, 1103) } }); }, { 1, 2 }, 1 },
+        { "one record", { Record(1, 1001) }, [](EquipProxy& p) { p.ChangePlayerEquip(Record(3, 1001)); }, { 1, 3 }, 1 },
+        { "one removal", { Record(1, 1001), Record(3, 1001) }, [](EquipProxy& p) { p.ChangePlayerEquip(Record(1, 1001, 0)); }, { 3 }, 1 },
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -177,41 +141,68 @@ TEST_F(EquipProxyTest, ChangePlayerEquipAnnouncesOnlyAPresentList)
     }
 }
 
-TEST_F(EquipProxyTest, WornSetFlagsPiecesAndToastsOneOffAndOneOnAfterTheFirst)
+TEST_F(EquipProxyTest, AWornPiecesGemBonusesFollowItsGemsWhileItsOwnBonusesWaitForTheWornSet)
 {
-    equip->InitPlayerEquip(std::vector { Piece(1, 1001), Piece(2, 2001), Piece(3, 2001) });
-    const auto worn = [&] {
-        std::vector<int64_t> ids;
-        for (const auto& e : equip->playerEquips)
-            if (e->isEquiped)
-                ids.push_back(e->PlayerEquipID);
-        return ids;
+    auto record = Record(7, 1001);
+    record.g_1 = 50101;
+    equip->ChangePlayerEquip(record);
+    EXPECT_EQ(Held(P::TROOP_DEFENSE, Source::GEM, 7), 0) << "not worn";
+    Wear({ 7, 99 });
+    EXPECT_EQ(Held(P::TROOP_DEFENSE, Source::GEM, 7), 3);
+    EXPECT_EQ(Held(P::TROOP_HP, Source::GEM, 7), 40);
+    EXPECT_EQ(Held(P::TROOP_ATTACK, Source::EQUITMENT, 7), 100);
+    EXPECT_EQ(Worn(), (std::vector<int64_t> { 7 })) << "an unknown worn piece sets no flag";
+    EXPECT_TRUE(log.Has(engine::LogType::Info, "GEM buff: 99is not exist!"));
+
+    record.g_1 = 0;
+    record.g_2 = 50102;
+    equip->ChangePlayerEquip(record);
+    EXPECT_EQ(Held(P::TROOP_DEFENSE, Source::GEM, 7), 5) << "reseeded with other gems";
+    EXPECT_EQ(Held(P::TROOP_HP, Source::GEM, 7), 0);
+
+    equip->ChangePlayerEquip(Record(7, 1001, 0));
+    EXPECT_TRUE(equip->playerEquips.empty());
+    EXPECT_EQ(Held(P::TROOP_DEFENSE, Source::GEM, 7), 0) << "a removed worn piece takes its gems";
+    EXPECT_EQ(Held(P::TROOP_ATTACK, Source::EQUITMENT, 7), 100) << "its own bonus goes with the next worn set";
+}
+
+TEST_F(EquipProxyTest, TheFirstWornSetRegistersEveryPieceSilentlyAndLaterOnesToastOneOffAndOneOn)
+{
+    Own({ { 1, 1001 }, { 2, 1103 }, { 3, 1001 } });
+    int notified = 0;
+    float attackWhenNotified = -1;
+    changes->onChange = [&] {
+        ++notified;
+        attackWhenNotified = Held(P::TROOP_ATTACK, Source::EQUITMENT, 3);
     };
 
-    // The first set after login: flags only, no toast; an unknown piece is skipped.
-    equip->SeedEquipedList({ { "1", 1 }, { "2", 2 }, { "9", 99 } });
-    EXPECT_EQ(worn(), (std::vector<int64_t> { 1, 2 }));
+    Wear({ 1, 2 });
+    EXPECT_EQ(Worn(), (std::vector<int64_t> { 1, 2 }));
     EXPECT_TRUE(toasts->shown.empty());
-    EXPECT_EQ(changes->count, 1);
+    EXPECT_EQ(Held(P::TROOP_ATTACK, Source::EQUITMENT, 1), 100);
+    EXPECT_TRUE(equip->isEquipmentInitialized);
+    EXPECT_EQ(notified, 1);
 
     // Slot "1" swaps piece 1 for piece 3: off at once, on a second later.
-    equip->SeedEquipedList({ { "1", 3 }, { "2", 2 } });
-    EXPECT_EQ(worn(), (std::vector<int64_t> { 2, 3 }));
-    ASSERT_EQ(toasts->shown.size(), 2u);
-    EXPECT_EQ(toasts->shown[0].message, "toaster.equipment.unequip_equipment name=equipment.10");
-    EXPECT_EQ(toasts->shown[0].delay, 0.f);
-    EXPECT_EQ(toasts->shown[1].message, "toaster.equipment.equip_equipment name=equipment.20");
-    EXPECT_EQ(toasts->shown[1].delay, 1.f);
-    EXPECT_EQ(toasts->shown[1].icon, "common_tanhao");
+    Wear({ 3, 2 });
+    EXPECT_EQ(Worn(), (std::vector<int64_t> { 2, 3 }));
+    EXPECT_EQ(attackWhenNotified, 0) << "the notification comes before the piece effects change";
+    EXPECT_EQ(Held(P::TROOP_ATTACK, Source::EQUITMENT, 1), 0);
+    EXPECT_EQ(Held(P::TROOP_ATTACK, Source::EQUITMENT, 3), 100);
+    EXPECT_EQ(toasts->Lines(), (std::vector<std::string> { "toaster.equipment.unequip_equipment name=equipment.10 | common_tanhao | 0.000000",
+                                   "toaster.equipment.equip_equipment name=equipment.10 | common_tanhao | 1.000000" }));
 
-    // Only putting on: no delay. An absent worn map takes everything off.
+    // Only putting on: no delay. An empty worn map takes everything off, one toast.
     toasts->shown.clear();
-    equip->SeedEquipedList({ { "1", 3 }, { "2", 2 }, { "3", 1 } });
-    ASSERT_EQ(toasts->shown.size(), 1u);
-    EXPECT_EQ(toasts->shown[0].delay, 0.f);
+    Wear({ 3, 2, 1 });
+    EXPECT_EQ(toasts->Lines(), (std::vector<std::string> { "toaster.equipment.equip_equipment name=equipment.10 | common_tanhao | 0.000000" }));
+    toasts->shown.clear();
     equip->SeedEquipedList({});
-    EXPECT_TRUE(worn().empty());
+    EXPECT_TRUE(Worn().empty());
     EXPECT_TRUE(equip->resEquipList.empty());
+    EXPECT_EQ(toasts->shown.size(), 1u);
+    EXPECT_EQ(Held(P::TROOP_ATTACK, Source::EQUITMENT, 1), 0);
+    EXPECT_EQ(Held(P::TROOP_ATTACK, Source::EQUITMENT, 3), 100) << "one worn set changes one piece's own bonus";
 }
 
 TEST_F(EquipProxyTest, TheRewardDisplayReachesTheProxyThroughTheFacade)
@@ -229,17 +220,19 @@ TEST_F(EquipProxyTest, TheRewardDisplayReachesTheProxyThroughTheFacade)
     struct Case {
         int32_t id;
         const char* name;
-        bool special;
-    } cases[] = { { 1001, "equipment.10", false }, { 3001, "", false }, { 0, "", false } };
-    for (const auto& c : cases) {
-        const auto info = equip->getNewEquipVO(c.id);
-        const auto piece = std::any_cast<EquipProxy::EquipPtr>(info.record);
-        EXPECT_EQ(info.name, c.name) << c.id;
-        EXPECT_EQ(piece->isSpecialEquip(), c.special) << c.id;
-    }
+    } cases[] = { { 1001, "equipment.10" }, { 9001, "" }, { 0, "" } };
+    for (const auto& c : cases)
+        EXPECT_EQ(equip->NewEquipRecord(c.id).name, c.name) << c.id;
+    EXPECT_EQ(equip->equipQuality(equip->NewEquipRecord(1103).record), 3);
+    EXPECT_EQ(equip->equipQuality({}), 0);
+    EXPECT_EQ(equip->equipQuality(std::make_shared<ZRClient::EquipVO>()), 0) << "no equipment row";
+    EXPECT_TRUE(equip->isGem(50102));
+    EXPECT_EQ(equip->getGemLevel(50102), 2);
+    EXPECT_FALSE(equip->isGem(4050));
+    EXPECT_EQ(equip->getGemLevel(4050), 0);
 }
 
-TEST_F(EquipProxyTest, IconLoadGivesTheDefaultFirstThenTheBundleOrBuiltInPicture)
+TEST_F(EquipProxyTest, IconsGiveTheDefaultFirstThenTheBundleOrBuiltInPicture)
 {
     const auto texture = [](const std::string& path) {
         auto t = std::make_shared<engine::Texture2D>(1, 1);
@@ -250,52 +243,33 @@ TEST_F(EquipProxyTest, IconLoadGivesTheDefaultFirstThenTheBundleOrBuiltInPicture
     const auto fallback = texture("Textures/Equip/equip_icon_default");
     const auto bundled = texture("Textures/localbundle/icon_helm");
     const auto builtIn = texture("Textures/Equip/icon_sword");
+    const auto gem = texture("Textures/Item/gem_ruby");
     auto object = engine::SceneObject::Create("icon");
     auto owner = object->AddComponent<engine::Component>();
-
+    using Got = std::vector<std::shared_ptr<engine::Texture>>;
+    Got got;
+    const auto collect = [&](std::shared_ptr<engine::Texture> t) { got.push_back(t); };
     struct Case {
-        std::any record;
-        std::vector<std::shared_ptr<engine::Texture>> got;
+        const char* name;
+        std::function<void()> load;
+        Got want;
     } cases[] = {
-        { equip->getNewEquipVO(2001).record, { fallback, bundled } },
-        { equip->getNewEquipVO(1001).record, { fallback, builtIn } },
-        { equip->getNewEquipVO(3001).record, {} }, // no class row
-        { std::any(std::string("Textures/Item/1")), {} },
-        { std::any(), {} },
+        { "a piece from the bundles", [&] { equip->loadEquipIconTexture2D(EquipProxy::getNewEquipVO(1103), collect, owner.get()); }, { fallback, bundled } },
+        { "a piece built in", [&] { equip->loadEquipIconTexture2D(std::any(EquipProxy::getNewEquipVO(1001)), collect, owner.get()); }, { fallback, builtIn } },
+        { "a piece without its class row", [&] { equip->loadEquipIconTexture2D(EquipProxy::getNewEquipVO(9001), collect, owner.get()); }, {} },
+        { "no piece", [&] { equip->loadEquipIconTexture2D(std::any(), collect, owner.get()); }, {} },
+        { "by equipment id", [&] { equip->loadEquipIconTexture2D(1001, collect, owner.get()); }, { fallback, builtIn } },
+        { "an id below 1", [&] { equip->loadEquipIconTexture2D(0, collect, owner.get()); }, {} },
+        { "a name nowhere: the default stays", [&] { equip->loadEquipIconTexture2D(std::string("nothing"), collect, owner.get()); }, { fallback } },
+        { "a gem by item id", [&] { EquipProxy::loadGemIconTexture2D(50101, collect, owner.get()); }, { fallback, gem } },
+        { "a gem id below 1", [&] { EquipProxy::loadGemIconTexture2D(-1, collect, owner.get()); }, {} },
+        { "an item without a row", [&] { EquipProxy::loadGemIconTexture2D(777, collect, owner.get()); }, {} },
     };
-    for (size_t i = 0; i < std::size(cases); ++i) {
-        std::vector<std::shared_ptr<engine::Texture>> got;
-        equip->loadEquipIconTexture2D(cases[i].record, [&](std::shared_ptr<engine::Texture> t) { got.push_back(t); }, owner.get());
-        EXPECT_EQ(got, cases[i].got) << "case " << i;
+    for (const auto& c : cases) {
+        got.clear();
+        c.load();
+        EXPECT_EQ(got, c.want) << c.name;
     }
 }
 
-}
-
-TEST_F(EquipProxyTest, TheRewardRowReadsGemLevelsQualityAndTheIconBackground)
-{
-    GDSManager::Instance()->SetGDSText(GDS::GDS_equip_gem, "GEM_ID,GEM_CLASS,GEM_CLASS_NAME,SHAPE,GEM_BUFF,GEM_POWER,GEM_LEVEL,COMPOSE_TO_ID\n"
-                                                           "10503,105,gem.ruby,1,\"[{1010011,3.5}]\",15,3,10504\n"
-                                                           "10504,105,gem.ruby,1,\"[{1010011,4.5}]\",20,4,0\n");
-    IEquipDisplay& display = *equip;
-    EXPECT_TRUE(display.isGem(10504));
-    EXPECT_EQ(display.getGemLevel(10504), 4);
-    EXPECT_EQ(display.getGemLevel(10503), 3);
-    EXPECT_FALSE(display.isGem(40101));
-    EXPECT_EQ(display.getGemLevel(40101), 0);
-
-    EXPECT_EQ(display.equipQuality(display.getNewEquipVO(2001).record), 3);
-    EXPECT_EQ(display.equipQuality(display.getNewEquipVO(1001).record), 1);
-    EXPECT_EQ(display.equipQuality({}), 0);
-    EXPECT_EQ(display.equipQuality(std::make_shared<ZRClient::EquipVO>()), 0) << "no equipment row";
-
-    auto background = std::make_shared<engine::Texture2D>(1, 1);
-    engine::Resources::Register<engine::Texture2D>("Textures/Equip/equip_icon_bg", background);
-    EXPECT_EQ(display.loadIcoBGTexture(), background);
-}
-
-TEST_F(EquipProxyTest, WithoutTheGemTableNoIdIsAGem)
-{
-    EXPECT_FALSE(equip->isGem(10503));
-    EXPECT_EQ(equip->getGemLevel(10503), 0);
 }

@@ -80,7 +80,7 @@ TEST_F(MapMonsterObjTest, ThePlateShowsNameLevelHealthAndTimeLeft)
 {
     auto obj = Shown("monster", MonsterCell(101));
     auto name = obj->monsterName.Get();
-    EXPECT_EQ(name->Text(), "m101");
+    EXPECT_EQ(name->Text(), "monster.name.m101");
     EXPECT_EQ(name->GetColor(), RgbColor(0x8FAFC1));
     EXPECT_EQ(name->EffectColor(), RgbColor(0x071B27));
     EXPECT_FALSE(On(obj->flag));
@@ -175,7 +175,7 @@ TEST_F(MapMonsterObjTest, ModelsAreParkedByAvatarAndTakenAgainWithoutALoad)
     app.Step();
     ASSERT_TRUE(second->monsterRenderObject);
     EXPECT_NE(second->monsterRenderObject, model) << "avatar 12 gets the built-in model";
-    EXPECT_EQ(second->monsterRenderObject->GetComponent<Monster>()->monsterVO->avatar, 12);
+    EXPECT_EQ(second->monsterRenderObject->GetComponent<Monster>()->monsterVO->avatar(), 12);
     EXPECT_EQ(monsters->monsterDic[11].size(), 1u) << "the other avatar's model is parked";
 }
 
@@ -186,7 +186,7 @@ TEST_F(MapMonsterObjTest, AModelThatArrivesForAMonsterNoLongerShownIsParked)
     obj->Show(MonsterCell(101), -1); // avatar 11 on the same object
     app.Step();
     ASSERT_TRUE(obj->monsterRenderObject);
-    EXPECT_EQ(obj->monsterRenderObject->GetComponent<Monster>()->monsterVO->avatar, 11);
+    EXPECT_EQ(obj->monsterRenderObject->GetComponent<Monster>()->monsterVO->avatar(), 11);
     EXPECT_EQ(monsters->monsterDic[12].size(), 1u) << "the first monster's model waits for the next";
 }
 

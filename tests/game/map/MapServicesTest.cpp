@@ -245,7 +245,7 @@ TEST_F(MapServicesTest, BookmarkNamesFollowWhatTheCellHolds)
         { "an alliance resource site", typed(Cell(T(MapTypeConstants::WOOD), 101, 200, 3), 0, ResourceKindConstants::ALLIANCE),
             "building.allianceresource.sawmill" },
         { "an alliance flag", typed(owned(Cell(T(MapTypeConstants::ALLIANCE_BUILDING), 99, 200, 1)), 2), "(TAG)common.allianceflag.name" },
-        { "a monster: its name and level", typed(Cell(T(MapTypeConstants::MONSTER), 100, 199, 1), 101), "m101 common.lv1" },
+        { "a monster: its name and level", typed(Cell(T(MapTypeConstants::MONSTER), 100, 199, 1), 101), "monster.name.m101 common.lv1" },
         { "a fog tower: the cell's owner name, tagged", typed(owned(Cell(T(MapTypeConstants::MONSTER), 100, 199, 1)), 102), "(TAG)Rex" },
     };
     for (const auto& c : cases)

@@ -257,8 +257,8 @@ TEST_F(MapStreamingTest, ARouteKnowsWhetherItIsThePlayersOrHisAlliances)
         route.end_y = 12;
         map->SeedAddObj(route);
         const auto line = map->marchLineLib.at(40);
-        EXPECT_EQ(line->self, c.self) << c.player;
-        EXPECT_EQ(line->isSameAlliance, c.same) << c.alliance;
+        EXPECT_EQ(line->self(), c.self) << c.player;
+        EXPECT_EQ(line->isSameAlliance(), c.same) << c.alliance;
         EXPECT_EQ(line->startX, 11);
         EXPECT_EQ(line->endY, 12);
         EXPECT_EQ(line->kid, 1);

@@ -36,8 +36,7 @@ protected:
         line->obj_id = 900;
         line->job_id = 91;
         line->player_id = owner;
-        line->self = owner == ME;
-        line->isSameAlliance = rallyOfMine;
+        line->alliance_id = rallyOfMine ? MY_ALLIANCE : 0;
         line->march_type = static_cast<int32_t>(type);
         line->last_march_type = static_cast<int32_t>(last);
         line->target_objtype = target;

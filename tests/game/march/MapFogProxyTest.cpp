@@ -40,7 +40,7 @@ protected:
     {
         auto line = std::make_shared<ZRClient::MarchLineVO>();
         line->obj_id = id;
-        line->self = self;
+        line->player_id = self ? ME : ME + 1;
         line->march_type = static_cast<int32_t>(type);
         line->startX = 10;
         line->startY = 11;

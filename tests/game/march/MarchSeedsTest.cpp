@@ -1,5 +1,5 @@
 // What the catalogue's replies seed into the map-action models: the watchtower, the
-// bookmarks, the merchant and the fog's view points.
+// bookmarks, the merchant, the fog's view points, and the rally notices of the broadcast.
 #include "core/mvc/DefaultNotication.h"
 #include "core/mvc/Facade.h"
 #include "core/mvc/Mediator.h"
@@ -12,6 +12,9 @@
 #include "core/time/Settings.h"
 #include "game/city/CityStateNotification.h"
 #include "game/march/WatcherTowerProxy.h"
+#include "game/alliance/AllianceTipProxy.h"
+#include "game/social/MessageProxy.h"
+#include "tests/game/GameFakes.h"
 #include "net/records/BookmarkRecords.h"
 #include "net/records/DefenceRecords.h"
 #include "net/records/LoginChestRecords.h"
@@ -160,17 +163,30 @@ TEST_F(MarchSeedsTest, ViewPointsReplaceThoseOfTheSamePlaceAndKindAndTheCastlePo
     EXPECT_TRUE(fog.viewpoints.empty());
 }
 
-}
-
-TEST(MarchRallyInfo, NoticesWaitUntilTheGameIsInPlayThenShowInOrder)
+TEST_F(MarchSeedsTest, RallyNoticesWaitInTheMailboxUntilTheGameIsInPlayAndEachBatchAsksTheAllianceCountersAgain)
 {
+    auto& facade = ZR::MVC::Facade::Instance();
+    auto mail = std::make_shared<MessageProxy>();
+    facade.RegisterProxy(mail);
+    // Without a player model the counters are cleared, which announces them.
+    facade.RegisterProxy(std::make_shared<AllianceTipProxy>());
+    auto heardNames = std::make_shared<gametest::Names>(
+        std::vector<std::string> { "rally_defend_startNotification", "fight_ice_failedNotification", std::string(DefaultNotication::UPDATE_NOTICE_TIP) });
+    facade.RegisterMediator(heardNames);
+    const auto names = [&] { return heardNames->seen; };
     MarchProxy marches;
     Settings::InitDone = false;
-    marches.NotifyRallyInfo(std::vector<std::string> { "a", "b" });
-    EXPECT_TRUE(marches.shownRallyInfo.empty());
+    marches.NotifyRallyInfo(std::vector<std::string> { "rally_defend_start,,Bob", "fight_ice_failed" });
+    marches.NotifyRallyInfo("");
+    marches.NotifyRallyInfo(std::nullopt);
+    EXPECT_EQ(mail->rallyNotices, (Lines { "rally_defend_start,,Bob", "fight_ice_failed" }));
+    EXPECT_EQ(names(), (Lines { "update_notice_tip" })) << "an empty notice and none do nothing";
+
     Settings::InitDone = true;
-    marches.NotifyRallyInfo("c");
+    marches.NotifyRallyInfo("fight_ice_failed");
     Settings::InitDone = false;
-    EXPECT_EQ(marches.shownRallyInfo, (std::vector<std::string> { "a", "b", "c" }));
-    EXPECT_TRUE(marches.pendingRallyInfo.empty());
+    EXPECT_EQ(names(), (Lines { "update_notice_tip", "fight_ice_failedNotification", "update_notice_tip" }));
+    EXPECT_EQ(mail->rallyNotices.size(), 2u) << "the waiting ones wait for the mailbox's first showing";
+}
+
 }

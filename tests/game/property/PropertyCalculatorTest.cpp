@@ -197,7 +197,7 @@ TEST_F(PropertyCalculatorTest, AnEquipmentEffectGainsItsSlotAndGeneralBonusesExc
     const Case cases[] = {
         { "a weapon", 11, 135 },
         { "a time-limited helmet: its slot alone", 12, 110 },
-        { "a piece of a class without a row: the general part", 13, 125 },
+        { "a piece of a class without a row is never held: nothing", 13, 0 },
     };
     for (const Case& c : cases) {
         properties->effectDic.erase(301001);

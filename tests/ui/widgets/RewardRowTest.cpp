@@ -84,7 +84,7 @@ public:
 class FakeEquip final : public ZR::MVC::Proxy, public IEquipDisplay {
 public:
     FakeEquip() : Proxy(IEquipDisplay::NAME) { }
-    EquipInfo getNewEquipVO(int32_t) override { return {}; }
+    EquipInfo NewEquipRecord(int32_t) override { return {}; }
     void loadEquipIconTexture2D(const std::any&, TextureCallback callback, engine::Component* owner) override
     {
         owners.push_back(owner);
