@@ -105,6 +105,8 @@ std::vector<ZRServer::ApiMessageVO> Mails(int64_t first, int64_t count, bool sma
 struct Store {
     Store()
     {
+        // The table of connections is made first, so it outlives the store at exit.
+        DbAccess::Clear();
         root = std::filesystem::temp_directory_path() / ("zr-bench-mail-" + std::to_string(::getpid()));
         std::filesystem::create_directories(root);
         engine::Paths::SetPersistentDataPath(root.string());
@@ -370,7 +372,7 @@ public:
         ConsoleReporter::ReportRuns(runs);
         for (const Run& run : runs)
             if (!run.error_occurred && run.run_type == Run::RT_Iteration)
-                m_times[run.benchmark_name()] = run.GetAdjustedRealTime();
+                m_times[run.run_name.function_name] = run.GetAdjustedRealTime();
     }
     void Finalize() override
     {

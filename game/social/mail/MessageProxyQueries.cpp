@@ -51,6 +51,8 @@ Query NewestOfTypes(const std::vector<int64_t>& types)
 {
     if (types.empty())
         return { Sql("SELECT * FROM messages WHERE 0"), {} };
+    if (types.size() == 1)
+        return { Sql("SELECT * FROM messages WHERE type = @type0 ORDER BY created_at DESC, id DESC"), { { "@type0", types.front() } } };
     Query query { Sql("SELECT * FROM ("), {} };
     for (size_t i = 0; i < types.size(); ++i) {
         if (i)
