@@ -45,7 +45,7 @@
 #include "game/social/BlockListProxy.h"
 #include "game/social/BroadcastProxy.h"
 #include "game/social/ChatProxy.h"
-#include "game/social/MessageProxy.h"
+#include "game/social/mail/MessageProxy.h"
 #include "game/troops/HospitalProxy.h"
 #include "game/troops/TroopProxy.h"
 #include "game/war/AllianceTerritoryProxy.h"

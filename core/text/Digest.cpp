@@ -1,4 +1,5 @@
 #include "core/text/Digest.h"
+#include "core/utils/Utf8Decode.h"
 #include <openssl/evp.h>
 #include <array>
 #include <memory>
@@ -24,7 +25,7 @@ std::optional<std::string> Base64ToString(std::string_view base64str)
     if (base64str.substr(0, base64str.size() - padding).find('=') != std::string_view::npos)
         return std::nullopt;
     out.resize(static_cast<size_t>(n) - padding);
-    return out;
+    return ZR::ValidUtf8(out);
 }
 
 std::string StringToBase64(std::string_view str)

@@ -6,8 +6,8 @@
 // Base64 and MD5 of texts, over their UTF-8 bytes.
 namespace Utils {
 
-// Standard Base64 decoding; nothing for text that is not Base64. The bytes are returned
-// as they are (read as UTF-8 by the caller).
+// Standard Base64 decoding, the bytes read as UTF-8 text (an ill-formed byte becomes
+// U+FFFD); nothing for text that is not Base64.
 std::optional<std::string> Base64ToString(std::string_view base64str);
 // Standard Base64 with padding and no line breaks.
 std::string StringToBase64(std::string_view str);

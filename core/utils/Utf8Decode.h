@@ -1,6 +1,7 @@
 #pragma once
 #include <cstddef>
 #include <cstdint>
+#include <string>
 #include <string_view>
 
 namespace ZR {
@@ -14,6 +15,9 @@ struct Utf8CodePoint {
 // overlong and surrogate sequences read as U+FFFD taking one byte, so every input is
 // consumed.
 Utf8CodePoint DecodeUtf8(std::string_view text, size_t at);
+
+// The bytes as UTF-8 text: each byte that starts no well-formed sequence becomes U+FFFD.
+std::string ValidUtf8(std::string_view bytes);
 
 // Appends the UTF-8 form of a code point (U+FFFD for surrogates and values past U+10FFFF).
 void AppendUtf8(std::string& out, char32_t cp);

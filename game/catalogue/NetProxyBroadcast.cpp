@@ -27,7 +27,7 @@
 #include "game/quest/SpeedupTutorialTask.h"
 #include "game/quest/TaskProxy.h"
 #include "game/social/ChatProxy.h"
-#include "game/social/MessageProxy.h"
+#include "game/social/mail/MessageProxy.h"
 #include "game/troops/HospitalProxy.h"
 #include "game/war/ThroneBattleProxy.h"
 #include "net/records/PushRecords.h"

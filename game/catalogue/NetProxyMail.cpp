@@ -1,10 +1,11 @@
 // Mail: the sync of the mailbox, one mail, sending a mail or a gift, marking mail read,
 // collecting a mail's rewards and answering an alliance invitation received by mail.
+#include "core/logging/ZRLog.h"
 #include "game/alliance/AllianceProxy.h"
 #include "game/catalogue/NetEntry.h"
 #include "game/catalogue/NetProxy.h"
 #include "game/catalogue/NetSteps.h"
-#include "game/social/MessageProxy.h"
+#include "game/social/mail/MessageProxy.h"
 #include "net/records/InitRecords.h"
 #include "net/records/MailRecords.h"
 #include "net/records/ServerResponseVO.h"
@@ -45,8 +46,14 @@ void BackWithMail(const SingleMessageVO& reply, NetCall<SingleMessageVO>& call)
         call.Skipped("message");
         return;
     }
-    if (auto mailbox = MessageProxy::Instance())
-        call.BackWith(mailbox->GenerateData(*reply.message));
+    auto mailbox = MessageProxy::Instance();
+    if (!mailbox)
+        return;
+    // A type without a record class is shown nowhere: the caller gets nothing.
+    if (auto mail = mailbox->GenerateData(*reply.message))
+        call.BackWith(std::move(mail));
+    else
+        ZRLog::PrintfWarning("mail " + std::to_string(reply.message->id) + " is of type " + std::to_string(reply.message->type) + ", which has no record");
 }
 
 const NetEntry<ReceiveMessageMaxID> REQUEST_MESSAGE_MAX_ID { {

@@ -23,7 +23,7 @@
 #include "game/war/RallyStatusNotication.h"
 #include "game/dragon/DragonUpgradeNotication.h"
 #include "game/city/CityStateNotification.h"
-#include "game/social/MessageProxy.h"
+#include "game/social/mail/MessageProxy.h"
 #include "platform/IAPCompletedNotication.h"
 #include "platform/IapVO.h"
 #include "core/utils/Translate.h"

@@ -22,7 +22,7 @@
 #include "game/war/ThroneBattleProxy.h"
 #include "core/records/ZRGameVO.h"
 #include "game/hud/WatchTowerGlow.h"
-#include "game/social/MessageProxy.h"
+#include "game/social/mail/MessageProxy.h"
 #include "core/mvc/DefaultNotication.h"
 #include "engine/ui/UIButton.h"
 #include "game/mainscene/MainGame.h"

@@ -41,7 +41,7 @@
 #include "game/march/MapMerchantProxy.h"
 #include "game/player/PlayerProxy.h"
 #include "game/social/BlockListProxy.h"
-#include "game/social/MessageProxy.h"
+#include "game/social/mail/MessageProxy.h"
 #include "game/war/ThroneBattleProxy.h"
 #include "net/transport/NetAPI.h"
 #include <array>

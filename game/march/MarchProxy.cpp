@@ -20,7 +20,7 @@
 #include "game/property/PropertyProxy.h"
 #include "game/quest/TutorialProxy.h"
 #include "game/quest/TutorialView.h"
-#include "game/social/MessageProxy.h"
+#include "game/social/mail/MessageProxy.h"
 #include "game/troops/TroopVO.h"
 #include "net/records/OtherPlayerRecords.h"
 #include "ui/alert/ZRAlert.h"
@@ -280,7 +280,7 @@ void MarchProxy::NotifyRallyInfo(const std::optional<std::vector<std::string>>& 
             for (const auto& notice : *rallies)
                 mail->SendRallyNotification(notice);
         } else {
-            mail->rallyNotices.insert(mail->rallyNotices.end(), rallies->begin(), rallies->end());
+            mail->uiNotifies.insert(mail->uiNotifies.end(), rallies->begin(), rallies->end());
         }
     }
     if (auto tips = AllianceTipProxy::Instance())

@@ -5,6 +5,7 @@
 #include <openssl/evp.h>
 #include "game/catalogue/SigningKey.h"
 #include "tools/devserver/Faults.h"
+#include "tools/devserver/MailWorld.h"
 #include "tools/devserver/World.h"
 #include <zlib.h>
 #include <atomic>
@@ -158,6 +159,9 @@ struct DevServer::Impl {
     std::map<int32_t, ChosenReplies> chosen;
     // The static tables, served at their versions under "gds/".
     std::map<std::string, WorldTable> tables;
+    // The world's mails, answered by id, for the codes no test replaced.
+    MailWorld mails;
+    std::set<int32_t> mailCodes;
     // Codes that got the generic "{}" for want of a reply of their own.
     std::set<int32_t> generic;
     bool SignatureOk(int32_t cmd, const json::object& args) const;
@@ -466,6 +470,10 @@ bool DevServer::Impl::LoadWorld()
     chosen = std::move(world->chosen);
     signingKey = std::move(world->signingKey);
     tables = std::move(world->tables);
+    mails = std::move(world->mails);
+    mailCodes.clear();
+    if (!mails.Empty())
+        mailCodes = { MailWorld::REQUEST_MESSAGE, MailWorld::GET_MESSAGE_BY_ID };
     return true;
 }
 
@@ -562,7 +570,9 @@ void DevServer::Impl::OnText(const std::shared_ptr<WsSession>& s, const std::str
         } else {
             auto notice = notices.find(r.cmd);
             std::optional<std::string> text;
-            if (auto c = chosen.find(r.cmd); c != chosen.end() && body && body->is_object()) {
+            if (mailCodes.count(r.cmd))
+                text = mails.Reply(r.cmd, r.body);
+            if (auto c = chosen.find(r.cmd); !text && c != chosen.end() && body && body->is_object()) {
                 const json::value* arg = body->as_object().if_contains(c->second.key);
                 std::string value = arg ? (arg->is_string() ? std::string(arg->as_string()) : json::serialize(*arg)) : std::string();
                 if (auto b = c->second.bodies.find(value); b != c->second.bodies.end())
@@ -712,6 +722,7 @@ void DevServer::SetReply(int32_t cmd, const std::string& bodyJson)
     m_impl->replies[cmd] = text ? *text : "{}";
     m_impl->gameReplies.erase(cmd);
     m_impl->chosen.erase(cmd);
+    m_impl->mailCodes.erase(cmd);
 }
 
 void DevServer::SetSignedReply(int32_t cmd, const std::string& bodyJson)

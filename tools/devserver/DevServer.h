@@ -47,7 +47,8 @@ public:
 
     // The reply body for a command code (a JSON text), replacing the world's (also the
     // logged-in player's, from the world's "game" section, and the feature fixtures of
-    // world/requests/, whose replies may be chosen by an argument of the request).
+    // world/requests/, whose replies may be chosen by an argument of the request, and the
+    // mails of the world, answered by id: MailWorld).
     void SetReply(int32_t cmd, const std::string& bodyJson);
     // The reply to a signed login request (10000, 11000: the body carries "v"), given only
     // when the signature matches the signing key; a wrong one gets error 403.

@@ -144,6 +144,17 @@ bool ReadFeatureFile(const std::filesystem::path& file, World& world, std::strin
     // The world's own replies, and the earlier files', win.
     if (!ReadReplies(value->as_object(), "replies", *text, name, world.replies, true, error))
         return false;
+    if (const json::value* list = value->as_object().if_contains("mails")) {
+        const std::string where = name + ":" + std::to_string(LineOfKey(*text, "mails")) + ": ";
+        if (!world.mails.Empty()) {
+            error = where + "the world's mails are in another file already";
+            return false;
+        }
+        if (!world.mails.Load(json::serialize(*list))) {
+            error = where + "\"mails\" is not a list of mails with an \"id\" each, no two alike";
+            return false;
+        }
+    }
     const json::value* rules = value->as_object().if_contains("by_argument");
     if (!rules)
         return true;

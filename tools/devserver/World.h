@@ -6,6 +6,7 @@
 #include <string>
 #include <string_view>
 #include <vector>
+#include "tools/devserver/MailWorld.h"
 
 namespace devserver {
 
@@ -31,7 +32,8 @@ struct ChosenReplies {
 //                   the signed login requests ("signed"), to the logged-in player ("game"),
 //                   and failures ("errors")
 //   requests/*.json a feature's replies: {"replies": {code: body}, "by_argument": {code:
-//                   {"key": name, "replies": {value: body}}}}
+//                   {"key": name, "replies": {value: body}}}, "mails": [mail, ...]}, the
+//                   mails answered by id (MailWorld), in one file only
 //   gds/*.csv       the static tables, one file a table, named by the table
 //   http/           other files served as they are
 // Every body is kept as compact JSON text.
@@ -40,6 +42,7 @@ struct World {
     std::map<int32_t, std::string> replies, errors, signedReplies, gameReplies;
     std::map<int32_t, ChosenReplies> chosen;
     std::map<std::string, WorldTable> tables;
+    MailWorld mails;
 
     // The world in folder, or nothing and why ("file:line: reason"): a missing file, a
     // fixture that does not parse or a table row of the wrong width. Never half a world.

@@ -3,7 +3,7 @@
 #include "core/mvc/RegisterAttribute.h"
 #include "core/utils/Translate.h"
 #include "engine/platform/PlayerPrefs.h"
-#include "game/social/MessageProxy.h"
+#include "game/social/mail/MessageProxy.h"
 #include "net/transport/NetRTS.h"
 #include "ui/widgets/ViewEvents.h"
 

@@ -30,6 +30,8 @@ TEST(TextDigest, Base64RoundTripsAndRejectsBadText)
     }
     for (const char* bad : { "Zg=", "Z===", "Zg=a", "Zm9v!A==", "=Zm9" })
         EXPECT_EQ(Utils::Base64ToString(bad), std::nullopt) << bad;
+    // Bytes that are no UTF-8 read as one U+FFFD each.
+    EXPECT_EQ(Utils::Base64ToString("/29rww=="), std::optional<std::string>("\xEF\xBF\xBDok\xEF\xBF\xBD"));
 }
 
 TEST(TextDigest, Md5IsLowerHex)

@@ -2,6 +2,7 @@
 // does to the mailbox, the items and the player, in order; the sync into the mail database.
 #include "tests/game/catalogue/SocialCatalogueFixture.h"
 #include "net/records/MailRecords.h"
+#include "tests/game/social/mail/MailStoreFixture.h"
 
 namespace cataloguetest {
 namespace {
@@ -21,10 +22,37 @@ class NetProxyMailTest : public SocialCatalogueTest {
 public:
     int64_t Stored() const
     {
-        auto db = DbAccess::GetInstance(FileSystem::file_sqlite_msg(), DbAccess::MESSAGE);
+        DbAccess::Scope db(DbAccess::GetInstance(FileSystem::file_sqlite_msg(), DBType::MESSAGE));
         auto count = db->ExecuteScalar("SELECT count(*) FROM messages");
         return count ? std::get<int64_t>(*count) : -1;
     }
+    std::string Status(int64_t id) const
+    {
+        DbAccess::Scope db(DbAccess::GetInstance(FileSystem::file_sqlite_msg(), DBType::MESSAGE));
+        const DbAccess::Parameter at[] = { { "@id", id } };
+        auto status = db->ExecuteScalar("SELECT status FROM messages WHERE id = @id", at);
+        return status ? std::to_string(std::get<int64_t>(*status)) : "none";
+    }
+    // The 13131 requests the server got, their bodies.
+    Lines Syncs() const
+    {
+        Lines out;
+        for (const auto& r : server.ReceivedPackets())
+            if (r.cmd == 13131)
+                out.push_back(r.body);
+        return out;
+    }
+    // Runs a sync and waits for the requests it should send.
+    void Sync(size_t requests)
+    {
+        server.ClearReceived();
+        const int before = handled[13131];
+        mailbox->RequestMessages();
+        ASSERT_TRUE(Pump([&] { return handled[13131] >= before + static_cast<int>(requests); }));
+        Settle();
+    }
+    // What the next sync brings: one mail.
+    void OneNewMail() { server.SetReply(13131, Mails(1, 1)); }
     void InAlliance(const std::string& tag)
     {
         player->playerVO->setAllianceID(77);
@@ -45,17 +73,23 @@ TEST_F(NetProxyMailTest, EachRequestSendsItsKeysAndItsReplyReachesTheModelsInOrd
     const Case cases[] = {
         { "a mail list: the record to the caller", 13131,
             [](auto& t) {
-                t.net.OnRequestMessage(5, [&t](const ZRServer::ReceiveMessageVO& r) { t.Callback("callback " + std::to_string(r.list ? r.list->size() : 0)); });
+                t.net.OnRequestMessage(5, [&t](const ZRServer::ReceiveMessageVO& r) {
+                    t.Callback("callback " + std::to_string(r.list ? r.list->size() : 0) + " from " + std::to_string(r.list ? r.list->front().id : 0));
+                });
             },
-            R"({"message_id":5,"channel":-1})", { "callback 12" }, "4001=1, 4002=1" },
+            R"({"message_id":5,"channel":-1})", { "callback 20 from 6" }, "4001=1, 4002=1" },
         { "one mail: its id text as a JSON string, the mail record to the caller", 13135,
             [](auto& t) {
                 t.net.OnRequestSingleMessage("2", [&t](const ZRClient::MessageContentPtr& m) {
-                    t.Callback("callback " + std::to_string(m->id) + " " + std::to_string(m->type) + " " + m->contentText());
+                    t.Callback("callback " + std::to_string(m->id) + " " + std::to_string(m->type) + " " + m->contentText().substr(0, 16));
                 });
             },
-            R"({"message_id":"2"})", { R"(callback 2 7 {"win":1})" }, "4001=1, 4002=1" },
-        { "a mail of a player without an alliance: the text as it is, the toast", 13132, [](auto& t) { t.net.OnSendMessage(1002, "hi", true, t.Busy()); },
+            R"({"message_id":"2"})", { R"(callback 2 1 {"x":120,"y":340)" }, "4001=1, 4002=1" },
+        { "a mail of a player without an alliance: the text as it is, the toast", 13132,
+            [](auto& t) {
+                t.OneNewMail();
+                t.net.OnSendMessage(1002, "hi", true, t.Busy());
+            },
             R"({"to_id":1002,"title":"o","content":"hi"})", { "toast toaster.sendmessage.succ | common_tanhao", "message_dowload" }, "4001=1, 4002=1" },
         { "a mail of a player in an alliance: the tag behind the marker, no toast", 13132,
             [](auto& t) {
@@ -93,12 +127,16 @@ TEST_F(NetProxyMailTest, EachRequestSendsItsKeysAndItsReplyReachesTheModelsInOrd
 
 TEST_F(NetProxyMailTest, TheSyncStoresTheMailsAboveTheHighestIdAndAsksAgainOnlyAfterAFullBatch)
 {
-    // 13130 starts it; the world's twelve mails are stored.
+    // 13130 starts it: the world's 46 mails come 20 at a time above the highest id.
+    server.ClearReceived();
     ASSERT_TRUE(Handled(13131, [&] { net.InitMessageMaxId(); }));
-    EXPECT_EQ(Body(13131), R"({"message_id":0,"channel":-1})");
-    EXPECT_EQ(journal->lines, (Lines { "message_dowload" }));
-    EXPECT_EQ(Stored(), 12);
-    EXPECT_EQ(mailbox->GetLocalMaxId(), 13);
+    ASSERT_TRUE(Pump([&] { return handled[13131] >= 3; }));
+    Settle();
+    EXPECT_EQ(Syncs(), (Lines { R"({"message_id":0,"channel":-1})", R"({"message_id":20,"channel":-1})", R"({"message_id":40,"channel":-1})" }));
+    EXPECT_EQ(journal->lines, (Lines { "message_dowload", "message_dowload", "message_dowload" }));
+    EXPECT_EQ(Stored(), 46);
+    EXPECT_EQ(mailbox->GetLocalMaxId(), 46);
+    EXPECT_EQ(Status(5), "0");
 
     struct Case {
         const char* name;
@@ -107,30 +145,92 @@ TEST_F(NetProxyMailTest, TheSyncStoresTheMailsAboveTheHighestIdAndAsksAgainOnlyA
         int64_t key;
     };
     const Case cases[] = {
-        { "19 mails: one request", Mails(14, 32), { R"(13131 {"message_id":13,"channel":-1})" }, 32 },
-        { "20 mails: asked again above the new highest id", Mails(33, 52),
-            { R"(13131 {"message_id":32,"channel":-1})", R"(13131 {"message_id":52,"channel":-1})" }, 52 },
-        { "an empty list stores nothing", R"({"list":[]})", { R"(13131 {"message_id":52,"channel":-1})" }, 52 },
+        { "19 mails: one request", Mails(47, 65), { R"({"message_id":46,"channel":-1})" }, 65 },
+        { "20 mails: asked again above the new highest id", Mails(66, 85),
+            { R"({"message_id":65,"channel":-1})", R"({"message_id":85,"channel":-1})" }, 85 },
+        // The second request of the full batch got the same 20 mails: the id did not move,
+        // so the sync stopped instead of asking for ever.
+        { "20 mails at or below the highest id: one request", Mails(66, 85), { R"({"message_id":85,"channel":-1})" }, 85 },
+        { "a reply below the highest id leaves it", Mails(1, 3), { R"({"message_id":85,"channel":-1})" }, 85 },
+        { "a stored mail sent again keeps its state", R"({"list":[{"id":5,"type":3,"status":2,"content":""}]})",
+            { R"({"message_id":85,"channel":-1})" }, 85 },
+        { "an empty list stores nothing", R"({"list":[]})", { R"({"message_id":85,"channel":-1})" }, 85 },
     };
-    // The second request of the full batch gets the same 20 mails: the id does not move,
-    // so the sync stops instead of asking for ever.
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         server.SetReply(13131, c.reply);
-        server.ClearReceived();
-        const int before = handled[13131];
-        mailbox->RequestMessages();
-        ASSERT_TRUE(Pump([&] { return handled[13131] >= before + static_cast<int>(c.requests.size()); }));
-        Settle();
-        EXPECT_EQ(Requests(), c.requests);
+        Sync(c.requests.size());
+        EXPECT_EQ(Syncs(), c.requests);
         EXPECT_EQ(mailbox->GetLocalMaxId(), c.key);
     }
-    EXPECT_EQ(Stored(), 51);
+    EXPECT_EQ(Stored(), 85);
+    EXPECT_EQ(Status(5), "0");
     EXPECT_EQ(log.Count("Unexpected Response: Server Returned Empty Message List !!!"), 1);
+    EXPECT_EQ(log.Count("Message.list.Count ===== 20"), 5);
+}
+
+TEST_F(NetProxyMailTest, ABatchOnALockedFileIsAskedForAgainAtTheNextTriggerAndNothingIsLost)
+{
+    ASSERT_EQ(mailbox->GetAllUnReadMessageCount(), 0);
+    {
+        DbAccess other(FileSystem::file_sqlite_msg());
+        auto writing = other.BeginTransaction();
+        ASSERT_TRUE(other.ExecuteNonQuery("INSERT INTO messages (id) VALUES (999)"));
+        Sync(1);
+        EXPECT_EQ(Syncs().size(), 1u) << "a full batch that did not store asks no more";
+        EXPECT_EQ(mailbox->GetLocalMaxId(), 0);
+    }
+    Sync(3);
+    EXPECT_EQ(Syncs().size(), 3u);
+    EXPECT_EQ(Stored(), 46);
+    EXPECT_EQ(mailbox->GetLocalMaxId(), 46);
+}
+
+TEST_F(NetProxyMailTest, ReadingAndDeletingTellTheServerTheIdsAndTheGroupedTypes)
+{
+    using mailtest::At;
+    const int32_t me = 1001;
+    ASSERT_TRUE(mailbox->InsertMessages({ At(1, 1, 10), At(2, 1, 11, 2), At(3, 4, 12), At(4, 7, 13, 2), At(5, 16, 14, 0, me) }));
+    // The row of a type's mails (the one mail of a single type).
+    const auto row = [&](int64_t type) { return mailbox->GetGroupedSummaryByType(type); };
+    struct Case {
+        const char* name;
+        std::function<void()> call;
+        std::string body; // "none": nothing sent
+        Lines journal;
+    };
+    const Case cases[] = {
+        { "a grouped row with unread mail of others, an unread and a read single, and a grouped row of the player's own",
+            [&] { mailbox->ReadMessages({ row(1), row(4), row(7), row(16) }); },
+            R"({"message_list":[3],"group":[1],"set_status":2,"channel":0})", { "message_read" } },
+        { "rows already read send nothing", [&] { mailbox->ReadMessages({ row(1), row(4), row(16) }); }, "none", {} },
+        { "a grouped row is deleted by its type", [&] { mailbox->DeleteMessages({ row(1) }); },
+            R"({"message_list":[],"group":[1],"set_status":-1,"channel":0})", { "message_delete" } },
+        { "a single one by its id", [&] { mailbox->DeleteMessages({ row(7) }); }, R"({"message_list":[4],"group":[],"set_status":-1,"channel":0})",
+            { "message_delete" } },
+        { "no rows still sends", [&] { mailbox->DeleteMessages({}); }, R"({"message_list":[],"group":[],"set_status":-1,"channel":0})",
+            { "message_delete" } },
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        server.ClearReceived();
+        journal->lines.clear();
+        c.call();
+        Settle();
+        EXPECT_EQ(Body(13136), c.body);
+        EXPECT_EQ(journal->lines, c.journal);
+    }
+    EXPECT_EQ(Status(1), "none");
+    EXPECT_EQ(Status(2), "none");
+    EXPECT_EQ(Status(3), "2");
+    EXPECT_EQ(Status(4), "none");
+    EXPECT_EQ(Status(5), "0") << "the player's own mail is not marked";
+    EXPECT_EQ(mailbox->ids_to_read, std::vector<int64_t> {});
 }
 
 TEST_F(NetProxyMailTest, ASentMailWithNewMailFetchesIt)
 {
+    server.SetReply(13131, Mails(1, 1));
     server.ClearReceived();
     ASSERT_TRUE(Handled(13131, [&] { net.OnSendMessage(1002, "hi", false); }));
     Settle();

@@ -9,8 +9,9 @@
 #include "game/property/SkillProxy.h"
 #include "game/social/ChatNotification.h"
 #include "game/social/ChatProxy.h"
-#include "game/social/DbAccess.h"
-#include "game/social/MessageProxy.h"
+#include "game/social/mail/DBType.h"
+#include "game/social/mail/DbAccess.h"
+#include "game/social/mail/MessageProxy.h"
 #include "tests/support/CoreTempFolder.h"
 #include <functional>
 #include <memory>
@@ -28,7 +29,8 @@ public:
     {
         ZR::MVC::NotificationInterests interests;
         for (std::string_view name : { DefaultNotication::PLAYER_SKILL_CHANGE, DefaultNotication::PLAYER_AVATAR_CHANGE,
-                 DefaultNotication::INIT_PLAYER_STATUS, DefaultNotication::MESSAGE_DOWNLOAD, ChatNotification::REFRESH_CHAT_MSG })
+                 DefaultNotication::INIT_PLAYER_STATUS, DefaultNotication::MESSAGE_DOWNLOAD, DefaultNotication::MESSAGE_READ,
+                 DefaultNotication::MESSAGE_DELETE, ChatNotification::REFRESH_CHAT_MSG })
             interests.push_back({ name, [this](const ZR::MVC::NotificationPtr& n) { lines.push_back(std::string(n->Name())); } });
         for (std::string_view name : { ChatNotification::UPDATE_CHAT_KINGDOM, ChatNotification::UPDATE_CHAT_ALLIANCE,
                  ChatNotification::UPDATE_CHAT_CROSS, ChatNotification::UPDATE_ALLIANCE_DYNAMIC })

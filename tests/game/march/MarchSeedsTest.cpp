@@ -13,7 +13,7 @@
 #include "game/city/CityStateNotification.h"
 #include "game/march/WatcherTowerProxy.h"
 #include "game/alliance/AllianceTipProxy.h"
-#include "game/social/MessageProxy.h"
+#include "game/social/mail/MessageProxy.h"
 #include "tests/game/GameFakes.h"
 #include "net/records/BookmarkRecords.h"
 #include "net/records/DefenceRecords.h"
@@ -179,14 +179,14 @@ TEST_F(MarchSeedsTest, RallyNoticesWaitInTheMailboxUntilTheGameIsInPlayAndEachBa
     marches.NotifyRallyInfo(std::vector<std::string> { "rally_defend_start,,Bob", "fight_ice_failed" });
     marches.NotifyRallyInfo("");
     marches.NotifyRallyInfo(std::nullopt);
-    EXPECT_EQ(mail->rallyNotices, (Lines { "rally_defend_start,,Bob", "fight_ice_failed" }));
+    EXPECT_EQ(mail->uiNotifies, (Lines { "rally_defend_start,,Bob", "fight_ice_failed" }));
     EXPECT_EQ(names(), (Lines { "update_notice_tip" })) << "an empty notice and none do nothing";
 
     Settings::InitDone = true;
     marches.NotifyRallyInfo("fight_ice_failed");
     Settings::InitDone = false;
     EXPECT_EQ(names(), (Lines { "update_notice_tip", "fight_ice_failedNotification", "update_notice_tip" }));
-    EXPECT_EQ(mail->rallyNotices.size(), 2u) << "the waiting ones wait for the mailbox's first showing";
+    EXPECT_EQ(mail->uiNotifies.size(), 2u) << "the waiting ones wait for the mailbox's first showing";
 }
 
 }

@@ -1,5 +1,5 @@
 #include "tests/integration/walk/CatalogueWalk.h"
-#include "game/social/MessageContentVO.h"
+#include "game/social/mail/MessageContentVO.h"
 #include "net/records/MailRecords.h"
 
 namespace {

@@ -8,7 +8,7 @@
 #include "engine/platform/PlayerPrefs.h"
 #include "game/player/settings/SettingsNotificationsView.h"
 #include "game/player/settings/SettingsOptionsView.h"
-#include "game/social/MessageProxy.h"
+#include "game/social/mail/MessageProxy.h"
 #include "tests/support/LogCapture.h"
 
 namespace settingstest {

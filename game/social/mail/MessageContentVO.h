@@ -9,16 +9,10 @@
 namespace ZRClient {
 
 // One mail or report the client holds, with the columns of the local mail table. The
-// kinds of mail parse their content text in records of their own (ParseContent); this
-// base keeps the text as set.
+// kinds of mail (MessageContentFactory) parse their content text in records of their own
+// and answer the list's icon, head picture and lines; this base keeps the text as set.
 class MessageContentVO : public ZRClientVO {
 public:
-    // Types above it are private conversations: the type is the conversation's relation id.
-    static constexpr int64_t MIN_PM_RELATION_ID = 9999999999;
-    static constexpr int64_t PRIVATE = 6;
-    // The content kind of a stored type: the type, or PRIVATE for a conversation's.
-    static int64_t ContentKind(int64_t type) { return type > MIN_PM_RELATION_ID ? PRIVATE : type; }
-
     virtual ~MessageContentVO() = default;
 
     int64_t id { 0 };
@@ -39,7 +33,8 @@ public:
     virtual std::string SummaryTitle() const { return from_name; }
     virtual std::string summary() const { return title(); }
 
-    // Parses the text (ParseContent); a failure sets parseFail and calls ParseFail.
+    // Parses the text (ParseContent); a failure, reported or thrown, sets parseFail and
+    // calls ParseFail. Nothing leaves it.
     void content(const std::string& text);
     const std::string& contentText() const { return m_content; }
     // The rewards as stored: a JSON object of item id text to count; empty text none.
@@ -50,9 +45,15 @@ public:
     bool hasCollect() const { return reward_time > 0; }
     bool isNew() const { return status == 0; }
     bool parseFail() const { return m_parseFail; }
+    // The "time ago" of created_at.
+    std::string formatTime() const;
+    // Seconds until the rewards can no longer be collected; negative once that is over.
+    int64_t LeftTime() const;
 
 protected:
-    virtual void ParseContent(const std::string& /*text*/) { }
+    // False (or an exception) when the text cannot be read: the kind then shows its empty
+    // default, set by ParseFail.
+    virtual bool ParseContent(const std::string& /*text*/) { return true; }
     virtual void ParseFail() { }
 
 private:

@@ -1,0 +1,51 @@
+// A mail as the store reads it back: its first line the type (decimal), the rest its
+// content and its reward text. The record the factory makes takes both through its
+// setters, and every getter of its kind answers; a type without a class makes none.
+#include "fuzz/FuzzTarget.h"
+#include "core/time/Settings.h"
+#include "game/social/mail/MessageContentFactory.h"
+#include "game/social/mail/MessageContentType.h"
+#include "game/social/mail/MessageSummaryVO.h"
+#include <charconv>
+#include <string>
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
+{
+    const std::string_view input = fuzz::Text(data, size);
+    const size_t line = input.find('\n');
+    const std::string_view head = input.substr(0, line);
+    const std::string text(line == std::string_view::npos ? std::string_view() : input.substr(line + 1));
+    int64_t type = 0;
+    if (std::from_chars(head.data(), head.data() + head.size(), type).ec != std::errc())
+        return 0;
+    Settings::SetServerTime(1'767'000'000);
+    auto vo = MessageContentFactory::Create(MessageContentType::ContentKind(type));
+    if (!vo)
+        return 0;
+    vo->type = type;
+    vo->title(text);
+    vo->content(text);
+    vo->reward(text);
+    fuzz::Check(vo->contentText() == text, "the content text is kept as set");
+    fuzz::Check(vo->hasReward() == !vo->reward_list().empty(), "hasReward is the reward list");
+    (void)vo->title();
+    (void)vo->msgIco();
+    (void)vo->headbg();
+    (void)vo->SummaryTitle();
+    (void)vo->summary();
+    (void)vo->parseFail();
+    (void)vo->isNew();
+    (void)vo->hasCollect();
+    (void)vo->LeftTime();
+    ZRClient::MessageSummaryVO row;
+    row.SetContent({ vo });
+    fuzz::Check(row.type() == type, "a row is of its first mail's type");
+    (void)row.IsGrouped();
+    (void)row.summaryTitle();
+    (void)row.summary();
+    (void)row.headbg();
+    row.readAll();
+    fuzz::Check(!row.isNew(), "a row read is no longer new");
+    Settings::SetServerTime(0);
+    return 0;
+}

@@ -1,0 +1,274 @@
+#include "tests/game/social/mail/MailStoreFixture.h"
+#include "core/mvc/Mediator.h"
+#include "engine/platform/PlayerPrefs.h"
+#include "game/social/mail/MessageContentType.h"
+#include "game/war/RallyStatusNotication.h"
+#include <array>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <string>
+#include <vector>
+
+namespace mailtest {
+namespace {
+
+using MessageProxyTest = MailStoreTest;
+
+TEST_F(MessageProxyTest, ABatchIsStoredInTheKingdomAndPlayersDatabaseAsTheTableHoldsIt)
+{
+    ASSERT_TRUE(mailbox->InsertMessages({ Mail(7), Mail(9, 10000000005) }));
+    EXPECT_TRUE(std::filesystem::exists(folder.data / "kingdom_12" / "player_1001" / "ver02_message.sqdb"));
+    EXPECT_EQ(Count(), 2);
+    const DbAccess::Parameter seven[] = { { "@id", int64_t { 7 } } }, nine[] = { { "@id", int64_t { 9 } } };
+    EXPECT_EQ(Text(Scalar("SELECT content FROM messages WHERE id = @id", seven)), "hello") << "Base64 decoded";
+    EXPECT_EQ(Text(Scalar("SELECT reward FROM messages WHERE id = @id", seven)), R"({"4001":2})");
+    static constexpr SqlText ROW = "SELECT kid || '|' || category || '|' || type || '|' || rewardid || '|' || to_icon || '|' || from_icon || '|' "
+                                   "|| created_at || '|' || life_time || '|' || reward_time || '|' || status FROM messages WHERE id = @id";
+    EXPECT_EQ(Text(Scalar(ROW, seven)), "12|1|0|0|1|2|1767000000|1767600000|5|0");
+    EXPECT_EQ(Text(Scalar(ROW, nine)), "12|1|10000000005|0|1|2|1767000000|1767600000|5|0") << "a conversation keeps its relation id";
+    EXPECT_EQ(mailbox->LocalMaxIdKey(), "ZRMessageMaxID_1001_12");
+    EXPECT_EQ(mailbox->GetLocalMaxId(), 9);
+}
+
+TEST_F(MessageProxyTest, StoredMailsStayAsTheyAreAndTheHighestIdNeverGoesBack)
+{
+    ASSERT_TRUE(mailbox->InsertMessages({ Mail(5), Mail(9) }));
+    auto again = Mail(9);
+    again.title = "changed";
+    again.status = 2;
+    ASSERT_TRUE(mailbox->InsertMessages({ again, Mail(3) }));
+    EXPECT_EQ(Count(), 3);
+    const DbAccess::Parameter nine[] = { { "@id", int64_t { 9 } } };
+    EXPECT_EQ(Text(Scalar("SELECT title FROM messages WHERE id = @id", nine)), "title 9");
+    EXPECT_EQ(Status(9), "0");
+    EXPECT_EQ(mailbox->GetLocalMaxId(), 9);
+    EXPECT_EQ(log.Count(engine::LogType::Error), 0u) << "a mail already stored is no failure";
+}
+
+TEST_F(MessageProxyTest, OutsideTextIsStoredAsItCameAndBadContentLeavesTheRestOfTheMail)
+{
+    auto quoted = Mail(4);
+    quoted.title = "x'); DROP TABLE messages; --";
+    quoted.reward_list = boost::json::parse("[1,2]");
+    // "/29rww==" is the bytes FF 'o' 'k' C3: no UTF-8.
+    ASSERT_TRUE(mailbox->InsertMessages({ quoted, Mail(6, 0, "%%% not base64"), Mail(8, 0, "/29rww==") }));
+    EXPECT_EQ(Count(), 3);
+    const DbAccess::Parameter four[] = { { "@id", int64_t { 4 } } }, six[] = { { "@id", int64_t { 6 } } }, eight[] = { { "@id", int64_t { 8 } } };
+    EXPECT_EQ(Text(Scalar("SELECT title FROM messages WHERE id = @id", four)), "x'); DROP TABLE messages; --");
+    EXPECT_EQ(Text(Scalar("SELECT reward FROM messages WHERE id = @id", four)), "") << "rewards that are no object are none";
+    EXPECT_EQ(Text(Scalar("SELECT content FROM messages WHERE id = @id", six)), "");
+    EXPECT_EQ(Text(Scalar("SELECT title FROM messages WHERE id = @id", six)), "title 6");
+    EXPECT_TRUE(log.Has(engine::LogType::Warning, "mail 6: its content is no Base64"));
+    EXPECT_EQ(Text(Scalar("SELECT content FROM messages WHERE id = @id", eight)), "\xEF\xBF\xBDok\xEF\xBF\xBD");
+    EXPECT_EQ(mailbox->GetLocalMaxId(), 8);
+}
+
+TEST_F(MessageProxyTest, AnotherKingdomOrPlayerIsAnotherFileWithItsOwnHighestId)
+{
+    ASSERT_TRUE(mailbox->InsertMessages({ Mail(7) }));
+    ZRGameVO::kid = 13;
+    EXPECT_EQ(mailbox->GetLocalMaxId(), 0);
+    ASSERT_TRUE(mailbox->InsertMessages({ Mail(2) }));
+    EXPECT_TRUE(std::filesystem::exists(folder.data / "kingdom_13" / "player_1001" / "ver02_message.sqdb"));
+    EXPECT_EQ(Count(), 1);
+    EXPECT_EQ(mailbox->GetLocalMaxId(), 2);
+    ZRGameVO::kid = 12;
+    EXPECT_EQ(mailbox->GetLocalMaxId(), 7);
+}
+
+TEST_F(MessageProxyTest, EveryOperationClosesItsConnectionSoTheNextOneOpensTheFileOfThatMoment)
+{
+    ASSERT_TRUE(mailbox->InsertMessages({ Mail(1) }));
+    EXPECT_EQ(mailbox->GetAllUnReadMessageCount(), 1);
+    ZRGameVO::kid = 13;
+    ASSERT_TRUE(mailbox->InsertMessages({ Mail(2) }));
+    EXPECT_EQ(Count(), 1) << "the new kingdom's file";
+    const DbAccess::Parameter two[] = { { "@id", int64_t { 2 } } };
+    EXPECT_EQ(Text(Scalar("SELECT id FROM messages WHERE id = @id", two)), "2");
+    ZRGameVO::kid = 12;
+    EXPECT_EQ(Text(Scalar("SELECT id FROM messages WHERE id = @id", two)), "none") << "nothing landed in the old one";
+}
+
+TEST_F(MessageProxyTest, APlayerInTheTutorialStartsEachLifetimeOfTheMailboxWithNoMail)
+{
+    ASSERT_TRUE(mailbox->InsertMessages({ Mail(1), Mail(2) }));
+    player->playerVO->fte_step = 3;
+    for (int lifetime = 0; lifetime < 2; ++lifetime) {
+        SCOPED_TRACE(lifetime);
+        NewMailbox();
+        EXPECT_EQ(mailbox->GetAllUnReadMessageCount(), 0) << "emptied at the first fetch";
+        EXPECT_EQ(mailbox->GetLocalMaxId(), 0);
+        ASSERT_TRUE(mailbox->InsertMessages({ Mail(3) }));
+        EXPECT_EQ(mailbox->GetAllUnReadMessageCount(), 1) << "and only then";
+        EXPECT_EQ(mailbox->GetLocalMaxId(), 3);
+    }
+    player->playerVO->fte_step = PlayerProxy::FTE_DONE_STEP;
+    NewMailbox();
+    EXPECT_EQ(mailbox->GetAllUnReadMessageCount(), 1) << "past the tutorial the store is kept";
+}
+
+TEST_F(MessageProxyTest, TheFileRecordsItsSchemaVersionAndOneItCannotUseIsMadeAgainFromTheServer)
+{
+    const auto layout = [](DbAccess& db) {
+        static constexpr DbAccess::Column columns[] = { { "id", "integer" }, { "kid", "integer" }, { "category", "integer" }, { "type", "integer" },
+            { "title", "text" }, { "content", "text" }, { "reward", "text" }, { "rewardid", "integer" }, { "to_id", "integer" }, { "to_name", "text" },
+            { "to_icon", "text" }, { "from_id", "integer" }, { "from_name", "text" }, { "from_icon", "text" }, { "created_at", "integer" },
+            { "life_time", "integer" }, { "reward_time", "integer" }, { "status", "integer" } };
+        return db.CreateTable("messages", columns) && db.ExecuteNonQuery("CREATE UNIQUE INDEX IF NOT EXISTS index_on_messages_id ON messages (id)")
+            && db.ExecuteNonQuery("CREATE INDEX IF NOT EXISTS index_on_messages_type ON messages (type)")
+            && db.ExecuteNonQuery("CREATE INDEX IF NOT EXISTS index_on_messages_created_at ON messages (created_at)")
+            && db.ExecuteNonQuery("INSERT INTO messages (id, type, status) VALUES (7, 0, 0)");
+    };
+    struct Case {
+        const char* name;
+        std::function<bool(DbAccess&)> file; // null: no file yet
+        bool kept;
+        const char* error;
+    };
+    const Case cases[] = {
+        { "a new file is stamped", nullptr, false, nullptr },
+        { "an unstamped file of the same layout is stamped", [&](DbAccess& db) { return layout(db); }, true, nullptr },
+        { "version 1 gains the page index", [&](DbAccess& db) { return layout(db) && db.ExecuteNonQuery("PRAGMA user_version = 1"); }, true, nullptr },
+        { "the current version is used as it is",
+            [&](DbAccess& db) {
+                return layout(db) && db.ExecuteNonQuery("CREATE INDEX index_on_messages_type_created_at ON messages (type, created_at, id)")
+                    && db.ExecuteNonQuery("PRAGMA user_version = 2");
+            },
+            true, nullptr },
+        { "a newer version is made again", [&](DbAccess& db) { return layout(db) && db.ExecuteNonQuery("PRAGMA user_version = 9"); }, false,
+            "newer than this client's 2" },
+        { "a failed step is made again",
+            [&](DbAccess& db) {
+                return layout(db) && db.ExecuteNonQuery("CREATE TABLE index_on_messages_type_created_at (x integer)")
+                    && db.ExecuteNonQuery("PRAGMA user_version = 1");
+            },
+            false, "cannot be brought from version 1 to 2" },
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        mailbox->CleanMessageDB();
+        NewMailbox();
+        log.lines.clear();
+        if (c.file) {
+            mailbox->CreateDirectory();
+            DbAccess::Scope db(DbAccess::GetInstance(FileSystem::file_sqlite_msg(), DBType::MESSAGE));
+            ASSERT_TRUE(c.file(*db));
+            mailbox->SetLocalMaxId(7);
+        }
+        EXPECT_EQ(mailbox->GetMessageCountByType(0), c.kept ? 1 : 0);
+        EXPECT_EQ(mailbox->GetLocalMaxId(), c.kept ? 7 : 0) << "a store made again syncs from the start";
+        EXPECT_EQ(Text(Scalar("PRAGMA user_version")), "2");
+        EXPECT_EQ(Text(Scalar("SELECT group_concat(name, ' ') FROM (SELECT name FROM sqlite_master WHERE type = 'index' ORDER BY name)")),
+            "index_on_messages_created_at index_on_messages_id index_on_messages_type index_on_messages_type_created_at");
+        if (c.error)
+            EXPECT_TRUE(log.Has(engine::LogType::Error, c.error));
+        else
+            EXPECT_EQ(log.Count(engine::LogType::Error), 0u);
+    }
+}
+
+TEST_F(MessageProxyTest, AFileThatIsNoDatabaseFailsTheBatchWithItsReasonAndTheKeyStays)
+{
+    mailbox->CreateDirectory();
+    std::ofstream(FileSystem::file_sqlite_msg()) << std::string(600, '#');
+    mailbox->SetLocalMaxId(5);
+    EXPECT_FALSE(mailbox->InsertMessages({ Mail(7) }));
+    EXPECT_EQ(mailbox->GetLocalMaxId(), 5);
+    EXPECT_TRUE(log.Has(engine::LogType::Error, "file is not a database"));
+    EXPECT_EQ(mailbox->GetAllUnReadMessageCount(), 0);
+    EXPECT_TRUE(mailbox->GetGroupedMessageListByType(0, 1).empty());
+}
+
+TEST_F(MessageProxyTest, ABatchAnotherConnectionHoldsTheLockOnIsAskedForAgainAndWhatStoredStays)
+{
+    ASSERT_TRUE(mailbox->InsertMessages({ Mail(1) }));
+    DbAccess other(FileSystem::file_sqlite_msg());
+    {
+        auto writing = other.BeginTransaction();
+        ASSERT_TRUE(other.ExecuteNonQuery("INSERT INTO messages (id) VALUES (100)"));
+        EXPECT_FALSE(mailbox->InsertMessages({ Mail(2), Mail(3) }));
+        EXPECT_EQ(mailbox->GetLocalMaxId(), 1);
+        EXPECT_TRUE(log.Has(engine::LogType::Error, "database is locked"));
+    }
+    other.CloseSqlConnection();
+    ASSERT_TRUE(mailbox->InsertMessages({ Mail(2), Mail(3) }));
+    EXPECT_EQ(Count(), 3);
+    EXPECT_EQ(mailbox->GetLocalMaxId(), 3);
+}
+
+TEST_F(MessageProxyTest, AMailRecordFromAServerMailCopiesEveryPartItShowsAndATypeWithoutAClassGivesNone)
+{
+    auto mail = Mail(11, 10000000005);
+    auto vo = mailbox->GenerateData(mail);
+    ASSERT_TRUE(vo);
+    EXPECT_EQ(vo->id, 11);
+    EXPECT_EQ(vo->kid, 12);
+    EXPECT_EQ(vo->type, 10000000005);
+    EXPECT_EQ(vo->title(), "title 11");
+    EXPECT_EQ(vo->contentText(), "hello");
+    EXPECT_EQ(vo->reward_list(), (std::map<std::string, int32_t> { { "4001", 2 } }));
+    EXPECT_EQ(vo->from_icon, "2");
+    EXPECT_EQ(vo->to_icon, "1");
+    EXPECT_EQ(vo->from_name, "DevFriend");
+    EXPECT_EQ(vo->created_at, 1767000000);
+    EXPECT_EQ(vo->life_time, 1767600000);
+    EXPECT_EQ(vo->reward_time, 5);
+    EXPECT_TRUE(vo->isNew());
+    EXPECT_TRUE(vo->hasCollect());
+    EXPECT_EQ(Count(), -1) << "nothing stored";
+
+    mail.reward_list = boost::json::parse(R"({"4001":"many"})");
+    EXPECT_FALSE(mailbox->GenerateData(mail)->hasReward()) << "rewards of another shape are none";
+    for (int64_t type : { MessageContentType::ALLIANCE_RALLY_JOIN_MISSED, MessageContentType::MIN_PM_RELATION_ID, int64_t { 9 }, int64_t { -1 } }) {
+        mail.type = type;
+        EXPECT_FALSE(mailbox->GenerateData(mail)) << type;
+    }
+}
+
+namespace {
+
+// The rally notifications as "name | parts | whole notice".
+class RallyLog final : public ZR::MVC::Mediator {
+public:
+    RallyLog() : Mediator("RallyLog") { }
+    ZR::MVC::NotificationInterests ListNotificationInterests() override
+    {
+        ZR::MVC::NotificationInterests interests;
+        for (const char* name : { "rally_defend_startNotification", "rallyNotification", "fight_ice_failedNotification", "fight,iceNotification" })
+            interests.emplace_back(name, [this](const ZR::MVC::NotificationPtr& n) {
+                auto rally = std::dynamic_pointer_cast<RallyStatusNotication>(n);
+                std::string parts;
+                for (const auto& p : rally->text)
+                    parts += "[" + p + "]";
+                lines.push_back(n->Name() + " | " + parts + " | " + rally->resString);
+            });
+        return interests;
+    }
+    std::vector<std::string> lines;
+};
+
+}
+
+TEST_F(MessageProxyTest, RallyNoticesGatheredBeforeTheCityGoOutOnceAsRallyNotifications)
+{
+    auto rallies = std::make_shared<RallyLog>();
+    ZR::MVC::Facade::Instance().RegisterMediator(rallies);
+    mailbox->uiNotifies = { "rally_defend_start,,Bob", "rally", "fight_ice_failed", "fight,ice" };
+    mailbox->NotifyRallyInfo();
+    EXPECT_EQ(rallies->lines, (std::vector<std::string> { "rally_defend_startNotification | [rally_defend_start][][Bob] | rally_defend_start,,Bob",
+                                  "rallyNotification |  | ", "fight_ice_failedNotification |  | fight_ice_failed", "fight,iceNotification |  | fight,ice" }));
+    EXPECT_TRUE(mailbox->uiNotifies.empty());
+    EXPECT_TRUE(mailbox->isSendUiNotifies);
+    mailbox->uiNotifies = { "rally" };
+    mailbox->NotifyRallyInfo();
+    EXPECT_EQ(rallies->lines.size(), 4U) << "later calls do nothing";
+    NewMailbox();
+    mailbox->uiNotifies = { "rally" };
+    mailbox->NotifyRallyInfo();
+    EXPECT_EQ(rallies->lines.size(), 5U) << "once a lifetime of the mailbox";
+    ZR::MVC::Facade::Instance().RemoveMediator("RallyLog");
+}
+
+}
+}

@@ -1,0 +1,42 @@
+#pragma once
+#include <cstddef>
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace devserver {
+
+// The world's mails, answered by id as the game server does: 13131 the mails above
+// "message_id" in id order, at most a batch, with the largest id of all; 13135 one mail
+// by its "message_id" (a number or its text). A mail's "content_plain" (a report's JSON,
+// or a text) is sent Base64-encoded as its "content", so the fixtures stay readable.
+class MailWorld final {
+public:
+    static constexpr size_t BATCH = 20;
+    static constexpr int32_t REQUEST_MESSAGE = 13131;
+    static constexpr int32_t GET_MESSAGE_BY_ID = 13135;
+
+    // The "mails" list of a fixture, as JSON text; false (and nothing kept) when it is not
+    // a list of objects with an "id" each, no two alike.
+    bool Load(std::string_view mailsJson);
+    bool Empty() const { return m_mails.empty(); }
+    size_t Size() const { return m_mails.size(); }
+
+    // The reply body for a request's arguments (JSON text); nothing for another code.
+    std::optional<std::string> Reply(int32_t cmd, std::string_view argsJson) const;
+    // {"list": [the mails above id, at most BATCH], "max_id": the largest id}
+    std::string MailsAbove(int64_t id) const;
+    // {"message": the mail} or {} when there is none.
+    std::string MailById(int64_t id) const;
+
+private:
+    struct Mail {
+        int64_t id;
+        std::string json; // as sent, content encoded
+    };
+    std::vector<Mail> m_mails; // by id
+};
+
+}
