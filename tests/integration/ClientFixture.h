@@ -19,7 +19,7 @@
 #include "engine/SceneObject.h"
 #include "engine/audio/AudioClip.h"
 #include "game/catalogue/SigningKey.h"
-#include "game/social/DbAccess.h"
+#include "game/social/mail/DbAccess.h"
 #include "net/transport/NetAPI.h"
 #include "net/transport/ZRWebSocketManager.h"
 #include "tests/support/CoreTempFolder.h"
