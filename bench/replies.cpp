@@ -1,8 +1,9 @@
 // A reply's decode as the client runs it (ZRPacket::Decode, then the reply's record read
 // from the body), beside a bare Boost.JSON parse of the same bytes: the login replies of
-// the devserver's world and a few large ones. The log lines of a received packet are left
-// out (they are the logger's cost). After the runs, a table gives each reply's MB/s both
-// ways and their ratio; the goal is a decode at 0.8 of the bare parse's throughput or better.
+// a copy of the devserver's world as it was (bench/fixtures/world) and a few large ones.
+// The log lines of a received packet are left out (they are the logger's cost). After the
+// runs, a table gives each reply's MB/s both ways and their ratio; the goal is a decode at
+// 0.8 of the bare parse's throughput or better.
 // A last pair of columns measures the decode against a bare parse into an arena.
 // MapReplyApplied takes a map reply of 2,000 objects over nine grids from its bytes to the
 // applied cell cache (decode, the dropped grids cleared, the objects seeded and announced),
@@ -222,7 +223,7 @@ Reply Make(std::string name, int32_t cmd, const std::string& body)
 
 std::vector<Reply> Replies()
 {
-    std::ifstream file(ZR_DEVSERVER_WORLD "/world.json");
+    std::ifstream file(ZR_BENCH_WORLD "/world.json");
     std::stringstream text;
     text << file.rdbuf();
     const json::value world = json::parse(text.str());
