@@ -9,6 +9,7 @@
 #include "content/csv/CsvReader.h"
 #include "content/tables/GDS.h"
 #include "content/tables/GDSTables.h"
+#include "bench/BenchSupport.h"
 #include <benchmark/benchmark.h>
 #include <algorithm>
 #include <charconv>
@@ -346,11 +347,6 @@ private:
 int main(int argc, char** argv)
 {
     Register();
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv))
-        return 1;
     RatioReporter reporter;
-    benchmark::RunSpecifiedBenchmarks(&reporter);
-    benchmark::Shutdown();
-    return 0;
+    return benchsupport::Run(argc, argv, reporter);
 }

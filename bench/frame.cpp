@@ -16,6 +16,7 @@
 #include "engine/Scene.h"
 #include "engine/SceneObject.h"
 #include "tools/devserver/DevServer.h"
+#include "bench/BenchSupport.h"
 #include <benchmark/benchmark.h>
 #include <algorithm>
 #include <chrono>
@@ -23,28 +24,15 @@
 #include <filesystem>
 #include <map>
 #include <thread>
-#include <time.h>
 #include <unistd.h>
 #include <vector>
 
 namespace {
 
+using benchsupport::Now;
+using benchsupport::Percentile;
+
 constexpr double kFrame60 = 1e9 / 60;
-
-double Now()
-{
-    timespec t {};
-    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
-    return static_cast<double>(t.tv_sec) * 1e9 + static_cast<double>(t.tv_nsec);
-}
-
-double Percentile(std::vector<double> v, double p)
-{
-    if (v.empty())
-        return 0;
-    std::sort(v.begin(), v.end());
-    return v[std::min(v.size() - 1, static_cast<size_t>(p * static_cast<double>(v.size() - 1) + 0.5))];
-}
 
 // Frames timed one by one, in batches with a pause between them.
 void TimeFrames(benchmark::State& state, engine::Application& app, int batch, int pauseMs)
@@ -221,11 +209,6 @@ private:
 
 int main(int argc, char** argv)
 {
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv))
-        return 1;
     ShareReporter reporter;
-    benchmark::RunSpecifiedBenchmarks(&reporter);
-    benchmark::Shutdown();
-    return 0;
+    return benchsupport::Run(argc, argv, reporter);
 }

@@ -22,16 +22,19 @@
 #include "game/map/MapProxy.h"
 #include "game/map/MapVO.h"
 #include "net/records/MapRecords.h"
+#include "bench/BenchSupport.h"
 #include <benchmark/benchmark.h>
 #include <algorithm>
 #include <cstdio>
 #include <map>
-#include <time.h>
 #include <memory>
 #include <string>
 #include <vector>
 
 namespace {
+
+using benchsupport::Median;
+using benchsupport::Now;
 
 // A castle, resource field or monster at (x, y).
 ZRServer::ApiSceneObj Object(int64_t id, int32_t x, int32_t y)
@@ -65,22 +68,6 @@ std::vector<ZRServer::ApiSceneObj> Objects(int32_t side, int32_t count)
         out.push_back(Object(i, x, y));
     }
     return out;
-}
-
-double Now()
-{
-    timespec t {};
-    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
-    return static_cast<double>(t.tv_sec) * 1e9 + static_cast<double>(t.tv_nsec);
-}
-
-double Median(std::vector<double> v)
-{
-    if (v.empty())
-        return 0;
-    std::sort(v.begin(), v.end());
-    const size_t n = v.size();
-    return n % 2 ? v[n / 2] : (v[n / 2 - 1] + v[n / 2]) / 2;
 }
 
 // One kingdom of side cells, a terrain library, the map model with a catalogue that sends
@@ -246,11 +233,6 @@ private:
 
 int main(int argc, char** argv)
 {
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv))
-        return 1;
     RatioReporter reporter;
-    benchmark::RunSpecifiedBenchmarks(&reporter);
-    benchmark::Shutdown();
-    return 0;
+    return benchsupport::Run(argc, argv, reporter);
 }

@@ -11,17 +11,20 @@
 #include "engine/ui/UIScrollView.h"
 #include "ui/list/ViewListItem.h"
 #include "ui/list/ZRListView.h"
+#include "bench/BenchSupport.h"
 #include <benchmark/benchmark.h>
 #include <algorithm>
 #include <cstdio>
 #include <memory>
 #include <string>
-#include <time.h>
 #include <vector>
 
 using namespace engine;
 
 namespace {
+using benchsupport::Median;
+using benchsupport::Now;
+
 constexpr int kRows = 100000;
 constexpr float kStep = 30;
 const int kStarts[] = { 0, 9990, 99990 };
@@ -83,22 +86,6 @@ struct Bare {
         direction = -direction;
     }
 };
-
-double Now()
-{
-    timespec t {};
-    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
-    return static_cast<double>(t.tv_sec) * 1e9 + static_cast<double>(t.tv_nsec);
-}
-
-double Median(std::vector<double> v)
-{
-    if (v.empty())
-        return 0;
-    std::sort(v.begin(), v.end());
-    const size_t n = v.size();
-    return n % 2 ? v[n / 2] : (v[n / 2 - 1] + v[n / 2]) / 2;
-}
 
 // Batches of moves at each start row and of the bare move in turns; each is the median
 // of its batches, ns a move.
@@ -170,11 +157,6 @@ private:
 
 int main(int argc, char** argv)
 {
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv))
-        return 1;
     RatioReporter reporter;
-    benchmark::RunSpecifiedBenchmarks(&reporter);
-    benchmark::Shutdown();
-    return 0;
+    return benchsupport::Run(argc, argv, reporter);
 }

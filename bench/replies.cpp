@@ -27,6 +27,7 @@
 #include "net/records/PlayerRecords.h"
 #include "net/records/ServerResponseVO.h"
 #include "net/transport/ZRPacket.h"
+#include "bench/BenchSupport.h"
 #include <benchmark/benchmark.h>
 #include <boost/json/monotonic_resource.hpp>
 #include <boost/json/parse.hpp>
@@ -37,11 +38,13 @@
 #include <functional>
 #include <map>
 #include <sstream>
-#include <time.h>
 #include <string>
 #include <vector>
 
 namespace {
+
+using benchsupport::Median;
+using benchsupport::Now;
 
 namespace json = boost::json;
 
@@ -259,23 +262,6 @@ std::vector<Reply> Replies()
     return replies;
 }
 
-// Thread CPU time: the time other programs take the core from this one is not counted.
-double Now()
-{
-    timespec t {};
-    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
-    return static_cast<double>(t.tv_sec) * 1e9 + static_cast<double>(t.tv_nsec);
-}
-
-double Median(std::vector<double> v)
-{
-    if (v.empty())
-        return 0;
-    std::sort(v.begin(), v.end());
-    const size_t n = v.size();
-    return n % 2 ? v[n / 2] : (v[n / 2 - 1] + v[n / 2]) / 2;
-}
-
 // The bare parse and the decode alternate in batches of about 32 KB of text, the one
 // going first taking turns, so that a busy machine slows both alike; each rate is the
 // median over its batches, in MB/s, and the ratio is decode / parse. The decode parses
@@ -454,9 +440,6 @@ private:
 
 int main(int argc, char** argv)
 {
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv))
-        return 1;
     static const std::vector<Reply> replies = Replies();
     std::vector<std::string> names;
     for (const auto& reply : replies) {
@@ -465,7 +448,5 @@ int main(int argc, char** argv)
     }
     benchmark::RegisterBenchmark("MapReplyApplied/15001 x2000 nine grids", MapReplyApplied)->UseManualTime();
     RatioReporter reporter(names);
-    benchmark::RunSpecifiedBenchmarks(&reporter);
-    benchmark::Shutdown();
-    return 0;
+    return benchsupport::Run(argc, argv, reporter);
 }

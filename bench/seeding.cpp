@@ -26,6 +26,7 @@
 #include "net/records/CityRecords.h"
 #include "net/records/DragonRecords.h"
 #include "net/records/MapRecords.h"
+#include "bench/BenchSupport.h"
 #include <benchmark/benchmark.h>
 #include <algorithm>
 #include <cstdio>
@@ -36,11 +37,13 @@
 #include <sstream>
 #include <string>
 #include <string_view>
-#include <time.h>
 #include <unistd.h>
 #include <vector>
 
 namespace {
+
+using benchsupport::Median;
+using benchsupport::Now;
 
 constexpr int32_t NOW = 1'767'000'000;
 const int kSizes[] = { 1000, 10000, 100000 };
@@ -211,23 +214,6 @@ const std::vector<List>& Lists()
     return lists;
 }
 
-// Thread CPU time: time other programs take the core from this one is not counted.
-double Now()
-{
-    timespec t {};
-    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
-    return static_cast<double>(t.tv_sec) * 1e9 + static_cast<double>(t.tv_nsec);
-}
-
-double Median(std::vector<double> v)
-{
-    if (v.empty())
-        return 0;
-    std::sort(v.begin(), v.end());
-    const size_t n = v.size();
-    return n % 2 ? v[n / 2] : (v[n / 2 - 1] + v[n / 2]) / 2;
-}
-
 // Each iteration seeds the list into fresh models; only the seeding is timed.
 void Seed(benchmark::State& state, const List& list, int n)
 {
@@ -289,9 +275,6 @@ private:
 
 int main(int argc, char** argv)
 {
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv))
-        return 1;
     // The new-item marks go to a preference store of the bench's own.
     const auto data = std::filesystem::temp_directory_path() / ("zr-bench-seeding-" + std::to_string(::getpid()));
     std::filesystem::create_directories(data);
@@ -303,9 +286,8 @@ int main(int argc, char** argv)
                 ->Unit(benchmark::kMillisecond)
                 ->MinTime(0.2);
     GrowthReporter reporter;
-    benchmark::RunSpecifiedBenchmarks(&reporter);
-    benchmark::Shutdown();
+    const int status = benchsupport::Run(argc, argv, reporter);
     std::error_code ec;
     std::filesystem::remove_all(data, ec);
-    return 0;
+    return status;
 }
