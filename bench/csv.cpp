@@ -1,14 +1,15 @@
 // Static data parsing beside the bare library doing the same work. Each data set is read
 // three ways: a memchr split into lines and comma-separated fields (the floor: no
 // quotes, no trimming, no types), the tables' tokenizer (csv::Reader), and the typed
-// tables GDSManager builds. The data sets: the devserver's tables repeated to about
-// 1 MB, a 10 MB table read by header with quoted list cells, a 10 MB table read by
+// tables GDSManager builds. The data sets: the devserver's small tables as they were
+// (bench/fixtures/world), once and repeated to about 1 MB, a 10 MB table read by header with quoted list cells, a 10 MB table read by
 // position, and tables of about a live game's sizes. After the runs the throughput of
 // the tokenizer and of the typed tables is printed as a share of the split's.
 #include "content/GDSManager.h"
 #include "content/csv/CsvReader.h"
 #include "content/tables/GDS.h"
 #include "content/tables/GDSTables.h"
+#include "bench/BenchSupport.h"
 #include <benchmark/benchmark.h>
 #include <algorithm>
 #include <charconv>
@@ -64,33 +65,42 @@ std::string ReadFile(const std::filesystem::path& path)
     return text.str();
 }
 
-// Every table of the store's catalogue as the devserver serves it, each repeated so
-// that the whole set is about 1 MB.
+// Every table of the store's catalogue as the devserver served it (the benchmark's own
+// copy), once (about 12.5 KB) or each repeated so that the whole set is about 1 MB.
+Tables ReadDevserverTables(bool repeat)
+{
+    const auto dir = std::filesystem::path(ZR_BENCH_WORLD) / "gds";
+    Tables originals;
+#define ZR_BENCH_TABLE(name, Row, table, Kind) originals.emplace_back(GDS::table, ReadFile(dir / (std::string(GDS::table) + ".csv")));
+    ZR_GDS_TABLES(ZR_BENCH_TABLE)
+#undef ZR_BENCH_TABLE
+    // One table can back two accessors.
+    std::map<std::string_view, std::string> unique(originals.begin(), originals.end());
+    size_t bytes = 0;
+    for (const auto& [name, text] : unique)
+        bytes += text.size();
+    const size_t copies = !repeat || bytes == 0 ? 1 : (1u << 20) / bytes + 1;
+    Tables out;
+    for (const auto& [name, text] : unique) {
+        const size_t headerEnd = text.find('\n') + 1;
+        std::string repeated = text.substr(0, headerEnd);
+        repeated.reserve(text.size() * copies);
+        for (size_t i = 0; i < copies; ++i)
+            AppendCopy(repeated, std::string_view(text).substr(headerEnd), static_cast<int64_t>(i) * 1000000);
+        out.emplace_back(name, std::move(repeated));
+    }
+    return out;
+}
+
 const Tables& DevserverTables()
 {
-    static const Tables tables = [] {
-        const auto dir = std::filesystem::path(ZR_SOURCE_DIR) / "tools/devserver/world/gds";
-        Tables originals;
-#define ZR_BENCH_TABLE(name, Row, table, Kind) originals.emplace_back(GDS::table, ReadFile(dir / (std::string(GDS::table) + ".csv")));
-        ZR_GDS_TABLES(ZR_BENCH_TABLE)
-#undef ZR_BENCH_TABLE
-        // One table can back two accessors.
-        std::map<std::string_view, std::string> unique(originals.begin(), originals.end());
-        size_t bytes = 0;
-        for (const auto& [name, text] : unique)
-            bytes += text.size();
-        const size_t copies = bytes == 0 ? 1 : (1u << 20) / bytes + 1;
-        Tables out;
-        for (const auto& [name, text] : unique) {
-            const size_t headerEnd = text.find('\n') + 1;
-            std::string repeated = text.substr(0, headerEnd);
-            repeated.reserve(text.size() * copies);
-            for (size_t i = 0; i < copies; ++i)
-                AppendCopy(repeated, std::string_view(text).substr(headerEnd), static_cast<int64_t>(i) * 1000000);
-            out.emplace_back(name, std::move(repeated));
-        }
-        return out;
-    }();
+    static const Tables tables = ReadDevserverTables(true);
+    return tables;
+}
+
+const Tables& DevserverTablesOnce()
+{
+    static const Tables tables = ReadDevserverTables(false);
     return tables;
 }
 
@@ -265,6 +275,7 @@ void Typed(benchmark::State& state, const Tables& tables)
 
 // name, data set
 const std::vector<std::pair<std::string, const Tables& (*)()>> kDataSets {
+    { "devserver_12KB", &DevserverTablesOnce },
     { "devserver_1MB", &DevserverTables },
     { "header_10MB", &HeaderTable },
     { "position_10MB", &PositionTable },
@@ -336,11 +347,6 @@ private:
 int main(int argc, char** argv)
 {
     Register();
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv))
-        return 1;
     RatioReporter reporter;
-    benchmark::RunSpecifiedBenchmarks(&reporter);
-    benchmark::Shutdown();
-    return 0;
+    return benchsupport::Run(argc, argv, reporter);
 }

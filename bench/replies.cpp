@@ -1,8 +1,9 @@
 // A reply's decode as the client runs it (ZRPacket::Decode, then the reply's record read
 // from the body), beside a bare Boost.JSON parse of the same bytes: the login replies of
-// the devserver's world and a few large ones. The log lines of a received packet are left
-// out (they are the logger's cost). After the runs, a table gives each reply's MB/s both
-// ways and their ratio; the goal is a decode at 0.8 of the bare parse's throughput or better.
+// a copy of the devserver's world as it was (bench/fixtures/world) and a few large ones.
+// The log lines of a received packet are left out (they are the logger's cost). After the
+// runs, a table gives each reply's MB/s both ways and their ratio; the goal is a decode at
+// 0.8 of the bare parse's throughput or better.
 // A last pair of columns measures the decode against a bare parse into an arena.
 // MapReplyApplied takes a map reply of 2,000 objects over nine grids from its bytes to the
 // applied cell cache (decode, the dropped grids cleared, the objects seeded and announced),
@@ -26,6 +27,7 @@
 #include "net/records/PlayerRecords.h"
 #include "net/records/ServerResponseVO.h"
 #include "net/transport/ZRPacket.h"
+#include "bench/BenchSupport.h"
 #include "tools/devserver/World.h"
 #include <benchmark/benchmark.h>
 #include <boost/json/monotonic_resource.hpp>
@@ -38,11 +40,13 @@
 #include <functional>
 #include <map>
 #include <sstream>
-#include <time.h>
 #include <string>
 #include <vector>
 
 namespace {
+
+using benchsupport::Median;
+using benchsupport::Now;
 
 namespace json = boost::json;
 
@@ -213,7 +217,7 @@ Reply Make(std::string name, int32_t cmd, const std::string& body)
 std::vector<Reply> Replies()
 {
     std::string error;
-    const auto world = devserver::World::Load(ZR_DEVSERVER_WORLD, devserver::WorldSize::Demo, error);
+    const auto world = devserver::World::Load(ZR_BENCH_WORLD, devserver::WorldSize::Demo, error);
     if (!world) {
         std::fprintf(stderr, "bench_replies: %s\n", error.c_str());
         std::exit(1);
@@ -252,23 +256,6 @@ std::vector<Reply> Replies()
         Make<ZRServer::ReceiveMapVO>("15001 x2000 nine grids", 15001, NineGrids(2000)),
     };
     return replies;
-}
-
-// Thread CPU time: the time other programs take the core from this one is not counted.
-double Now()
-{
-    timespec t {};
-    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
-    return static_cast<double>(t.tv_sec) * 1e9 + static_cast<double>(t.tv_nsec);
-}
-
-double Median(std::vector<double> v)
-{
-    if (v.empty())
-        return 0;
-    std::sort(v.begin(), v.end());
-    const size_t n = v.size();
-    return n % 2 ? v[n / 2] : (v[n / 2 - 1] + v[n / 2]) / 2;
 }
 
 // The bare parse and the decode alternate in batches of about 32 KB of text, the one
@@ -449,9 +436,6 @@ private:
 
 int main(int argc, char** argv)
 {
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv))
-        return 1;
     static const std::vector<Reply> replies = Replies();
     std::vector<std::string> names;
     for (const auto& reply : replies) {
@@ -460,7 +444,5 @@ int main(int argc, char** argv)
     }
     benchmark::RegisterBenchmark("MapReplyApplied/15001 x2000 nine grids", MapReplyApplied)->UseManualTime();
     RatioReporter reporter(names);
-    benchmark::RunSpecifiedBenchmarks(&reporter);
-    benchmark::Shutdown();
-    return 0;
+    return benchsupport::Run(argc, argv, reporter);
 }

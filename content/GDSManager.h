@@ -23,6 +23,7 @@
 #include <string>
 #include <string_view>
 #include <type_traits>
+#include <unordered_map>
 #include <vector>
 
 // Game configuration: id -> the value as text.
@@ -137,6 +138,9 @@ private:
     // Download and routine callbacks that outlive the store find it gone.
     std::shared_ptr<int> m_life { std::make_shared<int>(0) };
     std::optional<GameConfigMap> m_gameconfigGDS;
+    // The item rows by id (the first of an id), made with the item table: an inventory
+    // seeds one look-up an item, not one walk of the table.
+    std::optional<std::unordered_map<int32_t, std::shared_ptr<ItemGDS>>> m_itemsById;
 
 #define ZR_GDS_MEMBER(name, Row, table, Kind) std::optional<tables::Kind::Table<Row>> m_##name;
     ZR_GDS_TABLES(ZR_GDS_MEMBER)

@@ -35,6 +35,13 @@ Application::~Application()
     m_routines.clear();
     m_invokes.clear();
     m_scenes.reset();
+    m_updating.clear();
+    m_leftDuringPass.clear();
+    for (auto& w : m_components)
+        if (auto c = w.lock(); c && c->m_app == this) {
+            c->m_app = nullptr;
+            c->m_listed = false;
+        }
     g_current = m_previous;
 }
 
@@ -45,7 +52,60 @@ void Application::Register(const std::shared_ptr<Component>& c)
     if (c->m_registered)
         return;
     c->m_registered = true;
+    c->m_app = this;
+    c->m_order = m_nextOrder++;
     m_components.push_back(c);
+    if (m_components.size() >= m_sweepAt)
+        SweepRegistry();
+}
+
+void Application::SweepRegistry()
+{
+    std::erase_if(m_components, [](const std::weak_ptr<Component>& w) {
+        auto c = w.lock();
+        return !c || c->m_destroyed;
+    });
+    // Twice the survivors before the next sweep: each registration pays a constant share.
+    m_sweepAt = std::max<size_t>(64, m_components.size() * 2);
+}
+
+void Application::Relist(Component& c)
+{
+    if (c.m_app != this)
+        return;
+    const bool wanted = c.m_started && c.m_onEnableCalled && !c.m_destroyed && c.m_object && c.WantsUpdate();
+    if (wanted == c.m_listed)
+        return;
+    auto at = std::lower_bound(m_updating.begin(), m_updating.end(), c.m_order, [](const Updating& u, uint64_t order) { return u.order < order; });
+    if (!wanted) {
+        c.m_listed = false;
+        if (at == m_updating.end() || at->component.get() != &c)
+            return;
+        if (m_passing)
+            m_leftDuringPass.push_back(std::move(at->component));
+        at->component.reset();
+        ++m_updatingHoles;
+        return;
+    }
+    c.m_listed = true;
+    if (at != m_updating.end() && at->order == c.m_order) {
+        at->component = c.shared_from_this();
+        --m_updatingHoles;
+        return;
+    }
+    const auto index = static_cast<size_t>(at - m_updating.begin());
+    m_updating.insert(at, { c.m_order, c.shared_from_this() });
+    // One placed before the pass's place moves it on; one placed after it runs this pass.
+    if (m_passing && index <= m_cursor)
+        ++m_cursor;
+}
+
+void Application::CloseUpdateHoles()
+{
+    if (m_updatingHoles * 2 <= m_updating.size())
+        return;
+    std::erase_if(m_updating, [](const Updating& u) { return !u.component; });
+    m_updatingHoles = 0;
 }
 
 void Application::ScheduleStart(const std::shared_ptr<Component>& c)
@@ -79,10 +139,7 @@ void Application::Step()
     m_phase = Phase::Destroy;
     RunDestroys();
     m_scenes->ApplyPendingLoads();
-    std::erase_if(m_components, [](const std::weak_ptr<Component>& w) {
-        auto c = w.lock();
-        return !c || c->m_destroyed;
-    });
+    CloseUpdateHoles();
     m_phase = Phase::Idle;
 }
 
@@ -127,6 +184,8 @@ void Application::RunUpdates(bool late)
                 continue;
             c->m_started = true;
             GuardedLazy([&] { c->Start(); }, [&] { return HostName(*c) + ".Start"; });
+            if (c->m_app)
+                c->m_app->Relist(*c);
         }
         m_fixedAccumulator += m_clock.DeltaTime();
     }
@@ -136,12 +195,12 @@ void Application::RunUpdates(bool late)
             m_fixedAccumulator -= kFixedStep;
             ++fixedSteps;
         }
-    size_t n = m_components.size();
     for (int pass = 0; pass <= fixedSteps; ++pass) {
         bool fixed = !late && pass < fixedSteps;
-        for (size_t i = 0; i < n && i < m_components.size(); ++i) {
-            auto c = m_components[i].lock();
-            if (!c || !c->m_started || !c->WantsUpdate() || !c->IsActiveAndEnabled())
+        m_passing = true;
+        for (m_cursor = 0; m_cursor < m_updating.size(); ++m_cursor) {
+            Component* c = m_updating[m_cursor].component.get();
+            if (!c)
                 continue;
             if (late)
                 GuardedLazy([&] { c->LateUpdate(); }, [&] { return HostName(*c) + ".LateUpdate"; });
@@ -150,6 +209,8 @@ void Application::RunUpdates(bool late)
             else
                 GuardedLazy([&] { c->Update(); }, [&] { return HostName(*c) + ".Update"; });
         }
+        m_passing = false;
+        m_leftDuringPass.clear();
         if (late)
             break;
     }
@@ -158,6 +219,7 @@ void Application::RunUpdates(bool late)
 void Application::AddInvoke(const std::shared_ptr<Component>& c, const std::string& method, float delay, float period)
 {
     m_invokes.push_back({ c, c.get(), method, m_clock.TimeExact() + static_cast<double>(std::max(0.f, delay)), period, false, m_invokeOrder++ });
+    m_nextInvokeDue = std::min(m_nextInvokeDue, m_invokes.back().due);
 }
 
 void Application::CancelInvokes(const Component* c, const std::string* method)
@@ -165,6 +227,11 @@ void Application::CancelInvokes(const Component* c, const std::string* method)
     for (auto& e : m_invokes)
         if (e.raw == c && (!method || e.method == *method))
             e.cancelled = true;
+}
+
+size_t Application::PendingInvokeCount() const
+{
+    return static_cast<size_t>(std::count_if(m_invokes.begin(), m_invokes.end(), [](const InvokeEntry& e) { return !e.cancelled; }));
 }
 
 bool Application::HasInvoke(const Component* c, const std::string* method) const
@@ -177,6 +244,8 @@ bool Application::HasInvoke(const Component* c, const std::string* method) const
 void Application::RunInvokes()
 {
     double now = m_clock.TimeExact() + Clock::kTolerance;
+    if (m_nextInvokeDue > now)
+        return;
     std::vector<size_t> due;
     for (size_t i = 0; i < m_invokes.size(); ++i)
         if (!m_invokes[i].cancelled && m_invokes[i].due <= now)
@@ -203,6 +272,9 @@ void Application::RunInvokes()
             Log::Error("Trying to Invoke method: " + std::string(target->TypeName()) + "." + method + " couldn't be called.");
     }
     std::erase_if(m_invokes, [](const InvokeEntry& e) { return e.cancelled; });
+    m_nextInvokeDue = std::numeric_limits<double>::infinity();
+    for (const auto& e : m_invokes)
+        m_nextInvokeDue = std::min(m_nextInvokeDue, e.due);
 }
 
 RoutineHandle Application::StartRoutine(const std::shared_ptr<Component>& host, Routine routine)
@@ -211,6 +283,7 @@ RoutineHandle Application::StartRoutine(const std::shared_ptr<Component>& host, 
     state->handle = routine.Release();
     state->host = host;
     state->hostRaw = host.get();
+    ++host->m_routines;
     m_routines.push_back(state);
     Resume(state);
     return RoutineHandle(state);
@@ -222,6 +295,7 @@ void Application::StartNested(const std::shared_ptr<Component>& host, Routine in
     state->handle = inner.Release();
     state->host = host;
     state->hostRaw = host.get();
+    ++host->m_routines;
     m_routines.push_back(state);
     outer.promise().wait = {};
     outer.promise().wait.kind = Routine::WaitKind::Routine;
@@ -239,6 +313,9 @@ void Application::StopRoutine(const std::shared_ptr<RoutineState>& state)
 
 void Application::StopRoutinesOf(const Component* host)
 {
+    // Most components host none: no walk for them.
+    if (!host || host->m_routines == 0)
+        return;
     for (auto& s : m_routines)
         if (s->hostRaw == host)
             s->done = true;
@@ -327,6 +404,8 @@ void Application::RunRoutines(bool endOfFrame)
                 s->handle.destroy();
                 s->handle = {};
             }
+            if (auto host = s->host.lock())
+                --host->m_routines;
             return true;
         });
 }

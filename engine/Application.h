@@ -5,6 +5,7 @@
 #include "engine/Scene.h"
 #include <any>
 #include <functional>
+#include <limits>
 #include <memory>
 #include <string>
 #include <vector>
@@ -53,11 +54,15 @@ public:
 
     // Used by components and objects.
     void Register(const std::shared_ptr<Component>& c);
+    // Puts a component on the list of those that update, or takes it off, as its state
+    // now asks: started, enabled on an active object, not destroyed, and of a class that
+    // updates.
+    void Relist(Component& c);
     void ScheduleStart(const std::shared_ptr<Component>& c);
     void AddInvoke(const std::shared_ptr<Component>& c, const std::string& method, float delay, float period);
     void CancelInvokes(const Component* c, const std::string* method);
     bool HasInvoke(const Component* c, const std::string* method) const;
-    size_t PendingInvokeCount() const { return m_invokes.size(); }
+    size_t PendingInvokeCount() const;
     RoutineHandle StartRoutine(const std::shared_ptr<Component>& host, Routine routine);
     void StopRoutine(const std::shared_ptr<RoutineState>& state);
     void StopRoutinesOf(const Component* host);
@@ -89,6 +94,8 @@ private:
         double due;
     };
     void RunUpdates(bool late);
+    void CloseUpdateHoles();
+    void SweepRegistry();
     void RunInvokes();
     void RunRoutines(bool endOfFrame);
     bool Resume(const std::shared_ptr<RoutineState>& s);
@@ -102,10 +109,26 @@ private:
     bool m_quitRequested { false };
     bool m_paused { false };
     bool m_quitNotified { false };
+    // Every component registered, in order; the destroyed ones are swept out now and then.
     std::vector<std::weak_ptr<Component>> m_components;
+    size_t m_sweepAt { 64 };
+    uint64_t m_nextOrder { 0 };
+    // The components that update, by registration order; an empty place where one left.
+    struct Updating {
+        uint64_t order;
+        std::shared_ptr<Component> component;
+    };
+    std::vector<Updating> m_updating;
+    size_t m_updatingHoles { 0 };
+    bool m_passing { false };
+    size_t m_cursor { 0 };
+    // Taken off during a pass: held until it ends, as one may be running.
+    std::vector<std::shared_ptr<Component>> m_leftDuringPass;
     std::vector<std::weak_ptr<Component>> m_toStart;
     std::vector<InvokeEntry> m_invokes;
     uint64_t m_invokeOrder { 0 };
+    // No pending call is due before this: frames before it look at none of them.
+    double m_nextInvokeDue { std::numeric_limits<double>::infinity() };
     std::vector<std::shared_ptr<RoutineState>> m_routines;
     std::shared_ptr<RoutineState> m_runningRoutine;
     std::vector<DestroyEntry> m_destroys;

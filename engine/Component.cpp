@@ -21,6 +21,12 @@ const std::string& Component::Name() const
     return m_object ? m_object->Name() : kNoName;
 }
 
+void Component::Relist()
+{
+    if (m_app)
+        m_app->Relist(*this);
+}
+
 bool Component::IsActiveAndEnabled() const
 {
     return !m_destroyed && m_enabled && m_object && m_object->ActiveInHierarchy();

@@ -2,6 +2,7 @@
 #include "engine/MethodTable.h"
 #include "engine/Routine.h"
 #include <any>
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -77,13 +78,19 @@ public:
 private:
     friend class SceneObject;
     friend class Application;
+    void Relist();
     SceneObject* m_object { nullptr };
+    // The loop it was registered with, and when: the frame's passes go in that order.
+    Application* m_app { nullptr };
+    uint64_t m_order { 0 };
+    int m_routines { 0 };
     bool m_enabled { true };
     bool m_awoken { false };
     bool m_started { false };
     bool m_onEnableCalled { false };
     bool m_destroyed { false };
     bool m_registered { false };
+    bool m_listed { false }; // in its loop's list of components that update
 };
 
 // Gives a copyable component class its CloneComponent and TypeName.

@@ -22,6 +22,10 @@ const std::shared_ptr<SceneObject>& Limbo()
     return limbo;
 }
 
+// Counts the changes that can flip an object's activity (an active flag set, a new parent,
+// a destruction), so that a propagation sees cheaply whether a callback flipped anything.
+uint64_t g_activityChanges = 0;
+
 std::string Where(const Component& c, const char* callback)
 {
     SceneObject* o = c.Object();
@@ -46,9 +50,11 @@ SceneObject::~SceneObject()
     for (auto& c : m_components) {
         c->m_object = nullptr;
         c->m_destroyed = true;
+        c->Relist();
     }
     for (auto& child : m_children)
         child->m_parent = nullptr;
+    ++g_activityChanges;
 }
 
 bool SceneObject::ActiveInHierarchy() const
@@ -65,6 +71,7 @@ void SceneObject::SetActive(bool active)
         return;
     bool was = ActiveInHierarchy();
     m_activeSelf = active;
+    ++g_activityChanges;
     bool now = ActiveInHierarchy();
     if (was != now)
         PropagateActivation(now);
@@ -82,6 +89,7 @@ void SceneObject::ActivateComponent(const std::shared_ptr<Component>& c)
     if (c->m_destroyed || !c->m_enabled || c->m_onEnableCalled || !ActiveInHierarchy())
         return;
     c->m_onEnableCalled = true;
+    c->Relist();
     GuardedLazy([&] { c->OnEnable(); }, [&] { return Where(*c, "OnEnable"); });
     if (!c->m_started)
         if (auto* app = Application::Current())
@@ -93,34 +101,49 @@ void SceneObject::DeactivateComponent(Component& c)
     if (!c.m_onEnableCalled)
         return;
     c.m_onEnableCalled = false;
+    c.Relist();
     GuardedLazy([&] { c.OnDisable(); }, [&] { return Where(c, "OnDisable"); });
 }
 
 void SceneObject::PropagateActivation(bool nowActive)
 {
     auto self = shared_from_this();
-    auto components = m_components;
-    for (auto& c : components) {
-        if (c->m_destroyed || c->m_object != this)
-            continue;
-        if (nowActive) {
-            ActivateComponent(c);
-        } else {
-            DeactivateComponent(*c);
-            // Routines stop with their host's object.
-            if (auto* app = Application::Current())
-                app->StopRoutinesOf(c.get());
+    Propagate(nowActive);
+}
+
+// Kept alive by the caller (the object itself, or its parent's copy of its children).
+// Only children whose own flag is set change with it: the others' subtrees are left alone.
+void SceneObject::Propagate(bool nowActive)
+{
+    // A callback may have flipped this object again; the newer call has done the rest.
+    const auto flipped = [&](uint64_t before) { return g_activityChanges != before && ActiveInHierarchy() != nowActive; };
+    if (!m_components.empty()) {
+        auto components = m_components;
+        for (auto& c : components) {
+            if (c->m_destroyed || c->m_object != this)
+                continue;
+            const uint64_t before = g_activityChanges;
+            if (nowActive) {
+                ActivateComponent(c);
+            } else {
+                DeactivateComponent(*c);
+                // Routines stop with their host's object.
+                if (auto* app = Application::Current())
+                    app->StopRoutinesOf(c.get());
+            }
+            if (flipped(before))
+                return;
         }
-        // A callback may have flipped this object again; the newer call has done the rest.
-        if (ActiveInHierarchy() != nowActive)
-            return;
     }
+    if (m_children.empty())
+        return;
     auto children = m_children;
     for (auto& child : children) {
         if (child->m_parent != this || !child->m_activeSelf || child->m_destroyed)
             continue;
-        child->PropagateActivation(nowActive);
-        if (ActiveInHierarchy() != nowActive)
+        const uint64_t before = g_activityChanges;
+        child->Propagate(nowActive);
+        if (flipped(before))
             return;
     }
 }
@@ -177,6 +200,7 @@ void SceneObject::SetParent(const std::shared_ptr<SceneObject>& parent, bool wor
     bool was = ActiveInHierarchy();
 
     DetachFromParentOrScene();
+    ++g_activityChanges;
     if (parent) {
         m_parent = parent.get();
         parent->m_children.push_back(self);
@@ -462,6 +486,7 @@ void SceneObject::DestroyNow()
     if (m_destroyed) // a callback destroyed it meanwhile
         return;
     m_destroyed = true;
+    ++g_activityChanges;
     auto components = m_components;
     for (auto& c : components) {
         if (c->m_destroyed)
@@ -469,6 +494,7 @@ void SceneObject::DestroyNow()
         if (c->m_awoken)
             GuardedLazy([&] { c->OnDestroy(); }, [&] { return Where(*c, "OnDestroy"); });
         c->m_destroyed = true;
+        c->Relist();
         if (auto* app = Application::Current()) {
             app->CancelInvokes(c.get(), nullptr);
             app->StopRoutinesOf(c.get());
@@ -500,6 +526,7 @@ void SceneObject::DestroyImmediate(const std::shared_ptr<Component>& component)
     if (component->m_awoken)
         GuardedLazy([&] { component->OnDestroy(); }, [&] { return Where(*component, "OnDestroy"); });
     component->m_destroyed = true;
+    component->Relist();
     if (auto* app = Application::Current()) {
         app->CancelInvokes(component.get(), nullptr);
         app->StopRoutinesOf(component.get());

@@ -182,6 +182,7 @@ private:
     friend class Application;
     void DetachFromParentOrScene();
     void PropagateActivation(bool nowActive);
+    void Propagate(bool nowActive);
     void ActivateComponent(const std::shared_ptr<Component>& c);
     void DeactivateComponent(Component& c);
     void DestroyNow();

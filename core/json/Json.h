@@ -214,11 +214,8 @@ typename M::mapped_type& PlaceEntry(M& out, Key&& key)
 {
     using V = typename M::mapped_type;
     if constexpr (IsFlatMap<M>::value) {
-        // The entries stay sorted: an ascending key is appended, any other placed.
-        auto [it, made] = out.try_emplace(std::forward<Key>(key));
-        if (!made)
-            it->second = V {};
-        return it->second;
+        // Put in order once the whole object is read: keys out of order cost no move each.
+        return out.AppendUnordered(typename M::key_type(std::forward<Key>(key)));
     } else if constexpr (IS_ORDERED_MAP<M>) {
         const size_t before = out.size();
         auto it = out.emplace_hint(out.end(), std::piecewise_construct, std::forward_as_tuple(std::forward<Key>(key)), std::forward_as_tuple());
@@ -534,6 +531,8 @@ bool ReadValue(const boost::json::value& v, T& out, ReadContext& ctx)
                     ok = ctx.Fail("a key of the map's kind", boost::json::value(entry.key()));
                 ctx.Pop();
             }
+            if constexpr (IsFlatMap<T>::value)
+                out.Arrange();
             return ok;
         } else if constexpr (boost::describe::has_describe_members<T>::value) {
             return ReadRecord(v, out, ctx);

@@ -156,6 +156,28 @@ public:
         return 1;
     }
 
+    // For a reader: entries appended as they come, in any order, then put in order once
+    // by Arrange, where of a key given twice the later entry stays (as a map read keeps
+    // the later value). Nothing else may use the map in between.
+    V& AppendUnordered(K key) { return m_entries.emplace_back(std::piecewise_construct, std::forward_as_tuple(std::move(key)), std::forward_as_tuple()).second; }
+    void Arrange()
+    {
+        const auto before = [](const value_type& a, const value_type& b) { return Compare {}(a.first, b.first); };
+        const auto unordered = std::adjacent_find(m_entries.begin(), m_entries.end(), [&](const value_type& a, const value_type& b) { return !before(a, b); });
+        if (unordered == m_entries.end())
+            return;
+        std::stable_sort(m_entries.begin(), m_entries.end(), before);
+        size_t kept = 0;
+        for (size_t i = 0; i < m_entries.size(); ++i) {
+            if (i + 1 < m_entries.size() && !before(m_entries[i], m_entries[i + 1]))
+                continue; // a later entry of the same key follows
+            if (kept != i)
+                m_entries[kept] = std::move(m_entries[i]);
+            ++kept;
+        }
+        m_entries.erase(m_entries.begin() + static_cast<std::ptrdiff_t>(kept), m_entries.end());
+    }
+
     bool operator==(const FlatMap&) const = default;
     // Same entries in the same order as a std::map (tests compare the two).
     template <typename C, typename A>

@@ -4,29 +4,52 @@
 
 namespace engine {
 
-namespace {
-std::vector<std::weak_ptr<Collider>>& Registry()
-{
-    static std::vector<std::weak_ptr<Collider>> colliders;
-    return colliders;
-}
-}
+// The enabled colliders in the order they were enabled, which ray casts keep for hits at
+// the same distance. One leaving leaves a hole, so that nothing is walked; the holes are
+// closed, in order, once they are the larger part.
+struct ColliderRegistry {
+    std::vector<Collider*> slots;
+    size_t holes { 0 };
 
-void Collider::OnEnable()
-{
-    auto self = std::static_pointer_cast<Collider>(shared_from_this());
-    auto& r = Registry();
-    std::erase_if(r, [](const std::weak_ptr<Collider>& w) { return w.expired(); });
-    r.push_back(self);
-}
+    static ColliderRegistry& Get()
+    {
+        static ColliderRegistry registry;
+        return registry;
+    }
+    void Add(Collider& c)
+    {
+        if (c.m_slot != Collider::kUnlisted)
+            return;
+        c.m_slot = slots.size();
+        slots.push_back(&c);
+    }
+    void Remove(Collider& c)
+    {
+        if (c.m_slot == Collider::kUnlisted)
+            return;
+        slots[c.m_slot] = nullptr;
+        c.m_slot = Collider::kUnlisted;
+        if (++holes * 2 > slots.size())
+            Close();
+    }
+    void Close()
+    {
+        size_t kept = 0;
+        for (Collider* c : slots)
+            if (c) {
+                c->m_slot = kept;
+                slots[kept++] = c;
+            }
+        slots.resize(kept);
+        holes = 0;
+    }
+};
 
-void Collider::OnDisable()
-{
-    std::erase_if(Registry(), [this](const std::weak_ptr<Collider>& w) {
-        auto c = w.lock();
-        return !c || c.get() == this;
-    });
-}
+Collider::~Collider() { ColliderRegistry::Get().Remove(*this); }
+
+void Collider::OnEnable() { ColliderRegistry::Get().Add(*this); }
+
+void Collider::OnDisable() { ColliderRegistry::Get().Remove(*this); }
 
 bool BoxCollider::IntersectRay(const Ray& worldRay, float& distance, Vector3& point) const
 {
@@ -59,9 +82,10 @@ Bounds BoxCollider::WorldBounds() const
 std::vector<std::shared_ptr<Collider>> Collider::Active()
 {
     std::vector<std::shared_ptr<Collider>> out;
-    for (auto& w : Registry())
-        if (auto c = w.lock(); c && c->IsActiveAndEnabled())
-            out.push_back(c);
+    for (Collider* c : ColliderRegistry::Get().slots)
+        if (c && c->IsActiveAndEnabled())
+            if (auto held = c->weak_from_this().lock())
+                out.push_back(std::static_pointer_cast<Collider>(std::move(held)));
     return out;
 }
 

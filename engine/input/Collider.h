@@ -2,6 +2,7 @@
 #include "engine/Component.h"
 #include "engine/render/Bounds.h"
 #include "engine/render/Ray.h"
+#include <cstddef>
 #include <memory>
 #include <vector>
 
@@ -17,10 +18,19 @@ public:
     virtual bool IntersectRay(const Ray& worldRay, float& distance, Vector3& point) const = 0;
     // The shape's world axis-aligned box.
     virtual Bounds WorldBounds() const = 0;
+    Collider() = default;
+    Collider(const Collider& other) : Component(other) { }
+    ~Collider() override;
     std::string_view TypeName() const override { return "Collider"; }
     bool WantsUpdate() const override { return false; }
     void OnEnable() override;
     void OnDisable() override;
+
+private:
+    friend struct ColliderRegistry;
+    static constexpr size_t kUnlisted = static_cast<size_t>(-1);
+    // Its place in the registry while enabled.
+    size_t m_slot { kUnlisted };
 };
 
 // A box in its object's local space by centre and size.

@@ -28,6 +28,7 @@ struct Store {
     std::map<std::string, Value, std::less<>> values;
     bool dirty { false };
     bool saveFailing { false };
+    int batches { 0 };
 };
 
 Store& S()
@@ -158,6 +159,15 @@ bool Persist(Store& s, Pending& pending)
     return ok;
 }
 
+// A change: written at once, or at the end of the batch.
+void Changed(Store& s, Pending& pending)
+{
+    if (s.batches > 0)
+        s.dirty = true;
+    else
+        Persist(s, pending);
+}
+
 template <typename F>
 auto Access(F&& f)
 {
@@ -178,7 +188,7 @@ void Set(std::string_view key, Value value)
         if (it != s.values.end() && it->second == value)
             return;
         s.values.insert_or_assign(std::string(key), std::move(value));
-        Persist(s, pending);
+        Changed(s, pending);
     });
 }
 
@@ -229,7 +239,7 @@ void PlayerPrefs::DeleteKey(std::string_view key)
         if (it == s.values.end())
             return;
         s.values.erase(it);
-        Persist(s, pending);
+        Changed(s, pending);
     });
 }
 
@@ -237,13 +247,26 @@ void PlayerPrefs::DeleteAll()
 {
     Access([&](Store& s, Pending& pending) {
         s.values.clear();
-        Persist(s, pending);
+        Changed(s, pending);
     });
 }
 
 bool PlayerPrefs::Save()
 {
     return Access([&](Store& s, Pending& pending) { return !s.dirty || Persist(s, pending); });
+}
+
+PlayerPrefs::Batch::Batch()
+{
+    Access([](Store& s, Pending&) { ++s.batches; });
+}
+
+PlayerPrefs::Batch::~Batch()
+{
+    Access([](Store& s, Pending& pending) {
+        if (--s.batches == 0 && s.dirty)
+            Persist(s, pending);
+    });
 }
 
 void PlayerPrefs::ResetForTests()
@@ -255,6 +278,7 @@ void PlayerPrefs::ResetForTests()
     s.values.clear();
     s.dirty = false;
     s.saveFailing = false;
+    s.batches = 0;
 }
 
 }

@@ -28,6 +28,17 @@ public:
     // True when everything set so far is on disk.
     static bool Save();
 
+    // While one lives, changes are kept in memory; the store is written once when the
+    // last one ends (a seeding that sets a value per entry writes the file once, not once
+    // an entry).
+    class Batch final {
+    public:
+        Batch();
+        ~Batch();
+        Batch(const Batch&) = delete;
+        Batch& operator=(const Batch&) = delete;
+    };
+
     static constexpr std::string_view FileName { "prefs.json" };
 
     // Tests: forget what is in memory; the next use reads the file again, as a new

@@ -80,9 +80,37 @@ void SpawnPool::Park(Entry& e, const std::shared_ptr<SceneObject>& o)
     e.despawned.push_back(o);
 }
 
+void SpawnPool::HandOut(Entry& e, const std::shared_ptr<SceneObject>& o)
+{
+    e.spawned.push_back({ o, o.get() });
+    m_filed[o.get()] = { &e, std::prev(e.spawned.end()) };
+}
+
+void SpawnPool::TakeBack(Entry& e, HandedList::iterator at)
+{
+    // A destroyed instance's address may have been filed again for a newer one.
+    if (auto it = m_filed.find(at->raw); it != m_filed.end() && it->second.at == at)
+        m_filed.erase(it);
+    e.spawned.erase(at);
+}
+
+const SpawnPool::Filed* SpawnPool::FiledAs(const SceneObject* instance) const
+{
+    if (!instance || instance->IsDestroyed())
+        return nullptr;
+    auto it = m_filed.find(instance);
+    // Filed under the address of a destroyed one that held it before: not this one.
+    return it != m_filed.end() && it->second.at->object.Get().get() == instance ? &it->second : nullptr;
+}
+
 void SpawnPool::Prune(Entry& e)
 {
-    std::erase_if(e.spawned, [](const Weak<SceneObject>& w) { return !w; });
+    for (auto it = e.spawned.begin(); it != e.spawned.end();) {
+        auto next = std::next(it);
+        if (!it->object)
+            TakeBack(e, it);
+        it = next;
+    }
     std::erase_if(e.despawned, [](const std::shared_ptr<SceneObject>& o) { return IsNull(o); });
 }
 
@@ -93,7 +121,12 @@ std::shared_ptr<SceneObject> SpawnPool::Spawn(const std::string& name, const std
         Log::Error("SpawnPool " + m_poolName + ": no template named '" + name + "'");
         return nullptr;
     }
-    Prune(*e);
+    // Only the limit counts the instances handed out; otherwise the idle ones destroyed
+    // meanwhile are passed over as they come to the front.
+    if (e->settings.limitInstances)
+        Prune(*e);
+    while (!e->despawned.empty() && IsNull(e->despawned.front()))
+        e->despawned.pop_front();
     std::shared_ptr<SceneObject> o;
     if (!e->despawned.empty()) {
         o = e->despawned.front();
@@ -102,8 +135,8 @@ std::shared_ptr<SceneObject> SpawnPool::Spawn(const std::string& name, const std
         if (!e->settings.limitFIFO || e->spawned.empty())
             return nullptr;
         // Take back the oldest instance handed out and hand it out again.
-        o = e->spawned.front().Get();
-        e->spawned.erase(e->spawned.begin());
+        o = e->spawned.front().object.Get();
+        TakeBack(*e, e->spawned.begin());
         if (o)
             o->SetActive(false);
     } else {
@@ -114,7 +147,7 @@ std::shared_ptr<SceneObject> SpawnPool::Spawn(const std::string& name, const std
     auto target = parent ? parent : ObjectPtr();
     if (target && o->Parent() != target.get())
         o->SetParent(target, false);
-    e->spawned.push_back(o);
+    HandOut(*e, o);
     o->SetActive(true);
     return o;
 }
@@ -132,15 +165,12 @@ std::shared_ptr<SceneObject> SpawnPool::Spawn(const std::string& name, Vector3 p
 
 bool SpawnPool::Despawn(const std::shared_ptr<SceneObject>& instance)
 {
-    if (!IsNull(instance))
-        for (auto& e : m_entries) {
-            auto it = std::find_if(e.spawned.begin(), e.spawned.end(), [&](const Weak<SceneObject>& w) { return w.Get() == instance; });
-            if (it == e.spawned.end())
-                continue;
-            e.spawned.erase(it);
-            Park(e, instance);
-            return true;
-        }
+    if (const Filed* filed = FiledAs(instance.get())) {
+        Entry& e = *filed->entry;
+        TakeBack(e, filed->at);
+        Park(e, instance);
+        return true;
+    }
     Log::Warning("SpawnPool " + m_poolName + ": " + (instance ? instance->Name() : std::string("null")) + " was not spawned by this pool");
     return false;
 }
@@ -149,29 +179,26 @@ void SpawnPool::DespawnAll()
 {
     for (auto& e : m_entries) {
         Prune(e);
-        auto spawned = std::move(e.spawned);
-        e.spawned.clear();
-        for (auto& w : spawned)
-            if (auto o = w.Get())
-                Park(e, o);
+        std::vector<std::shared_ptr<SceneObject>> spawned;
+        for (auto& handed : e.spawned)
+            if (auto o = handed.object.Get())
+                spawned.push_back(std::move(o));
+        while (!e.spawned.empty())
+            TakeBack(e, e.spawned.begin());
+        for (auto& o : spawned)
+            Park(e, o);
     }
 }
 
 bool SpawnPool::IsSpawned(const SceneObject* instance) const
 {
-    if (!instance || instance->IsDestroyed())
-        return false;
-    for (auto& e : m_entries)
-        for (auto& w : e.spawned)
-            if (w.Get().get() == instance)
-                return true;
-    return false;
+    return FiledAs(instance) != nullptr;
 }
 
 int SpawnPool::SpawnedCount(const std::string& name) const
 {
     const Entry* e = Find(name);
-    return e ? static_cast<int>(std::count_if(e->spawned.begin(), e->spawned.end(), [](auto& w) { return static_cast<bool>(w); })) : 0;
+    return e ? static_cast<int>(std::count_if(e->spawned.begin(), e->spawned.end(), [](auto& h) { return static_cast<bool>(h.object); })) : 0;
 }
 
 int SpawnPool::DespawnedCount(const std::string& name) const

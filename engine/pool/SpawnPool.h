@@ -3,8 +3,10 @@
 #include "engine/Math.h"
 #include "engine/SceneObject.h"
 #include <deque>
+#include <list>
 #include <memory>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 namespace engine {
@@ -60,14 +62,25 @@ public:
     void OnDestroy() override;
 
 private:
+    // An instance handed out; its address stays as the key it was filed under.
+    struct Handed {
+        Weak<SceneObject> object;
+        const SceneObject* raw;
+    };
+    using HandedList = std::list<Handed>;
     struct Entry {
         std::string name;
         std::shared_ptr<Template> tmpl;
         std::shared_ptr<SceneObject> original;
         TemplatePoolSettings settings;
-        std::vector<Weak<SceneObject>> spawned; // oldest first
+        HandedList spawned; // oldest first
         std::deque<std::shared_ptr<SceneObject>> despawned; // oldest first
         float cullDue { -1 };
+    };
+    // Where a handed-out instance is filed, so that it is found without a walk.
+    struct Filed {
+        Entry* entry;
+        HandedList::iterator at;
     };
     bool Register(Entry entry);
     Entry* Find(const std::string& name);
@@ -75,10 +88,15 @@ private:
     std::shared_ptr<SceneObject> Make(Entry& e);
     void Park(Entry& e, const std::shared_ptr<SceneObject>& o);
     void Cull(Entry& e, float now);
-    static void Prune(Entry& e);
+    void Prune(Entry& e);
+    void HandOut(Entry& e, const std::shared_ptr<SceneObject>& o);
+    void TakeBack(Entry& e, HandedList::iterator at);
+    const Filed* FiledAs(const SceneObject* instance) const;
 
     std::string m_poolName;
-    std::vector<Entry> m_entries;
+    // A deque: entries stay where they are as more come, and so do their filed instances.
+    std::deque<Entry> m_entries;
+    std::unordered_map<const SceneObject*, Filed> m_filed;
 };
 
 }

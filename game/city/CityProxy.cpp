@@ -7,6 +7,7 @@
 #include "core/mvc/DefaultNotication.h"
 #include "core/records/ZRGameVO.h"
 #include "core/utils/IdText.h"
+#include "core/utils/SeedIndex.h"
 #include "core/utils/TruncateToInt.h"
 #include "content/tables/BuildingConstants.h"
 #include "content/GameConfigGDS.h"
@@ -97,19 +98,21 @@ void CityProxy::SeedWall(const ZRServer::ReceiveInitCityVO& reply)
     DefaultNotication::Send(DefaultNotication::UPDATE_CITY_DEFENSE);
 }
 
-void CityProxy::SeedCounts(std::vector<ZRClient::TroopPtr>& into, TroopFinder find, const Counts& counts)
+void CityProxy::SeedCounts(std::vector<ZRClient::TroopPtr>& into, const Counts& counts)
 {
+    ZR::SeedIndex<int32_t, ZRClient::TroopPtr> held(into, [](const ZRClient::TroopVO& t) { return t.type_id; });
     for (const auto& [key, count] : counts) {
         const auto typeId = ParseIdText<int32_t>(key);
         if (!typeId) {
             ZRLog::PrintfWarning("CityProxy: a troop count under \"" + key + "\", not a type id; ignored");
             continue;
         }
-        auto record = (City.*find)(*typeId);
+        auto record = held.Find(*typeId);
         if (!record) {
             record = std::make_shared<ZRClient::TroopVO>();
             record->city = &City;
             into.push_back(record);
+            held.Added(*typeId, record);
         }
         record->type_id = *typeId;
         record->count = count;
@@ -118,18 +121,21 @@ void CityProxy::SeedCounts(std::vector<ZRClient::TroopPtr>& into, TroopFinder fi
 
 void CityProxy::SeedTroops(const Counts& counts)
 {
-    SeedCounts(City.troops, &ZRClient::CityVO::FindTroopById, counts);
+    SeedCounts(City.troops, counts);
     DefaultNotication::Send(DefaultNotication::UPDATE_TROOPS);
 }
 
 void CityProxy::SeedTraps(const Counts& counts)
 {
-    SeedCounts(City.traps, &ZRClient::CityVO::FindTrapById, counts);
+    SeedCounts(City.traps, counts);
     DefaultNotication::Send(DefaultNotication::UPDATE_TRAPS);
 }
 
 void CityProxy::SeedBuildings(const std::vector<ZRServer::ApiBuildingVO>& list)
 {
+    // The buildings, and the effect sources that name them, are found by id through an
+    // index for the whole list.
+    const ZRClient::CityVO::SeedingBuildings indexed(City);
     for (const auto& building : list)
         SeedBuilding(building, false);
 }
@@ -178,11 +184,22 @@ std::string CityProxy::TrackCastleLevel6Key()
 
 void CityProxy::SeedWorkers(const std::vector<ZRServer::ApiJobVO>& list)
 {
-    for (const auto& job : list)
-        SeedWorker(job, false);
+    const auto keyOf = [](const ZRClient::Worker& w) { return std::pair<int64_t, int32_t>(w.id, static_cast<int32_t>(w.type)); };
+    JobIndex held(City.workers, keyOf);
+    uint64_t removals = City.WorkerRemovals();
+    for (const auto& job : list) {
+        // A listener of the pay notice may drop a job: the index is built again then.
+        if (City.WorkerRemovals() != removals) {
+            held = JobIndex(City.workers, keyOf);
+            removals = City.WorkerRemovals();
+        }
+        SeedJob(job, &held);
+    }
 }
 
-void CityProxy::SeedWorker(const ZRServer::ApiJobVO& job, bool)
+void CityProxy::SeedWorker(const ZRServer::ApiJobVO& job, bool) { SeedJob(job, nullptr); }
+
+void CityProxy::SeedJob(const ZRServer::ApiJobVO& job, JobIndex* held)
 {
     auto player = PlayerProxy::Instance();
     const int32_t playerId = player ? player->playerId() : 0;
@@ -191,10 +208,13 @@ void CityProxy::SeedWorker(const ZRServer::ApiJobVO& job, bool)
         return;
     if (job.alliance_id > 0 && job.alliance_id != allianceId)
         return;
-    auto worker = City.FindWorker(job.id, job.type);
+    const std::pair<int64_t, int32_t> key(job.id, static_cast<int32_t>(static_cast<WorkerType>(job.type)));
+    auto worker = held ? held->Find(key) : City.FindWorker(job.id, job.type);
     if (!worker) {
         worker = std::make_shared<ZRClient::Worker>();
         City.AddWorker(worker);
+        if (held)
+            held->Added(key, worker);
     }
     worker->Seed(job);
     if (worker->isPayBuildingWorker())

@@ -250,7 +250,12 @@ private:
     // The platform reports of a castle level change.
     void TrackCastleLevel(int32_t level);
     static std::string TrackCastleLevel6Key();
-    // Counts into a list of the city, whose records find finds by type id.
-    using TroopFinder = ZRClient::TroopPtr (ZRClient::CityVO::*)(int32_t) const;
-    void SeedCounts(std::vector<ZRClient::TroopPtr>& into, TroopFinder find, const Counts& counts);
+    // Counts into a list of the city (troops or traps), its records found by type id.
+    void SeedCounts(std::vector<ZRClient::TroopPtr>& into, const Counts& counts);
+    // The city's jobs by id and type, for a list of them.
+    struct JobKeyHash {
+        size_t operator()(const std::pair<int64_t, int32_t>& k) const { return std::hash<int64_t> {}(k.first * 31 + k.second); }
+    };
+    using JobIndex = ZR::SeedIndex<std::pair<int64_t, int32_t>, ZRClient::WorkerPtr, JobKeyHash>;
+    void SeedJob(const ZRServer::ApiJobVO& job, JobIndex* held);
 };

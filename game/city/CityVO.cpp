@@ -78,8 +78,10 @@ void CityVO::AddWorker(WorkerPtr worker)
 void CityVO::RemoveWorker(const WorkerPtr& worker)
 {
     const auto it = std::find(workers.begin(), workers.end(), worker);
-    if (it != workers.end())
+    if (it != workers.end()) {
         workers.erase(it);
+        ++m_workerRemovals;
+    }
 }
 
 const std::vector<int32_t>& CityVO::States() const
@@ -170,7 +172,27 @@ void CityVO::AddBuildings(BuildingPtr building)
         CastleID = building->id;
     if (auto* kind = KindList(building->type_id))
         kind->push_back(building);
+    if (m_buildingIndex)
+        m_buildingIndex->Added(building->id, building);
     buildings.push_back(std::move(building));
+}
+
+namespace {
+int64_t BuildingId(const BuildingVO& b) { return b.id; }
+}
+
+CityVO::SeedingBuildings::SeedingBuildings(CityVO& city) : m_city(city)
+{
+    if (m_city.m_buildingIndex)
+        return;
+    m_city.m_buildingIndex = std::make_shared<BuildingIndex>(m_city.buildings, BuildingId);
+    m_opened = true;
+}
+
+CityVO::SeedingBuildings::~SeedingBuildings()
+{
+    if (m_opened)
+        m_city.m_buildingIndex.reset();
 }
 
 void CityVO::RemoveBuilding(const BuildingPtr& building)
@@ -178,13 +200,18 @@ void CityVO::RemoveBuilding(const BuildingPtr& building)
     if (!building)
         return;
     for (auto* list : { &hospitals, &farms, &woods, &stones, &ores, &buildings }) {
-        if (const auto it = std::find(list->begin(), list->end(), building); it != list->end())
+        if (const auto it = std::find(list->begin(), list->end(), building); it != list->end()) {
             list->erase(it);
+            if (list == &buildings && m_buildingIndex)
+                m_buildingIndex->Removed(building->id, building, buildings, BuildingId);
+        }
     }
 }
 
 BuildingPtr CityVO::FindBuildingById(int64_t buildingId) const
 {
+    if (m_buildingIndex)
+        return m_buildingIndex->Find(buildingId);
     return FirstWhere(buildings, [&](const BuildingVO& b) { return b.id == buildingId; });
 }
 

@@ -1,11 +1,13 @@
 #pragma once
 #include "core/records/ZRClientVO.h"
 #include "core/utils/FlatMap.h"
+#include "core/utils/SeedIndex.h"
 #include "game/city/BuildingVO.h"
 #include "game/city/Worker.h"
 #include "game/troops/TroopVO.h"
 #include <cstdint>
 #include <map>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -62,6 +64,8 @@ struct CityVO : ZRClientVO {
     void AddWorker(WorkerPtr worker);
     // Drops that record (the same object), if held.
     void RemoveWorker(const WorkerPtr& worker);
+    // Counts the jobs dropped, for an index of them to know it is behind.
+    uint64_t WorkerRemovals() const { return m_workerRemovals; }
     // Append; the seeding finds a type's record before it adds one.
     void AddTroops(TroopPtr troop);
     void AddTraps(TroopPtr trap);
@@ -87,6 +91,19 @@ struct CityVO : ZRClientVO {
 
     // The first building with that id or on that slot; null when none.
     BuildingPtr FindBuildingById(int64_t id) const;
+    // While a list of buildings seeds, FindBuildingById looks ids up in an index built once
+    // (AddBuildings and RemoveBuilding keep it) instead of walking the buildings per entry.
+    class SeedingBuildings final {
+    public:
+        explicit SeedingBuildings(CityVO& city);
+        ~SeedingBuildings();
+        SeedingBuildings(const SeedingBuildings&) = delete;
+        SeedingBuildings& operator=(const SeedingBuildings&) = delete;
+
+    private:
+        CityVO& m_city;
+        bool m_opened { false };
+    };
     BuildingPtr FindBuilding(int64_t id) const { return FindBuildingById(id); }
     BuildingPtr FindBuildingBySlot(int32_t slot) const;
     // The buildings of a type in list order, possibly none.
@@ -135,6 +152,9 @@ struct CityVO : ZRClientVO {
 
 private:
     std::vector<BuildingPtr>* KindList(int32_t typeId);
+    using BuildingIndex = ZR::SeedIndex<int64_t, BuildingPtr>;
+    std::shared_ptr<BuildingIndex> m_buildingIndex;
+    uint64_t m_workerRemovals { 0 };
 };
 
 }

@@ -1,6 +1,7 @@
 // Seeding the dragons, their level-ups and the dragon requests.
 #include "game/dragon/DragonProxy.h"
 #include "core/logging/ZRLog.h"
+#include "core/utils/SeedIndex.h"
 #include "game/catalogue/NetProxy.h"
 #include "game/dragon/DragonUpgradeNotication.h"
 #include "game/player/LevelupData.h"
@@ -12,6 +13,9 @@
 #include "ui/frame/ZRFrameManager.h"
 #include "ui/popup/QuickWindow.h"
 #include <algorithm>
+#include <exception>
+#include <optional>
+#include <unordered_set>
 #include <string>
 
 namespace {
@@ -56,12 +60,16 @@ void DragonProxy::SeedDragon(const std::vector<ZRServer::DragonInfoApi>& list, b
 {
     dragonPool.insert(dragonPool.end(), dragonList.begin(), dragonList.end());
     dragonList.clear();
+    // The pooled records are found through an index; the ones taken leave the pool in one
+    // sweep at the end.
+    std::unordered_set<const DragonVO*> taken;
+    const auto typeIfPooled = [&](const DragonVO& d) { return taken.count(&d) ? std::nullopt : std::optional<int32_t>(d.dragon_type); };
+    ZR::SeedIndex<int32_t, DragonPtr> pooled(dragonPool, [](const DragonVO& d) { return d.dragon_type; });
     for (const auto& info : list) {
-        DragonPtr dragon;
-        const auto pooled = std::find_if(dragonPool.begin(), dragonPool.end(), [&](const DragonPtr& d) { return d && d->dragon_type == info.dragon_type; });
-        if (pooled != dragonPool.end()) {
-            dragon = *pooled;
-            dragonPool.erase(pooled);
+        DragonPtr dragon = pooled.Find(info.dragon_type);
+        if (dragon) {
+            taken.insert(dragon.get());
+            pooled.Removed(info.dragon_type, dragon, dragonPool, typeIfPooled);
         } else {
             dragon = std::make_shared<DragonVO>();
         }
@@ -69,6 +77,8 @@ void DragonProxy::SeedDragon(const std::vector<ZRServer::DragonInfoApi>& list, b
         dragonList.push_back(dragon);
         SendNotification(std::make_shared<DragonUpgradeNotication>(DragonUpgradeNotication::UPDATE_DRAGON_STATUS, dragon));
     }
+    if (!taken.empty())
+        std::erase_if(dragonPool, [&](const DragonPtr& d) { return d && taken.count(d.get()); });
 }
 
 void DragonProxy::SeedDragon(const ZRServer::DragonInfoApi& info, bool sendNoti)

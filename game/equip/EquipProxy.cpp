@@ -3,6 +3,7 @@
 #include "content/GDSManager.h"
 #include "content/tables/EquipTables.h"
 #include "core/logging/ZRLog.h"
+#include "core/utils/SeedIndex.h"
 #include "core/utils/Translate.h"
 #include "game/equip/EquipNotication.h"
 #include "game/property/PropertyProxy.h"
@@ -10,6 +11,8 @@
 #include "ui/toast/ToasterProxy.h"
 #include <algorithm>
 #include <exception>
+#include <optional>
+#include <unordered_set>
 
 namespace {
 
@@ -48,8 +51,25 @@ void EquipProxy::InitPlayerEquip(const std::optional<EquipList>& list)
 
 void EquipProxy::InitPlayerEquip(const EquipList& list)
 {
-    for (const auto& record : list)
-        SeedRecord(record);
+    // The pieces are found through an index; the ones to go leave in one sweep at the end,
+    // nothing reading the list meanwhile.
+    ZR::SeedIndex<int64_t, EquipPtr> held(playerEquips, [](const ZRClient::EquipVO& e) { return e.PlayerEquipID; });
+    std::unordered_set<const ZRClient::EquipVO*> dropped;
+    const auto idIfKept = [&](const ZRClient::EquipVO& e) { return dropped.count(&e) ? std::nullopt : std::optional<int64_t>(e.PlayerEquipID); };
+    for (const auto& record : list) {
+        const auto found = held.Find(record.id);
+        bool drop = false;
+        if (auto added = SeedPiece(found, record.e_type_id, record.id, getEquipInfoHoles(record), getEquipInfoGems(record), record.status, record.job_id,
+                record.job_end_time, drop)) {
+            playerEquips.push_back(added);
+            held.Added(record.id, added);
+        } else if (drop) {
+            dropped.insert(found.get());
+            held.Removed(record.id, found, playerEquips, idIfKept);
+        }
+    }
+    if (!dropped.empty())
+        std::erase_if(playerEquips, [&](const EquipPtr& e) { return e && dropped.count(e.get()); });
 }
 
 void EquipProxy::ChangePlayerEquip(const std::optional<EquipList>& list)
@@ -79,32 +99,42 @@ void EquipProxy::SeedPlayerEquip(int32_t id, int64_t playerEquipID, ZRClient::Eq
     int32_t status, int64_t job_id, int32_t job_end_time)
 {
     const auto it = std::find_if(playerEquips.begin(), playerEquips.end(), [&](const EquipPtr& e) { return e->PlayerEquipID == playerEquipID; });
-    if (it != playerEquips.end()) {
-        const EquipPtr piece = *it;
-        if (piece->isEquiped)
+    bool drop = false;
+    if (auto added = SeedPiece(it != playerEquips.end() ? *it : nullptr, id, playerEquipID, holes, gems, status, job_id, job_end_time, drop))
+        playerEquips.push_back(std::move(added));
+    else if (drop)
+        playerEquips.erase(it);
+}
+
+EquipProxy::EquipPtr EquipProxy::SeedPiece(const EquipPtr& held, int32_t id, int64_t playerEquipID, ZRClient::EquipVO::Slots holes, ZRClient::EquipVO::Slots gems,
+    int32_t status, int64_t job_id, int32_t job_end_time, bool& drop)
+{
+    if (held) {
+        if (held->isEquiped)
             RemoveEffect(playerEquipID, 1, Source::GEM);
         if (status == 0) {
-            playerEquips.erase(it);
-            return;
+            drop = true;
+            return nullptr;
         }
-        piece->SetID(id);
-        piece->Holes = holes;
-        piece->Gems = gems;
-        piece->JobID = job_id;
-        piece->JobEndTime = job_end_time;
-        if (piece->isEquiped)
+        auto& piece = *held;
+        piece.SetID(id);
+        piece.Holes = holes;
+        piece.Gems = gems;
+        piece.JobID = job_id;
+        piece.JobEndTime = job_end_time;
+        if (piece.isEquiped)
             AddEffect(playerEquipID, 1, Source::GEM);
-        return;
+        return nullptr;
     }
     if (status == 0)
-        return;
+        return nullptr;
     auto piece = std::make_shared<ZRClient::EquipVO>(id, playerEquipID, holes, gems, job_id, job_end_time);
     // Without its class row a piece has no slot, level or name: the views could not show it.
     if (!piece->equipmentBuffGDS || !piece->equipmentGDS) {
         ZRLog::PrintfError("Player Equip: " + std::to_string(id) + " is not exists in gds!");
-        return;
+        return nullptr;
     }
-    playerEquips.push_back(std::move(piece));
+    return piece;
 }
 
 void EquipProxy::SeedEquipedList(const std::map<std::string, int64_t>& equip_on_list)

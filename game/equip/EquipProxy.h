@@ -226,6 +226,10 @@ public:
 private:
     static void LoadIconByName(const std::string& name, const std::string& fallbackPath, TextureCallback callback, engine::Component* owner);
     void SeedRecord(const ZRServer::PlayerEqupment& record);
+    // A record for the piece held under its id (null when none): the held piece takes its
+    // values, or is to go (drop); a new piece to append comes back.
+    EquipPtr SeedPiece(const EquipPtr& held, int32_t id, int64_t playerEquipID, ZRClient::EquipVO::Slots holes, ZRClient::EquipVO::Slots gems,
+        int32_t status, int64_t job_id, int32_t job_end_time, bool& drop);
     void SendEquipChange();
     // The set effects of the current table: registered, or removed.
     void ApplySetEffects(bool add);

@@ -43,6 +43,8 @@ void ItemProxy::SeedPlayerItems(const std::optional<Counts>& inventory)
 
 void ItemProxy::SeedPlayerItems(const Counts& inventory)
 {
+    // The new-item marks go to the preference store once for the whole list.
+    const engine::PlayerPrefs::Batch marks;
     for (const auto& [key, count] : inventory) {
         if (auto id = ParseIdText(key))
             SeedPlayerItem(*id, count);

@@ -12,6 +12,7 @@
 #include "net/records/MapRecords.h"
 #include <algorithm>
 #include <exception>
+#include <unordered_map>
 #include <string>
 #include <utility>
 
@@ -124,12 +125,36 @@ std::vector<MapViewPointPtr> MapFogProxy::GetViewPointByType(MapViewPointType ty
     return list;
 }
 
+namespace {
+
+// A view point's cell and kind, the key a seeding finds it by.
+struct PointKey {
+    int32_t x, y;
+    MapViewPointType type;
+    bool operator==(const PointKey&) const = default;
+};
+struct PointKeyHash {
+    size_t operator()(const PointKey& k) const
+    {
+        const uint64_t cell = (static_cast<uint64_t>(static_cast<uint32_t>(k.x)) << 32) | static_cast<uint32_t>(k.y);
+        return std::hash<uint64_t> {}(cell * 31 + static_cast<uint64_t>(k.type));
+    }
+};
+
+}
+
 void MapFogProxy::SeedViewPoints(const std::vector<ZRServer::ApiMapViewPoint>& views, bool sendNoti)
 {
+    // Where each point stands in the list (the first of its key), for the whole seeding.
+    std::unordered_map<PointKey, size_t, PointKeyHash> at;
+    at.reserve(viewpoints.size() + views.size());
+    for (size_t i = 0; i < viewpoints.size(); ++i)
+        if (const auto& p = viewpoints[i])
+            at.try_emplace(PointKey { p->x, p->y, p->type }, i);
     for (const auto& view : views) {
         const auto type = static_cast<MapViewPointType>(view.type);
-        auto found = std::find_if(viewpoints.begin(), viewpoints.end(),
-            [&](const MapViewPointPtr& p) { return p && p->x == view.x && p->y == view.y && p->type == type; });
+        const auto place = at.try_emplace(PointKey { view.x, view.y, type }, viewpoints.size());
+        const auto found = viewpoints.begin() + static_cast<std::ptrdiff_t>(place.first->second);
         auto point = std::make_shared<MapViewPoint>();
         point->obj_id = view.obj_id;
         point->x = view.x;

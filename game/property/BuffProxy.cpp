@@ -25,25 +25,46 @@ bool IsActive(const ZRClient::BuffVO& buff) { return buff.status() == ACTIVE && 
 
 void BuffProxy::SeedPlayerBuffs(const std::vector<ZRServer::ApiBuffVO>& list)
 {
-    for (const auto& buff : list)
-        SeedPlayerBuff(std::make_shared<ZRServer::ApiBuffVO>(buff));
+    auto held = IndexBuffs();
+    for (const auto& buff : list) {
+        // A listener that seeded a buff of its own: the index is built again.
+        if (held.appended != m_appended)
+            held = IndexBuffs();
+        SeedBuff(std::make_shared<ZRServer::ApiBuffVO>(buff), &held);
+    }
 }
 
-std::shared_ptr<ZRClient::BuffVO> BuffProxy::SeedPlayerBuff(std::shared_ptr<ZRServer::ApiBuffVO> pair)
+BuffProxy::BuffIndex BuffProxy::IndexBuffs() const
+{
+    return { { playBuffs, [](const ZRClient::BuffVO& b) { return b.type(); } }, m_appended };
+}
+
+std::shared_ptr<ZRClient::BuffVO> BuffProxy::SeedPlayerBuff(std::shared_ptr<ZRServer::ApiBuffVO> pair) { return SeedBuff(std::move(pair), nullptr); }
+
+std::shared_ptr<ZRClient::BuffVO> BuffProxy::SeedBuff(std::shared_ptr<ZRServer::ApiBuffVO> pair, BuffIndex* held)
 {
     if (!pair)
         return nullptr;
     const int32_t type = pair->type;
-    auto it = std::find_if(playBuffs.begin(), playBuffs.end(), [type](const auto& held) { return held->type() == type; });
-    std::shared_ptr<ZRServer::ApiBuffVO> old;
     std::shared_ptr<ZRClient::BuffVO> record;
-    if (it != playBuffs.end()) {
-        record = *it;
+    if (held) {
+        record = held->types.Find(type);
+    } else {
+        auto it = std::find_if(playBuffs.begin(), playBuffs.end(), [type](const auto& b) { return b->type() == type; });
+        record = it != playBuffs.end() ? *it : nullptr;
+    }
+    std::shared_ptr<ZRServer::ApiBuffVO> old;
+    if (record) {
         old = record->ApiBuffVO()->clone();
         record->SetApiBuffVO(pair);
     } else {
         record = std::make_shared<ZRClient::BuffVO>(pair);
         playBuffs.push_back(record);
+        ++m_appended;
+        if (held) {
+            held->types.Added(type, record);
+            held->appended = m_appended;
+        }
     }
     const auto source = getPropertySource(type);
     if (auto properties = PropertyProxy::Instance()) {

@@ -1,6 +1,7 @@
 #pragma once
 #include "content/tables/TableKinds.h"
 #include "core/mvc/Proxy.h"
+#include "core/utils/SeedIndex.h"
 #include "game/items/ItemVO.h"
 #include "game/property/BuffTypeConstants.h"
 #include "game/property/BuffVO.h"
@@ -64,4 +65,15 @@ public:
     static ItemPtr getItem(int32_t itemId);
     // Whether any row of the type is an item the castle has unlocked.
     static bool isBuffUnlocked(int32_t type);
+
+private:
+    // The records by type, as of the m_appended'th record added.
+    struct BuffIndex {
+        ZR::SeedIndex<int32_t, std::shared_ptr<ZRClient::BuffVO>> types;
+        uint64_t appended;
+    };
+    BuffIndex IndexBuffs() const;
+    // The record of the buff's type found through held when given, else by a walk.
+    std::shared_ptr<ZRClient::BuffVO> SeedBuff(std::shared_ptr<ZRServer::ApiBuffVO> pair, BuffIndex* held);
+    uint64_t m_appended { 0 };
 };

@@ -7,7 +7,9 @@
 #include <algorithm>
 #include <cstddef>
 #include <optional>
+#include <set>
 #include <string>
+#include <unordered_map>
 
 void TaskProxy::initPlayerTasks(const std::vector<ZRServer::ApiTaskVO>& list)
 {
@@ -43,28 +45,48 @@ void TaskProxy::updatePlayerTimeTasks(const std::vector<ZRServer::ApiAllianceTas
         ZRLog::PrintfWarning("timed quests of unknown list type " + std::to_string(type) + " ignored");
         return;
     }
-    size_t next = 0;
+    // The quests placed so far go to placed; the held ones not placed yet wait in waiting
+    // from first on, in the order a search from there meets them, found by pos through
+    // an index of their places. A record takes the first waiting quest of its pos, whose
+    // place the first waiting one moves into; else it places a new quest of its row; else
+    // the first waiting quest is placed as it is.
+    TimeTaskList waiting = std::move(*tasks), placed;
+    placed.reserve(waiting.size());
+    size_t first = 0;
+    std::unordered_map<int32_t, std::set<size_t>> places;
+    for (size_t j = 0; j < waiting.size(); ++j)
+        places[waiting[j]->pos].insert(j);
+    const auto takeFirst = [&] {
+        places[waiting[first]->pos].erase(first);
+        placed.push_back(std::move(waiting[first++]));
+    };
     for (size_t i = 0; i < list.size(); ++i) {
         const auto& record = list[i];
         if (record.status == 2)
             continue;
         // A row list shorter than the records leaves the later ones without a row.
         const ZRServer::GDSAllianceTaskVO* row = gdsList && i < gdsList->size() ? &(*gdsList)[i] : nullptr;
-        // Quests before next are placed already: a record repeating a pos does not take
-        // one of them away.
-        const auto from = tasks->begin() + static_cast<std::ptrdiff_t>(std::min(next, tasks->size()));
-        auto held = std::find_if(from, tasks->end(), [&](const auto& task) { return task->pos == record.pos; });
-        if (held != tasks->end()) {
-            std::iter_swap(held, from);
-            (*from)->Seed(record, row ? std::optional(*row) : std::nullopt);
+        const auto ofPos = places.find(record.pos);
+        if (ofPos != places.end() && !ofPos->second.empty()) {
+            const size_t at = *ofPos->second.begin();
+            ofPos->second.erase(ofPos->second.begin());
+            auto held = std::move(waiting[at]);
+            if (at != first) {
+                auto& moved = places[waiting[first]->pos];
+                moved.erase(first);
+                moved.insert(at);
+                waiting[at] = std::move(waiting[first]);
+            }
+            ++first;
+            held->Seed(record, row ? std::optional(*row) : std::nullopt);
+            placed.push_back(std::move(held));
         } else if (row) {
-            auto task = std::make_shared<ZRClient::AllianceTaskVO>(record, *row);
-            tasks->insert(tasks->begin() + static_cast<std::ptrdiff_t>(std::min(next, tasks->size())), std::move(task));
+            placed.push_back(std::make_shared<ZRClient::AllianceTaskVO>(record, *row));
+        } else if (first < waiting.size()) {
+            takeFirst();
         }
-        ++next;
     }
-    if (next < tasks->size())
-        tasks->erase(tasks->begin() + static_cast<std::ptrdiff_t>(next), tasks->end());
+    *tasks = std::move(placed);
     std::stable_sort(tasks->begin(), tasks->end(), [](const auto& a, const auto& b) { return TimeTaskBefore(*a, *b); });
     DefaultNotication::Send(DefaultNotication::UPDATE_TIME_TASK_LIST);
 }

@@ -2,6 +2,7 @@
 #include "core/logging/ZRLog.h"
 #include "core/mvc/DefaultNotication.h"
 #include "core/utils/IdText.h"
+#include "core/utils/SeedIndex.h"
 #include "core/utils/Translate.h"
 #include "game/city/CityProxy.h"
 #include "game/troops/TroopProxy.h"
@@ -10,37 +11,62 @@
 #include <array>
 #include <limits>
 #include <numeric>
+#include <optional>
+#include <unordered_set>
 
 void HospitalProxy::SeedHospital(const std::optional<Counts>& counts)
 {
-    if (counts) {
-        auto city = CityProxy::Instance();
-        for (const auto& [key, count] : *counts) {
-            const auto typeId = ParseIdText<int32_t>(key);
-            if (!typeId) {
-                ZRLog::PrintfError("HospitalProxy: a wounded count under \"" + key + "\", not a type id; the rest of the list is not applied");
-                return;
-            }
-            const auto it = std::find_if(hospitalTroops.begin(), hospitalTroops.end(), [&](const auto& t) { return t && t->type_id() == *typeId; });
-            if (count < 1) {
-                if (it != hospitalTroops.end())
-                    hospitalTroops.erase(it);
-                continue;
-            }
-            if (it != hospitalTroops.end()) {
-                (*it)->hold_count = count;
-                continue;
-            }
-            auto troop = city ? city->City.FindTroopById(*typeId) : nullptr;
-            if (!troop)
-                ZRLog::PrintfError("HospitalProxy: wounded troop type " + std::to_string(*typeId) + " has no troop record in the city");
-            auto record = std::make_shared<ZRClient::HospitalTroopVO>(std::move(troop), *typeId);
-            record->hold_count = count;
-            hospitalTroops.push_back(std::move(record));
-        }
-    }
+    if (counts && !SeedCounts(*counts))
+        return;
     DefaultNotication::Send(DefaultNotication::UPDATE_TROOPS);
     DefaultNotication::Send(DefaultNotication::UPDATE_HOSPITAL_TROOPS);
+}
+
+bool HospitalProxy::SeedCounts(const Counts& counts)
+{
+    auto city = CityProxy::Instance();
+    // The wounded and the city's troops are found through indexes; the healed ones leave
+    // the list in one sweep at the end, nothing reading it meanwhile.
+    const auto typeOf = [](const ZRClient::HospitalTroopVO& t) { return t.type_id(); };
+    ZR::SeedIndex<int32_t, Wounded> held(hospitalTroops, typeOf);
+    std::optional<ZR::SeedIndex<int32_t, ZRClient::TroopPtr>> troops;
+    if (city)
+        troops.emplace(city->City.troops, [](const ZRClient::TroopVO& t) { return t.type_id; });
+    std::unordered_set<const ZRClient::HospitalTroopVO*> healed;
+    const auto typeIfKept = [&](const ZRClient::HospitalTroopVO& t) { return healed.count(&t) ? std::nullopt : std::optional<int32_t>(t.type_id()); };
+    const auto sweep = [&] {
+        if (!healed.empty())
+            std::erase_if(hospitalTroops, [&](const Wounded& t) { return t && healed.count(t.get()); });
+    };
+    for (const auto& [key, count] : counts) {
+        const auto typeId = ParseIdText<int32_t>(key);
+        if (!typeId) {
+            ZRLog::PrintfError("HospitalProxy: a wounded count under \"" + key + "\", not a type id; the rest of the list is not applied");
+            sweep();
+            return false;
+        }
+        const auto found = held.Find(*typeId);
+        if (count < 1) {
+            if (found) {
+                healed.insert(found.get());
+                held.Removed(*typeId, found, hospitalTroops, typeIfKept);
+            }
+            continue;
+        }
+        if (found) {
+            found->hold_count = count;
+            continue;
+        }
+        auto troop = troops ? troops->Find(*typeId) : nullptr;
+        if (!troop)
+            ZRLog::PrintfError("HospitalProxy: wounded troop type " + std::to_string(*typeId) + " has no troop record in the city");
+        auto record = std::make_shared<ZRClient::HospitalTroopVO>(std::move(troop), *typeId);
+        record->hold_count = count;
+        hospitalTroops.push_back(record);
+        held.Added(*typeId, record);
+    }
+    sweep();
+    return true;
 }
 
 HospitalProxy::Wounded HospitalProxy::GetHospitalTroop(int32_t typeId) const

@@ -45,4 +45,8 @@ public:
     std::vector<ZRClient::TroopPtr> getWoundedTroopVOList() const;
     // The heal toast with the count healed; nothing below 1.
     void showHospitalFinishToaster(int32_t count);
+
+private:
+    // False where a key is no type id.
+    bool SeedCounts(const Counts& counts);
 };

@@ -2,6 +2,8 @@
 #include "game/catalogue/NetProxy.h"
 #include "core/mvc/DefaultNotication.h"
 #include <algorithm>
+#include <map>
+#include <unordered_map>
 
 namespace ZRClient {
 
@@ -42,13 +44,19 @@ const ZRClient::ThroneVO* ThroneBattleProxy::FindThrone(int32_t kid) const
 void ThroneBattleProxy::SeedThroneTower(const std::vector<ZRServer::ApiThroneTowerVO>& towers, int32_t kid)
 {
     auto& throne = Throne(kid);
+    // Where each held tower of a kind stands (the first of an id), read once a kind.
+    std::map<int32_t, std::unordered_map<int64_t, size_t>> at;
     for (const auto& tower : towers) {
         auto& type = throne.towers[tower.obj_typeid];
-        const auto it = std::find_if(type.begin(), type.end(), [&](const auto& held) { return held.id == tower.id; });
-        if (it != type.end())
-            *it = tower;
-        else
+        auto [places, fresh] = at.try_emplace(tower.obj_typeid);
+        if (fresh)
+            for (size_t i = 0; i < type.size(); ++i)
+                places->second.try_emplace(type[i].id, i);
+        const auto [place, added] = places->second.try_emplace(tower.id, type.size());
+        if (added)
             type.push_back(tower);
+        else
+            type[place->second] = tower;
     }
     DefaultNotication::Send(DefaultNotication::THRONE_TOWER_CHANGE);
 }

@@ -3,6 +3,7 @@
 #include "engine/MainThread.h"
 #include "engine/SceneObject.h"
 #include <gtest/gtest.h>
+#include <algorithm>
 #include <thread>
 
 using namespace engine;
@@ -119,6 +120,55 @@ TEST_F(FrameTest, ComponentsRemovedDuringAPassAreSkippedAndAddedOnesWaitAFrame)
     trace.clear();
     app.Step();
     EXPECT_EQ(trace, (std::vector<std::string> { "c.Start", "a.Update", "c.Update", "a.LateUpdate", "c.LateUpdate" }));
+}
+
+TEST_F(FrameTest, ComponentsUpdateInTheOrderTheyWereAddedWhateverTurnsThemOnAndOff)
+{
+    std::vector<std::shared_ptr<Recorder>> r;
+    for (const char* tag : { "a", "b", "c" }) {
+        r.push_back(SceneObject::Create(tag)->AddComponent<Recorder>());
+        r.back()->tag = tag;
+    }
+    app.Step();
+    r[0]->SetEnabled(false);
+    r[0]->SetEnabled(true);
+    r[1]->ObjectPtr()->SetActive(false);
+    r[2]->ObjectPtr()->SetActive(false);
+    // One turned on later in the order runs in the same pass, one earlier from the next.
+    r[0]->onUpdate = [&] {
+        r[2]->ObjectPtr()->SetActive(true);
+        r[0]->onUpdate = nullptr;
+    };
+    r[2]->onUpdate = [&] {
+        r[1]->ObjectPtr()->SetActive(true);
+        r[2]->onUpdate = nullptr;
+    };
+    trace.clear();
+    app.Step();
+    EXPECT_EQ(trace, (std::vector<std::string> { "a.Update", "c.OnEnable", "c.Update", "b.OnEnable", "a.LateUpdate", "b.LateUpdate", "c.LateUpdate" }));
+    trace.clear();
+    app.Step();
+    EXPECT_EQ(trace, (std::vector<std::string> { "a.Update", "b.Update", "c.Update", "a.LateUpdate", "b.LateUpdate", "c.LateUpdate" }));
+}
+
+TEST_F(FrameTest, AComponentWhoseObjectIsDroppedIsNoLongerUpdated)
+{
+    auto keep = SceneObject::Create("keep")->AddComponent<Recorder>();
+    keep->tag = "keep";
+    std::weak_ptr<Recorder> dropped;
+    {
+        // An object of no scene: dropped with its last handle, never destroyed.
+        auto loose = std::make_shared<SceneObject>(SceneObject::Key {}, "loose");
+        auto r = loose->AddComponent<Recorder>();
+        r->tag = "loose";
+        dropped = r;
+        app.Step();
+        EXPECT_NE(std::find(trace.begin(), trace.end(), "loose.Update"), trace.end());
+    }
+    EXPECT_TRUE(dropped.expired()) << "the loop holds no component of a dropped object";
+    trace.clear();
+    app.Step();
+    EXPECT_EQ(trace, (std::vector<std::string> { "keep.Update", "keep.LateUpdate" }));
 }
 
 TEST_F(FrameTest, HeartbeatSubscribersChangedDuringAPass)

@@ -141,14 +141,23 @@ int ZRListView::Rows() const
     return n < 0 ? 0 : n;
 }
 
+const RowOffsets& ZRListView::Offsets(int rows) const
+{
+    if (!m_offsets.Holds(rows))
+        m_offsets.Read(rows, [this](int index) {
+            const float h = heightForRowAtIndexPath(const_cast<ZRListView&>(*this), index);
+            return std::isfinite(h) ? h : 0.f;
+        });
+    return m_offsets;
+}
+
 float ZRListView::RowHeight(int index, int rows) const
 {
     if (index < 0 || index >= rows)
         return 0;
     if (!heightForRowAtIndexPath)
         return cellHeight;
-    const float h = heightForRowAtIndexPath(const_cast<ZRListView&>(*this), index);
-    return std::isfinite(h) ? h : 0.f;
+    return Offsets(rows).Height(index);
 }
 
 float ZRListView::TotalHeight(int rows) const
@@ -159,10 +168,7 @@ float ZRListView::TotalHeight(int rows) const
         return 0;
     if (!heightForRowAtIndexPath)
         return static_cast<float>(rows) * cellHeight;
-    float sum = 0;
-    for (int i = 0; i < rows; ++i)
-        sum += RowHeight(i, rows);
-    return sum;
+    return Offsets(rows).Total();
 }
 
 float ZRListView::TotalWidth(int rows) const { return Vertical() ? cellWidth : static_cast<float>(rows) * cellWidth; }
@@ -214,6 +220,7 @@ void ZRListView::RecalculateBounds()
 void ZRListView::ReloadData()
 {
     Init();
+    m_offsets.Clear();
     auto sv = dragPanel.Get();
     auto p = panel.Get();
     if (!sv || !p) {
@@ -239,21 +246,9 @@ void ZRListView::ComputeStartIndex(int rows)
     const bool vertical = Vertical();
     const float a = vertical ? OffsetY() : OffsetX();
     if (vertical && heightForRowAtIndexPath) {
-        int index = 0;
-        float s = 0;
-        if (a > 0)
-            while (index < rows - 1) {
-                const float h = RowHeight(index, rows);
-                s += h;
-                if (a > s) {
-                    ++index;
-                    continue;
-                }
-                s -= h;
-                break;
-            }
-        startIndex = index;
-        clippedItemSize = a - s;
+        const auto start = Offsets(rows).StartAt(a);
+        startIndex = start.index;
+        clippedItemSize = a - start.before;
         return;
     }
     // Uniform rows: the first row not wholly before the leading edge, as the passes judge it

@@ -3,6 +3,7 @@
 #include "engine/Math.h"
 #include "engine/SceneObject.h"
 #include "engine/ui/UIScrollView.h"
+#include "ui/list/RowOffsets.h"
 #include <functional>
 #include <limits>
 #include <map>
@@ -30,7 +31,8 @@ public:
     using Movement = engine::UIScrollView::Movement;
 
     // The host's answers. No row count means no rows; no height callback, rows of
-    // cellHeight; the row callback is required.
+    // cellHeight; the row callback is required. The heights are read again at each reload
+    // (and when the row count changes), not on every move.
     std::function<int(ZRListView& list)> numOfRows;
     std::function<float(ZRListView& list, int index)> heightForRowAtIndexPath;
     std::function<std::shared_ptr<IListItem>(ZRListView& list, int index)> itemForRowAtIndexPath;
@@ -150,6 +152,8 @@ private:
     engine::Vector2 ClipSize() const;
     std::shared_ptr<engine::SceneObject> ScrollContent() const;
     bool Started() const { return listZeroOffsetY == listZeroOffsetY; }
+    // The heights from the callback, read for this many rows.
+    const RowOffsets& Offsets(int rows) const;
 
     void ComputeStartIndex(int rows);
     void RebuildRows(int rows);
@@ -175,6 +179,7 @@ private:
     void OnDragFinished();
 
     bool m_initialized { false };
+    mutable RowOffsets m_offsets;
     std::vector<Row> itemList;
     std::map<std::string, std::vector<Row>> buffers;
     int startIndex { 0 };

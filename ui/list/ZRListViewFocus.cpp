@@ -19,9 +19,11 @@ void ZRListView::Focus(int index, float time, bool instant)
         return;
     const bool vertical = Vertical();
     float target = 0;
-    if (vertical)
+    if (vertical && heightForRowAtIndexPath)
+        target = Offsets(rows).Before(index);
+    else if (vertical)
         for (int i = 0; i < index; ++i)
-            target += RowHeight(i, rows);
+            target += cellHeight;
     else
         target = -cellWidth * static_cast<float>(index);
     const Vector3 at = contentObject->LocalPosition();

@@ -35,15 +35,8 @@ bool ZRListView::FitsOnePage(int rows) const
 {
     const auto clip = ClipSize();
     if (Vertical()) {
-        if (heightForRowAtIndexPath) {
-            // Half the clip height, as the variable lists always had it.
-            const float half = clip.y * 0.5f;
-            float sum = 0;
-            for (int i = 0; i < rows; ++i)
-                if ((sum += RowHeight(i, rows)) > half)
-                    return false;
-            return true;
-        }
+        if (heightForRowAtIndexPath)
+            return !Offsets(rows).Passes(clip.y * 0.5f); // half the clip height, as the variable lists always had it
         return !(cellHeight > 0) || std::floor(clip.y / cellHeight) >= static_cast<float>(rows);
     }
     const float width = focusItem ? clip.x - (focusScale - 1) * cellWidth : clip.x;

@@ -236,3 +236,29 @@ TEST_F(Picking, TouchUpReportsThePickedObjectAndBothEnds)
 }
 
 }
+
+TEST_F(Picking, HitsAtTheSameDistanceComeInTheOrderTheirCollidersWereEnabled)
+{
+    ui->SetActive(false);
+    monster->SetActive(false);
+    std::vector<std::shared_ptr<SceneObject>> boxes;
+    for (const char* name : { "b0", "b1", "b2", "b3", "b4", "b5" })
+        boxes.push_back(Box(name, Layers::UI, { 0, 0, 0 }));
+    // Off and on again goes to the end; off for good leaves the others in their order,
+    // also once most of them have gone.
+    boxes[1]->GetComponent<BoxCollider>()->SetEnabled(false);
+    boxes[1]->GetComponent<BoxCollider>()->SetEnabled(true);
+    boxes[3]->SetActive(false);
+    boxes[4]->SetActive(false);
+    boxes[5]->SetActive(false);
+    auto names = [&] {
+        std::string out;
+        for (const auto& hit : Physics::RaycastAll(camera->ScreenPointToRay({ 640, 360, 0 })))
+            out += hit.Object()->Name() + " ";
+        return out;
+    };
+    EXPECT_EQ(names(), "b0 b2 b1 ");
+    boxes[4]->SetActive(true);
+    SceneObject::DestroyImmediate(boxes[0]);
+    EXPECT_EQ(names(), "b2 b1 b4 ");
+}

@@ -251,3 +251,25 @@ TEST_F(PlatformPrefs, AFailingDiskIsLoggedOnceAndKeepsTheValuesInMemory)
 }
 
 }
+
+TEST_F(PlatformPrefs, ABatchWritesTheStoreOnceWhenTheLastOneEnds)
+{
+    PlayerPrefs::SetInt("before", 1);
+    const std::string written = OnDisk();
+    {
+        const PlayerPrefs::Batch outer;
+        {
+            const PlayerPrefs::Batch inner;
+            PlayerPrefs::SetInt("a", 2);
+            PlayerPrefs::DeleteKey("before");
+        }
+        PlayerPrefs::SetString("b", "x");
+        EXPECT_EQ(PlayerPrefs::GetInt("a"), 2) << "read back at once";
+        EXPECT_FALSE(PlayerPrefs::HasKey("before"));
+        EXPECT_EQ(OnDisk(), written) << "nothing written yet";
+    }
+    Restart();
+    EXPECT_EQ(PlayerPrefs::GetInt("a"), 2);
+    EXPECT_EQ(PlayerPrefs::GetString("b"), "x");
+    EXPECT_FALSE(PlayerPrefs::HasKey("before"));
+}

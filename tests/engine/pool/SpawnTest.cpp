@@ -76,6 +76,28 @@ TEST_F(Pool, DespawnedInstancesAreReused)
     EXPECT_TRUE(log.Has(LogType::Warning, "not spawned"));
 }
 
+TEST_F(Pool, AnInstanceDestroyedWhileHandedOutIsNoLongerSpawned)
+{
+    pool->CreateTemplatePool("fogTile", tile);
+    auto a = pool->Spawn("fogTile");
+    auto b = pool->Spawn("fogTile");
+    const SceneObject* raw = a.get();
+    SceneObject::DestroyImmediate(a);
+    EXPECT_FALSE(pool->IsSpawned(raw));
+    EXPECT_EQ(pool->SpawnedCount("fogTile"), 1);
+    LogCapture log;
+    EXPECT_FALSE(pool->Despawn(a));
+    EXPECT_TRUE(pool->Despawn(b));
+    EXPECT_EQ(pool->Spawn("fogTile"), b) << "the idle one, not a new one";
+    a.reset();
+    // Objects made now may take the destroyed one's place in memory: none counts as handed out.
+    std::vector<std::shared_ptr<SceneObject>> strangers;
+    for (int i = 0; i < 64; ++i)
+        strangers.push_back(SceneObject::Create("stranger"));
+    for (const auto& s : strangers)
+        EXPECT_FALSE(pool->IsSpawned(s.get()));
+}
+
 TEST_F(Pool, IdleInstancesAboveTheCountAreCulledAfterTheDelay)
 {
     TemplatePoolSettings s;
