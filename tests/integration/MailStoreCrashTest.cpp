@@ -16,7 +16,7 @@
 #include "game/social/mail/DbAccess.h"
 #include "game/social/mail/MessageProxy.h"
 #include "net/records/MailRecords.h"
-#include "tests/support/CoreTempFolder.h"
+#include "tests/game/social/mail/MailStoreFixture.h"
 #include "tools/devserver/MailWorld.h"
 #include <gtest/gtest.h>
 #include <sqlite3.h>
@@ -62,26 +62,8 @@ devserver::MailWorld World()
     return world;
 }
 
-class MailStoreCrashTest : public ::testing::Test {
+class MailStoreCrashTest : public mailtest::MailStoreTest {
 protected:
-    void SetUp() override
-    {
-        ZRGameVO::kid = 12;
-        auto& facade = ZR::MVC::Facade::Instance();
-        facade.RegisterProxy(player);
-        player->playerVO->id = 1001;
-        player->playerVO->fte_step = PlayerProxy::FTE_DONE_STEP;
-        facade.RegisterProxy(mailbox);
-    }
-    void TearDown() override
-    {
-        DbAccess::Clear();
-        auto& facade = ZR::MVC::Facade::Instance();
-        facade.RemoveProxy(MessageProxy::NAME);
-        facade.RemoveProxy(PlayerProxy::NAME);
-        ZRGameVO::kid = 1;
-    }
-
     // Syncs until the world is stored, a byte to fd (if any) as each reply comes.
     bool SyncAll(int fd)
     {
@@ -117,10 +99,7 @@ protected:
         EXPECT_EQ(held ? std::get<int64_t>(*held) : -1, key) << "every mail at or below the key is stored";
     }
 
-    CoreTempFolder folder;
     devserver::MailWorld world = World();
-    std::shared_ptr<PlayerProxy> player = std::make_shared<PlayerProxy>();
-    std::shared_ptr<MessageProxy> mailbox = std::make_shared<MessageProxy>();
 };
 
 TEST_F(MailStoreCrashTest, AKillAnywhereInTheSyncLeavesASoundFileThatHoldsEveryMailAtOrBelowTheKey)
