@@ -39,8 +39,8 @@ struct TutorialStepVO {
     // Saved on the server when the step is passed and this is above 0.
     int32_t step { 0 };
     // None differs from an empty list in how taps are taken.
-    std::optional<std::vector<HighlightVO>> Highlights;
-    NotificationsVO Notifications;
+    std::optional<std::vector<HighlightVO>> Highlights {};
+    NotificationsVO Notifications {};
 
     // Whether a highlight of the list is clickable (false for none).
     bool HasClickableHighlight() const;

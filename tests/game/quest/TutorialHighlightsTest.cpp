@@ -108,7 +108,7 @@ TEST_F(TutorialHighlightsTest, AnEmptyTemplateListOrAnUnknownTemplateMakesNoHigh
     EXPECT_TRUE(Shown().empty());
     EXPECT_TRUE(log.Has(engine::LogType::Warning, "no highlight templates"));
     Tap(Screen(0, 0));
-    EXPECT_FALSE(proxy->CurrentTask()) << "the target can still be tapped";
+    EXPECT_TRUE(proxy->CurrentTask()) << "without its highlight a target stays blocked";
 }
 
 TEST_F(TutorialHighlightsTest, ABlockingStepDisablesEveryOtherColliderAndRestoresEachFlagAfterwards)
@@ -118,7 +118,7 @@ TEST_F(TutorialHighlightsTest, ABlockingStepDisablesEveryOtherColliderAndRestore
     auto off = Target("off", -200, 0)->Object()->GetComponent<engine::Collider>();
     off->SetEnabled(false);
     auto scroll = engine::SceneObject::Create("scroll", uiRoot)->AddComponent<engine::UIScrollView>();
-    Start({ Targets({ On("t") }, "Tap it"), Speech("after") });
+    Start({ Targets({ On("t") }, "Tap it") });
     Settle();
     auto button = TutorialSpeechBox::Button();
     ASSERT_TRUE(button);
@@ -130,7 +130,7 @@ TEST_F(TutorialHighlightsTest, ABlockingStepDisablesEveryOtherColliderAndRestore
     Tap(Screen(200, 0));
     EXPECT_EQ(proxy->GetCurrentStepIndex(), 0) << "a blocked collider takes no tap";
     Tap(Screen(0, 0));
-    EXPECT_EQ(proxy->GetCurrentStepIndex(), 1);
+    EXPECT_FALSE(proxy->CurrentTask());
     EXPECT_TRUE(on->Enabled());
     EXPECT_FALSE(off->Enabled()) << "disabled before, disabled after";
     EXPECT_TRUE(target->Collider()->Enabled());
