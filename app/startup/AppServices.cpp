@@ -37,6 +37,7 @@
 #include "platform/QuitPromptPlatform.h"
 #include "game/player/AccountProxy.h"
 #include "platform/ZRPlatform.h"
+#include "game/quest/TutorialTemplates.h"
 #include "ui/alert/ZRAlert.h"
 #include "ui/backkey/IQuitPromptPlatform.h"
 #include "ui/frame/FrameTemplates.h"
@@ -74,6 +75,7 @@ void RegisterPrefabLib()
     MapResourceInfoTemplate::AddTo(*lib);
     MarchTemplates::AddTo(*lib);
     EquipTemplates::AddTo(*lib);
+    TutorialTemplates::AddTo(*lib);
     engine::Resources::Register<PrefabLib>(path, lib);
 }
 }
@@ -110,6 +112,7 @@ void InstallAppServices()
     WallTemplates::Register();
     MarchTemplates::Register();
     EquipTemplates::Register();
+    TutorialTemplates::Register();
     MenuListTemplate::Register();
     FlyEffectTemplates::Register();
     FontTemplate::Register();

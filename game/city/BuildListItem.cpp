@@ -10,7 +10,7 @@
 #include "engine/ui/UILabel.h"
 #include "engine/ui/UITexture.h"
 #include "game/city/CityVO.h"
-#include "game/quest/TutorialHighlightTargetMarker.h"
+#include "game/quest/TutorialBuildingItemMarker.h"
 #include <string>
 
 namespace {
@@ -162,7 +162,7 @@ void BuildListItem::HandleTutorialMarker()
     auto* o = Object();
     if (!o || !buildingVO)
         return;
-    o->GetOrAddComponent<TutorialHighlightTargetMarker>()->ID = "BuildListItem_" + buildingVO->type_name();
+    o->GetOrAddComponent<TutorialBuildingItemMarker>()->ID = "BuildListItem_" + buildingVO->type_name();
 }
 
 void BuildListItem::RemapReferences(const engine::ReferenceMap& map)

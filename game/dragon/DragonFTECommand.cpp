@@ -28,11 +28,11 @@ void DragonFTECommand::Execute(const ZR::MVC::NotificationPtr& notification)
                 prefab.IsDefault = prefab.ID == DEFAULT_HIGHLIGHT;
         }
         tutorial->StartTask(std::make_shared<DragonTutorialTask>(), false);
-        facade.RegisterCommand(TutorialProxy::STOP_TUTORIAL, [] { return std::make_shared<DragonFTECommand>(); });
+        facade.RegisterCommand(TutorialNotificationNames::STOP_TUTORIAL, [] { return std::make_shared<DragonFTECommand>(); });
         return;
     }
-    if (notification->Name() == TutorialProxy::STOP_TUTORIAL) {
-        facade.RemoveCommand(TutorialProxy::STOP_TUTORIAL);
+    if (notification->Name() == TutorialNotificationNames::STOP_TUTORIAL) {
+        facade.RemoveCommand(TutorialNotificationNames::STOP_TUTORIAL);
         facade.RemoveCommand(NotificationNames::GOTO_DRAGON_POSITION_FTE);
         if (auto dragons = DragonProxy::Instance())
             dragons->StartEgg(dragons->getFTEEggDragon());

@@ -12,6 +12,7 @@
 #include "game/hud/MenuList.h"
 #include "game/hud/MenuListTemplate.h"
 #include "game/march/MapFogProxy.h"
+#include "game/quest/TutorialTemplates.h"
 #include "engine/Scene.h"
 #include "engine/SceneObject.h"
 #include "engine/ui/UIPanel.h"
@@ -29,6 +30,7 @@
 #include "ui/depth/WindowManager.h"
 #include "ui/frame/FrameTemplates.h"
 #include "ui/frame/ZRFrame.h"
+#include "ui/popup/QuickWindow.h"
 #include "ui/screen/ZRScreen.h"
 #include <string>
 
@@ -66,6 +68,9 @@ std::shared_ptr<ZRFrame> BuildFrame()
         frame->screen = screenObject->GetComponent<ZRScreen>();
     frame->top = engine::SceneObject::Create("top", frameObject)->AddComponent<engine::UIPanel>();
     frame->topright = engine::SceneObject::Create("topright", frameObject)->AddComponent<engine::UIPanel>();
+    // The slide-in window above the dialogs (speed-ups, the tutorial's speech box).
+    if (!QuickWindow::instance)
+        FromTemplate(FrameTemplates::QUICK_WINDOW);
     return frame;
 }
 
@@ -105,6 +110,8 @@ void BuildMainScene()
     game->currentMenuList = MenuListTemplate::Instantiate(uiRoot, MenuList::IN_WHERE::IN_CITY);
     game->city = CitySceneTemplate::Build(root, game->currentMenuList.Get());
     game->map = MapSceneTemplate::Build(root, uiRoot);
+    // Last, over the HUD; hidden until a tutorial shows a step.
+    TutorialTemplates::BuildView(uiRoot);
 }
 
 void RegisterMainScene()

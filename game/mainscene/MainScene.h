@@ -8,6 +8,7 @@ void RegisterMainScene();
 // What the builder puts into the scene: the main object with its registration
 // component, the HUD under its UI root with its mediator, its level-up fly effect and
 // its floating level-up panel (when that template is registered), and the dialog frame
-// when its templates are registered; the touch recogniser (installed), the hit effect
-// (off), the city's radial menu, the city and the map roots.
+// when its templates are registered, with the quick window; the touch recogniser
+// (installed), the hit effect (off), the city's radial menu, the city and the map roots,
+// and the tutorial view (hidden) when its template is registered.
 void BuildMainScene();

@@ -2,7 +2,7 @@
 
 const engine::MethodTable& TutorialSlotTargetMarker::Methods() const
 {
-    static const engine::MethodTable table = engine::MethodTable::Of<TutorialSlotTargetMarker>(
-        Component::Methods(), { { "PreClick", &TutorialSlotTargetMarker::PreClick }, { "ClickSlot", &TutorialSlotTargetMarker::ClickSlot } });
+    static const engine::MethodTable table = engine::MethodTable::Of<TutorialSlotTargetMarker>(TutorialHighlightTargetMarker::Methods(),
+        { { "PreClick", &TutorialSlotTargetMarker::PreClick }, { "ClickSlot", &TutorialSlotTargetMarker::ClickSlot } });
     return table;
 }

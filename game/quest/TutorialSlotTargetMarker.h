@@ -1,24 +1,15 @@
 #pragma once
-#include "engine/Component.h"
-#include "game/city/HandlerList.h"
+#include "game/quest/TutorialHighlightTargetMarker.h"
 #include <cstdint>
-#include <string_view>
 
-// Marks a city slot for the tutorial: the slot's "PreClick" is the tutorial's press and
-// its "ClickSlot" the tutorial's click.
-class TutorialSlotTargetMarker final : public engine::Cloneable<TutorialSlotTargetMarker> {
+// Marks a city slot or a map cell by the id given to it. The slot's "PreClick" is the
+// tutorial's press click (it only shields the tap from the abort check), its
+// "ClickSlot" the tutorial's click; "ClickSlotCenter" is not taken.
+class TutorialSlotTargetMarker : public engine::Cloneable<TutorialSlotTargetMarker, TutorialHighlightTargetMarker> {
 public:
-    HandlerList<> OnTutorialPress;
-    HandlerList<> OnTutorialClick;
-
-    TutorialSlotTargetMarker() = default;
-    // A copy has no listeners.
-    TutorialSlotTargetMarker(const TutorialSlotTargetMarker& other) : Cloneable(other) { }
-
-    void PreClick() { OnTutorialPress.Raise(); }
-    void ClickSlot(int32_t) { OnTutorialClick.Raise(); }
+    void PreClick() { RaiseTutorialClick(true); }
+    void ClickSlot(int32_t) { RaiseTutorialClick(false); }
 
     std::string_view TypeName() const override { return "TutorialSlotTargetMarker"; }
     const engine::MethodTable& Methods() const override;
-    bool WantsUpdate() const override { return false; }
 };

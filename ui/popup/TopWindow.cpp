@@ -97,6 +97,7 @@ void TopWindow::Show(const std::string& contentId, const std::any& data)
     }
     if (!object)
         return;
+    currentContentId = contentId;
     auto page = object->GetComponent<ZRContent>();
     if (page) {
         page->window = std::static_pointer_cast<ZRWindow>(shared_from_this());
@@ -134,6 +135,7 @@ void TopWindow::OnClose()
         Remove(subContent);
         subContent.reset();
     }
+    currentContentId.clear();
     if (auto m = mask.Get())
         m->SetActive(false);
     if (hideCallBack) {

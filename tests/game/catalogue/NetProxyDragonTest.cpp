@@ -200,7 +200,7 @@ TEST_F(NetProxyDragonTest, TheDragonTutorialRunsOnceThenIncubatesTheFirstClosedE
     facade.RegisterCommand(DragonFTECommand::NotificationNames::GOTO_DRAGON_POSITION_FTE, [] { return std::make_shared<DragonFTECommand>(); });
     auto viewObject = engine::SceneObject::Create("tutorial");
     auto view = viewObject->AddComponent<TutorialView>();
-    view->speech = "left over";
+    view->currentStep.SpeechText = "left over";
     view->HighlightPrefabs = { { "Default", nullptr, true }, { "AbordableDefault", nullptr, false }, { "Slot", nullptr, false } };
     ZRServer::DragonInfoApi closed;
     closed.dragon_type = 2;
@@ -217,14 +217,14 @@ TEST_F(NetProxyDragonTest, TheDragonTutorialRunsOnceThenIncubatesTheFirstClosedE
     EXPECT_TRUE(std::dynamic_pointer_cast<DragonTutorialTask>(tutorial->currentTask));
     ASSERT_EQ(tutorial->currentTask->size(), 3u);
     EXPECT_EQ((*tutorial->currentTask)[2].SpeechText, "dragon.3");
-    EXPECT_EQ(view->speech, "") << "the view cleared";
+    EXPECT_EQ(view->currentStep.SpeechText, "") << "the view cleared";
     EXPECT_EQ(view->HighlightPrefabs[0].IsDefault, false);
     EXPECT_EQ(view->HighlightPrefabs[1].IsDefault, true);
-    EXPECT_TRUE(facade.HasCommand(TutorialProxy::STOP_TUTORIAL));
+    EXPECT_TRUE(facade.HasCommand(TutorialNotificationNames::STOP_TUTORIAL));
 
     EXPECT_EQ(SentBy([&] { tutorial->StopCurrentTask(); }), (std::vector<int32_t> { 13409, 13410 }));
     EXPECT_EQ(Body(13409), R"({"action":0,"dragon_type":2})");
-    EXPECT_FALSE(facade.HasCommand(TutorialProxy::STOP_TUTORIAL));
+    EXPECT_FALSE(facade.HasCommand(TutorialNotificationNames::STOP_TUTORIAL));
     EXPECT_FALSE(facade.HasCommand(DragonFTECommand::NotificationNames::GOTO_DRAGON_POSITION_FTE));
     EXPECT_EQ(SentBy([&] {
         dragons->StartDragonFTE();

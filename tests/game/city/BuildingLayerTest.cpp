@@ -298,10 +298,12 @@ TEST_F(BuildingLayerTest, ABuildingReportsAtOnceAndGroundWhenItsFlashEnds)
     EXPECT_FALSE(layer->FindSlot(7)->isHitted);
 
     // A slot marked for the tutorial: the press, then the click.
-    auto marker = layer->FindSlot(0)->Object()->AddComponent<TutorialSlotTargetMarker>();
     std::vector<std::string> tutorial;
-    marker->OnTutorialPress.Add([&] { tutorial.push_back("press"); });
-    marker->OnTutorialClick.Add([&] { tutorial.push_back("click"); });
+    struct RecordingMarker final : TutorialSlotTargetMarker {
+        std::vector<std::string>* out { nullptr };
+        void RaiseTutorialClick(bool isPressClick) override { out->push_back(isPressClick ? "press" : "click"); }
+    };
+    layer->FindSlot(0)->Object()->AddComponent<RecordingMarker>()->out = &tutorial;
     layer->AutoClickSlot(layer->FindSlot(0), true);
     EXPECT_EQ(tutorial, (std::vector<std::string> { "press" })) << "a centred tap sends no ClickSlot";
     EXPECT_EQ(messages->got.back(), "ClickSlotCenter 0");

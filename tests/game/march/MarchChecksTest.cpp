@@ -31,7 +31,7 @@ protected:
         facade.RegisterProxy(std::make_shared<NetProxy>());
         facade.RegisterProxy(std::make_shared<TutorialProxy>());
         facade.RegisterMediator(std::make_shared<MoreJournal>(
-            journal->lines, std::vector<std::pair<std::string_view, MoreJournal::Line>> { { TutorialProxy::STOP_TUTORIAL, MoreJournal::Name() } }));
+            journal->lines, std::vector<std::pair<std::string_view, MoreJournal::Line>> { { TutorialNotificationNames::STOP_TUTORIAL, MoreJournal::Name() } }));
         player->playerVO->setAllianceID(MY_ALLIANCE);
         player->playerVO->power = 1000;
         player->playerVO->fte_step = PlayerProxy::FTE_DONE_STEP;
@@ -174,10 +174,10 @@ TEST_F(MarchChecksTest, AQuestionDuringTheFirstTimeTutorialEndsItsRunningTask)
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         player->playerVO->fte_step = c.tutorialDone ? PlayerProxy::FTE_DONE_STEP : 3;
-        view->step = 4;
+        view->currentStep.step = 4;
         Check(c.cell, true);
         EXPECT_EQ(journal->lines, c.journal);
-        EXPECT_EQ(view->step, c.journal.size() == 2 ? 0 : 4) << "the view is cleared with the task";
+        EXPECT_EQ(view->currentStep.step, c.journal.size() == 2 ? 0 : 4) << "the view is cleared with the task";
     }
 }
 

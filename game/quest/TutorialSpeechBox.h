@@ -1,0 +1,35 @@
+#pragma once
+#include "engine/Component.h"
+#include "engine/SceneObject.h"
+#include <memory>
+#include <string_view>
+
+class QuickWindow;
+class TutorialSpeechBoxQuickWindow;
+namespace engine {
+class UIButton;
+}
+
+// The tutorial view's speech box: shows a step's text in the quick window and hides it
+// one frame after the step, unless the next step's text comes first.
+class TutorialSpeechBox final : public engine::Cloneable<TutorialSpeechBox> {
+public:
+    // The pending hide started by Clear, on the quick window.
+    engine::RoutineHandle clearCoroutineInstance;
+
+    TutorialSpeechBox() = default;
+    TutorialSpeechBox(const TutorialSpeechBox& other) : Cloneable(other) { }
+
+    static std::shared_ptr<::QuickWindow> QuickWindow();
+    static std::shared_ptr<TutorialSpeechBoxQuickWindow> QuickWindowSpeechBox();
+    static std::shared_ptr<engine::UIButton> Button();
+
+    void MakeStepReady();
+    void Clear();
+
+    std::string_view TypeName() const override { return "TutorialSpeechBox"; }
+    bool WantsUpdate() const override { return false; }
+
+private:
+    static engine::Routine HideNextFrame(engine::Weak<::QuickWindow> window);
+};

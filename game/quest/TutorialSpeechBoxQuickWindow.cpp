@@ -1,0 +1,79 @@
+#include "game/quest/TutorialSpeechBoxQuickWindow.h"
+#include "core/scene/ScreenInfo.h"
+#include "core/utils/Translate.h"
+#include "core/utils/Utf16Length.h"
+#include "engine/input/Collider.h"
+#include "engine/ui/UISprite.h"
+#include "game/quest/TutorialView.h"
+
+const engine::MethodTable& TutorialSpeechBoxQuickWindow::Methods() const
+{
+    static const engine::MethodTable table = engine::MethodTable::Of<TutorialSpeechBoxQuickWindow>(ZRContent::Methods(),
+        { { "ShowText", &TutorialSpeechBoxQuickWindow::ShowText }, { "ClickButton", &TutorialSpeechBoxQuickWindow::ClickButton } });
+    return table;
+}
+
+void TutorialSpeechBoxQuickWindow::Awake()
+{
+    if (auto button = Button.Get(); button && button->Object()) {
+        auto* buttonObject = button->Object();
+        // Over the whole screen, whatever the window's layout.
+        const int width = ScreenInfo::activeUIWidth(), height = ScreenInfo::activeUIHeight();
+        if (auto sprite = buttonObject->GetComponent<engine::UISprite>())
+            sprite->SetDimensions(width, height);
+        // The toolkit fits a widget's collider to it.
+        if (auto box = buttonObject->GetComponent<engine::BoxCollider>())
+            box->SetSize({ static_cast<float>(width), static_cast<float>(height), 0 });
+        if (auto* o = Object())
+            buttonObject->SetLocalPosition(o->InverseTransformPoint({ 0, 0, 0 }));
+    }
+    if (auto label = lblOk.Get())
+        label->SetText(ZR::Translate("common.ok"));
+    if (auto label = pressAnywhereLabel.Get())
+        label->SetText(ZR::Translate("common.tap.anywhere"));
+}
+
+void TutorialSpeechBoxQuickWindow::Show(const std::any& data, bool isBack)
+{
+    ZRContent::Show(data, isBack);
+    m_HasBeenCompleteAndClicked = false;
+    const auto* given = std::any_cast<Settings>(&data);
+    if (!given)
+        return;
+    settings = *given;
+    if (auto button = Button.Get(); button && button->Object())
+        button->Object()->SetActive(settings.ShowButton);
+    num = 1;
+    // A text that replaces one still typing starts over on one timer.
+    CancelInvoke("ShowText");
+    ShowText();
+    InvokeRepeating("ShowText", TYPING_PERIOD, TYPING_PERIOD);
+}
+
+void TutorialSpeechBoxQuickWindow::ShowText()
+{
+    if (ZR::Utf16Length(settings.Text) < num) {
+        CancelInvoke("ShowText");
+        return;
+    }
+    if (auto label = Label.Get())
+        label->SetText(std::string(ZR::Utf16Prefix(settings.Text, num)));
+    ++num;
+}
+
+void TutorialSpeechBoxQuickWindow::ClickButton()
+{
+    const int32_t length = ZR::Utf16Length(settings.Text);
+    if (num < length) {
+        if (auto label = Label.Get())
+            label->SetText(settings.Text);
+        num = length;
+        CancelInvoke("ShowText");
+        return;
+    }
+    if (m_HasBeenCompleteAndClicked)
+        return;
+    m_HasBeenCompleteAndClicked = true;
+    if (auto view = TutorialView::instance.Get())
+        view->CompleteCurrentStep();
+}

@@ -1,0 +1,90 @@
+// The speech box in the quick window: its button, typing, finishing and completing, and
+// keeping or hiding the box between steps.
+#include "core/utils/Utf16Length.h"
+#include "tests/game/quest/TutorialFixture.h"
+
+namespace {
+
+using namespace tutorialtest;
+
+class TutorialSpeechBoxTest : public TutorialFixture {
+protected:
+    std::shared_ptr<TutorialSpeechBoxQuickWindow> Box() { return TutorialSpeechBox::QuickWindowSpeechBox(); }
+    std::string Shown() { return Box()->Label.Get()->Text(); }
+    bool ButtonShown() { return Box()->Button.Get()->Object()->ActiveSelf(); }
+};
+
+TEST_F(TutorialSpeechBoxTest, AClickableTargetHidesTheButtonAndOnlyItsTapCompletes)
+{
+    Target("t", 200, 100);
+    Start({ Targets({ On("t") }, "Tap the farm"), Targets({ On("t", false) }, "Look"), Speech("Done") });
+    Settle();
+    ASSERT_TRUE(Box());
+    EXPECT_FALSE(ButtonShown());
+    EXPECT_EQ(Shown(), "Tap the farm");
+    Tap(Screen(-300, -200));
+    EXPECT_EQ(proxy->GetCurrentStepIndex(), 0);
+    Tap(Screen(200, 100));
+    Settle();
+    EXPECT_EQ(proxy->GetCurrentStepIndex(), 1);
+    EXPECT_TRUE(ButtonShown()) << "no clickable highlight: the button";
+}
+
+TEST_F(TutorialSpeechBoxTest, TheTextTypesACharacterEvery30MsTheFirstTapFinishesItTheSecondCompletes)
+{
+    Start({ Speech("Welcome, lord"), Speech("Next") });
+    Frames(1);
+    ASSERT_TRUE(Box());
+    EXPECT_TRUE(ButtonShown());
+    EXPECT_EQ(Box()->lblOk.Get()->Text(), "common.ok");
+    EXPECT_EQ(Box()->pressAnywhereLabel.Get()->Text(), "common.tap.anywhere");
+    const std::string first = Shown();
+    app.StepFor(0.095);
+    EXPECT_EQ(Shown().size(), first.size() + 3) << "one more every 0.03 s";
+    Box()->ClickButton();
+    EXPECT_EQ(Shown(), "Welcome, lord") << "the first tap shows it all";
+    EXPECT_FALSE(Box()->IsInvoking("ShowText"));
+    EXPECT_EQ(proxy->GetCurrentStepIndex(), 0);
+    Box()->ClickButton();
+    Box()->ClickButton();
+    Frames(3);
+    EXPECT_EQ(proxy->GetCurrentStepIndex(), 1) << "completed once";
+    EXPECT_EQ(journal->lines.back(), "TriggerTutorialStep Next");
+}
+
+TEST_F(TutorialSpeechBoxTest, TwoSpeechStepsKeepOneBoxAndAStepWithoutTextHidesItAFrameLater)
+{
+    Start({ Speech("One"), Speech("Two"), Targets({}) });
+    Settle();
+    auto box = Box();
+    Box()->ClickButton();
+    Frames(1);
+    Settle();
+    EXPECT_TRUE(quick->IsShowUI());
+    EXPECT_EQ(Box(), box) << "the same box";
+    EXPECT_EQ(Shown(), "Two");
+    Box()->ClickButton();
+    Frames(1);
+    EXPECT_EQ(proxy->GetCurrentStepIndex(), 2);
+    EXPECT_TRUE(quick->IsShowUI());
+    Frames(1);
+    EXPECT_FALSE(quick->IsShowUI()) << "hidden one frame after the speech step";
+    EXPECT_FALSE(Box());
+}
+
+TEST_F(TutorialSpeechBoxTest, TypingCutsBetweenWholeCharactersAndKeepsASurrogatePairWhole)
+{
+    // "a", e acute (2 bytes), a snowman (3 bytes), a smiley (4 bytes, two UTF-16 units).
+    const std::string text = "a\xC3\xA9\xE2\x98\x83\xF0\x9F\x98\x80z";
+    const Lines expected { "a", "a\xC3\xA9", "a\xC3\xA9\xE2\x98\x83", "a\xC3\xA9\xE2\x98\x83\xF0\x9F\x98\x80", "a\xC3\xA9\xE2\x98\x83\xF0\x9F\x98\x80", text };
+    for (int units = 1; units <= 6; ++units)
+        EXPECT_EQ(ZR::Utf16Prefix(text, units), expected[static_cast<size_t>(units - 1)]) << units;
+    EXPECT_EQ(ZR::Utf16Prefix(text, 0), "");
+    EXPECT_EQ(ZR::Utf16Prefix(text, 99), text);
+    EXPECT_EQ(ZR::Utf16Prefix("\xFF\xFE" "b", 1), "\xFF") << "a stray byte is one unit";
+    Start({ Speech(text) });
+    app.StepFor(0.5);
+    EXPECT_EQ(Shown(), text);
+}
+
+}
