@@ -83,6 +83,7 @@ std::shared_ptr<HelperTip> HelperTemplates::BuildHelperTip(const Obj& parent)
     auto tip = std::make_shared<HelperTip>();
     auto bubble = Child(root, "tipObj");
     bubble->AddComponent<engine::UIPanel>();
+    tip->tipObj = bubble;
     tip->tipBg = Sprite(bubble, "tipBg", {}, 100, 40);
     tip->tipLabel = Label(bubble, "tipLabel");
     Button(bubble, "btnTip", {}, tip, "ClickTip");

@@ -106,7 +106,12 @@ bool HelperTip::TipShut() { return !(engine::PlayerPrefs::HasKey(TIP_TOGGLE) && 
 
 void HelperTip::Awake() { intervalTime = HelperProxy::GetAdviserTime(); }
 
-void HelperTip::OnEnable() { InvokeRepeating(SHOW_TIP, static_cast<float>(intervalTime), static_cast<float>(intervalTime)); }
+void HelperTip::OnEnable()
+{
+    // A configured interval of 0 or less would tip every frame.
+    const float interval = static_cast<float>(std::max(1, intervalTime));
+    InvokeRepeating(SHOW_TIP, interval, interval);
+}
 
 void HelperTip::OnDisable()
 {

@@ -72,9 +72,11 @@ protected:
         job.status = busy ? 1 : 0;
         job.start_time = NOW - 10;
         job.end_time = NOW + 3600;
-        if (!payload.empty())
-            for (const auto& entry : boost::json::parse(payload).as_object())
+        if (!payload.empty()) {
+            const boost::json::value parsed = boost::json::parse(payload);
+            for (const auto& entry : parsed.as_object())
                 job.content.emplace(std::string(entry.key()), entry.value());
+        }
         city->SeedWorker(job, false);
     }
     // "kind busy/total" a row, "L" for a locked one, "F" for a full one.
@@ -98,9 +100,9 @@ protected:
 
 TEST_F(AdviceTest, RowsCountBusyAndTotalQueuesFreeFirstThenLockedThenFull)
 {
-    Job(1, WorkerType::BUILDING, true, R"({"b_type":14,"slot":10})");
+    Job(1, WorkerType::BUILDING, true, R"({"b_type":16,"slot":101})");
     Job(2, WorkerType::BUILDING, false);
-    EXPECT_EQ(Rows(HelperProxy::GetHelperWorkers()), (std::vector<std::string> { "building 1/2", "research 1/0 L", "train 0/0 L",
+    EXPECT_EQ(Rows(HelperProxy::GetHelperWorkers()), (std::vector<std::string> { "building 1/2", "research 0/0 L", "train 0/0 L",
                                                           "equipment 0/0 L", "march 0/0 F" }))
         << "no wounded, no trap research: no hospital and no trap row";
     const auto rows = HelperProxy::GetHelperWorkers();
@@ -109,11 +111,12 @@ TEST_F(AdviceTest, RowsCountBusyAndTotalQueuesFreeFirstThenLockedThenFull)
     EXPECT_EQ(rows[0]->detail(), "helper.detail.building");
     EXPECT_EQ(rows[0]->icoPath(), "Textures/helper/helper_building");
 
-    Building(1, 14, 3, 10); // the college being raised by the busy job
-    EXPECT_EQ(Rows(HelperProxy::GetHelperWorkers()), (std::vector<std::string> { "building 1/2", "train 0/0 L", "equipment 0/0 L",
+    Building(1, 14, 3, 10);
+    Job(3, WorkerType::BUILDING, true, R"({"b_type":14,"slot":10})"); // the college being raised
+    EXPECT_EQ(Rows(HelperProxy::GetHelperWorkers()), (std::vector<std::string> { "building 2/3", "train 0/0 L", "equipment 0/0 L",
                                                           "research 1/1 F", "march 0/0 F" }))
         << "a college under upgrade without research is full";
-    EXPECT_EQ(Rows(HelperProxy::GetFreeHelperWorkers()), (std::vector<std::string> { "building 1/2" }));
+    EXPECT_EQ(Rows(HelperProxy::GetFreeHelperWorkers()), (std::vector<std::string> { "building 2/3" }));
     EXPECT_EQ(helper->GetAvaliableCount(), 1);
 }
 

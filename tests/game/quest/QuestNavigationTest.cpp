@@ -5,6 +5,7 @@
 #include "core/scene/SearchMapNotification.h"
 #include "core/services/IQuickWindow.h"
 #include "core/services/Service.h"
+#include "game/catalogue/NetProxy.h"
 #include "game/mainscene/SceneProxy.h"
 #include "game/quest/TaskProxy.h"
 #include "game/quest/TaskType.h"
@@ -55,6 +56,7 @@ protected:
         CatalogueTest::SetUp();
         auto& facade = ZR::MVC::Facade::Instance();
         facade.RegisterProxy(std::make_shared<SceneProxy>());
+        facade.RegisterProxy(std::make_shared<NetProxy>());
         facade.RegisterMediator(std::make_shared<Leads>(journal->lines));
         m_savedQuick = Service<IQuickWindow>::Get();
         Service<IQuickWindow>::Install(std::make_shared<QuickWindows>(journal->lines));

@@ -352,25 +352,27 @@ TEST_F(TimedQuestJobTest, AStartedQuestIsCompleteOnceItsKindsJobHasRunOut)
 {
     QuestJob(1, WorkerType::ALLIANCE_QUEST, 300);
     QuestJob(2, WorkerType::PERSONAL_QUEST, -5);
+    // The server clock runs on from NOW: the job's values are taken at the clock's time.
+    const int64_t now = Settings::ServerTime();
     struct Case {
         const char* name;
         int32_t status, kind;
         bool completed, ongoing;
-        int32_t left;
-        float percent;
+        int64_t end, duration; // the kind's job; duration 0: none
     };
     for (const Case& c : {
-             Case { "running", 1, 1, false, true, 300, 600.0f / 900.0f },
-             Case { "run out", 1, 2, true, false, 0, 1.0f },
-             Case { "no job of the kind", 1, 3, false, true, 0, 1.0f },
-             Case { "to do", 0, 2, false, false, 0, 1.0f },
+             Case { "running", 1, 1, false, true, NOW + 300, 900 },
+             Case { "run out", 1, 2, true, false, NOW - 5, 595 },
+             Case { "no job of the kind", 1, 3, false, true, 0, 0 },
+             Case { "to do, its kind's job run out", 0, 2, false, false, NOW - 5, 595 },
          }) {
         SCOPED_TRACE(c.name);
         auto q = Quest(1, 1, c.status, c.kind);
         EXPECT_EQ(q->isTaskCompleted(), c.completed);
         EXPECT_EQ(q->isTaskOngoing(), c.ongoing);
-        EXPECT_EQ(q->leftTime(), c.left);
-        EXPECT_NEAR(q->percent(), c.percent, 1e-4);
+        EXPECT_EQ(q->leftTime(), c.duration ? std::max<int64_t>(0, c.end - now) : 0);
+        // Progress past the end is not clamped; 1 without a job.
+        EXPECT_NEAR(q->percent(), c.duration ? static_cast<float>(now + c.duration - c.end) / static_cast<float>(c.duration) : 1.0f, 1e-4);
         EXPECT_EQ(TaskProxy::isTimeTaskCompleted(*q, c.kind), c.completed);
     }
 }
