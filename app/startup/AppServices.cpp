@@ -10,6 +10,7 @@
 #include "core/services/IZRScreen.h"
 #include "core/services/Service.h"
 #include "engine/Resources.h"
+#include "game/quest/HelperTemplates.h"
 #include "game/map/MapResourceInfoTemplate.h"
 #include "game/march/MarchTemplates.h"
 #include "game/troops/WallTemplates.h"
@@ -76,6 +77,7 @@ void RegisterPrefabLib()
     MarchTemplates::AddTo(*lib);
     EquipTemplates::AddTo(*lib);
     TutorialTemplates::AddTo(*lib);
+    HelperTemplates::AddTo(*lib);
     engine::Resources::Register<PrefabLib>(path, lib);
 }
 }
@@ -110,6 +112,7 @@ void InstallAppServices()
     BuildInfoTemplates::Register();
     TroopTemplates::Register();
     WallTemplates::Register();
+    HelperTemplates::Register();
     MarchTemplates::Register();
     EquipTemplates::Register();
     TutorialTemplates::Register();

@@ -1,3 +1,4 @@
+#include "game/quest/HelperTemplates.h"
 #include "game/hud/HudTemplates.h"
 #include "engine/tween/TweenColor.h"
 #include "engine/tween/TweenScale.h"
@@ -220,6 +221,7 @@ std::shared_ptr<ZRSwitch> BuildSceneSwitch(const Obj& parent)
     auto idle = TemplateParts::Label(helper->ObjectPtr(), "lblIdleWorker", { 40, 20, 0 });
     idle->Object()->SetActive(false);
     view->lblIdleWorker = idle;
+    HelperTemplates::BuildHelperTip(helper->ObjectPtr());
     root->Attach(view);
     return view;
 }

@@ -3,6 +3,7 @@
 #include "content/GameConfigValue.h"
 #include "content/tables/BuildingConstants.h"
 #include "content/tables/PropertyConstants.h"
+#include "core/logging/ZRLog.h"
 #include "core/utils/TruncateToInt.h"
 #include "game/city/BuildingProxy.h"
 #include "game/city/BuildingWorker.h"
@@ -54,6 +55,51 @@ int32_t OneIfBusy(const std::vector<WorkerPtr>& busy, WorkerType type, BuildingC
 int32_t HelperProxy::GetOpenLevel()
 {
     return GameConfigValue<int32_t>(GameConfigGDS::OPEN_HELPER_LEVEL, NAME).value_or(DEFAULT_OPEN_LEVEL);
+}
+
+int32_t HelperProxy::GetAdviserTime()
+{
+    return GameConfigValue<int32_t>(GameConfigGDS::ADVISER_TIME, NAME).value_or(DEFAULT_ADVISER_TIME);
+}
+
+bool HelperProxy::IsLock(HelperConstants kind)
+{
+    auto city = CityProxy::Instance();
+    switch (kind) {
+    case HelperConstants::RESEARCH: return !city || !city->City.FindBuildingByType(static_cast<int32_t>(BuildingConstants::COLLEGE));
+    case HelperConstants::EQUIPMENT: return !city || !city->City.FindBuildingByType(static_cast<int32_t>(BuildingConstants::BLACKSMITH));
+    case HelperConstants::TRAIN: return GetTrainTypeBuilding() == 0;
+    default: return false;
+    }
+}
+
+std::vector<ZRView::HelperVOPtr> HelperProxy::GetHelperWorkers()
+{
+    const auto busy = BusyJobs();
+    std::vector<ZRView::HelperVOPtr> rows;
+    for (int32_t k = static_cast<int32_t>(HelperConstants::BUILDING); k < static_cast<int32_t>(HelperConstants::MAX); ++k) {
+        const auto kind = static_cast<HelperConstants>(k);
+        if (IsFilterHelper(kind))
+            continue;
+        auto row = std::make_shared<ZRView::HelperVO>();
+        row->type = k;
+        row->busyCount = GetWorkerBusyCount(kind, busy);
+        row->totalCount = GetWorkerCount(kind);
+        row->isLock = IsLock(kind);
+        rows.push_back(std::move(row));
+    }
+    const auto group = [](const ZRView::HelperVO& row) { return row.isLock ? 1 : row.isLimit() ? 2 : 0; };
+    std::stable_sort(rows.begin(), rows.end(), [&](const auto& a, const auto& b) {
+        return group(*a) != group(*b) ? group(*a) < group(*b) : a->type < b->type;
+    });
+    return rows;
+}
+
+std::vector<ZRView::HelperVOPtr> HelperProxy::GetFreeHelperWorkers()
+{
+    auto rows = GetHelperWorkers();
+    std::erase_if(rows, [](const ZRView::HelperVOPtr& row) { return row->isLock || row->isLimit(); });
+    return rows;
 }
 
 std::vector<WorkerPtr> HelperProxy::BusyJobs()
@@ -166,6 +212,16 @@ void GotoSlotOf(const ZRClient::BuildingPtr& building)
         TaskProxy::taskGotoBuilding(building->slot, true);
 }
 
+// The kinds that lead to their one building: nowhere, logged, when the city lacks it.
+void GotoOwnBuilding(const ZRClient::BuildingPtr& building, std::string_view kind)
+{
+    if (!building) {
+        ZRLog::PrintfWarning("HelperProxy: no " + std::string(kind) + " to go to");
+        return;
+    }
+    GotoSlotOf(building);
+}
+
 // What a free builder should do next: the recommended quest when it is a building one,
 // else the quickest raise that can start now, else the lowest building.
 void GotoIdleBuilder()
@@ -241,27 +297,15 @@ void HelperProxy::Goto(HelperConstants kind)
     auto city = CityProxy::Instance();
     switch (kind) {
     case HelperConstants::BUILDING: GotoIdleBuilder(); break;
-    case HelperConstants::RESEARCH:
-        if (city)
-            GotoSlotOf(city->City.FindCollegeBuilding());
-        break;
+    case HelperConstants::RESEARCH: GotoOwnBuilding(city ? city->City.FindCollegeBuilding() : nullptr, "college"); break;
     case HelperConstants::TRAIN: GotoFreeTrainingBuilding(); break;
     case HelperConstants::MARCH:
         if (auto scenes = SceneProxy::Instance())
             scenes->ChangeScene(SceneState::MAP);
         break;
-    case HelperConstants::EQUIPMENT:
-        if (city)
-            GotoSlotOf(city->City.FindBlackSmithBuilding());
-        break;
-    case HelperConstants::HOSPITAL:
-        if (city)
-            GotoSlotOf(city->City.FindHospitalBuilding());
-        break;
-    case HelperConstants::TRAP:
-        if (city)
-            GotoSlotOf(city->City.getWallsBuilding());
-        break;
+    case HelperConstants::EQUIPMENT: GotoOwnBuilding(city ? city->City.FindBlackSmithBuilding() : nullptr, "blacksmith"); break;
+    case HelperConstants::HOSPITAL: GotoOwnBuilding(city ? city->City.FindHospitalBuilding() : nullptr, "hospital"); break;
+    case HelperConstants::TRAP: GotoOwnBuilding(city ? city->City.getWallsBuilding() : nullptr, "walls"); break;
     default: break;
     }
 }

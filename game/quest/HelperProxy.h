@@ -1,6 +1,7 @@
 #pragma once
 #include "core/mvc/Proxy.h"
 #include "game/city/Worker.h"
+#include "game/quest/HelperVO.h"
 #include <cstdint>
 #include <memory>
 #include <string_view>
@@ -15,11 +16,21 @@ class HelperProxy final : public ZR::MVC::Proxy {
 public:
     static constexpr std::string_view NAME = "HelperProxy";
     static constexpr int32_t DEFAULT_OPEN_LEVEL = 3;
+    static constexpr int32_t DEFAULT_ADVISER_TIME = 120;
     HelperProxy() : Proxy(NAME) { }
     static std::shared_ptr<HelperProxy> Instance() { return FindRegistered<HelperProxy>(NAME); }
 
     // The castle level from which the adviser is offered.
     static int32_t GetOpenLevel();
+    // Seconds between two of the adviser's tips.
+    static int32_t GetAdviserTime();
+    // One row a kind that is not left out: the free rows, then the locked, then the full
+    // ones, each by kind.
+    static std::vector<ZRView::HelperVOPtr> GetHelperWorkers();
+    // The rows neither locked nor full, in that order.
+    static std::vector<ZRView::HelperVOPtr> GetFreeHelperWorkers();
+    // The kind's building is missing: no college, no blacksmith, no training building.
+    static bool IsLock(HelperConstants kind);
     // The idle queues over the kinds that are not left out.
     int32_t GetAvaliableCount() const;
 

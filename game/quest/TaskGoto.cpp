@@ -12,6 +12,10 @@
 #include "game/city/GotoSlotNotication.h"
 #include "game/city/MoveSlotNotication.h"
 #include "game/city/Slot.h"
+#include "game/catalogue/NetProxy.h"
+#include "game/events/WishingTreeNotifaction.h"
+#include "game/items/ItemProxy.h"
+#include "game/map/MapTypeConstants.h"
 #include "game/mainscene/MainGame.h"
 #include "game/mainscene/SceneProxy.h"
 #include "game/quest/TaskNotification.h"
@@ -19,6 +23,12 @@
 #include "game/quest/TaskType.h"
 #include "ui/alert/AlertVO.h"
 #include "ui/alert/ZRAlert.h"
+#include "core/services/IQuickWindow.h"
+#include "core/services/Service.h"
+#include "ui/frame/ContentID.h"
+#include "ui/frame/WindowID.h"
+#include "ui/frame/WindowStyle.h"
+#include "ui/frame/ZRFrameManager.h"
 #include <algorithm>
 #include <array>
 #include <string_view>
@@ -122,6 +132,56 @@ void ChangeScene(SceneState state)
         scenes->ChangeScene(state);
 }
 
+constexpr int32_t NOT_FOUND = -999;
+constexpr char WISH_TREE[] = "move_to_wishtree";
+
+// The nearest map object of the kind: the map jumps to it with its menu, or simply opens
+// when the server found none.
+void SearchMap(MapTypeConstants type, int32_t level)
+{
+    auto net = NetProxy::Instance();
+    if (!net)
+        return;
+    net->FindEntityCell(
+        [](const std::array<int32_t, 2>& at) {
+            if (at[0] == NOT_FOUND || at[1] == NOT_FOUND) {
+                ChangeScene(SceneState::MAP);
+                return;
+            }
+            if (auto scenes = SceneProxy::Instance())
+                scenes->GoToMap(at[0], at[1], -1, true, nullptr);
+        },
+        static_cast<int32_t>(type), level);
+}
+
+// The gold store on the tab of the item's first store row; without a row the store opens
+// on its first tab.
+void OpenStoreFor(int32_t item)
+{
+    auto gds = GDSManager::Instance();
+    std::any tab;
+    try {
+        if (gds)
+            for (const auto& row : gds->storeGDS())
+                if (row && row->ID == item) {
+                    tab = row->TAB;
+                    break;
+                }
+    } catch (const std::exception& e) {
+        ZRLog::PrintfError(std::string("TaskProxy: store rows: ") + e.what());
+    }
+    if (!tab.has_value())
+        ZRLog::PrintfWarning("TaskProxy: item " + std::to_string(item) + " has no store row; the store opens on its first tab");
+    ZRFrameManager::Open(WindowID::ITEM_NAVIGATION_DIALOG, ContentID::ITEM_NAVIGATION, std::move(tab), WindowStyle::BIG_TAB_WINDOW);
+}
+
+bool Holds(int32_t item)
+{
+    auto items = ItemProxy::Instance();
+    auto held = items ? items->getPlayerItemVO(item) : nullptr;
+    return held && held->count > 0;
+}
+
 }
 
 std::shared_ptr<ZRClient::TaskVO> TaskProxy::getPlayerRecommendedTask() const
@@ -161,16 +221,23 @@ void TaskProxy::taskGoto(int32_t missionType, int32_t targetType)
         break;
     case TaskType::WALL_DEFENSE: GotoType(BuildingConstants::WALLS, false); break;
     case TaskType::BUILD_BUILDING: gotoBuilding(nullptr, targetType, false); break;
-    // The map searches, the store and the buff and wish goals lead on from the quest dialog.
     case TaskType::KILL_MONSTER:
-    case TaskType::ATTACK_MONSTER:
-    case TaskType::RESOURCE_COLLECT:
-    case TaskType::CAMP:
-    case TaskType::ALLIANCE_CAMP:
-    case TaskType::BUY_ITEM:
+    case TaskType::ATTACK_MONSTER: taskGotoMonster(targetType); break;
+    case TaskType::RESOURCE_COLLECT: taskGotoResource(targetType); break;
+    case TaskType::CAMP: taskGotoCamp(targetType); break;
+    case TaskType::ALLIANCE_CAMP: taskGotoAllianceCamp(targetType); break;
+    case TaskType::BUY_ITEM: OpenStoreFor(targetType); break;
     case TaskType::USE_BUFF:
-    case TaskType::WISH:
-    case TaskType::USE_ITEM: break;
+        if (auto quick = Service<IQuickWindow>::Get())
+            quick->Show(std::string(ContentID::PLAYER_BUFF_SUB), targetType);
+        break;
+    case TaskType::WISH: SendNotification(std::make_shared<WishingTreeNotifaction>(WISH_TREE)); break;
+    case TaskType::USE_ITEM:
+        if (Holds(targetType))
+            ZRFrameManager::Open(WindowID::ITEM_NAVIGATION_DIALOG, ContentID::ITEM_NAVIGATION, {}, WindowStyle::BIG_TAB_WINDOW);
+        else
+            OpenStoreFor(targetType);
+        break;
     default:
         ZRAlert::Show(ZR::Translate("alert.notice.task.no.type"), ZR::Translate("common.notice"), ZRClient::ALERT_LEVEL::NOTICE,
             ZRClient::AlertVO::CONFIRM_BIT, "", nullptr, nullptr, "", ZRAlert::ALIGN_CENTER);
@@ -248,3 +315,23 @@ std::shared_ptr<Slot> TaskProxy::GetTargetSlot(int32_t buildingType, bool isUpgr
     }
     return nullptr;
 }
+
+void TaskProxy::taskGotoMonster(int32_t target) { SearchMap(MapTypeConstants::MONSTER, target); }
+
+void TaskProxy::taskGotoResource(int32_t target)
+{
+    MapTypeConstants type = MapTypeConstants::NONE;
+    switch (static_cast<ResourceConstants>(target)) {
+    case ResourceConstants::FOOD: type = MapTypeConstants::FOOD; break;
+    case ResourceConstants::WOOD: type = MapTypeConstants::WOOD; break;
+    case ResourceConstants::STONE: type = MapTypeConstants::STONE; break;
+    case ResourceConstants::ORE: type = MapTypeConstants::ORE; break;
+    case ResourceConstants::GOLD: type = MapTypeConstants::GOLD; break;
+    default: break;
+    }
+    SearchMap(type, 0);
+}
+
+void TaskProxy::taskGotoCamp(int32_t target) { SearchMap(MapTypeConstants::CAMPSITE, target); }
+
+void TaskProxy::taskGotoAllianceCamp(int32_t target) { SearchMap(MapTypeConstants::ALLIANCE_CAMPSITE, target); }

@@ -45,20 +45,24 @@ void TaskProxy::updatePlayerTimeTasks(const std::vector<ZRServer::ApiAllianceTas
         ZRLog::PrintfWarning("timed quests of unknown list type " + std::to_string(type) + " ignored");
         return;
     }
-    // The quests placed so far go to placed; the held ones not placed yet wait in waiting
-    // from first on, in the order a search from there meets them, found by pos through
-    // an index of their places. A record takes the first waiting quest of its pos, whose
-    // place the first waiting one moves into; else it places a new quest of its row; else
-    // the first waiting quest is placed as it is.
+    // The list is placed (before the output position p) followed by the quests still
+    // waiting from first on; a search by pos meets the placed ones first. Indexes by pos
+    // keep the merge linear. A record without its row and without a quest still advances
+    // p; once nothing waits, p may pass the end, and a quest matched then moves to the end
+    // (its old place left empty until the list is rebuilt).
     TimeTaskList waiting = std::move(*tasks), placed;
     placed.reserve(waiting.size());
     size_t first = 0;
-    std::unordered_map<int32_t, std::set<size_t>> places;
+    std::unordered_map<int32_t, std::set<size_t>> waitingAt, placedAt;
     for (size_t j = 0; j < waiting.size(); ++j)
-        places[waiting[j]->pos].insert(j);
-    const auto takeFirst = [&] {
-        places[waiting[first]->pos].erase(first);
-        placed.push_back(std::move(waiting[first++]));
+        waitingAt[waiting[j]->pos].insert(j);
+    const auto takeFirstWaiting = [&] {
+        waitingAt[waiting[first]->pos].erase(first);
+        return std::move(waiting[first++]);
+    };
+    const auto place = [&](std::shared_ptr<ZRClient::AllianceTaskVO> quest) {
+        placedAt[quest->pos].insert(placed.size());
+        placed.push_back(std::move(quest));
     };
     for (size_t i = 0; i < list.size(); ++i) {
         const auto& record = list[i];
@@ -66,27 +70,45 @@ void TaskProxy::updatePlayerTimeTasks(const std::vector<ZRServer::ApiAllianceTas
             continue;
         // A row list shorter than the records leaves the later ones without a row.
         const ZRServer::GDSAllianceTaskVO* row = gdsList && i < gdsList->size() ? &(*gdsList)[i] : nullptr;
-        const auto ofPos = places.find(record.pos);
-        if (ofPos != places.end() && !ofPos->second.empty()) {
+        const auto seeded = [&](std::shared_ptr<ZRClient::AllianceTaskVO> quest) {
+            quest->Seed(record, row ? std::optional(*row) : std::nullopt);
+            return quest;
+        };
+        if (auto ofPos = placedAt.find(record.pos); ofPos != placedAt.end() && !ofPos->second.empty()) {
             const size_t at = *ofPos->second.begin();
             ofPos->second.erase(ofPos->second.begin());
+            auto held = std::move(placed[at]);
+            if (first < waiting.size()) {
+                // Swapped with the quest at p, the first waiting one.
+                placed[at] = takeFirstWaiting();
+                placedAt[placed[at]->pos].insert(at);
+            }
+            place(seeded(std::move(held)));
+        } else if (auto waits = waitingAt.find(record.pos); waits != waitingAt.end() && !waits->second.empty()) {
+            const size_t at = *waits->second.begin();
+            waits->second.erase(waits->second.begin());
             auto held = std::move(waiting[at]);
             if (at != first) {
-                auto& moved = places[waiting[first]->pos];
+                auto& moved = waitingAt[waiting[first]->pos];
                 moved.erase(first);
                 moved.insert(at);
                 waiting[at] = std::move(waiting[first]);
             }
             ++first;
-            held->Seed(record, row ? std::optional(*row) : std::nullopt);
-            placed.push_back(std::move(held));
+            place(seeded(std::move(held)));
         } else if (row) {
-            placed.push_back(std::make_shared<ZRClient::AllianceTaskVO>(record, *row));
+            place(std::make_shared<ZRClient::AllianceTaskVO>(record, *row));
         } else if (first < waiting.size()) {
-            takeFirst();
+            // Nothing made: the quest at p stays where it is.
+            place(takeFirstWaiting());
         }
     }
-    *tasks = std::move(placed);
+    tasks->clear();
+    for (auto& quest : placed)
+        if (quest)
+            tasks->push_back(std::move(quest));
+    // Stable: statuses other than 0 and 1 compare equal to both, which is no strict weak
+    // order, and the plain sort may then run past the ends.
     std::stable_sort(tasks->begin(), tasks->end(), [](const auto& a, const auto& b) { return TimeTaskBefore(*a, *b); });
     DefaultNotication::Send(DefaultNotication::UPDATE_TIME_TASK_LIST);
 }
@@ -138,10 +160,12 @@ bool TaskProxy::TimeTaskBefore(const ZRClient::AllianceTaskVO& a, const ZRClient
         return true;
     if (a.Api.status != b.Api.status)
         return false;
-    // Among started quests the finished ones come first once the city's time-quest jobs
-    // can be read here; until then they go by position.
-    if (a.isTaskStarted())
+    if (a.isTaskStarted()) {
+        const bool aDone = a.isTaskCompleted(), bDone = b.isTaskCompleted();
+        if (aDone != bDone)
+            return aDone;
         return a.pos < b.pos;
+    }
     if (a.isTaskToDo()) {
         if (a.isSpecialTask() != b.isSpecialTask())
             return a.isSpecialTask();
@@ -152,25 +176,4 @@ bool TaskProxy::TimeTaskBefore(const ZRClient::AllianceTaskVO& a, const ZRClient
     return false;
 }
 
-std::string TaskProxy::getTaskDesc(const ZRClient::TaskVO& task) { return task.TaskGDS ? ZR::Translate(task.TaskGDS->mission_name) : std::string(); }
-
-std::string_view TaskProxy::getRewardIcoString(int32_t kind)
-{
-    static constexpr std::string_view icons[] = { "ico_xp", "ico_food", "ico_wood", "ico_stone", "ico_ore", "ico_sliver", "ico_gold", "ico_gold",
-        "ico_food", "ico_store", "common_sliver", "common_gold" };
-    return kind >= 0 && kind < static_cast<int32_t>(std::size(icons)) ? icons[kind] : "ico_food";
-}
-
-bool TaskProxy::isTimeTaskCompleted(const ZRClient::AllianceTaskVO& task, int32_t type)
-{
-    if (!task.isTaskStarted())
-        return false;
-    static constexpr WorkerType jobs[] = { WorkerType::ALLIANCE_QUEST, WorkerType::PERSONAL_QUEST, WorkerType::VIP_QUEST };
-    auto city = CityProxy::Instance();
-    if (!city || type < 1 || type > 3)
-        return false;
-    for (const auto& job : city->GetWorkers(jobs[type - 1]))
-        if (job && job->Lefttime() < 1)
-            return true;
-    return false;
-}
+bool TaskProxy::isTimeTaskCompleted(const ZRClient::AllianceTaskVO& task, int32_t type) { return ZRClient::AllianceTaskVO::IsCompletedOf(task, type); }

@@ -12,9 +12,11 @@
 #include <vector>
 
 class Slot;
+struct BuildingGDS;
 
-// The quest model so far: the kingdom quests and the three timed lists as the start-up
-// requests fill them, and the shared refresh time of the timed lists.
+// The quest model: the kingdom quests and the three timed lists (1 alliance, 2 personal,
+// 3 VIP) as the server's replies fill them, the shared refresh time of the timed lists,
+// the quests' texts and where their goals lead.
 class TaskProxy final : public ZR::MVC::Proxy {
 public:
     static constexpr std::string_view NAME = "TaskProxy";
@@ -55,21 +57,44 @@ public:
     const TimeTaskList& getPlayerAllianceTasks() const { return m_allianceTaskList; }
     const TimeTaskList& getPlayerPersonalTasks() const { return m_personalTaskList; }
     const TimeTaskList& getPlayerVipTasks() const { return m_vipTaskList; }
-    // The quest's text from its static row (its translated name); empty without a row.
+    // The goal text by mission type (keys "task.desc.*" with their placeholders); "Error
+    // Quest" without a row; "error <target>--<count>" untranslated for types without a text.
     static std::string getTaskDesc(const ZRClient::TaskVO& task);
+    static std::string getTaskDesc(const TaskGDS& row);
+    static std::string getTaskDesc(int32_t missionType, int32_t target, int32_t count);
+    // "building." + the row's lower-case TYPE + ".name", translated.
+    static std::string getBuildingName(const BuildingGDS& row);
+    // The quest's sprite by mission type ("write_recommend" for types without one); the
+    // building sprite without a row.
+    static std::string_view getTaskIcoSpriteName(const ZRClient::TaskVO& task);
+    static std::string_view getTaskIcoSpriteName(int32_t missionType);
+    static std::string_view getTaskIconSpriteName(const TaskGDS* row);
     // The sprite of a reward kind (TaskRewardType); "ico_food" for an unknown kind.
     static std::string_view getRewardIcoString(int32_t kind);
-    // A timed quest started whose job (of the list's job type) has no time left.
+    // A timed quest's grade label, icon and frame; "Error Quest" and the base grade's
+    // icon without a quest.
+    static std::string getTimeTaskType(const std::shared_ptr<ZRClient::AllianceTaskVO>& task);
+    static std::string getTimeTaskType(bool special, int32_t grade);
+    static std::string getTimeTaskIcoSpriteName(const std::shared_ptr<ZRClient::AllianceTaskVO>& task);
+    static std::string getTimeTaskIconSpriteName(int32_t grade);
+    static std::string_view getTimeTaskBorderSpriteName(const std::shared_ptr<ZRClient::AllianceTaskVO>& task);
+    // A timed quest started whose job (of that list kind) has no time left.
     static bool isTimeTaskCompleted(const ZRClient::AllianceTaskVO& task, int32_t type);
 
     // The first kingdom quest marked recommended; null when none.
     std::shared_ptr<ZRClient::TaskVO> getPlayerRecommendedTask() const;
 
-    // Sends "TASK_GOTO" with the quest, then leads to its goal. So far the city's goals
-    // lead somewhere (buildings, troops, research, walls, fields) and the map's goals switch
-    // to the map; the others come with the quest dialog.
+    // Sends "TASK_GOTO" with the quest, then leads to its goal by mission type: a
+    // building, a dialog, the map or the nearest map object of a kind; a type without a
+    // goal shows a notice.
     void taskGoto(const std::shared_ptr<ZRClient::TaskVO>& task);
     void taskGoto(int32_t missionType, int32_t targetType);
+    // The nearest map object of the kind (level target) asked of the server; the map
+    // jumps to it, or opens when there is none.
+    static void taskGotoMonster(int32_t target);
+    static void taskGotoResource(int32_t target);
+    static void taskGotoCamp(int32_t target);
+    static void taskGotoAllianceCamp(int32_t target);
     // To the building's slot; without one, the camera glides to a free slot for the type.
     static void gotoBuilding(const ZRClient::BuildingPtr& building, int32_t type, bool showMenu);
     // With the menu the city taps the slot ("goto_slot"); without it the camera only moves.
@@ -81,8 +106,9 @@ public:
     // recommended slot of its group first, else the group's first empty slot.
     static std::shared_ptr<Slot> GetTargetSlot(int32_t buildingType, bool isUpgrade);
 
-    // The shown order of a timed list: started before to do; started by pos; to do by
-    // limit_help, larger first, then by pos.
+    // The shown order of a timed list: started before to do; started ones complete first,
+    // then by pos; to do by limit_help, larger first, then by pos. Other status pairs are
+    // equal, so the order is no strict weak one and the lists sort stably.
     static bool TimeTaskBefore(const ZRClient::AllianceTaskVO& a, const ZRClient::AllianceTaskVO& b);
 
 private:

@@ -55,6 +55,16 @@ const std::vector<IdRule>& Rules()
         { "obj_typeid", "scene_objs", "GDS_monster", "ID", false, "obj_type", 3 },
         { "rune_id", "*", "GDS_rune", "RUNE_ID" },
         { "store_id", "*", "GDS_store", "ID" },
+        // A quest's target by its mission type: a building type, a research, a unit, an item.
+        { "type_target", "current_gds", "GDS_buildings", "ID", false, "mission_type", 1 },
+        { "type_target", "current_gds", "GDS_buildings", "ID", false, "mission_type", 16 },
+        { "type_target", "current_gds", "GDS_research", "ID", false, "mission_type", 3 },
+        { "type_target", "current_gds", "GDS_research", "ID", false, "mission_type", 22 },
+        { "type_target", "current_gds", "GDS_units_levels", "ID", false, "mission_type", 2 },
+        { "type_target", "current_gds", "GDS_units_levels", "ID", false, "mission_type", 21 },
+        { "type_target", "current_gds", "GDS_items", "ID", false, "mission_type", 17 },
+        { "type_target", "current_gds", "GDS_items", "ID", false, "mission_type", 20 },
+        { "item_id1", "current_gds", "GDS_items", "ID" },
     };
     return rules;
 }

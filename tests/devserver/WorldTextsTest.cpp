@@ -6,6 +6,7 @@
 #include "content/tables/PropertyConstants.h"
 #include "game/map/MapTypeConstants.h"
 #include "game/property/BuffTypeConstants.h"
+#include "game/quest/AllianceTaskType.h"
 #include "tests/support/SourceScan.h"
 #include <boost/describe/enum.hpp>
 #include <boost/json.hpp>
@@ -149,6 +150,16 @@ Keys WithNeighbours(const Keys& numbers)
     return out;
 }
 
+// The advice kinds counted, and the timed quests' grades, as their texts name them.
+Keys HelperKinds() { return { "building", "research", "train", "march", "equipment", "hospital", "trap" }; }
+Keys QuestGrades()
+{
+    Keys out;
+    for (auto name : ALLIANCE_TASK_TYPE_NAMES)
+        out.emplace_back(name);
+    return out;
+}
+
 // How the keys built from a stem are made: the stem's literal prefix and suffix, a part of
 // the expression between when the stems alone do not tell, and the texts put between.
 struct KeyRule {
@@ -182,6 +193,9 @@ const std::vector<KeyRule>& Rules()
         { "dragon.", ".name", "", [](Texts& t) { return t.Column("GDS_dragon", "DRAGON_TYPE"); } },
         { "common.dragonstage.", "", "", [](Texts& t) { return WithNeighbours(t.Column("GDS_dragon_stage", "STAGE")); } },
         { "monster.name.", "", "row->NAME", [](Texts& t) { return t.Column("GDS_monster", "NAME"); } },
+        { "helper.desc.", "", "name()", [](Texts&) { return HelperKinds(); } },
+        { "helper.detail.", "", "name()", [](Texts&) { return HelperKinds(); } },
+        { "common.", "", "AllianceTaskTypeName", [](Texts&) { return QuestGrades(); } },
     };
     return rules;
 }

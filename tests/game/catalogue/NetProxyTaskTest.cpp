@@ -161,7 +161,7 @@ TEST_F(NetProxyTaskRequestsTest, EachRequestSendsItsKeysAndItsReplySeedsTheModel
         { "accepting a kingdom quest: the callback first", 13152, nullptr,
             [](auto& t) { t.net.OnAcceptTask(101, [&t] { t.Callback("callback"); }); }, R"({"mission_id":101})",
             { "callback", "updateTaskListNotification", "resource_change", "player_item_change 4001=1", "player_status_change" },
-            "quests 102 | timed 201@1:0 refresh 1 |  | 4001=1 | food 850100 wood 720000 gold 12500" },
+            "quests 101,102,104 | timed 201@1:0 refresh 1 |  | 4001=1 | food 850100 wood 720000 gold 12500" },
         { "one list with its rows", 16090, nullptr, [](auto& t) { t.net.OnUpdateTimeTaskList(2); }, R"({"type":2})",
             { "updateAllianceTaskListNotification" }, "quests 101 | timed 202@1:0 refresh 1767007200 |  |  | food 0 wood 0 gold 500" },
         { "one list without a list: the refresh time, the notification, the list left", 16090, R"({"refresh":5})",

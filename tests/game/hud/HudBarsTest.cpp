@@ -84,7 +84,9 @@ protected:
         if (!row) {
             row = std::make_shared<TaskGDS>();
             row->mission_id = id;
-            row->mission_name = "task.name." + std::to_string(id);
+            // A goal type without a text reads "error <target>--<count>" untranslated.
+            row->mission_type = 27;
+            row->type_target = id;
         }
         t.current_gds = row;
         return t;
@@ -204,9 +206,9 @@ TEST_F(HudBarsTest, AnUnchangedRecommendedQuestDoesNotFlipTheTitle)
     auto left = chrome->bottomLeft.Get();
     tasks->initPlayerTasks({ Quest(7, 0, true) });
     auto title = left->lblQuestTitle.Get();
-    EXPECT_EQ(left->questTitleStr, "task.name.7");
+    EXPECT_EQ(left->questTitleStr, "error 7--0");
     app.StepFor(1);
-    EXPECT_EQ(title->Text(), "task.name.7") << "the flip wrote the new text";
+    EXPECT_EQ(title->Text(), "error 7--0") << "the flip wrote the new text";
     EXPECT_EQ(title->GetColor(), BottomLeft::TASK_TEXT_COLOR_NORMAL);
     title->Object()->SetLocalEulerAngles({});
     DefaultNotication::Send(DefaultNotication::UPDATE_TASK_LIST);

@@ -400,7 +400,16 @@ TEST_F(SkillDialogsTest, TheAdvisersSkillTipOpensTheSkillDialogInThePlayerWindow
 {
     auto tip = engine::SceneObject::Create("tip")->AddComponent<HelperTip>();
     opened.push_back(tip->ObjectPtr());
-    journal->lines.clear();
-    tip->ClickTip();
-    EXPECT_EQ(journal->lines, std::vector<std::string> { "show playerinfoview_dialog skill_navigation_content popbigwindow" });
+    // The tip shown last decides: skill points, VIP, an alliance to join, or a kind of none.
+    const std::vector<std::pair<int32_t, std::vector<std::string>>> cases { { 25, { "show playerinfoview_dialog skill_navigation_content popbigwindow" } },
+        { 23, { "show vipview_dialog vipview_content popbigwindow" } },
+        { 8, { "show alliance_tutorial_dialog alliance_tutorial_content popalliancewindow" } }, { 99, {} } };
+    for (const auto& [kind, shown] : cases) {
+        AdviserGDS shownTip;
+        shownTip.TYPE = kind;
+        tip->currentTip = shownTip;
+        journal->lines.clear();
+        tip->ClickTip();
+        EXPECT_EQ(journal->lines, shown) << kind;
+    }
 }

@@ -4,6 +4,10 @@
 #include "engine/Application.h"
 #include "engine/Log.h"
 #include "game/quest/TaskProxy.h"
+#include "core/time/Settings.h"
+#include "game/city/CityProxy.h"
+#include "net/records/CityRecords.h"
+#include <array>
 #include <gtest/gtest.h>
 #include <string>
 #include <vector>
@@ -166,7 +170,11 @@ TEST_F(TaskProxyTest, MergingATimedListGoesByPositionAndAddsUnlistedQuestsOnlyWi
         { "claimed records leave their quests out", { { 11, 1, 2, 0 }, { 12, 2, 0, 0 } }, false, { "12/12@2" } },
         { "an unlisted pos is added with its row", { { 11, 1, 0, 0 }, { 14, 4, 0, 0 } }, true, { "11/11@1", "14/14@4" } },
         { "an unlisted pos without rows is not made", { { 14, 4, 0, 0 } }, false, { "11/11@1" } },
-        { "a repeated pos takes no placed quest away", { { 11, 1, 0, 0 }, { 15, 1, 0, 0 } }, false, { "11/11@1", "12/12@2" } },
+        // The second record finds the quest already placed at 0: swapped with the quest at
+        // p (12), then re-seeded.
+        { "a repeated pos moves its placed quest to p", { { 11, 1, 0, 0 }, { 15, 1, 0, 0 } }, false, { "15/11@1", "12/12@2" } },
+        { "a row-less new pos keeps the quest at p, and a later match is swapped in", { { 14, 4, 0, 0 }, { 11, 1, 1, 0 } }, false,
+            { "11/11@1", "12/12@2" } },
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -257,6 +265,158 @@ TEST_F(TaskProxyTest, OutsideListsThatDoNotFitAreReportedNotTrusted)
     ASSERT_EQ(mids.size(), 40u);
     EXPECT_EQ(mids.front(), 1);
     EXPECT_EQ(mids.back(), 40);
+}
+
+}
+
+namespace {
+
+TEST_F(TaskProxyTest, KingdomIdsZeroTakeNoPlaceAndTheFirstRecommendedQuestIsTheOne)
+{
+    tasks->initPlayerTasks({ Task(1), Task(2), Task(3) });
+    const auto first = tasks->getPlayerTasks()[0], second = tasks->getPlayerTasks()[1];
+    tasks->updatePlayerTasks({ Task(5, 1), Task(0, 1), Task(7, 1) });
+    ASSERT_EQ(tasks->getPlayerTasks().size(), 2u);
+    EXPECT_EQ(tasks->getPlayerTasks()[0], first) << "position 0 re-seeded";
+    EXPECT_EQ(tasks->getPlayerTasks()[1], second) << "position 1 re-seeded";
+    EXPECT_EQ(first->id, 5);
+    EXPECT_EQ(second->id, 7);
+    ASSERT_TRUE(tasks->getPlayerRecommendedTask());
+    EXPECT_EQ(tasks->getPlayerRecommendedTask()->id, 5) << "two recommended: the first";
+    tasks->updatePlayerTasks({ Task(8) });
+    EXPECT_EQ(tasks->getPlayerRecommendedTask(), nullptr);
+}
+
+TEST_F(TaskProxyTest, ARowLessMergePastTheEndMovesTheMatchedQuestToTheEnd)
+{
+    // Statuses 3 compare equal to all, so the sort keeps the merge's order for them.
+    InitTimed(2, { { 11, 1, 3, 0 }, { 12, 2, 3, 0 } });
+    std::vector<ApiAllianceTaskVO> list;
+    for (auto [mid, pos, status] : std::vector<std::array<int32_t, 3>> { { 13, 3, 3 }, { 14, 4, 3 }, { 15, 5, 3 }, { 21, 1, 3 } }) {
+        ApiAllianceTaskVO r;
+        r.mid = mid;
+        r.pos = pos;
+        r.status = status;
+        list.push_back(r);
+    }
+    // p: 13 keeps 11 at 0, 14 keeps 12 at 1, 15 passes the end; 21 (pos 1) then matches 11.
+    tasks->updatePlayerTimeTasks(list, nullptr, 2);
+    std::vector<std::string> quests;
+    for (const auto& q : *tasks->getTimeTaskList(2))
+        quests.push_back(std::to_string(q->id) + "/" + std::to_string(q->Gds.id) + "@" + std::to_string(q->pos));
+    EXPECT_EQ(quests, (std::vector<std::string> { "12/12@2", "21/11@1" }));
+    EXPECT_EQ(updates->timed, 1);
+}
+
+// The city's time-quest jobs decide completion: one per list kind, done or running.
+class TimedQuestJobTest : public TaskProxyTest {
+protected:
+    void SetUp() override
+    {
+        TaskProxyTest::SetUp();
+        Settings::SetServerTime(NOW);
+        ZR::MVC::Facade::Instance().RegisterProxy(city);
+    }
+    void TearDown() override
+    {
+        ZR::MVC::Facade::Instance().RemoveProxy(CityProxy::NAME);
+        TaskProxyTest::TearDown();
+    }
+    void QuestJob(int64_t id, WorkerType type, int32_t secondsLeft)
+    {
+        ZRServer::ApiJobVO job;
+        job.id = id;
+        job.type = static_cast<int32_t>(type);
+        job.status = 1;
+        job.start_time = NOW - 600;
+        job.end_time = NOW + secondsLeft;
+        city->SeedWorker(job, false);
+    }
+    static std::shared_ptr<ZRClient::AllianceTaskVO> Quest(int32_t mid, int32_t pos, int32_t status, int32_t kind)
+    {
+        ApiAllianceTaskVO r;
+        r.mid = mid;
+        r.pos = pos;
+        r.status = status;
+        GDSAllianceTaskVO g;
+        g.id = mid;
+        g.main_type = kind;
+        return std::make_shared<ZRClient::AllianceTaskVO>(r, g);
+    }
+
+    static constexpr int32_t NOW = 1'700'000'000;
+    std::shared_ptr<CityProxy> city { std::make_shared<CityProxy>() };
+};
+
+TEST_F(TimedQuestJobTest, AStartedQuestIsCompleteOnceItsKindsJobHasRunOut)
+{
+    QuestJob(1, WorkerType::ALLIANCE_QUEST, 300);
+    QuestJob(2, WorkerType::PERSONAL_QUEST, -5);
+    // The server clock runs on from NOW: the job's values are taken at the clock's time.
+    const int64_t now = Settings::ServerTime();
+    struct Case {
+        const char* name;
+        int32_t status, kind;
+        bool completed, ongoing;
+        int64_t end, duration; // the kind's job; duration 0: none
+    };
+    for (const Case& c : {
+             Case { "running", 1, 1, false, true, NOW + 300, 900 },
+             Case { "run out", 1, 2, true, false, NOW - 5, 595 },
+             Case { "no job of the kind", 1, 3, false, true, 0, 0 },
+             Case { "to do, its kind's job run out", 0, 2, false, false, NOW - 5, 595 },
+         }) {
+        SCOPED_TRACE(c.name);
+        auto q = Quest(1, 1, c.status, c.kind);
+        EXPECT_EQ(q->isTaskCompleted(), c.completed);
+        EXPECT_EQ(q->isTaskOngoing(), c.ongoing);
+        EXPECT_EQ(q->leftTime(), c.duration ? std::max<int64_t>(0, c.end - now) : 0);
+        // Progress past the end is not clamped; 1 without a job.
+        EXPECT_NEAR(q->percent(), c.duration ? static_cast<float>(now + c.duration - c.end) / static_cast<float>(c.duration) : 1.0f, 1e-4);
+        EXPECT_EQ(TaskProxy::isTimeTaskCompleted(*q, c.kind), c.completed);
+    }
+}
+
+TEST_F(TimedQuestJobTest, StartedQuestsSortCompleteFirstThenByPos)
+{
+    QuestJob(1, WorkerType::ALLIANCE_QUEST, 300);
+    QuestJob(2, WorkerType::PERSONAL_QUEST, 0);
+    auto running = Quest(1, 1, 1, 1), done = Quest(2, 2, 1, 2), alsoRunning = Quest(3, 3, 1, 1);
+    EXPECT_TRUE(TaskProxy::TimeTaskBefore(*done, *running)) << "only the second complete: it first";
+    EXPECT_FALSE(TaskProxy::TimeTaskBefore(*running, *done));
+    EXPECT_TRUE(TaskProxy::TimeTaskBefore(*running, *alsoRunning)) << "both incomplete: by pos";
+    EXPECT_FALSE(TaskProxy::TimeTaskBefore(*alsoRunning, *running));
+}
+
+TEST(AllianceTaskRewards, RewardsAreTheRewardListThenTheAllianceRewardsReadOnceAndDroppedForAnotherQuest)
+{
+    engine::Application app { engine::Clock::Mode::Manual };
+    struct Case {
+        const char* name;
+        std::string rewards, alliance;
+        std::vector<std::vector<int32_t>> read;
+    };
+    for (const Case& c : {
+             Case { "braces", "{{1,100,5,1},{2,200}}", "{{9,4001,1,1}}", { { 1, 100, 5, 1 }, { 2, 200 }, { 9, 4001, 1, 1 } } },
+             Case { "brackets, one empty", "[[3,7]]", "", { { 3, 7 } } },
+             Case { "not a list: none from it", "oops{", "{{6,5}}", { { 6, 5 } } },
+             Case { "none", "", "", {} },
+         }) {
+        SCOPED_TRACE(c.name);
+        ApiAllianceTaskVO r;
+        r.mid = 1;
+        r.reward_list = c.rewards;
+        r.alliance_reward = c.alliance;
+        ZRClient::AllianceTaskVO q(r, {});
+        EXPECT_EQ(q.ApiRewards(), c.read);
+        r.reward_list = "{{8,8}}";
+        q.Seed(r);
+        EXPECT_EQ(q.ApiRewards(), c.read) << "read once for the same quest";
+        r.mid = 2;
+        r.alliance_reward.clear();
+        q.Seed(r);
+        EXPECT_EQ(q.ApiRewards(), (std::vector<std::vector<int32_t>> { { 8, 8 } })) << "another quest reads its own";
+    }
 }
 
 }
