@@ -10,6 +10,7 @@
 #include "core/services/IZRScreen.h"
 #include "core/services/Service.h"
 #include "engine/Resources.h"
+#include "game/social/chat/ChatTemplates.h"
 #include "game/map/MapResourceInfoTemplate.h"
 #include "game/march/MarchTemplates.h"
 #include "game/troops/WallTemplates.h"
@@ -112,6 +113,7 @@ void InstallAppServices()
     EquipTemplates::Register();
     MenuListTemplate::Register();
     FlyEffectTemplates::Register();
+    ChatTemplates::Register();
     FontTemplate::Register();
     RegisterPrefabLib();
 }

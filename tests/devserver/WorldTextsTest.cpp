@@ -182,6 +182,7 @@ const std::vector<KeyRule>& Rules()
         { "dragon.", ".name", "", [](Texts& t) { return t.Column("GDS_dragon", "DRAGON_TYPE"); } },
         { "common.dragonstage.", "", "", [](Texts& t) { return WithNeighbours(t.Column("GDS_dragon_stage", "STAGE")); } },
         { "monster.name.", "", "row->NAME", [](Texts& t) { return t.Column("GDS_monster", "NAME"); } },
+        { "common.alliance.", "", "name", [](Texts&) { return Keys { "mars", "diplomat", "tutor", "hrofficer" }; } },
     };
     return rules;
 }
