@@ -1,6 +1,6 @@
 #pragma once
-// Fakes the model tests share: a translator that shows its arguments, a toast queue and
-// the map jumps.
+// Fakes the model tests share: a translator that shows its arguments, a toast queue, the
+// banners asked for and the map jumps.
 #include "game/social/chat/BroadCastVO.h"
 #include "ui/screen/ScreenNotifications.h"
 #include "core/mvc/Facade.h"
