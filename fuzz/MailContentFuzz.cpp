@@ -1,11 +1,13 @@
 // A mail as the store reads it back: its first line the type (decimal), the rest its
 // content and its reward text. The record the factory makes takes both through its
-// setters, and every getter of its kind answers; a type without a class makes none.
+// setters, and every getter of its kind answers (a private mail's translation members
+// too); a type without a class makes none.
 #include "fuzz/FuzzTarget.h"
 #include "core/time/Settings.h"
 #include "game/social/mail/MessageContentFactory.h"
 #include "game/social/mail/MessageContentType.h"
 #include "game/social/mail/MessageSummaryVO.h"
+#include "game/social/mail/PrivateContent.h"
 #include <charconv>
 #include <string>
 
@@ -37,6 +39,16 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     (void)vo->isNew();
     (void)vo->hasCollect();
     (void)vo->LeftTime();
+    if (auto pm = std::dynamic_pointer_cast<ZRClient::PrivateContent>(vo)) {
+        (void)pm->playerid();
+        (void)pm->playerName();
+        (void)pm->playerAvatar();
+        (void)pm->canTranslation();
+        (void)pm->canshowTips();
+        fuzz::Check(pm->source_msg() == pm->summary(), "a private mail translates the text it shows");
+        pm->translation_msg("t");
+        fuzz::Check(pm->ContentDetails() == "t" && !pm->isTranslating(), "a translation set shows");
+    }
     ZRClient::MessageSummaryVO row;
     row.SetContent({ vo });
     fuzz::Check(row.type() == type, "a row is of its first mail's type");

@@ -11,6 +11,7 @@
 #include "core/services/Service.h"
 #include "engine/Resources.h"
 #include "game/quest/HelperTemplates.h"
+#include "game/social/chat/ChatTemplates.h"
 #include "game/map/MapResourceInfoTemplate.h"
 #include "game/march/MarchTemplates.h"
 #include "game/troops/WallTemplates.h"
@@ -118,6 +119,7 @@ void InstallAppServices()
     TutorialTemplates::Register();
     MenuListTemplate::Register();
     FlyEffectTemplates::Register();
+    ChatTemplates::Register();
     FontTemplate::Register();
     RegisterPrefabLib();
 }

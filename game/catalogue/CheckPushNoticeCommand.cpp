@@ -11,7 +11,7 @@
 #include "game/events/ActivityProxy.h"
 #include "game/hud/ShowUINoticeNotication.h"
 #include "game/player/PlayerProxy.h"
-#include "game/social/BroadcastProxy.h"
+#include "game/social/chat/BroadcastProxy.h"
 #include "ui/toast/ToasterProxy.h"
 #include <boost/json/serialize.hpp>
 #include <charconv>

@@ -26,7 +26,7 @@
 #include "game/property/ResearchProxy.h"
 #include "game/quest/SpeedupTutorialTask.h"
 #include "game/quest/TaskProxy.h"
-#include "game/social/ChatProxy.h"
+#include "game/social/chat/ChatProxy.h"
 #include "game/social/mail/MessageProxy.h"
 #include "game/troops/HospitalProxy.h"
 #include "game/war/ThroneBattleProxy.h"

@@ -10,8 +10,8 @@
 #include "game/catalogue/SigningKey.h"
 #include "game/catalogue/WebTranslation.h"
 #include "game/player/PlayerProxy.h"
-#include "game/social/ChatNotification.h"
-#include "game/social/ChatProxy.h"
+#include "game/social/chat/ChatNotification.h"
+#include "game/social/chat/ChatProxy.h"
 #include "net/records/ChatRecords.h"
 #include <exception>
 #include <string>

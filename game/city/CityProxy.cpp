@@ -24,6 +24,7 @@
 #include "game/map/MapVO.h"
 #include "game/player/PlayerProxy.h"
 #include "game/property/PropertyProxy.h"
+#include "game/social/chat/BlackListNotification.h"
 #include "net/records/AllianceRecords.h"
 #include "net/records/CityRecords.h"
 #include "net/records/MarketRecords.h"
@@ -392,6 +393,11 @@ void CityProxy::SeedEmbassyReinforceList(const ZRServer::ApiEmbassyReinforceList
         list.push_back(std::move(vo));
     }
     SendNotification(std::make_shared<EmbassyNotification>(EmbassyNotification::UPDATE_REINFORCE_LIST, std::move(list)));
+}
+
+void CityProxy::SeedAllianceBlackList(const ZRServer::ApiBlackListAlliance& reply)
+{
+    SendNotification(std::make_shared<BlackListNotification>(BlackListNotification::GET_ALLIANCE_BLACK_LIST, reply.player, reply.alliance));
 }
 
 bool CityProxy::IsVipJobActive() const

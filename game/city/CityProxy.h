@@ -21,6 +21,7 @@ class Texture2D;
 
 namespace ZRServer {
 struct ApiAllianceCommentVo;
+struct ApiBlackListAlliance;
 struct AllianceCommentVO;
 struct ApiBuildingVO;
 struct ApiCityState;
@@ -225,6 +226,8 @@ public:
     void SeedAllianceComment(const ZRServer::AllianceCommentVO& comment);
     // The allied groups stationed in the city, then "UPDATE_REINFORCE_LIST" with them.
     void SeedEmbassyReinforceList(const ZRServer::ApiEmbassyReinforceList& reply);
+    // An alliance's blocked players and alliances: "GET_ALLIANCE_BLACK_LIST" with them.
+    void SeedAllianceBlackList(const ZRServer::ApiBlackListAlliance& reply);
 
     // The game tick's checks (CityTick.cpp). CheckWorkers: a job that has just gone from
     // busy to idle sends "finishworker" and is idled; a busy one past its end

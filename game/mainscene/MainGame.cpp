@@ -40,7 +40,7 @@
 #include "game/march/MapFogProxy.h"
 #include "game/march/MapMerchantProxy.h"
 #include "game/player/PlayerProxy.h"
-#include "game/social/BlockListProxy.h"
+#include "game/social/chat/BlockListProxy.h"
 #include "game/social/mail/MessageProxy.h"
 #include "game/war/ThroneBattleProxy.h"
 #include "net/transport/NetAPI.h"

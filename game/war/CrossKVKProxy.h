@@ -27,6 +27,9 @@ public:
 
     // The contest is open and under way in the kingdom (-1: the player's own).
     bool IsKvKongoing(int32_t kid) const;
+    // The contest is open, lists the player's kingdom and is shown now (from its show
+    // time to its show end time, both included); the cross-kingdom chat channel shows.
+    bool isKvKshowingUp() const;
     // Seconds until the contest ends; 0 without one.
     int64_t endTime() const;
 

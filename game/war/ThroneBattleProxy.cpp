@@ -1,7 +1,11 @@
 #include "game/war/ThroneBattleProxy.h"
 #include "game/catalogue/NetProxy.h"
+#include "content/GDSManager.h"
+#include "core/logging/ZRLog.h"
 #include "core/mvc/DefaultNotication.h"
+#include "core/utils/Translate.h"
 #include <algorithm>
+#include <exception>
 #include <map>
 #include <unordered_map>
 
@@ -15,6 +19,20 @@ void ThroneTitleVO::Seed(const ZRServer::ApiThroneTitlesVO& row)
     alliance_tag = row.alliance_tag;
     player_icon = row.player_icon;
     end_time = row.end_time;
+}
+
+std::string ThroneTitleVO::titleName() const
+{
+    auto gds = GDSManager::Instance();
+    if (!gds)
+        return {};
+    try {
+        auto row = gds->GetTitleGDS(title_id);
+        return row ? ZR::Translate(row->NAME) : std::string();
+    } catch (const std::exception& e) {
+        ZRLog::PrintfError("ThroneTitleVO: title " + std::to_string(title_id) + ": " + e.what());
+        return {};
+    }
 }
 
 void ThroneTitleVO::Reset()

@@ -18,6 +18,8 @@ struct ThroneTitleVO : ZRClientVO {
     int32_t player_icon { 0 }, end_time { 0 };
 
     void Seed(const ZRServer::ApiThroneTitlesVO& row);
+    // The translated name of the title's GDS_title row; empty without one.
+    std::string titleName() const;
     // Held by nobody.
     void Reset();
 };

@@ -196,6 +196,7 @@ const std::vector<KeyRule>& Rules()
         { "helper.desc.", "", "name()", [](Texts&) { return HelperKinds(); } },
         { "helper.detail.", "", "name()", [](Texts&) { return HelperKinds(); } },
         { "common.", "", "AllianceTaskTypeName", [](Texts&) { return QuestGrades(); } },
+        { "common.alliance.", "", "name", [](Texts&) { return Keys { "mars", "diplomat", "tutor", "hrofficer" }; } },
     };
     return rules;
 }

@@ -1,6 +1,8 @@
 #pragma once
-// Fakes the model tests share: a translator that shows its arguments, a toast queue and
-// the map jumps.
+// Fakes the model tests share: a translator that shows its arguments, a toast queue, the
+// banners asked for and the map jumps.
+#include "game/social/chat/BroadCastVO.h"
+#include "ui/screen/ScreenNotifications.h"
 #include "core/mvc/Facade.h"
 #include "core/mvc/Mediator.h"
 #include "core/scene/SearchMapNotification.h"
@@ -74,6 +76,20 @@ struct Names final : ZR::MVC::Mediator {
 
 private:
     std::vector<std::string> m_names;
+};
+
+// Every banner asked of the screen layer.
+struct Banners final : ZR::MVC::Mediator {
+    Banners() : Mediator("GameTestBanners") { }
+    ZR::MVC::NotificationInterests ListNotificationInterests() override
+    {
+        return { { ShowBroadcastNotication::BROAD_CAST, [this](const ZR::MVC::NotificationPtr& n) {
+                      auto note = std::dynamic_pointer_cast<ShowBroadcastNotication>(n);
+                      if (const auto* vo = note ? std::any_cast<BroadCastVO>(&note->broadCast) : nullptr)
+                          shown.push_back(*vo);
+                  } } };
+    }
+    std::vector<BroadCastVO> shown;
 };
 
 // Every map jump, as "kid:x,y" with " menu" when the tile menu opens.

@@ -148,6 +148,7 @@ void BuildScreen(const Obj& root)
     auto toasts = Child(root, "toaster");
     auto factory = toasts->AddComponent<ToasterFactory>();
     factory->View = engine::Resources::LoadTemplate(std::string(FrameTemplates::TOASTER));
+    factory->Broadcast = engine::Resources::LoadTemplate(std::string(FrameTemplates::BROADCAST));
     factory->grid = Child(toasts, "grid", { 0, 200, 0 })->AddComponent<engine::UIGrid>();
     screen->toaster_factory = factory;
 }

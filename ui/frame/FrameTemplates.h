@@ -10,6 +10,8 @@ struct FrameTemplates final {
     static constexpr std::string_view FRAME = "Prefabs/UI/Frame/ZRFrame";
     static constexpr std::string_view SCREEN = "Prefabs/UI/Frame/ZRScreen";
     static constexpr std::string_view TOASTER = "Prefabs/UI/Frame/ToasterView";
+    // The broadcast banner, registered by the chat feature.
+    static constexpr std::string_view BROADCAST = "Prefabs/UI/Frame/Broadcast";
     static constexpr std::string_view TOP_WINDOW = "Prefabs/UI/Frame/TopWindow";
     static constexpr std::string_view QUICK_WINDOW = "Prefabs/UI/Frame/QuickWindow";
 

@@ -25,6 +25,7 @@ public:
 class ShowBroadcastNotication final : public ZR::MVC::Notification {
 public:
     static constexpr std::string_view NAME = "ShowBroadcastNotication";
+    static constexpr std::string_view BROAD_CAST = NAME;
     explicit ShowBroadcastNotication(std::any broadCast) : Notification(NAME), broadCast(std::move(broadCast)) { }
     const std::any broadCast;
 };

@@ -12,7 +12,7 @@
 #include "game/player/settings/SettingsSearchPlayerListItem.h"
 #include "game/player/settings/SettingsSearchPlayerView.h"
 #include "game/player/settings/SettingsSearchView.h"
-#include "game/social/SettingsBlockedPlayersView.h"
+#include "game/social/chat/SettingsBlockedPlayersView.h"
 #include "ui/list/ListViewItemMore.h"
 #include "ui/list/SimpleListItemsRow.h"
 #include "ui/list/ZRListView.h"
@@ -90,6 +90,33 @@ void BuildSearchPlayer(const Obj& root)
 
 void BuildRank(const Obj& root) { Finish(root, std::make_shared<RankView>(), 556); }
 
-void BuildBlockedPlayers(const Obj& root) { Finish(root, std::make_shared<SettingsBlockedPlayersView>(), 556); }
+void BuildBlockedPlayers(const Obj& root)
+{
+    auto view = std::make_shared<SettingsBlockedPlayersView>();
+    auto header = Child(root, "header", { 0, -30, 0 });
+    view->HeaderTab = header;
+    view->HeaderLabel = Label(header, "HeaderLabel");
+    auto list = Child(root, "list", { -450, -70, 0 })->AddComponent<ZRListView>();
+    list->movement = ZRListView::Movement::Vertical;
+    view->listView = list;
+    auto shelf = Child(root, "shelf");
+    shelf->SetActive(false);
+    auto rowObject = Child(shelf, "row");
+    auto row = std::make_shared<SettingsBlockedPlayersViewListItem>();
+    row->AvatarPic = Picture(rowObject, "AvatarPic", { 60, -60, 0 }, 100);
+    row->PlayerNameLabel = Label(rowObject, "PlayerNameLabel", { 200, -40, 0 });
+    row->PowerLabel = Label(rowObject, "PowerLabel", { 200, -80, 0 });
+    auto widget = rowObject->AddComponent<engine::UIWidget>();
+    widget->SetRawPivot(engine::UIWidget::Pivot::TopLeft);
+    widget->SetDimensions(ROW_WIDTH, ROW_HEIGHT);
+    rowObject->AddComponent<engine::BoxCollider>()->SetSize({ ROW_WIDTH, ROW_HEIGHT, 0 });
+    Button(rowObject, "btnUnblock", { 780, -60, 0 }, row, "OnClickUnblock");
+    rowObject->Attach(row);
+    view->listItem = std::static_pointer_cast<ViewListItem>(row);
+    auto empty = Child(root, "empty", { 0, -300, 0 });
+    view->emptyWarning = empty;
+    view->lblEmptyWarning = Label(empty, "text");
+    Finish(root, view, 556);
+}
 
 }

@@ -1,5 +1,5 @@
 #include "game/social/mail/MessageContentFactory.h"
-#include "game/social/chat/PrivateContent.h"
+#include "game/social/mail/PrivateContent.h"
 #include "game/social/mail/AllianceContent.h"
 #include "game/social/mail/MerchantStationContent.h"
 #include "game/social/mail/MessageContentType.h"

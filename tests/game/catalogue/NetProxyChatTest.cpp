@@ -14,8 +14,8 @@ namespace {
 
 using Lines = std::vector<std::string>;
 
-const Lines ALL_LISTS { "UPDATE_CHAT_KINGDOM 31 | hello kingdom | Anyone selling food? | DVG is recruiting, castle 8 and up | where is the best gold mine?", "UPDATE_CHAT_ALLIANCE 12 | hello alliance | Need help on my farm upgrade | Rally at 20:00, be online",
-    "UPDATE_ALLIANCE_DYNAMIC 3 | alliance.dynamic.join", "UPDATE_CHAT_CROSS 5 | hello cross" };
+const Lines ALL_LISTS { "UPDATE_CHAT_KINGDOM 31 | (DVG)DevFriend: hello kingdom | [FFF843]VIP3[-] (RDR)Raider: Anyone selling food? Meet me at 142:362 | (DVG)Cedric: DVG is recruiting, castle 8 and up | Wanderer: Wo ist die beste Goldmine?", "UPDATE_CHAT_ALLIANCE 12 | DevFriend: hello alliance | Brenna: Need help on my farm upgrade | [FFF843]VIP4[-] Cedric: Rally at 20:00, be online | DevLord: system.chat.place.alliance.rss typename=building.allianceresource.farm x=120 y=210",
+    "UPDATE_ALLIANCE_DYNAMIC 3 | common.system: alliance.dynamic1 | common.system: system.chat.appoint allianceofficer=common.alliance.diplomat playername=Brenna | common.system: system.chat.alliance.buildingplace player=Cedric typename=common.allianceflag.name x=118 y=204", "UPDATE_CHAT_CROSS 5 | [FFF843]VIP2[-] (DVC)DevKing: Greetings from Dev East" };
 
 class NetProxyChatTest : public SocialCatalogueTest {
 public:
@@ -45,7 +45,7 @@ public:
         for (int32_t type : { 1, 2, 6 }) {
             text += (text.empty() ? "" : " / ") + std::to_string(type) + ":" + std::to_string(chat->GetMsgCount(type));
             for (const auto& line : chat->GetChatCacheList(type))
-                text += " " + line->msg;
+                text += " " + line->chatMSG();
         }
         return text;
     }
@@ -84,11 +84,11 @@ TEST_F(NetProxyChatTest, HistoryAndCacheRequestsSendTheirKeysAndSeedTheChannelsA
             R"({"chat_type":2,"page":0,"chat_id":4294967296})", ALL_LISTS, "1:0 / 2:0 / 6:0" },
         { "the cache: kingdom, alliance and cross kept, then the refresh", [](auto& t) { t.net.OnGetChatCache(-1); },
             R"({"chat_type":0,"page":0,"chat_id":-1})",
-            { "UPDATE_CHAT_KINGDOM 31 | hello kingdom | Anyone selling food? | DVG is recruiting, castle 8 and up | where is the best gold mine?", "UPDATE_CHAT_ALLIANCE 12 | hello alliance | Need help on my farm upgrade | Rally at 20:00, be online", "UPDATE_CHAT_CROSS 5 | hello cross",
+            { "UPDATE_CHAT_KINGDOM 31 | (DVG)DevFriend: hello kingdom | [FFF843]VIP3[-] (RDR)Raider: Anyone selling food? Meet me at 142:362 | (DVG)Cedric: DVG is recruiting, castle 8 and up | Wanderer: Wo ist die beste Goldmine?", "UPDATE_CHAT_ALLIANCE 12 | DevFriend: hello alliance | Brenna: Need help on my farm upgrade | [FFF843]VIP4[-] Cedric: Rally at 20:00, be online | DevLord: system.chat.place.alliance.rss typename=building.allianceresource.farm x=120 y=210", "UPDATE_CHAT_CROSS 5 | [FFF843]VIP2[-] (DVC)DevKing: Greetings from Dev East",
                 "REFRESH_CHAT_MSG" },
-            "1:31 hello kingdom Anyone selling food? DVG is recruiting, castle 8 and up where is the best gold mine? / 2:12 hello alliance Need help on my farm upgrade Rally at 20:00, be online / 6:5 hello cross" },
+            "1:31 hello kingdom Anyone selling food? Meet me at 142:362 DVG is recruiting, castle 8 and up Wo ist die beste Goldmine? / 2:12 hello alliance Need help on my farm upgrade Rally at 20:00, be online system.chat.place.alliance.rss typename=building.allianceresource.farm x=120 y=210 / 6:5 Greetings from Dev East" },
         { "the cache for the cross channel: only the cross list, still the refresh", [](auto& t) { t.net.OnGetChatCache(6); },
-            R"({"chat_type":0,"page":0,"chat_id":-1})", { "UPDATE_CHAT_CROSS 5 | hello cross", "REFRESH_CHAT_MSG" }, "1:0 / 2:0 / 6:5 hello cross" },
+            R"({"chat_type":0,"page":0,"chat_id":-1})", { "UPDATE_CHAT_CROSS 5 | [FFF843]VIP2[-] (DVC)DevKing: Greetings from Dev East", "REFRESH_CHAT_MSG" }, "1:0 / 2:0 / 6:5 Greetings from Dev East" },
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -108,7 +108,7 @@ TEST_F(NetProxyChatTest, AHistoryReplyLeavingAListOutLeavesItsChannel)
 {
     server.SetReply(12010, R"({"cross_kingdom":[{"msg":"only cross"}],"cross_kingdom_max_count":1})");
     ASSERT_TRUE(Handled(12010, [&] { net.OnGetChatCache(-1); }));
-    EXPECT_EQ(journal->lines, (Lines { "UPDATE_CHAT_CROSS 1 | only cross", "REFRESH_CHAT_MSG" }));
+    EXPECT_EQ(journal->lines, (Lines { "UPDATE_CHAT_CROSS 1 | : only cross", "REFRESH_CHAT_MSG" }));
     EXPECT_EQ(log.Count("12010: the reply has no world"), 1);
 }
 

@@ -7,7 +7,7 @@
 #include "game/alliance/AllianceTipProxy.h"
 #include "game/player/PlayerProxy.h"
 #include "game/player/PlayerVO.h"
-#include "game/social/BroadcastProxy.h"
+#include "game/social/chat/BroadcastProxy.h"
 #include "tests/game/GameFakes.h"
 #include "tests/support/EmptyFacade.h"
 #include <gtest/gtest.h>
@@ -29,6 +29,7 @@ protected:
             facade.RegisterProxy(model);
         gametest::RegisterToasts(toasts);
         facade.RegisterMediator(names);
+        facade.RegisterMediator(banners);
         player->playerVO->setAllianceID(77);
         player->playerVO->alliancePos = 3;
         alliance->alliance->Id = 77;
@@ -47,6 +48,7 @@ protected:
     std::shared_ptr<AllianceTipProxy> tips { std::make_shared<AllianceTipProxy>() };
     std::shared_ptr<AllianceProxy> alliance { std::make_shared<AllianceProxy>() };
     std::shared_ptr<BroadcastProxy> broadcasts { std::make_shared<BroadcastProxy>() };
+    std::shared_ptr<gametest::Banners> banners { std::make_shared<gametest::Banners>() };
     std::shared_ptr<gametest::Toasts> toasts { std::make_shared<gametest::Toasts>() };
     std::shared_ptr<gametest::Names> names { std::make_shared<gametest::Names>(std::vector<std::string> { "update_notice_tip",
         "alliance_change_notifaction", "kicked_from_alliance", "update_alliance_comment", "update_alliance_gift", "ShowUINoticeNotication",
@@ -104,9 +106,11 @@ TEST_F(PushNoticeTest, TextNoticesToastAndBannerTheLatterOnlyAfterTheTutorial)
     EXPECT_NE(toasts->shown[0].message.find("toaster.notice.key"), std::string::npos) << toasts->shown[0].message;
 
     Notice("broadcast.key", 22, args);
-    EXPECT_TRUE(broadcasts->banners.empty()) << "still in the first-time tutorial";
+    EXPECT_TRUE(banners->shown.empty()) << "still in the first-time tutorial";
     player->playerVO->fte_step = PlayerProxy::FTE_DONE_STEP;
     Notice("broadcast.key", 22, args);
-    ASSERT_EQ(broadcasts->banners.size(), 1u);
-    EXPECT_EQ(broadcasts->banners[0].x, 12);
+    ASSERT_EQ(banners->shown.size(), 1u);
+    EXPECT_EQ(banners->shown[0].x, 12);
+    EXPECT_EQ(banners->shown[0].y, -1);
+    EXPECT_EQ(banners->shown[0].content, "broadcast.key name=Rex x=12");
 }

@@ -7,8 +7,8 @@
 #include "core/services/Service.h"
 #include "game/property/PropertyProxy.h"
 #include "game/property/SkillProxy.h"
-#include "game/social/ChatNotification.h"
-#include "game/social/ChatProxy.h"
+#include "game/social/chat/ChatNotification.h"
+#include "game/social/chat/ChatProxy.h"
 #include "game/social/mail/DBType.h"
 #include "game/social/mail/DbAccess.h"
 #include "game/social/mail/MessageProxy.h"
@@ -39,7 +39,7 @@ public:
                                      std::string text = std::string(n->Name()) + " " + std::to_string(chat ? chat->maxCount : -1);
                                      if (chat)
                                          for (const auto& line : chat->chatList)
-                                             text += " | " + line->msg;
+                                             text += " | " + line->chatTitle + ": " + line->chatMSG();
                                      lines.push_back(text);
                                  } });
         interests.push_back({ ChatNotification::UPDATE_TRANSLATION_MSG, [this](const ZR::MVC::NotificationPtr& n) {

@@ -1,6 +1,6 @@
 #include "core/time/Settings.h"
 #include "engine/Application.h"
-#include "game/social/chat/PrivateContent.h"
+#include "game/social/mail/PrivateContent.h"
 #include "game/social/mail/AllianceContent.h"
 #include "game/social/mail/MerchantStationContent.h"
 #include "game/social/mail/MessageContentFactory.h"

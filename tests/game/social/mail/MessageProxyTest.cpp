@@ -205,7 +205,8 @@ TEST_F(MessageProxyTest, AMailRecordFromAServerMailCopiesEveryPartItShowsAndATyp
     EXPECT_EQ(vo->id, 11);
     EXPECT_EQ(vo->kid, 12);
     EXPECT_EQ(vo->type, 10000000005);
-    EXPECT_EQ(vo->title(), "title 11");
+    EXPECT_EQ(vo->ZRClient::MessageContentVO::title(), "title 11");
+    EXPECT_EQ(vo->title(), "DevFriend") << "a private mail is titled with the other party";
     EXPECT_EQ(vo->contentText(), "hello");
     EXPECT_EQ(vo->reward_list(), (std::map<std::string, int32_t> { { "4001", 2 } }));
     EXPECT_EQ(vo->from_icon, "2");

@@ -1,6 +1,6 @@
 #pragma once
 #include "core/mvc/Notification.h"
-#include "game/social/ChatVO.h"
+#include "game/social/chat/ChatVO.h"
 #include <cstdint>
 #include <memory>
 #include <string>
