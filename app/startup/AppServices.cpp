@@ -17,6 +17,7 @@
 #include "game/city/BuildInfoTemplates.h"
 #include "game/troops/TroopTemplates.h"
 #include "game/city/BuildListTemplates.h"
+#include "game/equip/EquipCraftTemplates.h"
 #include "game/equip/EquipTemplates.h"
 #include "game/events/EventServices.h"
 #include "game/hud/MenuListTemplate.h"
@@ -74,6 +75,7 @@ void RegisterPrefabLib()
     MapResourceInfoTemplate::AddTo(*lib);
     MarchTemplates::AddTo(*lib);
     EquipTemplates::AddTo(*lib);
+    EquipCraftTemplates::AddTo(*lib);
     engine::Resources::Register<PrefabLib>(path, lib);
 }
 }
@@ -110,6 +112,7 @@ void InstallAppServices()
     WallTemplates::Register();
     MarchTemplates::Register();
     EquipTemplates::Register();
+    EquipCraftTemplates::Register();
     MenuListTemplate::Register();
     FlyEffectTemplates::Register();
     FontTemplate::Register();
