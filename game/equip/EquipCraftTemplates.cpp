@@ -13,8 +13,12 @@
 #include "engine/ui/UITexture.h"
 #include "game/city/WorkerBarTemplate.h"
 #include "game/city/WorkerSpeedAndCancelBar.h"
+#include "engine/render/Camera.h"
+#include "game/equip/EquipActivityBoard.h"
 #include "game/equip/EquipCraftingMaterial.h"
 #include "game/equip/EquipCraftingView.h"
+#include "game/equip/EquipSetDetail.h"
+#include "game/equip/EquipSetListView.h"
 #include "game/equip/EquipTypeBoard.h"
 #include "game/equip/EquipTypeItem.h"
 #include "game/equip/EquipTypeListView.h"
@@ -25,7 +29,9 @@
 #include "ui/frame/FrameTemplates.h"
 #include "ui/list/ZRListView.h"
 #include "ui/widgets/UIHelpContent.h"
+#include <array>
 #include <string>
+#include <utility>
 
 namespace {
 
@@ -319,6 +325,142 @@ void BuildTypeList(const Obj& root)
     root->AddComponent<__RegisterMediator>();
 }
 
+
+void BuildActivityBoard(const Obj& root)
+{
+    auto view = std::make_shared<EquipActivityBoard>();
+    view->lblSilver = Label(root, "lblSilver", { -380, 240, 0 });
+    auto storage = Button(root, "btnStorage", { 380, 240, 0 }, view, "OnClickStorage");
+    view->lblStorage = Label(storage->ObjectPtr(), "lblStorage");
+    view->btnHelp = Button(root, "btnHelp", { 440, 180, 0 }, view, "OnClickHelp");
+    view->helpContent = HelpTemplate(root);
+    auto bar = Child(root, "workerBar", { 0, -230, 0 });
+    view->workerBar = bar;
+    view->lblWorkerDesc = Label(bar, "lblWorkerDesc", { -300, 0, 0 });
+    view->lblWorkerTime = Label(bar, "lblWorkerTime", { 100, 0, 0 });
+    auto slider = Child(bar, "progress", { -50, -20, 0 });
+    slider->AddComponent<engine::UISlider>()->Foreground = std::static_pointer_cast<engine::UIWidget>(Sprite(slider, "foreground", {}, 300, 16));
+    view->workerProgress = std::static_pointer_cast<engine::UIProgressBar>(slider->GetComponent<engine::UISlider>());
+    auto details = Button(bar, "btnDetails", { 360, 0, 0 }, view, "OnClickDetails");
+    view->lblDetails = Label(details->ObjectPtr(), "lblDetails");
+    bar->SetActive(false);
+    view->listView = ItemTemplateParts::List(root, "listView", { 0, 180, 0 }, false);
+    view->emptyWarning = Child(root, "emptyWarning");
+    view->lblEmptyWarning = Label(view->emptyWarning.Get(), "lblEmptyWarning");
+    view->emptyWarning.Get()->SetActive(false);
+
+    auto shelf = ItemTemplateParts::Shelf(root);
+    auto rowObject = Child(shelf, std::string(EquipActivityItem::TYPE_NAME));
+    rowObject->AddComponent<engine::BoxCollider>()->SetSize({ 900, 120, 0 });
+    auto row = std::make_shared<EquipActivityItem>();
+    row->bg = Sprite(rowObject, "bg", {}, 890, 110);
+    row->lblName = Label(rowObject, "lblName", { -200, 0, 0 });
+    auto effect = Child(rowObject, "effect");
+    auto glow = Sprite(effect, "glow", {}, 890, 110);
+    row->effectSprite = glow;
+    row->effectTween = glow->Object()->AddComponent<engine::TweenColor>();
+    effect->SetActive(false);
+    row->effect = effect;
+    row->modelAnchor = Child(rowObject, "model", { 300, 0, 0 });
+    row->modelCamera = Child(rowObject, "camera")->AddComponent<engine::Camera>();
+    row->busyAnchor = Child(rowObject, "busy", { 300, 0, 0 });
+    ItemTemplateParts::ClickOn(rowObject, row, "OnClickItem");
+    rowObject->Attach(row);
+    view->listItem = std::static_pointer_cast<ViewListItem>(row);
+
+    root->AddComponent<ReportLayout>()->height = CONTENT_HEIGHT;
+    root->Attach(view);
+    root->AddComponent<__RegisterMediator>();
+}
+
+
+void BuildSetList(const Obj& root)
+{
+    auto view = std::make_shared<EquipSetListView>();
+    view->lblSilver = Label(root, "lblSilver", { -380, 240, 0 });
+    auto storage = Button(root, "btnStorage", { 380, 240, 0 }, view, "OnClickStorage");
+    view->lblStorage = Label(storage->ObjectPtr(), "lblStorage");
+    view->btnHelp = Button(root, "btnHelp", { 440, 180, 0 }, view, "OnClickHelp");
+    view->helpContent = HelpTemplate(root);
+    auto panel = Child(root, "craftingPanel", { 0, 200, 0 });
+    view->craftingPanel = panel;
+    view->lblWorkerName = Label(panel, "lblWorkerName", { -300, 0, 0 });
+    view->lblWorkerTime = Label(panel, "lblWorkerTime", { 100, 0, 0 });
+    auto slider = Child(panel, "progress", { -50, -20, 0 });
+    slider->AddComponent<engine::UISlider>()->Foreground = std::static_pointer_cast<engine::UIWidget>(Sprite(slider, "foreground", {}, 300, 16));
+    view->workerProgress = std::static_pointer_cast<engine::UIProgressBar>(slider->GetComponent<engine::UISlider>());
+    auto details = Button(panel, "btnDetails", { 360, 0, 0 }, view, "OnClickDetails");
+    view->lblDetails = Label(details->ObjectPtr(), "lblDetails");
+    panel->SetActive(false);
+    view->listView = ItemTemplateParts::List(root, "listView", { 0, EquipSetListView::LIST_Y, 0 }, false);
+    view->emptyWarning = Child(root, "emptyWarning");
+    view->lblEmptyWarning = Label(view->emptyWarning.Get(), "lblEmptyWarning");
+    view->emptyWarning.Get()->SetActive(false);
+
+    auto shelf = ItemTemplateParts::Shelf(root);
+    auto rowObject = Child(shelf, std::string(EquipSetListItem::TYPE_NAME));
+    rowObject->AddComponent<engine::BoxCollider>()->SetSize({ 900, 150, 0 });
+    auto row = std::make_shared<EquipSetListItem>();
+    row->bg = Sprite(rowObject, "bg", {}, 890, 140);
+    auto normal = Child(rowObject, "normal");
+    row->normal = normal;
+    row->icon = Picture(normal, "icon", { -380, 0, 0 }, ICON);
+    row->lblName = Label(normal, "lblName", { -300, 40, 0 });
+    row->level_desc = Label(normal, "level_desc", { -300, 0, 0 });
+    auto buffs = Child(normal, "buffs", { 100, 50, 0 });
+    for (int i = 0; i < 6; ++i)
+        row->buffBGs.push_back(Sprite(buffs, "bar" + std::to_string(i), { 0, -24.f * static_cast<float>(i), 0 }, 300, 22)->ObjectPtr());
+    row->lblBuffs = Label(buffs, "lblBuffs");
+    auto job = Child(rowObject, "job", { 300, 40, 0 });
+    row->jobGroup = job;
+    row->lblJobTime = Label(job, "lblJobTime");
+    job->SetActive(false);
+    row->button = Button(rowObject, "button", { 360, -30, 0 }, row, "OnClickButton");
+    ItemTemplateParts::ClickOn(rowObject, row, "OnClickItem");
+    rowObject->Attach(row);
+    view->listItem = std::static_pointer_cast<ViewListItem>(row);
+
+    root->AddComponent<ReportLayout>()->height = CONTENT_HEIGHT;
+    root->Attach(view);
+    root->AddComponent<__RegisterMediator>();
+}
+
+void BuildSetDetail(const Obj& root)
+{
+    auto view = std::make_shared<EquipSetDetail>();
+    view->icon = Picture(root, "icon", { -380, 200, 0 }, ICON);
+    view->lblName = Label(root, "lblName", { -300, 230, 0 });
+    view->lblLevel = Label(root, "lblLevel", { -300, 200, 0 });
+    view->lblDesc = Label(root, "lblDesc", { -300, 170, 0 });
+    view->lblBonus = Label(root, "lblBonus", { 150, 230, 0 });
+    auto storage = Button(root, "btnStorage", { 380, -230, 0 }, view, "OnClickStorage");
+    view->lblStorage = Label(storage->ObjectPtr(), "lblStorage");
+    auto grid = Child(root, "grid", { -400, 60, 0 });
+    for (int i = 0; i < 6; ++i) {
+        auto cellObject = Child(grid, std::to_string(i), { 130.f * static_cast<float>(i % 3), -150.f * static_cast<float>(i / 3), 0 });
+        auto cell = cellObject->AddComponent<EquipSetDetailtem>();
+        cell->quality = Picture(cellObject, "quality", {}, ICON);
+        cell->icon = Picture(cellObject, "icon", {}, ICON - 8);
+        cell->lblName = Label(cellObject, "lblName", { 0, -60, 0 });
+    }
+    view->grid = grid;
+    const std::array<std::pair<const char*, float>, 3> groups { { { "bouns1", 180.f }, { "bouns2", 20.f }, { "bouns3", -140.f } } };
+    std::array<engine::Weak<engine::SceneObject>*, 3> fields { &view->bouns1, &view->bouns2, &view->bouns3 };
+    for (size_t g = 0; g < groups.size(); ++g) {
+        auto group = Child(root, groups[g].first, { 0, groups[g].second, 0 });
+        Label(group, "0");
+        for (int q = 1; q <= 6; ++q) {
+            auto value = Label(group, std::to_string(q), { 70.f * static_cast<float>(q), -30, 0 });
+            Child(value->ObjectPtr(), "side")->SetActive(false);
+        }
+        *fields[g] = group;
+    }
+
+    root->AddComponent<ReportLayout>()->height = CONTENT_HEIGHT;
+    root->Attach(view);
+    root->AddComponent<__RegisterMediator>();
+}
+
 }
 
 void EquipCraftTemplates::Register()
@@ -326,10 +468,14 @@ void EquipCraftTemplates::Register()
     engine::Resources::RegisterTemplate(PathOf(ContentID::EQUIP_CRAFTING_CONTENT), BuildCrafting);
     engine::Resources::RegisterTemplate(PathOf(ContentID::EQUIP_TYPE_BOARD_CONTENT), BuildBoard);
     engine::Resources::RegisterTemplate(PathOf(ContentID::EQUIP_TYPE_LIST_CONTENT), BuildTypeList);
+    engine::Resources::RegisterTemplate(PathOf(ContentID::EQUIP_ACTIVITY_BOARD_CONTENT), BuildActivityBoard);
+    engine::Resources::RegisterTemplate(PathOf(ContentID::EQUIP_SET_LIST_CONTENT), BuildSetList);
+    engine::Resources::RegisterTemplate(PathOf(ContentID::EQUIP_SET_DETAIL_CONTENT), BuildSetDetail);
 }
 
 void EquipCraftTemplates::AddTo(PrefabLib& lib)
 {
-    for (const auto content : { ContentID::EQUIP_CRAFTING_CONTENT, ContentID::EQUIP_TYPE_BOARD_CONTENT, ContentID::EQUIP_TYPE_LIST_CONTENT })
+    for (const auto content : { ContentID::EQUIP_CRAFTING_CONTENT, ContentID::EQUIP_TYPE_BOARD_CONTENT, ContentID::EQUIP_TYPE_LIST_CONTENT,
+             ContentID::EQUIP_ACTIVITY_BOARD_CONTENT, ContentID::EQUIP_SET_LIST_CONTENT, ContentID::EQUIP_SET_DETAIL_CONTENT })
         lib.windows.push_back({ std::string(content), PathOf(content) });
 }

@@ -39,7 +39,8 @@ namespace crafttest {
 // more; 32: one slot of type 5; 33: quality 2 and 4 of type 5; 34: types 8 and 5 (type 8
 // has no quality-2 weight); 35: nothing to spend, no time; 36, 37: level-20 helmets
 // listed after 31 by class; 40: an event class of monster
-// 12345; 41: an event class naming no monster; 42: a class sourced from the store.
+// 12345 (group 1); 41: a closed event class naming no monster (group 2); 42: a class
+// sourced from the store; 43: an event class of group 4; 46: an open one naming no monster.
 inline constexpr const char* CLASSES =
     "EQUIP_CLASS,EQUIP_TYPE,EQUIP_LV,EQUIP_NAME,EQUIP_TIME,EQUIP_SLIVER,EQUIP_MATERIAL,EQUIP_OUTER,EQUIP_GROUP,EQUIP_GROUP_ORDER,IS_OPEN,EFFECTIVE_TIME,SUB_EQUIP\n"
     "10,1,5,n,600,1000,\"{{0,5,1},{1,6,1}}\",0,,0,1,0,\n"
@@ -53,7 +54,9 @@ inline constexpr const char* CLASSES =
     "37,2,20,n,0,100,[],0,,0,1,0,\n"
     "36,2,20,n,0,100,[],0,,0,1,0,\n"
     "40,7,10,n,600,10,\"{{0,5,1}}\",1,activity.group.12345,1,1,0,\n"
-    "41,8,10,n,600,10,\"{{0,5,1}}\",1,activity.group,2,1,0,\n"
+    "41,8,10,n,600,10,\"{{0,5,1}}\",1,activity.group,2,0,0,\n"
+    "43,7,10,n,600,10,\"{{0,5,1}}\",1,activity.group.777,4,1,0,\n"
+    "46,8,10,n,600,10,\"{{0,5,1}}\",1,activity.group,9,1,0,\n"
     "42,1,10,n,600,10,\"{{0,5,1}}\",2,,0,1,0,\n";
 
 // Equipment id: class x 100 + quality; 1003 a level-5 piece of quality 3.
@@ -71,9 +74,23 @@ inline constexpr const char* EQUIPS = "EQUIP_ID,EQUIP_CLASS,EQUIP_QUALITY,ICON_N
                                       "3506,35,6,i,bg,[],,[],5,0,0,0,0,0\n"
                                       "3606,36,6,i,bg,[],,[],5,0,0,0,0,0\n"
                                       "3706,37,6,i,bg,[],,[],5,0,0,0,0,0\n"
+                                      "1005,10,5,i,bg,[],,[],5,0,0,0,0,0\n"
+                                      "4306,43,6,i,bg,[],,[],5,0,0,0,0,0\n"
+                                      "4606,46,6,i,bg,[],,[],5,0,0,0,0,0\n"
                                       "4006,40,6,i,bg,[],,[],5,0,0,0,0,0\n"
                                       "4106,41,6,i,bg,[],,[],5,0,0,0,0,0\n"
                                       "4206,42,6,i,bg,[],,[],5,0,0,0,0,0\n";
+
+// Set 0 first (no row); set 7 of an event class (order 1); set 5 at qualities 1, 2 and, in a
+// second run, 3; set 6 of a closed class.
+inline constexpr const char* SETS = "EQUIP_SET_ID,EQUIP_SET,INCLUDE_EQUIP,EQUIP_SET_BUFF_2,EQUIP_SET_BUFF_4,EQUIP_SET_BUFF_6,EQUIP_SET_POWER_2,"
+                                    "EQUIP_SET_POWER_4,EQUIP_SET_POWER_6,SET_ICON_NAME\n"
+                                    "1,0,\"{{1001}}\",,,,0,0,0,s0\n"
+                                    "2,7,\"{{4006}}\",\"{{3010011,1}}\",,,0,0,0,s7\n"
+                                    "3,5,\"{{1003,3106}}\",\"{{3010011,5}}\",\"{{3010020,2}}\",\"{{3010011,7},{3010020,9}}\",0,0,0,s5\n"
+                                    "4,5,\"{{1005,3106}}\",\"{{3010011,6}}\",\"{{3010020,3}}\",\"{{3010011,8}}\",0,0,0,s5\n"
+                                    "5,6,\"{{1106}}\",\"{{3010011,1}}\",,,0,0,0,s6\n"
+                                    "6,5,\"{{1005}}\",\"{{3010020,4}}\",\"{{3010011,10}}\",\"{{3010020,12}}\",0,0,0,s5\n";
 
 inline constexpr const char* MATERIALS = "MATERIAL_ID,MATERIAL_TYPE,MATERIAL_QUALITY,MATERIAL_WEIGHT,COMPOSE_TO_ID\n"
                                          "51,5,1,10,52\n"
@@ -146,6 +163,7 @@ public:
         gds->SetGDSText(GDS::GDS_equip_class, CLASSES);
         gds->SetGDSText(GDS::GDS_equip, EQUIPS);
         gds->SetGDSText(GDS::GDS_equip_material, MATERIALS);
+        gds->SetGDSText(GDS::GDS_equip_set, SETS);
         auto& facade = ZR::MVC::Facade::Instance();
         for (const ZR::MVC::ProxyPtr& proxy : std::initializer_list<ZR::MVC::ProxyPtr> { properties, equip, netProxy, std::make_shared<PrefabManager>() })
             facade.RegisterProxy(proxy);

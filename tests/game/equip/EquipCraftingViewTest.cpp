@@ -325,7 +325,7 @@ TEST_F(EquipCraftingViewTest, MoreSourcesOpenByTheClassesOrigin)
     } cases[] = {
         { "normal: the sources dialog", 10, { "show equipmaterialgetview_dialog equipmaterialgetview_content bigtransformwindow" }, false },
         { "store class", 42, { "show itemnavigationdialog item_navigation popbigtabwindow" }, false },
-        { "event class without a monster", 41, {}, true },
+        { "event class without a monster", 46, {}, true },
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -336,7 +336,7 @@ TEST_F(EquipCraftingViewTest, MoreSourcesOpenByTheClassesOrigin)
         view->OnClickMore();
         app.Step();
         EXPECT_EQ(Shows(), c.shows);
-        EXPECT_EQ(log.Count("EquipClassGDS: 41 EQUIP_GROUP error!") > 0, c.logged);
+        EXPECT_EQ(log.Count("EquipClassGDS: 46 EQUIP_GROUP error!") > 0, c.logged);
         frame->CloseAllOpenWindows();
         app.Step();
     }

@@ -7,7 +7,9 @@
 #include "game/city/WorkerNotication.h"
 #include "game/equip/EquipTypeBoard.h"
 #include "game/equip/EquipTypeItem.h"
+#include "game/equip/EquipActivityBoard.h"
 #include "game/equip/EquipRows.h"
+#include "game/equip/EquipSetListView.h"
 #include "game/equip/EquipTypeListView.h"
 #include "game/quest/TutorialHighlightTargetMarker.h"
 #include "tests/game/equip/CraftDialogFixture.h"
@@ -79,9 +81,21 @@ TEST_F(EquipTypeBoardTest, TheBoardsButtonsOpenTheirContentsOrSayWhy)
 
     journal->lines.clear();
     board->OnClickSets();
+    app.Step();
+    EXPECT_EQ(Toasts(), (Lines { "toast toaster.unlock.equip.set | common_tanhao" }));
+    // From level 15 the sets open in the same window; so do the event groups.
+    Castle(15);
+    board->OnClickSets();
+    app.Step();
+    EXPECT_TRUE(Current<EquipSetListView>(WindowID::EQUIP_TYPE_BOARD_DIALOG));
+    Current<ZRContent>(WindowID::EQUIP_TYPE_BOARD_DIALOG)->window.Get()->OnBack();
+    app.Step();
     board->OnClickEvents();
     app.Step();
-    EXPECT_EQ(Toasts(), (Lines { "toast toaster.unlock.equip.set | common_tanhao", "toast common.comingsoon | common_tanhao" }));
+    EXPECT_TRUE(Current<EquipActivityBoard>(WindowID::EQUIP_TYPE_BOARD_DIALOG));
+    Current<ZRContent>(WindowID::EQUIP_TYPE_BOARD_DIALOG)->window.Get()->OnBack();
+    app.Step();
+    ASSERT_EQ(Current<EquipTypeBoard>(WindowID::EQUIP_TYPE_BOARD_DIALOG), board);
 
     // A kind opens its list in the same window, and back returns to the board.
     Tap(board->lblKinds[1].Get()->Object()->Parent()->shared_from_this());
@@ -208,7 +222,12 @@ TEST_F(EquipTypeBoardTest, TheTypeListsRowsByViewWithTheirTitleAndPlace)
     auto list = OpenList({ 1, EquipMainTypeConstants::ACTIVITY, 0, ClassRows({ 41 }) });
     ASSERT_TRUE(list);
     list->OnClickBuy();
-    EXPECT_EQ(log.Count("EquipClassGDS: 41 EQUIP_GROUP error!"), 1);
+    EXPECT_EQ(log.Count("buy with no listed class"), 1);
+    Close(WindowID::EQUIP_TYPE_LIST_DIALOG);
+    list = OpenList({ 1, EquipMainTypeConstants::ACTIVITY, 0, ClassRows({ 46 }) });
+    ASSERT_TRUE(list);
+    list->OnClickBuy();
+    EXPECT_EQ(log.Count("EquipClassGDS: 46 EQUIP_GROUP error!"), 1);
 }
 
 TEST_F(EquipTypeBoardTest, ARowShowsItsCraftStateAndTheFirstCarriesTheTutorialMarker)
