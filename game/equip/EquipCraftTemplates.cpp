@@ -84,6 +84,7 @@ Obj ForgePart(const Obj& forge, const std::string& name, engine::Vector3 at, boo
         auto tween = o->AddComponent<engine::TweenAlpha>();
         tween->From = 1;
         tween->To = 0.3f;
+        tween->SetEnabled(false);
     }
     o->SetActive(false);
     return o;
@@ -99,6 +100,8 @@ void BuildCrafting(const Obj& root)
     auto tint = icon->Object()->AddComponent<engine::TweenColor>();
     tint->From = engine::Color::White();
     tint->To = engine::Color { 1, 0.6f, 0.2f, 1 };
+    // The forge plays it.
+    tint->SetEnabled(false);
     view->lblName = Label(target, "lblName", { 0, -80, 0 });
     view->ready = Child(target, "ready");
     view->ready1 = Child(target, "ready1");
@@ -359,6 +362,7 @@ void BuildActivityBoard(const Obj& root)
     auto glow = Sprite(effect, "glow", {}, 890, 110);
     row->effectSprite = glow;
     row->effectTween = glow->Object()->AddComponent<engine::TweenColor>();
+    row->effectTween.Get()->TweenStyle = engine::UITweener::Style::PingPong;
     effect->SetActive(false);
     row->effect = effect;
     row->modelAnchor = Child(rowObject, "model", { 300, 0, 0 });
