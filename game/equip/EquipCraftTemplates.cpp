@@ -107,8 +107,10 @@ void BuildCrafting(const Obj& root)
     view->ready1 = Child(target, "ready1");
     view->timeGroup = Child(target, "time", { 0, -130, 0 });
     view->lblTime = Label(view->timeGroup.Get(), "lblTime");
-    auto special = target->AddComponent<SpecialEquipTimer>();
-    special->lblSpecialEquipTime = Label(target, "lblSpecialEquipTime", { 0, 70, 0 });
+    // The timer hides its own object for pieces without a time limit.
+    auto timeLimit = Label(target, "lblSpecialEquipTime", { 0, 70, 0 });
+    auto special = timeLimit->Object()->AddComponent<SpecialEquipTimer>();
+    special->lblSpecialEquipTime = timeLimit;
     view->specialTimer = special;
     // The four slots round it, and the lower piece below.
     const engine::Vector3 at[EquipCraftingView::SLOTS] = { { -260, 220, 0 }, { 260, 220, 0 }, { -260, 20, 0 }, { 260, 20, 0 } };
@@ -317,8 +319,9 @@ void BuildTypeList(const Obj& root)
     auto playerButton = Button(player, "btnEquip", {}, row, "OnClickButton");
     row->lblEquip = Label(playerButton->ObjectPtr(), "lblEquip");
     row->equipStatus = Child(rowObject, "equipStatus", { 80, 160, 0 });
-    auto special = rowObject->AddComponent<SpecialEquipTimer>();
-    special->lblSpecialEquipTime = Label(rowObject, "lblSpecialEquipTime", { 0, 180, 0 });
+    auto timeLimit = Label(rowObject, "lblSpecialEquipTime", { 0, 180, 0 });
+    auto special = timeLimit->Object()->AddComponent<SpecialEquipTimer>();
+    special->lblSpecialEquipTime = timeLimit;
     row->specialTimer = special;
     rowObject->Attach(row);
     view->listItem = std::static_pointer_cast<ViewListItem>(row);

@@ -5,7 +5,9 @@
 #include "content/resources/PrefabLib.h"
 #include "content/resources/PrefabManager.h"
 #include "content/tables/BuildingConstants.h"
+#include "core/constants/ColorConstants.h"
 #include "core/services/IGameConfigGDS.h"
+#include "core/utils/ExtraMethods.h"
 #include "core/time/Settings.h"
 #include "engine/Resources.h"
 #include "engine/ui/UIButton.h"
@@ -23,6 +25,7 @@
 #include "tests/support/LogCapture.h"
 #include "ui/frame/ContentID.h"
 #include "ui/frame/FrameTemplates.h"
+#include "ui/frame/TemplateParts.h"
 #include "ui/frame/WindowID.h"
 #include "ui/frame/ZRFrameManager.h"
 #include "ui/frame/ZRWindow.h"
@@ -37,8 +40,8 @@ namespace crafttest {
 // 10: two-slot weapon of level 5 (types 5 and 6); 30: the first worked example (slots of
 // types 5, 5, 6, 5); 31: the second (types 7, 8, 9, 7) taking a level-5 lower piece with 2
 // more; 32: one slot of type 5; 33: quality 2 and 4 of type 5; 34: types 8 and 5 (type 8
-// has no quality-2 weight); 35: nothing to spend, no time; 36, 37: level-20 helmets
-// listed after 31 by class; 40: an event class of monster
+// has no quality-2 weight); 35: nothing to spend, no time; 36 to 39 and 47: level-20
+// helmets listed after 31 by class; 40: an event class of monster
 // 12345 (group 1); 41: a closed event class naming no monster (group 2); 42: a class
 // sourced from the store; 43: an event class of group 4; 46: an open one naming no monster.
 inline constexpr const char* CLASSES =
@@ -53,6 +56,9 @@ inline constexpr const char* CLASSES =
     "35,6,20,n,0,100,[],0,,0,1,0,\n"
     "37,2,20,n,0,100,[],0,,0,1,0,\n"
     "36,2,20,n,0,100,[],0,,0,1,0,\n"
+    "38,2,20,n,0,100,[],0,,0,1,0,\n"
+    "39,2,20,n,0,100,[],0,,0,1,0,\n"
+    "47,2,20,n,0,100,[],0,,0,1,0,\n"
     "40,7,10,n,600,10,\"{{0,5,1}}\",1,activity.group.12345,1,1,0,\n"
     "41,8,10,n,600,10,\"{{0,5,1}}\",1,activity.group,2,0,0,\n"
     "43,7,10,n,600,10,\"{{0,5,1}}\",1,activity.group.777,4,1,0,\n"
@@ -74,6 +80,9 @@ inline constexpr const char* EQUIPS = "EQUIP_ID,EQUIP_CLASS,EQUIP_QUALITY,ICON_N
                                       "3506,35,6,i,bg,[],,[],5,0,0,0,0,0\n"
                                       "3606,36,6,i,bg,[],,[],5,0,0,0,0,0\n"
                                       "3706,37,6,i,bg,[],,[],5,0,0,0,0,0\n"
+                                      "3806,38,6,i,bg,[],,[],5,0,0,0,0,0\n"
+                                      "3906,39,6,i,bg,[],,[],5,0,0,0,0,0\n"
+                                      "4706,47,6,i,bg,[],,[],5,0,0,0,0,0\n"
                                       "1005,10,5,i,bg,[],,[],5,0,0,0,0,0\n"
                                       "4306,43,6,i,bg,[],,[],5,0,0,0,0,0\n"
                                       "4606,46,6,i,bg,[],,[],5,0,0,0,0,0\n"
@@ -182,7 +191,7 @@ public:
         engine::Resources::Clear();
     }
 
-    void Hold(std::initializer_list<std::pair<int32_t, int32_t>> counts)
+    void Hold(const std::vector<std::pair<int32_t, int32_t>>& counts)
     {
         ItemProxy::Counts inventory;
         for (const auto& [id, count] : counts)

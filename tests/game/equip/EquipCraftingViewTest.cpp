@@ -9,6 +9,7 @@
 #include "game/equip/EquipCraftChances.h"
 #include "game/equip/EquipCraftingMaterial.h"
 #include "game/equip/EquipDetailItem.h"
+#include "game/equip/SpecialEquipTimer.h"
 #include "tests/game/equip/CraftDialogFixture.h"
 #include <boost/json.hpp>
 
@@ -63,7 +64,7 @@ TEST_F(EquipCraftingViewTest, ChancesFollowTheWorkedExamplesAndTheirEdges)
         items->getAllPlayerItems();
         for (const int32_t id : { 52, 53, 54, 63, 71, 73, 81, 92 })
             items->removePlayerItem(id);
-        Hold({ c.held.begin(), c.held.end() });
+        Hold(c.held);
         auto view = OpenCrafting(c.equipClass);
         ASSERT_TRUE(view);
         if (c.lowerPiece)
@@ -357,6 +358,9 @@ TEST_F(EquipCraftingViewTest, TheBonusTableWritesEachQualitysValueUnderItsProper
     EXPECT_EQ(Text(view->lblBouns[1][1]), "2.5%");
     EXPECT_EQ(Text(view->lblBouns[1][6]), "15.0%");
     EXPECT_EQ(Text(view->lblName), "common.lv5\nequipment.10");
+    // Not time limited: its timer hides, the piece shows.
+    EXPECT_FALSE(Shown(view->specialTimer));
+    EXPECT_TRUE(Shown(view->equipIcon));
 }
 
 TEST(EquipDetailItem, OddRowsShowTheEvenBackground)

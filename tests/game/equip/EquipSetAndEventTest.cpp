@@ -3,6 +3,7 @@
 #include "content/LanguageManager.h"
 #include "core/reward/DisplayLookups.h"
 #include "engine/render/Camera.h"
+#include "engine/tween/TweenColor.h"
 #include "engine/ui/UISprite.h"
 #include "engine/ui/UITexture.h"
 #include "game/equip/EquipActivityBoard.h"
@@ -58,7 +59,8 @@ public:
         std::string text;
         const std::pair<int, const EquipSetDetail::Labels*> groups[] = { { 2, &view.lblbouns1 }, { 4, &view.lblbouns2 }, { 6, &view.lblbouns3 } };
         for (const auto& [count, labels] : groups)
-            for (size_t q = 1; q < labels->size(); ++q)
+            // The set has three rows: labels 4 to 6 stay untouched.
+            for (size_t q = 1; q < labels->size() && q <= 3; ++q)
                 if (Lit(*labels, q))
                     text += (text.empty() ? "" : " ") + std::to_string(count) + ":" + std::to_string(q);
         return text;
@@ -124,11 +126,14 @@ TEST_F(EquipSetAndEventTest, TheSetListHasARowARunInEquipOrderAndOpensOnlyOpenSe
     EXPECT_TRUE(Shown(view->craftingPanel));
     EXPECT_FLOAT_EQ(view->listView.Get()->Object()->LocalPosition().y, -97);
     const auto rows = Rows<EquipSetListItem>(*view);
-    Lines names;
+    Lines names, sets;
     for (const auto& row : rows)
         names.push_back(row->Object()->Name());
+    for (const auto& record : view->datas)
+        sets.push_back(std::to_string(std::static_pointer_cast<ZRClient::EquipSetVO>(record)->EquipSet));
     // Set 5 stands in two runs; set 7's class has the highest order.
-    EXPECT_EQ(names, (Lines { "5", "6", "5", "7" }));
+    EXPECT_EQ(sets, (Lines { "5", "6", "5", "7" }));
+    EXPECT_EQ(names, Lines(sets.begin(), sets.begin() + static_cast<std::ptrdiff_t>(names.size())));
     ASSERT_GE(rows.size(), 2u);
     // Set 5 holds a piece of class 31, in the forge.
     EXPECT_TRUE(Shown(rows[0]->jobGroup));

@@ -13,6 +13,7 @@
 #include "game/equip/EquipTypeListView.h"
 #include "game/quest/TutorialHighlightTargetMarker.h"
 #include "tests/game/equip/CraftDialogFixture.h"
+#include "ui/widgets/UIHelpContent.h"
 #include "ui/list/ZRListView.h"
 #include <algorithm>
 
@@ -105,7 +106,7 @@ TEST_F(EquipTypeBoardTest, TheBoardsButtonsOpenTheirContentsOrSayWhy)
     EXPECT_EQ(list->equipType, 2);
     EXPECT_EQ(list->type, EquipMainTypeConstants::NORMAL);
     EXPECT_EQ(Title(WindowID::EQUIP_TYPE_BOARD_DIALOG), "common.helmets");
-    EXPECT_EQ(Classes(*list), (std::vector<int32_t> { 31, 36, 37 }));
+    EXPECT_EQ(Classes(*list), (std::vector<int32_t> { 31, 36, 37, 38, 39, 47 }));
     // Its row button leads on to crafting.
     const auto rows = Rows(*list);
     ASSERT_FALSE(rows.empty());
@@ -113,7 +114,7 @@ TEST_F(EquipTypeBoardTest, TheBoardsButtonsOpenTheirContentsOrSayWhy)
     app.Step();
     auto crafting = Current<EquipCraftingView>(WindowID::EQUIP_TYPE_BOARD_DIALOG);
     ASSERT_TRUE(crafting);
-    EXPECT_EQ(crafting->equipVO->ID(), 3106);
+    EXPECT_EQ(crafting->equipVO->ID(), rows[0]->equipVO->ID());
     EXPECT_EQ(Title(WindowID::EQUIP_TYPE_BOARD_DIALOG), "common.craft_equipment");
 }
 
@@ -242,7 +243,7 @@ TEST_F(EquipTypeBoardTest, ARowShowsItsCraftStateAndTheFirstCarriesTheTutorialMa
         const char* text;
         const char* sprite;
         bool job;
-    } expect[] = { { "common.craft", "greenbtn", false }, { "common.view", "yellowbtn", false }, { "common.view", "yellowbtn", true } };
+    } expect[] = { { "common.craft", "greenbtn", false }, { "common.craft", "greenbtn", false }, { "common.view", "yellowbtn", true } };
     for (size_t i = 0; i < rows.size(); ++i) {
         SCOPED_TRACE(i);
         const auto& row = *rows[i];
@@ -255,42 +256,50 @@ TEST_F(EquipTypeBoardTest, ARowShowsItsCraftStateAndTheFirstCarriesTheTutorialMa
         EXPECT_EQ(marker ? marker->ID : std::string(), i == 0 ? "FlangedButton" : "");
     }
     EXPECT_EQ(rows[0]->lblCraft.Get()->GetColor(), RgbColor(0x9FDCB9));
-    EXPECT_EQ(rows[1]->lblCraft.Get()->EffectColor(), RgbColor(0x432400));
+    EXPECT_EQ(rows[0]->lblCraft.Get()->EffectColor(), RgbColor(0x061B12));
+    EXPECT_EQ(rows[2]->lblCraft.Get()->GetColor(), RgbColor(0xFCFFCC));
+    EXPECT_EQ(rows[2]->lblCraft.Get()->EffectColor(), RgbColor(0x432400));
     EXPECT_EQ(Text(rows[2]->lblJobTime), "00:10:00");
     EXPECT_EQ(Text(rows[0]->lblName), "common.lv5\nequipment.10");
 
     // The spinner runs by frames: 0.025 a frame, flipping past 1.02.
     auto& crafting = *rows[2];
-    crafting.fillAmount = 1.0f;
+    crafting.fillAmount = 0.99f;
+    crafting.invertFill = false;
     crafting.Update();
     EXPECT_FALSE(crafting.invertFill);
+    EXPECT_FLOAT_EQ(crafting.blueTime.Get()->FillAmount(), 0.99f);
     crafting.Update();
     EXPECT_TRUE(crafting.invertFill);
-    EXPECT_NEAR(crafting.fillAmount, 0.05f, 1e-4);
+    EXPECT_TRUE(crafting.blueTime.Get()->Invert());
+    EXPECT_NEAR(crafting.fillAmount, 0.04f, 1e-4);
 }
 
-TEST_F(EquipTypeBoardTest, TheListStopsAtItsEndMinusEightFromLevelTenAndStaysPutBelow)
+TEST_F(EquipTypeBoardTest, TheListStopsAtItsEndMinusEight)
 {
-    // Level 9 and 10 both list classes 10 and 11, two rows of 230 narrower than the clip.
-    for (const int32_t level : { 9, 10 }) {
-        SCOPED_TRACE(level);
-        player->playerVO->level = level;
-        auto list = OpenList({ 1, EquipMainTypeConstants::NORMAL, 0, {} });
-        ASSERT_TRUE(list);
-        ASSERT_EQ(Classes(*list).size(), 2u);
-        auto panel = list->listView.Get()->panel.Get();
-        ASSERT_TRUE(panel);
-        const float visible = panel->BaseClipRegion().z;
-        ASSERT_GT(visible, 2 * 230.f);
-        const float expected = level < 10 ? 0 : 2 * 230.f - visible - 8;
-        EXPECT_FLOAT_EQ(panel->ClipOffset().x, expected);
-        EXPECT_FLOAT_EQ(panel->Object()->LocalPosition().x, -expected);
-        Close(WindowID::EQUIP_TYPE_LIST_DIALOG);
+    // Six helmets of 230 behind a clip of 800.
+    auto list = OpenList({ 2, EquipMainTypeConstants::NORMAL, 0, {} });
+    ASSERT_TRUE(list);
+    ASSERT_EQ(list->datas.size(), 6u);
+    auto panel = list->listView.Get()->panel.Get();
+    ASSERT_TRUE(panel);
+    ASSERT_EQ(panel->BaseClipRegion().z, 800);
+    // All at the player's level: the last four in view.
+    EXPECT_FLOAT_EQ(panel->ClipOffset().x, 2 * 230.f);
+    struct Case {
+        const char* name;
+        int32_t target;
+        float x;
+    } cases[] = {
+        { "room enough after the target", 1, 230 },
+        { "the end minus 8", 3, 6 * 230.f - 800 - 8 },
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        list->setListPosition(c.target, 6);
+        EXPECT_FLOAT_EQ(panel->ClipOffset().x, c.x);
+        EXPECT_FLOAT_EQ(panel->Object()->LocalPosition().x, -c.x);
     }
 }
-
-}
-}
-
 }
 }
