@@ -300,6 +300,14 @@ TEST_F(EquipTypeBoardTest, TheListStopsAtItsEndMinusEight)
         EXPECT_FLOAT_EQ(panel->ClipOffset().x, c.x);
         EXPECT_FLOAT_EQ(panel->Object()->LocalPosition().x, -c.x);
     }
+    // Below level 10 the list only reloads where it stands; from 10 it moves.
+    list->setListPosition(1, 6);
+    player->playerVO->level = 9;
+    list->MoveToFitLevel();
+    EXPECT_FLOAT_EQ(panel->ClipOffset().x, 230);
+    player->playerVO->level = 10;
+    list->MoveToFitLevel();
+    EXPECT_FLOAT_EQ(panel->ClipOffset().x, 2 * 230.f);
 }
 }
 }
