@@ -305,9 +305,13 @@ TEST_F(EquipTypeBoardTest, TheListStopsAtItsEndMinusEight)
     player->playerVO->level = 9;
     list->MoveToFitLevel();
     EXPECT_FLOAT_EQ(panel->ClipOffset().x, 230);
-    player->playerVO->level = 10;
+    player->playerVO->level = 20;
     list->MoveToFitLevel();
     EXPECT_FLOAT_EQ(panel->ClipOffset().x, 2 * 230.f);
+    // At 10 the first row is already above the player.
+    player->playerVO->level = 10;
+    list->MoveToFitLevel();
+    EXPECT_FLOAT_EQ(panel->ClipOffset().x, 0);
 }
 }
 }
