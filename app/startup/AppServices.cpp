@@ -19,6 +19,7 @@
 #include "game/city/BuildInfoTemplates.h"
 #include "game/troops/TroopTemplates.h"
 #include "game/city/BuildListTemplates.h"
+#include "game/equip/EquipCraftTemplates.h"
 #include "game/equip/EquipTemplates.h"
 #include "game/events/EventServices.h"
 #include "game/hud/MenuListTemplate.h"
@@ -79,6 +80,7 @@ void RegisterPrefabLib()
     EquipTemplates::AddTo(*lib);
     TutorialTemplates::AddTo(*lib);
     HelperTemplates::AddTo(*lib);
+    EquipCraftTemplates::AddTo(*lib);
     engine::Resources::Register<PrefabLib>(path, lib);
 }
 }
@@ -117,6 +119,7 @@ void InstallAppServices()
     MarchTemplates::Register();
     EquipTemplates::Register();
     TutorialTemplates::Register();
+    EquipCraftTemplates::Register();
     MenuListTemplate::Register();
     FlyEffectTemplates::Register();
     ChatTemplates::Register();

@@ -467,7 +467,7 @@ void PlayerInfoView::clickEquipSlot(const std::string& slotName)
     const auto equip = EquipProxy::Instance();
     if (equip && !equip->getPlayerEquipsByType(slot).empty()) {
         if (auto w = window.Get())
-            w->ShowContent(std::string(ContentID::PLAYER_EQUIP_LIST_CONTENT), EquipTypeListData { slot, EquipMainTypeConstants::PLAYER });
+            w->ShowContent(std::string(ContentID::PLAYER_EQUIP_LIST_CONTENT), EquipTypeListData(slot, EquipMainTypeConstants::PLAYER, 0, {}));
         return;
     }
     const auto city = CityProxy::Instance();
@@ -480,13 +480,13 @@ void PlayerInfoView::clickEquipSlot(const std::string& slotName)
             if (auto frames = ZRFrameManager::Instance())
                 frames->Hide(std::string(WindowID::PLAYER_INFO_VIEW_DIALOG));
             if (slot <= 6) {
-                ZRFrameManager::Open(WindowID::EQUIP_TYPE_LIST_DIALOG, ContentID::EQUIP_TYPE_LIST_CONTENT, EquipTypeListData { slot, EquipMainTypeConstants::NORMAL });
+                ZRFrameManager::Open(WindowID::EQUIP_TYPE_LIST_DIALOG, ContentID::EQUIP_TYPE_LIST_CONTENT, EquipTypeListData(slot, EquipMainTypeConstants::NORMAL, 0, {}));
                 return;
             }
             const auto proxy = EquipProxy::Instance();
             if (proxy && !proxy->getActivityEquipList().empty())
                 ZRFrameManager::Open(WindowID::EQUIP_ACTIVITY_BOARD_DIALOG, ContentID::EQUIP_ACTIVITY_BOARD_CONTENT,
-                    EquipTypeListData { slot, EquipMainTypeConstants::NORMAL });
+                    EquipTypeListData(slot, EquipMainTypeConstants::NORMAL, 0, {}));
             else
                 Toast("common.comingsoon");
         },

@@ -181,6 +181,8 @@ const std::vector<KeyRule>& Rules()
         { "common.", ".name", "obj_type", [](Texts&) { return MapTypeNames(); } },
         { "common.", ".name", "name", [](Texts&) { return Keys { "any", "food", "wood", "stone", "ore", "sliver", "gold" }; } },
         { "common.", "", "name", [](Texts&) { return StoreTabNames(); } },
+        // The kinds the normal equipment lists show.
+        { "common.", "", "EquipTypeConstants::NameOf", [](Texts&) { return Keys { "weapons", "helmets", "armors", "armor_set", "foot_armor", "accessories" }; } },
         { "effect.", ".desc", "PropertyLowerName", [](Texts&) { return PropertyNames(false); } },
         { "effect.", "", "name", [](Texts&) { return PropertyNames(true); } },
         { "effect.watchtower-", ".desc", "", [](Texts& t) { return WatchtowerLevels(t); } },

@@ -9,7 +9,15 @@
 #include "engine/Log.h"
 #include "engine/SceneDump.h"
 #include "core/scene/SearchMapNotification.h"
+#include "engine/ui/UIButton.h"
+#include "engine/ui/UICamera.h"
+#include "game/equip/EquipCraftingView.h"
+#include "game/equip/EquipTypeItem.h"
+#include "game/equip/EquipTypeListData.h"
+#include "game/equip/EquipTypeListView.h"
 #include "game/player/PlayerProxy.h"
+#include "ui/frame/ZRWindow.h"
+#include "ui/list/ZRListView.h"
 #include "ui/frame/ContentID.h"
 #include "ui/frame/WindowID.h"
 #include "ui/frame/WindowStyle.h"
@@ -146,6 +154,27 @@ TEST_F(MainJobLogTest, TheCityTheMapAndTheMainDialogsRunWithTheWorldsDataWithout
             frame->CloseAllOpenWindows();
         Run(0.5f);
     }
+
+    // The blacksmith's board leads through the weapons list to the crafting dialog.
+    ZRFrameManager::Open(WindowID::EQUIP_TYPE_BOARD_DIALOG, ContentID::EQUIP_TYPE_BOARD_CONTENT, {}, WindowStyle::POP_BIG_WINDOW);
+    Run(1);
+    auto forge = Frame() ? Frame()->GetWindow(std::string(WindowID::EQUIP_TYPE_BOARD_DIALOG)) : nullptr;
+    ASSERT_NE(forge, nullptr);
+    forge->ShowContent(std::string(ContentID::EQUIP_TYPE_LIST_CONTENT), EquipTypeListData(1, EquipMainTypeConstants::NORMAL, 0, {}));
+    Run(1);
+    auto kinds = std::dynamic_pointer_cast<EquipTypeListView>(forge->getCurrentContent());
+    ASSERT_NE(kinds, nullptr);
+    std::shared_ptr<EquipTypeItem> first;
+    for (const auto& item : kinds->listView.Get()->VisibleItems())
+        if (auto row = std::dynamic_pointer_cast<EquipTypeItem>(item); row && row->ItemIndex() == 0)
+            first = row;
+    ASSERT_NE(first, nullptr) << "the weapons list shows no row";
+    engine::UICamera::Notify(first->btnCraft.Get()->Object(), "OnClick");
+    Run(1);
+    EXPECT_NE(std::dynamic_pointer_cast<EquipCraftingView>(forge->getCurrentContent()), nullptr);
+    CollectUntranslated();
+    Frame()->CloseAllOpenWindows();
+    Run(0.5f);
 
     for (const auto& line : errors)
         ADD_FAILURE() << "logged: " << line;

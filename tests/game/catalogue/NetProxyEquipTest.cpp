@@ -35,6 +35,8 @@ public:
         ResetModels();
         gds->SetGDSText(GDS::GDS_equip_class, CLASSES);
         gds->SetGDSText(GDS::GDS_equip, EQUIPS);
+        // The materials the world's crafting replies count.
+        gds->SetGDSText(GDS::GDS_items, std::string(ITEMS) + "50001,5,0,item.m1,m1,,,,,1,0,1,,0,1\n50101,5,0,item.m2,m2,,,,,1,0,1,,0,1\n");
         equip = std::make_shared<EquipProxy>();
         auto& facade = ZR::MVC::Facade::Instance();
         facade.RegisterProxy(equip);
@@ -94,14 +96,16 @@ TEST_F(NetProxyEquipTest, EachRequestSendsItsKeysAndItsReplySeedsTheModelsInOrde
             "7000, 7001*, 7002 | 4001=2 | food 0 wood 0 gold 500 | " },
         { "a timed craft: the job, resources, the piece, materials, the piece given in", 13622,
             [](auto& t) { t.net.OnEquipmentCraft(103, 4001, 4002, 0, 0, 7002, t.Busy()); },
-            R"({"et_id":103,"p0":4001,"p1":4002,"p2":0,"p3":0,"sub_equip":7002})", { "resource_change", "player_equip_change", "player_item_change 4001=0", "player_equip_change" },
-            "7000, 7001, 7003 job |  | food 850000 wood 720000 gold 12500 | 5201_EQUIPMENT_0 1767000000-1767003600" },
+            R"({"et_id":103,"p0":4001,"p1":4002,"p2":0,"p3":0,"sub_equip":7002})",
+            { "resource_change", "player_equip_change", "player_item_change 50001=12", "player_item_change 50101=8", "player_equip_change" },
+            "7000, 7001, 7003 job | 4001=2, 50001=12, 50101=8 | food 850000 wood 720000 gold 12500 | 5201_EQUIPMENT_0 1767000000-1767003600" },
         { "an instant craft calls back with the new piece", 13623, [](auto& t) { t.net.OnEquipmentInstantCraft(104, 4001, 0, 0, 0, 0, 100, t.PieceCallback(), t.Busy()); },
             R"({"et_id":104,"p0":4001,"p1":0,"p2":0,"p3":0,"sub_equip":0,"gems":100})",
-            { "player_equip_change", "callback 7004", "resource_change", "player_item_change 4002=2" }, "7000, 7001, 7002, 7004 | 4001=2, 4002=2 | food 850000 wood 720000 gold 12400 | " },
+            { "player_equip_change", "callback 7004", "resource_change", "player_item_change 50001=12", "player_item_change 50101=8" },
+            "7000, 7001, 7002, 7004 | 4001=2, 50001=12, 50101=8 | food 850000 wood 720000 gold 12400 | " },
         { "a cancelled craft: the held crafting job goes to cancelWorker", 13624, [](auto& t) { t.net.OnEquipmentCancelCraft(5201); },
-            R"({"job_id":5201})", { "resource_change", "player_item_change 4001=3", "player_equip_change", "cancelWorker 5201" },
-            "7000, 7001, 7002 | 4001=3 | food 850000 wood 720000 gold 12500 | 5201_EQUIPMENT_0 1767000000-1767000000" },
+            R"({"job_id":5201})", { "resource_change", "player_item_change 50001=14", "player_item_change 50101=9", "player_equip_change", "cancelWorker 5201" },
+            "7000, 7001, 7002 | 4001=2, 50001=14, 50101=9 | food 850000 wood 720000 gold 12500 | 5201_EQUIPMENT_0 1767000000-1767000000" },
         { "a collected craft calls back with the piece", 13630, [](auto& t) { t.net.OnEquipmentCollect(5201, t.PieceCallback()); }, R"({"job_id":5201})",
             { "player_equip_change", "callback 7003" }, "7000, 7001, 7002, 7003 | 4001=2 | food 0 wood 0 gold 500 | 5201_EQUIPMENT_0 1767000000-1767000000" },
         { "a decomposed piece: the dialog over the counts held, then the rewards", 13625, [](auto& t) { t.net.OnEquipmentDecompose(7002, t.Busy()); },
