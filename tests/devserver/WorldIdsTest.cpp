@@ -55,6 +55,10 @@ const std::vector<IdRule>& Rules()
         { "obj_typeid", "scene_objs", "GDS_monster", "ID", false, "obj_type", 3 },
         { "rune_id", "*", "GDS_rune", "RUNE_ID" },
         { "store_id", "*", "GDS_store", "ID" },
+        // The world's event demands: what the id is follows the text its type selects.
+        { "id", "demande", "GDS_items", "ID", false, "type", 2 },
+        { "id", "demande", "GDS_buildings", "ID", false, "type", 3 },
+        { "id", "demande", "GDS_research", "ID", false, "type", 4 },
     };
     return rules;
 }
