@@ -115,8 +115,9 @@ TEST_F(ActivityProxyTest, TheListIsSortedByEventIdWithTheFirstRunningAndTheTopUp
         ASSERT_EQ(heard->sent.size(), 1u) << "sent also for an empty list";
         EXPECT_EQ(heard->sent[0]->Name(), "get_activity_list");
         EXPECT_EQ(Ids(heard->sent[0]->activity_list), c.order);
-        if (proxy->mainActivity)
+        if (proxy->mainActivity) {
             EXPECT_EQ(proxy->mainActivity, list->at(1)) << "the picks are the listed records";
+        }
     }
     const auto held = proxy->mainActivity;
     heard->sent.clear();
