@@ -19,7 +19,7 @@
 #include "game/city/CityProxy.h"
 #include "game/dragon/DragonProxy.h"
 #include "game/equip/EquipProxy.h"
-#include "game/events/ActivityProxy.h"
+#include "game/events/activity/ActivityProxy.h"
 #include "game/items/ItemProxy.h"
 #include "game/map/MapProxy.h"
 #include "game/march/MapFogProxy.h"

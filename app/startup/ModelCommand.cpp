@@ -17,7 +17,7 @@
 #include "game/equip/EquipProxy.h"
 #include "game/equip/RuneProxy.h"
 #include "game/events/ActivityLoginProxy.h"
-#include "game/events/ActivityProxy.h"
+#include "game/events/activity/ActivityProxy.h"
 #include "game/events/EvaGiftProxy.h"
 #include "game/events/RankProxy.h"
 #include "game/events/SevenDaysLoginProxy.h"

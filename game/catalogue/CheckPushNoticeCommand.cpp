@@ -8,7 +8,7 @@
 #include "game/alliance/EmbassyNotification.h"
 #include "game/catalogue/NetProxy.h"
 #include "game/catalogue/PushNoticeNotication.h"
-#include "game/events/ActivityProxy.h"
+#include "game/events/activity/ActivityProxy.h"
 #include "game/hud/ShowUINoticeNotication.h"
 #include "game/player/PlayerProxy.h"
 #include "game/social/chat/BroadcastProxy.h"
@@ -45,7 +45,7 @@ const std::pair<int32_t, Reaction> ID_REACTIONS[] = {
          if (auto tips = AllianceTipProxy::Instance())
              tips->GetTipList();
      } },
-    { 1010107, [] { ActivityProxy::SetActivityAttr(0); } },
+    { 1010107, [] { ActivityProxy::SetActivityAttr(false); } },
     { 1010108, [] { Plain("update_alliance_gift"); } },
     { 1020001, [] { ZR::MVC::Facade::Instance().SendNotification(std::make_shared<ShowUINoticeNotication>(true)); } },
     { 1020002, [] { ZR::MVC::Facade::Instance().SendNotification(std::make_shared<ShowUINoticeNotication>(true)); } },

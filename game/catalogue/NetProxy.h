@@ -408,9 +408,10 @@ public:
     void OnGemUnInlay(int64_t equip_id, int32_t hole_pos, int32_t item_type, int32_t price, std::function<void()> callback = {});
     void OnGemInlay(int64_t equip_id, int32_t hole_pos, int32_t gem_type, std::function<void()> callback = {}, std::function<void()> error = {});
 
-    // Activities and the fog's view points (NetProxyActivity.cpp). The instant page goes only
-    // to its callback, without one nowhere; a log's type is not sent but handed on.
-    void OnGetActivityList(Indicator vo = {}, std::function<void(const std::vector<std::shared_ptr<ZRClient::ActivityVO>>&)> CallBack = {});
+    // Activities and the fog's view points (NetProxyActivity.cpp). The list's callback gets
+    // nothing for a reply without a list; the instant page goes only to its callback,
+    // without one nowhere; a log's type is not sent but handed on.
+    void OnGetActivityList(Indicator vo = {}, std::function<void(const std::optional<std::vector<std::shared_ptr<ZRClient::ActivityVO>>>&)> CallBack = {});
     void OnGetActivityInfo(int64_t id, Indicator vo = {});
     void OnGetActivityInfoInstant(int64_t id, std::function<void(const std::shared_ptr<ZRView::Activity_PaymentDataVO>&)> callback = {});
     void OnGetActivityLog(int64_t id, int32_t page, int32_t type, Indicator vo = {});

@@ -3,7 +3,7 @@
 #include "game/catalogue/NetEntry.h"
 #include "game/catalogue/NetProxy.h"
 #include "game/catalogue/NetSteps.h"
-#include "game/events/ActivityProxy.h"
+#include "game/events/activity/ActivityProxy.h"
 #include "game/march/MapFogProxy.h"
 #include "net/records/ActivityRecords.h"
 
@@ -14,22 +14,20 @@ using K = NetKey;
 
 namespace {
 
-using ListCallback = std::function<void(const ActivityProxy::List&)>;
+using ListCallback = std::function<void(const std::optional<ActivityProxy::List>&)>;
 using PageCallback = std::function<void(const ZRView::PaymentDataPtr&)>;
 
-// 13300: the caller gets the list the model made.
+// 13300: the caller gets the list the model made, or nothing for a reply without one.
 void SeedList(const ActivityListServerVO& reply, NetCall<ActivityListServerVO>& call)
 {
     auto activities = ActivityProxy::Instance();
     if (!activities)
         return;
     const auto list = activities->SeedActivity(reply.list);
-    if (!list) {
+    if (!list)
         call.Skipped("list");
-        return;
-    }
     if (const auto* callback = call.LocalAs<ListCallback>(); callback && *callback)
-        (*callback)(*list);
+        (*callback)(list);
 }
 
 void SeedPage(const Activity_PaymentDataServerVO& reply, NetCall<Activity_PaymentDataServerVO>&)
@@ -51,13 +49,11 @@ void PageToCaller(const Activity_PaymentDataServerVO& reply, NetCall<Activity_Pa
 template <bool isLord>
 void SeedLog(const Activity_PaymentListLogVO& reply, NetCall<Activity_PaymentListLogVO>& call)
 {
-    if (!reply.list) {
+    if (!reply.list)
         call.Skipped("list");
-        return;
-    }
     const auto* type = call.LocalAs<int32_t>();
     if (auto activities = ActivityProxy::Instance())
-        activities->SeedActivityPaymentLog(*reply.list, type ? *type : 0, isLord);
+        activities->SeedActivityPaymentLog(reply.list, type ? *type : 0, isLord);
 }
 
 void SeedViews(const std::vector<ApiMapViewPoint>& views)
@@ -96,7 +92,7 @@ const NetEntry<MapViewPointVO> GET_PLAYER_MAP_VIEWS { {
 
 }
 
-void NetProxy::OnGetActivityList(Indicator vo, std::function<void(const std::vector<ZRClient::ActivityPtr>&)> CallBack)
+void NetProxy::OnGetActivityList(Indicator vo, std::function<void(const std::optional<std::vector<ZRClient::ActivityPtr>>&)> CallBack)
 {
     NetCall(GET_ACTIVITY_LIST).Args().Local(ListCallback(std::move(CallBack))).Busy(std::move(vo)).Send();
 }

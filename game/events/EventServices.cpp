@@ -1,7 +1,7 @@
 #include "game/events/EventServices.h"
 #include "core/services/IActivityStage.h"
 #include "core/services/Service.h"
-#include "game/events/ACTIVITY_STAGE.h"
+#include "game/events/activity/ACTIVITY_STAGE.h"
 #include <memory>
 
 namespace {

@@ -18,9 +18,9 @@
 #include "game/catalogue/NetProxy.h"
 #include "game/dragon/DragonProxy.h"
 #include "game/events/ActivityLoginProxy.h"
-#include "game/events/ActivityProxy.h"
-#include "game/events/ActivityVO.h"
-#include "game/events/Activity_PaymentDataVO.h"
+#include "game/events/activity/ActivityProxy.h"
+#include "game/events/activity/ActivityVO.h"
+#include "game/events/activity/Activity_PaymentDataVO.h"
 #include "game/events/EvaGiftProxy.h"
 #include "game/hud/WatchTowerGlow.h"
 #include "game/mainscene/SceneProxy.h"
@@ -47,8 +47,6 @@ constexpr char REFRESH_RANDOM[] = "timeRefreshIapRandomList";
 constexpr char WAR_EFFECT[] = "RefreshWarEffect";
 constexpr char WAR_EFFECT_REPEAT[] = "RefreshWarEffectRepeat";
 constexpr engine::Color WHITE { 1, 1, 1, 1 };
-// The kind of event of the cross-kingdom contest.
-constexpr int32_t KVK_EVENT_TYPE = 3;
 
 using ViewEvents::SetActive;
 using ViewEvents::SetText;
@@ -636,11 +634,13 @@ void RightButtonList::OpenEventDetails(bool contest)
     auto net = NetProxy::Instance();
     if (!net)
         return;
-    net->OnGetActivityList({}, [contest](const std::vector<std::shared_ptr<ZRClient::ActivityVO>>& list) {
+    net->OnGetActivityList({}, [contest](const std::optional<std::vector<std::shared_ptr<ZRClient::ActivityVO>>>& list) {
         ZRClient::ActivityPtr event;
         if (contest) {
-            const auto found = std::find_if(list.begin(), list.end(), [](const auto& e) { return e && e->event_type == KVK_EVENT_TYPE; });
-            event = found == list.end() ? nullptr : *found;
+            if (!list)
+                return;
+            const auto found = std::find_if(list->begin(), list->end(), [](const auto& e) { return e && e->isCross(); });
+            event = found == list->end() ? nullptr : *found;
         } else if (auto events = ActivityProxy::Instance()) {
             event = events->topupActivity;
         }

@@ -7,7 +7,7 @@
 #include "engine/ui/UILabel.h"
 #include "engine/ui/UISprite.h"
 #include "game/city/CityProxy.h"
-#include "game/events/ActivityProxy.h"
+#include "game/events/activity/ActivityProxy.h"
 #include "game/mainscene/SceneProxy.h"
 #include "game/quest/HelperProxy.h"
 #include "ui/frame/ContentID.h"

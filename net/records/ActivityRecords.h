@@ -1,10 +1,9 @@
 #pragma once
 #include "core/json/JsonCodec.h"
-#include "core/utils/FlatMap.h"
 #include "net/records/MapRecords.h"
 #include "net/transport/ZRServerVO.h"
+#include <boost/json/value.hpp>
 #include <cstdint>
-#include <map>
 #include <memory>
 #include <optional>
 #include <string>
@@ -78,12 +77,13 @@ BOOST_DESCRIBE_STRUCT(Activity_PaymentDataServerVO, (ZRServerVO),
     (demande, reward_content, order_reward_content, id, alliance_list, event_group_point, event_group_reward_content, event_group_access_point,
         order_reward_range, event_group_reward_range, world_rank_info))
 
-// One ranked player of a past run; items are reward counts by item id text.
+// One ranked player of a past run; items are reward counts by item id text, kept as
+// sent: their order is the order they are shown in.
 struct Activity_PaymentPlayerServerVO : ZRServerVO {
     int32_t order { 0 };
     int64_t p_id { 0 };
     std::string name, tag;
-    ZR::IdCounts items;
+    boost::json::value items;
     int32_t world { 0 };
 };
 BOOST_DESCRIBE_STRUCT(Activity_PaymentPlayerServerVO, (ZRServerVO), (order, p_id, name, tag, items, world))
@@ -93,7 +93,7 @@ struct Activity_PaymentLogServerVO : ZRServerVO {
     int64_t id { 0 };
     int32_t event_date { 0 }, start_time { 0 }, end_time { 0 }, current_order { 0 }, total_count { 0 };
     std::vector<int32_t> world_rank;
-    std::vector<Activity_PaymentPlayerServerVO> leaderboard;
+    std::optional<std::vector<Activity_PaymentPlayerServerVO>> leaderboard;
 };
 BOOST_DESCRIBE_STRUCT(Activity_PaymentLogServerVO, (ZRServerVO),
     (id, event_date, start_time, end_time, current_order, total_count, world_rank, leaderboard))

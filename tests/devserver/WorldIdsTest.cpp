@@ -68,6 +68,10 @@ const std::vector<IdRule>& Rules()
         { "type_target", "current_gds", "GDS_items", "ID", false, "mission_type", 17 },
         { "type_target", "current_gds", "GDS_items", "ID", false, "mission_type", 20 },
         { "item_id1", "current_gds", "GDS_items", "ID" },
+        // The world's event demands: what the id is follows the text its type selects.
+        { "id", "demande", "GDS_items", "ID", false, "type", 2 },
+        { "id", "demande", "GDS_buildings", "ID", false, "type", 3 },
+        { "id", "demande", "GDS_research", "ID", false, "type", 4 },
     };
     return rules;
 }

@@ -160,6 +160,24 @@ Keys QuestGrades()
     return out;
 }
 
+// The values of one member of the rows of a list in a reply of the world ("list" of 13300).
+Keys ReplyMembers(Texts& t, int32_t code, const std::string& list, const std::string& member)
+{
+    Keys out;
+    const auto body = t.world.replies.find(code);
+    EXPECT_NE(body, t.world.replies.end()) << "the world has no reply " << code;
+    if (body == t.world.replies.end())
+        return out;
+    const boost::json::value reply = boost::json::parse(body->second);
+    const auto* rows = reply.is_object() ? reply.as_object().if_contains(list) : nullptr;
+    EXPECT_TRUE(rows && rows->is_array()) << code << " has no list " << list;
+    if (rows && rows->is_array())
+        for (const auto& row : rows->as_array())
+            if (const auto* value = row.is_object() ? row.as_object().if_contains(member) : nullptr; value && value->is_int64())
+                out.push_back(std::to_string(value->as_int64()));
+    return out;
+}
+
 // How the keys built from a stem are made: the stem's literal prefix and suffix, a part of
 // the expression between when the stems alone do not tell, and the texts put between.
 struct KeyRule {
@@ -199,6 +217,10 @@ const std::vector<KeyRule>& Rules()
         { "helper.detail.", "", "name()", [](Texts&) { return HelperKinds(); } },
         { "common.", "", "AllianceTaskTypeName", [](Texts&) { return QuestGrades(); } },
         { "common.alliance.", "", "name", [](Texts&) { return Keys { "mars", "diplomat", "tutor", "hrofficer" }; } },
+        { "event.", ".title", "label", [](Texts& t) { return ReplyMembers(t, 13300, "list", "label"); } },
+        { "event.", ".name", "event_id", [](Texts& t) { return ReplyMembers(t, 13300, "list", "event_id"); } },
+        { "event.", ".desc", "event_id", [](Texts& t) { return ReplyMembers(t, 13300, "list", "event_id"); } },
+        { "event.demande.", "", "type", [](Texts& t) { return ReplyMembers(t, 13301, "demande", "type"); } },
     };
     return rules;
 }

@@ -2,11 +2,13 @@
 #include "core/mvc/DefaultNotication.h"
 #include "tests/game/catalogue/CatalogueFixture.h"
 #include "tests/game/catalogue/MoreJournal.h"
-#include "game/events/ActivityNotification.h"
-#include "game/events/ActivityProxy.h"
+#include "game/events/activity/ActivityNotification.h"
+#include "game/events/activity/ActivityProxy.h"
 #include "game/march/MapFogProxy.h"
 #include "net/records/ActivityRecords.h"
 #include "core/time/Settings.h"
+#include <algorithm>
+#include <optional>
 
 namespace cataloguetest {
 namespace {
@@ -39,9 +41,12 @@ public:
                 text += " " + std::to_string(activity->event_id);
             if (a->data)
                 text += " page " + std::to_string(a->data->id) + " first " + a->data->alliance_points.at(0).player_name;
-            if (a->log)
-                text += " log type " + std::to_string(a->log->type) + " runs " + std::to_string(a->log->logs.size()) + " first "
-                    + a->log->logs.at(0).leaderboard.at(0).name;
+            if (a->log) {
+                const auto& run = a->log->list.at(0);
+                const auto ranked = std::find_if(run.list.begin(), run.list.end(), [](const auto& row) { return row.titleName.empty() && !row.isKingdom; });
+                text += " log type " + std::to_string(run.type) + " runs " + std::to_string(a->log->list.size()) + " rows "
+                    + std::to_string(run.list.size()) + " first " + (ranked == run.list.end() ? "-" : ranked->name);
+            }
             return text;
         };
         facade.RegisterMediator(std::make_shared<MoreJournal>(journal->lines,
@@ -78,8 +83,8 @@ TEST_F(NetProxyActivityTest, EachRequestSendsItsKeysAndItsReplySeedsTheModels)
     const Case cases[] = {
         { "the list, ordered, with its main and top-up activity; the caller gets it", 13300,
             [](auto& t) {
-                t.net.OnGetActivityList(t.Busy(), [&t](const ActivityProxy::List& list) {
-                    t.journal->lines.push_back("callback " + std::to_string(list.size()) + " first " + std::to_string(list.at(0)->event_id));
+                t.net.OnGetActivityList(t.Busy(), [&t](const std::optional<ActivityProxy::List>& list) {
+                    t.journal->lines.push_back("callback " + std::to_string(list->size()) + " first " + std::to_string(list->at(0)->event_id));
                 });
             },
             "{}", { "get_activity_list 133001 133002", "callback 2 first 133001" }, "main - top-up 900001 | points", true },
@@ -95,9 +100,9 @@ TEST_F(NetProxyActivityTest, EachRequestSendsItsKeysAndItsReplySeedsTheModels)
         { "an instant page without a callback is dropped", 13301, [](auto& t) { t.net.OnGetActivityInfoInstant(900002); }, R"({"id":900002})", {},
             "main 0 top-up 0 | points", false },
         { "a log: its type is kept, not sent", 13302, [](auto& t) { t.net.OnGetActivityLog(900002, 1, 7, t.Busy()); }, R"({"id":900002,"page":1})",
-            { "get_payment_activity_log log type 7 runs 1 first Ally" }, "main 0 top-up 0 | points", true },
+            { "get_payment_activity_log log type 7 runs 1 rows 5 first Ally" }, "main 0 top-up 0 | points", true },
         { "a lord log", 13303, [](auto& t) { t.net.OnGetActivityLordLog(900002, 1, 3, t.Busy()); }, R"({"id":900002,"page":1})",
-            { "get_payment_activity_lord_log log type 3 runs 1 first DevLord" }, "main 0 top-up 0 | points", true },
+            { "get_payment_activity_lord_log log type 3 runs 1 rows 2 first DevLord" }, "main 0 top-up 0 | points", true },
         { "the view points go out with no argument map at all", 13402, [](auto& t) { t.net.InitViewPoints(); }, "null", { "update_view_point" },
             "main 0 top-up 0 | points 2@100,200r3 1@130,230r2", false },
     };
@@ -120,19 +125,26 @@ TEST_F(NetProxyActivityTest, RepliesWithoutTheirListsChangeNothingAndSendNothing
     struct Case {
         int32_t code;
         std::function<void(NetProxyActivityTest&)> call;
+        Lines journal;
     };
     const Case cases[] = {
-        { 13302, [](auto& t) { t.net.OnGetActivityLog(1, 1, 1); } },
-        { 13303, [](auto& t) { t.net.OnGetActivityLordLog(1, 1, 1); } },
-        { 13300, [](auto& t) { t.net.OnGetActivityList({}, [&t](const ActivityProxy::List&) { t.journal->lines.push_back("callback"); }); } },
-        { 13402, [](auto& t) { t.net.InitViewPoints(); } },
+        { 13302, [](auto& t) { t.net.OnGetActivityLog(1, 1, 1); }, {} },
+        { 13303, [](auto& t) { t.net.OnGetActivityLordLog(1, 1, 1); }, {} },
+        { 13300,
+            [](auto& t) {
+                t.net.OnGetActivityList({}, [&t](const std::optional<ActivityProxy::List>& list) {
+                    t.journal->lines.push_back(list ? "callback with a list" : "callback with nothing");
+                });
+            },
+            { "callback with nothing" } },
+        { 13402, [](auto& t) { t.net.InitViewPoints(); }, {} },
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.code);
         Reset();
         server.SetReply(c.code, "{}");
         ASSERT_TRUE(Handled(c.code, [&] { c.call(*this); }));
-        EXPECT_EQ(journal->lines, Lines {});
+        EXPECT_EQ(journal->lines, c.journal);
         EXPECT_EQ(State(), "main 0 top-up 0 | points");
     }
 }

@@ -3,7 +3,7 @@
 #include "core/services/IActivityStage.h"
 #include "core/services/Service.h"
 #include "engine/Application.h"
-#include "game/events/ACTIVITY_STAGE.h"
+#include "game/events/activity/ACTIVITY_STAGE.h"
 #include "game/events/EvaGiftProxy.h"
 #include "game/events/EventServices.h"
 #include "game/events/WishingTreeProxy.h"

@@ -3,7 +3,7 @@
 #include "core/mvc/Facade.h"
 #include "engine/platform/PlayerPrefs.h"
 #include "game/events/ActivityLoginProxy.h"
-#include "game/events/ActivityProxy.h"
+#include "game/events/activity/ActivityProxy.h"
 #include "tests/game/GameFakes.h"
 #include "tests/support/EmptyFacade.h"
 #include "tests/support/TempFolder.h"
@@ -42,7 +42,7 @@ TEST_F(EventRequestsTest, TheActivityStateIsStoredThenAnnounced)
     auto names = std::make_shared<gametest::Names>(std::vector<std::string> { "update_activity_state" });
     ZR::MVC::Facade::Instance().RegisterMediator(names);
     engine::PlayerPrefs::SetInt("activity_state", 4);
-    ActivityProxy::SetActivityAttr(0);
+    ActivityProxy::SetActivityAttr(false);
     EXPECT_EQ(engine::PlayerPrefs::GetInt("activity_state", -1), 0);
     EXPECT_EQ(names->seen, (std::vector<std::string> { "update_activity_state" }));
 }

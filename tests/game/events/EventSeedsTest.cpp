@@ -5,8 +5,8 @@
 #include "core/time/Settings.h"
 #include "engine/Application.h"
 #include "game/events/ActivityLoginProxy.h"
-#include "game/events/ActivityNotification.h"
-#include "game/events/ActivityProxy.h"
+#include "game/events/activity/ActivityNotification.h"
+#include "game/events/activity/ActivityProxy.h"
 #include "game/events/RankNotification.h"
 #include "game/events/RankProxy.h"
 #include "game/events/SevenDaysLoginProxy.h"
@@ -127,8 +127,10 @@ TEST_F(EventSeedsTest, APageSortsItsAlliancePointsAndTheInstantFormAnnouncesNoth
     EXPECT_EQ(data->id, 42);
     EXPECT_TRUE(data->info) << "an empty activity until the receiver puts one there";
     proxy.SeedActivityPaymentData(page);
-    proxy.SeedActivityPaymentLog({}, 1, false);
-    proxy.SeedActivityPaymentLog({}, 1, true);
+    const std::vector<ZRServer::Activity_PaymentLogServerVO> noRuns;
+    proxy.SeedActivityPaymentLog(noRuns, 1, false);
+    proxy.SeedActivityPaymentLog(noRuns, 1, true);
+    proxy.SeedActivityPaymentLog(std::nullopt, 1, true);
     EXPECT_EQ(heard->names, (std::vector<std::string> { "get_payment_activity_info", "get_payment_activity_log", "get_payment_activity_lord_log" }));
 }
 

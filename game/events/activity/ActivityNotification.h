@@ -1,8 +1,8 @@
 #pragma once
 #include "core/mvc/Notification.h"
-#include "game/events/ActivityVO.h"
-#include "game/events/Activity_PaymentDataVO.h"
-#include "game/events/Activity_PaymentLogListVO.h"
+#include "game/events/activity/ActivityVO.h"
+#include "game/events/activity/Activity_PaymentDataVO.h"
+#include "game/events/activity/Activity_PaymentLogListVO.h"
 #include <string_view>
 #include <utility>
 #include <vector>

@@ -1,4 +1,4 @@
-#include "game/events/ACTIVITY_STAGE.h"
+#include "game/events/activity/ACTIVITY_STAGE.h"
 #include <array>
 #include <cstddef>
 
