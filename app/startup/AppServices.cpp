@@ -11,6 +11,7 @@
 #include "core/services/Service.h"
 #include "engine/Resources.h"
 #include "game/map/MapResourceInfoTemplate.h"
+#include "game/march/MarchLineTemplate.h"
 #include "game/march/MarchTemplates.h"
 #include "game/troops/WallTemplates.h"
 #include "game/city/BuildDetailTemplates.h"
@@ -109,6 +110,7 @@ void InstallAppServices()
     TroopTemplates::Register();
     WallTemplates::Register();
     MarchTemplates::Register();
+    MarchLineTemplate::Register();
     EquipTemplates::Register();
     MenuListTemplate::Register();
     FlyEffectTemplates::Register();
