@@ -1,6 +1,6 @@
 #include "game/hud/MarchLineMenu.h"
 #include "content/GDSManager.h"
-#include "content/I18n.h"
+#include "core/utils/Translate.h"
 #include "content/LanguageManager.h"
 #include "core/map/CoordUtils.h"
 #include "core/text/TextCompose.h"
@@ -28,7 +28,7 @@ std::string MonsterName(int32_t typeId)
     const auto monster = MonsterProxy::getMonster(0, typeId);
     if (!monster || !monster->monsterGDS())
         return {};
-    return FillFirst(ZR::I18N::I18n::T("common.level.value"), std::to_string(monster->level())) + " " + monster->name();
+    return FillFirst(ZR::Translate("common.level.value"), std::to_string(monster->level())) + " " + monster->name();
 }
 
 // A campsite row of that id (alliance ones only when asked); nothing without one.
@@ -86,7 +86,7 @@ std::string MarchLineMenu::TargetText() const
         }
         break;
     case S::BACK:
-        return ZR::I18N::I18n::T("common.returning");
+        return ZR::Translate("common.returning");
     case S::REINFORCE:
         key = "common.reinforcing";
         target = player;
@@ -120,7 +120,7 @@ std::string MarchLineMenu::TargetText() const
     }
     if (r.self())
         target = "[u][00519D]" + target + "[-][/u]";
-    return ZR::I18N::I18n::T(key) + ": " + target;
+    return ZR::Translate(key) + ": " + target;
 }
 
 void MarchLineMenu::UpdateData(std::shared_ptr<ZRClient::MarchLineVO> record)
@@ -142,7 +142,7 @@ void MarchLineMenu::UpdateTime()
 {
     if (!vo)
         return;
-    time = ZR::I18N::I18n::T("common.arrivingin") + ": " + Formatter::FormatTime(int64_t { vo->Lefttime() } - 1, false);
+    time = ZR::Translate("common.arrivingin") + ": " + Formatter::FormatTime(int64_t { vo->Lefttime() } - 1, false);
     const std::string prefix = LanguageManager::isGameLangRTL() ? "[8FAFC1] " : "[8FAFC1]";
     if (auto label = lblDesc.Get())
         label->SetText(prefix + title + "\n" + to + "\n" + time);

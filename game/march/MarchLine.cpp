@@ -281,12 +281,15 @@ void MarchLine::TweenPosition(engine::Vector3 from, engine::Vector3 to, int32_t 
         if (throneEndTime < T1)
             sequence->Append(leg(waypoint((inside / g + lead + (double { T1 } - throneEndTime)) / duration), double { T1 } - throneEndTime));
     }
-    m_tween = sequence;
     // A plan with no time left is at its end at once.
-    if (sequence->Duration() <= 0) {
-        sequence->Complete();
+    if (!(sequence->Duration() > 0)) {
+        sequence->Kill();
+        engine::Tweens::Kill(group);
+        group->SetLocalPosition({ to.x, GROUP_HEIGHT, to.z });
         follow();
+        return;
     }
+    m_tween = sequence;
 }
 
 void MarchLine::Start()

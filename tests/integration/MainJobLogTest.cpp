@@ -9,6 +9,11 @@
 #include "engine/Log.h"
 #include "engine/SceneDump.h"
 #include "core/scene/SearchMapNotification.h"
+#include "game/map/HexLayer.h"
+#include "game/map/Map.h"
+#include "game/map/MapMediator.h"
+#include "game/march/MarchLine.h"
+#include "game/march/MarchLineContainer.h"
 #include "game/player/PlayerProxy.h"
 #include "ui/frame/ContentID.h"
 #include "ui/frame/WindowID.h"
@@ -97,6 +102,21 @@ TEST_F(MainJobLogTest, TheCityTheMapAndTheMainDialogsRunWithTheWorldsDataWithout
     DefaultNotication::Send(SearchMapNotification::MAP_COMMAND);
     Run(5);
     CollectUntranslated();
+    // The world's three marches are drawn, each moving on its line.
+    {
+        auto mediator = std::dynamic_pointer_cast<MapMediator>(ZR::MVC::Facade::Instance().RetrieveMediator(MapMediator::NAME));
+        auto map = mediator ? mediator->MapView() : nullptr;
+        auto layer = map ? map->hexLayer.Get() : nullptr;
+        auto lines = layer ? layer->marchLine.Get() : nullptr;
+        ASSERT_NE(lines, nullptr) << "the map's march lines";
+        EXPECT_EQ(lines->marchLineViewLib.size(), 3u);
+        for (const auto& [id, weak] : lines->marchLineViewLib) {
+            auto view = weak.Get();
+            ASSERT_NE(view, nullptr) << id;
+            EXPECT_TRUE(view->isInited) << id;
+            EXPECT_NE(view->currentPos, view->start) << id << " is under way";
+        }
+    }
     DefaultNotication::Send(DefaultNotication::CITY_COMMAND);
     Run(3);
 

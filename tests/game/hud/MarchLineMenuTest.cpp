@@ -117,7 +117,7 @@ TEST_F(MarchLineMenuTest, ThePlayersOwnTargetIsUnderlinedAndItsTapJumps)
     menu->UpdateData(Line(ME, S::BACK, T::CITY));
     EXPECT_EQ(menu->to, "common.returning") << "no target to underline";
     menu->OnClickCoord();
-    EXPECT_EQ(jumps->seen, std::vector<std::string> { "-1:12,34 menu" });
+    EXPECT_EQ(jumps->seen, std::vector<std::string> { "1:12,34 menu" }) << "in the player's own kingdom";
 
     menu->UpdateData(Line(OTHER, S::ATTACK, T::WOOD));
     EXPECT_EQ(menu->to, "common.occupying: X:12 Y:34") << "plain";
@@ -130,8 +130,9 @@ TEST_F(MarchLineMenuTest, TheCountdownRunsWhileShownAndReadsZeroAfterArrival)
     menu->UpdateData(Line(OTHER, S::REINFORCE, T::CITY));
     EXPECT_TRUE(panel->ActiveSelf());
     EXPECT_EQ(Text(), "[8FAFC1](AB)Ann\ncommon.reinforcing: (CD)Bob\ncommon.arrivingin: 00:01:04");
-    SetServerTime(NOW + 5);
-    app.StepFor(1.05);
+    SetServerTime(NOW + 4);
+    app.StepFor(1.05); // the server clock runs on with the frames: NOW + 5
+
     EXPECT_EQ(Text(), "[8FAFC1](AB)Ann\ncommon.reinforcing: (CD)Bob\ncommon.arrivingin: 00:00:59");
     SetServerTime(NOW + 200);
     app.StepFor(1);

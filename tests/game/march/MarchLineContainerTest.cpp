@@ -155,8 +155,11 @@ TEST_F(ContainerTest, AReturnBuiltDuringTheFightWaitsAndEachFightReleasesOne)
     EXPECT_EQ(Fights({ 110, 200 }), 1);
     EXPECT_TRUE(first->ObjectPtr()->ActiveSelf()) << "the first waiting, in the table's order";
     EXPECT_FALSE(second->ObjectPtr()->ActiveSelf());
-    for (const auto& model : first->RowModels(first->soldiers[0].Get()))
-        EXPECT_TRUE(model->GetComponent<engine::Animator>()->IsTriggerSet("walking"));
+    for (const auto& model : first->RowModels(first->soldiers[0].Get())) {
+        const auto& events = model->GetComponent<engine::Animator>()->History();
+        EXPECT_EQ(std::count_if(events.begin(), events.end(), [](const auto& e) { return e.kind == "trigger" && e.name == "walking"; }), 2)
+            << "walking when built, and again when released";
+    }
     app.StepFor(1);
     EXPECT_EQ(Fights({ 110, 200 }), 0);
     EXPECT_TRUE(second->ObjectPtr()->ActiveSelf());

@@ -1,6 +1,7 @@
 // What a march line shows marching: the soldier column from the route's troops, the hero,
 // scout, gatherer or trader by the kind of march, the dragon, the king's glow, and the
 // fight at the target.
+#include "engine/Layers.h"
 #include "engine/input/Collider.h"
 #include "engine/render/Renderer.h"
 #include "game/catalogue/ServerVO.h"
@@ -12,12 +13,13 @@ using namespace marchtest;
 
 const MapCoord FROM { 100, 200 }, TO { 110, 200 };
 
-using ModelsTest = MarchLineTest;
-
-std::shared_ptr<MarchLine> Column(ModelsTest& t, ZR::ArrivalIdCounts troops)
-{
-    return t.View(ModelsTest::Route(1, S::REINFORCE, T::CITY, FROM, TO, NOW, NOW + 120, std::move(troops)));
-}
+class ModelsTest : public MarchLineTest {
+protected:
+    std::shared_ptr<MarchLine> Column(ZR::ArrivalIdCounts troops)
+    {
+        return View(Route(1, S::REINFORCE, T::CITY, FROM, TO, NOW, NOW + 120, std::move(troops)));
+    }
+};
 
 TEST_F(ModelsTest, TheColumnIsLaidOutByKindInTheOrderSent)
 {
@@ -36,7 +38,7 @@ TEST_F(ModelsTest, TheColumnIsLaidOutByKindInTheOrderSent)
         { "an unknown kind, a trap, a key that is no number", { { "99999", 5 }, { "50001", 5 }, { "x1", 5 }, { "10001", 1 } }, { "1" }, { 0 }, 3 },
     };
     for (const Case& c : cases) {
-        auto view = Column(*this, c.troops);
+        auto view = Column(c.troops);
         EXPECT_EQ(RowNames(*view), c.rows) << c.name;
         const auto z = RowZ(*view);
         ASSERT_EQ(z.size(), c.z.size()) << c.name;
@@ -54,7 +56,7 @@ TEST_F(ModelsTest, TheColumnIsLaidOutByKindInTheOrderSent)
 
 TEST_F(ModelsTest, TheChariotRowStandsBesideTheArchers)
 {
-    auto view = Column(*this, { { "40001", 10 } });
+    auto view = Column({ { "40001", 10 } });
     ASSERT_EQ(view->soldiers.size(), 1u);
     EXPECT_EQ(view->soldiers[0].Get()->Parent(), view->soldiersArchers.Get()->Parent());
 }
@@ -102,7 +104,7 @@ TEST_F(ModelsTest, TheKindOfMarchPicksWhatWalks)
 
 TEST_F(ModelsTest, WalkingStartsEveryAnimatorAndTheHeroFollowsTheAvatar)
 {
-    auto column = Column(*this, { { "10001", 5 } });
+    auto column = Column({ { "10001", 5 } });
     for (const auto& model : column->RowModels(column->soldiers[0].Get()))
         EXPECT_TRUE(model->GetComponent<engine::Animator>()->IsTriggerSet("walking"));
     struct Case {
@@ -153,7 +155,7 @@ TEST_F(ModelsTest, RowsAppearOneByOneAndOnlyTheKingsGlow)
 
 TEST_F(ModelsTest, ModelsAreDrawnOverTheLine)
 {
-    auto view = Column(*this, { { "10001", 5 } });
+    auto view = Column({ { "10001", 5 } });
     auto model = view->RowModels(view->soldiers[0].Get())[0];
     EXPECT_EQ(model->GetComponent<engine::SkinnedMeshRenderer>()->Material()->RenderQueue(), 4102);
     EXPECT_EQ(model->Find("shadow")->GetComponent<engine::MeshRenderer>()->Material()->RenderQueue(), 4102);
@@ -225,7 +227,7 @@ TEST_F(ModelsTest, AMonsterFightShowsTheHeroAloneAndNoEffect)
     auto view = View(Route(1, S::ATTACK, T::MONSTER, FROM, TO, NOW - 120, NOW));
     auto hero = view->heroWalkingGroup.Get();
     view->ShowAttack([] { }, false);
-    EXPECT_EQ(hero->Parent(), view->heroAttackingGroup.Get());
+    EXPECT_EQ(hero->Parent(), view->heroAttackingGroup.Get().get());
     auto figure = hero->Find("male");
     EXPECT_TRUE(figure->GetComponent<engine::Animator>()->GetBool("attacking"));
     EXPECT_FALSE(figure->GetComponent<engine::Animator>()->GetBool("walking"));
