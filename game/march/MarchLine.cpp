@@ -162,8 +162,8 @@ void MarchLine::UpdatePositionAndDuration()
     const int32_t now = Settings::ServerTime();
     startTime = built ? now : marchline->speed_t;
     startPixelPos = built ? currentPos : start;
-    const double planned = double { marchline->start_time } + GetNormalDuration() - startTime;
-    speed(static_cast<float>(Fraction(planned / (double { endTime } - startTime))));
+    const double planned = static_cast<double>(marchline->start_time) + GetNormalDuration() - startTime;
+    speed(static_cast<float>(Fraction(planned / (static_cast<double>(endTime) - startTime))));
     const MapCoord endCell(marchline->endWorldX(), marchline->endWorldY());
     duration = GetScaleDuration(startTime, endTime, CellOf(layout, startPixelPos), endCell);
     if (!built) {
@@ -199,15 +199,15 @@ int32_t MarchLine::GetScaleDuration(int32_t T0, int32_t T1, MapCoord S, MapCoord
         d = sides[1].Distance(E);
     }
     const double g = MarchConstants::GET_THRONE_BASE_PER_TILE(1);
-    const double span = double { T1 } - T0;
+    const double span = static_cast<double>(T1) - T0;
     if (sides.empty()) {
         throneStartTime = throneEndTime = 0;
         return WholeSeconds(span, false);
     }
-    const double x = span / (double { c } + d + f * g);
-    const int32_t result = WholeSeconds(x * (double { c } + d + f), false);
-    throneStartTime = WholeSeconds(double { T0 } + WholeSeconds(x * c, false), false);
-    throneEndTime = WholeSeconds(double { throneStartTime } + WholeSeconds(x * f * g, true), false);
+    const double x = span / (static_cast<double>(c) + d + f * g);
+    const int32_t result = WholeSeconds(x * (static_cast<double>(c) + d + f), false);
+    throneStartTime = WholeSeconds(static_cast<double>(T0) + WholeSeconds(x * c, false), false);
+    throneEndTime = WholeSeconds(static_cast<double>(throneStartTime) + WholeSeconds(x * f * g, true), false);
     return result;
 }
 
@@ -218,9 +218,9 @@ float MarchLine::GetPercent(int32_t T0)
     double elapsed = now - T0;
     if (!sides.empty() && now >= throneStartTime) {
         if (now <= throneEndTime)
-            elapsed = (double { throneStartTime } - T0) + (now - throneStartTime) / g;
+            elapsed = (static_cast<double>(throneStartTime) - T0) + (now - throneStartTime) / g;
         else
-            elapsed = (double { throneStartTime } - T0) + (double { throneEndTime } - throneStartTime) / g + (now - throneEndTime);
+            elapsed = (static_cast<double>(throneStartTime) - T0) + (static_cast<double>(throneEndTime) - throneStartTime) / g + (now - throneEndTime);
     }
     return static_cast<float>(PERCENT_MULTIPLER * Fraction(elapsed / duration));
 }
@@ -261,7 +261,7 @@ void MarchLine::TweenPosition(engine::Vector3 from, engine::Vector3 to, int32_t 
     sequence->SetTarget(group.get());
     sequence->SetUpdate(true);
     if (sides.empty()) {
-        sequence->Append(leg({ to.x, GROUP_HEIGHT, to.z }, double { T1 } - T0));
+        sequence->Append(leg({ to.x, GROUP_HEIGHT, to.z }, static_cast<double>(T1) - T0));
     } else {
         const double g = MarchConstants::GET_THRONE_BASE_PER_TILE(1);
         // A waypoint past the target, or not a number, is the target.
@@ -272,14 +272,14 @@ void MarchLine::TweenPosition(engine::Vector3 from, engine::Vector3 to, int32_t 
                 return last;
             return engine::Vector3 { w.x, GROUP_HEIGHT, w.z };
         };
-        const double lead = double { throneStartTime } - T0 >= 1 ? double { throneStartTime } - T0 : 0;
-        const double inside = double { throneEndTime } - throneStartTime >= 1 ? double { throneEndTime } - throneStartTime : 0;
+        const double lead = static_cast<double>(throneStartTime) - T0 >= 1 ? static_cast<double>(throneStartTime) - T0 : 0;
+        const double inside = static_cast<double>(throneEndTime) - throneStartTime >= 1 ? static_cast<double>(throneEndTime) - throneStartTime : 0;
         if (T0 < throneStartTime)
-            sequence->Append(leg(waypoint((double { throneStartTime } - T0) / duration), double { throneStartTime } - T0));
+            sequence->Append(leg(waypoint((static_cast<double>(throneStartTime) - T0) / duration), static_cast<double>(throneStartTime) - T0));
         if (throneStartTime < throneEndTime)
-            sequence->Append(leg(waypoint(((double { throneEndTime } - throneStartTime) / g + lead) / duration), double { throneEndTime } - throneStartTime));
+            sequence->Append(leg(waypoint(((static_cast<double>(throneEndTime) - throneStartTime) / g + lead) / duration), static_cast<double>(throneEndTime) - throneStartTime));
         if (throneEndTime < T1)
-            sequence->Append(leg(waypoint((inside / g + lead + (double { T1 } - throneEndTime)) / duration), double { T1 } - throneEndTime));
+            sequence->Append(leg(waypoint((inside / g + lead + (static_cast<double>(T1) - throneEndTime)) / duration), static_cast<double>(T1) - throneEndTime));
     }
     // A plan with no time left is at its end at once.
     if (!(sequence->Duration() > 0)) {
@@ -335,7 +335,7 @@ void MarchLine::RevealModels()
     auto lastRow = soldiers.back().Get();
     if (!lastRow || lastRow->ActiveSelf())
         return;
-    const double elapsed = double { Settings::ServerTime() } - marchline->start_time;
+    const double elapsed = static_cast<double>(Settings::ServerTime()) - marchline->start_time;
     const double each = 3.5 / speed();
     for (size_t i = 0; i < soldiers.size(); ++i) {
         auto row = soldiers[i].Get();
