@@ -485,6 +485,7 @@ float TimeSinceStart() { return C().Time(); }
 float UnscaledTime() { return C().UnscaledTime(); }
 float DeltaTime() { return C().DeltaTime(); }
 float UnscaledDeltaTime() { return C().UnscaledDeltaTime(); }
+float SmoothDeltaTime() { return C().SmoothDeltaTime(); }
 double RealtimeSinceStartup() { return C().RealtimeSinceStartup(); }
 float TimeScale() { return C().TimeScale(); }
 void SetTimeScale(float scale) { C().SetTimeScale(scale); }

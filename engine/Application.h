@@ -143,6 +143,7 @@ float TimeSinceStart();     // scaled seconds since start
 float UnscaledTime();
 float DeltaTime();
 float UnscaledDeltaTime();
+float SmoothDeltaTime();
 double RealtimeSinceStartup();
 float TimeScale();
 void SetTimeScale(float scale);

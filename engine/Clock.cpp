@@ -39,6 +39,7 @@ void Clock::BeginFrame()
     }
     m_unscaledDeltaTime = dt;
     m_deltaTime = dt * m_timeScale;
+    m_smoothDeltaTime = m_frameCount == 0 ? m_deltaTime : m_smoothDeltaTime + (m_deltaTime - m_smoothDeltaTime) * 0.2;
     m_unscaledTime += dt;
     m_time += m_deltaTime;
     ++m_frameCount;

@@ -38,6 +38,9 @@ public:
     double RealtimeSinceStartup() const;
     float DeltaTime() const { return static_cast<float>(m_deltaTime); }
     float UnscaledDeltaTime() const { return static_cast<float>(m_unscaledDeltaTime); }
+    // The scaled frame length smoothed over the last frames (a fifth of each change
+    // taken), the first frame's own length at first.
+    float SmoothDeltaTime() const { return static_cast<float>(m_smoothDeltaTime); }
     float TimeScale() const { return static_cast<float>(m_timeScale); }
     void SetTimeScale(float s) { m_timeScale = s < 0 ? 0 : s; }
     int64_t FrameCount() const { return m_frameCount; }
@@ -55,6 +58,7 @@ private:
     int m_targetFrameRate { 30 };
     double m_time { 0 }, m_unscaledTime { 0 };
     double m_deltaTime { 0 }, m_unscaledDeltaTime { 0 };
+    double m_smoothDeltaTime { 0 };
     double m_timeScale { 1 };
     double m_manualReal { 0 };
     int64_t m_frameCount { 0 };

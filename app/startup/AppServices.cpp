@@ -13,6 +13,7 @@
 #include "game/quest/HelperTemplates.h"
 #include "game/social/chat/ChatTemplates.h"
 #include "game/map/MapResourceInfoTemplate.h"
+#include "game/march/MarchLineTemplate.h"
 #include "game/march/MarchTemplates.h"
 #include "game/troops/WallTemplates.h"
 #include "game/city/BuildDetailTemplates.h"
@@ -117,6 +118,7 @@ void InstallAppServices()
     WallTemplates::Register();
     HelperTemplates::Register();
     MarchTemplates::Register();
+    MarchLineTemplate::Register();
     EquipTemplates::Register();
     TutorialTemplates::Register();
     EquipCraftTemplates::Register();

@@ -5,6 +5,7 @@
 // read or written.
 #include "core/json/JsonCodec.h"
 #include "core/json/SharedValue.h"
+#include "core/utils/ArrivalMap.h"
 #include "core/utils/FlatMap.h"
 #include <boost/describe/bases.hpp>
 #include <boost/describe/enum.hpp>
@@ -117,6 +118,7 @@ template <typename T> struct IsMap : std::false_type { };
 template <typename K, typename V, typename C, typename A> struct IsMap<std::map<K, V, C, A>> : std::true_type { };
 template <typename K, typename V, typename H, typename E, typename A> struct IsMap<std::unordered_map<K, V, H, E, A>> : std::true_type { };
 template <typename K, typename V, typename C> struct IsMap<ZR::FlatMap<K, V, C>> : std::true_type { };
+template <typename K, typename V> struct IsMap<ZR::ArrivalMap<K, V>> : std::true_type { };
 template <typename T> struct IsFlatMap : std::false_type { };
 template <typename K, typename V, typename C> struct IsFlatMap<ZR::FlatMap<K, V, C>> : std::true_type { };
 template <typename T> struct IsOptional : std::false_type { };
@@ -216,6 +218,8 @@ typename M::mapped_type& PlaceEntry(M& out, Key&& key)
     if constexpr (IsFlatMap<M>::value) {
         // Put in order once the whole object is read: keys out of order cost no move each.
         return out.AppendUnordered(typename M::key_type(std::forward<Key>(key)));
+    } else if constexpr (std::is_same_v<M, ZR::ArrivalMap<typename M::key_type, V>>) {
+        return out.Place(std::forward<Key>(key));
     } else if constexpr (IS_ORDERED_MAP<M>) {
         const size_t before = out.size();
         auto it = out.emplace_hint(out.end(), std::piecewise_construct, std::forward_as_tuple(std::forward<Key>(key)), std::forward_as_tuple());

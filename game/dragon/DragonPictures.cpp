@@ -11,7 +11,6 @@
 
 namespace {
 
-constexpr const char* DEFAULT_MODEL = "Textures/localbundle/dragon_type_0";
 
 std::string Of(const char* prefix, int64_t key) { return prefix + std::to_string(key); }
 
@@ -71,11 +70,17 @@ void DragonProxy::loadDragonUITexture2D(int32_t dragonType, TextureCallback call
 
 void DragonProxy::loadDragonPrefab(int32_t dragonType, const ZR::AssetBundles::AssetOwner& owner, std::function<void(std::shared_ptr<engine::Template>)> callback)
 {
+    // No dragon marches.
+    if (dragonType < 0) {
+        if (callback)
+            callback(nullptr);
+        return;
+    }
     ZR::AssetBundles::Bundles::Instance().LoadAsset(owner, getDragonPrefabName(dragonType), typeid(engine::Template),
         [callback = std::move(callback)](const ZR::AssetBundles::AssetObject& object) {
             auto model = object.As<engine::Template>();
             if (!model)
-                model = engine::Resources::LoadTemplate(DEFAULT_MODEL);
+                model = engine::Resources::LoadTemplate(std::string(DEFAULT_DRAGON_MODEL));
             if (callback)
                 callback(std::move(model));
         });

@@ -173,7 +173,9 @@ public:
     static void loadDragonIconTexture2D(int32_t dragonType, TextureCallback callback, engine::Component* owner = nullptr);
     static void loadDragonSkillTexture2D(int32_t dragonSkillID, TextureCallback callback, engine::Component* owner = nullptr);
     static void loadDragonUITexture2D(int32_t dragonType, TextureCallback callback, engine::Component* owner = nullptr);
-    // The dragon's model, the first dragon's built-in one when the bundles lack it.
+    // The dragon's model, the first dragon's built-in one when the bundles lack it; none for
+    // a type below 0.
+    static constexpr std::string_view DEFAULT_DRAGON_MODEL = "Textures/localbundle/dragon_type_0";
     static void loadDragonPrefab(int32_t dragonType, const ZR::AssetBundles::AssetOwner& owner, std::function<void(std::shared_ptr<engine::Template>)> callback);
 
     // The dialogs, each with the dragon as data.

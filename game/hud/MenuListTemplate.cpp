@@ -5,6 +5,8 @@
 #include "engine/Template.h"
 #include "engine/input/Collider.h"
 #include "engine/ui/EventDelegate.h"
+#include "engine/ui/UIButton.h"
+#include "engine/ui/UILabel.h"
 #include "engine/ui/UIPanel.h"
 #include "game/hud/MarchLineMenu.h"
 #include "game/hud/MenuListItem.h"
@@ -22,6 +24,8 @@ using TemplateParts::Sprite;
 constexpr int RING_SIZE = 350;
 constexpr int ICON_HIT_SIZE = 100;
 constexpr int TITLE_ICON_SIZE = 24;
+constexpr float MARCH_DESC_WIDTH = 300;
+constexpr float MARCH_DESC_HEIGHT = 90;
 
 std::shared_ptr<engine::UISprite> Ring(const Obj& root, const std::string& name)
 {
@@ -68,7 +72,13 @@ void Build(const Obj& root, MenuList::IN_WHERE where)
     view->itemPrefab = BuildItem(root);
     if (where == MenuList::IN_WHERE::IN_MAP) {
         auto panel = Child(root, "marchLineMenu");
-        view->marchLineMenu = panel->AddComponent<MarchLineMenu>();
+        auto menu = panel->AddComponent<MarchLineMenu>();
+        view->marchLineMenu = menu;
+        // The text is the tap target of the march's coordinates.
+        auto desc = Label(panel, "lblDesc");
+        menu->lblDesc = desc;
+        desc->Object()->AddComponent<engine::BoxCollider>()->SetSize({ MARCH_DESC_WIDTH, MARCH_DESC_HEIGHT, 0 });
+        engine::EventDelegate::Add(desc->Object()->AddComponent<engine::UIButton>()->OnClick, { menu, "OnClickCoord" });
         panel->SetActive(false);
     }
     root->Attach(view);

@@ -142,8 +142,8 @@ void MapMediator::Subscribe()
     m_hitSlot = layer->hitSlotHandler.Add([this](const std::shared_ptr<ZRClient::MapCellVO>& cell, engine::Vector3 pos) { HitSlotHandler(cell, pos); });
     if (auto lines = layer->marchLine.Get()) {
         m_subscribedLines = lines;
-        lines->AttackMonsterHandler = [this](const std::shared_ptr<HexCell>& cell, int32_t startX, int32_t startY, int32_t state) {
-            AttackMonsterHandler(cell, startX, startY, state);
+        lines->AttackMonsterHandler = [this](int32_t startX, int32_t startY, int32_t x, int32_t y, int32_t state) {
+            AttackMonsterHandler(startX, startY, x, y, state);
         };
     }
 }
@@ -406,9 +406,10 @@ void MapMediator::HitSlotHandler(const std::shared_ptr<ZRClient::MapCellVO>& cel
     ShowMapMenu(cell, pos);
 }
 
-void MapMediator::AttackMonsterHandler(const std::shared_ptr<HexCell>& cell, int32_t startX, int32_t startY, int32_t state)
+void MapMediator::AttackMonsterHandler(int32_t startX, int32_t startY, int32_t x, int32_t y, int32_t state)
 {
-    if (cell)
+    auto layer = Layer();
+    if (auto cell = layer ? layer->FindCell(x, y) : nullptr)
         cell->SetMonsterState(startX, startY, state);
 }
 

@@ -76,7 +76,9 @@ public:
     // View events.
     void MoveCenterHandler(const MapCoord& center);
     void HitSlotHandler(const std::shared_ptr<ZRClient::MapCellVO>& cell, engine::Vector3 pos);
-    void AttackMonsterHandler(const std::shared_ptr<HexCell>& cell, int32_t startX, int32_t startY, int32_t state);
+    // Turns the monster on local cell (x, y) toward the attacker's start and fights (state
+    // 1), or back to idle (0).
+    void AttackMonsterHandler(int32_t startX, int32_t startY, int32_t x, int32_t y, int32_t state);
     void OnMenuListShowComplete();
 
     // Tile menus

@@ -65,8 +65,8 @@ void MapFogProxy::UpdatePoint()
         return;
     if (CurrentPoint() >= *max)
         return;
-    const double recovered = std::floor(double { *perSecond } * (static_cast<double>(Settings::ServerTime()) - last_update_time));
-    _currentPoint = static_cast<int32_t>(std::clamp(recovered, 0.0, double { std::numeric_limits<int32_t>::max() }));
+    const double recovered = std::floor(static_cast<double>(*perSecond) * (static_cast<double>(Settings::ServerTime()) - last_update_time));
+    _currentPoint = static_cast<int32_t>(std::clamp(recovered, 0.0, static_cast<double>(std::numeric_limits<int32_t>::max())));
     DefaultNotication::Send(DefaultNotication::UPDATE_MAPEXPLORE_POINT);
 }
 

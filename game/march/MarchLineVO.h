@@ -1,7 +1,7 @@
 #pragma once
 #include "core/map/MapCoord.h"
 #include "core/records/ZRClientVO.h"
-#include "core/utils/FlatMap.h"
+#include "core/utils/ArrivalMap.h"
 #include <cstdint>
 #include <string>
 
@@ -29,8 +29,8 @@ struct MarchLineVO : ZRClientVO {
     int32_t startX { 0 }, startY { 0 };
     int32_t _cornerX { 0 }, _cornerY { 0 };
     int32_t endX { 0 }, endY { 0 };
-    // Troop type id (decimal text) to count; empty when none was sent.
-    ZR::IdCounts troops;
+    // Troop type id (decimal text) to count, in the order sent; empty when none was sent.
+    ZR::ArrivalIdCounts troops;
     // The kind before the march turned BACK.
     int32_t last_march_type { 0 };
     // A MarchSubType value.

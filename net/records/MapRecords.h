@@ -1,5 +1,6 @@
 #pragma once
 #include "core/json/JsonCodec.h"
+#include "core/utils/ArrivalMap.h"
 #include "core/utils/FlatMap.h"
 #include "net/transport/ZRServerVO.h"
 #include <cstdint>
@@ -64,7 +65,8 @@ struct ApiSceneObj : ApiSceneObjHead {
     int32_t start_time { 0 }, end_time { 0 }, start_x { 0 }, start_y { 0 }, corner_x { 0 }, corner_y { 0 }, end_x { 0 }, end_y { 0 };
     float speed_x { 0 }, speed_y { 0 };
     int32_t speed_t { 0 };
-    ZR::IdCounts troops;
+    // In the order sent: a march's column is laid out as listed.
+    ZR::ArrivalIdCounts troops;
     int32_t hp { 0 }, player_avatar { 0 }, buff_id { 0 }, view_radius { 0 };
     std::shared_ptr<ApiThroneDetailsVO> throne_detail;
     int32_t status { 0 }, buy_radius { 0 }, coc_id { 0 }, gen_id { 0 }, building_value { 0 }, place_time { 0 }, done_time { 0 };

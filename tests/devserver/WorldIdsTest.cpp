@@ -56,6 +56,9 @@ const std::vector<IdRule>& Rules()
         { "gift_id", "king_gifts", "GDS_king_chest", "CHEST_ID" },
         { "title_id", "*", "GDS_title", "ID" },
         { "obj_typeid", "scene_objs", "GDS_monster", "ID", false, "obj_type", 3 },
+        { "target_objtypeid", "scene_objs", "GDS_monster", "ID", false, "target_objtype", 3 },
+        { "target_objtypeid", "scene_objs", "GDS_campsite", "ID", false, "target_objtype", 14 },
+        { "dragon_type", "scene_objs", "GDS_dragon", "DRAGON_TYPE" },
         { "rune_id", "*", "GDS_rune", "RUNE_ID" },
         { "store_id", "*", "GDS_store", "ID" },
         // A quest's target by its mission type: a building type, a research, a unit, an item.

@@ -15,6 +15,12 @@
 #include "game/equip/EquipTypeItem.h"
 #include "game/equip/EquipTypeListData.h"
 #include "game/equip/EquipTypeListView.h"
+#include "game/map/HexLayer.h"
+#include "game/map/Map.h"
+#include "game/map/MapMediator.h"
+#include "game/march/MarchLine.h"
+#include "game/march/MarchLineContainer.h"
+#include "game/mainscene/SceneProxy.h"
 #include "game/player/PlayerProxy.h"
 #include "ui/frame/ZRWindow.h"
 #include "ui/list/ZRListView.h"
@@ -176,6 +182,35 @@ TEST_F(MainJobLogTest, TheCityTheMapAndTheMainDialogsRunWithTheWorldsDataWithout
     Frame()->CloseAllOpenWindows();
     Run(0.5f);
 
+    for (const auto& line : errors)
+        ADD_FAILURE() << "logged: " << line;
+    for (const auto& text : untranslated)
+        ADD_FAILURE() << "shown untranslated: " << text;
+}
+
+TEST_F(MainJobLogTest, TheMapDrawsTheWorldsMarchesWithoutAnErrorLine)
+{
+    StartUp();
+    ASSERT_TRUE(Pump([] { return Settings::InitDone && ::StartUp::instance == nullptr; })) << "in the main scene";
+    Run(5);
+    // As the HUD's map button does: to the player's castle on the map.
+    ASSERT_NE(SceneProxy::Instance(), nullptr);
+    SceneProxy::Instance()->ChangeScene(SceneState::MAP);
+    Run(5);
+    auto mediator = std::dynamic_pointer_cast<MapMediator>(ZR::MVC::Facade::Instance().RetrieveMediator(MapMediator::NAME));
+    auto map = mediator ? mediator->MapView() : nullptr;
+    auto layer = map ? map->hexLayer.Get() : nullptr;
+    auto lines = layer ? layer->marchLine.Get() : nullptr;
+    ASSERT_NE(lines, nullptr) << "the map's march lines";
+    EXPECT_EQ(lines->marchLineViewLib.size(), 3u) << "the world's three marches";
+    for (const auto& [id, weak] : lines->marchLineViewLib) {
+        auto view = weak.Get();
+        ASSERT_NE(view, nullptr) << id;
+        EXPECT_TRUE(view->isInited) << id;
+        EXPECT_TRUE(view->ObjectPtr()->ActiveInHierarchy()) << id;
+        EXPECT_NE(view->currentPos, view->start) << id << " is under way";
+    }
+    CollectUntranslated();
     for (const auto& line : errors)
         ADD_FAILURE() << "logged: " << line;
     for (const auto& text : untranslated)

@@ -405,13 +405,13 @@ TEST_F(NetProxyKingdomTest, AMapReplyClearsTheDirtyGridsOrEverythingAndTheMarchL
     };
     const Case cases[] = {
         { "dirty grids: only their objects cleared; the old line kept", NetProxy::Grids { { 1, 2 } }, false, 1,
-            { "loadMapStart", kWorldMapCells, "update_march_line", "loadMapEnd" }, "15,25 none | 305,305 obj 8802 | 100,200 obj 2001", "999 7701",
+            { "loadMapStart", kWorldMapCells, "update_march_line", "loadMapEnd" }, "15,25 none | 305,305 obj 8802 | 100,200 obj 2001", "999 7701 7702 7703",
             0 },
         { "no dirty grids: every object and the march lines cleared", std::nullopt, false, 1,
-            { "loadMapStart", kWorldMapCells, "update_march_line", "loadMapEnd" }, "15,25 none | 305,305 none | 100,200 obj 2001", "7701", 0 },
+            { "loadMapStart", kWorldMapCells, "update_march_line", "loadMapEnd" }, "15,25 none | 305,305 none | 100,200 obj 2001", "7701 7702 7703", 0 },
         { "threaded: the start and the objects only queued", std::nullopt, true, 1, {}, "15,25 obj 8801 | 305,305 obj 8802 | 100,200 none", "999", 2 },
         { "the objects go under the player's kingdom, not the one on view", std::nullopt, false, 2,
-            { "loadMapStart", kWorldMapCells, "update_march_line", "loadMapEnd" }, "15,25 none | 305,305 none | 100,200 obj 2001", "7701", 0 },
+            { "loadMapStart", kWorldMapCells, "update_march_line", "loadMapEnd" }, "15,25 none | 305,305 none | 100,200 obj 2001", "7701 7702 7703", 0 },
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);

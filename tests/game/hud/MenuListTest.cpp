@@ -150,13 +150,13 @@ TEST_F(MenuTest, TheMarchPanelShowsOnlyForAMarchFilledWithItsLineFoundOrNot)
     line->obj_id = 42;
     for (const std::vector<std::string>& sprites : { std::vector<std::string> { "ico_lord_info" }, std::vector<std::string> { "ico_recall" } }) {
         SCOPED_TRACE(sprites.front());
-        panel->marchLineVO.reset();
+        panel->vo.reset();
         auto record = Record(sprites, MapTypeConstants::MARCH_ROUTE);
         record->marchLine = line;
         menu->ShowMenu(record, {}, std::any(int32_t { 0 }));
         Opened();
         EXPECT_TRUE(panel->Object()->ActiveSelf());
-        EXPECT_EQ(panel->marchLineVO, line);
+        EXPECT_EQ(panel->vo, line);
     }
     menu->ShowMenu(Record({ "ico_bookmark" }, MapTypeConstants::CITY), {}, std::any(int32_t { 2 }));
     EXPECT_FALSE(panel->Object()->ActiveSelf()) << "another menu hides it";
