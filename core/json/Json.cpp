@@ -123,7 +123,8 @@ bool ToDouble(const boost::json::value& v, double& out)
         out = static_cast<double>(v.get_uint64());
     else
         return false;
-    return true;
+    // An overflowed exponent ("1e400") reads as infinity: no number a member can hold.
+    return std::isfinite(out);
 }
 
 bool IsEmptyContainer(const boost::json::value& v)

@@ -17,7 +17,6 @@
 #include <array>
 #include <bit>
 #include <charconv>
-#include <cmath>
 #include <cstring>
 #include <cstdint>
 #include <limits>
@@ -453,9 +452,6 @@ bool ReadValue(const boost::json::value& v, T& out, ReadContext& ctx)
             double d = 0;
             if (!ToDouble(v, d))
                 return ctx.Fail("a number", v);
-            // An overflowed exponent ("1e400") reads as infinity.
-            if (!std::isfinite(d))
-                return ctx.Fail("a finite number", v);
             // A float cannot hold every double: out of its range is a mismatch, not infinity.
             if constexpr (sizeof(T) < sizeof(double))
                 if (d < -static_cast<double>(std::numeric_limits<T>::max()) || d > static_cast<double>(std::numeric_limits<T>::max()))

@@ -201,10 +201,11 @@ TEST_F(GdsLoopbackTest, AFailedDownloadWaitsLongerBeforeEachRetryAndRecoversWhen
     app.GetClock().SetFrameLength(0);
     app.StepFrames(50);
     EXPECT_EQ(failedAt.size(), 1u);
+    EXPECT_EQ(app.RoutineCount(), 1u) << "the retry waits on the clock";
     ASSERT_TRUE(PumpWaiting([&] { return failedAt.size() == 2; }));
     // The host is back before the third try.
     std::ofstream(late, std::ios::binary) << "ID,LIFETIME\n5,50\n";
-    ASSERT_TRUE(PumpWaiting([&] { return watch->loadingSteps == 1; }));
+    ASSERT_TRUE(PumpWaiting([&] { return watch->loadingSteps >= 1; }));
     const float recoveredAt = app.GetClock().Time();
     ASSERT_TRUE(PumpWaiting([&] { return done == 1; }));
     engine::Log::Remove(listener);

@@ -155,6 +155,7 @@ TEST_F(GdsVersionTest, ATableWriteCutByACrashAtAnyPointIsDownloadedAgain)
         EXPECT_FALSE(GDSVersionController::Instance().Status("GDS_items")->needDownload);
         EXPECT_EQ(gds->GetGDS("GDS_items"), text);
         std::filesystem::remove(GDSVersionController::GetLocalCachePath("GDS_items", 5));
+        std::filesystem::remove(GDSVersionController::GetLocalCachePath("GDS_items", 5) + ".length");
     }
 }
 
