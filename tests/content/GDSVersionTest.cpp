@@ -124,8 +124,9 @@ TEST_F(GdsVersionTest, ACacheFileIsReadOnlyWhenItIsAsLongAsItsRecordSays)
         // A cut file and its record are gone, so nothing reads them before the download lands.
         EXPECT_EQ(std::filesystem::exists(path), c.cached);
         EXPECT_EQ(std::filesystem::exists(path + ".length"), c.cached);
-        if (c.cached)
+        if (c.cached) {
             EXPECT_EQ(gds->GetGDS("GDS_items"), "ID\ncached items\n");
+        }
     }
 }
 
