@@ -22,6 +22,12 @@ std::string NotFind(std::string_view gds)
     return "GDS: " + std::string(gds) + " not find!";
 }
 
+engine::Routine After(float seconds, std::function<void()> then)
+{
+    co_await engine::WaitSeconds(seconds);
+    then();
+}
+
 // GDS_filter_char, by position.
 struct WordFilterGDS : ZRClientVO {
     int32_t ID { 0 };
@@ -140,6 +146,16 @@ void GDSManager::StartDownload(const std::string& gds, int32_t ver)
         request, false);
 }
 
+void GDSManager::RetryLater(const std::string& gds, int32_t ver, float seconds)
+{
+    std::weak_ptr<int> life = m_life;
+    // On the frame loop's clock: the frames go on while the host is away.
+    CoroutineSystem::Instance().StartCoroutine(After(seconds, [this, life, gds, ver] {
+        if (!life.expired())
+            StartDownload(gds, ver);
+    }));
+}
+
 void GDSManager::OnComplete(const DownLoadResponse& response)
 {
     auto& versions = GDSVersionController::Instance();
@@ -148,9 +164,10 @@ void GDSManager::OnComplete(const DownLoadResponse& response)
     const std::string* text = std::any_cast<std::string>(&response.data);
     if (response.result == 0 || !text) {
         if (status && pending != m_downloads.end() && pending->second <= GDSVersionController::DOWNLOAD_RETRIES) {
-            ZRLog::PrintfWarning("GDS: download of " + response.tag + " failed, trying again (" + std::to_string(pending->second) + " of "
-                + std::to_string(GDSVersionController::DOWNLOAD_RETRIES) + ")");
-            StartDownload(response.tag, status->latestVersion);
+            const int32_t wait = GDSVersionController::DOWNLOAD_RETRY_WAIT << (pending->second - 1);
+            ZRLog::PrintfWarning("GDS: download of " + response.tag + " failed, trying again in " + std::to_string(wait) + " s ("
+                + std::to_string(pending->second) + " of " + std::to_string(GDSVersionController::DOWNLOAD_RETRIES) + ")");
+            RetryLater(response.tag, status->latestVersion, static_cast<float>(wait));
             return;
         }
         if (pending != m_downloads.end())
@@ -162,9 +179,8 @@ void GDSManager::OnComplete(const DownLoadResponse& response)
     if (!status || pending == m_downloads.end())
         return;
     m_downloads.erase(pending);
-    const std::string path = GDSVersionController::GetLocalCachePath(response.tag, status->latestVersion);
     // A table that cannot be cached is kept in memory, so this session still reads it.
-    if (!FileSystem::WriteToCacheFile(path, *text))
+    if (!GDSVersionController::WriteCache(response.tag, status->latestVersion, *text))
         m_texts.insert_or_assign(response.tag, std::make_shared<const std::string>(*text));
     DefaultNotication::Send(LOADING_DYNAMIC);
     if (versions.DownloadCompleted() <= 0)

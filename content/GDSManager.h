@@ -51,8 +51,8 @@ public:
     // initialisation.
     void DownloadnCacheGDS();
     // One finished download: cached, counted, and the last one starts the staged
-    // initialisation. A failure is tried again, then reported as CONNECT_FAILED and the
-    // load waits.
+    // initialisation. A failure is tried again after a growing wait, then reported as
+    // CONNECT_FAILED and the load waits.
     void OnComplete(const DownLoadResponse& response);
     // Word filter now, translations next frame, the load's callback a frame later.
     void InitSpecialGDS();
@@ -130,6 +130,7 @@ private:
     void LoadLevelRuns(std::string_view gds, std::optional<GDSLevelRuns<T>>& field);
     [[noreturn]] static void Fail(std::string_view gds, const csv::Error& error);
     void StartDownload(const std::string& gds, int32_t ver);
+    void RetryLater(const std::string& gds, int32_t ver, float seconds);
 
     std::map<std::string, std::shared_ptr<const std::string>, std::less<>> m_texts;
     std::function<void()> m_loadCallback;

@@ -5,9 +5,11 @@
 #include "core/json/JsonUtil.h"
 #include "core/logging/ZRLog.h"
 #include "engine/Resources.h"
+#include "engine/platform/Files.h"
 #include "net/transport/NetAPI.h"
 #include "net/transport/ZRNet.h"
 #include <algorithm>
+#include <charconv>
 #include <filesystem>
 #include <limits>
 
@@ -172,6 +174,44 @@ std::string GDSVersionController::GetBuildinPath(std::string_view gdsName)
     return "GDS/" + std::string(gdsName);
 }
 
+namespace {
+std::string LengthPath(const std::string& cachePath)
+{
+    return cachePath + ".length";
+}
+
+std::optional<uint64_t> FileLength(const std::string& path)
+{
+    std::error_code ec;
+    const auto size = std::filesystem::file_size(path, ec);
+    return ec ? std::nullopt : std::optional<uint64_t>(size);
+}
+}
+
+bool GDSVersionController::WriteCache(std::string_view gdsName, int32_t ver, std::string_view text)
+{
+    const std::string path = GetLocalCachePath(gdsName, ver);
+    // The table first: a crash before its record leaves a table that is downloaded again.
+    if (!FileSystem::WriteToCacheFile(path, text))
+        return false;
+    const auto length = FileLength(path);
+    if (length && engine::Files::WriteAllText(LengthPath(path), std::to_string(*length)))
+        return true;
+    ZRLog::PrintfError("GDS: cannot record the length of " + path);
+    return false;
+}
+
+bool GDSVersionController::IsCacheWhole(const std::string& cachePath)
+{
+    const auto length = FileLength(cachePath);
+    const auto record = FileSystem::ReadAllText(LengthPath(cachePath));
+    if (!length || !record)
+        return false;
+    uint64_t recorded = 0;
+    auto [end, ec] = std::from_chars(record->data(), record->data() + record->size(), recorded);
+    return ec == std::errc() && end == record->data() + record->size() && recorded == *length;
+}
+
 std::optional<std::string> GDSVersionController::CachePathInside(const std::string& name, int32_t ver) const
 {
     namespace fs = std::filesystem;
@@ -203,10 +243,18 @@ void GDSVersionController::FillGDStatus(const GDSVersionVO& reply)
             ZRLog::PrintfWarning("GDS: the cache file of " + name + " would lie outside the cache folder, skipped");
             continue;
         }
-        if (FileSystem::IsFileExists(*path))
-            AddLocalCacheGDStatus(name, ver);
-        else
+        if (!FileSystem::IsFileExists(*path)) {
             AddDownloadGDStatus(name, ver);
+        } else if (IsCacheWhole(*path)) {
+            AddLocalCacheGDStatus(name, ver);
+        } else {
+            // Cut by a crash while it was written (or by another build): never read it.
+            ZRLog::PrintfWarning("GDS: the cache file of " + name + " is not whole (" + std::to_string(FileLength(*path).value_or(0))
+                + " bytes, not the length recorded), deleted and downloaded again");
+            engine::Files::DeleteFile(*path);
+            engine::Files::DeleteFile(LengthPath(*path));
+            AddDownloadGDStatus(name, ver);
+        }
     }
     m_versionsKnown = true;
 }

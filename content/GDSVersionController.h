@@ -26,6 +26,9 @@ public:
     static constexpr int32_t VERSION_REQUEST = 13000;
     // A failed table download is tried this many more times before it is reported.
     static constexpr int32_t DOWNLOAD_RETRIES = 3;
+    // The wait before the first retry, doubled before each next one (1 s, 2 s, 4 s), so a
+    // short outage of the download host does not fail the load.
+    static constexpr int32_t DOWNLOAD_RETRY_WAIT = 1; // seconds
     static constexpr std::string_view VERSION_RESOURCE = "Json/version";
     // Tables the client never reads: no status, no download.
     static constexpr std::array<std::string_view, 20> FILTER_LIST { "scene_spawn", "walls_add_def", "GDS_event_main", "war_attack_order",
@@ -59,6 +62,12 @@ public:
     static std::string GetLocalCachePath(std::string_view gdsName, int32_t ver);
     static std::string GetDownloadUrl(std::string_view gdsName, int32_t ver);
     static std::string GetBuildinPath(std::string_view gdsName);
+    // A table's cache file with its length recorded beside it ("<file>.length"), each
+    // written whole or not at all; false (logged by the file layer) when either failed.
+    static bool WriteCache(std::string_view gdsName, int32_t ver, std::string_view text);
+    // True when the cache file is as long as its record says. A file cut by a crash, or
+    // one without a record, is not.
+    static bool IsCacheWhole(const std::string& cachePath);
 
     // Sends request 13000 on the game server's socket, fills the statuses from the reply,
     // then calls back. No answer, or an error answer, leaves the load waiting.

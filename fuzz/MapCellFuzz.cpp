@@ -114,9 +114,14 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         return 0;
 
     ZRClient::MapVO cache;
+    auto isLocal = [](const ZRClient::MapCellVO& c) { return c.localX >= 0 && c.localX <= 799 && c.localY >= 0 && c.localY <= 799; };
     auto cell = cache.GetCell(obj.x, obj.y);
-    fuzz::Check(cell && cell->localX >= 0 && cell->localX <= 799 && cell->localY >= 0 && cell->localY <= 799, "a cached cell is local");
-    cell->Seed(obj, cell->kid);
+    fuzz::Check(cell && isLocal(*cell), "a cached cell is local");
+    const int32_t slotX = cell->localX, slotY = cell->localY;
+    const bool seeded = cell->Seed(obj, cell->kid);
+    fuzz::Check(isLocal(*cell), "a cached cell stays local after seeding");
+    fuzz::Check(seeded ? cell->localX == obj.x && cell->localY == obj.y : cell->localX == slotX && cell->localY == slotY,
+        "a seeded cell is where its object is, a refused one where it was");
     cell->extraInfo.speed = obj.speed_t;
     cell->extraInfo.start_time = obj.start_time;
     cell->extraInfo.end_time = obj.end_time;
@@ -127,6 +132,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     ReadEverything(*cell);
     auto start = cache.GetCell(obj.start_x, obj.start_y);
     start->Seed(obj, start->kid);
+    fuzz::Check(isLocal(*start), "a cached cell stays local after seeding");
     ReadEverything(*start);
     (void)cache.GetCell(800 + 399, 399);
 

@@ -6,13 +6,21 @@
 #include "core/json/JsonUtil.h"
 #include "net/records/LoginRecords.h"
 #include "net/records/MapRecords.h"
+#include <cmath>
 
 namespace {
+void CheckRead(const auto&) { }
+void CheckRead(const ZRServer::ApiSceneObj& obj)
+{
+    fuzz::Check(std::isfinite(obj.speed_x) && std::isfinite(obj.speed_y), "a float member is a finite number");
+}
+
 template <typename T>
 void ReadWriteRead(std::string_view text)
 {
     T record {};
     JsonUtil::FillObject(text, record, "fuzz");
+    CheckRead(record);
     const std::string written = JsonUtil::ToJson(record);
     T again {};
     JsonUtil::FillObject(written, again, "fuzz");

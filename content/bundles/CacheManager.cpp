@@ -3,7 +3,6 @@
 #include "core/logging/ZRLog.h"
 #include "engine/platform/Files.h"
 #include <filesystem>
-#include <fstream>
 
 namespace ZR::AssetBundles {
 
@@ -178,15 +177,8 @@ void CacheManager::Write(States state)
 {
     std::lock_guard files(m_fileLock);
     engine::Files::CreateDirectory(CacheFolder());
-    bool ok = false;
-    {
-        std::ofstream out(state.filePath, std::ios::binary | std::ios::trunc);
-        if (out) {
-            out.write(reinterpret_cast<const char*>(state.bytes.data()), static_cast<std::streamsize>(state.bytes.size()));
-            out.close();
-            ok = static_cast<bool>(out);
-        }
-    }
+    // Whole or not at all: a kill during the write leaves no cut bundle under its name.
+    const bool ok = engine::Files::WriteAllBytes(state.filePath, state.bytes);
     if (!ok) {
         ZRLog::PrintfError("[Bundle cache] cannot write " + state.filePath);
         engine::Files::DeleteFile(state.filePath);

@@ -36,7 +36,7 @@ void* AllocateRowBlock(size_t bytes)
     return ::operator new(bytes);
 }
 
-void FreeRowBlock(void* block, size_t bytes)
+void FreeRowBlock(void* block, [[maybe_unused]] size_t bytes)
 {
 #if defined(__linux__) && defined(MADV_HUGEPAGE)
     if (bytes >= kHugeFrom) {
@@ -44,7 +44,8 @@ void FreeRowBlock(void* block, size_t bytes)
         return;
     }
 #endif
-    ::operator delete(block, bytes);
+    // Unsized: clang leaves sized deallocation off unless asked, and the heap needs no size.
+    ::operator delete(block);
 }
 
 }

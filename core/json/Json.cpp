@@ -59,6 +59,15 @@ bool ReadContext::Record(std::string_view expected, const boost::json::value& fo
 
 namespace detail {
 
+namespace {
+// JSON cannot spell NaN: Boost.JSON gives one only for a zero with a huge exponent
+// ("0e340", 0 times an overflowed power of ten), whose value is 0.
+double Parsed(double d)
+{
+    return std::isnan(d) ? 0.0 : d;
+}
+}
+
 bool ToInt64(const boost::json::value& v, int64_t& out)
 {
     if (v.is_int64()) {
@@ -73,7 +82,7 @@ bool ToInt64(const boost::json::value& v, int64_t& out)
     }
     if (v.is_double()) {
         // Whole numbers written with a fraction or exponent ("5.0", "1e3") still count.
-        double d = v.get_double();
+        double d = Parsed(v.get_double());
         if (!std::isfinite(d) || std::trunc(d) != d || d < -9223372036854775808.0 || d >= 9223372036854775808.0)
             return false;
         out = static_cast<int64_t>(d);
@@ -95,7 +104,7 @@ bool ToUInt64(const boost::json::value& v, uint64_t& out)
         return true;
     }
     if (v.is_double()) {
-        double d = v.get_double();
+        double d = Parsed(v.get_double());
         if (!std::isfinite(d) || std::trunc(d) != d || d < 0 || d >= 18446744073709551616.0)
             return false;
         out = static_cast<uint64_t>(d);
@@ -107,14 +116,15 @@ bool ToUInt64(const boost::json::value& v, uint64_t& out)
 bool ToDouble(const boost::json::value& v, double& out)
 {
     if (v.is_double())
-        out = v.get_double();
+        out = Parsed(v.get_double());
     else if (v.is_int64())
         out = static_cast<double>(v.get_int64());
     else if (v.is_uint64())
         out = static_cast<double>(v.get_uint64());
     else
         return false;
-    return true;
+    // An overflowed exponent ("1e400") reads as infinity: no number a member can hold.
+    return std::isfinite(out);
 }
 
 bool IsEmptyContainer(const boost::json::value& v)

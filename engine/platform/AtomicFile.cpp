@@ -73,6 +73,11 @@ void AtomicFile::CrashNextWriteForTests(std::optional<Crash> crash)
 
 bool AtomicFile::Write(const std::filesystem::path& path, std::string_view bytes, std::string* error)
 {
+    return Write(path, {}, bytes, error);
+}
+
+bool AtomicFile::Write(const std::filesystem::path& path, std::string_view head, std::string_view body, std::string* error)
+{
     const auto crash = TakeCrash();
     auto crashesAt = [&](Stage stage) { return crash && crash->stage == stage; };
     const std::string crashed = "interrupted (simulated crash)";
@@ -92,14 +97,16 @@ bool AtomicFile::Write(const std::filesystem::path& path, std::string_view bytes
     }
 
     int err = 0;
-    size_t length = crashesAt(Stage::Write) ? std::min(crash->bytes, bytes.size()) : bytes.size();
+    const size_t total = head.size() + body.size();
+    const size_t length = crashesAt(Stage::Write) ? std::min(crash->bytes, total) : total;
+    const size_t headLength = std::min(length, head.size());
     // A real failure removes the half-written temporary; a simulated crash leaves it, as a crash would.
     auto abandon = [&](const std::string& what) {
         ::close(fd);
         ::unlink(temp.c_str());
         return Fail(error, what + " " + temp.string(), err);
     };
-    if (!WriteAll(fd, bytes.data(), length, err))
+    if (!WriteAll(fd, head.data(), headLength, err) || !WriteAll(fd, body.data(), length - headLength, err))
         return abandon("cannot write");
     if (crashesAt(Stage::Write) || crashesAt(Stage::SyncFile)) {
         ::close(fd);

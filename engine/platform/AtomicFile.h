@@ -17,6 +17,8 @@ public:
 
     // False (and a reason in error, when given) if the new content may not be in place.
     static bool Write(const std::filesystem::path& path, std::string_view bytes, std::string* error = nullptr);
+    // The same for the two parts one after the other (a byte-order mark and a text), uncopied.
+    static bool Write(const std::filesystem::path& path, std::string_view head, std::string_view body, std::string* error = nullptr);
 
     // Tests: the next write stops dead just before the stage, as a crash would; for
     // Stage::Write, after that many bytes of the content reached the temporary file.

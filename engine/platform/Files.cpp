@@ -1,4 +1,5 @@
 #include "engine/platform/Files.h"
+#include "engine/platform/AtomicFile.h"
 #include <algorithm>
 #include <fstream>
 #include <system_error>
@@ -55,19 +56,10 @@ std::optional<Container> ReadAll(const fs::path& file)
     }
 }
 
+// Whole or not at all: a crash while a file is written must not leave it cut.
 bool WriteAll(const fs::path& file, std::string_view first, std::string_view second)
 {
-    try {
-        std::ofstream out(file, std::ios::binary | std::ios::trunc);
-        if (!out)
-            return false;
-        out.write(first.data(), static_cast<std::streamsize>(first.size()));
-        out.write(second.data(), static_cast<std::streamsize>(second.size()));
-        out.close();
-        return !out.fail();
-    } catch (const std::exception&) {
-        return false;
-    }
+    return AtomicFile::Write(file, first, second);
 }
 
 }

@@ -29,7 +29,7 @@ public:
     static std::vector<std::string> ListDirectories(const Path& dir);
 
     static std::optional<std::vector<uint8_t>> ReadAllBytes(const Path& file);
-    // Replaces the file; the folder must exist.
+    // Replaces the file whole or not at all (AtomicFile); the folder must exist.
     static bool WriteAllBytes(const Path& file, std::span<const uint8_t> bytes);
 
     // UTF-8 text; a leading byte-order mark is dropped.

@@ -251,11 +251,14 @@ public:
     // not declare, is logged and nothing is sent.
     NetCall& ArgsFrom(const ZR::Net::ZRArgs& values)
     {
-        for (const auto& [name, value] : values)
+        for (const auto& member : values) {
+            // Named, not a structured binding: clang 14 cannot capture one in a lambda.
+            const std::string_view name = member.key();
             if (std::none_of(m_entry.keys.begin(), m_entry.keys.end(), [&](const NetKey& key) { return key.name == std::string_view(name); })) {
-                NetEntries::LogBadArgument(m_entry.code, std::string_view(name), "is no key of the request");
+                NetEntries::LogBadArgument(m_entry.code, name, "is no key of the request");
                 m_ok = false;
             }
+        }
         for (; m_ok && m_next < m_entry.keys.size(); ++m_next) {
             const NetKey& key = m_entry.keys[m_next];
             const boost::json::value* value = values.if_contains(key.name);

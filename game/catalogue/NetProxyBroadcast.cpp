@@ -239,7 +239,7 @@ void NetProxy::ReceiveServerBroadCast(const std::string& svrAddress)
         { ReceiveAPI::CHAT_CROSS, &ChatProxy::SeedCrossMsg },
     };
     for (const auto& [code, seed] : chats)
-        net.Reveive<ZRServer::ChatServerVO>(svrAddress, code, [seed](const ZRServer::ChatServerVO& msg) {
+        net.Reveive<ZRServer::ChatServerVO>(svrAddress, code, [seed = seed](const ZRServer::ChatServerVO& msg) {
             WithProxy(ChatProxy::Instance(), [&](ChatProxy& p) { (p.*seed)(msg); });
         });
     net.Reveive<ZRServer::ChatServerVO>(svrAddress, ReceiveAPI::CHAT_ALLIANCE_DYN, [](const ZRServer::ChatServerVO& msg) {

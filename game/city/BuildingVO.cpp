@@ -299,7 +299,7 @@ bool BuildingVO::CheckRequirements() const
     next.type_id = type_id;
     next.level = level + 1;
     for (const auto& [type, needed] : next.require().buildings) {
-        const bool met = city && std::any_of(city->buildings.begin(), city->buildings.end(), [&](const BuildingPtr& b) { return b && b->type_id == type && b->level >= needed; });
+        const bool met = city && std::any_of(city->buildings.begin(), city->buildings.end(), [&, type = type, needed = needed](const BuildingPtr& b) { return b && b->type_id == type && b->level >= needed; });
         if (!met)
             return false;
     }

@@ -54,7 +54,9 @@ void CityProxy::Seed(const ZRServer::ReceiveInitCityVO& reply, bool isShowTelepo
     // another kingdom is viewed, the same local cell is another world cell.
     const ZRClient::MapCellVO newPlace(reply.xCoord, reply.yCoord, ZRGameVO::CurrentKid);
     const ZRClient::MapCellVO oldPlace(City.xCoord, City.yCoord, ZRGameVO::kid);
-    if (newPlace.worldx() != oldPlace.worldx() || newPlace.worldy() != oldPlace.worldy()) {
+    // A place outside the kingdom is refused by the record below: the city stays put.
+    const bool placed = ZRClient::MapCellVO::IsInKingdom(reply.xCoord, reply.yCoord, ZRGameVO::CurrentKid);
+    if (placed && (newPlace.worldx() != oldPlace.worldx() || newPlace.worldy() != oldPlace.worldy())) {
         // The map keeps one cell for local cells 30 apart (also the same local cell of two
         // kingdoms): the old one is taken first, so that such a slot ends on the city.
         auto oldCell = MapCellAt(oldPlace);

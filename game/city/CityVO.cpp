@@ -7,7 +7,9 @@
 #include "core/reward/GoldPrice.h"
 #include "core/time/Settings.h"
 #include "core/utils/RoundToInt.h"
+#include "core/records/ZRGameVO.h"
 #include "game/items/ItemProxy.h"
+#include "game/map/MapCellVO.h"
 #include "game/items/StoreProxy.h"
 #include "game/player/PlayerProxy.h"
 #include "game/property/PropertyProxy.h"
@@ -33,8 +35,13 @@ void CityVO::SeedPlace(const ZRServer::ReceiveInitCityVO& city)
 {
     id = city.city_id;
     name = city.name;
-    xCoord = city.xCoord;
-    yCoord = city.yCoord;
+    if (MapCellVO::IsInKingdom(city.xCoord, city.yCoord, ZRGameVO::CurrentKid)) {
+        xCoord = city.xCoord;
+        yCoord = city.yCoord;
+    } else {
+        ZRLog::PrintfWarning("CityVO: city " + std::to_string(city.city_id) + " at (" + std::to_string(city.xCoord) + ", " + std::to_string(city.yCoord)
+            + ") lies outside its kingdom, its place kept");
+    }
     level = city.level;
     SetStates(city.states);
     lockSlots = city.lock_slot;

@@ -101,8 +101,26 @@ void MapCellVO::Seed(int32_t x, int32_t y, int32_t kingdom)
     localY = y;
 }
 
-void MapCellVO::Seed(const ZRServer::ApiSceneObj& obj, int32_t kingdom)
+bool MapCellVO::IsInKingdom(int64_t x, int64_t y, int32_t kingdom)
 {
+    int64_t maxX = MapConstants::MAX_X, maxY = MapConstants::MAX_Y;
+    if (const auto servers = ServerProxy::Instance())
+        if (const auto k = servers->GetServerById(kingdom); k && k->x_max >= k->x_min && k->y_max >= k->y_min) {
+            maxX = std::min<int64_t>(maxX, int64_t { k->x_max } - k->x_min);
+            maxY = std::min<int64_t>(maxY, int64_t { k->y_max } - k->y_min);
+        }
+    return x >= 0 && y >= 0 && x <= maxX && y <= maxY;
+}
+
+bool MapCellVO::Seed(const ZRServer::ApiSceneObj& obj, int32_t kingdom)
+{
+    // The cell cache files a cell by its local place: one from elsewhere would sit in a
+    // slot it does not name.
+    if (!IsInKingdom(obj.x, obj.y, kingdom)) {
+        ZRLog::PrintfWarning("MapCellVO: object " + std::to_string(obj.obj_id) + " at (" + std::to_string(obj.x) + ", " + std::to_string(obj.y)
+            + ") lies outside kingdom " + std::to_string(kingdom) + ", refused");
+        return false;
+    }
     kid = kingdom;
     offsetCoord = KingdomOrigin(kingdom);
     obj_id = obj.obj_id;
@@ -176,6 +194,7 @@ void MapCellVO::Seed(const ZRServer::ApiSceneObj& obj, int32_t kingdom)
     } else {
         merchant = nullptr;
     }
+    return true;
 }
 
 void MapCellVO::ToNormalTile()

@@ -112,8 +112,12 @@ public:
     // list does not know); terrain and object stay.
     void Seed(int32_t localX, int32_t localY, int32_t kid);
     // Copies a server object into the record; terrain, detail block and the teleport flag
-    // stay.
-    void Seed(const ZRServer::ApiSceneObj& obj, int32_t kid);
+    // stay. An object outside kingdom kid is refused (logged with its id and place), the
+    // record left as it was: false.
+    bool Seed(const ZRServer::ApiSceneObj& obj, int32_t kid);
+    // A local coordinate of kingdom kid: 0 to 799 each, and within the kingdom list's span
+    // (x_min..x_max, y_min..y_max) where it names the kingdom.
+    static bool IsInKingdom(int64_t localX, int64_t localY, int32_t kid);
     // Empties the object; alliance, names, times and the attached records stay until the
     // next object is seeded.
     void ToNormalTile();

@@ -188,7 +188,8 @@ public:
 private:
     // The cell of a local coordinate in kingdom kid.
     std::shared_ptr<ZRClient::MapCellVO> CellOf(int32_t x, int32_t y, int32_t kid);
-    // SeedMap's steps for one object that is no route; the cell it went into.
+    // SeedMap's steps for one object that is no route; the cell it went into, null when
+    // the object lies outside the kingdom.
     std::shared_ptr<ZRClient::MapCellVO> SeedObject(const ZRServer::ApiSceneObj& object, int32_t kid);
     // The cache holds another kingdom than the player's: pushes leave cells alone.
     bool HoldsOtherKingdom() const;

@@ -127,7 +127,8 @@ void MapProxy::SeedAddObj(const ZRServer::ApiSceneObj& object)
         SendUpdateMapData({});
         return;
     }
-    SendUpdateMapData({ SeedObject(object, ZRGameVO::kid) });
+    auto cell = SeedObject(object, ZRGameVO::kid);
+    SendUpdateMapData(cell ? std::vector { cell } : std::vector<std::shared_ptr<ZRClient::MapCellVO>> {});
 }
 
 void MapProxy::SeedDeleteObj(const ZRServer::ApiSceneObj& object)

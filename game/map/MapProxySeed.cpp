@@ -41,7 +41,8 @@ void MapProxy::SendUpdateMapData(std::vector<std::shared_ptr<ZRClient::MapCellVO
 std::shared_ptr<ZRClient::MapCellVO> MapProxy::SeedObject(const ZRServer::ApiSceneObj& object, int32_t kid)
 {
     auto cell = CellOf(object.x, object.y, kid);
-    cell->Seed(object, kid);
+    if (!cell->Seed(object, kid))
+        return nullptr;
     if (!cell->isMonster())
         return cell;
     cell->obj_typeid = object.obj_typeid;
@@ -66,8 +67,8 @@ void MapProxy::SeedMap(const std::vector<ZRServer::ApiSceneObj>& objects, int32_
     for (const auto& object : objects) {
         if (IsRoute(object))
             routes = true;
-        else
-            changed.push_back(SeedObject(object, kid));
+        else if (auto cell = SeedObject(object, kid))
+            changed.push_back(std::move(cell));
     }
     if (!changed.empty())
         SendUpdateMapData(std::move(changed));

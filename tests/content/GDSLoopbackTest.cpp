@@ -75,6 +75,16 @@ protected:
         StoreTest::TearDown();
     }
 
+    // As Pump, but the manual clock moves on (a quarter second a frame) while a retry
+    // waits, and stands while a download is on the wire: the waits come out exact.
+    bool PumpWaiting(const std::function<bool()>& done)
+    {
+        return Pump([&] {
+            app.GetClock().SetFrameLength(app.RoutineCount() > 0 ? 0.25 : 0);
+            return done();
+        });
+    }
+
     size_t VersionRequests() const
     {
         auto got = server.ReceivedPackets();
@@ -160,7 +170,8 @@ TEST_F(GdsLoopbackTest, AFailedDownloadIsRetriedThenReportedOnceAndTheLoadWaits)
     int done = 0;
     gds->Load([&] { ++done; });
     auto failures = [&] { return std::count(watch->netErrors.begin(), watch->netErrors.end(), ZR::Net::ZRWebSocketErrors::CONNECT_FAILED); };
-    ASSERT_TRUE(Pump([&] { return failures() == 1 && watch->loadingSteps == 2; }));
+    ASSERT_TRUE(PumpWaiting([&] { return failures() == 1 && watch->loadingSteps == 2; }));
+    app.GetClock().SetFrameLength(0);
     app.StepFrames(5);
     EXPECT_EQ(failures(), 1);
     EXPECT_EQ(CountLines(log, engine::LogType::Warning, "GDS: download of GDS_missing failed, trying again"), 3);
@@ -171,6 +182,68 @@ TEST_F(GdsLoopbackTest, AFailedDownloadIsRetriedThenReportedOnceAndTheLoadWaits)
     EXPECT_EQ(done, 0);
     EXPECT_TRUE(FileSystem::IsFileExists(GDSVersionController::GetLocalCachePath("GDS_buffs", 9)));
     EXPECT_FALSE(FileSystem::IsFileExists(GDSVersionController::GetLocalCachePath("GDS_missing", 1)));
+}
+
+TEST_F(GdsLoopbackTest, AFailedDownloadWaitsLongerBeforeEachRetryAndRecoversWhenTheHostAnswers)
+{
+    const auto late = LoopbackWorld() / "http" / "gds" / "GDS_late_v1.csv";
+    std::filesystem::remove(late);
+    server.SetReply(13000, R"({"gds":{"GDS_late":1}})");
+    std::vector<float> failedAt;
+    const auto listener = engine::Log::OnMessage([&](const std::string& m, const std::string&, engine::LogType t) {
+        if (t == engine::LogType::Warning && m.find("GDS: download of GDS_late failed") != std::string::npos)
+            failedAt.push_back(app.GetClock().Time());
+    });
+    int done = 0;
+    gds->Load([&] { ++done; });
+    ASSERT_TRUE(PumpWaiting([&] { return failedAt.size() == 1; }));
+    // No retry while no time passes: the frames go on.
+    app.GetClock().SetFrameLength(0);
+    app.StepFrames(50);
+    EXPECT_EQ(failedAt.size(), 1u);
+    EXPECT_EQ(app.RoutineCount(), 1u) << "the retry waits on the clock";
+    ASSERT_TRUE(PumpWaiting([&] { return failedAt.size() == 2; }));
+    // The host is back before the third try.
+    std::ofstream(late, std::ios::binary) << "ID,LIFETIME\n5,50\n";
+    ASSERT_TRUE(PumpWaiting([&] { return watch->loadingSteps >= 1; }));
+    const float recoveredAt = app.GetClock().Time();
+    ASSERT_TRUE(PumpWaiting([&] { return done == 1; }));
+    engine::Log::Remove(listener);
+    std::filesystem::remove(late);
+
+    ASSERT_EQ(failedAt.size(), 2u);
+    EXPECT_FLOAT_EQ(failedAt[1] - failedAt[0], 1.0f);
+    EXPECT_FLOAT_EQ(recoveredAt - failedAt[1], 2.0f);
+    EXPECT_EQ(CountLines(log, engine::LogType::Warning, "GDS: download of GDS_late failed, trying again in 1 s (1 of 3)"), 1);
+    EXPECT_EQ(CountLines(log, engine::LogType::Warning, "GDS: download of GDS_late failed, trying again in 2 s (2 of 3)"), 1);
+    EXPECT_TRUE(watch->netErrors.empty());
+    EXPECT_EQ(FileSystem::ReadAllText(GDSVersionController::GetLocalCachePath("GDS_late", 1)), "ID,LIFETIME\n5,50\n");
+}
+
+TEST_F(GdsLoopbackTest, ACacheFileCutByACrashIsDownloadedAgainAndReadWhole)
+{
+    server.SetReply(13000, R"({"gds":{"GDS_buffs":9}})");
+    int done = 0;
+    gds->Load([&] { ++done; });
+    ASSERT_TRUE(Pump([&] { return done == 1; }));
+    const std::string path = GDSVersionController::GetLocalCachePath("GDS_buffs", 9);
+    // What an in-place write cut by a kill leaves: the first bytes, the record untouched.
+    const auto whole = std::filesystem::file_size(path);
+    std::filesystem::resize_file(path, whole / 2);
+
+    ResetContent();
+    auto& facade = ZR::MVC::Facade::Instance();
+    facade.RemoveProxy(GDSManager::NAME);
+    gds = std::make_shared<GDSManager>();
+    facade.RegisterProxy(gds);
+    watch->loadingSteps = 0;
+    gds->Load([&] { ++done; });
+    ASSERT_TRUE(Pump([&] { return done == 2; }));
+    EXPECT_TRUE(log.Has(engine::LogType::Warning, "GDS: the cache file of GDS_buffs is not whole"));
+    EXPECT_EQ(watch->loadingSteps, 3); // downloaded again
+    EXPECT_EQ(std::filesystem::file_size(path), whole);
+    ASSERT_EQ(gds->buffGDS().size(), 2u);
+    EXPECT_EQ(gds->buffGDS()[1]->LIFETIME, 60);
 }
 
 TEST_F(GdsLoopbackTest, AnErrorAnswerLeavesTheLoadWaiting)

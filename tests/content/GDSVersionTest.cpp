@@ -1,5 +1,7 @@
 #include "content/GDSVersionVO.h"
 #include "core/json/JsonUtil.h"
+#include "engine/platform/AtomicFile.h"
+#include "engine/platform/Files.h"
 #include "tests/support/GDSLoopbackFixture.h"
 
 namespace gdstest {
@@ -82,6 +84,80 @@ TEST_F(GdsVersionTest, EachTableIsBuiltInCachedOrToBeDownloadedInReplyOrder)
     EXPECT_EQ(gds->GetGDS("GDS_localization_fr"), std::nullopt);
     EXPECT_TRUE(log.Has(engine::LogType::Info, "GDS: GDS_localization_fr not find!"));
     EXPECT_EQ(gds->GetGDS("GDS_units_levels"), std::nullopt); // never listed
+}
+
+TEST_F(GdsVersionTest, ACacheFileIsReadOnlyWhenItIsAsLongAsItsRecordSays)
+{
+    const std::string whole = std::string(engine::Files::Utf8Bom) + "ID\ncached items\n";
+    const std::string path = GDSVersionController::GetLocalCachePath("GDS_items", 5);
+    const struct Case {
+        const char* name;
+        std::optional<std::string> onDisk; // what a crash left, none: no file
+        std::optional<std::string> record; // the recorded length, none: no record
+        bool cached;
+    } cases[] = {
+        { "whole, recorded", whole, std::to_string(whole.size()), true },
+        { "no file", std::nullopt, std::nullopt, false },
+        { "empty, not recorded", "", std::nullopt, false },
+        { "cut, not recorded", whole.substr(0, 7), std::nullopt, false },
+        { "whole, but not recorded", whole, std::nullopt, false },
+        { "empty, recorded whole", "", std::to_string(whole.size()), false },
+        { "cut, recorded whole", whole.substr(0, 7), std::to_string(whole.size()), false },
+        { "a record that is no length", whole, "2x", false },
+        { "an empty record", whole, "", false },
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        GDSVersionController::Clear();
+        log.lines.clear();
+        std::filesystem::remove_all(FileSystem::sub_root_gds());
+        FileSystem::CreateCacheDir(FileSystem::sub_root_gds());
+        if (c.onDisk)
+            Write(path, *c.onDisk);
+        if (c.record)
+            Write(path + ".length", *c.record);
+
+        GDSVersionController::Instance().FillGDStatus(Versions(R"({"gds":{"GDS_items":5}})"));
+        EXPECT_EQ(Statuses(), (std::vector<Expected> { { "GDS_items", !c.cached, true, 5 } }));
+        const bool warned = log.Has(engine::LogType::Warning, "GDS: the cache file of GDS_items is not whole");
+        EXPECT_EQ(warned, c.onDisk && !c.cached);
+        // A cut file and its record are gone, so nothing reads them before the download lands.
+        EXPECT_EQ(std::filesystem::exists(path), c.cached);
+        EXPECT_EQ(std::filesystem::exists(path + ".length"), c.cached);
+        if (c.cached) {
+            EXPECT_EQ(gds->GetGDS("GDS_items"), "ID\ncached items\n");
+        }
+    }
+}
+
+TEST_F(GdsVersionTest, ATableWriteCutByACrashAtAnyPointIsDownloadedAgain)
+{
+    using Stage = engine::AtomicFile::Stage;
+    const std::string text = "ID\n" + std::string(200000, '7') + "\n";
+    std::vector<engine::AtomicFile::Crash> crashes { { Stage::Open, 0 } };
+    for (size_t n : { size_t { 0 }, size_t { 2 }, text.size() / 2, text.size() + 2 })
+        crashes.push_back({ Stage::Write, n });
+    for (Stage s : { Stage::SyncFile, Stage::Rename, Stage::SyncFolder })
+        crashes.push_back({ s, 0 });
+    FileSystem::CreateCacheDir(FileSystem::sub_root_gds());
+    for (const auto& crash : crashes) {
+        SCOPED_TRACE("stage " + std::to_string(static_cast<int>(crash.stage)) + " after " + std::to_string(crash.bytes) + " bytes");
+        GDSVersionController::Clear();
+        engine::AtomicFile::CrashNextWriteForTests(crash);
+        EXPECT_FALSE(GDSVersionController::WriteCache("GDS_items", 5, text));
+        // The next start.
+        GDSVersionController::Instance().FillGDStatus(Versions(R"({"gds":{"GDS_items":5}})"));
+        ASSERT_TRUE(GDSVersionController::Instance().Status("GDS_items"));
+        EXPECT_TRUE(GDSVersionController::Instance().Status("GDS_items")->needDownload);
+        // Its download is cached whole and read so at the start after.
+        ASSERT_TRUE(GDSVersionController::WriteCache("GDS_items", 5, text));
+        GDSVersionController::Clear();
+        GDSVersionController::Instance().FillGDStatus(Versions(R"({"gds":{"GDS_items":5}})"));
+        EXPECT_FALSE(GDSVersionController::Instance().Status("GDS_items")->needDownload);
+        EXPECT_EQ(gds->GetGDS("GDS_items"), text);
+        std::filesystem::remove(GDSVersionController::GetLocalCachePath("GDS_items", 5));
+        std::filesystem::remove(GDSVersionController::GetLocalCachePath("GDS_items", 5) + ".length");
+    }
 }
 
 TEST_F(GdsVersionTest, UnusableNamesAndVersionsFromTheServerAreLoggedAndSkipped)

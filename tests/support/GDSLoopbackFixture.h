@@ -107,7 +107,7 @@ protected:
     void WriteCache(const std::string& name, int32_t ver, const std::string& text)
     {
         FileSystem::CreateCacheDir(FileSystem::sub_root_gds());
-        ASSERT_TRUE(FileSystem::WriteToCacheFile(GDSVersionController::GetLocalCachePath(name, ver), text));
+        ASSERT_TRUE(GDSVersionController::WriteCache(name, ver, text));
     }
 
     // Runs frames without moving the clock until done() or a real-time limit: only the

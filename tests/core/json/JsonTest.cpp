@@ -105,6 +105,18 @@ TEST(JsonRead, RecordMembersByKeyTable)
              EXPECT_EQ(r.name, "kept");
          } },
         { "below float range fails too", R"({"f":-3.5e38})", false, [](const Rec& r) { EXPECT_EQ(r.f, 0.0f); } },
+        { "an overflowed exponent is no number for a double", R"({"d":1e400,"f":2})", false, [](const Rec& r) {
+             EXPECT_EQ(r.d, 0.0);
+             EXPECT_EQ(r.f, 2.0f);
+         } },
+        { "nor for a float, either sign", R"({"f":-1e400})", false, [](const Rec& r) { EXPECT_EQ(r.f, 0.0f); } },
+        { "a zero with a huge exponent is zero", R"({"d":0e340,"f":-0.0E+400,"id":0e999,"big":0e309,"count":0.0e500})", true, [](const Rec& r) {
+             EXPECT_EQ(r.d, 0.0);
+             EXPECT_EQ(r.f, 0.0f);
+             EXPECT_EQ(r.id, 0);
+             EXPECT_EQ(r.big, 0);
+             EXPECT_EQ(r.count, 0u);
+         } },
         { "null reads as absent", R"({"id":null,"name":null,"opt":null})", true, [](const Rec& r) {
              EXPECT_EQ(r.id, INT32_MIN);
              EXPECT_FALSE(r.opt);

@@ -1,4 +1,5 @@
 #include "engine/platform/Files.h"
+#include "engine/platform/AtomicFile.h"
 #include "tests/support/TempFolder.h"
 #include <gtest/gtest.h>
 
@@ -88,6 +89,30 @@ TEST_F(PlatformFiles, FailuresReturnFalseOrNothing)
     EXPECT_EQ(Files::ReadAllText(At("missing.txt")), std::nullopt);
     EXPECT_EQ(Files::ReadAllBytes(temp.root), std::nullopt);
     EXPECT_TRUE(Files::ListDirectories(At("file")).empty());
+}
+
+TEST_F(PlatformFiles, AWriteCutAnywhereLeavesTheOldFileOrTheNewOneWhole)
+{
+    using Stage = AtomicFile::Stage;
+    const std::string before = "old,1\n";
+    const std::string after(100000, 'n');
+    const size_t total = Files::Utf8Bom.size() + after.size();
+    std::vector<AtomicFile::Crash> crashes { { Stage::Open, 0 } };
+    for (size_t n : { size_t { 0 }, size_t { 1 }, Files::Utf8Bom.size(), total / 2, total - 1, total })
+        crashes.push_back({ Stage::Write, n });
+    for (Stage s : { Stage::SyncFile, Stage::Rename, Stage::SyncFolder })
+        crashes.push_back({ s, 0 });
+    for (const auto& crash : crashes) {
+        SCOPED_TRACE("stage " + std::to_string(static_cast<int>(crash.stage)) + " after " + std::to_string(crash.bytes) + " bytes");
+        ASSERT_TRUE(Files::WriteAllText(At("table.csv"), before, true));
+        AtomicFile::CrashNextWriteForTests(crash);
+        EXPECT_FALSE(Files::WriteAllText(At("table.csv"), after, true));
+        const std::string disk = Raw("table.csv");
+        EXPECT_EQ(disk, std::string(Files::Utf8Bom) + (crash.stage == Stage::SyncFolder ? after : before)) << "only a crash after the rename shows the new file";
+        // The next write goes through over what the crash left.
+        ASSERT_TRUE(Files::WriteAllBytes(At("table.csv"), std::vector<uint8_t> { 'x' }));
+        EXPECT_EQ(Raw("table.csv"), "x");
+    }
 }
 
 TEST_F(PlatformFiles, DeleteFileLeavesFolders)

@@ -21,6 +21,7 @@
 #include "platform/IPlatForm.h"
 #include "platform/ZRPlatform.h"
 #include "tests/support/EmptyFacade.h"
+#include "tests/support/LogCapture.h"
 #include "tests/support/TempFolder.h"
 #include <gtest/gtest.h>
 #include <memory>
@@ -189,6 +190,25 @@ TEST_F(CitySeedTest, ACityRecordMovesTheCityWhenItsWorldCellDiffers)
             EXPECT_EQ(map->MapVO()->GetCell(place.worldx(), place.worldy())->obj_type, 2) << "the map model's cell holds the city";
         }
         ZRGameVO::kid = ZRGameVO::CurrentKid = 1;
+    }
+}
+
+TEST_F(CitySeedTest, ACityPlaceOutsideTheKingdomIsRefusedAndTheCityStaysPut)
+{
+    for (const auto& [x, y] : { std::pair { -5, 200 }, std::pair { 100, -5 }, std::pair { INT32_MIN, 0 }, std::pair { 800, 200 }, std::pair { 100, 1001 } }) {
+        SCOPED_TRACE(std::to_string(x) + "," + std::to_string(y));
+        map->MapVO()->Clear();
+        Place(100, 200);
+        lines.clear();
+        LogCapture log;
+        auto r = Record(x, y, 0, 1);
+        r.level = 9;
+        city->Seed(r, true);
+        EXPECT_EQ(lines, (Lines { "update_city_defense", "cityStateUpdate" })) << "no move, no map";
+        EXPECT_EQ(city->City.xCoord, 100);
+        EXPECT_EQ(city->City.yCoord, 200);
+        EXPECT_EQ(city->City.level, 9) << "the rest of the record is taken";
+        EXPECT_TRUE(log.Has(engine::LogType::Warning, "CityVO: city 2001 at (" + std::to_string(x) + ", " + std::to_string(y) + ") lies outside its kingdom, its place kept"));
     }
 }
 

@@ -70,6 +70,41 @@ TEST_F(MapVOTest, ACellIsMadeOnceAndMovedWhenAnotherTakesItsSlot)
     EXPECT_EQ(east->localX, 40);
 }
 
+TEST_F(MapVOTest, AnObjectOutsideItsKingdomIsRefusedAndTheCachedCellKeepsItsPlace)
+{
+    const struct Case {
+        int32_t x, y;
+        bool taken;
+    } cases[] = {
+        { 0, 0, true }, { 799, 799, true }, { 110, 1001, false }, { 800, 10, false }, { -5, 10, false }, { 10, -5, false },
+        { INT32_MIN, 3, false }, { 3, INT32_MAX, false },
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(c.x) + "," + std::to_string(c.y));
+        LogCapture log;
+        auto cell = cache.GetCell(c.x, c.y);
+        ASSERT_TRUE(cell);
+        const int32_t x = cell->localX, y = cell->localY;
+        EXPECT_EQ(cell->Seed(Obj(MapTypeConstants::CITY, c.x, c.y, 42), cell->kid), c.taken);
+        EXPECT_EQ(cell->isCity(), c.taken);
+        EXPECT_EQ(cell->localX, x);
+        EXPECT_EQ(cell->localY, y);
+        EXPECT_TRUE(cell->localX >= 0 && cell->localX <= 799 && cell->localY >= 0 && cell->localY <= 799);
+        EXPECT_EQ(log.Has(engine::LogType::Warning, "MapCellVO: object 42 at (" + std::to_string(c.x) + ", " + std::to_string(c.y) + ") lies outside kingdom " + std::to_string(cell->kid) + ", refused"), !c.taken);
+        cache.Clear();
+    }
+}
+
+TEST_F(MapVOTest, AKingdomOfASmallerSpanRefusesWhatLiesBeyondIt)
+{
+    servers->servers = { Kingdom(1, 0, 0, 399, 599) };
+    EXPECT_TRUE(MapCellVO::IsInKingdom(399, 599, 1));
+    EXPECT_FALSE(MapCellVO::IsInKingdom(400, 10, 1));
+    EXPECT_FALSE(MapCellVO::IsInKingdom(10, 600, 1));
+    EXPECT_TRUE(MapCellVO::IsInKingdom(799, 799, 3)) << "a kingdom the list does not name spans 0 to 799";
+    EXPECT_FALSE(MapCellVO::IsInKingdom(800, 0, 3));
+}
+
 TEST_F(MapVOTest, WorldCellsOutsideEveryKingdomFallBackToTheOwnKingdom)
 {
     auto cell = cache.GetCell(-1, 5);
