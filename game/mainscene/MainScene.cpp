@@ -58,14 +58,19 @@ std::shared_ptr<ZRFrame> BuildFrame()
     if (!WindowManager::Find())
         engine::SceneObject::Create("WindowManager")->AddComponent<WindowManager>();
     auto screenObject = FromTemplate(FrameTemplates::SCREEN);
-    auto frameObject = FromTemplate(FrameTemplates::FRAME);
-    auto frame = frameObject ? frameObject->GetComponent<ZRFrame>() : nullptr;
-    if (!frame)
-        return nullptr;
-    if (screenObject)
-        frame->screen = screenObject->GetComponent<ZRScreen>();
-    frame->top = engine::SceneObject::Create("top", frameObject)->AddComponent<engine::UIPanel>();
-    frame->topright = engine::SceneObject::Create("topright", frameObject)->AddComponent<engine::UIPanel>();
+    // Put together asleep, so that its mediator registers with the parts in place.
+    auto holder = engine::SceneObject::Create("assembling");
+    holder->SetActive(false);
+    auto frameObject = engine::SceneObject::Instantiate(*engine::Resources::LoadTemplate(std::string(FrameTemplates::FRAME)), holder);
+    auto frame = frameObject->GetComponent<ZRFrame>();
+    if (frame) {
+        if (screenObject)
+            frame->screen = screenObject->GetComponent<ZRScreen>();
+        frame->top = engine::SceneObject::Create("top", frameObject)->AddComponent<engine::UIPanel>();
+        frame->topright = engine::SceneObject::Create("topright", frameObject)->AddComponent<engine::UIPanel>();
+        frameObject->SetParent(nullptr, false);
+    }
+    engine::SceneObject::DestroyImmediate(holder);
     return frame;
 }
 
@@ -75,13 +80,11 @@ void BuildMainScene()
 {
     auto root = engine::SceneObject::Create("MainGame");
     auto game = root->AddComponent<MainGame>();
-    root->AddComponent<__RegisterMediator>();
 
     auto uiRoot = engine::SceneObject::Create("UI Root");
     uiRoot->AddComponent<engine::UIRoot>();
     auto hud = engine::SceneObject::Create("Chrome", uiRoot);
     auto chrome = hud->AddComponent<Chrome>();
-    hud->AddComponent<__RegisterMediator>();
     game->chrome = chrome;
     FlyEffectTemplates::Attach(*chrome);
     chrome->floating = FloatingTemplate::Build(hud, chrome->levelUpCollectEffect.Get());
@@ -91,6 +94,9 @@ void BuildMainScene()
     chrome->leftLayout = HudTemplates::BuildLeftButtonList(hud);
     chrome->sceneSwitch = HudTemplates::BuildSceneSwitch(hud);
     HudRegionTemplates::BuildRegions(*chrome, hud);
+    // A mediator registers inside AddComponent and reads its view's parts right then, so
+    // each view gets its mediator only once its parts are set.
+    hud->AddComponent<__RegisterMediator>();
     game->frame = BuildFrame();
 
     game->touch = std::make_shared<engine::TapRecognizer>();
@@ -105,6 +111,7 @@ void BuildMainScene()
     game->currentMenuList = MenuListTemplate::Instantiate(uiRoot, MenuList::IN_WHERE::IN_CITY);
     game->city = CitySceneTemplate::Build(root, game->currentMenuList.Get());
     game->map = MapSceneTemplate::Build(root, uiRoot);
+    root->AddComponent<__RegisterMediator>();
 }
 
 void RegisterMainScene()
