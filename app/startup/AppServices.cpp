@@ -23,6 +23,9 @@
 #include "game/map/HexLayerTemplates.h"
 #include "game/hud/effects/FlyEffectTemplates.h"
 #include "game/city/CityTemplates.h"
+#include "game/city/CityBuildingTemplates.h"
+#include "game/dragon/DragonTemplates.h"
+#include "content/resources/BuiltInPictures.h"
 #include "game/items/ItemBagTemplates.h"
 #include "game/items/ItemDialogTemplates.h"
 #include "game/property/BuffDialogTemplates.h"
@@ -61,6 +64,7 @@ void RegisterPrefabLib()
     PlayerInfoTemplates::AddTo(*lib);
     ItemDialogTemplates::AddTo(*lib);
     CityTemplates::AddTo(*lib);
+    CityBuildingTemplates::AddTo(*lib);
     ItemBagTemplates::AddTo(*lib);
     BuffDialogTemplates::AddTo(*lib);
     SkillDialogTemplates::AddTo(*lib);
@@ -97,6 +101,8 @@ void InstallAppServices()
     PlayerInfoTemplates::Register();
     ItemDialogTemplates::Register();
     CityTemplates::Register();
+    CityBuildingTemplates::Register();
+    DragonTemplates::Register();
     HexLayerTemplates::Register();
     ItemBagTemplates::Register();
     BuffDialogTemplates::Register();
@@ -113,5 +119,6 @@ void InstallAppServices()
     MenuListTemplate::Register();
     FlyEffectTemplates::Register();
     FontTemplate::Register();
+    BuiltInPictures::Register();
     RegisterPrefabLib();
 }

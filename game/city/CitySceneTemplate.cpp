@@ -14,6 +14,7 @@
 #include "game/city/CastleFireFlag.h"
 #include "game/city/City.h"
 #include "game/city/CityFlag.h"
+#include "game/city/CityScenery.h"
 #include "game/city/CollectionFlag.h"
 #include "game/city/FreeCollection.h"
 #include "game/city/InCityUI.h"
@@ -123,6 +124,8 @@ void AddSlot(BuildingLayer& layer, int32_t id, float x, float z)
 std::shared_ptr<City> Build(const std::shared_ptr<engine::SceneObject>& parent, const std::shared_ptr<MenuList>& menu)
 {
     auto object = engine::SceneObject::Create("City", parent);
+    // Asleep until whole: the city and its mediator read their parts when they wake.
+    object->SetActive(false);
     auto city = object->AddComponent<City>();
     city->cityCamera = CameraUnder(object);
     city->cityUI = OverlayUnder(object, menu);
@@ -132,7 +135,9 @@ std::shared_ptr<City> Build(const std::shared_ptr<engine::SceneObject>& parent, 
     for (int32_t i = 0; i < FIELD_SLOTS; ++i)
         AddSlot(*layer, City::FIELD_SLOT_AT + i, SLOT_STEP * static_cast<float>(i % PER_ROW), FIELD_OFFSET - SLOT_STEP * static_cast<float>(i / PER_ROW));
     city->buildings = layer;
+    CityScenery::Build(*city, object);
     object->AddComponent<__RegisterMediator>();
+    object->SetActive(true);
     return city;
 }
 

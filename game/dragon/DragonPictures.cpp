@@ -6,12 +6,11 @@
 #include "engine/Template.h"
 #include "engine/render/Texture.h"
 #include "game/dragon/DragonProxy.h"
+#include "game/dragon/DragonTemplates.h"
 #include <string>
 #include <typeinfo>
 
 namespace {
-
-constexpr const char* DEFAULT_MODEL = "Textures/localbundle/dragon_type_0";
 
 std::string Of(const char* prefix, int64_t key) { return prefix + std::to_string(key); }
 
@@ -75,7 +74,7 @@ void DragonProxy::loadDragonPrefab(int32_t dragonType, const ZR::AssetBundles::A
         [callback = std::move(callback)](const ZR::AssetBundles::AssetObject& object) {
             auto model = object.As<engine::Template>();
             if (!model)
-                model = engine::Resources::LoadTemplate(DEFAULT_MODEL);
+                model = engine::Resources::LoadTemplate(std::string(DragonTemplates::DEFAULT_MODEL));
             if (callback)
                 callback(std::move(model));
         });

@@ -16,6 +16,8 @@
 #include "engine/SceneObject.h"
 #include "engine/ui/UIPanel.h"
 #include "engine/ui/UIRoot.h"
+#include "engine/ui/UICamera.h"
+#include "engine/Layers.h"
 #include "game/city/CitySceneTemplate.h"
 #include "game/map/MapSceneTemplate.h"
 #include "game/hud/Chrome.h"
@@ -33,6 +35,8 @@
 #include <string>
 
 namespace {
+
+constexpr engine::Vector3 UI_ROOT_AT { 0, 1000, 0 };
 
 // A tick step of a proxy; skipped while it is not registered.
 template <typename P>
@@ -82,7 +86,14 @@ void BuildMainScene()
     auto game = root->AddComponent<MainGame>();
 
     auto uiRoot = engine::SceneObject::Create("UI Root");
+    // Apart from the city and the map, so that the rays of the one never reach the other.
+    uiRoot->SetPosition(UI_ROOT_AT);
+    uiRoot->SetLayer(engine::Layers::UI);
     uiRoot->AddComponent<engine::UIRoot>();
+    // The toolkit's event system: taps and drags reach the HUD's and the dialogs' widgets.
+    auto eventCamera = engine::SceneObject::Create("Camera", uiRoot);
+    eventCamera->SetLayer(engine::Layers::UI);
+    eventCamera->AddComponent<engine::UICamera>();
     auto hud = engine::SceneObject::Create("Chrome", uiRoot);
     auto chrome = hud->AddComponent<Chrome>();
     game->chrome = chrome;

@@ -227,6 +227,8 @@ TEST_F(CityMediatorJobsTest, ACollectionWithoutAJobLeavesNoPendingMark)
         int64_t building;
         int32_t slot;
     };
+    // Room in the storage box: the smith's flag asks for its job.
+    player->playerVO->equip_max_slot = 6;
     for (const Case& c : { Case { BARRACKS, BARRACKS_SLOT }, Case { SMITH, SMITH_SLOT }, Case { HOSPITAL, HOSPITAL_SLOT } }) {
         SCOPED_TRACE(c.building);
         overlay->ShowResource(SlotAt(c.slot), B(c.building), 0);
