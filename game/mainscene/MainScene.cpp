@@ -46,22 +46,22 @@ void Each(const std::shared_ptr<P>& proxy, void (P::*step)())
         ((*proxy).*step)();
 }
 
-std::shared_ptr<engine::SceneObject> FromTemplate(std::string_view path)
+std::shared_ptr<engine::SceneObject> FromTemplate(std::string_view path, const std::shared_ptr<engine::SceneObject>& parent = nullptr)
 {
     auto built = engine::Resources::LoadTemplate(std::string(path));
-    return built ? engine::SceneObject::Instantiate(*built) : nullptr;
+    return built ? engine::SceneObject::Instantiate(*built, parent) : nullptr;
 }
 
-// The dialog frame over the screen layer, from their built-in templates; nothing when
-// those are not registered.
-std::shared_ptr<ZRFrame> BuildFrame()
+// The dialog frame over the screen layer, from their built-in templates, under the UI root
+// whose camera shows them; nothing when those are not registered.
+std::shared_ptr<ZRFrame> BuildFrame(const std::shared_ptr<engine::SceneObject>& uiRoot)
 {
     if (!engine::Resources::LoadTemplate(std::string(FrameTemplates::FRAME)))
         return nullptr;
     // Process-wide: it outlives the scene.
     if (!WindowManager::Find())
         engine::SceneObject::Create("WindowManager")->AddComponent<WindowManager>();
-    auto screenObject = FromTemplate(FrameTemplates::SCREEN);
+    auto screenObject = FromTemplate(FrameTemplates::SCREEN, uiRoot);
     // Put together asleep, so that its mediator registers with the parts in place.
     auto holder = engine::SceneObject::Create("assembling");
     holder->SetActive(false);
@@ -72,7 +72,7 @@ std::shared_ptr<ZRFrame> BuildFrame()
             frame->screen = screenObject->GetComponent<ZRScreen>();
         frame->top = engine::SceneObject::Create("top", frameObject)->AddComponent<engine::UIPanel>();
         frame->topright = engine::SceneObject::Create("topright", frameObject)->AddComponent<engine::UIPanel>();
-        frameObject->SetParent(nullptr, false);
+        frameObject->SetParent(uiRoot, false);
     }
     engine::SceneObject::DestroyImmediate(holder);
     return frame;
@@ -108,7 +108,7 @@ void BuildMainScene()
     // A mediator registers inside AddComponent and reads its view's parts right then, so
     // each view gets its mediator only once its parts are set.
     hud->AddComponent<__RegisterMediator>();
-    game->frame = BuildFrame();
+    game->frame = BuildFrame(uiRoot);
 
     game->touch = std::make_shared<engine::TapRecognizer>();
     engine::GestureRecognizer::Install(game->touch);

@@ -5,6 +5,7 @@
 #include "app/startup/StartUp.h"
 #include "content/ContentServices.h"
 #include "engine/Log.h"
+#include "engine/Random.h"
 #include "engine/input/Input.h"
 #include "engine/render/Camera.h"
 #include "engine/ui/UICamera.h"
@@ -19,6 +20,7 @@
 class ComposedClient : public ClientFixture {
 protected:
     static constexpr double FRAME = 0.05;
+    static constexpr uint64_t RANDOM_SEED = 2;
 
     void SetUp() override
     {
@@ -31,6 +33,9 @@ protected:
         NetAPI::LINE_SERVER = server.WebSocketUrl();
         app.GetClock().SetFrameLength(FRAME);
         engine::Input::Reset();
+        // One sequence of draws a run (weather, walkers, the offer on coming back to the city,
+        // whose purchase dialog is not part of the client yet and stays away with this seed).
+        engine::Random::InitState(RANDOM_SEED);
         InstallContentServices();
         server.SetServerTime(1767000000);
         m_log = engine::Log::OnMessage([this](const std::string& m, const std::string&, engine::LogType type) {
@@ -66,6 +71,22 @@ protected:
         engine::Input::InjectTouchEnd(0);
         Run(0.1f);
     }
+    // A finger down at from, moved to to in even steps a frame each, and up.
+    void Drag(engine::Vector2 from, engine::Vector2 to, int steps = 10)
+    {
+        engine::Input::InjectMousePosition(from);
+        engine::Input::InjectTouchBegin(0, from);
+        Run(0.1f);
+        for (int i = 1; i <= steps; ++i) {
+            const float k = static_cast<float>(i) / static_cast<float>(steps);
+            const engine::Vector2 at { from.x + (to.x - from.x) * k, from.y + (to.y - from.y) * k };
+            engine::Input::InjectMousePosition(at);
+            engine::Input::InjectTouchMove(0, at);
+            Run(static_cast<float>(FRAME));
+        }
+        engine::Input::InjectTouchEnd(0);
+        Run(0.1f);
+    }
     // Where a camera shows a point of its world, in screen pixels.
     static engine::Vector2 ScreenOf(const engine::Camera& camera, engine::Vector3 world)
     {
@@ -73,12 +94,18 @@ protected:
         return { p.x, p.y };
     }
     // A tap on a widget: on the screen point where the toolkit's event camera shows it.
+    // The event camera of the widget's layer: the one made for that layer alone (the city's
+    // and the map's ground menus), else the UI root's, which takes every layer.
     void TapWidget(const engine::SceneObject& widget)
     {
-        auto cameras = engine::UICamera::List();
-        ASSERT_FALSE(cameras.empty()) << "no event camera in the scene";
-        auto camera = cameras.front()->CachedCamera();
-        ASSERT_NE(camera, nullptr);
+        std::shared_ptr<engine::Camera> camera;
+        for (const auto& ui : engine::UICamera::List()) {
+            if (!(ui->EventReceiverMask & (1 << widget.Layer())))
+                continue;
+            if (!camera || ui->EventReceiverMask != -1)
+                camera = ui->CachedCamera();
+        }
+        ASSERT_NE(camera, nullptr) << "no event camera for " << widget.Path();
         ASSERT_TRUE(widget.ActiveInHierarchy()) << widget.Path() << " is not shown";
         TapScreen(ScreenOf(*camera, widget.Position()));
     }

@@ -29,11 +29,13 @@
 #include "game/map/Map.h"
 #include "game/map/MapCellVO.h"
 #include "game/map/MapMonsterObj.h"
+#include "game/map/HexCell.h"
 #include "game/map/MapProxy.h"
 #include "game/map/MapVO.h"
 #include "ui/frame/WindowID.h"
 #include <gtest/gtest.h>
 #include <string>
+#include <tuple>
 #include <vector>
 
 namespace {
@@ -86,7 +88,8 @@ TEST_F(FirstMinutesTest, ThePlayersFirstMinutesFromTheHudToTheMapAndBack)
         EXPECT_FALSE(chrome->gold.Get()->lblGold.Get()->Text().empty());
     }
 
-    // The castle: its slot, the radial menu, the upgrade entry, the construct dialog.
+    // The castle: its slot, the radial menu, the upgrade entry, the construct dialog, the
+    // request and the job bar over the slot.
     {
         SCOPED_TRACE("castle");
         auto slot = city->FindSlot(CASTLE_SLOT);
@@ -160,7 +163,8 @@ TEST_F(FirstMinutesTest, ThePlayersFirstMinutesFromTheHudToTheMapAndBack)
         ASSERT_NE(sceneSwitch, nullptr);
         const int cellsAsked = Sent(15001);
         TapWidget(*sceneSwitch->btnCity.Get()->Object());
-        Run(3);
+        // The cells draw their objects a few a frame.
+        Run(8);
         auto map = game->map.Get();
         ASSERT_NE(map, nullptr);
         ASSERT_TRUE(map->Object()->ActiveInHierarchy()) << "the map is not shown";
@@ -168,12 +172,24 @@ TEST_F(FirstMinutesTest, ThePlayersFirstMinutesFromTheHudToTheMapAndBack)
         EXPECT_GT(Sent(15001), cellsAsked) << "the map asked for no cells";
         auto model = MapProxy::Instance();
         ASSERT_NE(model, nullptr);
-        for (auto [x, y, id] : { std::tuple { 100, 200, 2001 }, std::tuple { 104, 196, 2002 }, std::tuple { 95, 207, 2003 } })
+        for (auto [x, y, id] : { std::tuple { 100, 200, 2001 }, std::tuple { 104, 196, 2002 }, std::tuple { 102, 205, 7101 } })
+        {
             EXPECT_EQ(model->MapVO()->GetCell(x, y)->obj_id, id) << x << "," << y;
-        EXPECT_NE(Shown<MapMonsterObj>(app.Scenes()), nullptr) << "no monster drawn on the map";
+            const auto cell = map->Object()->FindDeep(std::to_string(x) + "_" + std::to_string(y), false);
+            EXPECT_NE(cell, nullptr) << "the cell " << x << "," << y << " is not drawn";
+        }
 
+        // The monster lies beyond the cells drawn around the city: the map is dragged toward
+        // it, and its cells come and draw.
         auto camera = map->mapCamera.Get();
         ASSERT_NE(camera, nullptr);
+        const auto monster = model->Layout().MapCoordToPixel1(MONSTER_X, MONSTER_Y);
+        Drag({ 640, 500 }, { 640, 100 });
+        Drag({ 640, 500 }, { 640, 100 });
+        Run(8);
+        const auto drawn = map->Object()->FindDeep(std::to_string(MONSTER_X) + "_" + std::to_string(MONSTER_Y), false);
+        ASSERT_NE(drawn, nullptr) << "the monster's cell is not drawn";
+        EXPECT_NE(drawn->GetComponentInChildren<MapMonsterObj>(false), nullptr) << "no monster drawn on its cell";
         TapWorld(*camera, model->Layout().MapCoordToPixel1(MONSTER_X, MONSTER_Y));
         Run(1.5f);
         auto ui = map->mapUI.Get();
