@@ -1,5 +1,6 @@
 #include "app/Options.h"
 #include "app/startup/ClientStart.h"
+#include "app/startup/SceneSummary.h"
 #include "engine/Application.h"
 #include "engine/Log.h"
 #include "engine/SceneDump.h"
@@ -77,12 +78,15 @@ int main(int argc, char** argv)
         if (options.seconds > 0 && app.GetClock().RealtimeSinceStartup() - start >= options.seconds)
             break;
     }
+    // Read while the session's scene still stands.
+    const std::string summary = options.dump ? CitySummaryText() + "\n" + HudSummaryText() + "\n" : std::string();
     app.NotifyQuit();
     StopClient();
     engine::Log::Info("zrclient: stopped after " + std::to_string(app.GetClock().FrameCount()) + " frames");
     if (options.dump) {
         std::cout << engine::DumpScenes(app.Scenes());
         std::cout << DialogStackText(app.Scenes()) << "\n";
+        std::cout << summary;
     }
     return 0;
 }

@@ -27,6 +27,8 @@
 #include "game/map/HexLayerTemplates.h"
 #include "game/hud/effects/FlyEffectTemplates.h"
 #include "game/city/CityTemplates.h"
+#include "game/city/CityBuildingTemplates.h"
+#include "content/resources/BuiltInPictures.h"
 #include "game/items/ItemBagTemplates.h"
 #include "game/items/ItemDialogTemplates.h"
 #include "game/property/BuffDialogTemplates.h"
@@ -66,6 +68,7 @@ void RegisterPrefabLib()
     PlayerInfoTemplates::AddTo(*lib);
     ItemDialogTemplates::AddTo(*lib);
     CityTemplates::AddTo(*lib);
+    CityBuildingTemplates::AddTo(*lib);
     ItemBagTemplates::AddTo(*lib);
     BuffDialogTemplates::AddTo(*lib);
     SkillDialogTemplates::AddTo(*lib);
@@ -105,6 +108,7 @@ void InstallAppServices()
     PlayerInfoTemplates::Register();
     ItemDialogTemplates::Register();
     CityTemplates::Register();
+    CityBuildingTemplates::Register();
     HexLayerTemplates::Register();
     ItemBagTemplates::Register();
     BuffDialogTemplates::Register();
@@ -126,5 +130,6 @@ void InstallAppServices()
     FlyEffectTemplates::Register();
     ChatTemplates::Register();
     FontTemplate::Register();
+    BuiltInPictures::Register();
     RegisterPrefabLib();
 }

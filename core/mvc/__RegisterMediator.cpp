@@ -11,6 +11,8 @@ void __RegisterMediator::RegistTarget()
     mediator = ZR::MVC::RegisterAttribute::Create(script);
     if (!mediator)
         return;
+    if (BeforeRegister)
+        BeforeRegister(mediator, script);
     auto& facade = ZR::MVC::Facade::Instance();
     // Unlike the view's own rule for a taken name, the newest view wins here.
     if (facade.HasMediator(mediator->MediatorName()))

@@ -2,11 +2,16 @@
 #include "core/mvc/IMediator.h"
 #include "engine/Component.h"
 #include "engine/SceneObject.h"
+#include <functional>
 
 // Placed on a view's scene object: creates the mediator that the view class's
 // RegisterAttribute names and registers it with the facade while the object lives.
 class __RegisterMediator final : public engine::Cloneable<__RegisterMediator> {
 public:
+    // Called with each new mediator and its view just before the facade registers it, for
+    // checks of a composed scene; tests reset it.
+    static inline std::function<void(const ZR::MVC::MediatorPtr&, const std::shared_ptr<engine::Component>&)> BeforeRegister;
+
     // Set in the scene: removes the mediator already when the object is disabled.
     bool IsDestroyOnDisable { false };
 

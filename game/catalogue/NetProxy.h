@@ -511,7 +511,9 @@ public:
         const std::map<int32_t, int32_t>& troops, std::function<void(int64_t, int32_t)> callback = {}, int32_t do_break_peaceshield = 0,
         int32_t loop = 0, const std::map<int32_t, int64_t>& resources = {}, int32_t rallyTime = 0, int64_t targetJobId = 0, int32_t towerID = 0,
         int64_t dragon_id = 0, int32_t dragon_type = -1, int32_t dragon_level = 0);
-    void OnMarchCallBack(const WorkerPtr& worker, int32_t itemID, int32_t itemCount, int32_t gold, std::function<void()> callback = {});
+    // onFailed: the server refused it (the bar's button is enabled again).
+    void OnMarchCallBack(const WorkerPtr& worker, int32_t itemID, int32_t itemCount, int32_t gold, std::function<void()> callback = {},
+        std::function<void()> onFailed = {});
     void OnRandomRelocateCity(int64_t cityid, int32_t itemID, int32_t item_count, int32_t gold, std::function<void()> callback = {});
     void OnRelocateCity(int64_t cityid, int32_t toX, int32_t toY, int32_t itemID, int32_t item_count, int32_t gold, std::function<void()> callback,
         int32_t worldid);

@@ -349,6 +349,23 @@ void SendMapStart(bool isThread)
         map->SendLoadMapStart();
 }
 
+// A failed map reply ends the loading too: else the HUD's loading mark stays for good.
+NetRequest::ErrorCallback MapEndOnError(bool isThread)
+{
+    return [isThread](const NetRequest::Error&) {
+        auto map = MapProxy::Instance();
+        if (!map)
+            return;
+        if (isThread)
+            map->AddMessage([] {
+                if (auto m = MapProxy::Instance())
+                    m->SendLoadMapEnd();
+            });
+        else
+            map->SendLoadMapEnd();
+    };
+}
+
 }
 
 void NetProxy::OnGetKingdomList(std::function<void(const ZRServer::ReceiveKingDomVO&)> callback)
@@ -364,13 +381,13 @@ void NetProxy::OnGetKingdomState(int32_t world, std::function<void(bool)> callba
 void NetProxy::OnGetMapData(const Grids& cells, std::optional<Grids> dirtyCells, bool isThread)
 {
     SendMapStart(isThread);
-    NetCall(GETMAP).Args(cells).Local(MapAsk { std::move(dirtyCells), isThread }).Send();
+    NetCall(GETMAP).Args(cells).Local(MapAsk { std::move(dirtyCells), isThread }).OnError(MapEndOnError(isThread)).Send();
 }
 
 void NetProxy::OnGetOtherKingDomMapData(const std::string& Address, const Grids& cells, std::optional<Grids> dirtyCells, bool isThread)
 {
     SendMapStart(isThread);
-    NetCall(GET_OTHER_MAP_DATA).Args(cells).Local(MapAsk { std::move(dirtyCells), isThread }).To(Address).Send();
+    NetCall(GET_OTHER_MAP_DATA).Args(cells).Local(MapAsk { std::move(dirtyCells), isThread }).OnError(MapEndOnError(isThread)).To(Address).Send();
 }
 
 void NetProxy::CrossToServer(int32_t price, int32_t worldid, std::function<void()> callback)
@@ -406,11 +423,19 @@ void NetProxy::OnCreateMarch(int32_t workerId, MarchSubType subType, const ZRCli
         .Send();
 }
 
-void NetProxy::OnMarchCallBack(const WorkerPtr& worker, int32_t itemID, int32_t itemCount, int32_t gold, std::function<void()> callback)
+void NetProxy::OnMarchCallBack(
+    const WorkerPtr& worker, int32_t itemID, int32_t itemCount, int32_t gold, std::function<void()> callback, std::function<void()> onFailed)
 {
     if (!worker)
         return;
-    NetCall(MARCH_CALL_BACK).Args(worker->id, itemID, itemCount, gold).Callback(std::move(callback)).Send();
+    NetCall(MARCH_CALL_BACK)
+        .Args(worker->id, itemID, itemCount, gold)
+        .Callback(std::move(callback))
+        .OnError([onFailed = std::move(onFailed)](const NetRequest::Error&) {
+            if (onFailed)
+                onFailed();
+        })
+        .Send();
 }
 
 void NetProxy::OnRandomRelocateCity(int64_t cityid, int32_t itemID, int32_t item_count, int32_t gold, std::function<void()> callback)

@@ -87,7 +87,10 @@ void BuildDetailPage(const Obj& root)
 
     auto area = Child(root, "scrollView", { 0, 250, 0 });
     area->AddComponent<engine::UIPanel>();
-    view->scrollView = area->AddComponent<engine::UIScrollView>();
+    auto scroll = area->AddComponent<engine::UIScrollView>();
+    // The details scroll up and down; the edge shadows follow that way.
+    scroll->SetMovement(engine::UIScrollView::Movement::Vertical);
+    view->scrollView = scroll;
     auto content = Child(area, "content");
     view->content = content;
     view->ico = Picture(content, "ico", { 0, -120, 0 }, 240);

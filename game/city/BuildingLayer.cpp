@@ -186,6 +186,10 @@ void BuildingLayer::OnClickSlot(engine::SceneObject* picked, engine::Vector2 sta
         return;
     if (std::hypot(end.x - start.x, end.y - start.y) > TAP_DISTANCE)
         return;
+    // A touch a widget took is the widget's: the radial menu's buttons lie over the slots,
+    // and closing the menu here would take the button away before its click.
+    if (auto* hovered = engine::UICamera::HoveredObject(); hovered && hovered != engine::UICamera::FallThrough())
+        return;
     CloseMenus();
     auto object = picked->shared_from_this();
     if (auto slot = picked->GetComponentInParent<Slot>(); slot && slot->Id() >= 0) {

@@ -270,6 +270,8 @@ void CityMediator::OnCollectHandler(const BuildingPtr& building)
         if (auto o = weakOverlay.Get())
             o->ShowResourceFinal(building);
     };
+    // Where nothing is asked, the mark goes at once: the next tick shows the flag again.
+    const auto unpend = [&overlay, &building] { overlay->ShowResourceFinal(building); };
     const int32_t type = building->type_id;
     if (const auto kind = TrainingOf(type)) {
         WorkerPtr job;
@@ -279,7 +281,7 @@ void CityMediator::OnCollectHandler(const BuildingPtr& building)
                 break;
             }
         if (!job || !net)
-            return;
+            return unpend();
         const bool traps = type == static_cast<int32_t>(B::WALLS);
         auto before = std::make_shared<std::map<int32_t, int32_t>>(traps ? proxy->getAllTraps() : proxy->getAllTroops());
         net->OnTrainCollect(
@@ -304,7 +306,7 @@ void CityMediator::OnCollectHandler(const BuildingPtr& building)
         }
         const auto job = proxy->getEquipCraftWorker();
         if (!job || !job->isBusy() || !job->ReachEndTime() || !net)
-            return;
+            return unpend();
         if (auto* player = SoundManager::Find())
             player->PlaySound(SoundConstants::BUILDING_LEVELUP);
         net->OnEquipmentCollect(
@@ -330,7 +332,7 @@ void CityMediator::OnCollectHandler(const BuildingPtr& building)
     if (type == static_cast<int32_t>(B::HOSPITAL)) {
         const auto job = proxy->getHospitalWorker();
         if (!job || !job->isBusy() || !job->ReachEndTime() || !net)
-            return;
+            return unpend();
         auto before = std::make_shared<std::map<int32_t, int32_t>>(proxy->getAllTroops());
         net->OnHospitalCollect(
             job->id,
@@ -346,21 +348,23 @@ void CityMediator::OnCollectHandler(const BuildingPtr& building)
             restore);
         return;
     }
-    if (IsResource(type)) {
-        if (net)
-            net->OnResourceCollect(
-                *building,
-                [weakOverlay, building] {
-                    DefaultNotication::Send(DefaultNotication::COLLECT_RESOURCE_OK);
-                    if (auto o = weakOverlay.Get())
-                        o->RemoveResourceFinal(building);
-                },
-                restore);
-        // The icons fly and the store empties before the answer, whatever it will be.
-        if (collectionResource)
-            collectionResource(building);
-        building->CollectResource();
-    }
+    if (!IsResource(type))
+        return unpend();
+    if (net)
+        net->OnResourceCollect(
+            *building,
+            [weakOverlay, building] {
+                DefaultNotication::Send(DefaultNotication::COLLECT_RESOURCE_OK);
+                if (auto o = weakOverlay.Get())
+                    o->RemoveResourceFinal(building);
+            },
+            restore);
+    else
+        unpend();
+    // The icons fly and the store empties before the answer, whatever it will be.
+    if (collectionResource)
+        collectionResource(building);
+    building->CollectResource();
 }
 
 void CityMediator::FlyToHud(const ZRClient::BuildingPtr& building)

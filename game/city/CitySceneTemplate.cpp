@@ -2,6 +2,8 @@
 #include "core/mvc/__RegisterMediator.h"
 #include "engine/render/Camera.h"
 #include "engine/SceneObject.h"
+#include "engine/Layers.h"
+#include "engine/ui/UICamera.h"
 #include "engine/input/Collider.h"
 #include "engine/tween/TweenAlpha.h"
 #include "engine/tween/TweenPosition.h"
@@ -14,6 +16,7 @@
 #include "game/city/CastleFireFlag.h"
 #include "game/city/City.h"
 #include "game/city/CityFlag.h"
+#include "game/city/CityScenery.h"
 #include "game/city/CollectionFlag.h"
 #include "game/city/FreeCollection.h"
 #include "game/city/InCityUI.h"
@@ -36,6 +39,8 @@ constexpr float CAMERA_HEIGHT = 30;
 // Slots stand in rows of six, the fields below the inner city.
 constexpr int32_t PER_ROW = 6;
 constexpr float SLOT_STEP = 4, FIELD_OFFSET = -12;
+constexpr float MENU_SCALE = 0.01f;
+constexpr std::string_view IN_CITY_UI_LAYER = "InCityUI";
 
 template <typename T>
 std::shared_ptr<CollectionFlag> Flag(const std::shared_ptr<CityFlag>& holder, const char* name)
@@ -111,6 +116,23 @@ std::shared_ptr<InCityUI> OverlayUnder(const Obj& city, const std::shared_ptr<Me
     return overlay;
 }
 
+// The radial menu lies on the ground over the slots, its units a hundredth of the city's,
+// and takes its taps through the city camera.
+void LayMenuOnGround(const Obj& city, MenuList& menu, const std::shared_ptr<TouchCamera>& camera)
+{
+    auto plane = engine::SceneObject::Create("menuPlane", city);
+    plane->SetLocalEulerAngles({ 90, 0, 0 });
+    auto* object = menu.Object();
+    if (!object)
+        return;
+    object->SetParent(plane, false);
+    object->SetLocalScale({ MENU_SCALE, MENU_SCALE, MENU_SCALE });
+    const int layer = engine::Layers::NameToLayer(IN_CITY_UI_LAYER);
+    plane->SetLayerRecursively(layer);
+    if (camera && camera->Object())
+        camera->Object()->AddComponent<engine::UICamera>()->EventReceiverMask = 1 << layer;
+}
+
 void AddSlot(BuildingLayer& layer, int32_t id, float x, float z)
 {
     auto o = engine::SceneObject::Create(std::to_string(id), layer.ObjectPtr());
@@ -123,6 +145,8 @@ void AddSlot(BuildingLayer& layer, int32_t id, float x, float z)
 std::shared_ptr<City> Build(const std::shared_ptr<engine::SceneObject>& parent, const std::shared_ptr<MenuList>& menu)
 {
     auto object = engine::SceneObject::Create("City", parent);
+    // Asleep until whole: the city and its mediator read their parts when they wake.
+    object->SetActive(false);
     auto city = object->AddComponent<City>();
     city->cityCamera = CameraUnder(object);
     city->cityUI = OverlayUnder(object, menu);
@@ -132,7 +156,11 @@ std::shared_ptr<City> Build(const std::shared_ptr<engine::SceneObject>& parent, 
     for (int32_t i = 0; i < FIELD_SLOTS; ++i)
         AddSlot(*layer, City::FIELD_SLOT_AT + i, SLOT_STEP * static_cast<float>(i % PER_ROW), FIELD_OFFSET - SLOT_STEP * static_cast<float>(i / PER_ROW));
     city->buildings = layer;
+    if (menu)
+        LayMenuOnGround(object, *menu, city->cityCamera.Get());
+    CityScenery::Build(*city, object);
     object->AddComponent<__RegisterMediator>();
+    object->SetActive(true);
     return city;
 }
 

@@ -11,7 +11,6 @@
 
 namespace {
 
-
 std::string Of(const char* prefix, int64_t key) { return prefix + std::to_string(key); }
 
 // The placeholder at once, then the bundle's picture or the built-in one. A missing

@@ -24,6 +24,13 @@ namespace HudTemplates {
 
 namespace {
 
+// Where each part stands on the 1334 x 750 screen, from its centre: the resource bar along
+// the top, the gold at the top right, the avatar at the top left, the builder buttons
+// below it, the scene switch at the bottom left.
+constexpr engine::Vector3 RESOURCE_AT { 0, 345, 0 }, GOLD_AT { 560, 345, 0 }, AVATAR_AT { -600, 310, 0 }, LEFT_LAYOUT_AT { -600, 150, 0 },
+                          SCENE_SWITCH_AT { -600, -310, 0 };
+
+
 using TemplateParts::Obj;
 constexpr float SLOT_WIDTH = 150;
 
@@ -72,7 +79,7 @@ Slot MakeSlot(const Obj& bar, const std::string& name, float x, const std::share
 
 std::shared_ptr<ZRResource> BuildResourceBar(const Obj& parent)
 {
-    auto bar = TemplateParts::Child(parent, "resource");
+    auto bar = TemplateParts::Child(parent, "resource", RESOURCE_AT);
     auto view = std::make_shared<ZRResource>();
     const auto food = MakeSlot(bar, "Food", 0, view, "OnFood");
     const auto wood = MakeSlot(bar, "Wood", SLOT_WIDTH, view, "OnWood");
@@ -99,7 +106,7 @@ std::shared_ptr<ZRResource> BuildResourceBar(const Obj& parent)
 
 std::shared_ptr<ZRGold> BuildGold(const Obj& parent)
 {
-    auto root = TemplateParts::Child(parent, "gold");
+    auto root = TemplateParts::Child(parent, "gold", GOLD_AT);
     auto view = std::make_shared<ZRGold>();
     view->bg = TemplateParts::Sprite(root, "bg", {}, 200, 40);
     view->goldico = TemplateParts::Sprite(root, "goldico", { -60, 0, 0 });
@@ -115,7 +122,7 @@ std::shared_ptr<ZRGold> BuildGold(const Obj& parent)
 
 std::shared_ptr<ZRAvatar> BuildAvatar(const Obj& parent)
 {
-    auto root = TemplateParts::Child(parent, "avatar");
+    auto root = TemplateParts::Child(parent, "avatar", AVATAR_AT);
     auto view = std::make_shared<ZRAvatar>();
     view->avatarIco = TemplateParts::Picture(root, "avatarIco", {}, 100);
     TemplateParts::Button(root, "btnAvatar", {}, view, "OnClickAvatar");
@@ -188,7 +195,7 @@ std::shared_ptr<BuildingWorkerBar> BuildWorkerBar(const Obj& parent, const std::
 
 std::shared_ptr<LeftButtonList> BuildLeftButtonList(const Obj& parent)
 {
-    auto root = TemplateParts::Child(parent, "leftLayout");
+    auto root = TemplateParts::Child(parent, "leftLayout", LEFT_LAYOUT_AT);
     auto list = std::make_shared<LeftButtonList>();
     list->freeBuildingWorker = BuildWorkerBar(root, "freeBuildingWorker", 0);
     list->payBuildingWorker = BuildWorkerBar(root, "payBuildingWorker", -110);
@@ -200,7 +207,7 @@ std::shared_ptr<LeftButtonList> BuildLeftButtonList(const Obj& parent)
 
 std::shared_ptr<ZRSwitch> BuildSceneSwitch(const Obj& parent)
 {
-    auto root = TemplateParts::Child(parent, "sceneSwitch");
+    auto root = TemplateParts::Child(parent, "sceneSwitch", SCENE_SWITCH_AT);
     auto view = std::make_shared<ZRSwitch>();
     // Each button is named for the scene that shows it and leads to the other one.
     view->btnCity = TemplateParts::Button(root, "btnCity", {}, view, "SwitchMap");

@@ -339,10 +339,12 @@ void Left::Recall(const std::shared_ptr<WorkerBar>& bar)
             if (!bar || !net)
                 return;
             Utils::disabledButton(bar->btn.Get().get());
-            net->OnMarchCallBack(bar->worker, 0, 0, 0, [weak] {
+            // Enabled again on the reply, and on a refusal too, which would leave it off for good.
+            const auto enable = [weak] {
                 if (auto bar = weak.Get())
                     Utils::enabledButton(bar->btn.Get().get());
-            });
+            };
+            net->OnMarchCallBack(bar->worker, 0, 0, 0, enable, enable);
         },
         nullptr, ZR::Translate("common.cancel"), ZRAlert::ALIGN_CENTER);
 }

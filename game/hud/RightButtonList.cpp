@@ -328,9 +328,21 @@ void RightButtonList::RefreshOffer(const engine::Weak<engine::UILabel>& label, c
     const auto offer = !payment ? nullptr : second ? payment->getTopOneFromSecondIcon() : payment->getTopOneFromFirstIcon();
     const int32_t left = offer ? PaymentProxy::toNextTime(offer->_iapGds) : Utils::getToNextHourSeconds();
     // One refresh at a time: the once-a-second tick sees the same end until the list comes.
-    if (left <= 1 && !IsInvoking(std::string(REFRESH_IAP)))
+    if (Due(left, m_offerAsked[second ? 1 : 0]) && !IsInvoking(std::string(REFRESH_IAP)))
         Invoke(REFRESH_IAP, REFRESH_DELAY);
     SetText(label, Time(left));
+}
+
+bool RightButtonList::Due(int64_t left, bool& asked)
+{
+    if (left > 1) {
+        asked = false;
+        return false;
+    }
+    if (asked)
+        return false;
+    asked = true;
+    return true;
 }
 
 void RightButtonList::RefreshTopUp()
@@ -436,7 +448,7 @@ void RightButtonList::RefreshRandom()
     const bool shown = HasPicture(iapRandomTexture) && !offers.empty() && InCity();
     SetActive(iapRandomLabel, shown);
     SetActive(sprIAPRandomEffect, shown);
-    if (!offers.empty() && offers.front() && int64_t { offers.front()->_nextRefreshTime } - Settings::ServerTime() <= 1
+    if (!offers.empty() && offers.front() && Due(int64_t { offers.front()->_nextRefreshTime } - Settings::ServerTime(), m_randomAsked)
         && !IsInvoking(std::string(REFRESH_RANDOM)))
         Invoke(REFRESH_RANDOM, REFRESH_DELAY);
     if (shown)

@@ -114,4 +114,10 @@ private:
     void RefreshDragon();
     // The event list, then the details of the event chosen from it in a dialog.
     void OpenEventDetails(bool contest);
+    // Asks for a fresh list once when a next time comes; armed again only once a next
+    // time lies ahead, so a time that never moves on does not ask every second for good.
+    static bool Due(int64_t left, bool& asked);
+
+    bool m_offerAsked[2] { false, false };
+    bool m_randomAsked { false };
 };

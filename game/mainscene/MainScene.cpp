@@ -17,6 +17,8 @@
 #include "engine/SceneObject.h"
 #include "engine/ui/UIPanel.h"
 #include "engine/ui/UIRoot.h"
+#include "engine/ui/UICamera.h"
+#include "engine/Layers.h"
 #include "game/city/CitySceneTemplate.h"
 #include "game/map/MapSceneTemplate.h"
 #include "game/hud/Chrome.h"
@@ -36,6 +38,8 @@
 
 namespace {
 
+constexpr engine::Vector3 UI_ROOT_AT { 0, 1000, 0 };
+
 // A tick step of a proxy; skipped while it is not registered.
 template <typename P>
 void Each(const std::shared_ptr<P>& proxy, void (P::*step)())
@@ -44,30 +48,35 @@ void Each(const std::shared_ptr<P>& proxy, void (P::*step)())
         ((*proxy).*step)();
 }
 
-std::shared_ptr<engine::SceneObject> FromTemplate(std::string_view path)
+std::shared_ptr<engine::SceneObject> FromTemplate(std::string_view path, const std::shared_ptr<engine::SceneObject>& parent = nullptr)
 {
     auto built = engine::Resources::LoadTemplate(std::string(path));
-    return built ? engine::SceneObject::Instantiate(*built) : nullptr;
+    return built ? engine::SceneObject::Instantiate(*built, parent) : nullptr;
 }
 
-// The dialog frame over the screen layer, from their built-in templates; nothing when
-// those are not registered.
-std::shared_ptr<ZRFrame> BuildFrame()
+// The dialog frame over the screen layer, from their built-in templates, under the UI root
+// whose camera shows them; nothing when those are not registered.
+std::shared_ptr<ZRFrame> BuildFrame(const std::shared_ptr<engine::SceneObject>& uiRoot)
 {
     if (!engine::Resources::LoadTemplate(std::string(FrameTemplates::FRAME)))
         return nullptr;
     // Process-wide: it outlives the scene.
     if (!WindowManager::Find())
         engine::SceneObject::Create("WindowManager")->AddComponent<WindowManager>();
-    auto screenObject = FromTemplate(FrameTemplates::SCREEN);
-    auto frameObject = FromTemplate(FrameTemplates::FRAME);
-    auto frame = frameObject ? frameObject->GetComponent<ZRFrame>() : nullptr;
-    if (!frame)
-        return nullptr;
-    if (screenObject)
-        frame->screen = screenObject->GetComponent<ZRScreen>();
-    frame->top = engine::SceneObject::Create("top", frameObject)->AddComponent<engine::UIPanel>();
-    frame->topright = engine::SceneObject::Create("topright", frameObject)->AddComponent<engine::UIPanel>();
+    auto screenObject = FromTemplate(FrameTemplates::SCREEN, uiRoot);
+    // Put together asleep, so that its mediator registers with the parts in place.
+    auto holder = engine::SceneObject::Create("assembling");
+    holder->SetActive(false);
+    auto frameObject = engine::SceneObject::Instantiate(*engine::Resources::LoadTemplate(std::string(FrameTemplates::FRAME)), holder);
+    auto frame = frameObject->GetComponent<ZRFrame>();
+    if (frame) {
+        if (screenObject)
+            frame->screen = screenObject->GetComponent<ZRScreen>();
+        frame->top = engine::SceneObject::Create("top", frameObject)->AddComponent<engine::UIPanel>();
+        frame->topright = engine::SceneObject::Create("topright", frameObject)->AddComponent<engine::UIPanel>();
+        frameObject->SetParent(uiRoot, false);
+    }
+    engine::SceneObject::DestroyImmediate(holder);
     // The slide-in window above the dialogs (speed-ups, the tutorial's speech box).
     if (!QuickWindow::instance)
         FromTemplate(FrameTemplates::QUICK_WINDOW);
@@ -80,13 +89,18 @@ void BuildMainScene()
 {
     auto root = engine::SceneObject::Create("MainGame");
     auto game = root->AddComponent<MainGame>();
-    root->AddComponent<__RegisterMediator>();
 
     auto uiRoot = engine::SceneObject::Create("UI Root");
+    // Apart from the city and the map, so that the rays of the one never reach the other.
+    uiRoot->SetPosition(UI_ROOT_AT);
+    uiRoot->SetLayer(engine::Layers::UI);
     uiRoot->AddComponent<engine::UIRoot>();
+    // The toolkit's event system: taps and drags reach the HUD's and the dialogs' widgets.
+    auto eventCamera = engine::SceneObject::Create("Camera", uiRoot);
+    eventCamera->SetLayer(engine::Layers::UI);
+    eventCamera->AddComponent<engine::UICamera>();
     auto hud = engine::SceneObject::Create("Chrome", uiRoot);
     auto chrome = hud->AddComponent<Chrome>();
-    hud->AddComponent<__RegisterMediator>();
     game->chrome = chrome;
     FlyEffectTemplates::Attach(*chrome);
     chrome->floating = FloatingTemplate::Build(hud, chrome->levelUpCollectEffect.Get());
@@ -96,7 +110,10 @@ void BuildMainScene()
     chrome->leftLayout = HudTemplates::BuildLeftButtonList(hud);
     chrome->sceneSwitch = HudTemplates::BuildSceneSwitch(hud);
     HudRegionTemplates::BuildRegions(*chrome, hud);
-    game->frame = BuildFrame();
+    // A mediator registers inside AddComponent and reads its view's parts right then, so
+    // each view gets its mediator only once its parts are set.
+    hud->AddComponent<__RegisterMediator>();
+    game->frame = BuildFrame(uiRoot);
 
     game->touch = std::make_shared<engine::TapRecognizer>();
     engine::GestureRecognizer::Install(game->touch);
@@ -112,6 +129,7 @@ void BuildMainScene()
     game->map = MapSceneTemplate::Build(root, uiRoot);
     // Last, over the HUD; hidden until a tutorial shows a step.
     TutorialTemplates::BuildView(uiRoot);
+    root->AddComponent<__RegisterMediator>();
 }
 
 void RegisterMainScene()

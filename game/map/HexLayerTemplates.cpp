@@ -9,6 +9,8 @@
 #include "engine/Template.h"
 #include "game/hud/effects/FlyEffectTemplates.h"
 #include "game/map/CastleTemplates.h"
+#include "game/map/DrawLine.h"
+#include "engine/render/LineRenderer.h"
 #include "game/map/HexCell.h"
 #include "game/map/HexCellBaseLayer.h"
 #include "game/map/HexCellDataLayer.h"
@@ -16,6 +18,7 @@
 #include "game/map/HexLayer.h"
 #include "game/map/MapCache.h"
 #include "game/map/MapDecoObj.h"
+#include "game/map/MapDrawLayer.h"
 #include "game/map/MapFogObj.h"
 #include "game/map/MapObjTemplates.h"
 #include "game/map/MapPictures.h"
@@ -69,6 +72,13 @@ void HexLayerTemplates::Register()
     Obj("resideTile", [](const Root& r) { DrawnMapObject<MapResideObj>(r); });
     CastleTemplates::Register();
     MapObjTemplates::Register();
+    // A territory's outline: the outline on the root, its first line on a child.
+    engine::Resources::RegisterTemplate(std::string(MapDrawLayer::DRAW_LINE_PREFAB), [](const Root& r) {
+        auto draw = r->AddComponent<DrawLine>();
+        auto line = engine::SceneObject::Create("line", r)->AddComponent<engine::LineRenderer>();
+        line->SetSharedMaterial(engine::Material::Create("Lines"));
+        draw->line = line;
+    });
     Obj("explore_effect", FlyEffectTemplates::ExploreEffectTemplate()->build);
     engine::Resources::RegisterTemplate(std::string(WATER_TILE), [](const Root& r) {
         r->SetLocalScale({ 800, 1, 800 });

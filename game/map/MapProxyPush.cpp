@@ -147,8 +147,13 @@ void MapProxy::SeedDeleteObj(const ZRServer::ApiSceneObj& object)
         return;
     }
     auto cell = CellOf(object.x, object.y, ZRGameVO::kid);
-    cell->ToNormalTile();
-    SendUpdateMapData({ std::move(cell) });
+    // A delete that comes late must not take away a newer object placed on the same cell.
+    Cells changed;
+    if (cell->obj_id == object.obj_id) {
+        cell->ToNormalTile();
+        changed.push_back(std::move(cell));
+    }
+    SendUpdateMapData(std::move(changed));
 }
 
 void MapProxy::SeedUpdateObjStates(const boost::json::object& states)

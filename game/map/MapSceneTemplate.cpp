@@ -5,6 +5,8 @@
 #include "engine/SceneObject.h"
 #include "engine/input/Collider.h"
 #include "engine/render/Camera.h"
+#include "engine/Layers.h"
+#include "engine/ui/UICamera.h"
 #include "game/hud/InMapUI.h"
 #include "game/hud/MenuListTemplate.h"
 #include "game/map/HexLayer.h"
@@ -22,6 +24,7 @@ namespace MapSceneTemplate {
 namespace {
 
 using Obj = std::shared_ptr<engine::SceneObject>;
+constexpr std::string_view IN_MAP_UI_LAYER = "InMapUI";
 
 std::shared_ptr<engine::SceneObject> FromTemplate(std::string_view path, const Obj& parent)
 {
@@ -66,8 +69,16 @@ std::shared_ptr<Map> Build(const Obj& parent, const Obj& uiRoot)
     map->drawLayer = engine::SceneObject::Create("DrawLayer", root)->AddComponent<MapDrawLayer>();
     map->dragLayer = MapDragLayerTemplate::Build(root, layer->curCamera.Get(), layer);
     auto ui = engine::SceneObject::Create("InMapUI", root)->AddComponent<InMapUI>();
-    if (uiRoot)
-        ui->circleMenu = MenuListTemplate::Instantiate(uiRoot, MenuList::IN_WHERE::IN_MAP);
+    if (uiRoot) {
+        // The tile menu lies on the map's ground and takes its taps through the map camera.
+        auto plane = engine::SceneObject::Create("menuPlane", root);
+        plane->SetLocalEulerAngles({ 90, 0, 0 });
+        ui->circleMenu = MenuListTemplate::Instantiate(plane, MenuList::IN_WHERE::IN_MAP);
+        const int layer = engine::Layers::NameToLayer(IN_MAP_UI_LAYER);
+        plane->SetLayerRecursively(layer);
+        if (auto camera = map->mapCamera.Get(); camera && camera->Object())
+            camera->Object()->AddComponent<engine::UICamera>()->EventReceiverMask = 1 << layer;
+    }
     map->mapUI = ui;
     // Registered now, while the root is active; the city is shown first.
     root->AddComponent<__RegisterMediator>();

@@ -37,6 +37,8 @@ std::shared_ptr<engine::UIButton> Button(const Obj& parent, const std::string& n
     return o->AddComponent<engine::UIButton>();
 }
 
+constexpr int BG_DEPTH = -1;
+
 // The children every window style has: background, header, page root and footer.
 template <typename W>
 void BuildWindow(const Obj& root, int width, int height)
@@ -50,6 +52,8 @@ void BuildWindow(const Obj& root, int width, int height)
     auto bgSprite = bgObject->AddComponent<engine::UISprite>();
     bgSprite->SetSpriteName("alert_bg");
     bgSprite->SetDimensions(width, height);
+    // Below everything of the window: its box takes only the taps that miss the page.
+    bgSprite->SetDepth(BG_DEPTH);
     bgObject->AddComponent<engine::BoxCollider>()->SetSize({ static_cast<float>(width), static_cast<float>(height), 0 });
     auto bg = bgObject->AddComponent<ZRBG>();
     bg->bg = bgSprite;

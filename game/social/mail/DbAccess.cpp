@@ -181,8 +181,12 @@ std::shared_ptr<DbAccess> DbAccess::GetInstance(const std::string& path, std::st
 {
     auto& instances = Instances();
     auto it = instances.find(kind);
-    if (it != instances.end() && it->second && it->second->IsOpen())
-        return it->second;
+    if (it != instances.end() && it->second && it->second->IsOpen()) {
+        if (it->second->Path() == path)
+            return it->second;
+        // Left open on another player's or kingdom's file: its rows must not land there.
+        it->second->CloseSqlConnection();
+    }
     auto db = std::make_shared<DbAccess>(path);
     instances[std::string(kind)] = db;
     return db;

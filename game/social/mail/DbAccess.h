@@ -151,9 +151,9 @@ public:
     DbAccess(const DbAccess&) = delete;
     DbAccess& operator=(const DbAccess&) = delete;
 
-    // The kind's instance, or a new one opened on path when there is none or it has no
-    // connection (closed since): the path of that moment is the file used. The table of
-    // instances lives for the process.
+    // The kind's instance, or a new one opened on path when there is none, it has no
+    // connection (closed since) or it is open on another path (closed then): the path of
+    // that moment is the file used. The table of instances lives for the process.
     static std::shared_ptr<DbAccess> GetInstance(const std::string& path, std::string_view kind);
     // Closes every connection and empties the table; or closes one kind's connection.
     static void Clear();

@@ -461,3 +461,28 @@ TEST_F(NetProxyKingdomTest, AQueuedMapReplySeedsWhenItsTurnComes)
 
 }
 }
+
+namespace cataloguetest {
+namespace {
+
+// A failed map reply ends the loading it began, queued or not: the HUD's mark goes again.
+TEST_F(NetProxyKingdomTest, AFailedMapReplyEndsItsLoading)
+{
+    for (bool isThread : { false, true }) {
+        SCOPED_TRACE(isThread);
+        Reset();
+        server.SetError(15001, 9, "map busy", 0);
+        net.OnGetMapData({ { 10, 20 } }, std::nullopt, isThread);
+        ASSERT_TRUE(Pump([&] {
+            for (auto& message : map->messages)
+                message();
+            map->messages.clear();
+            return std::count(journal->lines.begin(), journal->lines.end(), "loadMapEnd") == 1;
+        })) << "the loading never ended";
+        EXPECT_EQ(journal->lines.front(), "loadMapStart");
+        EXPECT_TRUE(map->MapVO()->GetCell(100, 200)->IsEmpty()) << "nothing seeded";
+    }
+}
+
+}
+}

@@ -219,6 +219,28 @@ TEST_F(CityMediatorJobsTest, AFullStorageBoxStopsTheCraftCollectionBeforeAnyRequ
     EXPECT_TRUE(overlay->isRemoveCollectContains(SMITH)) << "still pending";
 }
 
+// A flag tapped where no job is found asks nothing and leaves no mark: the next check
+// shows the flag again.
+TEST_F(CityMediatorJobsTest, ACollectionWithoutAJobLeavesNoPendingMark)
+{
+    struct Case {
+        int64_t building;
+        int32_t slot;
+    };
+    // Room in the storage box: the smith's flag asks for its job.
+    player->playerVO->equip_max_slot = 6;
+    for (const Case& c : { Case { BARRACKS, BARRACKS_SLOT }, Case { SMITH, SMITH_SLOT }, Case { HOSPITAL, HOSPITAL_SLOT } }) {
+        SCOPED_TRACE(c.building);
+        overlay->ShowResource(SlotAt(c.slot), B(c.building), 0);
+        ASSERT_TRUE(Flag(c.building));
+        EXPECT_TRUE(SentBy([&] { overlay->collectionFlag.at(c.building)->OnCollection(); }).empty());
+        EXPECT_FALSE(Flag(c.building));
+        EXPECT_FALSE(overlay->isRemoveCollectContains(c.building));
+        overlay->ShowResource(SlotAt(c.slot), B(c.building), 0);
+        EXPECT_TRUE(Flag(c.building)) << "shown again";
+    }
+}
+
 TEST_F(CityMediatorJobsTest, ProduceShowsOnlyOnBuildingsNotUnderWork)
 {
     AddBuildJob(75, FARM, 16, 3, FARM_SLOT);

@@ -248,7 +248,7 @@ TEST_F(HudBarsTest, AClaimFliesTheRewardsInARowAndReenablesTheTitleOnSuccessAndO
     }
 }
 
-TEST_F(HudBarsTest, ARecallAsksFirstAndItsReplyReenablesTheButton)
+TEST_F(HudBarsTest, ARecallAsksFirstAndItsReplyOrARefusalReenablesTheButton)
 {
     CurrentScene::state = SceneState::MAP;
     auto job = Job(4001, WorkerType::MARCH, Settings::ServerTime() + 100, { { "end_x", 5 }, { "end_y", 6 } });
@@ -259,11 +259,17 @@ TEST_F(HudBarsTest, ARecallAsksFirstAndItsReplyReenablesTheButton)
     left->UpdateMarch(city->GetMarchWorkers());
     auto bar = left->workerbarDic.Entries().at(0).second.Get();
     auto button = bar->btn.Get();
-    for (const bool replies : { true, false }) {
-        SCOPED_TRACE(replies ? "reply" : "no reply");
+    enum class Answer { REPLY, REFUSAL, NONE };
+    for (const Answer answer : { Answer::REPLY, Answer::REFUSAL, Answer::NONE }) {
+        SCOPED_TRACE(static_cast<int>(answer));
+        const bool replies = answer != Answer::NONE;
         Utils::enabledButton(button.get());
-        if (!replies)
+        if (answer == Answer::REFUSAL)
+            server.SetError(13032, 7, "march gone", 0);
+        if (answer == Answer::NONE) {
+            server.ClearError(13032);
             server.DropReplies(13032);
+        }
         journal->lastShown.reset();
         EXPECT_EQ(SentBy([&] { bar->OnButtonClick(); }), std::vector<int32_t> {});
         auto alert = Alert();

@@ -32,6 +32,7 @@
 #include "net/records/MarchRecords.h"
 #include "platform/IapVO.h"
 #include "platform/PaymentProxy.h"
+#include "content/GameConfigGDS.h"
 #include <gtest/gtest.h>
 
 namespace cataloguetest {
@@ -159,6 +160,35 @@ TEST_F(RightListTest, AnOfferNewPictureOnlyForANewTopOfferAndARefreshAskedWhenIt
     EXPECT_EQ(Body(13201), R"({"iap_class":0,"iap_type":0})");
     EXPECT_TRUE(Shown(list->iapTimeLabel)) << "a picture: shown";
     EXPECT_EQ(list->iapTimeLabel.Get()->Text(), "00:00:00");
+}
+
+// A next time that never moves on (a refresh value that leaves no time, a random list
+// without a refresh time) asks once, not every 1.5 s for good; a reply with a later next
+// time arms the ask again.
+TEST_F(RightListTest, AnOfferTimeThatStaysDueAsksOnceUntilALaterTimeComes)
+{
+    IapGDS row;
+    row.iap_id = 5;
+    row.iap_type = 1;
+    row.iap_pic_p = "pack_a";
+    row.time_type = 1;
+    row.start_time = "2026-01-01";
+    row.end_time = "2027-01-01";
+    row.iap_refresh_time = 2;
+    payment->iapList = { std::make_shared<ZRClient::IapVO>(5, 0, 0, row, -1, std::nullopt) };
+    const auto held = GameConfigGDS::castleLevel;
+    GameConfigGDS::castleLevel = [] { return 10; };
+    payment->iapRandomList = { std::make_shared<ZRClient::IapVO>(6, 0, 0, row, -1, std::nullopt) };
+    auto sent = SentBy([&] { app.StepFor(10); });
+    EXPECT_EQ(std::count(sent.begin(), sent.end(), 13201), 1) << "the offer list";
+    EXPECT_EQ(std::count(sent.begin(), sent.end(), 13203), 1) << "the random list";
+
+    // The random list's reply brings a refresh time ahead, which comes in 3 s.
+    payment->iapRandomList = { std::make_shared<ZRClient::IapVO>(6, 0, 0, row, Settings::ServerTime() + 3, std::nullopt) };
+    sent = SentBy([&] { app.StepFor(10); });
+    EXPECT_EQ(std::count(sent.begin(), sent.end(), 13203), 1) << "asked again when the later time came";
+    EXPECT_EQ(std::count(sent.begin(), sent.end(), 13201), 0);
+    GameConfigGDS::castleLevel = held;
 }
 
 TEST_F(RightListTest, TheEventShowsItsTimeInTheCityAndAsksAgainWhenItEnds)

@@ -84,6 +84,20 @@ TEST_F(MapPushTest, AddedAndRemovedObjectsReachTheirCellOrTheRouteTable)
     EXPECT_EQ(names->seen, (std::vector<std::string> { "update_map_data", "finish_march_line" }));
 }
 
+TEST_F(MapPushTest, ADeleteForAnOlderObjectLeavesTheNewerOneOnItsCell)
+{
+    map->SeedAddObj(Object(3, 501, 40, 50));
+    map->SeedAddObj(Object(4, 502, 40, 50));
+    cells.clear();
+    map->SeedDeleteObj(Object(3, 501, 40, 50));
+    EXPECT_EQ(Cell(40, 50)->obj_id, 502);
+    EXPECT_EQ(Cell(40, 50)->obj_type, 4);
+    EXPECT_TRUE(cells.empty()) << "no cell changed";
+    map->SeedDeleteObj(Object(4, 502, 40, 50));
+    EXPECT_EQ(Cell(40, 50)->obj_id, 0);
+    ASSERT_EQ(cells.size(), 1u);
+}
+
 TEST_F(MapPushTest, AStateChangeAppliesOnlyToTheCellHoldingThatObject)
 {
     map->SeedAddObj(Object(2, 77, 10, 11));

@@ -143,7 +143,7 @@ TEST_F(DbAccessTest, OneConnectionAKindUntilClosedThenThePathOfThatMomentIsOpene
 {
     const std::string first = (folder.data / "first.sqdb").string(), second = (folder.data / "second.sqdb").string();
     auto db = DbAccess::GetInstance(first, "kind");
-    EXPECT_EQ(DbAccess::GetInstance(second, "kind"), db) << "the open connection, whatever the path";
+    EXPECT_EQ(DbAccess::GetInstance(first, "kind"), db) << "the open connection of the same path";
     ASSERT_TRUE(db->CreateTable("t", COLUMNS));
     db->CloseSqlConnection();
     EXPECT_TRUE(db->PreparedTexts().empty());
@@ -154,6 +154,22 @@ TEST_F(DbAccessTest, OneConnectionAKindUntilClosedThenThePathOfThatMomentIsOpene
     DbAccess::Clear("kind");
     EXPECT_FALSE(reopened->IsOpen());
     EXPECT_NE(DbAccess::GetInstance(first, "kind"), reopened);
+}
+
+// A connection left open on an old path (another player's or kingdom's file) is closed,
+// and the path asked for is opened: rows never go to the old file.
+TEST_F(DbAccessTest, AConnectionOpenOnAnotherPathIsClosedAndThePathAskedForOpened)
+{
+    const std::string first = (folder.data / "first.sqdb").string(), second = (folder.data / "second.sqdb").string();
+    auto old = DbAccess::GetInstance(first, "kind");
+    ASSERT_TRUE(old->CreateTable("t", COLUMNS));
+    auto now = DbAccess::GetInstance(second, "kind");
+    EXPECT_NE(now, old);
+    EXPECT_FALSE(old->IsOpen());
+    EXPECT_EQ(now->Path(), second);
+    EXPECT_FALSE(now->ExecuteScalar("SELECT count(*) FROM t")) << "the second file has no table";
+    EXPECT_EQ(DbAccess::GetInstance(second, "kind"), now);
+    DbAccess::Clear("kind");
 }
 
 TEST_F(DbAccessTest, APathIsAFileNameNeverAUri)

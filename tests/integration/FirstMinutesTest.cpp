@@ -1,0 +1,212 @@
+// A user's first minutes on the composed client against the devserver, each step a tap
+// through the engine's input and checked on the scene tree and the dialog stack: the HUD
+// with the player's values, the castle's upgrade from its radial menu to the job bar, an
+// item used from the bag, the map with the city and its neighbours and a monster's tile
+// menu, and back to the city.
+#include "tests/integration/ComposedClient.h"
+#include "engine/ui/UIButton.h"
+#include "engine/ui/UILabel.h"
+#include "engine/ui/UISprite.h"
+#include "game/city/BaseBuilding.h"
+#include "game/city/BuildDetail.h"
+#include "game/city/City.h"
+#include "game/city/InCityUI.h"
+#include "game/city/Slot.h"
+#include "game/city/TouchCamera.h"
+#include "game/hud/BottomRight.h"
+#include "game/hud/CityWorkerBar.h"
+#include "core/map/MapLayout.h"
+#include "game/hud/Chrome.h"
+#include "game/hud/MenuList.h"
+#include "game/hud/MenuListItem.h"
+#include "game/hud/ZRAvatar.h"
+#include "game/hud/ZRGold.h"
+#include "game/hud/ZRResource.h"
+#include "game/hud/ZRSwitch.h"
+#include "game/hud/InMapUI.h"
+#include "game/items/PlayerItemListView.h"
+#include "game/mainscene/MainGame.h"
+#include "game/map/Map.h"
+#include "game/map/MapCellVO.h"
+#include "game/map/MapMonsterObj.h"
+#include "game/map/HexCell.h"
+#include "game/map/MapProxy.h"
+#include "game/map/MapVO.h"
+#include "ui/frame/WindowID.h"
+#include <gtest/gtest.h>
+#include <string>
+#include <tuple>
+#include <vector>
+
+namespace {
+
+// The world's castle (13003: building 1 in slot 0), a monster beside the city (15001:
+// object 7002 at 97,193) and the city's neighbours.
+constexpr int32_t CASTLE_SLOT = 0;
+constexpr int32_t MONSTER_X = 97, MONSTER_Y = 193;
+
+template <typename T>
+std::shared_ptr<T> Shown(engine::SceneManager& scenes)
+{
+    for (auto& scene : scenes.Scenes())
+        for (auto& root : scene->RootObjects())
+            if (auto found = root->GetComponentInChildren<T>(false))
+                return found;
+    return nullptr;
+}
+
+int ShownItems(const MenuList& menu)
+{
+    int count = 0;
+    for (const auto& weak : menu.items)
+        if (auto item = weak.Get(); item && item->Object() && item->Object()->ActiveInHierarchy())
+            ++count;
+    return count;
+}
+
+class FirstMinutesTest : public ComposedClient { };
+
+}
+
+TEST_F(FirstMinutesTest, ThePlayersFirstMinutesFromTheHudToTheMapAndBack)
+{
+    LogIn();
+    auto game = MainGame::Instance();
+    ASSERT_NE(game, nullptr);
+    auto chrome = game->chrome.Get();
+    auto city = game->city.Get();
+    ASSERT_TRUE(chrome && city);
+
+    // The HUD: 13001's resources, power and level.
+    {
+        SCOPED_TRACE("hud");
+        auto resource = chrome->resource.Get();
+        ASSERT_NE(resource, nullptr);
+        for (const auto* label : { &resource->lblFood, &resource->lblWood, &resource->lblStone, &resource->lblOre, &resource->lblPower })
+            EXPECT_FALSE(label->Get()->Text().empty());
+        EXPECT_EQ(chrome->avatar.Get()->lblLevel.Get()->Text(), "15");
+        EXPECT_FALSE(chrome->gold.Get()->lblGold.Get()->Text().empty());
+    }
+
+    // The castle: its slot, the radial menu, the upgrade entry, the construct dialog, the
+    // request and the job bar over the slot.
+    {
+        SCOPED_TRACE("castle");
+        auto slot = city->FindSlot(CASTLE_SLOT);
+        ASSERT_NE(slot, nullptr);
+        auto castle = slot->Building();
+        ASSERT_NE(castle, nullptr);
+        auto camera = TouchCamera::cachedCamera.Get();
+        ASSERT_NE(camera, nullptr);
+        auto picture = castle->renderSlot();
+        ASSERT_NE(picture, nullptr);
+        TapWorld(*camera, picture->Position());
+        Run(1);
+        auto menu = game->currentMenuList.Get();
+        ASSERT_NE(menu, nullptr);
+        ASSERT_TRUE(menu->Visible()) << "the radial menu did not open";
+        auto upgrade = menu->GetMenuItemByIcoName("ico_upgrade");
+        ASSERT_NE(upgrade, nullptr) << ShownItems(*menu) << " entries, none of them the upgrade";
+        TapWidget(*upgrade->Object());
+        Run(1);
+        ASSERT_TRUE(IsOpen("upgradeBuilding")) << "the construct dialog did not open";
+        auto detail = Shown<BuildDetail>(app.Scenes());
+        ASSERT_NE(detail, nullptr);
+        auto build = detail->btnBuild.Get();
+        ASSERT_NE(build, nullptr);
+        ASSERT_TRUE(build->IsEnabled()) << "the upgrade cannot be confirmed";
+        const int before = Sent(13011);
+        TapWidget(*build->Object());
+        Run(1);
+        EXPECT_EQ(Sent(13011), before + 1);
+        EXPECT_NE(LastBody(13011).find("\"building_id\":1"), std::string::npos) << LastBody(13011);
+        EXPECT_FALSE(IsOpen("upgradeBuilding")) << "the dialog closes once confirmed";
+        auto overlay = city->cityUI.Get();
+        ASSERT_NE(overlay, nullptr);
+        const auto bar = overlay->workerBarDic.find(CASTLE_SLOT);
+        ASSERT_NE(bar, overlay->workerBarDic.end()) << "no job bar on the castle's slot";
+        EXPECT_TRUE(bar->second->Object()->ActiveInHierarchy());
+    }
+
+    // The bag: an item of the player's used from it.
+    {
+        SCOPED_TRACE("bag");
+        CloseDialogs();
+        Run(0.5f);
+        auto bottomRight = chrome->bottomRight.Get();
+        ASSERT_NE(bottomRight, nullptr);
+        auto bag = bottomRight->Object()->FindDeep("btnItems");
+        ASSERT_NE(bag, nullptr);
+        TapWidget(*bag);
+        Run(1);
+        ASSERT_TRUE(IsOpen(std::string(WindowID::ITEM_NAVIGATION_DIALOG))) << "the bag did not open";
+        auto items = Shown<PlayerItemListView>(app.Scenes());
+        ASSERT_NE(items, nullptr) << "the bag's item list is not shown";
+        auto use = items->btn_use.Get();
+        ASSERT_NE(use, nullptr);
+        const auto sentBefore = server.ReceivedPackets().size();
+        TapWidget(*use->Object());
+        Run(1);
+        const auto packets = server.ReceivedPackets();
+        bool used = false;
+        for (size_t i = sentBefore; i < packets.size(); ++i)
+            used = used || packets[i].body.find("item") != std::string::npos;
+        EXPECT_TRUE(used) << "no item request went out";
+        CloseDialogs();
+        Run(0.5f);
+    }
+
+    // The map through the scene switch: its cells, the city's and its neighbours'.
+    {
+        SCOPED_TRACE("map");
+        auto sceneSwitch = chrome->sceneSwitch.Get();
+        ASSERT_NE(sceneSwitch, nullptr);
+        const int cellsAsked = Sent(15001);
+        TapWidget(*sceneSwitch->btnCity.Get()->Object());
+        // The cells draw their objects a few a frame.
+        Run(8);
+        auto map = game->map.Get();
+        ASSERT_NE(map, nullptr);
+        ASSERT_TRUE(map->Object()->ActiveInHierarchy()) << "the map is not shown";
+        EXPECT_FALSE(city->Object()->ActiveInHierarchy());
+        EXPECT_GT(Sent(15001), cellsAsked) << "the map asked for no cells";
+        auto model = MapProxy::Instance();
+        ASSERT_NE(model, nullptr);
+        for (auto [x, y, id] : { std::tuple { 100, 200, 2001 }, std::tuple { 104, 196, 2002 }, std::tuple { 102, 205, 7101 } })
+        {
+            EXPECT_EQ(model->MapVO()->GetCell(x, y)->obj_id, id) << x << "," << y;
+            const auto cell = map->Object()->FindDeep(std::to_string(x) + "_" + std::to_string(y), false);
+            EXPECT_NE(cell, nullptr) << "the cell " << x << "," << y << " is not drawn";
+        }
+
+        // The monster lies beyond the cells drawn around the city: the map is dragged toward
+        // it, and its cells come and draw.
+        auto camera = map->mapCamera.Get();
+        ASSERT_NE(camera, nullptr);
+        const auto monster = model->Layout().MapCoordToPixel1(MONSTER_X, MONSTER_Y);
+        Drag({ 640, 500 }, { 640, 100 });
+        Drag({ 640, 500 }, { 640, 100 });
+        Run(8);
+        const auto drawn = map->Object()->FindDeep(std::to_string(MONSTER_X) + "_" + std::to_string(MONSTER_Y), false);
+        ASSERT_NE(drawn, nullptr) << "the monster's cell is not drawn";
+        EXPECT_NE(drawn->GetComponentInChildren<MapMonsterObj>(false), nullptr) << "no monster drawn on its cell";
+        TapWorld(*camera, model->Layout().MapCoordToPixel1(MONSTER_X, MONSTER_Y));
+        Run(1.5f);
+        auto ui = map->mapUI.Get();
+        auto tileMenu = ui ? ui->circleMenu.Get() : nullptr;
+        ASSERT_NE(tileMenu, nullptr);
+        EXPECT_TRUE(tileMenu->Visible()) << "the monster's tile menu did not open";
+        EXPECT_GT(ShownItems(*tileMenu), 0);
+    }
+
+    // Back to the city.
+    {
+        SCOPED_TRACE("city again");
+        TapWidget(*chrome->sceneSwitch.Get()->btnMap.Get()->Object());
+        Run(3);
+        EXPECT_TRUE(city->Object()->ActiveInHierarchy()) << "the city is not shown again";
+        EXPECT_FALSE(game->map.Get()->Object()->ActiveInHierarchy());
+    }
+    for (const auto& line : errors)
+        ADD_FAILURE() << "logged: " << line;
+}

@@ -1,0 +1,207 @@
+// The main scene as start-up composes it: every mediator it registers finds its view's
+// parts in place, since the mediator reads them in its registration (the engine wakes a
+// component inside AddComponent).
+#include "tests/integration/ClientFixture.h"
+#include "app/startup/SceneSummary.h"
+#include "app/startup/StartUp.h"
+#include "content/ContentServices.h"
+#include "core/mvc/__RegisterMediator.h"
+#include "game/city/BigShip.h"
+#include "game/city/City.h"
+#include "game/hud/Chrome.h"
+#include "game/hud/MenuList.h"
+#include "game/hud/ZRAvatar.h"
+#include "game/hud/ZRGold.h"
+#include "game/hud/ZRResource.h"
+#include "engine/ui/UILabel.h"
+#include "game/mainscene/MainGame.h"
+#include "game/map/Map.h"
+#include "ui/frame/ZRFrame.h"
+#include "ui/screen/ZRScreen.h"
+#include "engine/SceneDump.h"
+#include "game/city/BGLayer.h"
+#include "game/city/SkyLayer.h"
+#include "game/city/InCityUI.h"
+#include "game/city/TouchCamera.h"
+#include "game/city/BuildingLayer.h"
+#include "game/city/WindmillBuilding.h"
+#include "game/city/HoleBuilding.h"
+#include "game/city/MerchantBuilding.h"
+#include "game/city/BuildingGoddess.h"
+#include "game/city/DragonBuilding.h"
+#include "game/city/DragonChest.h"
+#include "game/map/MapDrawLayer.h"
+#include "game/map/MapDragLayer.h"
+#include "game/map/HexLayer.h"
+#include "game/hud/InMapUI.h"
+#include "game/hud/Floating.h"
+#include "game/hud/LeftButtonList.h"
+#include "game/hud/ZRSwitch.h"
+#include "game/hud/LevelUpCollectEffect.h"
+#include "game/hud/effects/CollectionEffect.h"
+#include "game/hud/RightButtonList.h"
+#include "game/hud/BottomRight.h"
+#include "game/hud/TopLeft.h"
+#include "game/hud/Top.h"
+#include "game/hud/TopRight.h"
+#include "game/hud/Left.h"
+#include "game/hud/Right.h"
+#include "game/hud/BottomLeft.h"
+#include "game/hud/Bottom.h"
+#include "engine/ui/HUDText.h"
+#include "ui/toast/ToasterFactory.h"
+#include "game/hud/MenuListItem.h"
+#include "game/troops/DrillgroundsTroops.h"
+#include "engine/render/ParticleSystem.h"
+#include "engine/tween/TweenAlpha.h"
+#include "engine/ui/UIPanel.h"
+#include "engine/ui/UISprite.h"
+#include "engine/render/Camera.h"
+#include <gtest/gtest.h>
+#include <functional>
+#include <map>
+#include <string>
+#include <vector>
+
+namespace {
+
+// The parts of a view that its mediator may read when it registers; names of the empty ones.
+using PartsRule = std::function<std::vector<std::string>(engine::Component&)>;
+
+template <typename V>
+PartsRule Parts(std::vector<std::pair<std::string, std::function<bool(V&)>>> parts)
+{
+    return [parts](engine::Component& c) {
+        std::vector<std::string> empty;
+        auto* view = dynamic_cast<V*>(&c);
+        if (!view)
+            return std::vector<std::string> { "(not a " + std::string(c.TypeName()) + ")" };
+        for (const auto& [name, set] : parts)
+            if (!set(*view))
+                empty.push_back(name);
+        return empty;
+    };
+}
+
+#define PART(V, field) std::pair<std::string, std::function<bool(V&)>> { #field, [](V& v) { return static_cast<bool>(v.field); } }
+
+// One rule for each view class whose mediator the main scene registers.
+const std::map<std::string, PartsRule>& Rules()
+{
+    static const std::map<std::string, PartsRule> rules {
+        { "MainGame",
+            Parts<MainGame>({ PART(MainGame, frame), PART(MainGame, chrome), PART(MainGame, city), PART(MainGame, map),
+                PART(MainGame, currentMenuList), PART(MainGame, hitEffect), PART(MainGame, touch) }) },
+        { "Chrome",
+            Parts<Chrome>({ PART(Chrome, floating), PART(Chrome, resource), PART(Chrome, gold), PART(Chrome, avatar),
+                PART(Chrome, leftLayout), PART(Chrome, sceneSwitch), PART(Chrome, levelUpCollectEffect), PART(Chrome, resourceCollectEffect),
+                PART(Chrome, rightLayout), PART(Chrome, bottomRight), PART(Chrome, topLeft), PART(Chrome, top), PART(Chrome, topRight),
+                PART(Chrome, left), PART(Chrome, right), PART(Chrome, bottomLeft), PART(Chrome, bottom) }) },
+        { "City",
+            Parts<City>({ PART(City, cityCamera), PART(City, bg), PART(City, buildings), PART(City, sky), PART(City, cityUI),
+                PART(City, windmillBuilding), PART(City, holeBuilding), PART(City, merchantBuilding), PART(City, bigShip), PART(City, goddess),
+                PART(City, wallsSmokeEffect), PART(City, dragonBuilding), PART(City, dragonChest), PART(City, dragonPoint) }) },
+        { "BigShip", Parts<BigShip>({ PART(BigShip, effectGO) }) },
+        { "Map", Parts<Map>({ PART(Map, hexLayer), PART(Map, mapCamera), PART(Map, drawLayer), PART(Map, dragLayer), PART(Map, mapUI) }) },
+        { "MenuList",
+            Parts<MenuList>({ PART(MenuList, circle), PART(MenuList, circle1), PART(MenuList, content), PART(MenuList, itemPrefab) }) },
+        { "ZRFrame", Parts<ZRFrame>({ PART(ZRFrame, screen), PART(ZRFrame, top), PART(ZRFrame, topright) }) },
+        { "ZRScreen",
+            Parts<ZRScreen>({ PART(ZRScreen, mask), PART(ZRScreen, imgMask), PART(ZRScreen, hud), PART(ZRScreen, indicatorMask),
+                PART(ZRScreen, transTween), PART(ZRScreen, toaster_factory) }) },
+    };
+    return rules;
+}
+
+#undef PART
+
+class MainSceneCompositionTest : public ClientFixture {
+protected:
+    void SetUp() override
+    {
+        ClientFixture::SetUp();
+        NetAPI::URL_WS = "ws://";
+        NetAPI::LINE_SERVER = server.WebSocketUrl();
+        app.GetClock().SetFrameLength(0.05);
+        InstallContentServices();
+        server.SetServerTime(1767000000);
+        __RegisterMediator::BeforeRegister = [this](const ZR::MVC::MediatorPtr& mediator, const std::shared_ptr<engine::Component>& view) {
+            // Only the main scene's registrations count, from its first object on.
+            if (!MainGame::Instance())
+                return;
+            const std::string name = mediator->MediatorName();
+            if (!view) {
+                failures.push_back(name + ": no view");
+                return;
+            }
+            const auto rule = Rules().find(std::string(view->TypeName()));
+            if (rule == Rules().end()) {
+                failures.push_back(name + ": no parts rule for its view " + std::string(view->TypeName()));
+                return;
+            }
+            registered.push_back(std::string(view->TypeName()));
+            for (const auto& part : rule->second(*view))
+                failures.push_back(name + ": " + std::string(view->TypeName()) + "." + part + " was empty when it registered");
+        };
+    }
+
+    std::vector<std::string> registered;
+    std::vector<std::string> failures;
+};
+
+}
+
+TEST_F(MainSceneCompositionTest, EveryMediatorOfTheMainSceneRegistersWithItsViewsPartsInPlace)
+{
+    StartUp();
+    ASSERT_TRUE(Pump([] { return Settings::InitDone && ::StartUp::instance == nullptr; })) << "in the main scene";
+    for (const auto& failure : failures)
+        ADD_FAILURE() << failure;
+    for (const char* view : { "MainGame", "Chrome", "City", "BigShip", "Map", "MenuList", "ZRFrame" })
+        EXPECT_NE(std::find(registered.begin(), registered.end(), view), registered.end()) << view << " registered no mediator";
+}
+
+TEST_F(MainSceneCompositionTest, TheHudShowsThePlayersValuesOnceLoggedIn)
+{
+    StartUp();
+    ASSERT_TRUE(Pump([] { return Settings::InitDone && ::StartUp::instance == nullptr; })) << "in the main scene";
+    // The counters count up to their values.
+    const float until = engine::Time::TimeSinceStart() + 8;
+    ASSERT_TRUE(Pump([&] { return engine::Time::TimeSinceStart() > until; }));
+    auto game = MainGame::Instance();
+    ASSERT_NE(game, nullptr);
+    auto chrome = game->chrome.Get();
+    ASSERT_NE(chrome, nullptr);
+    auto resource = chrome->resource.Get();
+    auto gold = chrome->gold.Get();
+    auto avatar = chrome->avatar.Get();
+    ASSERT_TRUE(resource && gold && avatar);
+    const auto text = [](const engine::Weak<engine::UILabel>& label) { return label ? label.Get()->Text() : std::string("(none)"); };
+    // 13001 of the world: 850,000 food, 12,500 gold, level 15.
+    for (const auto* label : { &resource->lblFood, &resource->lblWood, &resource->lblStone, &resource->lblOre, &resource->lblPower, &gold->lblGold })
+        EXPECT_FALSE(text(*label).empty());
+    EXPECT_EQ(text(avatar->lblLevel), "15");
+    EXPECT_EQ(text(gold->lblGold), "12,500");
+    EXPECT_EQ(HudSummaryText().find("level 15"), HudSummaryText().size() - 8) << HudSummaryText();
+}
+
+// The city reply's buildings stand in their slots, each with its own view and its level on
+// the badge; the scenery is there around them.
+TEST_F(MainSceneCompositionTest, TheCityShowsTheWorldsBuildingsByTypeAndLevel)
+{
+    StartUp();
+    ASSERT_TRUE(Pump([] { return Settings::InitDone && ::StartUp::instance == nullptr; })) << "in the main scene";
+    const float until = engine::Time::TimeSinceStart() + 3;
+    ASSERT_TRUE(Pump([&] { return engine::Time::TimeSinceStart() > until; }));
+    const std::string summary = CitySummaryText();
+    // 13003 of the world, a few of its rows.
+    for (const char* line : { "slot 0: castle level 10", "slot 1: walls_2 level 10", "slot 3: drillgrounds level 9", "slot 11: hospital level 8",
+             "slot 100: farm level 10" })
+        EXPECT_NE(summary.find(line), std::string::npos) << line << " missing from\n" << summary;
+    auto city = MainGame::Instance()->city.Get();
+    ASSERT_NE(city, nullptr);
+    EXPECT_NE(city->drillgroundsTroops.Get(), nullptr) << "the drill grounds brought their troops";
+    const std::string dump = engine::DumpObject(*city->Object());
+    for (const char* part : { "bg", "sky", "walkers", "bigShip", "merchant", "windmill", "goddess", "hole", "dragonLair", "blueLights" })
+        EXPECT_NE(dump.find(part), std::string::npos) << part;
+}
