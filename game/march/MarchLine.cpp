@@ -246,9 +246,13 @@ void MarchLine::TweenPosition(engine::Vector3 from, engine::Vector3 to, int32_t 
     if (!group)
         return;
     const engine::Vector3 last { end.x, GROUP_HEIGHT, end.z };
-    auto follow = [this] {
-        if (auto g = imageGroup.Get())
-            currentPos = g->LocalPosition();
+    // The plan may outlive the view: the steps hold it weakly.
+    engine::Weak<MarchLine> self(std::static_pointer_cast<MarchLine>(shared_from_this()));
+    auto follow = [self] {
+        auto view = self.Get();
+        auto g = view ? view->imageGroup.Get() : nullptr;
+        if (g)
+            view->currentPos = g->LocalPosition();
     };
     auto leg = [&](engine::Vector3 target, double seconds) {
         auto t = engine::Tweens::LocalMove(group, target, static_cast<float>(std::max(0.0, seconds)));
@@ -377,6 +381,13 @@ void MarchLine::OnDisable()
         animationCallback = nullptr;
         done();
     }
+}
+
+void MarchLine::OnDestroy()
+{
+    if (m_tween)
+        m_tween->Kill();
+    m_tween.reset();
 }
 
 void MarchLine::OnClick()

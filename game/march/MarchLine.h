@@ -126,6 +126,7 @@ public:
     void Update() override;
     void OnEnable() override;
     void OnDisable() override;
+    void OnDestroy() override;
 
 private:
     enum class Walker { NONE, SOLDIER, HERO, SPY, GATHER, TRADE };

@@ -78,8 +78,9 @@ TEST_F(MoveTest, TheScrollMovesTheOffsetTowardTheTargetKeepingItsSign)
         const float x = material->MainTextureOffset().x;
         ASSERT_LE(x, 0.0f) << "frame " << frame;
         ASSERT_GT(x, -1.0f) << "frame " << frame;
-        if (frame > 0 && x > before)
+        if (frame > 0 && x > before) {
             EXPECT_LT(before, -0.9f) << "only the wrap moves it up";
+        }
         before = x;
     }
 }
