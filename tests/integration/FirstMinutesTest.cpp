@@ -190,7 +190,7 @@ TEST_F(FirstMinutesTest, ThePlayersFirstMinutesFromTheHudToTheMapAndBack)
         const auto drawn = map->Object()->FindDeep(std::to_string(MONSTER_X) + "_" + std::to_string(MONSTER_Y), false);
         ASSERT_NE(drawn, nullptr) << "the monster's cell is not drawn";
         EXPECT_NE(drawn->GetComponentInChildren<MapMonsterObj>(false), nullptr) << "no monster drawn on its cell";
-        TapWorld(*camera, model->Layout().MapCoordToPixel1(MONSTER_X, MONSTER_Y));
+        TapWorld(*camera, monster);
         Run(1.5f);
         auto ui = map->mapUI.Get();
         auto tileMenu = ui ? ui->circleMenu.Get() : nullptr;
