@@ -255,7 +255,7 @@ std::vector<std::string> CityBuildingTemplates::Names()
 void CityBuildingTemplates::Register()
 {
     for (const auto& [name, type] : Types())
-        engine::Resources::RegisterTemplate(PathOf(name), [type](const Obj& root) { Build(root, type); });
+        engine::Resources::RegisterTemplate(PathOf(name), [type = type](const Obj& root) { Build(root, type); });
     // The scaffolding over a building being built, in its three sizes.
     engine::Resources::RegisterTemplate(PathOf(BaseBuilding::CONSTRUCTION_TEMPLATE), [](const Obj& root) {
         auto anim = std::make_shared<AnimElement>();
