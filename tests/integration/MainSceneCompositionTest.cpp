@@ -57,6 +57,7 @@
 #include "engine/ui/UIPanel.h"
 #include "engine/ui/UISprite.h"
 #include "engine/render/Camera.h"
+#include "game/quest/TutorialView.h"
 #include <gtest/gtest.h>
 #include <functional>
 #include <map>
@@ -109,6 +110,8 @@ const std::map<std::string, PartsRule>& Rules()
         { "ZRScreen",
             Parts<ZRScreen>({ PART(ZRScreen, mask), PART(ZRScreen, imgMask), PART(ZRScreen, hud), PART(ZRScreen, indicatorMask),
                 PART(ZRScreen, transTween), PART(ZRScreen, toaster_factory) }) },
+        // Its mediator reads only the view's own event lists.
+        { "TutorialView", Parts<TutorialView>({}) },
     };
     return rules;
 }
