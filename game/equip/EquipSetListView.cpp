@@ -14,6 +14,7 @@
 #include "engine/ui/UITexture.h"
 #include "game/city/CityProxy.h"
 #include "game/city/WorkerNotication.h"
+#include "game/equip/EquipBoardInterests.h"
 #include "game/equip/EquipHelpPanel.h"
 #include "game/equip/EquipProxy.h"
 #include "game/equip/EquipRows.h"
@@ -315,36 +316,7 @@ std::shared_ptr<EquipSetListView> EquipSetListViewMediator::ActiveView() const
 
 ZR::MVC::NotificationInterests EquipSetListViewMediator::ListNotificationInterests()
 {
-    auto work = [this](const ZR::MVC::NotificationPtr& n) {
-        auto note = std::dynamic_pointer_cast<WorkerNotication>(n);
-        auto view = ActiveView();
-        if (!view || !note || !note->worker || note->worker->type != WorkerType::EQUIPMENT)
-            return;
-        if (n->Name() == WorkerNotication::WORKER_CANCEL) {
-            note->worker->setStatus(WorkerStatus::IDLE);
-            view->setWorker();
-            return;
-        }
-        EquipTypeBoardMediator::CloseToBlacksmith(view->WindowId());
-    };
-    return { { DefaultNotication::RESOURCE_CHANGE,
-                 [this](const ZR::MVC::NotificationPtr&) {
-                     if (auto view = ActiveView())
-                         view->setSilver();
-                 } },
-        { DefaultNotication::WORKER_DOING,
-            [this](const ZR::MVC::NotificationPtr&) {
-                auto view = ActiveView();
-                if (!view || isDoingWork)
-                    return;
-                auto city = CityProxy::Instance();
-                auto job = city ? city->getEquipCraftWorker() : nullptr;
-                if (job && job->equipWorker && job->isBusy()) {
-                    view->setWorker();
-                    isDoingWork = true;
-                }
-            } },
-        { WorkerNotication::WORKER_FINISH, work }, { WorkerNotication::WORKER_CANCEL, work }, { WorkerNotication::WORKER_REACH_ENDTIME, work } };
+    return EquipBoardInterests<EquipSetListView>([this] { return ActiveView(); }, isDoingWork);
 }
 
 void EquipSetListViewMediator::OnCreate(const std::any&)

@@ -12,6 +12,7 @@
 #include "game/city/CityProxy.h"
 #include "game/city/MoveSlotNotication.h"
 #include "game/city/WorkerNotication.h"
+#include "game/equip/EquipBoardInterests.h"
 #include "game/equip/EquipHelpPanel.h"
 #include "game/equip/EquipProxy.h"
 #include "game/equip/EquipRows.h"
@@ -242,36 +243,7 @@ void EquipTypeBoardMediator::CloseToBlacksmith(const std::string& windowId)
 
 ZR::MVC::NotificationInterests EquipTypeBoardMediator::ListNotificationInterests()
 {
-    auto work = [this](const ZR::MVC::NotificationPtr& n) {
-        auto note = std::dynamic_pointer_cast<WorkerNotication>(n);
-        auto view = ActiveView();
-        if (!view || !note || !note->worker || note->worker->type != WorkerType::EQUIPMENT)
-            return;
-        if (n->Name() == WorkerNotication::WORKER_CANCEL) {
-            note->worker->setStatus(WorkerStatus::IDLE);
-            view->setWorker();
-            return;
-        }
-        CloseToBlacksmith(view->WindowId());
-    };
-    return { { DefaultNotication::RESOURCE_CHANGE,
-                 [this](const ZR::MVC::NotificationPtr&) {
-                     if (auto view = ActiveView())
-                         view->setSilver();
-                 } },
-        { DefaultNotication::WORKER_DOING,
-            [this](const ZR::MVC::NotificationPtr&) {
-                auto view = ActiveView();
-                if (!view || isDoingWork)
-                    return;
-                auto city = CityProxy::Instance();
-                auto job = city ? city->getEquipCraftWorker() : nullptr;
-                if (job && job->equipWorker && job->isBusy()) {
-                    view->setWorker();
-                    isDoingWork = true;
-                }
-            } },
-        { WorkerNotication::WORKER_FINISH, work }, { WorkerNotication::WORKER_CANCEL, work }, { WorkerNotication::WORKER_REACH_ENDTIME, work } };
+    return EquipBoardInterests<EquipTypeBoard>([this] { return ActiveView(); }, isDoingWork);
 }
 
 void EquipTypeBoardMediator::OnCreate(const std::any&)
