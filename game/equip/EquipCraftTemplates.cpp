@@ -65,6 +65,18 @@ std::shared_ptr<UIHelpContent> HelpTemplate(const Obj& root)
     return help;
 }
 
+// The storage button and the help button with its hidden panel, which every board has;
+// gives the storage button.
+template <typename V>
+std::shared_ptr<engine::UIButton> StorageAndHelp(const Obj& root, const std::shared_ptr<V>& view, engine::Vector3 storageAt, engine::Vector3 helpAt)
+{
+    auto storage = Button(root, "btnStorage", storageAt, view, "OnClickStorage");
+    view->lblStorage = Label(storage->ObjectPtr(), "lblStorage");
+    view->btnHelp = Button(root, "btnHelp", helpAt, view, "OnClickHelp");
+    view->helpContent = HelpTemplate(root);
+    return storage;
+}
+
 // A picture with its quality frame behind it.
 std::pair<std::shared_ptr<engine::UITexture>, std::shared_ptr<engine::UITexture>> FramedIcon(const Obj& parent, int size)
 {
@@ -183,10 +195,7 @@ void BuildCrafting(const Obj& root)
     view->lblGoldCost = Label(view->goldBg.Get()->ObjectPtr(), "lblGoldCost");
     auto more = Button(root, "btnMore", { 380, -60, 0 }, view, "OnClickMore");
     view->lblMore = Label(more->ObjectPtr(), "lblMore");
-    auto storage = Button(root, "btnStorage", { 380, -230, 0 }, view, "OnClickStorage");
-    view->lblStorage = Label(storage->ObjectPtr(), "lblStorage");
-    view->btnHelp = Button(root, "btnHelp", { 440, 260, 0 }, view, "OnClickHelp");
-    view->helpContent = HelpTemplate(root);
+    StorageAndHelp(root, view, { 380, -230, 0 }, { 440, 260, 0 });
     auto bar = WorkerBarTemplate::Build(root, { -230, -220, 0 });
     bar->Object()->SetActive(false);
     view->workerBar = bar;
@@ -257,10 +266,7 @@ void BuildBoard(const Obj& root)
     view->lockSet = lock;
     auto events = Button(root, "btnEvents", { 220, -140, 0 }, view, "OnClickEvents");
     view->lblEvents = Label(events->ObjectPtr(), "lblEvents");
-    auto storage = Button(root, "btnStorage", { 380, 240, 0 }, view, "OnClickStorage");
-    view->lblStorage = Label(storage->ObjectPtr(), "lblStorage");
-    view->btnHelp = Button(root, "btnHelp", { 440, 180, 0 }, view, "OnClickHelp");
-    view->helpContent = HelpTemplate(root);
+    StorageAndHelp(root, view, { 380, 240, 0 }, { 440, 180, 0 });
     BuildPanel(root, *view, view);
 
     root->AddComponent<ReportLayout>()->height = CONTENT_HEIGHT;
@@ -273,11 +279,7 @@ void BuildTypeList(const Obj& root)
     auto view = std::make_shared<EquipTypeListView>();
     view->lblSilver = Label(root, "lblSilver", { -380, 240, 0 });
     view->silverGroup = view->lblSilver.Get()->ObjectPtr();
-    auto storage = Button(root, "btnStorage", { 380, 240, 0 }, view, "OnClickStorage");
-    view->btnStorage = storage;
-    view->lblStorage = Label(storage->ObjectPtr(), "lblStorage");
-    view->btnHelp = Button(root, "btnHelp", { 440, 180, 0 }, view, "OnClickHelp");
-    view->helpContent = HelpTemplate(root);
+    view->btnStorage = StorageAndHelp(root, view, { 380, 240, 0 }, { 440, 180, 0 });
     auto buy = Button(root, "btnBuy", { 200, 240, 0 }, view, "OnClickBuy");
     view->btnBuy = buy;
     view->lblBuy = Label(buy->ObjectPtr(), "lblBuy");
@@ -336,10 +338,7 @@ void BuildActivityBoard(const Obj& root)
 {
     auto view = std::make_shared<EquipActivityBoard>();
     view->lblSilver = Label(root, "lblSilver", { -380, 240, 0 });
-    auto storage = Button(root, "btnStorage", { 380, 240, 0 }, view, "OnClickStorage");
-    view->lblStorage = Label(storage->ObjectPtr(), "lblStorage");
-    view->btnHelp = Button(root, "btnHelp", { 440, 180, 0 }, view, "OnClickHelp");
-    view->helpContent = HelpTemplate(root);
+    StorageAndHelp(root, view, { 380, 240, 0 }, { 440, 180, 0 });
     auto bar = Child(root, "workerBar", { 0, -230, 0 });
     view->workerBar = bar;
     view->lblWorkerDesc = Label(bar, "lblWorkerDesc", { -300, 0, 0 });
@@ -385,10 +384,7 @@ void BuildSetList(const Obj& root)
 {
     auto view = std::make_shared<EquipSetListView>();
     view->lblSilver = Label(root, "lblSilver", { -380, 240, 0 });
-    auto storage = Button(root, "btnStorage", { 380, 240, 0 }, view, "OnClickStorage");
-    view->lblStorage = Label(storage->ObjectPtr(), "lblStorage");
-    view->btnHelp = Button(root, "btnHelp", { 440, 180, 0 }, view, "OnClickHelp");
-    view->helpContent = HelpTemplate(root);
+    StorageAndHelp(root, view, { 380, 240, 0 }, { 440, 180, 0 });
     auto panel = Child(root, "craftingPanel", { 0, 200, 0 });
     view->craftingPanel = panel;
     view->lblWorkerName = Label(panel, "lblWorkerName", { -300, 0, 0 });
