@@ -335,35 +335,27 @@ const NetEntry<ReceiveThroneTroopInfo> GET_THRONE_TROOP_INFO { {
     .keys = { K::Int64("obj_id"), K::Int32("obj_type") } },
     { CallBackWith(&ReceiveThroneTroopInfo::troops_info) } };
 
-void SendMapStart(bool isThread)
+// The map's start or end of loading, on the map's own queue when the reply came on a worker.
+void OnMap(bool isThread, void (MapProxy::*step)())
 {
     auto map = MapProxy::Instance();
     if (!map)
         return;
     if (isThread)
-        map->AddMessage([] {
+        map->AddMessage([step] {
             if (auto m = MapProxy::Instance())
-                m->SendLoadMapStart();
+                ((*m).*step)();
         });
     else
-        map->SendLoadMapStart();
+        ((*map).*step)();
 }
+
+void SendMapStart(bool isThread) { OnMap(isThread, &MapProxy::SendLoadMapStart); }
 
 // A failed map reply ends the loading too: else the HUD's loading mark stays for good.
 NetRequest::ErrorCallback MapEndOnError(bool isThread)
 {
-    return [isThread](const NetRequest::Error&) {
-        auto map = MapProxy::Instance();
-        if (!map)
-            return;
-        if (isThread)
-            map->AddMessage([] {
-                if (auto m = MapProxy::Instance())
-                    m->SendLoadMapEnd();
-            });
-        else
-            map->SendLoadMapEnd();
-    };
+    return [isThread](const NetRequest::Error&) { OnMap(isThread, &MapProxy::SendLoadMapEnd); };
 }
 
 }

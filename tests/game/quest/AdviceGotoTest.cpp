@@ -31,6 +31,7 @@
 #include "tests/support/EmptyFacade.h"
 #include "ui/toast/ToasterProxy.h"
 #include <boost/json.hpp>
+#include "tests/game/quest/QuestCity.h"
 #include <gtest/gtest.h>
 #include <set>
 #include <string>
@@ -38,7 +39,7 @@
 
 namespace {
 
-constexpr int32_t NOW = 1'700'000'000;
+using questtest::NOW;
 
 // The slot moves asked for: the slot and whether the building's menu opens with it.
 struct Moves final : ZR::MVC::Mediator {
@@ -83,33 +84,8 @@ protected:
         testsupport::EmptyFacade();
         Service<II18n>::Install(nullptr);
     }
-    void Building(int32_t id, int32_t type, int32_t level, int32_t slot)
-    {
-        ZRServer::ApiBuildingVO b;
-        b.building_id = id;
-        b.type_id = type;
-        b.level = level;
-        b.slot = slot;
-        b.status = 1;
-        city->SeedBuilding(b, false);
-    }
-    // A job of the type; busy until an hour from now, or idle. A building job may carry
-    // what it raises.
-    void Job(int32_t id, WorkerType type, bool busy, const std::string& payload = "")
-    {
-        ZRServer::ApiJobVO job;
-        job.id = id;
-        job.type = static_cast<int32_t>(type);
-        job.status = busy ? 1 : 0;
-        job.start_time = NOW - 10;
-        job.end_time = NOW + 3600;
-        if (!payload.empty()) {
-            const boost::json::value parsed = boost::json::parse(payload);
-            for (const auto& entry : parsed.as_object())
-                job.content.emplace(std::string(entry.key()), entry.value());
-        }
-        city->SeedWorker(job, false);
-    }
+    void Building(int32_t id, int32_t type, int32_t level, int32_t slot) { questtest::SeedBuilding(*city, id, type, level, slot); }
+    void Job(int32_t id, WorkerType type, bool busy, const std::string& payload = "") { questtest::SeedJob(*city, id, type, busy, payload); }
     void RecommendedQuest(int32_t missionType, int32_t target)
     {
         ZRServer::ApiTaskVO other, quest;

@@ -30,13 +30,14 @@
 #include "engine/Resources.h"
 #include <map>
 #include <boost/json.hpp>
+#include "tests/game/quest/QuestCity.h"
 #include <gtest/gtest.h>
 #include <string>
 #include <vector>
 
 namespace {
 
-constexpr int32_t NOW = 1'700'000'000;
+using questtest::NOW;
 
 class AdviceTest : public ::testing::Test {
 protected:
@@ -54,31 +55,8 @@ protected:
         testsupport::EmptyFacade();
         Service<II18n>::Install(nullptr);
     }
-    void Building(int32_t id, int32_t type, int32_t level, int32_t slot)
-    {
-        ZRServer::ApiBuildingVO b;
-        b.building_id = id;
-        b.type_id = type;
-        b.level = level;
-        b.slot = slot;
-        b.status = 1;
-        city->SeedBuilding(b, false);
-    }
-    void Job(int32_t id, WorkerType type, bool busy, const std::string& payload = "")
-    {
-        ZRServer::ApiJobVO job;
-        job.id = id;
-        job.type = static_cast<int32_t>(type);
-        job.status = busy ? 1 : 0;
-        job.start_time = NOW - 10;
-        job.end_time = NOW + 3600;
-        if (!payload.empty()) {
-            const boost::json::value parsed = boost::json::parse(payload);
-            for (const auto& entry : parsed.as_object())
-                job.content.emplace(std::string(entry.key()), entry.value());
-        }
-        city->SeedWorker(job, false);
-    }
+    void Building(int32_t id, int32_t type, int32_t level, int32_t slot) { questtest::SeedBuilding(*city, id, type, level, slot); }
+    void Job(int32_t id, WorkerType type, bool busy, const std::string& payload = "") { questtest::SeedJob(*city, id, type, busy, payload); }
     // "kind busy/total" a row, "L" for a locked one, "F" for a full one.
     static std::vector<std::string> Rows(const std::vector<ZRView::HelperVOPtr>& rows)
     {
