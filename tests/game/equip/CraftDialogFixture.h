@@ -29,6 +29,7 @@
 #include "ui/frame/WindowID.h"
 #include "ui/frame/ZRFrameManager.h"
 #include "ui/frame/ZRWindow.h"
+#include "tests/game/GoldPrices.h"
 #include <map>
 #include <optional>
 #include <string>
@@ -124,18 +125,7 @@ inline std::string MaterialItems()
 }
 
 // Silver at a hundredth of a gold; time free.
-struct Prices final : IGameConfigGDS {
-    std::map<std::string, float, std::less<>> perUnit { { "Silver", 0.01f }, { "Time", 0.f } };
-    int32_t chat_wait_time() override { return 0; }
-    int32_t gold_formula_first() override { return 190; }
-    float gold_formula_second() override { return -0.16f; }
-    int32_t gold_formula_percent_limit() override { return 40; }
-    std::optional<float> TimeResGold(std::string_view name) override
-    {
-        const auto it = perUnit.find(name);
-        return it == perUnit.end() ? std::nullopt : std::optional<float>(it->second);
-    }
-};
+using Prices = gametest::GoldPrices;
 
 // "MOVE_SLOT slot in seconds" for every move of the city.
 class Moves final : public ZR::MVC::Mediator {
@@ -261,7 +251,7 @@ public:
         return out;
     }
 
-    std::shared_ptr<Prices> prices { std::make_shared<Prices>() };
+    std::shared_ptr<Prices> prices { std::make_shared<Prices>(Prices::Units { { "Silver", 0.01f }, { "Time", 0.f } }) };
     std::shared_ptr<NetProxy> netProxy { std::make_shared<NetProxy>() };
     std::shared_ptr<PropertyProxy> properties { std::make_shared<PropertyProxy>() };
     std::shared_ptr<EquipProxy> equip { std::make_shared<EquipProxy>() };

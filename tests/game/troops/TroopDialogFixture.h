@@ -26,6 +26,7 @@
 #include "ui/frame/WindowID.h"
 #include "ui/frame/ZRFrameManager.h"
 #include "ui/popup/QuickWindow.h"
+#include "tests/game/GoldPrices.h"
 #include <map>
 #include <optional>
 #include <string>
@@ -70,19 +71,8 @@ inline std::string UnitTable(const std::vector<Unit>& units)
     return text;
 }
 
-// Gold a unit of each kind, set by the test; time with the usual discount.
-struct Prices final : IGameConfigGDS {
-    std::map<std::string, float, std::less<>> perUnit { { "Food", 0.f }, { "Wood", 0.f }, { "Stone", 0.f }, { "Ore", 0.f }, { "Time", 0.f } };
-    int32_t chat_wait_time() override { return 0; }
-    int32_t gold_formula_first() override { return 190; }
-    float gold_formula_second() override { return -0.16f; }
-    int32_t gold_formula_percent_limit() override { return 40; }
-    std::optional<float> TimeResGold(std::string_view name) override
-    {
-        const auto it = perUnit.find(name);
-        return it == perUnit.end() ? std::nullopt : std::optional<float>(it->second);
-    }
-};
+// Gold a unit of each kind, set by the test.
+using Prices = gametest::GoldPrices;
 
 // The notifications the dialogs send, as text.
 class SentNotes final : public ZR::MVC::Mediator {
@@ -221,7 +211,7 @@ public:
     std::shared_ptr<NetProxy> netProxy { std::make_shared<NetProxy>() };
     std::shared_ptr<PropertyProxy> properties { std::make_shared<PropertyProxy>() };
     std::shared_ptr<SentNotes> notes { std::make_shared<SentNotes>() };
-    std::shared_ptr<Prices> prices { std::make_shared<Prices>() };
+    std::shared_ptr<Prices> prices { std::make_shared<Prices>(Prices::Units { { "Food", 0.f }, { "Wood", 0.f }, { "Stone", 0.f }, { "Ore", 0.f }, { "Time", 0.f } }) };
     std::shared_ptr<QuickWindow> quick;
     bool registered { false };
 };
