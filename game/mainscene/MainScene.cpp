@@ -77,9 +77,10 @@ std::shared_ptr<ZRFrame> BuildFrame(const std::shared_ptr<engine::SceneObject>& 
         frameObject->SetParent(uiRoot, false);
     }
     engine::SceneObject::DestroyImmediate(holder);
-    // The slide-in window above the dialogs (speed-ups, the tutorial's speech box).
+    // The slide-in window above the dialogs (speed-ups, the tutorial's speech box), on the UI
+    // root like them: at the world origin it stood in the middle of the city.
     if (!QuickWindow::instance)
-        FromTemplate(FrameTemplates::QUICK_WINDOW);
+        FromTemplate(FrameTemplates::QUICK_WINDOW, uiRoot);
     return frame;
 }
 
