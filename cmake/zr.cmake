@@ -10,8 +10,9 @@ set(ZR_TEST_PCH_HEADERS <gtest/gtest.h> <filesystem> <fstream> <sstream>)
 # GCC 12 forgets, for code read from a precompiled header, that it comes from a system header:
 # once it optimises (-O1 and up) the standard library's false stringop and array-bounds
 # warnings (GCC bug 105329) then fail a build with warnings as errors, so the release and ci
-# builds parse the headers per source as before.
-set(ZR_PCH ON)
+# builds parse the headers per source as before. Without it ccache also serves one source to
+# every checkout of the tree (a precompiled header is a file of its own build folder).
+option(ZR_PCH "Precompile the third-party headers" ON)
 string(TOUPPER "${CMAKE_BUILD_TYPE}" zr_build_type)
 if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU" AND CMAKE_CXX_COMPILER_VERSION VERSION_LESS 13
    AND "${CMAKE_CXX_FLAGS} ${CMAKE_CXX_FLAGS_${zr_build_type}}" MATCHES "-O[123s]")
