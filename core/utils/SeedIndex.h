@@ -5,7 +5,7 @@
 // the first in the list is found, as the walk found it.
 #include <cstddef>
 #include <functional>
-#include <unordered_map>
+#include <vector>
 #include <utility>
 
 namespace ZR {
@@ -13,11 +13,12 @@ namespace ZR {
 template <typename Key, typename Record, typename Hash = std::hash<Key>>
 class SeedIndex final {
 public:
-    // keyOf(record) -> Key; empty records are left out.
+    // keyOf(record) -> Key; empty records are left out. adding: how many records the seeding
+    // may add, so that the index is made once at its final size.
     template <typename List, typename KeyOf>
-    SeedIndex(const List& list, KeyOf keyOf)
+    SeedIndex(const List& list, KeyOf keyOf, size_t adding = 0)
     {
-        m_found.reserve(list.size());
+        Reserve(list.size() + adding);
         for (const auto& record : list)
             if (record)
                 Added(keyOf(*record), record);
@@ -26,15 +27,21 @@ public:
     // The first record of key; an empty one when there is none.
     Record Find(const Key& key) const
     {
-        auto it = m_found.find(key);
-        return it != m_found.end() ? it->second.first : Record {};
+        const size_t at = Locate(key);
+        return m_slots[at].used ? m_slots[at].first : Record {};
     }
 
     // A record appended to the list under key.
     void Added(const Key& key, const Record& record)
     {
-        auto [it, made] = m_found.try_emplace(key, Found { record, 0 });
-        ++it->second.count;
+        if ((m_size + 1) * 2 > m_slots.size())
+            Rehash(m_slots.size() * 2);
+        Slot& slot = m_slots[Locate(key)];
+        if (!slot.used) {
+            slot = Slot { key, record, 0, true };
+            ++m_size;
+        }
+        ++slot.count;
     }
 
     // A record of key taken out of list (already without it): the next record of its key,
@@ -42,29 +49,92 @@ public:
     template <typename List, typename KeyOf>
     void Removed(const Key& key, const Record& record, const List& list, KeyOf keyOf)
     {
-        auto it = m_found.find(key);
-        if (it == m_found.end())
+        const size_t at = Locate(key);
+        Slot& slot = m_slots[at];
+        if (!slot.used)
             return;
-        if (--it->second.count == 0) {
-            m_found.erase(it);
+        if (--slot.count == 0) {
+            Erase(at);
             return;
         }
-        if (it->second.first != record)
+        if (slot.first != record)
             return;
         for (const auto& other : list)
             if (other && keyOf(*other) == key) {
-                it->second.first = other;
+                slot.first = other;
                 return;
             }
-        m_found.erase(it);
+        Erase(at);
     }
 
 private:
-    struct Found {
-        Record first;
-        size_t count;
+    // Open addressing with linear probing, at most half full: one array, no node per key,
+    // so that a long reply neither allocates per entry nor rehashes on the way.
+    struct Slot {
+        Key key {};
+        Record first {};
+        size_t count = 0;
+        bool used = false;
     };
-    std::unordered_map<Key, Found, Hash> m_found;
+
+    static size_t Mix(size_t h)
+    {
+        // std::hash of an integer is the integer: spread it before taking the low bits.
+        h ^= h >> 33;
+        h *= 0xff51afd7ed558ccdULL;
+        h ^= h >> 33;
+        return h;
+    }
+
+    size_t Home(const Key& key) const { return Mix(Hash {}(key)) & (m_slots.size() - 1); }
+
+    // The slot holding key, or the free slot where it would go.
+    size_t Locate(const Key& key) const
+    {
+        size_t at = Home(key);
+        while (m_slots[at].used && !(m_slots[at].key == key))
+            at = (at + 1) & (m_slots.size() - 1);
+        return at;
+    }
+
+    void Reserve(size_t count)
+    {
+        size_t capacity = 16;
+        while (capacity < count * 2)
+            capacity *= 2;
+        Rehash(capacity);
+    }
+
+    void Rehash(size_t capacity)
+    {
+        std::vector<Slot> old(capacity);
+        old.swap(m_slots);
+        for (Slot& slot : old)
+            if (slot.used)
+                m_slots[Locate(slot.key)] = std::move(slot);
+    }
+
+    // Backward-shift deletion: the entries after the hole that probed past it move up, so
+    // no tombstone is left behind.
+    void Erase(size_t hole)
+    {
+        const size_t mask = m_slots.size() - 1;
+        size_t next = (hole + 1) & mask;
+        while (m_slots[next].used) {
+            const size_t home = Home(m_slots[next].key);
+            // Movable when its home does not lie in (hole, next].
+            if (((next - home) & mask) >= ((next - hole) & mask)) {
+                m_slots[hole] = std::move(m_slots[next]);
+                hole = next;
+            }
+            next = (next + 1) & mask;
+        }
+        m_slots[hole] = Slot {};
+        --m_size;
+    }
+
+    std::vector<Slot> m_slots;
+    size_t m_size = 0;
 };
 
 }

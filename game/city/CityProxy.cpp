@@ -103,7 +103,8 @@ void CityProxy::SeedWall(const ZRServer::ReceiveInitCityVO& reply)
 
 void CityProxy::SeedCounts(std::vector<ZRClient::TroopPtr>& into, const Counts& counts)
 {
-    ZR::SeedIndex<int32_t, ZRClient::TroopPtr> held(into, [](const ZRClient::TroopVO& t) { return t.type_id; });
+    ZR::SeedIndex<int32_t, ZRClient::TroopPtr> held(into, [](const ZRClient::TroopVO& t) { return t.type_id; }, counts.size());
+    into.reserve(into.size() + counts.size());
     for (const auto& [key, count] : counts) {
         const auto typeId = ParseIdText<int32_t>(key);
         if (!typeId) {
@@ -188,7 +189,7 @@ std::string CityProxy::TrackCastleLevel6Key()
 void CityProxy::SeedWorkers(const std::vector<ZRServer::ApiJobVO>& list)
 {
     const auto keyOf = [](const ZRClient::Worker& w) { return std::pair<int64_t, int32_t>(w.id, static_cast<int32_t>(w.type)); };
-    JobIndex held(City.workers, keyOf);
+    JobIndex held(City.workers, keyOf, list.size());
     uint64_t removals = City.WorkerRemovals();
     for (const auto& job : list) {
         // A listener of the pay notice may drop a job: the index is built again then.

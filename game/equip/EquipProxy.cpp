@@ -53,7 +53,7 @@ void EquipProxy::InitPlayerEquip(const EquipList& list)
 {
     // The pieces are found through an index; the ones to go leave in one sweep at the end,
     // nothing reading the list meanwhile.
-    ZR::SeedIndex<int64_t, EquipPtr> held(playerEquips, [](const ZRClient::EquipVO& e) { return e.PlayerEquipID; });
+    ZR::SeedIndex<int64_t, EquipPtr> held(playerEquips, [](const ZRClient::EquipVO& e) { return e.PlayerEquipID; }, list.size());
     std::unordered_set<const ZRClient::EquipVO*> dropped;
     const auto idIfKept = [&](const ZRClient::EquipVO& e) { return dropped.count(&e) ? std::nullopt : std::optional<int64_t>(e.PlayerEquipID); };
     for (const auto& record : list) {

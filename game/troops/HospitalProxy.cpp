@@ -28,7 +28,7 @@ bool HospitalProxy::SeedCounts(const Counts& counts)
     // The wounded and the city's troops are found through indexes; the healed ones leave
     // the list in one sweep at the end, nothing reading it meanwhile.
     const auto typeOf = [](const ZRClient::HospitalTroopVO& t) { return t.type_id(); };
-    ZR::SeedIndex<int32_t, Wounded> held(hospitalTroops, typeOf);
+    ZR::SeedIndex<int32_t, Wounded> held(hospitalTroops, typeOf, counts.size());
     std::optional<ZR::SeedIndex<int32_t, ZRClient::TroopPtr>> troops;
     if (city)
         troops.emplace(city->City.troops, [](const ZRClient::TroopVO& t) { return t.type_id; });

@@ -9,6 +9,7 @@
 #include "game/quest/AllianceTaskType.h"
 #include "tests/support/SourceScan.h"
 #include <boost/describe/enum.hpp>
+#include <boost/describe/enumerators.hpp>
 #include <boost/json.hpp>
 #include <boost/mp11.hpp>
 #include <gtest/gtest.h>
