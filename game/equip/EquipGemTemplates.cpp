@@ -170,12 +170,19 @@ void HoleRow(const Obj& grid, size_t i)
     row->gemIcon = Picture(gem, "icon", {}, 72);
     row->lblGemLevel = Label(gem, "lblGemLevel", { 25, -25, 0 });
     row->lblGemName = Label(o, "lblGemName", { -90, 36, 0 });
+    // The text's top at the clip's top: going back to the start moves nothing.
     auto scroll = Child(o, "scrollView", { -90, EquipInlayDetailItem::TEXT_Y, 0 });
-    scroll->AddComponent<engine::UIPanel>();
+    auto panel = scroll->AddComponent<engine::UIPanel>();
+    panel->SetClipping(engine::UIPanel::Clipping::SoftClip);
+    panel->SetBaseClipRegion({ 0, 0, 300, 60 });
+    panel->SetClipSoftness({ 0, 0 });
     auto view = scroll->AddComponent<engine::UIScrollView>();
     view->SetMovement(engine::UIScrollView::Movement::Vertical);
     row->scrollView = view;
-    row->lblText = Label(scroll, "lblText");
+    auto text = Label(scroll, "lblText", { -150, 30, 0 });
+    text->SetRawPivot(engine::UIWidget::Pivot::TopLeft);
+    text->SetOverflow(engine::UILabel::Overflow::ResizeHeight);
+    row->lblText = text;
     auto drag = Child(o, "dragArea", { 60, 0, 0 });
     auto collider = drag->AddComponent<engine::BoxCollider>();
     collider->SetSize({ 300, 60, 0 });
@@ -234,7 +241,7 @@ void BuildGemSelect(const Obj& root)
     auto view = std::make_shared<GemSelectView>();
     view->lblTitle = Label(root, "lblTitle", { -250, 250, 0 });
     auto list = ItemTemplateParts::List(root, "listView", { -480, 200, 0 }, false);
-    list->Object()->AddComponent<engine::BoxCollider>()->SetSize({ 5 * (GEM_CELL + 8), 420, 0 });
+    list->Object()->GetOrAddComponent<engine::BoxCollider>()->SetSize({ 5 * (GEM_CELL + 8), 420, 0 });
     view->listView = list;
     auto shelf = ItemTemplateParts::Shelf(root);
     auto [row, cell] = ItemTemplateParts::GridRow<GemSelectGridItem, GemSelectItem>(shelf, GEM_CELL, "OnClickItem");
@@ -311,7 +318,7 @@ void BuildPlayerEquipList(const Obj& root)
 {
     auto view = std::make_shared<PlayerEquipListView>();
     auto list = ItemTemplateParts::List(root, "listView", { -480, 220, 0 }, false);
-    list->Object()->AddComponent<engine::BoxCollider>()->SetSize({ 4 * (PlayerEquipGridItem::CELL_SIZE + 8), 440, 0 });
+    list->Object()->GetOrAddComponent<engine::BoxCollider>()->SetSize({ 4 * (PlayerEquipGridItem::CELL_SIZE + 8), 440, 0 });
     view->listView = list;
     auto shelf = ItemTemplateParts::Shelf(root);
     auto cell = PlayerCell(shelf, view);
@@ -365,7 +372,7 @@ void BuildEquipSelect(const Obj& root)
     auto view = std::make_shared<EquipSelectView>();
     view->lblHeader = Label(root, "lblHeader", { -250, 250, 0 });
     auto list = ItemTemplateParts::List(root, "listView", { -480, 200, 0 }, false);
-    list->Object()->AddComponent<engine::BoxCollider>()->SetSize({ 5 * (PlayerEquipGridItem::CELL_SIZE + 8), 420, 0 });
+    list->Object()->GetOrAddComponent<engine::BoxCollider>()->SetSize({ 5 * (PlayerEquipGridItem::CELL_SIZE + 8), 420, 0 });
     view->listView = list;
     auto shelf = ItemTemplateParts::Shelf(root);
     auto cell = PlayerCell(shelf, view);
@@ -394,19 +401,28 @@ void BuildGemList(const Obj& root)
     auto view = std::make_shared<GemHelpListView>();
     view->lblTitle = Label(root, "lblTitle", { -250, 250, 0 });
     auto list = ItemTemplateParts::List(root, "listView", { -480, 200, 0 }, false);
-    list->Object()->AddComponent<engine::BoxCollider>()->SetSize({ 5 * (GEM_CELL + 8), 420, 0 });
+    list->Object()->GetOrAddComponent<engine::BoxCollider>()->SetSize({ 5 * (GEM_CELL + 8), 420, 0 });
     view->listView = list;
     auto shelf = ItemTemplateParts::Shelf(root);
-    auto [row, cell] = ItemTemplateParts::GridRow<GemHelpGridItem, GemHelpItem>(shelf, GEM_CELL, "OnClickItem");
-    auto cellObject = cell->Object()->shared_from_this();
+    // The row's title and background beside its grid: the grid's children are its cells.
+    Obj body;
+    auto cellObject = ItemTemplateParts::CellObject(shelf, "cell", GEM_CELL, body);
+    auto cell = std::make_shared<GemHelpItem>();
+    cell->body = body;
+    cellObject->Attach(cell);
+    ItemTemplateParts::ClickOn(cellObject, cell, "OnClickItem");
+    auto rowObject = Child(shelf, "row");
+    auto row = std::make_shared<GemHelpGridItem>();
+    row->item = std::static_pointer_cast<GridItem>(cell);
+    Child(rowObject, "grid", { 0, -40, 0 })->AddComponent<engine::UIGrid>();
     cell->quality = Picture(cellObject, "quality", { GEM_CELL / 2, -GEM_CELL / 2, 0 }, static_cast<int>(GEM_CELL));
     cell->normal = Child(cellObject, "normal");
     auto mark = Child(cellObject, "select", { GEM_CELL / 2, -GEM_CELL / 2, 0 });
     mark->SetActive(false);
     cell->select = mark;
-    auto rowObject = row->Object()->shared_from_this();
-    row->lblTitle = Label(rowObject, "lblTitle", { 0, 30, 0 });
-    row->bg = Sprite(rowObject, "bg", {}, 5 * static_cast<int>(GEM_CELL + 8), static_cast<int>(GEM_CELL));
+    row->lblTitle = Label(rowObject, "lblTitle", { 0, -10, 0 });
+    row->bg = Sprite(rowObject, "bg", { 0, -40, 0 }, 5 * static_cast<int>(GEM_CELL + 8), static_cast<int>(GEM_CELL));
+    rowObject->Attach(row);
     view->listGridItem = std::static_pointer_cast<ListGridItem>(row);
     auto empty = Child(root, "emptyWarning", { -250, 0, 0 });
     view->emptyWarning = empty;

@@ -44,14 +44,14 @@ const bool registered = ZR::MVC::RegisterAttribute::Register<EquipInlayDetail, E
 constexpr engine::Vector3 STRIP_AT { 45, -192, 0 };
 constexpr float STRIP_SCALE = 0.8f;
 
-void Show(const engine::Weak<engine::SceneObject>& w, bool on)
+void SetShown(const engine::Weak<engine::SceneObject>& w, bool on)
 {
     if (auto o = w.Get())
         o->SetActive(on);
 }
 
 template <typename T>
-void ShowOf(const engine::Weak<T>& w, bool on)
+void SetShownOf(const engine::Weak<T>& w, bool on)
 {
     if (auto c = w.Get(); c && c->Object())
         c->Object()->SetActive(on);
@@ -148,20 +148,20 @@ void EquipInlayDetailItem::setData(int32_t newStatus, std::array<int32_t, 3> val
     case EquipInlayDetail::OPEN_HOLE:
         SetText(lblText, ZR::Translate("equip.press_inlay"));
         SetDrag(false, TEXT_Y);
-        Show(add, true);
-        Show(iconBg, true);
-        Show(gem, false);
-        Show(lockMark, false);
-        ShowOf(btnRemove, false);
+        SetShown(add, true);
+        SetShown(iconBg, true);
+        SetShown(gem, false);
+        SetShown(lockMark, false);
+        SetShownOf(btnRemove, false);
         break;
     case EquipInlayDetail::LOCKED:
         SetText(lblText, ZR::Translate("equip.press_punch"));
         SetDrag(false, TEXT_Y);
-        Show(add, false);
-        Show(gem, false);
-        Show(iconBg, false);
-        Show(lockMark, true);
-        ShowOf(btnRemove, false);
+        SetShown(add, false);
+        SetShown(gem, false);
+        SetShown(iconBg, false);
+        SetShown(lockMark, true);
+        SetShownOf(btnRemove, false);
         break;
     default: {
         const auto row = EquipProxy::getGemGDS(gemId);
@@ -174,8 +174,8 @@ void EquipInlayDetailItem::setData(int32_t newStatus, std::array<int32_t, 3> val
             area->SetSize({ size.x, height, size.z });
             area->SetCenter({ area->Center().x, -0.5f * height, area->Center().z });
         }
-        Show(add, false);
-        Show(gem, true);
+        SetShown(add, false);
+        SetShown(gem, true);
         const engine::Weak<engine::UITexture> picture = gemIcon;
         EquipProxy::loadGemIconTexture2D(gemId, [picture](std::shared_ptr<engine::Texture> t) {
             if (auto p = picture.Get())
@@ -188,9 +188,9 @@ void EquipInlayDetailItem::setData(int32_t newStatus, std::array<int32_t, 3> val
             frame->SetColor(Utils::getQualityColor(level));
         }
         SetText(lblGemName, EquipProxy::getGemName(gemId));
-        Show(iconBg, true);
-        Show(lockMark, false);
-        ShowOf(btnRemove, true);
+        SetShown(iconBg, true);
+        SetShown(lockMark, false);
+        SetShownOf(btnRemove, true);
         break;
     }
     }
@@ -258,8 +258,8 @@ void EquipInlayDetail::initData(const EquipInlayData& data)
                     v->FillHoles();
             });
     }
-    ShowOf(btnSetHelp, EquipProxy::getEquipSetGDS(equipVO->ID()) != nullptr);
-    ShowOf(btnBreak, isShowDismiss);
+    SetShownOf(btnSetHelp, EquipProxy::getEquipSetGDS(equipVO->ID()) != nullptr);
+    SetShownOf(btnBreak, isShowDismiss);
     SetText(lblBreak, ZR::Translate("common.breakitem"));
     if (auto b = btnEquip.Get(); b && b->Object()) {
         auto at = b->Object()->LocalPosition();
@@ -306,7 +306,7 @@ void EquipInlayDetail::ClickItem(std::shared_ptr<EquipInlayDetailItem> row)
     if (row->status == OPEN_HOLE) {
         ZRFrameManager::Open(WindowID::GEM_SELECT_DIALOG, ContentID::GEM_SELECT_CONTENT,
             std::vector<int64_t> { equipVO->PlayerEquipID, row->data[1], row->data[2] }, WindowStyle::TRANSFORM_BIG_WINDOW);
-        ShowOf(btnHelp, false);
+        SetShownOf(btnHelp, false);
     } else if (row->status == LOCKED) {
         OpenTop(std::string(ContentID::GETANDUSE_ITEM_CONTENT), ItemProxy::getEquipOpenHoleItemData(std::vector<int64_t> { equipVO->PlayerEquipID, row->data[2] }));
     }
@@ -366,7 +366,7 @@ void EquipInlayDetail::OnClickHelp()
     EquipHelpPanel::Open(helpContent, btnHelp);
 }
 
-void EquipInlayDetail::ShowHelpButton() { ShowOf(btnHelp, true); }
+void EquipInlayDetail::ShowHelpButton() { SetShownOf(btnHelp, true); }
 
 void EquipInlayDetailMediator::OnCreate(const std::any& data)
 {

@@ -27,14 +27,8 @@ void SetText(const engine::Weak<engine::UILabel>& label, const std::string& text
         l->SetText(text);
 }
 
-void Show(const engine::Weak<engine::SceneObject>& w, bool on)
-{
-    if (auto o = w.Get())
-        o->SetActive(on);
-}
-
 template <typename T>
-void ShowOf(const engine::Weak<T>& w, bool on)
+void SetShownOf(const engine::Weak<T>& w, bool on)
 {
     if (auto c = w.Get(); c && c->Object())
         c->Object()->SetActive(on);
@@ -88,8 +82,9 @@ void EquipSelectView::setData(std::vector<int64_t> array)
     const auto pieces = getPlayerEquips();
     initData(std::vector<std::shared_ptr<ZRClientVO>>(pieces.begin(), pieces.end()));
     initDesc();
-    Show(buttons, !datas.empty());
-    ShowOf(lblName, !datas.empty());
+    if (auto b = buttons.Get())
+        b->SetActive(!datas.empty());
+    SetShownOf(lblName, !datas.empty());
     if (data.size() >= 2 && data.back() > 0)
         currItem = data.back();
     autoSelect();
@@ -97,14 +92,14 @@ void EquipSelectView::setData(std::vector<int64_t> array)
 
 void EquipSelectView::initDesc()
 {
-    if (!requires) {
+    if (!requires_) {
         std::map<std::string, std::string> levels;
         for (size_t i = 0; i + 2 < data.size(); ++i)
             levels["num" + std::to_string(i + 1)] = std::to_string(data[i]);
-        requires = ZR::Translate("common.requires.equip", levels);
+        requires_ = ZR::Translate("common.requires.equip", levels);
     }
     if (auto l = lblDesc.Get()) {
-        l->SetText(*requires);
+        l->SetText(*requires_);
         l->SetColor(TEXT_COLOR);
     }
 }
@@ -147,7 +142,7 @@ void EquipSelectView::autoSelect()
     if (cell && cell->equipVO)
         Select(cell->equipVO);
     else if (!datas.front().empty())
-        Select(std::dynamic_pointer_cast<ZRClient::EquipVO>(datas.front().front()));
+        Select(std::static_pointer_cast<ZRClient::EquipVO>(datas.front().front()));
 }
 
 void EquipSelectView::clickItem(std::shared_ptr<ZRClient::EquipVO> piece)
@@ -164,7 +159,7 @@ void EquipSelectView::clickItem(std::shared_ptr<ZRClient::EquipVO> piece)
         cell->setSelect(true);
 }
 
-void EquipSelectView::Hide()
+void EquipSelectView::HideWindow()
 {
     if (auto frames = ZRFrameManager::Instance())
         if (auto w = window.Get())
@@ -178,7 +173,7 @@ void EquipSelectView::OnClickInlay()
     auto equips = EquipProxy::Instance();
     auto piece = equips ? equips->getPlayerEquipVO(currItem) : nullptr;
     if (!piece) {
-        Hide();
+        HideWindow();
         Send(nullptr);
         return;
     }
@@ -192,7 +187,7 @@ void EquipSelectView::OnClickInlay()
         return;
     }
     initDesc();
-    Hide();
+    HideWindow();
     Send(piece);
 }
 

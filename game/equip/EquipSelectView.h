@@ -42,7 +42,7 @@ public:
     engine::Weak<engine::UILabel> lblSet;
 
     std::vector<int64_t> data;
-    std::optional<std::string> requires;
+    std::optional<std::string> requires_;
 
     std::vector<std::shared_ptr<ZRClient::EquipVO>> getPlayerEquips() const;
     void setData(std::vector<int64_t> array);
@@ -61,7 +61,7 @@ public:
 
 private:
     void Select(const std::shared_ptr<ZRClient::EquipVO>& piece);
-    void Hide();
+    void HideWindow();
 };
 
 class EquipSelectViewMediator final : public ZRContentMediator {

@@ -34,7 +34,7 @@ namespace {
 const bool registered = ZR::MVC::RegisterAttribute::Register<EquipmentDetailView, EquipmentDetailViewMediator>();
 
 template <typename T>
-void Show(const engine::Weak<T>& w, bool on)
+void SetShown(const engine::Weak<T>& w, bool on)
 {
     if constexpr (std::is_base_of_v<engine::SceneObject, T>) {
         if (auto o = w.Get())
@@ -91,7 +91,7 @@ void EquipmentDetailView::Awake()
     ZRContent::Awake();
     SetText(lblBreak, ZR::Translate("common.breakitem"));
     SetText(lblOk, ZR::Translate("common.ok"));
-    Show(buffItem, false);
+    SetShown(buffItem, false);
 }
 
 void EquipmentDetailView::InitUI(const std::any& record, int32_t kind)
@@ -100,12 +100,14 @@ void EquipmentDetailView::InitUI(const std::any& record, int32_t kind)
     equipVO = nullptr;
     itemVO = nullptr;
     buffs.clear();
-    Show(lblGemLevel, false);
+    SetShown(lblGemLevel, false);
     auto equips = EquipProxy::Instance();
     if (type == EquipmentDetailData::TYPE_REWARD_GEM) {
         const auto* item = std::any_cast<ItemPtr>(&record);
         if (!item || !*item || !EquipProxy::getGemGDS((*item)->id())) {
             ZRLog::PrintfError("EquipmentDetailView: no gem item to show");
+            // Still closable, as every opening.
+            PlayOpening();
             return;
         }
         itemVO = *item;
@@ -117,7 +119,7 @@ void EquipmentDetailView::InitUI(const std::any& record, int32_t kind)
         }
         SetText(lblName, itemVO->name());
         buffs = EquipProxy::getGemBuffs(itemVO->id());
-        Show(lblGemLevel, true);
+        SetShown(lblGemLevel, true);
         SetText(lblGemLevel, "");
         if (auto i = icon.Get(); i && i->Object() && i->Object()->ParentPtr())
             if (auto strip = i->Object()->ParentPtr()->GetComponentInChildren<EquipInlay>(true))
@@ -126,6 +128,7 @@ void EquipmentDetailView::InitUI(const std::any& record, int32_t kind)
         const auto* piece = std::any_cast<std::shared_ptr<ZRClient::EquipVO>>(&record);
         if (!piece || !*piece || !(*piece)->equipmentBuffGDS) {
             ZRLog::PrintfError("EquipmentDetailView: no piece to show for type " + std::to_string(type));
+            PlayOpening();
             return;
         }
         equipVO = *piece;
@@ -135,7 +138,7 @@ void EquipmentDetailView::InitUI(const std::any& record, int32_t kind)
         if (auto frame = iconFrame.Get()) {
             frame->SetMainTexture(equips ? equips->loadIcoBGTexture() : nullptr);
             frame->SetColor(Utils::getQualityColor(equipVO->equipmentBuffGDS->EQUIP_QUALITY));
-            Show(iconFrame, true);
+            SetShown(iconFrame, true);
         }
         const int32_t level = equipVO->equipmentGDS ? equipVO->equipmentGDS->EQUIP_LV : 0;
         SetText(lblName, ZR::Translate("common.lv") + std::to_string(level) + " " + equipVO->Name());
@@ -147,41 +150,41 @@ void EquipmentDetailView::InitUI(const std::any& record, int32_t kind)
 
     switch (type) {
     case EquipmentDetailData::TYPE_NEW_EQUIP:
-        Show(iap, false);
-        Show(equip, false);
-        Show(collection, true);
+        SetShown(iap, false);
+        SetShown(equip, false);
+        SetShown(collection, true);
         SetText(lblEquipNow, ZR::Translate("equipment.equip_now"));
         SetText(lblCongratulation, ZR::Translate("equipment.player_got_equipment_congratuation"));
         SetText(lblTitle, ZR::Translate("common.congratulation"));
         break;
     case EquipmentDetailData::TYPE_REWARD_EQUIP:
         SetText(lblTitle, ZR::Translate("common.equipment.detail"));
-        Show(iap, true);
-        Show(equip, false);
-        Show(collection, false);
+        SetShown(iap, true);
+        SetShown(equip, false);
+        SetShown(collection, false);
         RefreshUI();
         break;
     case EquipmentDetailData::TYPE_REWARD_GEM:
         SetText(lblTitle, ZR::Translate("common.gem.detail"));
-        Show(iap, true);
-        Show(equip, false);
-        Show(collection, false);
+        SetShown(iap, true);
+        SetShown(equip, false);
+        SetShown(collection, false);
         break;
     default:
         SetText(lblTitle, ZR::Translate("common.equipment.detail"));
-        Show(equip, true);
-        Show(iap, false);
-        Show(collection, false);
+        SetShown(equip, true);
+        SetShown(iap, false);
+        SetShown(collection, false);
         RefreshUI();
         break;
     }
-    Show(equipAni, false);
+    SetShown(equipAni, false);
     ReloadBuffs();
     PlayOpening();
     if (auto timer = specialTimer.Get()) {
         timer->setSpecialEquipTime(equipVO);
         if (!equipVO)
-            Show(specialTimer, false);
+            SetShown(specialTimer, false);
     }
 }
 
@@ -191,13 +194,13 @@ void EquipmentDetailView::RefreshUI()
         return;
     SetText(lblEquip, ZR::Translate(equipVO->isEquiped ? "common.unequip" : "common.equip"));
     if (EquipProxy::getEquipSetGDS(equipVO->ID())) {
-        Show(btnSet, true);
+        SetShown(btnSet, true);
         SetText(lblSet, ZR::Translate("equip.set.detail"));
         SetX(btnEquip, 111);
         SetX(btnBreak, 274);
         SetX(btnSet, 437);
     } else {
-        Show(btnSet, false);
+        SetShown(btnSet, false);
         SetX(btnEquip, 172);
         SetX(btnBreak, 372);
     }

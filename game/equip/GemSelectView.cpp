@@ -32,7 +32,7 @@ void SetText(const engine::Weak<engine::UILabel>& label, const std::string& text
         l->SetText(text);
 }
 
-void Show(const engine::Weak<engine::SceneObject>& w, bool on)
+void SetShown(const engine::Weak<engine::SceneObject>& w, bool on)
 {
     if (auto o = w.Get())
         o->SetActive(on);
@@ -79,7 +79,7 @@ void GemSelectItem::setData(const ZRClient::EquipGemPtr& gem)
     setSelect(false);
 }
 
-void GemSelectItem::setSelect(bool on) { Show(select, on); }
+void GemSelectItem::setSelect(bool on) { SetShown(select, on); }
 
 void GemSelectItem::OnClickItem()
 {
@@ -143,8 +143,8 @@ void GemSelectView::setData(int64_t equipId, int32_t holeShape, int32_t holePosi
         b->SetIsEnabled(true);
     Load();
     autoSelect();
-    Show(infoGroup, !datas.empty());
-    Show(buttons, !datas.empty());
+    SetShown(infoGroup, !datas.empty());
+    SetShown(buttons, !datas.empty());
 }
 
 void GemSelectView::UpdateData()
@@ -225,7 +225,7 @@ void GemSelectView::setItemDesc(const ZRClient::EquipGemVO& gem)
     if (auto bg = buffBg.Get())
         bg->SetHeight(std::max(0, (n - 1) * fontSize));
     for (size_t i = 0; i < lines.size(); ++i)
-        Show(lines[i], static_cast<int>(i) < n - 2);
+        SetShown(lines[i], static_cast<int>(i) < n - 2);
 }
 
 void GemSelectView::OnClickInlay()

@@ -41,7 +41,7 @@ constexpr const char* ANIMATE = "playEquipmentAnimation";
 constexpr const char* RESET = "ListResetPosition";
 constexpr const char* REBUILD = "PlayEquipedListview";
 
-void Show(const engine::Weak<engine::SceneObject>& w, bool on)
+void SetShown(const engine::Weak<engine::SceneObject>& w, bool on)
 {
     if (auto o = w.Get())
         o->SetActive(on);
@@ -114,8 +114,8 @@ void PlayerEquipItem::initData(const std::shared_ptr<ZRClient::EquipVO>& piece)
     }
     if (auto* o = Object())
         o->SetName(std::to_string(piece->ID()));
-    Show(normal, true);
-    Show(empty, false);
+    SetShown(normal, true);
+    SetShown(empty, false);
     auto equips = EquipProxy::Instance();
     if (equips) {
         const engine::Weak<PlayerEquipItem> self(std::static_pointer_cast<PlayerEquipItem>(shared_from_this()));
@@ -138,7 +138,7 @@ void PlayerEquipItem::initData(const std::shared_ptr<ZRClient::EquipVO>& piece)
 void PlayerEquipItem::setEquipStatus()
 {
     const bool worn = equipVO && equipVO->isEquiped;
-    Show(equipStatus, worn);
+    SetShown(equipStatus, worn);
     if (auto* o = Object())
         if (auto bg = o->Find("bg"))
             if (auto sprite = bg->GetComponent<engine::UISprite>())
@@ -156,7 +156,7 @@ void PlayerEquipItem::playEquipmentAni(bool forward)
     tween->Play(forward);
 }
 
-void PlayerEquipItem::setSelect(bool on) { Show(select, on); }
+void PlayerEquipItem::setSelect(bool on) { SetShown(select, on); }
 
 void PlayerEquipItem::OnClickItem()
 {
@@ -181,7 +181,7 @@ void PlayerEquipGridItem::addItemIntoGrid(const std::vector<std::shared_ptr<ZRCl
         return;
     const auto parent = g->ObjectPtr();
     for (const auto& record : records) {
-        auto piece = std::dynamic_pointer_cast<ZRClient::EquipVO>(record);
+        auto piece = std::static_pointer_cast<ZRClient::EquipVO>(record);
         if (!piece)
             continue;
         auto object = engine::SceneObject::Instantiate(*cellTemplate->Object(), parent);
@@ -336,7 +336,7 @@ void PlayerEquipListView::focusEquipment()
         return;
     for (size_t r = 0; r < datas.size(); ++r)
         for (const auto& record : datas[r]) {
-            auto piece = std::dynamic_pointer_cast<ZRClient::EquipVO>(record);
+            auto piece = std::static_pointer_cast<ZRClient::EquipVO>(record);
             if (!piece || piece->PlayerEquipID != playerEquipmentID)
                 continue;
             if (auto list = listView.Get())
@@ -398,7 +398,7 @@ void PlayerEquipListView::PlayEquipedListview()
         list->ReloadData();
     for (size_t r = 0; r < datas.size(); ++r)
         for (const auto& record : datas[r])
-            if (auto piece = std::dynamic_pointer_cast<ZRClient::EquipVO>(record); piece && piece->isEquiped) {
+            if (auto piece = std::static_pointer_cast<ZRClient::EquipVO>(record); piece && piece->isEquiped) {
                 Invoke(RESET, static_cast<float>(r) * FOCUS_SPEED);
                 autoSelect();
                 return;
@@ -410,7 +410,7 @@ void PlayerEquipListView::autoSelect()
 {
     if (datas.empty() || datas.front().empty())
         return;
-    auto piece = std::dynamic_pointer_cast<ZRClient::EquipVO>(datas.front().front());
+    auto piece = std::static_pointer_cast<ZRClient::EquipVO>(datas.front().front());
     if (!piece)
         return;
     setItemDesc(piece);
@@ -517,7 +517,7 @@ void PlayerEquipListView::setEquipBuffItem(const std::string& name, const std::s
     object->SetActive(true);
     if (auto bg = row->bg.Get())
         bg->SetSpriteName(row->isTitle ? "common_out_bg" : i % 2 == 0 ? "common_table_dark" : "common_table_light");
-    Show(row->line, row->isTitle);
+    SetShown(row->line, row->isTitle);
     if (isShowDiff) {
         SetText(row->name, name);
         SetText(row->value, value);

@@ -59,12 +59,9 @@ public:
     {
         CraftDialogTest::SetUp();
         EquipGemTemplates::Register();
-        auto lib = std::make_shared<PrefabLib>();
-        FrameTemplates::AddTo(*lib);
-        EquipTemplates::AddTo(*lib);
-        EquipCraftTemplates::AddTo(*lib);
-        EquipGemTemplates::AddTo(*lib);
-        engine::Resources::Register<PrefabLib>(std::string(PrefabManager::LIB_PATH), lib);
+        // The contents join the library the frame already reads.
+        if (auto lib = engine::Resources::Load<PrefabLib>(std::string(PrefabManager::LIB_PATH)))
+            EquipGemTemplates::AddTo(*lib);
         gds->SetGDSText(GDS::GDS_equip, EQUIPS);
         gds->SetGDSText(GDS::GDS_equip_set, SETS);
         gds->SetGDSText(GDS::GDS_equip_gem, GEMS);
@@ -89,6 +86,14 @@ public:
         for (const auto& o : objects)
             out.push_back(o && o->ActiveSelf());
         return out;
+    }
+    // The manual clock moved on in frames of 1/64 s; between waits frames take no time, as
+    // the server fixture's pumping needs.
+    void Wait(double seconds)
+    {
+        app.GetClock().SetFrameLength(1.0 / 64);
+        app.StepFor(seconds);
+        app.GetClock().SetFrameLength(0);
     }
     static float X(const engine::Weak<engine::UIButton>& b) { return b.Get()->Object()->LocalPosition().x; }
     static std::string Sprite(const engine::Weak<engine::UISprite>& s) { return s.Get() ? s.Get()->SpriteName() : "?"; }

@@ -78,7 +78,8 @@ TEST_F(EquipSelectTest, CandidatesFollowTheLevelsInOrderAndTheOuterFlag)
         EXPECT_EQ(Shown(view->emptyWarning), c.listed.empty());
         if (c.selected > 0) {
             EXPECT_TRUE(Shown(view->VisibleCell(c.selected)->select));
-            EXPECT_EQ(Text(view->lblName), "n common.lv" + std::to_string(equip->getPlayerEquipVO(c.selected)->equipmentGDS->EQUIP_LV));
+            const auto& chosen = *equip->getPlayerEquipVO(c.selected);
+            EXPECT_EQ(Text(view->lblName), "equipment." + std::to_string(chosen.EquipClass()) + " common.lv" + std::to_string(chosen.equipmentGDS->EQUIP_LV));
         }
         ZRFrameManager::Instance()->Hide(std::string(WindowID::EQUIP_SELECT_DIALOG));
         app.Step();
@@ -107,11 +108,11 @@ TEST_F(EquipSelectTest, AWornPickWarnsForFourSecondsAndAnotherPickClosesWithIt)
     Tap(view->btnSet.Get());
     EXPECT_EQ(Text(view->lblDesc), "alert.warning.break.equipitem");
     EXPECT_EQ(view->lblDesc.Get()->GetColor(), ColorConstants::DARK_RED_COLOR);
-    app.StepFor(3);
+    Wait(3);
     Tap(view->btnSet.Get());
-    app.StepFor(3);
+    Wait(3);
     EXPECT_EQ(Text(view->lblDesc), "alert.warning.break.equipitem") << "the second warning replaced the first's restore";
-    app.StepFor(1.1);
+    Wait(1.1);
     EXPECT_EQ(Text(view->lblDesc), requirement);
     EXPECT_TRUE(IsOpen(WindowID::EQUIP_SELECT_DIALOG));
     EXPECT_TRUE(picks->ids.empty());

@@ -1,6 +1,7 @@
 // The player's pieces of one kind on a real frame: the grid worn first, the piece brought
 // into view on opening, the worn piece's change, and the bonus panel.
 #include "tests/game/equip/EquipGemFixture.h"
+#include "game/equip/EquipTypeListData.h"
 
 namespace {
 
@@ -19,8 +20,8 @@ public:
         std::map<std::string, int64_t> worn;
         for (size_t i = 0; i < ids.size(); ++i)
             worn[std::to_string(i + 1)] = ids[i];
+        // The proxy announces the change itself.
         equip->SeedEquipedList(worn);
-        ZR::MVC::Facade::Instance().SendNotification(std::make_shared<EquipNotication>(EquipNotication::PLAYER_EQUIP_CHANGE));
     }
     static std::vector<int64_t> Order(const PlayerEquipListView& view)
     {
@@ -49,30 +50,33 @@ TEST_F(PlayerEquipListTest, TheTitleNamesTheKindAndTheEventKindsShareOne)
 
 TEST_F(PlayerEquipListTest, APieceInTheFourthRowIsBroughtIntoViewThenHighlightedAndTheListGoesBack)
 {
-    for (int64_t id = 7001; id <= 7012; ++id)
+    // Six cells to a row (the list's 800 over cells of 125 and their gap of 8).
+    for (int64_t id = 7001; id <= 7018; ++id)
         Own(id, 1005);
     Own(7100, 1001);
     auto view = OpenList(1, 7100);
     ASSERT_TRUE(view);
-    ASSERT_EQ(view->itemCount, 4);
+    ASSERT_EQ(view->itemCount, 6);
     ASSERT_EQ(view->datas.size(), 4u);
     EXPECT_EQ(view->datas[3].front(), equip->getPlayerEquipVO(7100)) << "the lowest quality last";
     EXPECT_EQ(view->equipmentAniStatus, 2);
     auto list = view->listView.Get();
+    auto content = list->dragPanel.Get()->Object();
+    const float top = content->LocalPosition().y;
     EXPECT_TRUE(list->IsMoving());
-    app.StepFor(0.25);
+    Wait(0.25);
     EXPECT_FALSE(list->IsMoving()) << "three rows at 0.08 s each";
-    EXPECT_EQ(list->FocusedItemIndex(), 3);
+    EXPECT_NEAR(content->LocalPosition().y - top, 3 * list->cellHeight, 1) << "row 3 at the top";
     auto cell = view->VisibleCell(7100);
     ASSERT_TRUE(cell);
     EXPECT_FALSE(Flash(*cell)->Enabled());
-    app.StepFor(0.1);
+    Wait(0.1);
     EXPECT_TRUE(Flash(*cell)->Enabled()) << "highlighted at 0.32 s";
-    app.StepFor(0.6);
+    Wait(0.6);
     EXPECT_TRUE(list->IsMoving()) << "back to the top once the highlight ended";
-    app.StepFor(0.7);
+    Wait(0.7);
     EXPECT_FALSE(list->IsMoving());
-    EXPECT_EQ(list->FocusedItemIndex(), 0);
+    EXPECT_NEAR(content->LocalPosition().y, top, 1);
     // Once per opening.
     view->updatePlayerEquipList(false);
     EXPECT_EQ(view->equipmentAniStatus, 2);
@@ -95,9 +99,9 @@ TEST_F(PlayerEquipListTest, WearingAnotherPiecePlaysFirstAndRebuildsTwoSecondsLa
     EXPECT_TRUE(Shown(view->VisibleCell(7002)->equipStatus));
     EXPECT_FALSE(Shown(view->VisibleCell(7001)->equipStatus));
     EXPECT_EQ(view->preEquipedID, 1003);
-    app.StepFor(1.9);
+    Wait(1.9);
     EXPECT_EQ(Order(*view), (std::vector<int64_t> { 7001, 7002 }));
-    app.StepFor(0.2);
+    Wait(0.2);
     EXPECT_EQ(Order(*view), (std::vector<int64_t> { 7002, 7001 }));
     EXPECT_EQ(view->currItem, 7002);
     EXPECT_TRUE(Shown(view->VisibleCell(7002)->select));
@@ -172,6 +176,23 @@ TEST_F(PlayerEquipListTest, TheButtonsWearOpenTheGemViewAndDoNothingWithoutAPiec
 
     view->currItem = -1;
     EXPECT_TRUE(SentBy([&] { view->clickItemUse(); }).empty());
+}
+
+TEST_F(PlayerEquipListTest, TheGemViewGoesBackToTheListWhenItsPieceIsGone)
+{
+    Own(7001, 1001, { 1, 0, 0, 0 });
+    Own(7002, 1003);
+    auto view = OpenList(1);
+    ASSERT_TRUE(view);
+    view->clickItem(equip->getPlayerEquipVO(7002));
+    view->clickView();
+    app.Step();
+    ASSERT_TRUE(Current<EquipInlayDetail>(WindowID::PLAYER_EQUIP_LIST_DIALOG));
+    equip->SeedPlayerEquip(1003, 7002, {}, {}, 0, 0, 0);
+    equip->ChangePlayerEquip(std::vector<ZRServer::PlayerEqupment> {});
+    app.Step();
+    EXPECT_EQ(Current<PlayerEquipListView>(WindowID::PLAYER_EQUIP_LIST_DIALOG), view);
+    EXPECT_EQ(Order(*view), (std::vector<int64_t> { 7001 }));
 }
 
 TEST_F(PlayerEquipListTest, TheLastPieceGoneClosesTheWindow)
