@@ -21,6 +21,7 @@
 #include "game/troops/TroopTemplates.h"
 #include "game/city/BuildListTemplates.h"
 #include "game/equip/EquipCraftTemplates.h"
+#include "game/equip/EquipGemTemplates.h"
 #include "game/equip/EquipTemplates.h"
 #include "game/events/EventServices.h"
 #include "game/hud/MenuListTemplate.h"
@@ -85,6 +86,7 @@ void RegisterPrefabLib()
     TutorialTemplates::AddTo(*lib);
     HelperTemplates::AddTo(*lib);
     EquipCraftTemplates::AddTo(*lib);
+    EquipGemTemplates::AddTo(*lib);
     engine::Resources::Register<PrefabLib>(path, lib);
 }
 }
@@ -126,6 +128,7 @@ void InstallAppServices()
     EquipTemplates::Register();
     TutorialTemplates::Register();
     EquipCraftTemplates::Register();
+    EquipGemTemplates::Register();
     MenuListTemplate::Register();
     FlyEffectTemplates::Register();
     ChatTemplates::Register();

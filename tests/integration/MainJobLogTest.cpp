@@ -12,6 +12,10 @@
 #include "engine/ui/UIButton.h"
 #include "engine/ui/UICamera.h"
 #include "game/equip/EquipCraftingView.h"
+#include "game/equip/EquipInlayDetail.h"
+#include "game/equip/EquipProxy.h"
+#include "game/equip/EquipmentDetailView.h"
+#include "game/equip/PlayerEquipListView.h"
 #include "game/equip/EquipTypeItem.h"
 #include "game/equip/EquipTypeListData.h"
 #include "game/equip/EquipTypeListView.h"
@@ -27,6 +31,7 @@
 #include "ui/frame/ContentID.h"
 #include "ui/frame/WindowID.h"
 #include "ui/frame/WindowStyle.h"
+#include "ui/widgets/EquipmentDetailData.h"
 #include "ui/frame/ZRFrame.h"
 #include "ui/frame/ZRFrameManager.h"
 #include <gtest/gtest.h>
@@ -178,6 +183,39 @@ TEST_F(MainJobLogTest, TheCityTheMapAndTheMainDialogsRunWithTheWorldsDataWithout
     engine::UICamera::Notify(first->btnCraft.Get()->Object(), "OnClick");
     Run(1);
     EXPECT_NE(std::dynamic_pointer_cast<EquipCraftingView>(forge->getCurrentContent()), nullptr);
+    CollectUntranslated();
+    Frame()->CloseAllOpenWindows();
+    Run(0.5f);
+
+    // The lord's weapons: their list, the worn one first, its gem holes, and its detail.
+    ZRFrameManager::Open(WindowID::PLAYER_EQUIP_LIST_DIALOG, ContentID::PLAYER_EQUIP_LIST_CONTENT,
+        EquipTypeListData(1, EquipMainTypeConstants::PLAYER, 0, {}), WindowStyle::POP_BIG_WINDOW);
+    Run(1);
+    auto armoury = Frame()->GetWindow(std::string(WindowID::PLAYER_EQUIP_LIST_DIALOG));
+    ASSERT_NE(armoury, nullptr);
+    auto weapons = std::dynamic_pointer_cast<PlayerEquipListView>(armoury->getCurrentContent());
+    ASSERT_NE(weapons, nullptr);
+    ASSERT_FALSE(weapons->datas.empty()) << "the world's weapons";
+    auto worn = std::static_pointer_cast<ZRClient::EquipVO>(weapons->datas.front().front());
+    EXPECT_TRUE(worn->isEquiped);
+    CollectUntranslated();
+    weapons->clickView();
+    Run(1);
+    auto holes = std::dynamic_pointer_cast<EquipInlayDetail>(armoury->getCurrentContent());
+    ASSERT_NE(holes, nullptr);
+    EXPECT_EQ(holes->equipVO, worn);
+    CollectUntranslated();
+    Frame()->CloseAllOpenWindows();
+    Run(0.5f);
+    EquipmentDetailData detail;
+    detail.equipVO = worn;
+    ZRFrameManager::Open(WindowID::EQUIP_DETAIL_DIALOG, ContentID::EQUIP_DETAIL_CONTENT, detail, WindowStyle::TRANSFORM_WINDOW);
+    Run(1);
+    auto shown = Frame()->GetWindow(std::string(WindowID::EQUIP_DETAIL_DIALOG));
+    ASSERT_NE(shown, nullptr);
+    auto card = std::dynamic_pointer_cast<EquipmentDetailView>(shown->getCurrentContent());
+    ASSERT_NE(card, nullptr);
+    EXPECT_FALSE(card->buffs.empty());
     CollectUntranslated();
     Frame()->CloseAllOpenWindows();
     Run(0.5f);

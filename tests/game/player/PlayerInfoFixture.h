@@ -4,6 +4,7 @@
 #include "content/GDSManager.h"
 #include "content/I18n.h"
 #include "content/resources/PrefabLib.h"
+#include "game/equip/EquipGemTemplates.h"
 #include "content/tables/GDS.h"
 #include "core/json/JsonUtil.h"
 #include "core/mvc/DefaultNotication.h"
@@ -62,6 +63,9 @@ protected:
         ASSERT_TRUE(lib);
         PlayerInfoTemplates::Register();
         PlayerInfoTemplates::AddTo(*lib);
+        // The equipment slots lead to the player's pieces of a kind.
+        EquipGemTemplates::Register();
+        EquipGemTemplates::AddTo(*lib);
         top = engine::SceneObject::Instantiate(*engine::Resources::LoadTemplate(std::string(FrameTemplates::TOP_WINDOW)))->GetComponent<TopWindow>();
         quick = engine::SceneObject::Instantiate(*engine::Resources::LoadTemplate(std::string(FrameTemplates::QUICK_WINDOW)))->GetComponent<QuickWindow>();
         Settings::SetServerTime(1000);

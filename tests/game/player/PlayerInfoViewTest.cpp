@@ -229,7 +229,7 @@ TEST_F(OwnProfileTest, ASlotClickTakesItsBranch)
     app.Step();
     auto shown = frame->GetWindow("playerinfoview_dialog")->getCurrentContent();
     ASSERT_TRUE(shown);
-    EXPECT_EQ(shown->TypeName(), "EmptyContent");
+    EXPECT_EQ(shown->TypeName(), "PlayerEquipListView");
 }
 
 TEST_F(OwnProfileTest, TheTitleGroupByTitleAndKing)

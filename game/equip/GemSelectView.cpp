@@ -1,0 +1,257 @@
+#include "game/equip/GemSelectView.h"
+#include "content/LanguageManager.h"
+#include "content/tables/EquipTables.h"
+#include "core/logging/ZRLog.h"
+#include "core/mvc/RegisterAttribute.h"
+#include "core/reward/DisplayLookups.h"
+#include "core/utils/ExtraMethods.h"
+#include "core/utils/Translate.h"
+#include "engine/ReferenceMap.h"
+#include "engine/render/Texture.h"
+#include "engine/ui/UIButton.h"
+#include "engine/ui/UILabel.h"
+#include "engine/ui/UISprite.h"
+#include "engine/ui/UITexture.h"
+#include "game/catalogue/NetProxy.h"
+#include "game/equip/EquipProxy.h"
+#include "game/items/ItemProxy.h"
+#include "ui/frame/ZRFrameManager.h"
+#include "ui/frame/ZRWindow.h"
+#include "ui/list/ListGridItem.h"
+#include "ui/list/ZRListView.h"
+#include <algorithm>
+#include <cstdint>
+
+namespace {
+
+const bool registered = ZR::MVC::RegisterAttribute::Register<GemSelectView, GemSelectViewMediator>();
+
+void SetText(const engine::Weak<engine::UILabel>& label, const std::string& text)
+{
+    if (auto l = label.Get())
+        l->SetText(text);
+}
+
+void SetShown(const engine::Weak<engine::SceneObject>& w, bool on)
+{
+    if (auto o = w.Get())
+        o->SetActive(on);
+}
+
+}
+
+const engine::MethodTable& GemSelectItem::Methods() const
+{
+    static const engine::MethodTable table = engine::MethodTable::Of<GemSelectItem>(GridItem::Methods(), { { "OnClickItem", &GemSelectItem::OnClickItem } });
+    return table;
+}
+
+void GemSelectItem::RemapReferences(const engine::ReferenceMap& map)
+{
+    GridItem::RemapReferences(map);
+    map.Remap(lblLevel);
+    map.Remap(lblCount);
+    map.Remap(quality);
+    map.Remap(select);
+}
+
+void GemSelectItem::setData(const ZRClient::EquipGemPtr& gem)
+{
+    vo = gem;
+    if (!gem)
+        return;
+    SetId(gem->ID);
+    if (auto* o = Object())
+        o->SetName(std::to_string(gem->ID));
+    const engine::Weak<GemSelectItem> self(std::static_pointer_cast<GemSelectItem>(shared_from_this()));
+    EquipProxy::loadGemIconTexture2D(gem->ID, [self](std::shared_ptr<engine::Texture> t) {
+        if (auto cell = self.Get())
+            cell->setIco(std::move(t));
+    }, this);
+    SetText(lblLevel, "+" + std::to_string(gem->GemLevel()));
+    if (auto icon = _ico.Get(); icon && icon->Object() && LanguageManager::isGameLangRTL())
+        icon->Object()->SetLocalScale({ -1, 1, 1 });
+    SetText(lblCount, ExtraMethods::FormatWithComma(gem->count));
+    if (auto frame = quality.Get()) {
+        frame->SetMainTexture(ItemProxy::loadIcoBGTexture(gem->ID));
+        frame->SetColor(Utils::getQualityColor(gem->GemLevel()));
+    }
+    setSelect(false);
+}
+
+void GemSelectItem::setSelect(bool on) { SetShown(select, on); }
+
+void GemSelectItem::OnClickItem()
+{
+    if (auto* o = Object())
+        o->SendMessageUpwards("ClickItem", std::any(vo));
+}
+
+std::shared_ptr<engine::SceneObject> GemSelectGridItem::Make(const std::shared_ptr<engine::SceneObject>& parent,
+    const std::shared_ptr<engine::SceneObject>& cellTemplate, const ZRClient::EquipGemPtr& gem)
+{
+    if (!parent || !cellTemplate || !gem)
+        return nullptr;
+    auto object = engine::SceneObject::Instantiate(*cellTemplate, parent);
+    object->ResetTransform();
+    object->SetActive(true);
+    if (auto cell = object->GetComponent<GemSelectItem>()) {
+        cell->initUI(object);
+        cell->setData(gem);
+    }
+    return object;
+}
+
+const engine::MethodTable& GemSelectView::Methods() const
+{
+    static const engine::MethodTable table = engine::MethodTable::Of<GemSelectView>(
+        GridItemListView::Methods(), { { "ClickItem", &GemSelectView::ClickItem }, { "OnClickInlay", &GemSelectView::OnClickInlay } });
+    return table;
+}
+
+void GemSelectView::Awake()
+{
+    (void)registered;
+    GridItemListView::Awake();
+    if (auto list = listView.Get())
+        list->AskRowsOf(std::weak_ptr<GemSelectView>(std::static_pointer_cast<GemSelectView>(shared_from_this())));
+    SetText(lblTitle, ZR::Translate("common.gem.select"));
+    SetText(lblInlay, ZR::Translate("common.inlay"));
+    SetText(lblEmptyWarning, ZR::Translate("gem.select.empty"));
+}
+
+std::vector<ZRClient::EquipGemPtr> GemSelectView::getGems() const
+{
+    auto items = ItemProxy::Instance();
+    return items ? items->GetPlayerGemsByShape(shape) : std::vector<ZRClient::EquipGemPtr> {};
+}
+
+void GemSelectView::Load()
+{
+    std::vector<std::shared_ptr<ZRClientVO>> records;
+    for (const auto& gem : getGems())
+        records.push_back(gem);
+    initData(records);
+}
+
+void GemSelectView::setData(int64_t equipId, int32_t holeShape, int32_t holePosition)
+{
+    equip_id = equipId;
+    shape = holeShape;
+    hole_pos = holePosition;
+    if (auto b = btnInlay.Get())
+        b->SetIsEnabled(true);
+    Load();
+    autoSelect();
+    SetShown(infoGroup, !datas.empty());
+    SetShown(buttons, !datas.empty());
+}
+
+void GemSelectView::UpdateData()
+{
+    const int64_t kept = currItem;
+    std::vector<std::shared_ptr<ZRClientVO>> records;
+    for (const auto& gem : getGems())
+        records.push_back(gem);
+    initListView();
+    formatDatas(records);
+    setEmptyWarning();
+    currItem = kept;
+    if (auto list = listView.Get())
+        list->ReloadData();
+}
+
+std::shared_ptr<IListItem> GemSelectView::ItemForRowAtIndexPath(ZRListView& list, int index)
+{
+    auto row = std::dynamic_pointer_cast<GemSelectGridItem>(initListViewCell(list, index));
+    if (row && index >= 0 && static_cast<size_t>(index) < datas.size())
+        row->addItemIntoGrid(datas[static_cast<size_t>(index)]);
+    return row;
+}
+
+std::shared_ptr<GemSelectItem> GemSelectView::VisibleCell(int64_t id) const
+{
+    auto list = listView.Get();
+    if (!list || id < 0 || id > INT32_MAX)
+        return nullptr;
+    for (const auto& visible : list->VisibleItems())
+        if (auto row = std::dynamic_pointer_cast<GemSelectGridItem>(visible))
+            if (auto cell = row->getItem(static_cast<int32_t>(id)))
+                return cell;
+    return nullptr;
+}
+
+void GemSelectView::autoSelect()
+{
+    if (datas.empty())
+        return;
+    ZRClient::EquipGemPtr gem;
+    auto cell = VisibleCell(currItem);
+    if (cell && cell->vo)
+        gem = cell->vo;
+    else if (!datas.front().empty())
+        gem = std::static_pointer_cast<ZRClient::EquipGemVO>(datas.front().front());
+    if (!gem)
+        return;
+    setItemDesc(*gem);
+    if (auto c = VisibleCell(gem->ID))
+        c->setSelect(true);
+}
+
+void GemSelectView::ClickItem(ZRClient::EquipGemPtr gem)
+{
+    if (!gem)
+        return;
+    if (currItem != -1)
+        if (auto old = VisibleCell(currItem))
+            old->setSelect(false);
+    currItem = gem->ID;
+    setItemDesc(*gem);
+    if (auto cell = VisibleCell(gem->ID))
+        cell->setSelect(true);
+}
+
+void GemSelectView::setItemDesc(const ZRClient::EquipGemVO& gem)
+{
+    currItem = gem.ID;
+    SetText(lblName, gem.name());
+    const auto texts = gem.getGemBuffsString();
+    SetText(lblBuffNames, texts[0]);
+    SetText(lblBuffValues, texts[1]);
+    auto names = lblBuffNames.Get();
+    const int fontSize = names ? names->FontSize() : 0;
+    // A font of size 0 measures no lines.
+    const int n = fontSize > 0 ? names->Height() / fontSize : 0;
+    if (auto bg = buffBg.Get())
+        bg->SetHeight(std::max(0, (n - 1) * fontSize));
+    for (size_t i = 0; i < lines.size(); ++i)
+        SetShown(lines[i], static_cast<int>(i) < n - 2);
+}
+
+void GemSelectView::OnClickInlay()
+{
+    if (currItem <= 0)
+        return;
+    if (auto b = btnInlay.Get())
+        b->SetIsEnabled(false);
+    if (auto net = NetProxy::Instance())
+        net->OnGemInlay(equip_id, hole_pos, static_cast<int32_t>(currItem));
+    if (auto frames = ZRFrameManager::Instance())
+        if (auto w = window.Get())
+            frames->Hide(w->id);
+}
+
+void GemSelectViewMediator::OnCreate(const std::any& data)
+{
+    SetTitle("");
+    auto view = m_view.lock();
+    const auto* values = std::any_cast<std::vector<int64_t>>(&data);
+    if (!view)
+        return;
+    if (!values || values->size() < 3) {
+        ZRLog::PrintfError(std::string(NAME) + ": no hole to fill");
+        return;
+    }
+    const auto narrow = [](int64_t v) { return static_cast<int32_t>(std::clamp<int64_t>(v, INT32_MIN, INT32_MAX)); };
+    view->setData((*values)[0], narrow((*values)[1]), narrow((*values)[2]));
+}
