@@ -23,6 +23,7 @@
 #include "game/city/WallElement.h"
 #include "game/troops/DrillgroundsTroops.h"
 #include "game/troops/HospitalBuilding.h"
+#include <boost/describe/enumerators.hpp>
 #include <boost/describe/enum.hpp>
 #include <boost/mp11/algorithm.hpp>
 #include <algorithm>
