@@ -179,8 +179,11 @@ void AttackMonsterView::initData(const std::shared_ptr<ZRClient::MapCellVO>& tar
     setAttackMonsterInfo();
     if (auto list = listView.Get())
         list->ReloadData();
-    if (!IsInvoking(std::string(TIMER)))
-        InvokeRepeating(std::string(TIMER), 0, 1);
+    // The first run at once, then every second.
+    if (!IsInvoking(std::string(TIMER))) {
+        setTimeChanged();
+        InvokeRepeating(std::string(TIMER), 1, 1);
+    }
 }
 
 void AttackMonsterView::FillDrops()

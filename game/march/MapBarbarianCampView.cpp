@@ -129,8 +129,11 @@ void MapBarbarianCampView::SetData(std::vector<std::vector<int32_t>> troops, std
         if (list)
             list->ReloadData();
     ViewEvents::SetText(lblAttack, ZR::Translate(allianceCamp ? "common.declarewar" : "common.attack"));
-    if (!IsInvoking(std::string(TIMER)))
-        InvokeRepeating(std::string(TIMER), 0, 1);
+    // The first run at once, then every second.
+    if (!IsInvoking(std::string(TIMER))) {
+        setTimeChanged();
+        InvokeRepeating(std::string(TIMER), 1, 1);
+    }
 }
 
 void MapBarbarianCampView::setTimeChanged()

@@ -46,9 +46,13 @@ RewardPtr Line(const std::vector<int32_t>& entry, bool isFirst)
         line->item = parsed.item;
         line->itemName = name;
         line->itemDesc = text(parsed.desc);
+    } else if (parsed.type == RewardType::EQUIP) {
+        // An equipment reward carries its record where a text is expected: the row shows
+        // its picture and name, and no description.
+        line->equip = parsed.icon;
+        line->itemName = name;
+        line->itemDesc.clear();
     } else {
-        // An equipment reward carries its record where a text is expected: only its
-        // icon and name are shown.
         line->item_ico = text(parsed.icon);
         line->itemName = name;
         line->itemDesc = name;
