@@ -3,7 +3,6 @@
 #include "game/alliance/AllianceBadgeVO.h"
 #include "net/records/AllianceRecords.h"
 #include <cstdint>
-#include <map>
 #include <memory>
 #include <optional>
 #include <string>
@@ -22,8 +21,6 @@ struct AllianceTitleVO {
 // An alliance as the client keeps it, copied from the server's alliance record. So far it
 // holds the copied fields; the derived members come with the alliance views.
 struct AllianceVO : ZRClientVO {
-    // The rally waiting times offered, minutes to their text.
-    static const std::map<int32_t, std::string>& rallyTimeMaping();
     int64_t Id { 0 };
     std::string Name;
     std::string tag;

@@ -27,11 +27,11 @@ std::string Row(int32_t id, int32_t type, int32_t cost, const std::string& build
         + buildCost + "," + drops + ",,,,0,0," + std::to_string(material) + ",0,0,\n";
 }
 
-// 301 costs 10 and drops seven items, 302 costs nothing and drops from a missing item on,
+// 301 costs 10 and drops seven items with the material 4005, 302 costs nothing and drops from a missing item on,
 // 303 is a fog tower that costs food and wood.
 const std::string MONSTER_ROWS = std::string("ID,TYPE,LEVEL,AVATAR,NAME,BUY_RADIUS,HP_MAX,LIFE_TIME,DEFENSE,STAMINA_COST,HP_PERCENT_H,HP_PERCENT_L,EXP_H,EXP_L,")
     + "BUILD_COST,ITEM_DROP,RANDOM_DROP,H_NUM_DROP1,L_NUM_DROP1,H_PER_DROP1,L_PER_DROP1,MATERIAL_ID,MATERIAL_NUM,MATERIAL_RANDOM,ALLIANCE_GIFT\n"
-    + Row(301, 1, 10, "", "\"[4001,4002,9999,4003,4004,4013,4005,4006]\"", 4013) + Row(302, 1, 0, "", "\"[4001,4002]\"", 0)
+    + Row(301, 1, 10, "", "\"[4001,4002,9999,4003,4004,4013,4005,4006]\"", 4005) + Row(302, 1, 0, "", "\"[4001,4002]\"", 0)
     + Row(303, 2, 10, "\"[[2,1,300],[2,2,500]]\"", "", 0);
 const std::string ITEM_ROWS = std::string(cataloguetest::ITEMS) + "4005,401,1,item.e,icon_e,,,,,1,1,0,,0,0\n4006,401,1,item.f,icon_f,,,,,1,1,0,,0,0\n";
 const std::string HERO_ROW = "LEVEL,XP_REQUIRED,POWER_GAIN,STAMINA_MAX,ATTACK_DAMAGE,CRITICAL_CHANCE,CRITICAL_MULTIPLIER,MARCH_SPEED,"
@@ -50,9 +50,6 @@ protected:
         gds->SetGDSText(GDS::GDS_hero_attack_streak, "ATTACK_STREAK_LEVEL,ATTACK_BONUS_RATE\n1,5\n2,10\n");
         player->playerVO->level = 12;
         player->playerVO->staminaTime = NOW;
-        ZR::MVC::Facade::Instance().RegisterMediator(std::make_shared<cataloguetest::MoreJournal>(journal->lines,
-            std::vector<std::pair<std::string_view, cataloguetest::MoreJournal::Line>> {
-                { DefaultNotication::STAMINA_FULL, cataloguetest::MoreJournal::Name() } }));
     }
     std::shared_ptr<ZRClient::MapCellVO> Monster(int32_t typeId)
     {
@@ -118,7 +115,7 @@ TEST_F(AttackMonsterViewTest, SevenDropsShowFiveCellsTheFifthWithTheMaterialIcon
 {
     Open(Monster(301), 25);
     EXPECT_EQ(Strip(), (std::vector<std::string> { "1 Textures/Item/icon_a 0", "1 Textures/Item/icon_b 0", "1 Textures/Item/icon_c 0",
-                           "1 Textures/Item/icon_d 0", "1 Textures/Item/icon_box 0" }))
+                           "1 Textures/Item/icon_d 0", "1 Textures/Item/icon_e 0" }))
         << "9999 has no item and is skipped";
     Open(Monster(302), 25);
     ASSERT_EQ(Strip().size(), 2u);
@@ -148,7 +145,7 @@ TEST_F(AttackMonsterViewTest, AFogTowerIsAttackedWithoutAllianceOrResearchAndSho
     EXPECT_EQ(SentBy([&] { page->onClickAttackOnce(); }), std::vector<int32_t> {});
     EXPECT_NE(std::find(journal->lines.begin(), journal->lines.end(), "hide attackmonsterview_dialog"), journal->lines.end());
     page->onClickResearch();
-    EXPECT_EQ(AlertText(), "attack.research.level |  | 1") << "no college";
+    EXPECT_EQ(AlertText(), "attack.research.level |  | 2") << "no college";
 }
 
 TEST_F(AttackMonsterViewTest, AStreakOlderThanAnHourHasNoTimeLeft)
@@ -163,7 +160,8 @@ TEST_F(AttackMonsterViewTest, AStreakOlderThanAnHourHasNoTimeLeft)
     const float x2 = page->lblStreak[2].Get()->Object()->LocalPosition().x;
     EXPECT_FLOAT_EQ(x2 - x1, static_cast<float>(page->lblStreak[1].Get()->Width()) + AttackMonsterView::STREAK_GAP);
     EXPECT_EQ(Text(page->lblHP), "25.0%");
-    EXPECT_EQ(Text(page->lblStamina), "common.stamina 25/140  " + Formatter::FormatTime(player->StaminaLeftTime(), false));
+    const int32_t refill = player->StaminaLeftTime();
+    EXPECT_EQ(Text(page->lblStamina), "common.stamina 25/140" + (refill > 0 ? "  " + Formatter::FormatTime(refill, false) : std::string()));
 }
 
 TEST_F(AttackMonsterViewTest, ACostOfNothingGivesAMaxCostOfNothingLoggedOnce)

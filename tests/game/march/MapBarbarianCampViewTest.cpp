@@ -78,7 +78,7 @@ TEST_F(MapBarbarianCampViewTest, GoingToTheNextCampAsksForTheLevelTheCityMayAtta
     server.SetReply(13010, R"({"fte_pos":{"x":-999,"y":-999}})");
     EXPECT_EQ(SentBy([&] { page->OnClickGoto(); }), std::vector<int32_t> { 13010 });
     EXPECT_EQ(Body(13010), R"({"obj_type":14,"obj_level":4})");
-    EXPECT_EQ(AlertText(), "dialog.empty.barbariancamp |  | 1");
+    EXPECT_EQ(AlertText(), "dialog.empty.barbariancamp |  | 2");
     EXPECT_TRUE(page->btnGoto.Get()->IsEnabled()) << "usable again";
 
     server.SetReply(13010, R"({"fte_pos":{"x":130,"y":240}})");

@@ -1,6 +1,7 @@
 #pragma once
 // The map's tile-menu world with one dialog page built from its template inside a window
 // with a title, as the frame shows it; the dialog's requests go to the devserver.
+#include "core/mvc/DefaultNotication.h"
 #include "core/mvc/Facade.h"
 #include "engine/Resources.h"
 #include "engine/SceneObject.h"
@@ -28,10 +29,13 @@ protected:
         FTEAlertTemplates::Register();
         ZR::MVC::Facade::Instance().RegisterMediator(std::make_shared<cataloguetest::MoreJournal>(journal->lines,
             std::vector<std::pair<std::string_view, cataloguetest::MoreJournal::Line>> {
-                { HideFrameNotication::NAME, [](const ZR::MVC::NotificationPtr& n) {
-                     auto h = std::dynamic_pointer_cast<HideFrameNotication>(n);
-                     return "hide " + (h ? h->ID : std::string("?"));
-                 } } }));
+                { HideFrameNotication::NAME,
+                    [](const ZR::MVC::NotificationPtr& n) {
+                        auto h = std::dynamic_pointer_cast<HideFrameNotication>(n);
+                        return "hide " + (h ? h->ID : std::string("?"));
+                    } },
+                { DefaultNotication::SHOW_HIDE_BOTTOM_CHAT, cataloguetest::MoreJournal::Name() },
+                { DefaultNotication::STAMINA_FULL, cataloguetest::MoreJournal::Name() } }));
     }
     void TearDown() override
     {

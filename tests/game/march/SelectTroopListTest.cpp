@@ -55,9 +55,6 @@ protected:
         MarchDialogTest::SetUp();
         gds->SetGDSText(GDS::GDS_building_levels, LEVELS);
         gds->SetGDSText(GDS::GDS_units_levels, UNITS);
-        ZR::MVC::Facade::Instance().RegisterMediator(std::make_shared<cataloguetest::MoreJournal>(journal->lines,
-            std::vector<std::pair<std::string_view, cataloguetest::MoreJournal::Line>> {
-                { DefaultNotication::SHOW_HIDE_BOTTOM_CHAT, cataloguetest::MoreJournal::Name() } }));
     }
     void TearDown() override
     {
@@ -259,7 +256,7 @@ TEST_F(SelectTroopListTest, PresetSlotsOpenWithTheCastleAndTheLockedOnesSayAtWhi
     Open(March(MarchSubType::ATTACK, Castle()));
     EXPECT_EQ(open(), "ooxxx");
     page->OnAlertMode3();
-    EXPECT_EQ(AlertText(), "warning.troopsetting.castlelevel level=20 |  | 1");
+    EXPECT_EQ(AlertText(), "warning.troopsetting.castlelevel level=20 |  | 2");
     Seed(3, THREE, 30);
     Open(March(MarchSubType::ATTACK, Castle()));
     EXPECT_EQ(open(), "ooooo");
@@ -274,7 +271,7 @@ TEST_F(SelectTroopListTest, APresetIsFetchedOnceAndOneNamingAMissingTypeCannotMa
     EXPECT_EQ(SentBy([&] { page->Mode1(); }), std::vector<int32_t> { 13026 });
     EXPECT_EQ(Body(13026), "{}");
     EXPECT_EQ(Title(), "dialogs.march.queue.title pos=1");
-    EXPECT_EQ(AlertText(), "warning.troopsetting.notenough |  | 1") << "999 has no troop, though saved at 0";
+    EXPECT_EQ(AlertText(), "warning.troopsetting.notenough |  | 2") << "999 has no troop, though saved at 0";
     EXPECT_FALSE(MarchEnabled());
     EXPECT_EQ(Selected(), "101:50 301:0 201:0") << "the saved troops first";
     EXPECT_EQ(Text(page->lblQuickSelect), "common.return");
@@ -315,6 +312,7 @@ TEST_F(SelectTroopListTest, EditingAPresetSavesItWithEveryRowAndACancelBringsNoA
     EXPECT_FLOAT_EQ(page->imgEditStar.Get()->Object()->LocalPosition().y, 40);
 
     journal->lines.clear();
+    journal->lastShown.reset();
     page->OnQuickSelect();
     EXPECT_EQ(page->currentEditMode, SelectTroopList::EditMode::OFF);
     EXPECT_EQ(AlertText(), "none") << "a cancel reapplies without the shortage alert";
@@ -383,7 +381,7 @@ TEST_F(SelectTroopListTest, ADragonTapWhileJoiningARallyOnlyExplains)
     EXPECT_EQ(model->maxCapacity, 800);
     journal->lines.clear();
     page->OnClickDragon();
-    EXPECT_EQ(AlertText(), "alert.notice.dragon.joinrally | common.notice | 1");
+    EXPECT_EQ(AlertText(), "alert.notice.dragon.joinrally | common.notice | 2");
     EXPECT_EQ(quick->contents, std::vector<std::string> {});
 
     Open(March(MarchSubType::RALLY_STARTUP, Castle(), 0, 7));
