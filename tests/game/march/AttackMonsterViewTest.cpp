@@ -130,8 +130,10 @@ TEST_F(AttackMonsterViewTest, AFogTowerIsAttackedWithoutAllianceOrResearchAndSho
     Open(tower, 25);
     EXPECT_EQ(Title(), "attack.tower.title");
     ASSERT_EQ(Strip().size(), 2u);
+    // Resource entries in the cost's display order, wood before food.
     EXPECT_EQ(Strip()[0].substr(0, 2), "2 ");
-    EXPECT_EQ(Strip()[0].substr(Strip()[0].size() - 4), " 300");
+    EXPECT_EQ(Strip()[0].substr(Strip()[0].size() - 4), " 500");
+    EXPECT_EQ(Strip()[1].substr(Strip()[1].size() - 4), " 300");
     EXPECT_FALSE(Shown(page->errorLine));
     EXPECT_TRUE(Shown(page->marchTimePanel));
     EXPECT_EQ(SentBy([&] { page->onClickAttackOnce(); }), std::vector<int32_t> { 13031 });
