@@ -15,6 +15,8 @@
 #include "game/map/MapResourceInfoTemplate.h"
 #include "game/march/MarchLineTemplate.h"
 #include "game/march/MarchTemplates.h"
+#include "game/march/TroopSelectTemplates.h"
+#include "game/quest/FTEAlertTemplates.h"
 #include "game/troops/WallTemplates.h"
 #include "game/city/BuildDetailTemplates.h"
 #include "game/city/BuildInfoTemplates.h"
@@ -82,6 +84,8 @@ void RegisterPrefabLib()
     WallTemplates::AddTo(*lib);
     MapResourceInfoTemplate::AddTo(*lib);
     MarchTemplates::AddTo(*lib);
+    TroopSelectTemplates::AddTo(*lib);
+    FTEAlertTemplates::AddTo(*lib);
     EquipTemplates::AddTo(*lib);
     TutorialTemplates::AddTo(*lib);
     HelperTemplates::AddTo(*lib);
@@ -124,6 +128,8 @@ void InstallAppServices()
     WallTemplates::Register();
     HelperTemplates::Register();
     MarchTemplates::Register();
+    TroopSelectTemplates::Register();
+    FTEAlertTemplates::Register();
     MarchLineTemplate::Register();
     EquipTemplates::Register();
     TutorialTemplates::Register();

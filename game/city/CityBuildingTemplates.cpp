@@ -23,8 +23,8 @@
 #include "game/city/WallElement.h"
 #include "game/troops/DrillgroundsTroops.h"
 #include "game/troops/HospitalBuilding.h"
-#include <boost/describe/enum.hpp>
 #include <boost/describe/enumerators.hpp>
+#include <boost/describe/enum.hpp>
 #include <boost/mp11/algorithm.hpp>
 #include <algorithm>
 #include <cctype>

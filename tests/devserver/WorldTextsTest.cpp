@@ -222,6 +222,13 @@ const std::vector<KeyRule>& Rules()
         { "event.", ".name", "event_id", [](Texts& t) { return ReplyMembers(t, 13300, "list", "event_id"); } },
         { "event.", ".desc", "event_id", [](Texts& t) { return ReplyMembers(t, 13300, "list", "event_id"); } },
         { "event.demande.", "", "type", [](Texts& t) { return ReplyMembers(t, 13301, "demande", "type"); } },
+        // The first-tap explanations' titles by cell category.
+        { "", "", "TITLE_PREFIX", [](Texts&) {
+             Keys out;
+             for (const char* n : { "0", "1", "2", "3", "6", "7", "8", "9" })
+                 out.push_back(std::string("mapfteinfo.title.") + n);
+             return out;
+         } },
     };
     return rules;
 }
