@@ -14,7 +14,9 @@
 #include "game/social/chat/ChatTemplates.h"
 #include "game/map/MapResourceInfoTemplate.h"
 #include "game/march/MarchLineTemplate.h"
+#include "game/march/BookmarkTemplates.h"
 #include "game/march/MarchTemplates.h"
+#include "game/march/MerchantTemplates.h"
 #include "game/troops/WallTemplates.h"
 #include "game/city/BuildDetailTemplates.h"
 #include "game/city/BuildInfoTemplates.h"
@@ -85,6 +87,8 @@ void RegisterPrefabLib()
     TutorialTemplates::AddTo(*lib);
     HelperTemplates::AddTo(*lib);
     EquipCraftTemplates::AddTo(*lib);
+    BookmarkTemplates::AddTo(*lib);
+    MerchantTemplates::AddTo(*lib);
     engine::Resources::Register<PrefabLib>(path, lib);
 }
 }
@@ -126,6 +130,8 @@ void InstallAppServices()
     EquipTemplates::Register();
     TutorialTemplates::Register();
     EquipCraftTemplates::Register();
+    BookmarkTemplates::Register();
+    MerchantTemplates::Register();
     MenuListTemplate::Register();
     FlyEffectTemplates::Register();
     ChatTemplates::Register();
