@@ -41,6 +41,8 @@ void BookMarkNavigation::BuildTabs()
     bookMarkInfo = list;
     for (size_t i = 1; i < std::size(PAGES); ++i)
         panel->AddPage(std::string(PAGES[i].first), Title(PAGES[i].second), object);
+    // Each page added puts its content out of view; the first page shows this one.
+    object->SetLocalPosition({ 0, 0, 0 });
     if (auto bar = panel->tab.Get())
         bar->setColorButtonColor(0);
     panel->DrawLayout();

@@ -78,10 +78,10 @@ void BookmarkProxy::GetBookMarkList(std::function<void()> callback, bool full)
     if (!net)
         return;
     net->GetBookMarkInfoList([callback = std::move(callback)] {
-        if (auto marks = Instance())
-            marks->isLoaded = true;
         if (callback)
             callback();
+        if (auto marks = Instance())
+            marks->isLoaded = true;
     });
 }
 

@@ -48,7 +48,7 @@ public:
     void collectionItems(engine::SceneObject*, engine::Vector3, float) override { }
     void collectionItems(engine::Vector3, engine::Vector3, const std::string&, int32_t, float) override { }
     void collectionResItems(engine::Vector3, engine::Vector3, const std::string&, int32_t, float) override { }
-    void collectionBookMarkIco(engine::SceneObject* ico, float) override { flown.push_back(ico ? ico->Name() : "?"); }
+    void collectionBookMarkIco(engine::SceneObject* ico, float) override { flown.push_back(ico && ico->Parent() ? ico->Parent()->Name() : "?"); }
     void collectionEquipment(engine::SceneObject*, int32_t, float) override { }
     std::vector<std::string> flown;
 };
@@ -378,6 +378,21 @@ TEST_F(BookmarkDialogsTest, ThreeTickedRowsGoInOneDeleteAndAFailureReenablesTheB
     EXPECT_TRUE(Shown(list->empty)) << "rebuilt on the notification";
     EXPECT_FALSE(list->editMode);
     EXPECT_TRUE(button->IsEnabled());
+}
+
+TEST_F(BookmarkDialogsTest, AKindOutsideTheThreeShowsItsNumberAndNoToggle)
+{
+    Hold(8300, static_cast<BookMarkType>(7));
+    auto list = OpenList();
+    ASSERT_TRUE(list);
+    auto row = Row(*list, 8300);
+    ASSERT_TRUE(row);
+    EXPECT_EQ(row->icoType.Get()->SpriteName(), "bm_7");
+    auto page = OpenAdd(*row->vo);
+    ASSERT_TRUE(page);
+    for (const auto& toggle : page->toggles)
+        EXPECT_FALSE(toggle.Get()->Value());
+    EXPECT_FALSE(page->ChosenIco()) << "no icon to fly";
 }
 
 }

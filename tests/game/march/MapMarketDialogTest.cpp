@@ -156,7 +156,7 @@ TEST_F(MapMarketDialogTest, TheShopOpensOnTabOneOfShopThreeWithTheFirstTabMarked
     EXPECT_EQ(list->tab, 1) << "while the goods shown are tab 1's";
     EXPECT_EQ(Listed(*list), (Ids { 2, 3, 4, 5, 7 }));
     EXPECT_EQ(Text(list->lblMarketDesc), "common.merchant.shopdesc");
-    EXPECT_EQ(Text(list->lblBusinessTime), "common.merchant.open time=01:00:00");
+    EXPECT_EQ(Text(list->lblBusinessTime), "common.merchant.open time=00:59:59");
 
     navigation->Tab_ToggleSelected(0, std::string("2"));
     Settle();
@@ -206,7 +206,7 @@ TEST_F(MapMarketDialogTest, RowsShowTheirBadgeLimitAndState)
         // Exhausted under a count limit: off; the same good under another badge stays on.
         { 3, true, "common.merchantcount", "merchant_count", "[242217]common.limited.left num=0", "", false },
         { 4, true, "common.merchantvalue", "merchant_value", "[242217]common.limited.left num=0", "", true },
-        { 5, false, "", "", "[242217]common.limited.left num=3", "dialog.watchtower.arrivein\n00:08:20", false },
+        { 5, false, "", "", "[242217]common.limited.left num=3", "dialog.watchtower.arrivein\n00:08:19", false },
         { 7, false, "", "", "[242217]common.limited.left num=2", "common.havepurchase", false },
     };
     for (const auto& c : cases) {

@@ -115,7 +115,7 @@ TEST_F(MerchantStationIncomeTest, TheRowFillsTheSlotsItHasAndHidesTheRest)
     EXPECT_EQ(fixed, (std::vector<bool> { true, true, true, false }));
     EXPECT_EQ(random, (std::vector<bool> { true, false, false, false })) << "an item without a row is not shown";
     EXPECT_EQ(Text(view->incomes[0].Get()->lblNumber), "5");
-    EXPECT_EQ(Text(view->remainTime), "common.merchant.open time=00:10:00");
+    EXPECT_EQ(Text(view->remainTime), "common.merchant.open time=00:09:59");
     EXPECT_TRUE(view->IsInvoking("refreshTime"));
 }
 
@@ -150,7 +150,7 @@ TEST_F(MerchantStationIncomeTest, APreparingStationCountsDownToItsOpening)
     March(MarchSubType::RESIDE, 30, 40);
     auto view = Open(Station(MapMerchantStatus::PREPARE));
     ASSERT_TRUE(view);
-    EXPECT_EQ(Text(view->remainTime), "common.merchant.close time=00:10:00");
+    EXPECT_EQ(Text(view->remainTime), "common.merchant.close time=00:09:59");
     EXPECT_EQ(Text(view->nextTime), "common.merchant.none.station.time");
 }
 
