@@ -13,6 +13,7 @@
 #include "ui/frame/ZRWindow.h"
 #include "ui/list/ZRListView.h"
 #include "ui/pages/TabNavigation.h"
+#include "ui/pages/SwapPage.h"
 #include "ui/pages/TabPanel.h"
 #include <any>
 #include <charconv>
@@ -95,8 +96,16 @@ void MapMarketNavigation::Tab_ToggleSelected(int index, const ZRPageViewContaine
         return;
     currentIndex = index;
     list->tab = tab;
+    // The first tab is open since the page was built (showing tab 1): opening it again
+    // changes no page, so the list is shown again by hand.
+    auto swap = panel->page.Get();
+    const bool alreadyOpen = swap && swap->CurrentPageIndex() == index;
     // Without data: handed its own object, the list would hold itself for good.
     panel->OpenPageAt(index, {});
+    if (alreadyOpen) {
+        list->Hide();
+        list->Show({}, false);
+    }
 }
 
 void MapMarketNavigation::OnDisable()

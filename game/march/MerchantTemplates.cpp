@@ -36,7 +36,7 @@ using TemplateParts::Picture;
 using TemplateParts::Sprite;
 
 constexpr int ROW_WIDTH = 640;
-constexpr int ROW_HEIGHT = 120;
+constexpr int ROW_HEIGHT = 70;
 constexpr int STATION_SLOTS = 4;
 
 void Finish(const Obj& root, const std::shared_ptr<engine::Component>& view, int height)

@@ -34,14 +34,16 @@ namespace {
 using Lines = std::vector<std::string>;
 using Ids = std::vector<int64_t>;
 constexpr std::string_view ADD = "add_book_mark_dialog";
-constexpr std::string_view LIST = "bookmark_dialog";
+// The location board shows the bookmarks as a page of its own window; "bookmark_dialog" is
+// no window of the window table.
+constexpr std::string_view LIST = "gps_board_view_dialog";
 
 // The fly effects the dialog asks the HUD for.
 class FlyRecorder final : public IChrome, public IChrome::ICollectItemEffect {
 public:
     engine::SceneObject* Object() override { return nullptr; }
-    ICollectItemEffect* collectItemEffect() override { return this; }
-    ICollectionEffect* collectionEffect() override { return nullptr; }
+    IChrome::ICollectItemEffect* collectItemEffect() override { return this; }
+    IChrome::ICollectionEffect* collectionEffect() override { return nullptr; }
     void collectionItems(engine::Vector3, std::shared_ptr<engine::Texture>, int32_t, float) override { }
     void collectionItems(engine::Vector3, engine::Vector3, std::shared_ptr<engine::Texture>, int32_t, float) override { }
     void collectionItems(engine::SceneObject*, int32_t, float) override { }
@@ -118,7 +120,7 @@ protected:
         navigation = Current<BookMarkNavigation>(LIST);
         return navigation ? navigation->bookMarkInfo.Get() : nullptr;
     }
-    static Ids Shown(const BookMarkInfoList& page)
+    static Ids Listed(const BookMarkInfoList& page)
     {
         Ids ids;
         for (const auto& m : page.bookmarkList)
@@ -190,7 +192,7 @@ TEST_F(BookmarkDialogsTest, ANewBookmarkIsSavedSilentlyAndTheNextOpeningShowsIt)
     auto list = OpenList();
     ASSERT_TRUE(list);
     EXPECT_EQ(Title(LIST), "common.bookmark");
-    EXPECT_EQ(Shown(*list), (Ids { 8200, 8101 })) << "fetched again; the reply lacking 8200 keeps it";
+    EXPECT_EQ(Listed(*list), (Ids { 8200, 8101 })) << "fetched again; the reply lacking 8200 keeps it";
 }
 
 TEST_F(BookmarkDialogsTest, OnlyAChangedNameOrKindIsSaved)
@@ -279,7 +281,7 @@ TEST_F(BookmarkDialogsTest, TheAllTabListsEveryBookmarkNewestFirstAndAKindTabIts
     EXPECT_EQ(tabs, (Lines { "ALL common.all", "FAVORITE common.favorite", "FRIEND common.friend", "ENEMIES common.enemies" }));
     EXPECT_EQ(navigation->currentIndex, 0);
     EXPECT_EQ(Text(list->lblAll), "common.all");
-    EXPECT_EQ(Shown(*list), (Ids { 8102, 8101, 3 }));
+    EXPECT_EQ(Listed(*list), (Ids { 8102, 8101, 3 }));
     EXPECT_EQ(Held(), (Ids { 8102, 8101, 3 })) << "the all tab orders the held list";
     EXPECT_FALSE(Shown(list->empty));
     auto row = Row(*list, 8101);
@@ -290,14 +292,14 @@ TEST_F(BookmarkDialogsTest, TheAllTabListsEveryBookmarkNewestFirstAndAKindTabIts
     navigation->Tab_ToggleSelected(2, std::string("FRIEND"));
     Settle();
     EXPECT_EQ(list->tab, BookMarkType::FRIEND);
-    EXPECT_EQ(Shown(*list), (Ids { 8101 }));
+    EXPECT_EQ(Listed(*list), (Ids { 8101 }));
     navigation->Tab_ToggleSelected(3, std::string("ENEMIES"));
-    EXPECT_EQ(Shown(*list), (Ids { 3 }));
+    EXPECT_EQ(Listed(*list), (Ids { 3 }));
     navigation->Tab_ToggleSelected(1, std::string("FAVORITE"));
-    EXPECT_EQ(Shown(*list), (Ids { 8102 }));
+    EXPECT_EQ(Listed(*list), (Ids { 8102 }));
     Hold(1, BookMarkType::FRIEND);
     navigation->Tab_ToggleSelected(2, std::string("FRIEND"));
-    EXPECT_EQ(Shown(*list), (Ids { 8101, 1 }));
+    EXPECT_EQ(Listed(*list), (Ids { 8101, 1 }));
 }
 
 TEST_F(BookmarkDialogsTest, SelectAllIsOnExactlyWhileEveryRowIsTickedAndTheLastUntickClosesEditMode)
@@ -319,6 +321,7 @@ TEST_F(BookmarkDialogsTest, SelectAllIsOnExactlyWhileEveryRowIsTickedAndTheLastU
     EXPECT_FALSE(list->editMode) << "nothing ticked";
     EXPECT_TRUE(list->selectIds.empty());
 
+    Tick(*Row(*list, 8102));
     list->cbxEdit.Get()->Set(true, false);
     list->OnEdit();
     EXPECT_EQ(list->selectIds.size(), 2u);
@@ -371,9 +374,9 @@ TEST_F(BookmarkDialogsTest, ThreeTickedRowsGoInOneDeleteAndAFailureReenablesTheB
     EXPECT_EQ(Held().size(), 3u) << "a failure removes nothing";
     EXPECT_EQ(list->selectIds.size(), 3u);
 
-    server.SetReply(13406, "{}");
+    server.ClearError(13406);
     EXPECT_EQ(SentBy([&] { list->OnDelete(); }), std::vector<int32_t> { 13406 });
-    EXPECT_EQ(Body(13406), R"({"id":[8102,8101,3]})");
+    EXPECT_EQ(Body(13406), R"({"id":[8101,8102,3]})") << "in the order ticked";
     EXPECT_TRUE(Held().empty());
     EXPECT_TRUE(Shown(list->empty)) << "rebuilt on the notification";
     EXPECT_FALSE(list->editMode);

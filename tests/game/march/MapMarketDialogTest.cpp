@@ -221,8 +221,9 @@ TEST_F(MapMarketDialogTest, RowsShowTheirBadgeLimitAndState)
             EXPECT_TRUE(row->IsInvoking("UpdateEffects"));
         }
         EXPECT_EQ(Text(row->lblLimit), c.limit);
-        if (!c.time.empty())
+        if (!c.time.empty()) {
             EXPECT_EQ(Text(row->lblLeftTime), c.time);
+        }
         EXPECT_EQ(row->btnExchange.Get()->IsEnabled(), c.enabled);
     }
     EXPECT_EQ(Text(Row(*list, 2)->lblName), "[242217]item.c [9D1E0C]x[-] 1");
@@ -259,6 +260,7 @@ TEST_F(MapMarketDialogTest, GoldIsBoughtOnTheFirstTapAndItemsThroughTheConfirmat
     ASSERT_TRUE(list);
     auto bought = Row(*list, 2);
     ASSERT_TRUE(bought);
+    server.SetReply(13701, R"({"rewards":{"inventory":{"4003":1}},"merchant_saled_list":[{"id":2,"c":1,"s":0}]})");
     journal->lines.clear();
     EXPECT_EQ(SentBy([&] { bought->OnClickExchange(); }), std::vector<int32_t> {}) << "items: asked first";
     EXPECT_EQ(journal->lines.front(), "show map_market_details_dialog map_market_content_details transformwindow");
@@ -272,6 +274,8 @@ TEST_F(MapMarketDialogTest, GoldIsBoughtOnTheFirstTapAndItemsThroughTheConfirmat
     EXPECT_EQ(SentBy([&] { details->OnConfirm(); }), std::vector<int32_t> { 13701 });
     EXPECT_EQ(Body(13701), R"({"monster_id":777,"merchant_item_id":2})");
     EXPECT_FALSE(IsOpen("map_market_details_dialog"));
+    EXPECT_EQ(Text(bought->lblLeftTime), "common.havepurchase") << "the reply re-binds the rows";
+    server.SetReply(13701, R"({"rewards":{"inventory":{"4001":3}},"merchant_saled_list":[{"id":1,"c":1,"s":0}]})");
 
     navigation->Tab_ToggleSelected(0, std::string("2"));
     Settle();
@@ -282,7 +286,7 @@ TEST_F(MapMarketDialogTest, GoldIsBoughtOnTheFirstTapAndItemsThroughTheConfirmat
     EXPECT_EQ(Text(gold->lblOriPrice), "300");
     EXPECT_EQ(SentBy([&] { gold->OnClickExchange(); }), std::vector<int32_t> { 13701 });
     EXPECT_EQ(Body(13701), R"({"monster_id":777,"merchant_item_id":1})");
-    EXPECT_EQ(Text(gold->lblLeftTime), "common.havepurchase") << "the reply re-binds the row";
+    EXPECT_EQ(Text(gold->lblLeftTime), "common.havepurchase");
 }
 
 TEST_F(MapMarketDialogTest, TheListAsksForTheSoldCountsEveryTenSeconds)
