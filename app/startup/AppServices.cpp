@@ -14,9 +14,11 @@
 #include "game/social/chat/ChatTemplates.h"
 #include "game/map/MapResourceInfoTemplate.h"
 #include "game/march/MarchLineTemplate.h"
+#include "game/march/BookmarkTemplates.h"
 #include "game/march/MarchTemplates.h"
 #include "game/march/TroopSelectTemplates.h"
 #include "game/quest/FTEAlertTemplates.h"
+#include "game/march/MerchantTemplates.h"
 #include "game/troops/WallTemplates.h"
 #include "game/city/BuildDetailTemplates.h"
 #include "game/city/BuildInfoTemplates.h"
@@ -91,6 +93,8 @@ void RegisterPrefabLib()
     HelperTemplates::AddTo(*lib);
     EquipCraftTemplates::AddTo(*lib);
     EquipGemTemplates::AddTo(*lib);
+    BookmarkTemplates::AddTo(*lib);
+    MerchantTemplates::AddTo(*lib);
     engine::Resources::Register<PrefabLib>(path, lib);
 }
 }
@@ -135,6 +139,8 @@ void InstallAppServices()
     TutorialTemplates::Register();
     EquipCraftTemplates::Register();
     EquipGemTemplates::Register();
+    BookmarkTemplates::Register();
+    MerchantTemplates::Register();
     MenuListTemplate::Register();
     FlyEffectTemplates::Register();
     ChatTemplates::Register();

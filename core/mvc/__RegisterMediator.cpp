@@ -45,8 +45,10 @@ void __RegisterMediator::OnDestroy()
 
 void __RegisterMediator::Unregister()
 {
-    if (mediator)
-        ZR::MVC::Facade::Instance().RemoveMediator(mediator->MediatorName());
+    // A page of the same kind opened since holds the name now: its mediator stays.
+    auto& facade = ZR::MVC::Facade::Instance();
+    if (mediator && facade.RetrieveMediator(mediator->MediatorName()) == mediator)
+        facade.RemoveMediator(mediator->MediatorName());
     target.Reset();
     mediator.reset();
 }

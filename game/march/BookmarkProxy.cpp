@@ -3,18 +3,68 @@
 #include "net/records/BookmarkRecords.h"
 #include <algorithm>
 
+std::string BookMarkTypeStem(BookMarkType type)
+{
+    switch (type) {
+    case BookMarkType::ALL: return "all";
+    case BookMarkType::FAVORITE: return "favorite";
+    case BookMarkType::FRIEND: return "friend";
+    case BookMarkType::ENEMIES: return "enemies";
+    }
+    return std::to_string(static_cast<int32_t>(type));
+}
+
+BookMarkType BookMarkTypeByName(std::string_view name)
+{
+    if (name == "FAVORITE")
+        return BookMarkType::FAVORITE;
+    if (name == "FRIEND")
+        return BookMarkType::FRIEND;
+    if (name == "ENEMIES")
+        return BookMarkType::ENEMIES;
+    return BookMarkType::ALL;
+}
+
+void ZRClient::BookMarkVO::Seed(const ZRServer::ApiReceiveBookMarkVO& record)
+{
+    id = record.id;
+    kingdomId = record.world_id;
+    x = record.x;
+    y = record.y;
+    name = record.name;
+    type = static_cast<BookMarkType>(record.type);
+}
+
 void BookmarkProxy::SeedBookmark(const ZRServer::ApiReceiveBookMarkVO& record)
 {
     auto it = std::find_if(m_list.begin(), m_list.end(), [&](const auto& b) { return b && b->id == record.id; });
     if (it == m_list.end())
         it = m_list.insert(m_list.end(), std::make_shared<ZRClient::BookMarkVO>());
-    auto& mark = **it;
-    mark.id = record.id;
-    mark.kingdomId = record.world_id;
-    mark.x = record.x;
-    mark.y = record.y;
-    mark.name = record.name;
-    mark.type = static_cast<BookMarkType>(record.type);
+    (*it)->Seed(record);
+}
+
+void BookmarkProxy::Save(const ZRClient::BookMarkVO& vo)
+{
+    auto net = NetProxy::Instance();
+    if (!net)
+        return;
+    if (vo.id == 0)
+        net->SaveBookMarkInfo(vo);
+    else
+        net->UpdateBookMarkInfo(vo);
+}
+
+void BookmarkProxy::Delete(const std::vector<ZRClient::BookMarkPtr>& list, std::function<void()> callback)
+{
+    if (auto net = NetProxy::Instance())
+        net->DeleteBookMarkInfo(list, std::move(callback));
+}
+
+void BookmarkProxy::ResetDeleteFlag()
+{
+    for (const auto& mark : m_list)
+        if (mark)
+            mark->showDelete = false;
 }
 
 void BookmarkProxy::GetBookMarkList(std::function<void()> callback, bool full)
@@ -28,10 +78,10 @@ void BookmarkProxy::GetBookMarkList(std::function<void()> callback, bool full)
     if (!net)
         return;
     net->GetBookMarkInfoList([callback = std::move(callback)] {
-        if (auto marks = Instance())
-            marks->isLoaded = true;
         if (callback)
             callback();
+        if (auto marks = Instance())
+            marks->isLoaded = true;
     });
 }
 

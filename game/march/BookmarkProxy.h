@@ -5,13 +5,21 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 namespace ZRServer {
 struct ApiReceiveBookMarkVO;
 }
 
-enum class BookMarkType : int32_t { FAVORITE = 0, FRIEND = 1, ENEMIES = 2 };
+// ALL only filters the list; a bookmark is one of the other three.
+enum class BookMarkType : int32_t { ALL = -1, FAVORITE = 0, FRIEND = 1, ENEMIES = 2 };
+
+// The lower-case name: "common." + stem titles a kind, "bm_" + stem is its sprite. A kind
+// the server made up reads as its number.
+std::string BookMarkTypeStem(BookMarkType type);
+// The kind named by its enumeration name ("ALL", "FAVORITE", ...); ALL for another text.
+BookMarkType BookMarkTypeByName(std::string_view name);
 
 namespace ZRClient {
 
@@ -21,8 +29,18 @@ struct BookMarkVO {
     int32_t kingdomId { 0 }, x { 0 }, y { 0 };
     std::string name;
     BookMarkType type {};
-    // Not yet saved: the editor adds it rather than updating it.
+    // Every record made for the add-bookmark dialog is new; nothing else reads it.
     bool isNew { false };
+    // Ticked for deletion in the list's edit mode; never sent.
+    bool showDelete { false };
+
+    BookMarkVO() = default;
+    BookMarkVO(int64_t id, int32_t kingdomId, int32_t x, int32_t y, std::string name, BookMarkType type, bool isNew)
+        : id(id), kingdomId(kingdomId), x(x), y(y), name(std::move(name)), type(type), isNew(isNew)
+    {
+    }
+    // Leaves isNew and showDelete alone.
+    void Seed(const ZRServer::ApiReceiveBookMarkVO& record);
 };
 
 using BookMarkPtr = std::shared_ptr<BookMarkVO>;
@@ -45,8 +63,13 @@ public:
     // Calls back at once when the list is loaded and full is not asked; otherwise asks the
     // server (13403) and calls back on its reply.
     void GetBookMarkList(std::function<void()> callback, bool full);
-    // The bookmark at that cell of that kingdom; null when none.
+    // The first bookmark at that cell of that kingdom; null when none.
     ZRClient::BookMarkPtr GetBookMarkByXY(int32_t kid, int32_t x, int32_t y) const;
+    // A bookmark without id is saved (13404), any other updated (13405).
+    void Save(const ZRClient::BookMarkVO& vo);
+    // One request for them all (13406); the callback runs on success and on failure.
+    void Delete(const std::vector<ZRClient::BookMarkPtr>& list, std::function<void()> callback);
+    void ResetDeleteFlag();
     bool isLoaded { false };
 
 private:

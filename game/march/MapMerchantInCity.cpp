@@ -11,11 +11,10 @@ void MapMerchantProxy::GetMerchantItemListInCity(bool init, std::function<void()
     // The city's merchant stands on no cell: a cell of its own carries it to the request.
     auto cell = std::make_shared<ZRClient::MapCellVO>();
     cell->obj_id = -1;
-    if (currentMerchant && currentMerchant->obj_id == -1)
-        cell->merchant = currentMerchant;
-    else {
-        cell->merchant = std::make_shared<MapMerchantVO>();
-        cell->merchant->obj_id = -1;
-    }
+    cell->merchant = std::make_shared<MapMerchantVO>();
+    cell->merchant->id = -1;
+    cell->merchant->coc_id = -1;
+    cell->merchant->obj_id = -1;
+    cell->merchant->status = MapMerchantStatus::OPEN;
     net->OnGetMerchantItemList(cell, std::move(callback), std::move(error), init, std::move(indicator));
 }

@@ -1,5 +1,6 @@
 #include "game/march/MapMerchantItemVO.h"
 #include "content/csv/ListCell.h"
+#include "content/resources/ResourceManager.h"
 #include "content/tables/GDSError.h"
 #include "core/logging/ZRLog.h"
 #include "core/time/Settings.h"
@@ -65,6 +66,22 @@ void MapMerchantItemVO::Seed(const std::vector<ZRServer::ApiMerchantItemVO>& ite
 std::string MapMerchantItemVO::itemName() const { return item ? item->name() : std::string(); }
 std::string MapMerchantItemVO::desc() const { return item ? item->desc() : std::string(); }
 std::string MapMerchantItemVO::itemIco() const { return item ? item->getIcoPath() : std::string(); }
+
+std::string MapMerchantItemVO::ResName() const { return ResourceManager::Instance().GetResourceIco(resType); }
+std::string MapMerchantItemVO::exchangeIco() const { return buyItems.empty() || !buyItems[0] ? std::string() : buyItems[0]->getIcoPath(); }
+int32_t MapMerchantItemVO::exchangeItemCount() const { return buyItems.empty() || !buyItems[0] ? 0 : buyItems[0]->count; }
+
+int32_t MapMerchantItemVO::startSaleTime() const
+{
+    auto merchant = Current();
+    return merchant ? merchant->startTime : 0;
+}
+
+int32_t MapMerchantItemVO::endSaleTime() const
+{
+    auto merchant = Current();
+    return merchant ? merchant->endTime : 0;
+}
 
 namespace {
 // What is left under a limit; a negative sold count from the server cannot push it past the int range.

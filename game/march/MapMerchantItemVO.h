@@ -10,6 +10,9 @@ namespace ZRServer {
 struct ApiMerchantItemVO;
 }
 
+// The row's PIC: the promotion badge of a good.
+enum class MapMerchantBuyType : int32_t { COMMON = 0, GREAT_VALUE = 1, COUNT_LIMIT = 2 };
+
 // One good of a merchant: a row of the merchant table with its sale state from the server.
 // The timed values always read the proxy's current merchant.
 class MapMerchantItemVO final {
@@ -37,12 +40,26 @@ public:
 
     int32_t id() const { return gds.PID; }
     int32_t order() const { return gds.ORDER; }
+    MapMerchantBuyType buyType() const { return static_cast<MapMerchantBuyType>(gds.PIC); }
+    CoinType coinType() const { return static_cast<CoinType>(gds.EXCHANGE_TYPE); }
+    int32_t price() const { return _price; }
+    int32_t oriPrice() const { return gds.OLD_PRICE; }
+    // Icon of the resource paid, for coin type RES.
+    std::string ResName() const;
+    // The first item handed over.
+    std::string exchangeIco() const;
+    int32_t exchangeItemCount() const;
     int32_t itemId() const { return item ? item->id() : 0; }
     int32_t count() const { return item ? item->count : 0; }
     std::string itemName() const;
     std::string desc() const;
     std::string itemIco() const;
     bool HasLimit() const { return gds.LIMIT > 0; }
+    // The personal limit applies exactly when there is no global one.
+    bool HasPersonLimit() const { return gds.LIMIT < 1; }
+    int32_t personTotalLimit() const { return gds.PERSON_LIMIT; }
+    int32_t startSaleTime() const;
+    int32_t endSaleTime() const;
     // Exactly one of the two is UNLIMITED: the other is what is left under the limit that applies.
     int32_t limitCount() const;
     int32_t personlimitCount() const;

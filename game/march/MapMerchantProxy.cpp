@@ -1,6 +1,11 @@
 #include "game/march/MapMerchantProxy.h"
 #include "core/mvc/DefaultNotication.h"
+#include "content/tables/CostRecords.h"
+#include "core/utils/Translate.h"
 #include "game/catalogue/NetProxy.h"
+#include "game/items/ItemProxy.h"
+#include "game/march/MapMerchantItemVO.h"
+#include "game/player/PlayerProxy.h"
 #include "net/records/LoginChestRecords.h"
 
 void MapMerchantProxy::SeedMerchant(const std::shared_ptr<MapMerchantVO>& merchant, const std::vector<ZRServer::ApiMerchantItemVO>& list)
@@ -63,4 +68,28 @@ void MapMerchantProxy::GetMerchantItemList(const std::shared_ptr<ZRClient::MapCe
 {
     if (auto net = NetProxy::Instance())
         net->OnGetMerchantItemList(cell, std::move(callBack), std::move(error), init, std::move(indicator));
+}
+
+std::string MapMerchantProxy::GetTabNames(int32_t type, int32_t tab)
+{
+    return ZR::Translate("merchant.type" + std::to_string(type) + ".tab" + std::to_string(tab) + ".title");
+}
+
+bool MapMerchantProxy::HasEnoughBuyItems(const MapMerchantItemVO& good)
+{
+    auto items = ItemProxy::Instance();
+    for (const auto& need : good.buyItems) {
+        if (!need)
+            continue;
+        auto held = items ? items->getPlayerItemVO(need->id()) : nullptr;
+        if (!held || held->count < need->count)
+            return false;
+    }
+    return true;
+}
+
+bool MapMerchantProxy::HasEnoughRes(const MapMerchantItemVO& good)
+{
+    auto player = PlayerProxy::Instance();
+    return player && player->IsEnoughRes(static_cast<ResourceConstants>(good.resType), good.resCount);
 }

@@ -39,7 +39,8 @@ public:
     MapMerchantProxy() : Proxy(NAME) { }
     static std::shared_ptr<MapMerchantProxy> Instance() { return FindRegistered<MapMerchantProxy>(NAME); }
 
-    std::shared_ptr<MapMerchantVO> currentMerchant;
+    // Empty until the first load.
+    std::shared_ptr<MapMerchantVO> currentMerchant = std::make_shared<MapMerchantVO>();
 
     const std::shared_ptr<MapMerchantVO>& CurrentMerchant() const { return currentMerchant; }
     // The goods of the merchant on the cell (13700); callBack on the reply.
@@ -65,4 +66,10 @@ public:
         std::shared_ptr<NetIndicatorVO> indicator = {});
     // The merchant visiting the city (object id -1), announced; nothing for none.
     void SeedMerchantVOInCity(const ZRServer::ApiMerchantInCityVO* inCity);
+
+    // The title of a shop's tab.
+    static std::string GetTabNames(int32_t type, int32_t tab);
+    // Every item to hand over is held in the asked amount (true for none).
+    static bool HasEnoughBuyItems(const MapMerchantItemVO& good);
+    static bool HasEnoughRes(const MapMerchantItemVO& good);
 };

@@ -3,6 +3,7 @@
 #include "content/tables/GDSError.h"
 #include "core/logging/ZRLog.h"
 #include "core/time/Settings.h"
+#include "core/utils/Translate.h"
 #include "game/march/MapMerchantItemVO.h"
 #include "net/records/LoginChestRecords.h"
 #include <algorithm>
@@ -38,6 +39,8 @@ int32_t MapMerchantVO::LeftTime() const { return Narrow(static_cast<int64_t>(end
 int32_t MapMerchantVO::duration() const { return Narrow(std::max<int64_t>(1, static_cast<int64_t>(endTime) - startTime)); }
 
 float MapMerchantVO::progress() const { return static_cast<float>(LeftTime()) / static_cast<float>(duration()); }
+
+std::string MapMerchantVO::desc() const { return ZR::Translate(obj_id < 0 ? "common.city.merchant.shopdesc" : "common.merchant.shopdesc"); }
 
 const MapMerchantVO::TabMap* MapMerchantVO::GetItemTabsByType(int32_t type) const { return FindKey(itemDic, type); }
 

@@ -1,6 +1,7 @@
 #pragma once
 #include <cstdint>
 #include <memory>
+#include <string>
 #include <utility>
 #include <vector>
 
@@ -39,6 +40,8 @@ struct MapMerchantVO {
     int32_t duration() const;
     // LeftTime over duration.
     float progress() const;
+    // The city merchant (a negative object id) describes its shop apart.
+    std::string desc() const;
     // None when the type has no goods.
     const TabMap* GetItemTabsByType(int32_t type) const;
     // None unless both keys exist.

@@ -56,6 +56,9 @@ const std::vector<IdRule>& Rules()
         { "gift_id", "king_gifts", "GDS_king_chest", "CHEST_ID" },
         { "title_id", "*", "GDS_title", "ID" },
         { "obj_typeid", "scene_objs", "GDS_monster", "ID", false, "obj_type", 3 },
+        // A merchant's type id picks its goods, a merchant station's its income.
+        { "coc_id", "scene_objs", "GDS_merchant", "ID", false, "obj_typeid", 3001 },
+        { "coc_id", "scene_objs", "GDS_guard_reward", "ID", false, "obj_typeid", 4001 },
         { "target_objtypeid", "scene_objs", "GDS_monster", "ID", false, "target_objtype", 3 },
         { "target_objtypeid", "scene_objs", "GDS_campsite", "ID", false, "target_objtype", 14 },
         { "dragon_type", "scene_objs", "GDS_dragon", "DRAGON_TYPE" },

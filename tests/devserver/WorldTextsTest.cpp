@@ -179,6 +179,16 @@ Keys ReplyMembers(Texts& t, int32_t code, const std::string& list, const std::st
     return out;
 }
 
+// The merchant's shops and tabs as its table pairs them ("3.tab1").
+Keys MerchantTabs(Texts& t)
+{
+    const Keys types = t.Column("GDS_merchant", "TYPE"), tabs = t.Column("GDS_merchant", "TAB");
+    Keys out;
+    for (size_t i = 0; i < types.size() && i < tabs.size(); ++i)
+        out.push_back(types[i] + ".tab" + tabs[i]);
+    return out;
+}
+
 // How the keys built from a stem are made: the stem's literal prefix and suffix, a part of
 // the expression between when the stems alone do not tell, and the texts put between.
 struct KeyRule {
@@ -229,6 +239,8 @@ const std::vector<KeyRule>& Rules()
                  out.push_back(std::string("mapfteinfo.title.") + n);
              return out;
          } },
+        { "common.", "", "BookMarkTypeStem", [](Texts&) { return Keys { "all", "favorite", "friend", "enemies" }; } },
+        { "merchant.type", ".title", "std::to_string(tab)", [](Texts& t) { return MerchantTabs(t); } },
     };
     return rules;
 }

@@ -91,40 +91,40 @@ TEST_F(NetProxyLoginChestTest, EachRequestSendsItsKeysAndItsReplySeedsTheModelsI
     using Case = RequestCase<NetProxyLoginChestTest>;
     const Case cases[] = {
         { "the chests", 13310, [](auto& t) { t.net.OnGetLoginChestList(t.Callback()); }, "{}", { "get_login_chest_list", "callback" },
-            "chests 2 | claim no | merchant none | 4003=1 | food 0 wood 0 gold 500" },
+            "chests 2 | claim no | merchant 0@0 | 4003=1 | food 0 wood 0 gold 500" },
         { "opening one calls back before applying", 13311, [](auto& t) { t.net.OnOpenLoginChest(1, t.RewardsCallback()); }, R"({"chest_type":1})",
             { "callback 1 items, held 4003=1", "player_item_change 4001=1", "get_login_chest_list" },
-            "chests 1 | claim no | merchant none | 4001=1, 4003=1 | food 0 wood 0 gold 500" },
+            "chests 1 | claim no | merchant 0@0 | 4001=1, 4003=1 | food 0 wood 0 gold 500" },
         { "unlocking one with an item", 13312, [](auto& t) { t.net.OnUnlockLoginChest(2, 4003, t.Callback()); }, R"({"chest_type":2,"item_id":4003})",
-            { "player_item_change 4003=0", "get_login_chest_list", "callback" }, "chests 0 | claim no | merchant none |  | food 0 wood 0 gold 500" },
+            { "player_item_change 4003=0", "get_login_chest_list", "callback" }, "chests 0 | claim no | merchant 0@0 |  | food 0 wood 0 gold 500" },
         { "a chest's rewards go to the caller only", 13313,
             [](auto& t) { t.net.OnGetChestRewardsList(101, [&t](const ZRServer::ReceiveLoginRewardsVO& r) { t.journal->lines.push_back("callback next " + std::to_string(r.next_id)); }); },
-            R"({"chest_id":101})", { "callback next 102" }, "chests 0 | claim no | merchant none | 4003=1 | food 0 wood 0 gold 500" },
+            R"({"chest_id":101})", { "callback next 102" }, "chests 0 | claim no | merchant 0@0 | 4003=1 | food 0 wood 0 gold 500" },
         { "the seven-day state for the caller", 13800,
             [](auto& t) {
                 t.net.OnGetCanClaimSevenDay([&t](const std::shared_ptr<ZRClient::SevenDaysViewVO>& v) {
                     t.journal->lines.push_back("callback day " + std::to_string(v->day) + " items " + std::to_string(v->items.size()));
                 });
             },
-            "{}", { "update_bigship_claimed_status", "callback day 2 items 2" }, "chests 0 | claim yes | merchant none | 4003=1 | food 0 wood 0 gold 500" },
+            "{}", { "update_bigship_claimed_status", "callback day 2 items 2" }, "chests 0 | claim yes | merchant 0@0 | 4003=1 | food 0 wood 0 gold 500" },
         { "the seven-day state without a callback changes nothing", 13800, [](auto& t) { t.net.OnGetCanClaimSevenDay(); }, "{}", {},
-            "chests 0 | claim no | merchant none | 4003=1 | food 0 wood 0 gold 500" },
+            "chests 0 | claim no | merchant 0@0 | 4003=1 | food 0 wood 0 gold 500" },
         { "the seven-day list", 13800, [](auto& t) { t.net.OnGetSevenDaysList(t.Busy()); }, "{}", { "update_bigship_claimed_status", "UPDATE_SEVEN_DAY_LIST day 2" },
-            "chests 0 | claim yes | merchant none | 4003=1 | food 0 wood 0 gold 500" },
+            "chests 0 | claim yes | merchant 0@0 | 4003=1 | food 0 wood 0 gold 500" },
         { "claiming a day calls back, then applies the items", 13801, [](auto& t) { t.net.OnClaimSevenDaysItem(2, t.RewardsCallback(), t.Busy()); },
             R"({"day":2})", { "callback 1 items, held 4003=1", "player_item_change 4002=2" },
-            "chests 0 | claim no | merchant none | 4002=2, 4003=1 | food 0 wood 0 gold 500" },
+            "chests 0 | claim no | merchant 0@0 | 4002=2, 4003=1 | food 0 wood 0 gold 500" },
         { "the city's merchant takes the visit from the reply", 13700, [](auto& t) { t.net.OnGetMerchantItemList(Cell(-1), t.Callback(), {}, true, t.Busy()); },
             R"({"monster_id":-1})", { "UpdateMerchantNotication 41@-1", "callback" },
             "chests 0 | claim no | merchant 41@-1 | 4003=1 | food 0 wood 0 gold 500" },
         { "a merchant on the map keeps its own record", 13700, [](auto& t) { t.net.OnGetMerchantItemList(Cell(9001), t.Callback()); },
             R"({"monster_id":9001})", { "callback" }, "chests 0 | claim no | merchant 7@9001 | 4003=1 | food 0 wood 0 gold 500" },
         { "refreshing the goods", 13700, [](auto& t) { t.net.OnRefreshMerchantItemList(9001, t.Callback()); }, R"({"monster_id":9001})",
-            { "update_merchant_items", "callback" }, "chests 0 | claim no | merchant none | 4003=1 | food 0 wood 0 gold 500" },
+            { "update_merchant_items", "callback" }, "chests 0 | claim no | merchant 0@0 | 4003=1 | food 0 wood 0 gold 500" },
         { "buying goods: the rewards, the goods, the fly effect of what was bought, the toast", 13701,
             [](auto& t) { t.net.OnExchangeMerchantItem(9001, 1, 4001, "Axe", 2, { 10, 20, 0 }); }, R"({"monster_id":9001,"merchant_item_id":1})",
             { "player_item_change 4001=3", "resource_change", "update_merchant_items", "playRewardsEffect at 10,20,0", "toast toaster.item.purchase.successfully count=2 itemname=Axe | common_tanhao" },
-            "chests 0 | claim no | merchant none | 4001=3, 4003=1 | food 850000 wood 720000 gold 12480" },
+            "chests 0 | claim no | merchant 0@0 | 4001=3, 4003=1 | food 850000 wood 720000 gold 12480" },
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);

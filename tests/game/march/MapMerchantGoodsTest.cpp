@@ -139,4 +139,60 @@ TEST_F(MapMerchantGoodsTest, TimesFromTheServerStayInRange)
     EXPECT_GE(current->duration(), 1);
 }
 
+TEST_F(MapMerchantGoodsTest, ShopsAndTabsKeepTheOrderTheyFirstAppearInTheTable)
+{
+    Table("1,41,10,3,1,2,\"[{1,4001,1}]\",0,\"[{2,6,1}]\",0,3,0,0,0\n"
+          "2,41,2,1,1,2,\"[{1,4001,1}]\",0,\"[{2,6,1}]\",0,3,0,0,0\n"
+          "3,41,10,1,1,2,\"[{1,4001,1}]\",0,\"[{2,6,1}]\",0,3,0,0,0\n"
+          "4,41,10,3,2,2,\"[{1,4001,1}]\",0,\"[{2,6,1}]\",0,3,900,0,0\n");
+    proxy->SeedMerchant(merchant, {});
+    std::vector<int32_t> shops, tabs;
+    for (const auto& [type, byTab] : proxy->CurrentMerchant()->itemDic)
+        shops.push_back(type);
+    for (const auto& [tab, goods] : *proxy->CurrentMerchant()->GetItemTabsByType(10))
+        tabs.push_back(tab);
+    EXPECT_EQ(shops, (std::vector<int32_t> { 10, 2 }));
+    EXPECT_EQ(tabs, (std::vector<int32_t> { 3, 1 }));
+    EXPECT_EQ(Ids(10, 3), (std::vector<int32_t> { 1 })) << "the hidden good left, its tab stays";
+    EXPECT_EQ(MapMerchantProxy::GetTabNames(10, 3), "merchant.type10.tab3.title");
+}
+
+TEST_F(MapMerchantGoodsTest, AGoodReadsItsRowAndAGoodWithoutAnItemShowsNothing)
+{
+    Table("1,41,5,0,1,2,\"[{2,6,100}]\",40,\"[{2,6,30}]\",0,3,0,0,2\n"
+          "2,41,5,0,2,1,\"[{1,4001,1}]\",0,\"[{1,4002,3},{1,4004,1}]\",4,0,0,0,1\n");
+    proxy->SeedMerchant(merchant, {});
+    const auto* goods = proxy->CurrentMerchant()->GetItemsByTypeAndTab(5, 0);
+    ASSERT_TRUE(goods);
+    ASSERT_EQ(goods->size(), 2u);
+    const auto& noItem = *(*goods)[0];
+    EXPECT_FALSE(noItem.item);
+    EXPECT_EQ(noItem.itemId(), 0);
+    EXPECT_EQ(noItem.count(), 0);
+    EXPECT_EQ(noItem.itemName(), "");
+    EXPECT_EQ(noItem.buyType(), MapMerchantBuyType::COUNT_LIMIT);
+    EXPECT_EQ(noItem.coinType(), MapMerchantItemVO::CoinType::GOLD);
+    EXPECT_EQ(noItem.price(), 30);
+    EXPECT_EQ(noItem.oriPrice(), 40);
+    EXPECT_TRUE(noItem.HasPersonLimit());
+    const auto& exchange = *(*goods)[1];
+    EXPECT_FALSE(exchange.HasPersonLimit());
+    EXPECT_EQ(exchange.buyType(), MapMerchantBuyType::GREAT_VALUE);
+    EXPECT_EQ(exchange.exchangeItemCount(), 3);
+    EXPECT_EQ(exchange.startSaleTime(), NOW - 100);
+    EXPECT_FALSE(proxy->CurrentMerchant()->GetItemsByTypeAndTab(5, 1));
+}
+
+TEST_F(MapMerchantGoodsTest, TheCityMerchantDescribesItsShopApart)
+{
+    MapMerchantVO city;
+    city.obj_id = -1;
+    EXPECT_EQ(city.desc(), "common.city.merchant.shopdesc");
+    city.obj_id = 0;
+    EXPECT_EQ(city.desc(), "common.merchant.shopdesc");
+    ASSERT_TRUE(proxy->CurrentMerchant()) << "an empty merchant from the start";
+    EXPECT_EQ(proxy->CurrentMerchant()->obj_id, 0);
+    EXPECT_TRUE(proxy->CurrentMerchant()->itemDic.empty());
+}
+
 }
