@@ -22,7 +22,7 @@
 namespace {
 
 template <typename T>
-void Show(const engine::Weak<T>& w, bool on)
+void SetShown(const engine::Weak<T>& w, bool on)
 {
     if (auto p = w.Get())
         if (auto* o = p->Object())
@@ -148,26 +148,26 @@ void AllianceTaskItem::updateLefttime()
             label->SetText(ZR::Translate(key));
     };
     if (isComplete()) {
-        Show(leftTime, false);
-        Show(time, false);
-        Show(percent, false);
+        SetShown(leftTime, false);
+        SetShown(time, false);
+        SetShown(percent, false);
         setButton("greenbtn", "common.claim");
         tint(TASK_COMPLETE_COLOR, TASK_COMPLETE_COLOR, TASK_COMPLETE_COLOR);
         return;
     }
     if (!taskVO->isTaskOngoing()) {
-        Show(time, true);
-        Show(leftTime, false);
-        Show(percent, false);
+        SetShown(time, true);
+        SetShown(leftTime, false);
+        SetShown(percent, false);
         if (auto label = time.Get())
             label->SetText(Formatter::FormatTime(taskVO->Api.time, false));
         setButton("walldefense_blue", "common.begin");
         tint(TASK_NORMAL_COLOR, rewardBgColor, rewardBackColor);
         return;
     }
-    Show(leftTime, true);
-    Show(percent, true);
-    Show(time, false);
+    SetShown(leftTime, true);
+    SetShown(percent, true);
+    SetShown(time, false);
     if (auto label = leftTime.Get())
         label->SetText(Formatter::FormatTime(taskVO->leftTime(), false));
     if (auto bar = percent.Get())

@@ -20,7 +20,7 @@
 namespace {
 
 template <typename T>
-void Show(const engine::Weak<T>& w, bool on)
+void SetShown(const engine::Weak<T>& w, bool on)
 {
     if (auto p = w.Get())
         if (auto* o = p->Object())
@@ -72,12 +72,12 @@ void TaskItem::initData(const std::shared_ptr<ZRClient::TaskVO>& task, bool high
     if (auto b = button.Get())
         b->SetIsEnabled(true);
     if (isComplete()) {
-        Show(button, true);
+        SetShown(button, true);
         StyleButton(button, buttonText, "greenbtn", "common.claim", ColorConstants::GREEN_COLOR_BUTTON_TEXT, ColorConstants::GREEN_COLOR_BUTTON_TEXT_OUTLINE);
     } else if (row && row->mission_type == static_cast<int32_t>(TaskType::HERO_LEVEL)) {
-        Show(button, false);
+        SetShown(button, false);
     } else {
-        Show(button, true);
+        SetShown(button, true);
         StyleButton(
             button, buttonText, "walldefense_blue", "common.goto", ColorConstants::BLUE_COLOR_BUTTON_TEXT, ColorConstants::BLUE_COLOR_BUTTON_TEXT_OUTLINE);
     }

@@ -22,7 +22,7 @@ namespace {
 constexpr int RESTING_DEPTH = 8, FLYING_DEPTH = 20;
 
 template <typename T>
-void Show(const engine::Weak<T>& w, bool on)
+void SetShown(const engine::Weak<T>& w, bool on)
 {
     if (auto p = w.Get())
         if (auto* o = p->Object())
@@ -82,11 +82,11 @@ void TaskRewardItem::initData(int32_t amount, int32_t type, int32_t cellIndex, i
     index = cellIndex;
     const bool item = type == static_cast<int32_t>(TaskRewardType::ITEM) || type == static_cast<int32_t>(TaskRewardType::ALLIANCE_GIFT);
     if (!item) {
-        Show(ico, false);
-        Show(icoBg, false);
-        Show(quality, false);
-        Show(icoRes, true);
-        Show(icoResBg, true);
+        SetShown(ico, false);
+        SetShown(icoBg, false);
+        SetShown(quality, false);
+        SetShown(icoRes, true);
+        SetShown(icoResBg, true);
         if (auto sprite = icoRes.Get()) {
             const std::string_view name = TaskProxy::getRewardIcoString(type);
             sprite->SetSpriteName(std::string(name));
@@ -101,10 +101,10 @@ void TaskRewardItem::initData(int32_t amount, int32_t type, int32_t cellIndex, i
             }
         }
     } else {
-        Show(ico, true);
-        Show(icoBg, true);
-        Show(icoRes, false);
-        Show(icoResBg, false);
+        SetShown(ico, true);
+        SetShown(icoBg, true);
+        SetShown(icoRes, false);
+        SetShown(icoResBg, false);
         auto items = ItemProxy::Instance();
         auto record = items ? items->getGdsItemRecord(id) : nullptr;
         auto picture = ico.Get();
@@ -112,7 +112,7 @@ void TaskRewardItem::initData(int32_t amount, int32_t type, int32_t cellIndex, i
             picture->SetMainTexture(nullptr);
         if (!record || !record->itemGDS()) {
             ZRLog::PrintfWarning("TaskRewardItem: no item " + std::to_string(id));
-            Show(quality, false);
+            SetShown(quality, false);
         } else {
             if (picture)
                 items->loadItemIconTexture2D(record->getIcoPath(),
@@ -122,7 +122,7 @@ void TaskRewardItem::initData(int32_t amount, int32_t type, int32_t cellIndex, i
                     },
                     this);
             const bool tinted = record->IsMaterial() || record->IsGem();
-            Show(quality, tinted);
+            SetShown(quality, tinted);
             if (auto frame = quality.Get(); frame && tinted) {
                 frame->SetMainTexture(ItemProxy::loadIcoBGTexture(*record));
                 frame->SetColor(Utils::getQualityColor(record->quality()));

@@ -55,7 +55,7 @@ constexpr Grade GRADES[] = { { "ico_master", "task_type_master", "common.master_
 constexpr Grade SPECIAL { "ico_special", "task_type_special", "common.special_quest" };
 
 template <typename T>
-void Show(const engine::Weak<T>& w, bool on)
+void SetShown(const engine::Weak<T>& w, bool on)
 {
     if constexpr (std::is_same_v<T, engine::SceneObject>) {
         if (auto o = w.Get())
@@ -136,7 +136,7 @@ void TaskView::Awake()
         if (auto label = allianceTaskRefreshButtonText.Get())
             if (auto* parent = label->Object()->Parent())
                 refreshBUtton = parent->GetComponent<engine::UIButton>();
-        Show(allianceTaskGoldText, false);
+        SetShown(allianceTaskGoldText, false);
     }
     layoutHelpPage();
 }
@@ -272,7 +272,7 @@ void TaskView::updateTasksPoint()
         return;
     }
     const auto& kingdom = tasks->getPlayerTasks();
-    Show(kingdomPoint, std::any_of(kingdom.begin(), kingdom.end(), [](const auto& t) { return t && t->isTaskCompleted(); }));
+    SetShown(kingdomPoint, std::any_of(kingdom.begin(), kingdom.end(), [](const auto& t) { return t && t->isTaskCompleted(); }));
     auto player = PlayerProxy::Instance();
     const bool inAlliance = player && player->allianceID() > 0;
     const auto number = [](const engine::Weak<engine::UILabel>& label, const engine::Weak<engine::UISprite>& bg, int32_t count) {
@@ -283,11 +283,11 @@ void TaskView::updateTasksPoint()
         if (auto b = bg.Get())
             b->SetWidth(l->Width() + static_cast<int>(NUMBER_BG_MARGIN));
     };
-    Show(alliancePoint, AnyTimeTaskComplete(*tasks, TASKTYPE_ALLIANCE));
+    SetShown(alliancePoint, AnyTimeTaskComplete(*tasks, TASKTYPE_ALLIANCE));
     number(lblAllianceNumber, lblAllianceNumberBg, inAlliance ? TimeTaskTodoCount(*tasks, TASKTYPE_ALLIANCE) : 0);
-    Show(personalPoint, AnyTimeTaskComplete(*tasks, TASKTYPE_PERSONAL));
+    SetShown(personalPoint, AnyTimeTaskComplete(*tasks, TASKTYPE_PERSONAL));
     number(lblPersonalNumber, lblPersonalNumberBg, TimeTaskTodoCount(*tasks, TASKTYPE_PERSONAL));
-    Show(vipPoint, AnyTimeTaskComplete(*tasks, TASKTYPE_VIP));
+    SetShown(vipPoint, AnyTimeTaskComplete(*tasks, TASKTYPE_VIP));
     number(lblVipNumber, lblVipNumberBg, VIPProxy::isVipActive() ? TimeTaskTodoCount(*tasks, TASKTYPE_VIP) : 0);
 }
 
@@ -327,7 +327,7 @@ std::shared_ptr<TaskExtendItem> TaskView::makeRow(const engine::SceneObject& ori
 void TaskView::refreshKingTask()
 {
     setListHeight(KINGDOM_TASK_SCROLLVIEW_HEIGHT);
-    Show(allianceTaskObject, false);
+    SetShown(allianceTaskObject, false);
     if (onTitleChange)
         onTitleChange(ZR::Translate("common.kingdom_quest"));
     auto tasks = TaskProxy::Instance();
@@ -362,22 +362,24 @@ void TaskView::refreshKingTask()
             engine::SceneObject::DestroyImmediate(row->ObjectPtr());
         itemList.pop_back();
     }
-    Show(emptyWarning, itemList.empty());
-    Show(lblEmptyWarning, false);
+    SetShown(emptyWarning, itemList.empty());
+    SetShown(lblEmptyWarning, false);
     updateScrollBounds();
     layoutRows();
 }
 
 void TaskView::showTimeTaskBlock()
 {
-    Show(allianceTaskObject, true);
-    Show(allianceTaskHelpContent, false);
+    SetShown(allianceTaskObject, true);
+    SetShown(allianceTaskHelpContent, false);
     if (auto b = allianceTaskHelpButton.Get())
         b->Object()->SetActive(true);
 }
 
 void TaskView::refreshTimeTask()
 {
+    if (taskType < TASKTYPE_ALLIANCE || taskType > TASKTYPE_VIP)
+        return;
     setListHeight(ALLIANCE_TASK_SCROLLVIEW_HEIGHT);
     showTimeTaskBlock();
     static constexpr const char* TITLES[] = { "common.alliance_quest", "common.personal_quest", "common.vip_quest" };
@@ -423,15 +425,15 @@ void TaskView::refreshTimeTask()
     }
     if (claiming)
         itemList.push_back(claiming);
-    Show(emptyWarning, itemList.empty());
-    Show(lblEmptyWarning, itemList.empty());
+    SetShown(emptyWarning, itemList.empty());
+    SetShown(lblEmptyWarning, itemList.empty());
     updateScrollBounds();
     layoutRows();
     setTaskItemButtons();
-    Show(allianceTaskRefreshButtonText, true);
-    Show(allianceTaskFreeButtonText, false);
-    Show(allianceTaskLefttimeText, true);
-    Show(allianceTaskWillFreeText, true);
+    SetShown(allianceTaskRefreshButtonText, true);
+    SetShown(allianceTaskFreeButtonText, false);
+    SetShown(allianceTaskLefttimeText, true);
+    SetShown(allianceTaskWillFreeText, true);
     if (!IsInvoking("refreshTimeTaskLefttime")) {
         refreshTimeTaskLefttime();
         InvokeRepeating("refreshTimeTaskLefttime", 1, 1);
@@ -746,8 +748,8 @@ void TaskView::DestroyTimeTaskItem(const std::shared_ptr<TaskExtendItem>& row)
     if (!row->IsDestroyed())
         engine::SceneObject::Destroy(row->ObjectPtr());
     if (itemList.empty()) {
-        Show(emptyWarning, true);
-        Show(lblEmptyWarning, true);
+        SetShown(emptyWarning, true);
+        SetShown(lblEmptyWarning, true);
     }
 }
 

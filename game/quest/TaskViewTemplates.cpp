@@ -114,6 +114,7 @@ void BuildRowParts(const Obj& o, const std::shared_ptr<TaskExtendItem>& row, flo
     row->buttonText = Label(button->ObjectPtr(), "buttonText");
     row->statu = Sprite(body, "statu", { 670, -bodyHeight + 20, 0 }, 24, 24)->ObjectPtr();
     auto panel = Child(o, "reward", { 0, -bodyHeight, 0 });
+    row->reward = panel;
     Box(panel, ROW_WIDTH, GRID_HEIGHT);
     row->gridCollider = panel->GetComponent<engine::BoxCollider>();
     auto grow = panel->AddComponent<engine::TweenScale>();

@@ -193,7 +193,7 @@ TEST_F(TaskViewTest, ABodyTapOpensAndClosesThePanelAndAClosingPanelIgnoresTaps)
     Wait(0.5);
     EXPECT_EQ(row->ExtendStatus, TaskExtendItem::CLOSED);
     EXPECT_FALSE(Shown(row->reward));
-    EXPECT_EQ(row->statu.Get()->LocalEulerAngles().z, 90);
+    EXPECT_NEAR(row->statu.Get()->LocalEulerAngles().z, 90, 1e-3);
 }
 
 }

@@ -2,6 +2,7 @@
 // timed rows' buttons, the free refresh countdown, the paid refresh and keeping an opened
 // row in view.
 #include "core/mvc/DefaultNotication.h"
+#include "engine/input/Collider.h"
 #include "engine/ui/UIPanel.h"
 #include "engine/ui/UIScrollView.h"
 #include "engine/ui/UIToggle.h"
@@ -106,7 +107,7 @@ TEST_F(TaskViewTest, WithoutAnAllianceTheNumberIsZeroAndTheTabLeadsToTheAlliance
     view->OnClickAllianceButton();
     EXPECT_EQ(journal->lines, (Lines { "show alliance_tutorial_dialog alliance_tutorial_content popalliancewindow" }));
     Wait(0.4);
-    EXPECT_EQ(Toggles(*view)[1], "on") << "not yet";
+    EXPECT_TRUE(view->allianceLabel.Get()->Object()->Parent()->GetComponent<engine::UIToggle>()->Value()) << "not yet";
     Wait(0.2);
     EXPECT_EQ(Toggles(*view), (Lines { "on", "off+bg", "off+bg", "off+bg" }));
     EXPECT_EQ(view->taskType, 0);
