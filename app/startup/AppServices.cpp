@@ -11,6 +11,7 @@
 #include "core/services/Service.h"
 #include "engine/Resources.h"
 #include "game/quest/HelperTemplates.h"
+#include "game/quest/TaskViewTemplates.h"
 #include "game/social/chat/ChatTemplates.h"
 #include "game/map/MapResourceInfoTemplate.h"
 #include "game/march/MarchLineTemplate.h"
@@ -91,6 +92,7 @@ void RegisterPrefabLib()
     EquipTemplates::AddTo(*lib);
     TutorialTemplates::AddTo(*lib);
     HelperTemplates::AddTo(*lib);
+    TaskViewTemplates::AddTo(*lib);
     EquipCraftTemplates::AddTo(*lib);
     EquipGemTemplates::AddTo(*lib);
     BookmarkTemplates::AddTo(*lib);
@@ -131,6 +133,7 @@ void InstallAppServices()
     TroopTemplates::Register();
     WallTemplates::Register();
     HelperTemplates::Register();
+    TaskViewTemplates::Register();
     MarchTemplates::Register();
     TroopSelectTemplates::Register();
     FTEAlertTemplates::Register();
