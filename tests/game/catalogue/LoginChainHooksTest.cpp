@@ -17,8 +17,8 @@
 #include "game/player/AccountProxy.h"
 #include "game/player/PlayerProxy.h"
 #include "game/troops/HospitalProxy.h"
-#include "platform/IPlatForm.h"
-#include "platform/ZRPlatform.h"
+#include "tests/support/StorelessPlatForm.h"
+#include "platform/facade/ZRPlatform.h"
 #include "net/transport/NetAPI.h"
 #include "net/transport/ZRNet.h"
 #include "tests/support/CoreTempFolder.h"
@@ -32,7 +32,7 @@ using Timeline = std::vector<std::string>;
 constexpr const char* KEY = "hk8chars";
 
 // The platform edition of the maker, recording what the chain tells its trackers.
-class RecordingEdition final : public IPlatForm {
+class RecordingEdition final : public testsupport::StorelessPlatForm {
 public:
     explicit RecordingEdition(Timeline& timeline) : m_timeline(timeline) { }
     ZR::Net::ZRArgs ILineSvrArgs() override { return AccountProxy::LineSvrArgs(); }
