@@ -205,8 +205,8 @@ TEST_F(LoginChainTest, LogsInThroughEveryStepInOrder)
 TEST_F(LoginChainTest, TheSignInOpensOneLineServerSocketAndDropsItsCommand)
 {
     StartUp();
-    ASSERT_NE(SDKTrackerCallbacks::Instance(), nullptr) << "the receiver exists before the start-up signs in";
     ASSERT_TRUE(Pump([&] { return !Commands().empty(); }));
+    ASSERT_NE(SDKTrackerCallbacks::Instance(), nullptr) << "the loading scene made the receiver";
     EXPECT_EQ(Commands(), (std::vector<int32_t> { 10000 }));
     EXPECT_EQ(server.ConnectionAttempts(), 1u) << "one line-server socket";
     EXPECT_FALSE(ZR::MVC::Facade::Instance().HasCommand(SDKNotification::SDK_LOGIN_SUCCESS));
