@@ -135,7 +135,8 @@ private:
     engine::Log::Id m_logId { 0 };
 };
 
-const Timeline UP_TO_START_GAME { "step 0", "step 1", "send 10000", "AppsFlyer.setCustomerUserID", "AppsFlyer.InitAppsFlyer", "step 2",
+const Timeline UP_TO_START_GAME { "step 0", "step 1", "send 10000", "AppsFlyer.setCustomerUserID", "AppsFlyer.setAppsFlyerKey",
+    "AppsFlyer.setAppID", "AppsFlyer.setIsDebug", "AppsFlyer.getConversionData", "step 2",
     "step 3", "send 11000", "step 4", "send 11001", "send 11006", "step 5", "send 11002" };
 
 Timeline Then(Timeline head, const Timeline& tail)
