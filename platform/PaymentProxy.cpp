@@ -17,7 +17,7 @@
 #include "net/transport/ScreenIndicatorNotification.h"
 #include "platform/IPaymentPlayerProxy.h"
 #include "platform/PaymentRecords.h"
-#include "platform/ZRPlatform.h"
+#include "platform/facade/ZRPlatform.h"
 #include <algorithm>
 #include <cstddef>
 #include <set>

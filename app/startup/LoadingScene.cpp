@@ -20,6 +20,8 @@
 #include "engine/ui/UIPanel.h"
 #include "engine/ui/UIRoot.h"
 #include "engine/ui/UISprite.h"
+#include "platform/facade/SDKTrackerCallbacks.h"
+#include "platform/native/FacebookCallbacks.h"
 #include "ui/alert/Alert.h"
 #include "ui/frame/TemplateParts.h"
 #include <memory>
@@ -134,6 +136,9 @@ void BuildLoadingScene(engine::Scene&)
     if (!app)
         return;
     KeepOne<CoroutineSystem>(app->Scenes(), "CoroutineSystem");
+    // The native SDKs' receivers exist before the start-up macro signs in.
+    KeepOne<SDKTrackerCallbacks>(app->Scenes(), "SDKTrackerCallbacks");
+    KeepOne<FacebookCallbacks>(app->Scenes(), "FacebookCallbacks");
     if (auto player = KeepOne<SoundManager>(app->Scenes(), "SoundManager"))
         player->SoundLocationRootPath = std::string(SOUND_ROOT);
 

@@ -5,9 +5,9 @@
 #include "game/catalogue/NetProxy.h"
 #include "net/transport/NetAPI.h"
 #include "net/transport/NetErrorNotication.h"
-#include "platform/SDKTrackerCallbacks.h"
-#include "platform/ZRHuawei.h"
-#include "platform/ZRPlatform.h"
+#include "platform/facade/SDKTrackerCallbacks.h"
+#include "platform/native/ZRHuawei.h"
+#include "platform/facade/ZRPlatform.h"
 #include <memory>
 
 void SDKCommand::Execute(const ZR::MVC::NotificationPtr& notification)

@@ -1,6 +1,6 @@
 #pragma once
 #include "core/mvc/SimpleCommand.h"
-#include "platform/SDKNotification.h"
+#include "platform/facade/SDKNotification.h"
 #include <string_view>
 
 // At start-up: registers the platform, reports the app opening and signs in; once

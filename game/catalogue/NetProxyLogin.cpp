@@ -21,9 +21,9 @@
 #include "game/troops/HospitalProxy.h"
 #include "net/records/KingdomRecords.h"
 #include "net/records/LoginRecords.h"
-#include "platform/AppsFlyerProxy.h"
-#include "platform/SDKTrackerCallbacks.h"
-#include "platform/ZRPlatform.h"
+#include "platform/notify/AppsFlyerProxy.h"
+#include "platform/facade/SDKTrackerCallbacks.h"
+#include "platform/facade/ZRPlatform.h"
 #include "net/transport/NetAPI.h"
 #include "net/transport/NetErrorNotication.h"
 #include "net/transport/ZRNet.h"
@@ -120,8 +120,8 @@ void NetProxy::VerifyLineServer()
             NetAPI::BUNDLE_SERVER = reply.bundle_url;
             NetAPI::UPGRADE_SERVER = reply.upgrade_url;
             ZRGameVO::CurrentKid = ZRGameVO::kid = reply.current_world;
-            AppsFlyerProxy::setCustomerUserID(std::to_string(reply.userid));
-            AppsFlyerProxy::InitAppsFlyer();
+            AppsFlyerProxy::Instance().setCustomerUserID(std::to_string(reply.userid));
+            AppsFlyerProxy::Instance().InitAppsFlyer();
             self.ConnectGameServer();
         }));
 }

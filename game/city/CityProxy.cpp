@@ -28,7 +28,7 @@
 #include "net/records/AllianceRecords.h"
 #include "net/records/CityRecords.h"
 #include "net/records/MarketRecords.h"
-#include "platform/ZRPlatform.h"
+#include "platform/facade/ZRPlatform.h"
 #include <algorithm>
 #include <stdexcept>
 #include <iterator>

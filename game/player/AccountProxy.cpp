@@ -10,9 +10,10 @@
 #include "game/player/PlayerProxy.h"
 #include "game/catalogue/SigningKey.h"
 #include "core/logging/ZRLog.h"
-#include "platform/ZRFB.h"
-#include "platform/ZRGoogle.h"
-#include "platform/ZRWX.h"
+#include "platform/native/UDIDManager.h"
+#include "platform/native/ZRFB.h"
+#include "platform/native/ZRGoogle.h"
+#include "platform/native/ZRWX.h"
 #include <array>
 
 namespace {
@@ -50,7 +51,7 @@ std::string AccountProxy::MobileID()
 {
     if (auto test = Settings::testMobileId(); test && !test->empty())
         return *test;
-    return engine::Device::UniqueIdentifier();
+    return UDIDManager::UDID();
 }
 
 ZR::Net::ZRArgs AccountProxy::LineSvrArgs()
@@ -192,10 +193,10 @@ namespace {
 
 bool Bound(const std::string& id) { return !id.empty() && id != "undefined"; }
 
-std::string Field(const ZRFBResult& result, const std::string& key)
+std::string Field(const ZRFB::FBResult& result, const std::string& key)
 {
-    const auto it = result.resultDictionary.find(key);
-    return it == result.resultDictionary.end() ? std::string() : it->second;
+    const auto it = result.ResultDictionary.find(key);
+    return it == result.ResultDictionary.end() ? std::string() : it->second;
 }
 
 }
@@ -208,9 +209,9 @@ bool AccountProxy::isBinded() const { return isBindGP() || isBindFB() || (Langua
 
 void AccountProxy::getFBInfo(std::function<void(const ZR::Net::ZRArgs&)> callback)
 {
-    ZRFB::API("/me?fields=email,id", "GET", [callback = std::move(callback)](const ZRFBResult& result) {
-        if (!result.error.empty()) {
-            ZRLog::Printf("-----fields: " + result.error);
+    ZRFB::API("/me?fields=email,id", ZRFB::PlatformHttpMethod::GET, [callback = std::move(callback)](const ZRFB::FBResult& result) {
+        if (!result.Error.empty()) {
+            ZRLog::Printf("-----fields: " + result.Error);
             return;
         }
         auto args = BindFBArgs();

@@ -16,7 +16,7 @@
 #include "game/player/PlayerLevelupNotication.h"
 #include "game/war/RallyStatusNotication.h"
 #include "platform/PaymentProxy.h"
-#include "platform/ZRPlatform.h"
+#include "platform/facade/ZRPlatform.h"
 #include "ui/alert/ZRAlert.h"
 #include "ui/frame/WindowID.h"
 #include "ui/frame/ZRFrame.h"

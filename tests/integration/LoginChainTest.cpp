@@ -19,7 +19,9 @@
 #include "game/catalogue/NetProxy.h"
 #include "net/transport/NetErrorNotication.h"
 #include "net/transport/NetRTS.h"
-#include "platform/ZRPlatform.h"
+#include "platform/facade/SDKNotification.h"
+#include "platform/facade/SDKTrackerCallbacks.h"
+#include "platform/facade/ZRPlatform.h"
 #include "ui/alert/Alert.h"
 #include "tests/support/EmptyFacade.h"
 #include "tools/devserver/World.h"
@@ -198,6 +200,19 @@ TEST_F(LoginChainTest, LogsInThroughEveryStepInOrder)
     app.GetClock().SetFrameLength(0.5);
     app.StepFrames(20);
     EXPECT_EQ(SimpleTimerInvokeProxy::Instance(), nullptr) << "the timers served only the line server's delayed close";
+}
+
+TEST_F(LoginChainTest, TheSignInOpensOneLineServerSocketAndDropsItsCommand)
+{
+    StartUp();
+    ASSERT_TRUE(Pump([&] { return !Commands().empty(); }));
+    ASSERT_NE(SDKTrackerCallbacks::Instance(), nullptr) << "the loading scene made the receiver";
+    EXPECT_EQ(Commands(), (std::vector<int32_t> { 10000 }));
+    EXPECT_EQ(server.ConnectionAttempts(), 1u) << "one line-server socket";
+    EXPECT_FALSE(ZR::MVC::Facade::Instance().HasCommand(SDKNotification::SDK_LOGIN_SUCCESS));
+    ASSERT_TRUE(Pump([&] { return Commands().size() >= 2; }));
+    EXPECT_EQ(Commands()[1], 11000);
+    EXPECT_EQ(server.ConnectionAttempts(), 2u) << "and then the game server's";
 }
 
 TEST_F(LoginChainTest, ASoftRestartRunsTheWholeStartUpAgainWithFreshModels)

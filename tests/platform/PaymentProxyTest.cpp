@@ -6,10 +6,10 @@
 #include "core/mvc/Proxy.h"
 #include "engine/Application.h"
 #include "platform/IPaymentPlayerProxy.h"
-#include "platform/IPlatForm.h"
+#include "tests/support/StorelessPlatForm.h"
 #include "platform/PaymentProxy.h"
 #include "platform/PaymentRecords.h"
-#include "platform/ZRPlatform.h"
+#include "platform/facade/ZRPlatform.h"
 #include "platform/IapVO.h"
 #include "engine/platform/PlayerPrefs.h"
 #include "core/time/Settings.h"
@@ -42,7 +42,7 @@ private:
     Trail& m_trail;
 };
 
-class RecordingPlatform final : public IPlatForm {
+class RecordingPlatform final : public testsupport::StorelessPlatForm {
 public:
     explicit RecordingPlatform(Trail& trail) : m_trail(trail) { }
     ZR::Net::ZRArgs ILineSvrArgs() override { return {}; }

@@ -7,13 +7,14 @@
 #include "core/mvc/Mediator.h"
 #include "engine/Application.h"
 #include "net/transport/ScreenIndicatorNotification.h"
-#include "platform/AppsFlyerProxy.h"
-#include "platform/BRELVOPlatformCaller.h"
-#include "platform/NativeInvoke.h"
+#include "platform/facade/ZRPlatformConsts.h"
+#include "platform/notify/AppsFlyerProxy.h"
+#include "platform/facade/BRELVOPlatformCaller.h"
+#include "platform/native/NativeInvoke.h"
 #include "platform/PaymentProxy.h"
-#include "platform/SDKNotification.h"
-#include "platform/SDKTrackerCallbacks.h"
-#include "platform/ZRPlatform.h"
+#include "platform/facade/SDKNotification.h"
+#include "platform/facade/SDKTrackerCallbacks.h"
+#include "platform/facade/ZRPlatform.h"
 #include "ui/frame/FrameNotifications.h"
 #include "ui/frame/ZRFrameManager.h"
 #include "tests/support/CoreTempFolder.h"
@@ -72,7 +73,7 @@ protected:
         testsupport::EmptyFacade();
         NativeInvoke::ResetForTests();
         ZRVersion::SetProdEnvSource(nullptr);
-        AppsFlyerProxy::isAppsFlayerOpen = true;
+        ZRPlatformConsts::isAppsFlayerOpen = true;
     }
     static std::vector<std::string> Methods()
     {
@@ -160,14 +161,15 @@ TEST_F(Platform, AttributionActsOnlyInProductionWithTheSwitchOn)
     for (const Case& c : { Case { true, true, true }, Case { true, false, false }, Case { false, true, false }, Case { false, false, false } }) {
         NativeInvoke::ResetForTests();
         ZRVersion::SetProdEnvSource([prod = c.prod] { return prod; });
-        AppsFlyerProxy::isAppsFlayerOpen = c.open;
-        AppsFlyerProxy::setCustomerUserID("4242");
-        AppsFlyerProxy::InitAppsFlyer();
-        const std::vector<std::string> expected = c.acts ? std::vector<std::string> { "AppsFlyer.setCustomerUserID", "AppsFlyer.InitAppsFlyer" }
+        ZRPlatformConsts::isAppsFlayerOpen = c.open;
+        AppsFlyerProxy::Instance().setCustomerUserID("4242");
+        AppsFlyerProxy::Instance().InitAppsFlyer();
+        const std::vector<std::string> expected = c.acts ? std::vector<std::string> { "AppsFlyer.setCustomerUserID", "AppsFlyer.setAppsFlyerKey",
+                                                               "AppsFlyer.setAppID", "AppsFlyer.setIsDebug", "AppsFlyer.getConversionData" }
                                                          : std::vector<std::string> {};
         EXPECT_EQ(Methods(), expected) << c.prod << c.open;
         if (c.acts) {
-            EXPECT_EQ(NativeInvoke::Calls().front().argument, "4242");
+            EXPECT_EQ(NativeInvoke::Calls().front().arguments, (std::vector<std::string> { "4242" }));
         }
     }
 }

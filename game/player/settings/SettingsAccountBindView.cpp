@@ -5,9 +5,9 @@
 #include "game/catalogue/NetProxy.h"
 #include "game/player/AccountProxy.h"
 #include "game/player/settings/AccountPages.h"
-#include "platform/ZRFB.h"
-#include "platform/ZRGoogle.h"
-#include "platform/ZRWX.h"
+#include "platform/native/ZRFB.h"
+#include "platform/native/ZRGoogle.h"
+#include "platform/native/ZRWX.h"
 #include "ui/alert/ZRAlert.h"
 #include "ui/frame/ZRWindow.h"
 #include "ui/widgets/ViewEvents.h"
@@ -149,7 +149,7 @@ void SettingsAccountBindViewMediator::BindFacebook()
     if (view)
         view->ShowDialogIndicator();
     auto done = Bound(AccountPages::FACEBOOK_ICON);
-    ZRFB::LogInWithReadPermissions({ "public_profile", "email" }, [done](const ZRFBResult&) {
+    ZRFB::LogInWithReadPermissions({ "public_profile", "email" }, [done](const ZRFB::FBResult&) {
         // By name: a page closed meanwhile leaves no indicator behind.
         AccountPages::HideIndicator(SettingsAccountBindView::INDICATOR);
         if (!ZRFB::IsLoggedIn()) {

@@ -5,9 +5,9 @@
 #include "game/catalogue/NetProxy.h"
 #include "game/player/AccountProxy.h"
 #include "game/player/settings/AccountPages.h"
-#include "platform/ZRFB.h"
-#include "platform/ZRGoogle.h"
-#include "platform/ZRWX.h"
+#include "platform/native/ZRFB.h"
+#include "platform/native/ZRGoogle.h"
+#include "platform/native/ZRWX.h"
 #include "ui/alert/ZRAlert.h"
 #include "ui/widgets/ViewEvents.h"
 
@@ -137,7 +137,7 @@ void SettingsAccountSwitchViewMediator::SwitchFacebook()
     Guard([weak] {
         if (auto v = weak.Get())
             v->ShowDialogIndicator();
-        ZRFB::LogInWithReadPermissions({ "public_profile", "email" }, [](const ZRFBResult&) {
+        ZRFB::LogInWithReadPermissions({ "public_profile", "email" }, [](const ZRFB::FBResult&) {
             // By name: a page closed meanwhile leaves no indicator behind.
             AccountPages::HideIndicator(SettingsAccountSwitchView::INDICATOR);
             if (!ZRFB::IsLoggedIn()) {

@@ -24,7 +24,7 @@
 #include "net/transport/NetAPI.h"
 #include "net/transport/NetErrorNotication.h"
 #include "net/transport/ZRWebSocketManager.h"
-#include "platform/ZRPlatform.h"
+#include "platform/facade/ZRPlatform.h"
 #include "tests/app/AppServicesReset.h"
 #include "tests/support/CoreTempFolder.h"
 #include "ui/alert/ZRAlert.h"

@@ -4,7 +4,7 @@
 #include "engine/Application.h"
 #include "game/catalogue/SigningKey.h"
 #include "game/player/AccountProxy.h"
-#include "platform/ZRPlatform.h"
+#include "platform/facade/ZRPlatform.h"
 #include "tests/app/AppServicesReset.h"
 #include "tests/support/CoreTempFolder.h"
 #include <gtest/gtest.h>

@@ -17,8 +17,8 @@
 #include "game/player/AccountProxy.h"
 #include "game/player/PlayerProxy.h"
 #include "game/troops/HospitalProxy.h"
-#include "platform/IPlatForm.h"
-#include "platform/ZRPlatform.h"
+#include "tests/support/StorelessPlatForm.h"
+#include "platform/facade/ZRPlatform.h"
 #include "net/transport/NetAPI.h"
 #include "net/transport/ZRNet.h"
 #include "tests/support/CoreTempFolder.h"
@@ -32,7 +32,7 @@ using Timeline = std::vector<std::string>;
 constexpr const char* KEY = "hk8chars";
 
 // The platform edition of the maker, recording what the chain tells its trackers.
-class RecordingEdition final : public IPlatForm {
+class RecordingEdition final : public testsupport::StorelessPlatForm {
 public:
     explicit RecordingEdition(Timeline& timeline) : m_timeline(timeline) { }
     ZR::Net::ZRArgs ILineSvrArgs() override { return AccountProxy::LineSvrArgs(); }
@@ -135,7 +135,8 @@ private:
     engine::Log::Id m_logId { 0 };
 };
 
-const Timeline UP_TO_START_GAME { "step 0", "step 1", "send 10000", "AppsFlyer.setCustomerUserID", "AppsFlyer.InitAppsFlyer", "step 2",
+const Timeline UP_TO_START_GAME { "step 0", "step 1", "send 10000", "AppsFlyer.setCustomerUserID", "AppsFlyer.setAppsFlyerKey",
+    "AppsFlyer.setAppID", "AppsFlyer.setIsDebug", "AppsFlyer.getConversionData", "step 2",
     "step 3", "send 11000", "step 4", "send 11001", "send 11006", "step 5", "send 11002" };
 
 Timeline Then(Timeline head, const Timeline& tail)

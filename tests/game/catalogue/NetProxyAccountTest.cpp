@@ -6,7 +6,7 @@
 #include "core/time/Settings.h"
 #include "engine/Application.h"
 #include "game/catalogue/SigningKey.h"
-#include "platform/ZRGoogle.h"
+#include "platform/native/ZRGoogle.h"
 #include "ui/alert/AlertVO.h"
 #include "ui/alert/ZRAlert.h"
 #include <boost/json.hpp>

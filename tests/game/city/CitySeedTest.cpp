@@ -18,8 +18,8 @@
 #include "game/player/PlayerProxy.h"
 #include "net/records/CityRecords.h"
 #include "net/records/ServerResponseVO.h"
-#include "platform/IPlatForm.h"
-#include "platform/ZRPlatform.h"
+#include "tests/support/StorelessPlatForm.h"
+#include "platform/facade/ZRPlatform.h"
 #include "tests/support/EmptyFacade.h"
 #include "tests/support/LogCapture.h"
 #include "tests/support/TempFolder.h"
@@ -63,7 +63,7 @@ struct Journal final : ZR::MVC::Mediator {
 };
 
 // What the city tells the platform's trackers.
-class RecordingEdition final : public IPlatForm {
+class RecordingEdition final : public testsupport::StorelessPlatForm {
 public:
     explicit RecordingEdition(Lines& lines) : m_lines(lines) { }
     ZR::Net::ZRArgs ILineSvrArgs() override { return {}; }

@@ -5,9 +5,9 @@
 #include "game/catalogue/SigningKey.h"
 #include "game/player/AccountProxy.h"
 #include "game/player/PlayerProxy.h"
-#include "platform/ZRFB.h"
-#include "platform/ZRGoogle.h"
-#include "platform/ZRWX.h"
+#include "platform/native/ZRFB.h"
+#include "platform/native/ZRGoogle.h"
+#include "platform/native/ZRWX.h"
 #include "content/LanguageManager.h"
 #include "tests/support/EmptyFacade.h"
 #include "tests/support/LogCapture.h"
@@ -37,14 +37,15 @@ protected:
         AccountProxy::SetUserID(5005);
         ZRFB::UserId = "fb-1";
         ZRGoogle::socialID = "gg-1";
-        ZRWX::socialID = "wx-1";
+        ZRWX::WXUserID = "wx-1";
+        ZRWX::IsAuthenticated = true;
         At(std::chrono::milliseconds(1767000000'000));
     }
     void TearDown() override
     {
         ZRFB::UserId.clear();
         ZRGoogle::socialID.clear();
-        ZRWX::socialID.clear();
+        ZRWX::ResetForTests();
         testsupport::EmptyFacade();
         ::unsetenv(std::string(SigningKey::ENVIRONMENT).c_str());
         SigningKey::Reset();
@@ -187,16 +188,16 @@ TEST_F(AccountBoundTest, TheProfileQueryCompletesTheFacebookBindOrIsLoggedAndDro
 {
     struct Case {
         const char* name;
-        ZRFBResult answer;
+        ZRFB::FBResult answer;
         bool called;
         const char* email;
         const char* id;
     };
-    ZRFBResult both;
-    both.resultDictionary = { { "id", "fb-9" }, { "email", "a@b.c" } };
-    ZRFBResult none;
-    ZRFBResult failed;
-    failed.error = "expired";
+    ZRFB::FBResult both;
+    both.ResultDictionary = { { "id", "fb-9" }, { "email", "a@b.c" } };
+    ZRFB::FBResult none;
+    ZRFB::FBResult failed;
+    failed.Error = "expired";
     const Case cases[] = {
         { "both keys", both, true, "a@b.c", "fb-9" },
         { "neither key", none, true, "", "" },
@@ -205,7 +206,7 @@ TEST_F(AccountBoundTest, TheProfileQueryCompletesTheFacebookBindOrIsLoggedAndDro
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         std::string query;
-        ZRFB::apiAnswer = [&](const std::string& q) {
+        ZRFB::apiAnswer = [&](const std::string& q, ZRFB::HttpMethod) {
             query = q;
             return c.answer;
         };

@@ -13,8 +13,8 @@
 #include "game/player/PlayerProxy.h"
 #include "game/quest/SkillTutorialTask.h"
 #include "game/war/RallyStatusNotication.h"
-#include "platform/IPlatForm.h"
-#include "platform/ZRPlatform.h"
+#include "tests/support/StorelessPlatForm.h"
+#include "platform/facade/ZRPlatform.h"
 #include "tests/game/GameFakes.h"
 #include "tests/support/EmptyFacade.h"
 #include "tests/support/TempFolder.h"
@@ -78,7 +78,7 @@ struct Recorder final : ZR::MVC::Mediator {
 };
 
 // Records the platform's level tracking events.
-struct TrackingEdition final : IPlatForm {
+struct TrackingEdition final : testsupport::StorelessPlatForm {
     explicit TrackingEdition(Journal& journal) : journal(journal) { }
     ZR::Net::ZRArgs ILineSvrArgs() override { return {}; }
     void IInitIAPForLogic() override { }

@@ -105,10 +105,10 @@ TEST_F(AccountBindPageTest, EachServiceBindsThroughItsSignInAndToastsWithItsIcon
             EXPECT_EQ(permissions, (std::vector<std::string> { "public_profile", "email" }));
             return ZRFB::LoginAnswer { {}, id };
         };
-        ZRFB::apiAnswer = [](const std::string& query) {
+        ZRFB::apiAnswer = [](const std::string& query, ZRFB::HttpMethod) {
             EXPECT_EQ(query, "/me?fields=email,id");
-            ZRFBResult r;
-            r.resultDictionary = { { "email", "me@example.org" }, { "id", "fb-me" } };
+            ZRFB::FBResult r;
+            r.ResultDictionary = { { "email", "me@example.org" }, { "id", "fb-me" } };
             return r;
         };
         auto page = OpenBind();
@@ -130,9 +130,9 @@ TEST_F(AccountBindPageTest, EachServiceBindsThroughItsSignInAndToastsWithItsIcon
 TEST_F(AccountBindPageTest, TheFacebookBindSendsTheProfileAfterSigningOut)
 {
     ZRFB::loginAnswer = [](const std::vector<std::string>&) { return ZRFB::LoginAnswer { {}, "fb-77" }; };
-    ZRFB::apiAnswer = [](const std::string&) {
-        ZRFBResult r;
-        r.resultDictionary = { { "id", "fb-77" } };
+    ZRFB::apiAnswer = [](const std::string&, ZRFB::HttpMethod) {
+        ZRFB::FBResult r;
+        r.ResultDictionary = { { "id", "fb-77" } };
         return r;
     };
     int sentBeforeSignOut = -1;
@@ -155,9 +155,9 @@ TEST_F(AccountBindPageTest, AFailedProfileQueryEndsTheBindSilently)
 {
     LogCapture log;
     ZRFB::loginAnswer = [](const std::vector<std::string>&) { return ZRFB::LoginAnswer { {}, "fb-77" }; };
-    ZRFB::apiAnswer = [](const std::string&) {
-        ZRFBResult r;
-        r.error = "denied";
+    ZRFB::apiAnswer = [](const std::string&, ZRFB::HttpMethod) {
+        ZRFB::FBResult r;
+        r.Error = "denied";
         return r;
     };
     auto page = OpenBind();

@@ -11,9 +11,10 @@
 #include "engine/ui/UILabel.h"
 #include "game/player/AccountProxy.h"
 #include "game/player/settings/SettingsTemplates.h"
-#include "platform/ZRFB.h"
-#include "platform/ZRGoogle.h"
-#include "platform/ZRWX.h"
+#include "platform/facade/ZRPlatform.h"
+#include "platform/native/ZRFB.h"
+#include "platform/native/ZRGoogle.h"
+#include "platform/native/ZRWX.h"
 #include "tests/game/catalogue/AllianceCatalogueFixture.h"
 #include "tests/game/catalogue/DialogFixture.h"
 #include "ui/alert/AlertVO.h"
@@ -37,6 +38,8 @@ public:
     {
         AllianceCatalogueTest::SetUp();
         ResetServices();
+        // The maker's edition: its switch-user step opens the account page at once.
+        ZRPlatform::Instance()->RegisterPlatform();
         FrameTemplates::Register();
         SettingsTemplates::Register();
         auto lib = std::make_shared<PrefabLib>();
@@ -62,6 +65,7 @@ public:
     void TearDown() override
     {
         ResetServices();
+        ZRPlatform::Instance()->RegisterPlatform(std::shared_ptr<IPlatForm>());
         DestroyObjects();
         AllianceCatalogueTest::TearDown();
         engine::Resources::Clear();
@@ -76,7 +80,7 @@ public:
         ZRGoogle::authenticateAnswer = nullptr;
         ZRGoogle::signOutLater = false;
         ZRGoogle::onCall = nullptr;
-        ZRWX::socialID.clear();
+        ZRWX::ResetForTests();
         ZRWX::authenticateAnswer = nullptr;
         ZRWX::answerLater = false;
     }

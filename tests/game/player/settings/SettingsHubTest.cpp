@@ -11,7 +11,7 @@
 #include "engine/render/Texture.h"
 #include "engine/ui/UISprite.h"
 #include "engine/ui/UITexture.h"
-#include "platform/ZRHuawei.h"
+#include "platform/native/ZRHuawei.h"
 #include "game/player/settings/SettingsBuild.h"
 #include "game/player/settings/SettingsDialog.h"
 #include "game/player/settings/SettingsLanguageView.h"

@@ -1,0 +1,7 @@
+#pragma once
+
+// The Android surface's order; no effect in this edition.
+class ZROther final {
+public:
+    static void SurfaceViewSetZOrderNotTop() { }
+};
