@@ -25,7 +25,6 @@
 #include "game/troops/HospitalBuilding.h"
 #include <boost/describe/enumerators.hpp>
 #include <boost/describe/enum.hpp>
-#include <boost/describe/enumerators.hpp>
 #include <boost/mp11/algorithm.hpp>
 #include <algorithm>
 #include <cctype>
