@@ -12,6 +12,7 @@
 #include "engine/Resources.h"
 #include "game/quest/HelperTemplates.h"
 #include "game/social/chat/ChatTemplates.h"
+#include "game/social/mail/MailTemplates.h"
 #include "game/map/MapResourceInfoTemplate.h"
 #include "game/march/MarchLineTemplate.h"
 #include "game/march/MarchTemplates.h"
@@ -85,6 +86,7 @@ void RegisterPrefabLib()
     TutorialTemplates::AddTo(*lib);
     HelperTemplates::AddTo(*lib);
     EquipCraftTemplates::AddTo(*lib);
+    MailTemplates::AddTo(*lib);
     engine::Resources::Register<PrefabLib>(path, lib);
 }
 }
@@ -129,6 +131,7 @@ void InstallAppServices()
     MenuListTemplate::Register();
     FlyEffectTemplates::Register();
     ChatTemplates::Register();
+    MailTemplates::Register();
     FontTemplate::Register();
     BuiltInPictures::Register();
     RegisterPrefabLib();

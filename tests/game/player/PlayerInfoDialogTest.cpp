@@ -12,7 +12,7 @@
 #include "game/alliance/AllianceDialogData.h"
 #include "game/catalogue/NetProxy.h"
 #include "game/player/PlayerInfoMediator.h"
-#include "game/social/SendMessageVO.h"
+#include "game/social/mail/SendMessageVO.h"
 #include "net/transport/NetAPI.h"
 #include "net/transport/ZRNet.h"
 #include "net/transport/ZRWebSocketManager.h"
@@ -316,9 +316,9 @@ TEST_F(PlayerInfoDialogTest, TheMessageAndAllianceButtonsHandOnThePlayer)
     const auto* message = std::any_cast<ZRView::SendMessageVO>(&top->subContent->Data());
     ASSERT_TRUE(message);
     EXPECT_EQ(message->title, "To DevKing");
-    ASSERT_TRUE(message->callback);
+    ASSERT_TRUE(message->callBack);
     server.ClearReceived();
-    message->callback("hello");
+    message->callBack("hello");
     ASSERT_TRUE(Pump([&] { return !Bodies(13132).empty(); }));
     EXPECT_NE(Bodies(13132)[0].find(R"("to_id":2002)"), std::string::npos) << Bodies(13132)[0];
     EXPECT_NE(Bodies(13132)[0].find(R"("content":"hello")"), std::string::npos) << Bodies(13132)[0];
