@@ -12,6 +12,9 @@
 #include "game/alliance/AllianceDialogData.h"
 #include "game/catalogue/NetProxy.h"
 #include "game/player/PlayerInfoMediator.h"
+#include "engine/ui/UIInput.h"
+#include "game/alliance/AllianceProxy.h"
+#include "game/social/mail/SendMessage.h"
 #include "game/social/mail/SendMessageVO.h"
 #include "net/transport/NetAPI.h"
 #include "net/transport/ZRNet.h"
@@ -300,6 +303,38 @@ TEST_F(PlayerInfoDialogTest, TheOwnRefreshFillsTheOpenDialogOnly)
         ASSERT_TRUE(Page());
         EXPECT_EQ(Page()->powerValue.Get()->Text(), c.power);
         EXPECT_EQ(Page()->isOwn, !c.closeFirst);
+    }
+}
+
+TEST_F(PlayerInfoDialogTest, APrivateMailFromTheComposePanelGoesOutAsTypedOrWithTheAllianceTag)
+{
+    auto alliance = std::make_shared<AllianceProxy>();
+    ZR::MVC::Facade::Instance().RegisterProxy(alliance);
+    alliance->alliance->tag = "ABC";
+    struct Case {
+        int64_t allianceId;
+        std::string typed, body;
+    };
+    const Case cases[] = {
+        { 0, "hello", R"("content":"hello")" },
+        { 77, "hi there", R"("content":"hi there{#&tag&#}ABC")" },
+    };
+    for (const Case& c : cases) {
+        player->playerVO->setAllianceID(c.allianceId);
+        OpenOther();
+        ASSERT_TRUE(Page());
+        Page()->clickMessage();
+        app.Step();
+        auto panel = std::dynamic_pointer_cast<SendMessage>(top->subContent);
+        ASSERT_TRUE(panel);
+        EXPECT_EQ(panel->lblHead.Get()->Text(), "To DevKing");
+        server.ClearReceived();
+        panel->txtInput.Get()->SetValue(c.typed);
+        panel->OnSend();
+        ASSERT_TRUE(Pump([&] { return !Bodies(13132).empty(); })) << c.typed;
+        EXPECT_NE(Bodies(13132)[0].find(c.body), std::string::npos) << Bodies(13132)[0];
+        EXPECT_NE(Bodies(13132)[0].find(R"("to_id":2002)"), std::string::npos) << Bodies(13132)[0];
+        EXPECT_FALSE(top->IsShowUI()) << "the panel closes once the text is handed on";
     }
 }
 

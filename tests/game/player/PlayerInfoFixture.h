@@ -22,6 +22,7 @@
 #include "game/player/PlayerInfoTemplates.h"
 #include "game/player/PlayerInfoView.h"
 #include "game/player/PlayerProxy.h"
+#include "game/social/mail/MailTemplates.h"
 #include "game/war/ThroneTitleIco.h"
 #include "net/records/OtherPlayerRecords.h"
 #include "tests/ui/FrameFixture.h"
@@ -62,6 +63,8 @@ protected:
         ASSERT_TRUE(lib);
         PlayerInfoTemplates::Register();
         PlayerInfoTemplates::AddTo(*lib);
+        MailTemplates::Register();
+        MailTemplates::AddTo(*lib);
         top = engine::SceneObject::Instantiate(*engine::Resources::LoadTemplate(std::string(FrameTemplates::TOP_WINDOW)))->GetComponent<TopWindow>();
         quick = engine::SceneObject::Instantiate(*engine::Resources::LoadTemplate(std::string(FrameTemplates::QUICK_WINDOW)))->GetComponent<QuickWindow>();
         Settings::SetServerTime(1000);

@@ -130,9 +130,14 @@ TEST_F(MailboxViewTest, SelectAllTicksEveryLoadedRowAndReadingTheSelectionMarksI
     EXPECT_EQ(page->tabNews.countTip.Get()->ActiveSelf(), false) << "the badges follow the reads";
 
     Tick(RowOf(2), true);
+    page->cbxEdit.Get()->SetValue(true);
+    app.Step();
+    EXPECT_EQ(page->selectIds.size(), 3u);
     page->cbxEdit.Get()->SetValue(false);
     app.Step();
     EXPECT_FALSE(page->editMode) << "clearing select-all closes edit mode";
+    for (const auto& row : Rows())
+        EXPECT_FALSE(row->cbxEdit.Get()->Value());
     EXPECT_TRUE(page->selectIds.empty());
 }
 
@@ -300,27 +305,45 @@ TEST_F(MailboxViewTest, OpeningAStationMailShowsItsTemplateUnderTheListBackgroun
     EXPECT_EQ(page->content.Get()->templates.size(), 1u) << "the shown mail's template replaced the last";
 }
 
-TEST_F(MailboxViewTest, APrivateRowHidesTheListBackgroundAndAKindWithoutTemplateKeepsTheList)
+TEST_F(MailboxViewTest, APrivateRowHidesTheListBackgroundAndAnyOtherShowsIt)
 {
-    Store({ Mail(1, 10000001002, "hello") });
+    // The conversation's template comes with its own feature: a bare one stands in.
+    engine::Resources::RegisterTemplate("Prefabs/UI/Message/PrivateTemplate",
+        [](const std::shared_ptr<engine::SceneObject>& root) { root->AddComponent<BaseMessageContentTemplate>(); });
+    Store({ Mail(1, 10000001002, "hello"), Mail(2, 21, R"({"healed":5,"died":1})") });
     auto page = Open();
     Tap(page->tabMail.toggle.Get()->Object());
     auto row = RowOf(1);
     ASSERT_TRUE(row);
-    log.Clear();
     Tap(row->Object());
     EXPECT_FALSE(On(page->bg)) << "a conversation brings its own background";
-    // The conversation's template comes with its own feature: nothing opens.
-    EXPECT_TRUE(On(page->listGroup));
-    EXPECT_FALSE(On(page->content));
-    EXPECT_FALSE(On(page->btnBack));
-    EXPECT_TRUE(log.Contains("no mail template \"Prefabs/UI/Message/PrivateTemplate\" for type 6"));
+    EXPECT_TRUE(On(page->content));
+    ASSERT_EQ(page->templateDic.count(6), 1u) << "kept under the private type";
+    EXPECT_EQ(page->content.Get()->templates.front()->message->type(), 10000001002);
 
-    Store({ Mail(2, 21, R"({"healed":5,"died":1})") });
+    page->OnBack();
     Tap(page->tabReports.toggle.Get()->Object());
     Tap(RowOf(2)->Object());
     EXPECT_TRUE(On(page->bg)) << "any other row shows it";
     EXPECT_TRUE(On(page->content));
+}
+
+TEST_F(MailboxViewTest, ARowWhoseTemplateIsMissingOpensNothingAndTheListStays)
+{
+    Store({ Mail(1, 4, R"({"succ":1})") });
+    auto page = Open();
+    Tap(page->tabReports.toggle.Get()->Object());
+    auto row = RowOf(1);
+    ASSERT_TRUE(row);
+    log.lines.clear();
+    Tap(row->Object());
+    EXPECT_TRUE(On(page->listGroup));
+    EXPECT_TRUE(On(page->bg));
+    EXPECT_FALSE(On(page->content));
+    EXPECT_FALSE(On(page->btnBack));
+    EXPECT_TRUE(page->content.Get()->templates.empty());
+    EXPECT_TRUE(log.Has(engine::LogType::Error, "no mail template \"Prefabs/UI/Message/ScoutTemplate\" for type 4"));
+    EXPECT_EQ(frame->OnBack(), 1) << "no mail is open: the back key closes the window";
 }
 
 }
