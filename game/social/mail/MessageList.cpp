@@ -1,5 +1,6 @@
 #include "game/social/mail/MessageList.h"
 #include "core/logging/ZRLog.h"
+#include "core/mvc/RegisterAttribute.h"
 #include "core/utils/Translate.h"
 #include "engine/ReferenceMap.h"
 #include "engine/Resources.h"
@@ -14,6 +15,7 @@
 #include "game/social/mail/MessageContent.h"
 #include "game/social/mail/MessageContentType.h"
 #include "game/social/mail/MessageListItem.h"
+#include "game/social/mail/MessageListMediator.h"
 #include "game/social/mail/MessageProxy.h"
 #include "game/social/mail/SearchPlayer.h"
 #include "game/social/mail/SendMessage.h"
@@ -27,6 +29,8 @@
 namespace {
 
 constexpr std::string_view PROTOTYPES = "templates";
+
+const bool registered = ZR::MVC::RegisterAttribute::Register<MessageList, MessageListMediator>();
 
 void Active(engine::SceneObject* o, bool on)
 {
@@ -83,6 +87,7 @@ const engine::MethodTable& MessageList::Methods() const
 
 void MessageList::Awake()
 {
+    (void)registered;
     for (auto [tab, which] : { std::pair { &tabNews, MessageViewTab::NEWS }, std::pair { &tabReports, MessageViewTab::REPORTS },
              std::pair { &tabMonster, MessageViewTab::MONSTER_REPORT }, std::pair { &tabMail, MessageViewTab::MAILBOX } })
         Text(tab->name, ZR::Translate(TitleKey(which)));

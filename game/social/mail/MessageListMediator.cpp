@@ -1,6 +1,5 @@
 #include "game/social/mail/MessageListMediator.h"
 #include "core/mvc/DefaultNotication.h"
-#include "core/mvc/RegisterAttribute.h"
 #include "engine/ui/UIButton.h"
 #include "engine/ui/UIToggle.h"
 #include "game/social/mail/BaseMessageContentTemplate.h"
@@ -15,8 +14,6 @@
 #include <string>
 
 namespace {
-
-const bool registered = ZR::MVC::RegisterAttribute::Register<MessageList, MessageListMediator>();
 
 template <typename T>
 void Active(const engine::Weak<T>& c, bool on)
@@ -33,7 +30,7 @@ void Active(const engine::Weak<engine::SceneObject>& o, bool on)
 
 }
 
-MessageListMediator::MessageListMediator(const std::shared_ptr<MessageList>& view) : ZRContentMediator(NAME, view) { (void)registered; }
+MessageListMediator::MessageListMediator(const std::shared_ptr<MessageList>& view) : ZRContentMediator(NAME, view) { }
 
 std::shared_ptr<MessageList> MessageListMediator::View() const { return std::dynamic_pointer_cast<MessageList>(Page()); }
 

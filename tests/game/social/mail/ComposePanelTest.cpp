@@ -25,8 +25,11 @@ protected:
         ZR::MVC::Facade::Instance().RegisterMediator(toasts);
         app.Step();
     }
+    // A fresh opening: the popup shows one content at a time.
     std::shared_ptr<SendMessage> Panel(const std::any& data)
     {
+        top->forceHide();
+        app.Step();
         top->Show(std::string(ContentID::SEND_MESSAGE), data);
         app.Step();
         return std::dynamic_pointer_cast<SendMessage>(top->subContent);
@@ -100,8 +103,8 @@ TEST_F(ComposePanelTest, TheCallbackGetsTheTextWithoutEmojiButUntrimmedAndThePop
         ASSERT_TRUE(panel);
         panel->txtInput.Get()->SetValue(c.typed);
         panel->OnSend();
-        app.Step();
         EXPECT_EQ(panel->txtInput.Get()->Value(), c.typed) << "the field is left as typed";
+        app.Step();
         if (c.sent) {
             ASSERT_EQ(sent.size(), 1u) << c.typed;
             EXPECT_EQ(sent[0], *c.sent);

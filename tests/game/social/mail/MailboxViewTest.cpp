@@ -236,6 +236,9 @@ TEST_F(MailboxViewTest, TheRewardIconShowsOnlyWhileTheRewardWaits)
         bool shown;
     };
     for (const Case& c : { Case { 1, true }, Case { 2, false }, Case { 3, false }, Case { 4, false } }) {
+        // Newest first: the row of mail id sits at index 4 - id.
+        List().Focus(static_cast<int>(4 - c.id), 0, true);
+        app.Step();
         auto row = RowOf(c.id);
         ASSERT_TRUE(row) << c.id;
         EXPECT_EQ(On(row->ico_reward), c.shown) << c.id;
