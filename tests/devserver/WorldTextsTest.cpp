@@ -248,7 +248,8 @@ TEST(WorldTexts, EveryKeyTheCodeAsksForHasAnEnglishText)
     ASSERT_FALSE(sources.empty());
     const auto uses = testsupport::CollectTextKeys(sources);
     EXPECT_GT(uses.keys.size(), 200u) << "the scan found too few keys to be reading the code";
-    std::set<std::string> reported;
+    // Literals of a key family that are no key: the mail database's file name.
+    std::set<std::string> reported { "message.sqdb" };
     for (const auto& use : uses.keys)
         if (testsupport::LooksLikeKey(use.key) && !t.keys.count(use.key) && reported.insert(use.key).second)
             ADD_FAILURE() << "no English text for \"" << use.key << "\" (" << use.file << ":" << use.line << ")";
