@@ -7,7 +7,16 @@
 #include "game/social/mail/MessageContentFactory.h"
 #include "game/social/mail/MessageContentType.h"
 #include "game/social/mail/MessageSummaryVO.h"
+#include "game/social/mail/MerchantStationContent.h"
 #include "game/social/mail/PrivateContent.h"
+#include "game/social/reports/BeScoutContent.h"
+#include "game/social/reports/MapTowerContent.h"
+#include "game/social/reports/RallyDismissContent.h"
+#include "game/social/reports/ReportAllianceBuildingDestroyContent.h"
+#include "game/social/reports/ReportAllianceBuildingUnlockContent.h"
+#include "game/social/reports/ReportAlliancePointContent.h"
+#include "game/social/reports/ReportHealingContent.h"
+#include "game/social/reports/ReportTroopCapacityContent.h"
 #include <charconv>
 #include <string>
 
@@ -49,6 +58,31 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         pm->translation_msg("t");
         fuzz::Check(pm->ContentDetails() == "t" && !pm->isTranslating(), "a translation set shows");
     }
+    // The short reports: every text and list of their kind answers.
+    using namespace ZRClient;
+    if (auto c = std::dynamic_pointer_cast<ReportTroopCapacityContent>(vo))
+        (void)c->desc();
+    if (auto c = std::dynamic_pointer_cast<ReportHealingContent>(vo))
+        (void)c->desc();
+    if (auto c = std::dynamic_pointer_cast<ReportAllianceBuildingUnlockContent>(vo))
+        (void)c->desc();
+    if (auto c = std::dynamic_pointer_cast<ReportAllianceBuildingDestroyContent>(vo))
+        (void)c->desc();
+    if (auto c = std::dynamic_pointer_cast<ReportAlliancePointContent>(vo))
+        (void)c->desc();
+    if (auto c = std::dynamic_pointer_cast<BeScoutContent>(vo))
+        (void)c->desc();
+    if (auto c = std::dynamic_pointer_cast<RallyDismissContent>(vo))
+        (void)c->desc();
+    if (auto c = std::dynamic_pointer_cast<MapTowerContent>(vo)) {
+        (void)c->desc();
+        (void)c->resDesc();
+        for (int32_t kind : c->resource_types())
+            fuzz::Check(c->getGathered_amountByType(kind) > 0, "a listed resource was gained");
+    }
+    if (auto c = std::dynamic_pointer_cast<MerchantStationContent>(vo))
+        for (const auto& item : c->items())
+            fuzz::Check(item && item->id() >= 1, "a station item has an id");
     ZRClient::MessageSummaryVO row;
     row.SetContent({ vo });
     fuzz::Check(row.type() == type, "a row is of its first mail's type");

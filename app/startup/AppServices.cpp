@@ -13,6 +13,7 @@
 #include "game/quest/HelperTemplates.h"
 #include "game/quest/TaskViewTemplates.h"
 #include "game/social/chat/ChatTemplates.h"
+#include "game/social/mail/MailTemplates.h"
 #include "game/map/MapResourceInfoTemplate.h"
 #include "game/march/MarchLineTemplate.h"
 #include "game/march/BookmarkTemplates.h"
@@ -97,6 +98,7 @@ void RegisterPrefabLib()
     EquipGemTemplates::AddTo(*lib);
     BookmarkTemplates::AddTo(*lib);
     MerchantTemplates::AddTo(*lib);
+    MailTemplates::AddTo(*lib);
     engine::Resources::Register<PrefabLib>(path, lib);
 }
 }
@@ -147,6 +149,7 @@ void InstallAppServices()
     MenuListTemplate::Register();
     FlyEffectTemplates::Register();
     ChatTemplates::Register();
+    MailTemplates::Register();
     FontTemplate::Register();
     BuiltInPictures::Register();
     RegisterPrefabLib();

@@ -38,7 +38,7 @@ using TemplateParts::Label;
 using TemplateParts::Picture;
 
 // Contents these dialogs open whose features come later: an empty page each.
-constexpr std::array<std::string_view, 5> EMPTY_CONTENTS { ContentID::SEND_MESSAGE, ContentID::PLAYER_ITEM, ContentID::ALLIANCE_DIALOG,
+constexpr std::array<std::string_view, 4> EMPTY_CONTENTS { ContentID::PLAYER_ITEM, ContentID::ALLIANCE_DIALOG,
     ContentID::EQUIP_TYPE_LIST_CONTENT, ContentID::EQUIP_ACTIVITY_BOARD_CONTENT };
 
 // A button calling method on target.

@@ -26,7 +26,7 @@
 #include "game/player/PlayerDescView.h"
 #include "game/player/PlayerInfoMediator.h"
 #include "game/player/PlayerProxy.h"
-#include "game/social/SendMessageVO.h"
+#include "game/social/mail/SendMessageVO.h"
 #include "game/war/ThroneBattleProxy.h"
 #include "game/war/ThroneKingBuff.h"
 #include "game/war/ThroneTitleIco.h"
@@ -369,13 +369,11 @@ void PlayerInfoView::clickMessage()
     auto top = TopWindow::instance.Get();
     if (!top || !apivo)
         return;
-    ZRView::SendMessageVO vo;
-    vo.title = I18n::T("common.sendmessage", { { "playername", apivo->name } });
     const int32_t playerId = apivo->id;
-    vo.callback = [playerId](const std::string& text) {
+    ZRView::SendMessageVO vo(I18n::T("common.sendmessage", { { "playername", apivo->name } }), [playerId](const std::string& text) {
         if (auto net = NetProxy::Instance())
             net->OnSendMessage(playerId, text, true);
-    };
+    });
     top->Show(std::string(ContentID::SEND_MESSAGE), std::any(vo));
 }
 

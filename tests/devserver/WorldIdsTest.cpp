@@ -41,6 +41,8 @@ const std::vector<IdRule>& Rules()
         { "inventory", "*", "GDS_items", "ID", true },
         { "item", "*", "GDS_items", "ID", true },
         { "items", "*", "GDS_items", "ID", true },
+        // A merchant station's income mail.
+        { "rewards", "content_plain", "GDS_items", "ID", true },
         { "item_id", "*", "GDS_items", "ID" },
         { "techs", "*", "GDS_research", "ID", true },
         { "skills", "*", "GDS_skill", "ID", true },

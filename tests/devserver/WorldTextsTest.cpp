@@ -228,6 +228,7 @@ const std::vector<KeyRule>& Rules()
         { "helper.detail.", "", "name()", [](Texts&) { return HelperKinds(); } },
         { "common.", "", "AllianceTaskTypeName", [](Texts&) { return QuestGrades(); } },
         { "common.alliance.", "", "name", [](Texts&) { return Keys { "mars", "diplomat", "tutor", "hrofficer" }; } },
+        { "dialogs.message.appointreport.", "", "name", [](Texts&) { return Keys { "mars", "diplomat", "tutor", "hrofficer" }; } },
         { "event.", ".title", "label", [](Texts& t) { return ReplyMembers(t, 13300, "list", "label"); } },
         { "event.", ".name", "event_id", [](Texts& t) { return ReplyMembers(t, 13300, "list", "event_id"); } },
         { "event.", ".desc", "event_id", [](Texts& t) { return ReplyMembers(t, 13300, "list", "event_id"); } },
@@ -267,7 +268,8 @@ TEST(WorldTexts, EveryKeyTheCodeAsksForHasAnEnglishText)
     ASSERT_FALSE(sources.empty());
     const auto uses = testsupport::CollectTextKeys(sources);
     EXPECT_GT(uses.keys.size(), 200u) << "the scan found too few keys to be reading the code";
-    std::set<std::string> reported;
+    // Literals of a key family that are no key: the mail database's file name.
+    std::set<std::string> reported { "message.sqdb" };
     for (const auto& use : uses.keys)
         if (testsupport::LooksLikeKey(use.key) && !t.keys.count(use.key) && reported.insert(use.key).second)
             ADD_FAILURE() << "no English text for \"" << use.key << "\" (" << use.file << ":" << use.line << ")";

@@ -7,6 +7,7 @@
 #include "content/ContentServices.h"
 #include "core/mvc/DefaultNotication.h"
 #include "engine/Log.h"
+#include "engine/Resources.h"
 #include "engine/SceneDump.h"
 #include "core/scene/SearchMapNotification.h"
 #include "engine/ui/UIButton.h"
@@ -26,6 +27,9 @@
 #include "game/march/MarchLineContainer.h"
 #include "game/mainscene/SceneProxy.h"
 #include "game/player/PlayerProxy.h"
+#include "game/social/mail/MessageContent.h"
+#include "game/social/mail/MessageContentType.h"
+#include "game/social/mail/MessageList.h"
 #include "ui/frame/ZRWindow.h"
 #include "ui/list/ZRListView.h"
 #include "ui/frame/ContentID.h"
@@ -217,6 +221,33 @@ TEST_F(MainJobLogTest, TheCityTheMapAndTheMainDialogsRunWithTheWorldsDataWithout
     ASSERT_NE(card, nullptr);
     EXPECT_FALSE(card->buffs.empty());
     CollectUntranslated();
+    Frame()->CloseAllOpenWindows();
+    Run(0.5f);
+    // The mailbox's reports tab opens each of the world's reports whose template is built.
+    ZRFrameManager::Open(WindowID::MESSAGE_DIALOG, ContentID::MESSAGE_LIST, {}, WindowStyle::POP_BIG_WINDOW);
+    Run(1);
+    auto mailWindow = Frame() ? Frame()->GetWindow(std::string(WindowID::MESSAGE_DIALOG)) : nullptr;
+    auto mailbox = mailWindow ? std::dynamic_pointer_cast<MessageList>(mailWindow->getCurrentContent()) : nullptr;
+    ASSERT_NE(mailbox, nullptr);
+    engine::UICamera::Notify(mailbox->tabReports.toggle.Get()->Object(), "OnClick");
+    Run(0.5f);
+    int mails = 0;
+    for (int page = 0; page < 4 && static_cast<int32_t>(mailbox->messageList.size()) < mailbox->totalCount; ++page)
+        mailbox->OnListEndHandler();
+    for (const auto& row : std::vector(mailbox->messageList)) {
+        const int64_t type = row->type();
+        if (!engine::Resources::LoadTemplate(std::string(MessageList::TEMPLATE_ROOT) + std::string(MessageContentType::TemplatePath(type))))
+            continue;
+        SCOPED_TRACE(type);
+        mailbox->ClickMessage(row);
+        Run(0.5f);
+        EXPECT_EQ(mailbox->content.Get()->templates.size(), 1u);
+        CollectUntranslated();
+        mailbox->OnBack();
+        Run(0.2f);
+        ++mails;
+    }
+    EXPECT_GE(mails, 10) << "the world's station, system, being-scouted and rally-dismissed reports";
     Frame()->CloseAllOpenWindows();
     Run(0.5f);
 

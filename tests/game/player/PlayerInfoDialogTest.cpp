@@ -12,7 +12,10 @@
 #include "game/alliance/AllianceDialogData.h"
 #include "game/catalogue/NetProxy.h"
 #include "game/player/PlayerInfoMediator.h"
-#include "game/social/SendMessageVO.h"
+#include "engine/ui/UIInput.h"
+#include "game/alliance/AllianceProxy.h"
+#include "game/social/mail/SendMessage.h"
+#include "game/social/mail/SendMessageVO.h"
 #include "net/transport/NetAPI.h"
 #include "net/transport/ZRNet.h"
 #include "net/transport/ZRWebSocketManager.h"
@@ -303,6 +306,38 @@ TEST_F(PlayerInfoDialogTest, TheOwnRefreshFillsTheOpenDialogOnly)
     }
 }
 
+TEST_F(PlayerInfoDialogTest, APrivateMailFromTheComposePanelGoesOutAsTypedOrWithTheAllianceTag)
+{
+    auto alliance = std::make_shared<AllianceProxy>();
+    ZR::MVC::Facade::Instance().RegisterProxy(alliance);
+    alliance->alliance->tag = "ABC";
+    struct Case {
+        int64_t allianceId;
+        std::string typed, body;
+    };
+    const Case cases[] = {
+        { 0, "hello", R"("content":"hello")" },
+        { 77, "hi there", R"("content":"hi there{#&tag&#}ABC")" },
+    };
+    for (const Case& c : cases) {
+        player->playerVO->setAllianceID(c.allianceId);
+        OpenOther();
+        ASSERT_TRUE(Page());
+        Page()->clickMessage();
+        app.Step();
+        auto panel = std::dynamic_pointer_cast<SendMessage>(top->subContent);
+        ASSERT_TRUE(panel);
+        EXPECT_EQ(panel->lblHead.Get()->Text(), "To DevKing");
+        server.ClearReceived();
+        panel->txtInput.Get()->SetValue(c.typed);
+        panel->OnSend();
+        ASSERT_TRUE(Pump([&] { return !Bodies(13132).empty(); })) << c.typed;
+        EXPECT_NE(Bodies(13132)[0].find(c.body), std::string::npos) << Bodies(13132)[0];
+        EXPECT_NE(Bodies(13132)[0].find(R"("to_id":2002)"), std::string::npos) << Bodies(13132)[0];
+        EXPECT_FALSE(top->IsShowUI()) << "the panel closes once the text is handed on";
+    }
+}
+
 TEST_F(PlayerInfoDialogTest, TheMessageAndAllianceButtonsHandOnThePlayer)
 {
     OpenOther();
@@ -316,9 +351,9 @@ TEST_F(PlayerInfoDialogTest, TheMessageAndAllianceButtonsHandOnThePlayer)
     const auto* message = std::any_cast<ZRView::SendMessageVO>(&top->subContent->Data());
     ASSERT_TRUE(message);
     EXPECT_EQ(message->title, "To DevKing");
-    ASSERT_TRUE(message->callback);
+    ASSERT_TRUE(message->callBack);
     server.ClearReceived();
-    message->callback("hello");
+    message->callBack("hello");
     ASSERT_TRUE(Pump([&] { return !Bodies(13132).empty(); }));
     EXPECT_NE(Bodies(13132)[0].find(R"("to_id":2002)"), std::string::npos) << Bodies(13132)[0];
     EXPECT_NE(Bodies(13132)[0].find(R"("content":"hello")"), std::string::npos) << Bodies(13132)[0];

@@ -23,6 +23,7 @@
 #include "game/player/PlayerInfoTemplates.h"
 #include "game/player/PlayerInfoView.h"
 #include "game/player/PlayerProxy.h"
+#include "game/social/mail/MailTemplates.h"
 #include "game/war/ThroneTitleIco.h"
 #include "net/records/OtherPlayerRecords.h"
 #include "tests/ui/FrameFixture.h"
@@ -66,6 +67,8 @@ protected:
         // The equipment slots lead to the player's pieces of a kind.
         EquipGemTemplates::Register();
         EquipGemTemplates::AddTo(*lib);
+        MailTemplates::Register();
+        MailTemplates::AddTo(*lib);
         top = engine::SceneObject::Instantiate(*engine::Resources::LoadTemplate(std::string(FrameTemplates::TOP_WINDOW)))->GetComponent<TopWindow>();
         quick = engine::SceneObject::Instantiate(*engine::Resources::LoadTemplate(std::string(FrameTemplates::QUICK_WINDOW)))->GetComponent<QuickWindow>();
         Settings::SetServerTime(1000);

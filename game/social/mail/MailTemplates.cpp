@@ -1,0 +1,339 @@
+#include "game/social/mail/MailTemplates.h"
+#include "content/resources/PrefabLib.h"
+#include "core/mvc/__RegisterMediator.h"
+#include "engine/Resources.h"
+#include "engine/input/Collider.h"
+#include "engine/tween/TweenPosition.h"
+#include "engine/ui/UIButtonOffset.h"
+#include "engine/ui/UIGrid.h"
+#include "engine/ui/UIInput.h"
+#include "engine/ui/UIPanel.h"
+#include "engine/ui/UIScrollView.h"
+#include "engine/ui/UIToggle.h"
+#include "game/social/ReportLayout.h"
+#include "game/social/mail/MerchantStationIncomeTemplate.h"
+#include "game/social/mail/MerchantStationItem.h"
+#include "game/social/mail/MessageContent.h"
+#include "game/social/mail/MessageContentType.h"
+#include "game/social/mail/MessageHeadItem.h"
+#include "game/social/mail/MessageList.h"
+#include "game/social/mail/MessageListItem.h"
+#include "game/social/mail/SearchPlayer.h"
+#include "game/social/mail/SendMessage.h"
+#include "game/social/reports/ReportListTemplate.h"
+#include "ui/frame/ContentID.h"
+#include "ui/frame/FrameTemplates.h"
+#include "ui/frame/TemplateParts.h"
+#include "ui/list/LinkButton.h"
+#include "ui/list/ListViewItemMoreLoading.h"
+#include "ui/list/ZRListView.h"
+#include "ui/widgets/RewardListItem.h"
+#include <string>
+#include <string_view>
+
+namespace {
+
+using namespace TemplateParts;
+using T = MessageContentType;
+
+constexpr float LIST_WIDTH = 960;
+// The mailbox's four tab toggles switch each other.
+constexpr int TAB_GROUP = 14104;
+
+std::string MessagePath(int64_t type) { return std::string(MessageList::TEMPLATE_ROOT) + std::string(T::TemplatePath(type)); }
+
+std::shared_ptr<ZRListView> List(const Obj& parent, const std::string& name, engine::Vector3 at, float cellHeight)
+{
+    auto list = Child(parent, name, at)->AddComponent<ZRListView>();
+    list->cellWidth = LIST_WIDTH;
+    list->cellHeight = cellHeight;
+    return list;
+}
+
+void Hidden(const Obj& o) { o->SetActive(false); }
+
+// The head picture row the report templates copy.
+std::shared_ptr<MessageHeadItem> BuildHeadRow(const Obj& parent)
+{
+    auto o = Child(parent, std::string(MessageHeadItem::TYPE_NAME));
+    auto row = std::make_shared<MessageHeadItem>();
+    auto picture = Child(o, "headbg", { LIST_WIDTH / 2, -MessageHeadItem::HEIGHT / 2, 0 })->AddComponent<engine::UITexture>();
+    picture->SetDimensions(static_cast<int>(LIST_WIDTH), static_cast<int>(MessageHeadItem::HEIGHT));
+    row->headbg = picture;
+    row->lblTitle = Label(o, "lblTitle", { 40, -60, 0 });
+    row->lblId = Label(o, "lblId", { 40, -140, 0 });
+    o->Attach(row);
+    Hidden(o);
+    return row;
+}
+
+std::shared_ptr<MessageListItem> BuildMailRow(const Obj& parent)
+{
+    auto o = Child(parent, std::string(MessageListItem::TYPE_NAME));
+    o->AddComponent<engine::BoxCollider>()->SetSize({ LIST_WIDTH, MessageList::ROW_HEIGHT, 0 });
+    auto row = std::make_shared<MessageListItem>();
+    engine::EventDelegate::Add(o->AddComponent<engine::UIButton>()->OnClick, { row, "ClickMessage" });
+    row->offset = o->AddComponent<engine::UIButtonOffset>();
+    auto body = Child(o, "body");
+    auto slide = body->AddComponent<engine::TweenPosition>();
+    slide->From = {};
+    slide->To = { -MessageListItem::MENU_WIDTH, 0, 0 };
+    slide->Duration = 0.2f;
+    slide->SetEnabled(false);
+    slide->AddOnFinished(row, "TweenComplete");
+    row->tween = slide;
+    row->ico_type = Sprite(body, "ico_type", { 70, -71, 0 }, 100, 100);
+    row->ico_tex_type = Picture(body, "ico_tex_type", { 70, -71, 0 }, 100);
+    row->ico_reward = Sprite(body, "ico_reward", { 860, -40, 0 }, 40, 40)->ObjectPtr();
+    auto badge = Child(body, "newMailNumber", { 110, -30, 0 });
+    row->ico_tip = Sprite(badge, "ico_tip", {}, 40, 30);
+    row->lblNum = Label(badge, "lblNum");
+    row->newMailNumber = badge;
+    row->newMailTip = Sprite(body, "newMailTip", { 110, -30, 0 }, 20, 20)->ObjectPtr();
+    row->lblTitle = Label(body, "lblTitle", { 140, -40, 0 });
+    row->lblSummary = Label(body, "lblSummary", { 140, -90, 0 });
+    row->lblTime = Label(body, "lblTime", { 760, -40, 0 });
+    auto box = Child(body, "cbxEdit", { 900, -71, 0 });
+    box->AddComponent<engine::BoxCollider>()->SetSize({ 60, 60, 0 });
+    auto toggle = box->AddComponent<engine::UIToggle>();
+    toggle->ActiveSprite = std::static_pointer_cast<engine::UIWidget>(Sprite(box, "check", {}, 40, 40));
+    engine::EventDelegate::Add(toggle->OnChange, { row, "OnClickEdit" });
+    row->cbxEdit = toggle;
+    auto remove = Button(o, "deleteButton", { LIST_WIDTH - MessageListItem::MENU_WIDTH / 2, -71, 0 }, row, "DeleteMessage");
+    row->deleteButton = remove;
+    row->lblDelete = Label(remove->ObjectPtr(), "lblDelete");
+    o->Attach(row);
+    Hidden(o);
+    return row;
+}
+
+std::shared_ptr<ListViewItemMoreLoading> BuildFooter(const Obj& parent)
+{
+    auto o = Child(parent, std::string(ListViewItemMoreLoading::TYPE_NAME));
+    o->AddComponent<engine::BoxCollider>()->SetSize({ LIST_WIDTH, MessageList::FOOTER_HEIGHT, 0 });
+    auto footer = std::make_shared<ListViewItemMoreLoading>();
+    engine::EventDelegate::Add(o->AddComponent<engine::UIButton>()->OnClick, { footer, "OnClick" });
+    // No marker: the next page loads on a tap only.
+    footer->loading = Sprite(o, "loading", {}, 40, 40)->ObjectPtr();
+    o->Attach(footer);
+    Hidden(o);
+    return footer;
+}
+
+MessageList::Tab BuildTab(const Obj& parent, const std::string& name, float x, const std::shared_ptr<MessageList>& page, const std::string& handler)
+{
+    MessageList::Tab tab;
+    auto o = Child(parent, "tab" + name, { x, 0, 0 });
+    o->AddComponent<engine::BoxCollider>()->SetSize({ 200, 60, 0 });
+    auto toggle = o->AddComponent<engine::UIToggle>();
+    toggle->Group = TAB_GROUP;
+    toggle->ActiveSprite = std::static_pointer_cast<engine::UIWidget>(Sprite(o, "selected", {}, 200, 60));
+    engine::EventDelegate::Add(toggle->OnChange, { page, handler });
+    tab.toggle = toggle;
+    tab.name = Label(o, "lbl" + name);
+    auto tip = Child(o, name + "CountTip", { 90, 25, 0 });
+    tab.countBg = Sprite(tip, "lbl" + name + "CountBg", {}, 40, 30);
+    tab.count = Label(tip, "lbl" + name + "Count");
+    tab.countTip = tip;
+    tip->SetActive(false);
+    return tab;
+}
+
+std::shared_ptr<SendMessage> BuildSendMessageParts(const Obj& root)
+{
+    auto panel = std::make_shared<SendMessage>();
+    panel->lblHead = Label(root, "lblHead", { 0, 200, 0 });
+    auto field = Child(root, "txtInput", { 0, 0, 0 });
+    field->AddComponent<engine::BoxCollider>()->SetSize({ 700, 300, 0 });
+    auto input = field->AddComponent<engine::UIInput>();
+    input->Label = Label(field, "inputText");
+    input->Lines = engine::UIInput::LineType::MultiLine;
+    panel->txtInput = input;
+    auto send = Button(root, "btnSend", { 0, -220, 0 }, panel, "OnSend");
+    panel->btnSend = send;
+    panel->lblSend = Label(send->ObjectPtr(), "lblSend");
+    return panel;
+}
+
+void BuildSendMessage(const Obj& root)
+{
+    root->AddComponent<ReportLayout>()->height = 500;
+    auto panel = BuildSendMessageParts(root);
+    root->Attach(panel);
+    root->AddComponent<__RegisterMediator>();
+}
+
+std::shared_ptr<SearchPlayer> BuildSearchPlayer(const Obj& parent)
+{
+    auto o = Child(parent, "searchPlayer");
+    auto search = std::make_shared<SearchPlayer>();
+    search->lblHead = Label(o, "lblHead", { 0, 200, 0 });
+    auto field = Child(o, "txtInput");
+    field->AddComponent<engine::BoxCollider>()->SetSize({ 500, 60, 0 });
+    auto input = field->AddComponent<engine::UIInput>();
+    input->Label = Label(field, "inputText");
+    search->txtInput = input;
+    auto button = Button(o, "btnSearch", { 0, -120, 0 }, search, "OnSearch");
+    search->btnSearch = button;
+    search->lblSearch = Label(button->ObjectPtr(), "lblSearch");
+    o->Attach(search);
+    return search;
+}
+
+void BuildMessageList(const Obj& root)
+{
+    root->AddComponent<ReportLayout>();
+    auto page = std::make_shared<MessageList>();
+    page->bg = Sprite(root, "bg", {}, 1000, 556)->ObjectPtr();
+    auto tabs = Child(root, "tabs", { -300, 250, 0 });
+    page->tabNews = BuildTab(tabs, "News", 0, page, "OnSelectNews");
+    page->tabReports = BuildTab(tabs, "Reports", 200, page, "OnSelectReports");
+    page->tabMonster = BuildTab(tabs, "Monster", 400, page, "OnSelectMonsters");
+    page->tabMail = BuildTab(tabs, "Mail", 600, page, "OnSelectMail");
+    auto group = Child(root, "listGroup");
+    page->listGroup = group;
+    page->listView = List(group, "listView", { -LIST_WIDTH / 2, 200, 0 }, MessageList::ROW_HEIGHT);
+    page->itemTemplate = BuildMailRow(group);
+    page->itemMoreTemplate = BuildFooter(group);
+    page->noMessage = Label(group, "noMessage")->ObjectPtr();
+    auto edit = Child(group, "editGroup", { 0, -330, 0 });
+    auto slide = edit->AddComponent<engine::TweenPosition>();
+    slide->From = { 0, -330, 0 };
+    slide->To = { 0, -250, 0 };
+    slide->Duration = 0.2f;
+    slide->SetEnabled(false);
+    page->editGroup = edit;
+    page->editTween = slide;
+    auto read = Button(edit, "btnRead", { -300, 0, 0 }, page, "OnReadSelect");
+    page->lblRead = Label(read->ObjectPtr(), "lblRead");
+    auto remove = Button(edit, "btnDelete", { 0, 0, 0 }, page, "OnDeleteSelect");
+    page->lblDelete = Label(remove->ObjectPtr(), "lblDelete");
+    Button(edit, "btnClose", { 400, 0, 0 }, page, "OnCloseEditGroup");
+    auto all = Child(edit, "cbxEdit", { 250, 0, 0 });
+    all->AddComponent<engine::BoxCollider>()->SetSize({ 60, 60, 0 });
+    auto allToggle = all->AddComponent<engine::UIToggle>();
+    allToggle->ActiveSprite = std::static_pointer_cast<engine::UIWidget>(Sprite(all, "check", {}, 40, 40));
+    engine::EventDelegate::Add(allToggle->OnChange, { page, "OnSelectAll" });
+    page->cbxEdit = allToggle;
+    page->lblAll = Label(all, "lblAll", { 40, 0, 0 });
+    auto area = Child(root, "content");
+    page->content = area->AddComponent<MessageContent>();
+    page->btnBack = Button(root, "btnBack", { -440, 250, 0 }, page, "OnBack");
+    auto create = Button(root, "btnNew", { 440, -250, 0 }, page, "OnCreateMessage");
+    page->btnNew = create;
+    page->lblNew = Label(create->ObjectPtr(), "lblNew");
+    page->searchPlayer = BuildSearchPlayer(root);
+    auto compose = Child(root, "sendMessage");
+    auto panel = BuildSendMessageParts(compose);
+    compose->Attach(panel);
+    page->sendMessage = panel;
+    root->Attach(page);
+    root->AddComponent<MessageListBackPanel>()->view = page;
+    root->AddComponent<__RegisterMediator>();
+}
+
+std::shared_ptr<MerchantStationItem> BuildStationRow(const Obj& parent)
+{
+    auto o = Child(parent, std::string(MerchantStationItem::TYPE_NAME));
+    auto row = std::make_shared<MerchantStationItem>();
+    row->lblResType = Label(o, "lblResType", { 40, -40, 0 });
+    row->lblTime = Label(o, "lblTime", { 760, -40, 0 });
+    auto mark = Child(o, "newFlagObj", { 900, -40, 0 });
+    row->newFlagObj = mark;
+    row->newFlag = Label(mark, "newFlag");
+    auto linkObject = Child(o, "linkCoord", { 40, -90, 0 });
+    auto link = linkObject->AddComponent<LinkButton>();
+    link->lblText = Label(linkObject, "lblText");
+    linkObject->AddComponent<engine::BoxCollider>()->SetSize({ 200, 40, 0 });
+    auto tap = linkObject->AddComponent<engine::UIButton>();
+    engine::EventDelegate::Add(tap->OnClick, { link, "OnLink" });
+    link->btn = tap;
+    row->linkCoord = link;
+    row->lblStartTime = Label(o, "lblStartTime", { 40, -140, 0 });
+    row->lblEndTime = Label(o, "lblEndTime", { 40, -180, 0 });
+    row->lblDuration = Label(o, "lblDuration", { 40, -220, 0 });
+    auto strip = Child(o, "scroll", { 40, -280, 0 });
+    strip->AddComponent<engine::UIPanel>();
+    row->scroll = strip->AddComponent<engine::UIScrollView>();
+    auto items = Child(strip, "itemGroup");
+    row->itemGroup = items;
+    auto grid = items->AddComponent<engine::UIGrid>();
+    grid->CellWidth = 110;
+    row->grid = grid;
+    row->lblNoItems = Label(o, "lblNoItems", { 40, -280, 0 });
+    auto cell = Child(o, "itemTemplate");
+    auto reward = std::make_shared<RewardListItem>();
+    reward->ico_item = Picture(cell, "ico", {}, 80);
+    reward->lblNumber = Label(cell, "number", { 0, -50, 0 });
+    cell->Attach(reward);
+    Hidden(cell);
+    row->itemTemplate = reward;
+    o->Attach(row);
+    Hidden(o);
+    return row;
+}
+
+void BuildStationTemplate(const Obj& root)
+{
+    auto tmpl = std::make_shared<MerchantStationIncomeTemplate>();
+    auto list = List(root, "listView", { -LIST_WIDTH / 2, 200, 0 }, MerchantStationIncomeTemplate::ITEM_HEIGHT);
+    tmpl->listView = list;
+    tmpl->headItemTemplate = BuildHeadRow(root);
+    tmpl->itemTemplate = BuildStationRow(root);
+    root->Attach(tmpl);
+}
+
+template <typename Row>
+std::shared_ptr<Row> BuildReportRow(const Obj& parent)
+{
+    auto o = Child(parent, std::string(Row::TYPE_NAME));
+    auto row = std::make_shared<Row>();
+    row->lblTitle = Label(o, "lblTitle", { 160, -40, 0 });
+    row->lblTime = Label(o, "lblTime", { 760, -40, 0 });
+    row->ico_player = Picture(o, "ico_player", { 80, -98, 0 }, 120);
+    row->lblDesc = Label(o, "lblDesc", { 160, -100, 0 });
+    o->Attach(row);
+    Hidden(o);
+    return row;
+}
+
+template <typename Template, typename Row>
+void BuildReportTemplate(const Obj& root, bool showHead)
+{
+    auto tmpl = std::make_shared<Template>();
+    tmpl->listView = List(root, "listView", { -LIST_WIDTH / 2, 200, 0 }, ReportContentListItem::HEIGHT);
+    tmpl->headItemTemplate = BuildHeadRow(root);
+    tmpl->itemTemplate = std::static_pointer_cast<ReportContentListItem>(BuildReportRow<Row>(root));
+    tmpl->showHead = showHead;
+    root->Attach(tmpl);
+}
+
+std::string PathOf(std::string_view id) { return FrameTemplates::ContentPath(id); }
+
+}
+
+void MailTemplates::Register()
+{
+    engine::Resources::RegisterTemplate(PathOf(ContentID::MESSAGE_LIST), BuildMessageList);
+    engine::Resources::RegisterTemplate(PathOf(ContentID::SEND_MESSAGE), BuildSendMessage);
+    engine::Resources::RegisterTemplate(MessagePath(T::MERCHANT_STATION_INCOME), BuildStationTemplate);
+    engine::Resources::RegisterTemplate(MessagePath(T::REPORT_TROOPS_RETURN_FOR_THRONE_CAPACITY),
+        [](const Obj& root) { BuildReportTemplate<ReportTroopCapacityTemplate, ReportTroopCapacityListItem>(root, false); });
+    engine::Resources::RegisterTemplate(
+        MessagePath(T::REPORT_HEALING), [](const Obj& root) { BuildReportTemplate<ReportHealingTemplate, ReportHealingListItem>(root, false); });
+    engine::Resources::RegisterTemplate(MessagePath(T::REPORT_ALLIANCE_BUILDING_UNLOCKED),
+        [](const Obj& root) { BuildReportTemplate<ReportBuildingUnlockTemplate, ReportBuildingUnlockListItem>(root, false); });
+    engine::Resources::RegisterTemplate(MessagePath(T::REPORT_ALLIANCE_BUILDING_DESTROYED),
+        [](const Obj& root) { BuildReportTemplate<ReportBuildingDestroyTemplate, ReportBuildingDestroyListItem>(root, false); });
+    engine::Resources::RegisterTemplate(
+        MessagePath(T::REPORT_ALLIANCE_APPOINT), [](const Obj& root) { BuildReportTemplate<ReportAppointTemplate, ReportAppointListItem>(root, false); });
+    engine::Resources::RegisterTemplate(MessagePath(T::BESCOUT), [](const Obj& root) { BuildReportTemplate<BeScoutTemplate, BeScoutListItem>(root, true); });
+    engine::Resources::RegisterTemplate(
+        MessagePath(T::RALLY_DISMISSED), [](const Obj& root) { BuildReportTemplate<RallyCancelTemplate, RallyCancelListItem>(root, false); });
+}
+
+void MailTemplates::AddTo(PrefabLib& lib)
+{
+    for (auto id : { ContentID::MESSAGE_LIST, ContentID::SEND_MESSAGE })
+        lib.windows.push_back({ std::string(id), PathOf(id) });
+}

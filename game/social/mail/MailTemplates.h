@@ -1,0 +1,11 @@
+#pragma once
+
+class PrefabLib;
+
+// The mailbox's own templates: the mailbox and compose pages and the mail templates under
+// "Prefabs/UI/Message/" of the kinds built so far.
+class MailTemplates final {
+public:
+    static void Register();
+    static void AddTo(PrefabLib& lib);
+};

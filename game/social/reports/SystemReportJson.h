@@ -1,0 +1,116 @@
+#pragma once
+#include "core/utils/ArrivalMap.h"
+#include <boost/describe/class.hpp>
+#include <cstdint>
+#include <map>
+#include <string>
+#include <string_view>
+#include <vector>
+
+// The content texts of the short system mails, as the game server writes them: one JSON
+// object each, read by key; keys not listed are ignored, absent ones keep 0 or nothing.
+
+struct ReportTroopCapacityJson {
+    int32_t detail_reason { 0 };
+    int32_t target_obj_type { 0 };
+    int32_t target_obj_typeid { 0 };
+    int32_t troops_total { 0 };
+    std::vector<std::map<std::string, int32_t>> troops;
+    int32_t done_time { 0 };
+};
+BOOST_DESCRIBE_STRUCT(ReportTroopCapacityJson, (), (detail_reason, target_obj_type, target_obj_typeid, troops_total, troops, done_time))
+
+struct ReportHealingJson {
+    int32_t healed { 0 };
+    int32_t died { 0 };
+};
+BOOST_DESCRIBE_STRUCT(ReportHealingJson, (), (healed, died))
+
+struct ReportBuildingUnlockJson {
+    int32_t done_time { 0 };
+    int32_t building_type { 0 };
+};
+BOOST_DESCRIBE_STRUCT(ReportBuildingUnlockJson, (), (done_time, building_type))
+
+struct ReportBuildingDestroyJson {
+    int32_t building_typeid { 0 };
+    std::string alliance_tag;
+    std::string alliance_name;
+    int32_t x { 0 }, y { 0 };
+    int32_t done_time { 0 };
+};
+BOOST_DESCRIBE_STRUCT(ReportBuildingDestroyJson, (), (building_typeid, alliance_tag, alliance_name, x, y, done_time))
+
+struct ReportAppointJson {
+    int32_t op_type { 0 };
+    int32_t title_type { 0 };
+};
+BOOST_DESCRIBE_STRUCT(ReportAppointJson, (), (op_type, title_type))
+
+// Item id (decimal text) to count, in the order the server wrote them.
+struct MerchantStationJson {
+    int32_t x { 0 }, y { 0 };
+    ZR::ArrivalMap<std::string, int32_t> rewards;
+    int32_t start_time { 0 };
+    int32_t end_time { 0 };
+};
+BOOST_DESCRIBE_STRUCT(MerchantStationJson, (), (x, y, rewards, start_time, end_time))
+
+struct BeScoutJson {
+    int32_t succ { 0 };
+    int32_t player_id { 0 };
+    std::string player_name;
+    int32_t player_avatar { 0 };
+    std::string alliance_name;
+    int64_t target_objid { 0 };
+    int32_t target_objtype { 0 };
+    int32_t target_objtypeid { 0 };
+    int32_t done_time { 0 };
+};
+BOOST_DESCRIBE_STRUCT(BeScoutJson, (),
+    (succ, player_id, player_name, player_avatar, alliance_name, target_objid, target_objtype, target_objtypeid, done_time))
+
+struct MapAttackedTowerJson {
+    int32_t x { 0 }, y { 0 };
+    int32_t def_player_id { 0 };
+    std::string def_player_name;
+    std::string def_alliance_tag;
+    int32_t stamina { 0 };
+    int32_t destroyed { 0 };
+    int32_t food { 0 }, wood { 0 }, stone { 0 }, ore { 0 }, gold { 0 };
+    int32_t done_time { 0 };
+};
+BOOST_DESCRIBE_STRUCT(MapAttackedTowerJson, (),
+    (x, y, def_player_id, def_player_name, def_alliance_tag, stamina, destroyed, food, wood, stone, ore, gold, done_time))
+
+struct MapDestroyedTowerJson {
+    int32_t x { 0 }, y { 0 };
+    int32_t att_player_id { 0 };
+    int32_t att_player_level { 0 };
+    std::string att_player_name;
+    std::string att_alliance_tag;
+    int32_t view_radius { 0 };
+    int32_t done_time { 0 };
+};
+BOOST_DESCRIBE_STRUCT(MapDestroyedTowerJson, (), (x, y, att_player_id, att_player_level, att_player_name, att_alliance_tag, view_radius, done_time))
+
+struct RallyDismissJson {
+    int32_t done_time { 0 };
+    int32_t player_id { 0 };
+    std::string player_name;
+    int64_t alliance_id { 0 };
+    std::string alliance_name;
+    int32_t target_player_id { 0 };
+    std::string target_player_name;
+    int64_t target_alliance_id { 0 };
+    std::string target_alliance_name;
+    int32_t march_type { 0 };
+};
+BOOST_DESCRIBE_STRUCT(RallyDismissJson, (),
+    (done_time, player_id, player_name, alliance_id, alliance_name, target_player_id, target_player_name, target_alliance_id, target_alliance_name,
+        march_type))
+
+// A fresh record read from the text; false (logged once, with the mail id) when the text is
+// no JSON object of that shape. Compiled once, in SystemReportJson.cpp, for the records above.
+template <typename T>
+bool ReadSystemReport(std::string_view text, T& out, int64_t mailId);
