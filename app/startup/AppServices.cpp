@@ -10,6 +10,7 @@
 #include "core/services/IZRScreen.h"
 #include "core/services/Service.h"
 #include "engine/Resources.h"
+#include "game/alliance/AllianceTemplates.h"
 #include "game/quest/HelperTemplates.h"
 #include "game/social/chat/ChatTemplates.h"
 #include "game/map/MapResourceInfoTemplate.h"
@@ -85,6 +86,7 @@ void RegisterPrefabLib()
     TutorialTemplates::AddTo(*lib);
     HelperTemplates::AddTo(*lib);
     EquipCraftTemplates::AddTo(*lib);
+    AllianceTemplates::AddTo(*lib);
     engine::Resources::Register<PrefabLib>(path, lib);
 }
 }
@@ -126,6 +128,7 @@ void InstallAppServices()
     EquipTemplates::Register();
     TutorialTemplates::Register();
     EquipCraftTemplates::Register();
+    AllianceTemplates::Register();
     MenuListTemplate::Register();
     FlyEffectTemplates::Register();
     ChatTemplates::Register();
