@@ -8,6 +8,7 @@
 #include "net/records/AllianceServiceRecords.h"
 #include <boost/json.hpp>
 #include <optional>
+#include <utility>
 
 namespace ZRView {
 

@@ -256,7 +256,7 @@ void AllianceSettings::OnLanguageToggle()
     if (m_filling || !changed || !changed->Value())
         return;
     if (OnChangeLanguageHandler)
-        OnChangeLanguageHandler(ChosenLanguage());
+        OnChangeLanguageHandler(changed->Object()->Name());
 }
 
 void AllianceSettings::ShowRecruitLabels()

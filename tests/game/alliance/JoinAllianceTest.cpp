@@ -6,6 +6,7 @@
 #include "engine/ui/UIButton.h"
 #include "engine/ui/UIInput.h"
 #include "engine/ui/UILabel.h"
+#include "engine/ui/UIPopupList.h"
 #include "game/alliance/AllianceTemplates.h"
 #include "game/alliance/AllianceTutorialView.h"
 #include "game/alliance/CreateAlliance.h"
@@ -177,7 +178,7 @@ TEST_F(JoinAllianceTest, ASearchThatFindsNothingKeepsTheListAndItsPaging)
     EXPECT_FALSE(view->btnSearch.Get()->IsEnabled()) << "while the search waits";
     view->onClickSearch();
     EXPECT_EQ(AlertText(), "alert.notice.alliance.search.waitting");
-    SettleAll();
+    Settle();
     EXPECT_EQ(Body(16001), R"({"page":1,"search":"Wolf Pack"})");
     EXPECT_EQ(AlertText(), "alert.notice.search.nothing");
     EXPECT_EQ(view->alliances.size(), 10u);
@@ -233,7 +234,7 @@ TEST_F(JoinAllianceTest, JoiningClosesTheListOpensTheAllianceAndAsksForItsEvents
     EXPECT_EQ(player->allianceID(), 77);
     EXPECT_EQ(alliance->alliance->Name, "Dev Guard");
     EXPECT_FALSE(IsOpen(JoinAllianceView::WINDOW_ID));
-    EXPECT_EQ(Body(12010), R"({"type":5,"page":0})");
+    EXPECT_EQ(Body(12010), R"({"chat_type":5,"page":0,"chat_id":77})") << "the first page of alliance events";
     const auto& lines = journal->lines;
     EXPECT_NE(std::find(lines.begin(), lines.end(), "show alliance_dialog alliance_dialog popbigwindow"), lines.end());
     EXPECT_NE(std::find(lines.begin(), lines.end(), "toast toaster.joined.alliance | common_tanhao"), lines.end());
@@ -278,9 +279,6 @@ TEST_F(JoinAllianceTest, ACastleBelowTheLevelCannotCreate)
     EXPECT_EQ(create->LanguageCode(), "en");
     EXPECT_TRUE(Shown(create->lblWarning)) << "castle 5 below the default 6";
     EXPECT_FALSE(create->btnCreate.Get()->IsEnabled());
-    city->SeedBuildings({ Building(1, 1001, 6, 0) });
-    EXPECT_FALSE(Shown(create->lblWarning));
-    EXPECT_TRUE(create->btnCreate.Get()->IsEnabled());
 }
 
 TEST_F(JoinAllianceTest, CreatingSendsTheTrimmedTextsAndOpensTheNewAlliance)

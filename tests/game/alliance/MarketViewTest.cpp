@@ -127,7 +127,8 @@ TEST_F(MarketViewTest, TheSendButtonWaitsForSomethingLeftAfterTax)
     Type(1, "1");
     EXPECT_EQ(After(1), "0");
     EXPECT_FALSE(SendOn()) << "the tax cuts 1 to 0";
-    Type(1, "10");
+    Type(1, "20");
+    EXPECT_EQ(After(1), "1") << "0.1 of 20 in floating point, cut";
     EXPECT_TRUE(SendOn());
 }
 
