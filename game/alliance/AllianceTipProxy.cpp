@@ -24,7 +24,7 @@ void AllianceTipProxy::SeedAllianceTip(const std::optional<std::map<std::string,
 void AllianceTipProxy::GetTipList()
 {
     const auto player = PlayerProxy::Instance();
-    if (player && player->allianceID() >= 0) {
+    if (player && player->allianceID() > 0) {
         if (auto net = NetProxy::Instance())
             net->GetTipList(player->allianceID());
         return;

@@ -30,7 +30,7 @@ public:
     void UpdateAllianceTip(AllianceTipConstants tip);
     // Every counter kept to 0, then "update_notice_tip".
     void ClearTips();
-    // With a negative alliance id (no player model counts as that) ClearTips; otherwise
+    // Without an alliance (an id of 0 or less, or no player model) ClearTips; otherwise
     // asks the server for the alliance's counters (16071), whose reply seeds them.
     void GetTipList();
     // Some counter is at least 1, the comments counted without those already read.

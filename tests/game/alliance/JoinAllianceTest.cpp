@@ -135,9 +135,7 @@ TEST_F(JoinAllianceTest, TheListLoadsPagesUntilTheServersCount)
     EXPECT_EQ(Rows(view), 11) << "ten alliances and the load-more row";
     EXPECT_EQ(view->page, 2);
     server.SetReply(16001, Page(25, 11, 15));
-    server.ClearReceived();
-    view->OnLoadMoreHandler();
-    SettleAll();
+    SentBy([&] { view->OnLoadMoreHandler(); });
     EXPECT_EQ(Body(16001), R"({"page":2,"search":null})");
     EXPECT_EQ(Rows(view), 25) << "all loaded: no load-more row";
     EXPECT_EQ(SentBy([&] { view->OnLoadMoreHandler(); }), std::vector<int32_t> {});
@@ -189,8 +187,7 @@ TEST_F(JoinAllianceTest, ASearchThatFindsNothingKeepsTheListAndItsPaging)
     EXPECT_EQ(Text(view->lblSearch), "common.search");
 
     server.SetReply(16001, Page(3, 40, 3));
-    view->onClickSearch();
-    SettleAll();
+    SentBy([&] { view->onClickSearch(); });
     EXPECT_EQ(view->alliances.size(), 3u) << "a search that finds replaces the list";
     EXPECT_EQ(view->page, 2);
     EXPECT_EQ(view->searchKey.value_or("none"), "Wolf Pack");
@@ -205,19 +202,16 @@ TEST_F(JoinAllianceTest, ApplyingCancellingAndApplyingAgain)
     server.SetReply(16021, R"({"need_check":1})");
     server.SetReply(16023, R"({"list":{"88":5001}})");
     journal->lines.clear();
-    Row(view, 0)->OnJoin();
-    SettleAll();
+    SentBy([&] { Row(view, 0)->OnJoin(); });
     EXPECT_EQ(Body(16021), R"({"alliance_id":88})");
     EXPECT_EQ(Text(Row(view, 0)->lblJoin), "common.cancel");
     EXPECT_EQ(Toasts(), Lines { "toast toaster.application.send.successfully | common_tanhao" });
     server.SetReply(16024, R"({"player_apply":{"id":5001,"status":2}})");
-    Row(view, 0)->OnJoin();
-    SettleAll();
+    SentBy([&] { Row(view, 0)->OnJoin(); });
     EXPECT_EQ(Body(16024), R"({"apply_id":5001})");
     EXPECT_EQ(Text(Row(view, 0)->lblJoin), "common.apply");
     server.SetReply(16023, R"({"list":{"88":5002}})");
-    Row(view, 0)->OnJoin();
-    SettleAll();
+    SentBy([&] { Row(view, 0)->OnJoin(); });
     EXPECT_EQ(Text(Row(view, 0)->lblJoin), "common.cancel");
 }
 
@@ -229,8 +223,7 @@ TEST_F(JoinAllianceTest, JoiningClosesTheListOpensTheAllianceAndAsksForItsEvents
     server.SetReply(16021, R"({"need_check":0,"alliance":{"id":77,"name":"Dev Guard","tag":"DVG","icon":"010101"},)"
                            R"("player_config":{"id":1001,"alliance_id":77,"alliance_pos":1}})");
     journal->lines.clear();
-    Row(view, 0)->OnJoin();
-    SettleAll();
+    SentBy([&] { Row(view, 0)->OnJoin(); });
     EXPECT_EQ(player->allianceID(), 77);
     EXPECT_EQ(alliance->alliance->Name, "Dev Guard");
     EXPECT_FALSE(IsOpen(JoinAllianceView::WINDOW_ID));
