@@ -3,6 +3,7 @@
 // badge code and a counter key, the rest a gift's content as JSON.
 #include "fuzz/FuzzTarget.h"
 #include "core/mvc/Facade.h"
+#include "core/reward/RewardParseData.h"
 #include "core/time/Settings.h"
 #include "game/alliance/AllianceBadgeVO.h"
 #include "game/alliance/AllianceGiftVO.h"
