@@ -10,6 +10,7 @@
 #include "core/services/IZRScreen.h"
 #include "core/services/Service.h"
 #include "engine/Resources.h"
+#include "game/alliance/AllianceTemplates.h"
 #include "game/quest/HelperTemplates.h"
 #include "game/quest/TaskViewTemplates.h"
 #include "game/social/chat/ChatTemplates.h"
@@ -99,6 +100,7 @@ void RegisterPrefabLib()
     BookmarkTemplates::AddTo(*lib);
     MerchantTemplates::AddTo(*lib);
     MailTemplates::AddTo(*lib);
+    AllianceTemplates::AddTo(*lib);
     engine::Resources::Register<PrefabLib>(path, lib);
 }
 }
@@ -146,6 +148,7 @@ void InstallAppServices()
     EquipGemTemplates::Register();
     BookmarkTemplates::Register();
     MerchantTemplates::Register();
+    AllianceTemplates::Register();
     MenuListTemplate::Register();
     FlyEffectTemplates::Register();
     ChatTemplates::Register();

@@ -34,6 +34,15 @@ std::shared_ptr<UIScrollView> UICenterOnChild::ScrollView() const
 
 void UICenterOnChild::Start()
 {
+    Hook();
+    if (OnReady) {
+        auto ready = OnReady;
+        Guarded("UICenterOnChild.onReady", [&] { ready(); });
+    }
+}
+
+void UICenterOnChild::Hook()
+{
     auto sv = ScrollView();
     if (!sv || m_hooked)
         return;

@@ -17,6 +17,8 @@ public:
     float NextPageThreshold { 0 };
     std::function<void(SceneObject* centered)> OnCenter;
     std::function<void()> OnFinished;
+    // Once it has started (hooked to its scroll view when it found one).
+    std::function<void()> OnReady;
 
     SceneObject* CenteredObject() const { return m_centered.Get().get(); }
     // Centres the nearest child now (the spring starts).
@@ -31,6 +33,7 @@ public:
 
 private:
     std::shared_ptr<UIScrollView> ScrollView() const;
+    void Hook();
     void DragFinished();
     Weak<SceneObject> m_centered;
     bool m_hooked { false };

@@ -147,12 +147,12 @@ void AllianceProxy::OpenMarket(int32_t playerId, const std::string& playerName, 
         return;
     net->RequestCheckMarket(playerId, [=, callback = std::move(callback)](int32_t x, int32_t y, int64_t cityId, int32_t cityLevel) {
         MarketHelpInfo info;
-        info.playerId = playerId;
-        info.playerName = playerName;
-        info.x = x;
-        info.y = y;
-        info.cityId = cityId;
-        info.cityLevel = cityLevel;
+        info.PlayerID = playerId;
+        info.name = playerName;
+        info.posX = x;
+        info.posY = y;
+        info.CityID = cityId;
+        info.CityLevel = cityLevel;
         if (!isChild)
             if (auto frames = ZRFrameManager::Instance())
                 frames->Show(std::string(WindowID::MARKET_DIALOG), std::string(ContentID::MARKET_CONTENT), std::any(std::make_shared<MarketHelpInfo>(info)),

@@ -40,6 +40,23 @@ public:
     void SeedAllianceVO(const std::shared_ptr<ZRServer::AllianceInfoVO>& info,
         const std::optional<std::vector<ZRServer::ApiAllianceTitleVO>>& titles, int32_t applyCount, int32_t commentCount);
 
+    // The name rule on a trimmed name: not empty, 3 to 20 UTF-16 units, ASCII letters and
+    // digits with white space only inside. A failure shows its notice alert.
+    static bool VerifyAllianceName(const std::string& name);
+    // The tag rule: exactly 3 units, ASCII letters and digits. A failure shows its alert.
+    static bool VerifyAllianceTag(const std::string& tag);
+    // lang: a language's short code; badge: the six-digit badge code.
+    void CreateAlliance(const std::string& name, const std::string& tag, const std::string& lang, const std::string& badge, std::function<void()> callBack);
+    // The paid changes of the player's alliance, each at its cost in gold.
+    void ChangeAllianceName(const std::string& name, std::function<void()> callback);
+    void ChangeAllianceTag(const std::string& tag, std::function<void()> callback);
+    void ChangeAllianceBadge(const std::string& badge, std::function<void()> callback);
+    void ChangeAllianceLanguage(const std::string& lan);
+    // needCheck 1: joining needs the leader's approval.
+    void ChangeAllianceRecruitment(int32_t needCheck);
+    // max when not 0, else the alliance member limit.
+    static int32_t getMaxMemberCount(int32_t max);
+
     // Asks the market help data of that player (13160); on the reply opens the market
     // dialog with it unless isChild, then hands it to callback.
     void OpenMarket(int32_t playerId, const std::string& playerName, bool isChild, std::function<void(const MarketHelpInfo&)> callback);

@@ -1,9 +1,10 @@
 #include "game/alliance/AllianceTipProxy.h"
 #include "core/mvc/DefaultNotication.h"
-#include <algorithm>
 #include "core/utils/IdText.h"
+#include "engine/platform/PlayerPrefs.h"
 #include "game/catalogue/NetProxy.h"
 #include "game/player/PlayerProxy.h"
+#include <algorithm>
 
 void AllianceTipProxy::SeedAllianceTip(const std::optional<std::map<std::string, int32_t>>& counters)
 {
@@ -13,8 +14,8 @@ void AllianceTipProxy::SeedAllianceTip(const std::optional<std::map<std::string,
         const auto kind = ParseIdText(key);
         if (!kind)
             continue;
-        auto tip = tips.find(static_cast<AllianceTipConstants>(*kind));
-        if (tip != tips.end())
+        auto tip = tipsDic.find(static_cast<AllianceTipConstants>(*kind));
+        if (tip != tipsDic.end())
             tip->second = value;
     }
     DefaultNotication::Send(DefaultNotication::UPDATE_NOTICE_TIP);
@@ -33,24 +34,44 @@ void AllianceTipProxy::GetTipList()
 
 void AllianceTipProxy::ClearTips()
 {
-    for (auto& [kind, count] : tips)
+    for (auto& [kind, count] : tipsDic)
         count = 0;
     DefaultNotication::Send(DefaultNotication::UPDATE_NOTICE_TIP);
 }
 
 void AllianceTipProxy::UpdateAllianceTip(AllianceTipConstants tip)
 {
-    if (auto found = tips.find(tip); found != tips.end())
-        ++found->second;
+    auto found = tipsDic.find(tip);
+    if (found == tipsDic.end())
+        return;
+    ++found->second;
     DefaultNotication::Send(DefaultNotication::UPDATE_NOTICE_TIP);
+}
+
+int32_t AllianceTipProxy::Count(AllianceTipConstants tip) const
+{
+    const auto at = tipsDic.find(tip);
+    if (at == tipsDic.end())
+        return 0;
+    if (tip == AllianceTipConstants::COMMENTS)
+        return static_cast<int32_t>(std::max<int64_t>(static_cast<int64_t>(at->second) - ReadCommentCount(), 0));
+    return at->second;
 }
 
 bool AllianceTipProxy::HaveTips() const
 {
-    for (const auto& [kind, count] : tips)
-        if (count >= 1)
+    for (const auto& [kind, count] : tipsDic)
+        if (Count(kind) >= 1)
             return true;
     return false;
+}
+
+int32_t AllianceTipProxy::ReadCommentCount() const { return engine::PlayerPrefs::GetInt(READ_COMMENT_COUNT_KEY, 0); }
+
+int32_t AllianceTipProxy::GetCommentTotal() const
+{
+    const auto at = tipsDic.find(AllianceTipConstants::COMMENTS);
+    return at == tipsDic.end() ? 0 : at->second;
 }
 
 int32_t AllianceTipProxy::GetTipCountByType(int64_t allianceId, AllianceTipConstants tip) const
@@ -58,6 +79,11 @@ int32_t AllianceTipProxy::GetTipCountByType(int64_t allianceId, AllianceTipConst
     auto player = PlayerProxy::Instance();
     if (!player || allianceId != player->allianceID())
         return 0;
-    const auto at = tips.find(tip);
-    return at == tips.end() ? 0 : std::max(at->second, 0);
+    return std::max(Count(tip), 0);
+}
+
+void AllianceTipProxy::UpdateReadCommmentCount()
+{
+    engine::PlayerPrefs::SetInt(READ_COMMENT_COUNT_KEY, GetCommentTotal());
+    DefaultNotication::Send(DefaultNotication::UPDATE_NOTICE_TIP);
 }

@@ -1,11 +1,21 @@
 #include "game/alliance/AllianceVO.h"
+#include "content/GameConfigGDS.h"
+#include "core/utils/TruncateToInt.h"
 #include "game/player/PlayerProxy.h"
+#include "game/property/PropertyProxy.h"
 
 namespace ZRClient {
 
 namespace {
 constexpr int32_t KEEP = -1;
 constexpr int32_t LEADER_POS = 5;
+}
+
+int32_t AllianceVO::MAX_MEMBER_COUNT()
+{
+    const auto base = static_cast<float>(GameConfigGDS::alliance_members_max());
+    auto property = PropertyProxy::Instance();
+    return property ? ZR::TruncateToInt(property->GetProperty1(PropertyConstants::ALLIANCE_MEMBER_COUNT, base)) : static_cast<int32_t>(base);
 }
 
 void AllianceVO::Seed(const ZRServer::AllianceInfoVO& info, const std::optional<std::vector<ZRServer::ApiAllianceTitleVO>>& titleList,

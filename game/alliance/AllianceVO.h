@@ -21,6 +21,14 @@ struct AllianceTitleVO {
 // An alliance as the client keeps it, copied from the server's alliance record. So far it
 // holds the copied fields; the derived members come with the alliance views.
 struct AllianceVO : ZRClientVO {
+    // The gold the leader pays for a new name, tag or badge.
+    static constexpr int32_t ChangeNameGold = 500;
+    static constexpr int32_t ChangeTagGold = 200;
+    static constexpr int32_t ChangeBadgeGold = 1000;
+
+    // The member limit: the alliance member property over configuration key 104007.
+    static int32_t MAX_MEMBER_COUNT();
+
     int64_t Id { 0 };
     std::string Name;
     std::string tag;

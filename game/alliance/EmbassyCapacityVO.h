@@ -2,6 +2,7 @@
 #include "core/records/ZRViewVO.h"
 #include <algorithm>
 #include <cstdint>
+#include <string>
 
 namespace ZRView {
 
@@ -9,6 +10,8 @@ namespace ZRView {
 // or an alliance building (13).
 struct EmbassyCapacityVO : ZRViewVO {
     static constexpr int32_t CASTLE = 2;
+    static constexpr int32_t THRONE = 11;
+    static constexpr int32_t ALLIANCE_BUILDING = 13;
 
     int32_t totalCapacity { 0 };
     int32_t usedCapacity { 0 };
@@ -24,6 +27,10 @@ struct EmbassyCapacityVO : ZRViewVO {
     {
     }
 
+    // What is still free, never below 0.
+    int32_t leftCapacity() const { return std::max(totalCapacity - usedCapacity, 0); }
+    // The target's kind in words: castle, throne or the alliance building's name.
+    std::string TypeName() const;
 };
 
 }

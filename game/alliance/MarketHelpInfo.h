@@ -3,12 +3,12 @@
 #include <cstdint>
 #include <string>
 
-// The market dialog's target: the player helped with resources and his city.
+// The market dialog's target: the ally helped with resources and his city.
 struct MarketHelpInfo : ZRViewVO {
-    int32_t playerId { 0 };
-    std::string playerName;
-    int32_t x { 0 };
-    int32_t y { 0 };
-    int64_t cityId { 0 };
-    int32_t cityLevel { 0 };
+    int32_t PlayerID { 0 };
+    std::string name;
+    int32_t posX { 0 };
+    int32_t posY { 0 };
+    int64_t CityID { 0 };
+    int32_t CityLevel { 0 };
 };

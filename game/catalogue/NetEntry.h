@@ -47,6 +47,8 @@ struct NetKey {
     std::optional<int64_t> fixed {};
     // A text the declaration fixes (13132's "title").
     std::string_view fixedText {};
+    // Sent always; null when the method has no value (an optional).
+    bool nullable { false };
 
     static constexpr NetKey Int32(std::string_view name) { return { name, NetWidth::Int32, {}, {} }; }
     static constexpr NetKey Int64(std::string_view name) { return { name, NetWidth::Int64, {}, {} }; }
@@ -59,6 +61,7 @@ struct NetKey {
     static constexpr NetKey FixedText(std::string_view name, std::string_view text) { return { name, NetWidth::Text, {}, {}, text }; }
     constexpr bool IsFixed() const { return fixed || !fixedText.empty(); }
     constexpr NetKey Only(std::string_view when) const { return { name, width, when, fixed, fixedText }; }
+    constexpr NetKey OrNull() const { return { name, width, only, fixed, fixedText, true }; }
 };
 
 // The gold a request spends, read from its own arguments before it is sent: the value
@@ -429,11 +432,13 @@ private:
         }
         const NetKey& key = m_entry.keys[m_next++];
         if constexpr (NetWire::IsOptional<T>::value) {
-            if (key.only.empty()) {
+            if (key.only.empty() && !key.nullable) {
                 NetEntries::LogBadArgument(m_entry.code, key.name, "is sent always, not on a condition");
                 m_ok = false;
             } else if (value) {
                 PutValue(key, *value);
+            } else if (key.nullable) {
+                m_args[key.name] = nullptr;
             }
         } else {
             if (!key.only.empty()) {

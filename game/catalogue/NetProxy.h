@@ -157,7 +157,8 @@ public:
     // Alliance membership (NetProxyAlliance.cpp). badge: the six-digit badge code.
     void OnCreateAlliance(const std::string& name, const std::string& tag, const std::string& lang, const std::string& badge,
         std::function<void()> callBack = {});
-    void OnGetAllianceRecommentList(int32_t page, const std::string& search,
+    // search: none for the recommended list (sent as null).
+    void OnGetAllianceRecommentList(int32_t page, const std::optional<std::string>& search,
         std::function<void(const ZRServer::AllianceRecommentResponseVO&)> callBack = {}, Indicator vo = {});
     void OnGetPlayerAllianceAppliedList(std::function<void()> callBack = {});
     void OnCancelAllianceApplied(int64_t apply_id, std::function<void(const ZRServer::CancelAllianceAppliedResponseVO&)> callBack = {});

@@ -132,7 +132,7 @@ const NetEntry<Create> ALLIANCE_CREATE { {
 
 const NetEntry<AllianceRecommentResponseVO> ALLIANCE_RECOMMENT_LIST { {
     .code = SendAPI::ALLIANCE_RECOMMENT_LIST, .road = NetRoad::Send,
-    .keys = { K::Int32("page"), K::Text("search") }, .busy = NetBusy::Caller },
+    .keys = { K::Int32("page"), K::Text("search").OrNull() }, .busy = NetBusy::Caller },
     { CallBack() } };
 
 const NetEntry<PlayerAllianceAppliedResponseVO> ALLIANCE_PLAYER_APPLIED_LIST { {
@@ -144,10 +144,12 @@ const NetEntry<CancelAllianceAppliedResponseVO> ALLIANCE_PLAYER_CANCEL_APPLY { {
     .keys = { K::Int64("apply_id") } },
     { CallBack() } };
 
-const NetEntry<AllianceJoinResponseVO> ALLIANCE_APPLY_JOIN { {
+// An application pending approval comes without the alliance.
+using Join = AllianceJoinResponseVO;
+const NetEntry<Join> ALLIANCE_APPLY_JOIN { {
     .code = SendAPI::ALLIANCE_APPLY_JOIN, .road = NetRoad::Send,
     .keys = { K::Int64("alliance_id") } },
-    { CallBack() } };
+    { SeedAlliance(&Join::alliance), SeedConfig(&Join::player_config), CallBack() } };
 
 const NetEntry<AllianceApplyResponseVO> ALLIANCE_APPLY_LIST { {
     .code = SendAPI::ALLIANCE_APPLY_LIST, .road = NetRoad::Send,
@@ -227,8 +229,8 @@ void NetProxy::OnCreateAlliance(const std::string& name, const std::string& tag,
     NetCall(ALLIANCE_CREATE).Args(name, tag, lang, badge).Callback(std::move(callBack)).Send();
 }
 
-void NetProxy::OnGetAllianceRecommentList(int32_t page, const std::string& search, std::function<void(const AllianceRecommentResponseVO&)> callBack,
-    Indicator vo)
+void NetProxy::OnGetAllianceRecommentList(int32_t page, const std::optional<std::string>& search,
+    std::function<void(const AllianceRecommentResponseVO&)> callBack, Indicator vo)
 {
     NetCall(ALLIANCE_RECOMMENT_LIST).Args(page, search).Callback(std::move(callBack)).Busy(std::move(vo)).Send();
 }

@@ -198,7 +198,7 @@ TEST_F(AllianceProxyTest, TheCounterMapSetsTheKeptCountersAndNotifies)
     EXPECT_TRUE(heard->heard.empty());
     tips->SeedAllianceTip(std::map<std::string, int32_t> { { "1", 4 }, { "2", 7 }, { "5", 2 }, { "6", 9 }, { "x", 3 }, { "2 ", 8 } });
     using K = AllianceTipConstants;
-    EXPECT_EQ(tips->tips, (std::map<K, int32_t> { { K::RALLY, 4 }, { K::HELP, 7 }, { K::MEMBER, 0 }, { K::GIFT, 0 }, { K::COMMENTS, 2 } }));
+    EXPECT_EQ(tips->tipsDic, (std::map<K, int32_t> { { K::RALLY, 4 }, { K::HELP, 7 }, { K::MEMBER, 0 }, { K::GIFT, 0 }, { K::COMMENTS, 2 } }));
     EXPECT_EQ(heard->heard, (std::vector<std::string> { "update_notice_tip" }));
 }
 

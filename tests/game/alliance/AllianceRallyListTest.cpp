@@ -159,7 +159,7 @@ TEST_F(AllianceRallyListTest, TheAppliedMapIsReplacedWholeAndClearedTipsAreAnnou
 
     auto tips = std::make_shared<AllianceTipProxy>();
     ZR::MVC::Facade::Instance().RegisterProxy(tips);
-    for (auto& [kind, count] : tips->tips)
+    for (auto& [kind, count] : tips->tipsDic)
         count = 5;
     struct Heard final : ZR::MVC::Mediator {
         Heard() : Mediator("TipHeard") { }
@@ -172,7 +172,7 @@ TEST_F(AllianceRallyListTest, TheAppliedMapIsReplacedWholeAndClearedTipsAreAnnou
     auto heard = std::make_shared<Heard>();
     ZR::MVC::Facade::Instance().RegisterMediator(heard);
     tips->ClearTips();
-    for (const auto& [kind, count] : tips->tips)
+    for (const auto& [kind, count] : tips->tipsDic)
         EXPECT_EQ(count, 0);
     EXPECT_EQ(heard->count, 1);
 }

@@ -40,6 +40,7 @@ const NetEntry<R> WIDTHS { {
     { NetSteps::CallBack() } };
 
 const NetEntry<R> ONE_INT { { .code = CODE, .road = NetRoad::Send, .keys = { K::Int32("a") } }, { NetSteps::CallBack() } };
+const NetEntry<R> NULLABLE { { .code = CODE, .road = NetRoad::Send, .keys = { K::Int32("a"), K::Text("b").OrNull() } }, { NetSteps::CallBack() } };
 
 const NetEntry<R> GOLD { {
     .code = CODE, .road = NetRoad::Send,
@@ -101,6 +102,13 @@ TEST_F(NetEntryTest, ValuesGoInTheKeysOrderAtTheirWidthsWithFixedKeysInPlaceAndC
         }),
             c.body);
     }
+}
+
+TEST_F(NetEntryTest, ANullableKeyGoesAsNullWithoutAValue)
+{
+    EXPECT_EQ(BodyOf([] { NetCall(NULLABLE).Args(1, std::optional<std::string>()).Send(); }), R"({"a":1,"b":null})");
+    EXPECT_EQ(BodyOf([] { NetCall(NULLABLE).Args(1, std::optional<std::string>("x")).Send(); }), R"({"a":1,"b":"x"})");
+    EXPECT_EQ(BodyOf([] { NetCall(NULLABLE).Args(1, std::string("y")).Send(); }), R"({"a":1,"b":"y"})");
 }
 
 TEST_F(NetEntryTest, ValuesThatDoNotFitTheirKeysSendNothingAndSayWhy)

@@ -76,7 +76,7 @@ TEST_F(NetProxyAllianceSettingsTest, EachRequestSendsItsKeysInOrderAndItsReplySe
         EXPECT_EQ(Body(c.code), c.body);
         EXPECT_EQ(journal->lines, c.journal);
     }
-    EXPECT_EQ(tips->tips[AllianceTipConstants::HELP], 4) << "16072's map";
+    EXPECT_EQ(tips->tipsDic[AllianceTipConstants::HELP], 4) << "16072's map";
 }
 
 TEST_F(NetProxyAllianceSettingsTest, TheTipModelAsksForTheOwnAllianceAndClearsWithoutOne)
@@ -89,10 +89,10 @@ TEST_F(NetProxyAllianceSettingsTest, TheTipModelAsksForTheOwnAllianceAndClearsWi
     EXPECT_EQ(journal->lines, Lines { "update_notice_tip" });
 
     player->playerVO->setAllianceID(-1);
-    tips->tips[AllianceTipConstants::HELP] = 4;
+    tips->tipsDic[AllianceTipConstants::HELP] = 4;
     journal->lines.clear();
     EXPECT_EQ(SentBy([&] { tips->GetTipList(); }), std::vector<int32_t> {});
-    EXPECT_EQ(tips->tips[AllianceTipConstants::HELP], 0);
+    EXPECT_EQ(tips->tipsDic[AllianceTipConstants::HELP], 0);
     EXPECT_EQ(journal->lines, Lines { "update_notice_tip" });
 }
 

@@ -150,13 +150,13 @@ TEST_F(NetProxyAllianceTest, LeavingClearsThePlayerThenAnnouncesThenClearsTheCou
 {
     player->playerVO->setAllianceID(77);
     player->setAlliancePos(3);
-    tips->tips[AllianceTipConstants::HELP] = 4;
+    tips->tipsDic[AllianceTipConstants::HELP] = 4;
     ASSERT_TRUE(Handled(16014, [&] { net.QuitAlliance(1001, 77); }));
     EXPECT_EQ(Body(16014), R"({"alliance_id":77})");
     EXPECT_EQ(journal->lines, (Lines { "alliance_change_notifaction", "exitAllianceNotication", "update_notice_tip" }));
     EXPECT_EQ(player->allianceID(), -1);
     EXPECT_EQ(player->playerVO->alliancePos, 0);
-    EXPECT_EQ(tips->tips[AllianceTipConstants::HELP], 0);
+    EXPECT_EQ(tips->tipsDic[AllianceTipConstants::HELP], 0);
 }
 
 TEST_F(NetProxyAllianceTest, MemberPositionsGoOnlyWhileTheOwnKingdomIsOnView)

@@ -80,7 +80,7 @@ public:
         };
         auto market = [](const ZR::MVC::NotificationPtr& n) {
             auto m = std::dynamic_pointer_cast<MarketNotification>(n);
-            return std::string(n->Name()) + " " + (m ? m->playerName : "?");
+            return std::string(n->Name()) + " " + (m ? m->name : "?");
         };
         auto embassy = [](const ZR::MVC::NotificationPtr& n) {
             auto e = std::dynamic_pointer_cast<EmbassyNotification>(n);

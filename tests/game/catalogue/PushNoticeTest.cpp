@@ -84,9 +84,9 @@ TEST_F(PushNoticeTest, NumericNoticesReactByTheirId)
         Notice(c.id, c.type);
         EXPECT_EQ(names->seen, c.sent);
     }
-    EXPECT_EQ(tips->tips.at(AllianceTipConstants::MEMBER), 1) << "3010103 raised the member counter once";
-    EXPECT_EQ(tips->tips.at(AllianceTipConstants::RALLY), 1);
-    EXPECT_EQ(tips->tips.at(AllianceTipConstants::HELP), 0);
+    EXPECT_EQ(tips->tipsDic.at(AllianceTipConstants::MEMBER), 1) << "3010103 raised the member counter once";
+    EXPECT_EQ(tips->tipsDic.at(AllianceTipConstants::RALLY), 1);
+    EXPECT_EQ(tips->tipsDic.at(AllianceTipConstants::HELP), 0);
 }
 
 TEST_F(PushNoticeTest, AnExpelledPlayerLeavesTheAllianceBeforeHearingOfIt)

@@ -542,10 +542,10 @@ TEST_F(PlayerSeedTest, CrossingZeroReloadsTheAllianceNoticesOnlyOnceStartUpIsDon
         Settings::InitDone = false;
         player->playerVO->setAllianceID(c.from);
         Settings::InitDone = c.initDone;
-        tips->tips[AllianceTipConstants::HELP] = 3;
+        tips->tipsDic[AllianceTipConstants::HELP] = 3;
         journal.clear();
         c.change();
-        EXPECT_EQ(tips->tips[AllianceTipConstants::HELP], c.reloaded ? 0 : 3);
+        EXPECT_EQ(tips->tipsDic[AllianceTipConstants::HELP], c.reloaded ? 0 : 3);
         EXPECT_EQ(std::count(journal.begin(), journal.end(), "update_notice_tip"), c.reloaded ? 1 : 0);
     }
 }

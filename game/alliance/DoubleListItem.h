@@ -1,0 +1,38 @@
+#pragma once
+#include "engine/SceneObject.h"
+#include "ui/list/ViewListItem.h"
+#include <any>
+#include <string>
+#include <string_view>
+#include <vector>
+
+// A list row of two entries side by side: row i shows entries 2i and 2i + 1, the right
+// one hidden when there is no such entry.
+class DoubleListItem : public engine::Cloneable<DoubleListItem, ViewListItem> {
+public:
+    engine::Weak<ViewListItem> left, right;
+
+    // Half the entries, up to the next whole number.
+    static int RowCount(size_t entries) { return static_cast<int>((entries + 1) / 2); }
+    void SetRow(const std::vector<std::any>& entries, int row);
+
+    void RemapReferences(const engine::ReferenceMap& map) override;
+    std::string_view TypeName() const override { return "DoubleListItem"; }
+    bool WantsUpdate() const override { return false; }
+};
+
+// The alliance gift list's row.
+class DoubleAllianceGiftListItem final : public engine::Cloneable<DoubleAllianceGiftListItem, DoubleListItem> {
+public:
+    static constexpr std::string_view TYPE_NAME = "DoubleAllianceGiftListItem";
+    std::string Type() const override { return std::string(TYPE_NAME); }
+    std::string_view TypeName() const override { return TYPE_NAME; }
+};
+
+// The alliance help list's row.
+class DoubleAllianceHelpListItem final : public engine::Cloneable<DoubleAllianceHelpListItem, DoubleListItem> {
+public:
+    static constexpr std::string_view TYPE_NAME = "DoubleAllianceHelpListItem";
+    std::string Type() const override { return std::string(TYPE_NAME); }
+    std::string_view TypeName() const override { return TYPE_NAME; }
+};
