@@ -11,6 +11,12 @@ constexpr int32_t KEEP = -1;
 constexpr int32_t LEADER_POS = 5;
 }
 
+const std::map<int32_t, std::string>& AllianceVO::rallyTimeMaping()
+{
+    static const std::map<int32_t, std::string> times { { 5, "5 min" }, { 10, "10 min" }, { 30, "30 min" }, { 60, "60 min" }, { 480, "8 hours" } };
+    return times;
+}
+
 int32_t AllianceVO::MAX_MEMBER_COUNT()
 {
     const auto base = static_cast<float>(GameConfigGDS::alliance_members_max());

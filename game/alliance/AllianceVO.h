@@ -3,6 +3,7 @@
 #include "game/alliance/AllianceBadgeVO.h"
 #include "net/records/AllianceRecords.h"
 #include <cstdint>
+#include <map>
 #include <memory>
 #include <optional>
 #include <string>
@@ -28,6 +29,8 @@ struct AllianceVO : ZRClientVO {
 
     // The member limit: the alliance member property over configuration key 104007.
     static int32_t MAX_MEMBER_COUNT();
+    // The rally waiting times offered: minutes to their text.
+    static const std::map<int32_t, std::string>& rallyTimeMaping();
 
     int64_t Id { 0 };
     std::string Name;

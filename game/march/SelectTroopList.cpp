@@ -12,7 +12,7 @@
 #include "engine/ui/UISprite.h"
 #include "engine/ui/UITexture.h"
 #include "engine/ui/UIToggle.h"
-#include "game/alliance/AllianceRallyTime.h"
+#include "game/alliance/AllianceVO.h"
 #include "game/city/CityProxy.h"
 #include "game/dragon/DragonProxy.h"
 #include "game/dragon/DragonVO.h"
@@ -138,7 +138,7 @@ void SelectTroopList::InitUI()
 
 void SelectTroopList::SetRallyInfo()
 {
-    const auto& times = AllianceRallyTime::rallyTimeMaping();
+    const auto& times = AllianceVO::rallyTimeMaping();
     const auto found = marchVO && IsRally(marchVO->marchType) ? times.find(marchVO->rallyTime) : times.end();
     const bool shown = found != times.end();
     ViewEvents::SetActive(lblRallyTitle, shown);
