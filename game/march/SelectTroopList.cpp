@@ -138,7 +138,7 @@ void SelectTroopList::InitUI()
 
 void SelectTroopList::SetRallyInfo()
 {
-    const auto& times = AllianceVO::rallyTimeMaping();
+    const auto& times = ZRClient::AllianceVO::rallyTimeMaping();
     const auto found = marchVO && IsRally(marchVO->marchType) ? times.find(marchVO->rallyTime) : times.end();
     const bool shown = found != times.end();
     ViewEvents::SetActive(lblRallyTitle, shown);

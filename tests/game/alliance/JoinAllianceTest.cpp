@@ -274,6 +274,19 @@ TEST_F(JoinAllianceTest, ACastleBelowTheLevelCannotCreate)
     EXPECT_FALSE(create->btnCreate.Get()->IsEnabled());
 }
 
+TEST_F(JoinAllianceTest, TheCastleReachingTheLevelWhileTheDialogIsOpenEnablesCreating)
+{
+    ZRFrameManager::Instance()->Show(std::string(CreateAlliance::WINDOW_ID), std::string(CreateAlliance::CONTENT_ID), {}, "popbigwindow");
+    Settle();
+    auto create = Current<CreateAlliance>(CreateAlliance::WINDOW_ID);
+    ASSERT_TRUE(create);
+    ASSERT_FALSE(create->btnCreate.Get()->IsEnabled());
+    city->SeedBuildings({ Building(1, 1001, 6, 0) });
+    Settle();
+    EXPECT_TRUE(create->btnCreate.Get()->IsEnabled());
+    EXPECT_FALSE(Shown(create->lblWarning));
+}
+
 TEST_F(JoinAllianceTest, CreatingSendsTheTrimmedTextsAndOpensTheNewAlliance)
 {
     city->SeedBuildings({ Building(1, 1001, 6, 0) });
