@@ -20,6 +20,7 @@
 #include "game/city/BuildInfoTemplates.h"
 #include "game/troops/TroopTemplates.h"
 #include "game/city/BuildListTemplates.h"
+#include "game/dragon/DragonTemplates.h"
 #include "game/equip/EquipCraftTemplates.h"
 #include "game/equip/EquipTemplates.h"
 #include "game/events/EventServices.h"
@@ -85,6 +86,7 @@ void RegisterPrefabLib()
     TutorialTemplates::AddTo(*lib);
     HelperTemplates::AddTo(*lib);
     EquipCraftTemplates::AddTo(*lib);
+    DragonTemplates::AddTo(*lib);
     engine::Resources::Register<PrefabLib>(path, lib);
 }
 }
@@ -126,6 +128,7 @@ void InstallAppServices()
     EquipTemplates::Register();
     TutorialTemplates::Register();
     EquipCraftTemplates::Register();
+    DragonTemplates::Register();
     MenuListTemplate::Register();
     FlyEffectTemplates::Register();
     ChatTemplates::Register();

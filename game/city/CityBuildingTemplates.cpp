@@ -24,6 +24,7 @@
 #include "game/troops/DrillgroundsTroops.h"
 #include "game/troops/HospitalBuilding.h"
 #include <boost/describe/enum.hpp>
+#include <boost/describe/enumerators.hpp>
 #include <boost/mp11/algorithm.hpp>
 #include <algorithm>
 #include <cctype>

@@ -9,6 +9,7 @@
 #include "core/utils/RoundToInt.h"
 #include "core/utils/Translate.h"
 #include "game/dragon/DragonProxy.h"
+#include "game/dragon/DragonRows.h"
 #include "game/dragon/DragonUpgradeNotication.h"
 #include "game/items/ItemProxy.h"
 #include "game/player/PlayerProxy.h"
@@ -24,32 +25,8 @@ using Source = PropertySourceConstants;
 
 constexpr int32_t MAX_STAGE_WITH_STEPS = 2;
 
-// A table that does not build reads as empty; the store has logged why.
-template <typename Row>
-const GDSList<Row>& Table(GDSList<Row>& (GDSManager::*table)())
-{
-    static const GDSList<Row> none;
-    const auto gds = GDSManager::Instance();
-    if (!gds)
-        return none;
-    try {
-        return ((*gds).*table)();
-    } catch (const std::exception&) {
-        return none;
-    }
-}
-
-// A list cell of a row, read; an unreadable one gives nothing, logged.
-template <typename Parse>
-auto Cell(Parse parse, const std::string& what) -> decltype(parse())
-{
-    try {
-        return parse();
-    } catch (const std::exception& e) {
-        ZRLog::PrintfError("DragonVO: " + what + ": " + e.what());
-        return {};
-    }
-}
+using DragonRows::Cell;
+using DragonRows::Table;
 
 void Register(int64_t sourceId, int32_t level, Source source, bool add)
 {
