@@ -1,6 +1,7 @@
 // The dragon's skill and talent records: what they read of the dragon, its tables, the
 // player's states and the clock.
 #include "content/tables/DragonTables.h"
+#include "game/city/CityProxy.h"
 #include "game/dragon/DragonSkillVO.h"
 #include "game/dragon/DragonTalentID.h"
 #include "game/dragon/DragonTalentVO.h"
@@ -269,6 +270,21 @@ TEST_F(DragonAbilityTest, TheTalentTooltipShowsTheActiveLineBeforeTheCoolingOne)
     EXPECT_EQ(text(), "[66FF71]common.dragontalent.cooldowning[-]\ndragontalent.610002.desc");
     dragon->talentEffects["610002"] = Json(R"({"player_buff":{"end_time":1800000060}})");
     EXPECT_EQ(text(), "[66FF71]common.dragontalent.activing[-]\ndragontalent.610002.desc") << "active and cooling";
+}
+
+TEST_F(DragonAbilityTest, TheCityCountsTheDefaultDragonsSkillsOnTheIncomeAndTheGeneralIncome)
+{
+    // Skill 101 at star 1 gives food +10 %, skill 102 at star 3 all income +5 %, 103 wood +20 %.
+    gds->SetGDSText(GDS::GDS_dragon_skill, "ID,DRAGON_TYPE,DRAGON_SKILL_ID,DRAGON_SKILL_STAR,NEED_SKILL_STONE,SKILL_EFFECT\n"
+                                           "1,1,101,1,,\"{{2012010,10}}\"\n"
+                                           "2,1,102,3,,\"{{2010010,5}}\"\n"
+                                           "3,1,103,0,,\"{{2011010,20}}\"\n");
+    dragons->SeedDragon(Info(2, DragonStatus::IDLE, 10, 0, 0, 0, { { 101, 1 }, { 103, 0 } }), false);
+    EXPECT_EQ(CityProxy::getFoodDragonSkillBonus(1000), 100) << "the first dragon while none is garrisoned";
+    dragons->SeedDragon(Info(1, DragonStatus::IDLE, 10, 0, 0, 2, { { 101, 1 }, { 102, 3 } }), false);
+    EXPECT_EQ(CityProxy::getFoodDragonSkillBonus(1000), 150) << "the garrisoned one: its food and its general bonus";
+    EXPECT_EQ(CityProxy::getWoodDragonSkillBonus(1000), 50);
+    EXPECT_EQ(CityProxy::getFoodDragonSkillBonus(0), 0);
 }
 
 }
