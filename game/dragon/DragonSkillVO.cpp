@@ -60,7 +60,7 @@ int32_t DragonSkillVO::LockLevel() const
         top = std::max(top, row->DRAGON_LEVEL);
     }
     ReportNoUnlockLevel(dragonType, gds->ID);
-    _lockLevel = top + 1;
+    _lockLevel = top < INT32_MAX ? top + 1 : top;
     return _lockLevel;
 }
 

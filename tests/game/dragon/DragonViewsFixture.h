@@ -9,6 +9,7 @@
 #include "tests/game/catalogue/CatalogueFixture.h"
 #include "tests/game/catalogue/DialogFixture.h"
 #include "tests/game/dragon/DragonAbilityFixture.h"
+#include "tests/support/BuiltInTexture.h"
 #include "ui/frame/ContentID.h"
 #include "ui/frame/FrameTemplates.h"
 #include "ui/popup/QuickWindow.h"
@@ -29,6 +30,8 @@ public:
         DragonTemplates::AddTo(*lib);
         engine::Resources::Register<PrefabLib>(std::string(PrefabManager::LIB_PATH), lib);
         ZR::MVC::Facade::Instance().RegisterProxy(std::make_shared<PrefabManager>());
+        // The placeholder every icon shows first.
+        testsupport::BuiltInTexture("Textures/Item/default");
         gds->SetGDSText(GDS::GDS_dragon, ABILITY_LEVELS);
         gds->SetGDSText(GDS::GDS_dragon_skill, ABILITY_SKILLS);
         gds->SetGDSText(GDS::GDS_dragon_stage, ABILITY_STEPS);
