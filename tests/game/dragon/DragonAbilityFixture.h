@@ -65,7 +65,6 @@ protected:
         gds->SetGDSText(GDS::GDS_dragon_stage, ABILITY_STEPS);
         gds->SetGDSText(GDS::GDS_dragon_talent, ABILITY_TALENTS);
         Service<II18n>::Install(std::make_shared<Texts>());
-        Settings::SetServerTime(NOW);
     }
     void TearDown() override
     {

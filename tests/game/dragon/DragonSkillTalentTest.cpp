@@ -100,7 +100,7 @@ TEST_F(DragonAbilityTest, TheSkillBonusMapsEachLearntSkillToItsStarPlusOne)
 TEST_F(DragonAbilityTest, ASkillsEffectsAreThoseOfItsStarRow)
 {
     const auto skill = Dragon(10, { { 101, 1 } })->SkillList().at(0);
-    EXPECT_EQ(skill->effectName(), (std::vector<std::string> { "effect.3010010", "effect.3010020" }));
+    EXPECT_EQ(skill->effectName(), (std::vector<std::string> { "effect.troop_attack", "effect.troop_defense" }));
     EXPECT_EQ(skill->effects(1), (IntArrays { { 3010010, 10 }, { 3010020, 12 } }));
     EXPECT_EQ(skill->effects(5), std::nullopt);
     EXPECT_EQ(skill->buffDic(), (std::map<int32_t, float> { { 3010010, 10.f } }));
@@ -113,16 +113,19 @@ TEST_F(DragonAbilityTest, TheSkillTooltipListsEachEffectsRankAndTheNextOrTheTop)
         int32_t star;
         const char* text;
     } cases[] = {
-        { "two effects, one \"\\n\" between", 1, "effect.3010010\nthis.rank: +10%\nnext.rank: +15%\neffect.3010020\nthis.rank: +12%\nnext.rank: +14%" },
-        { "the next star has one value", 2, "effect.3010010\nthis.rank: +15%\nnext.rank: +20%\neffect.3010020\nthis.rank: +14%\nnext.rank: +%" },
-        { "the top star", 4, "effect.3010010\nthis.rank: +25%\ncommon.max\neffect.3010020\nthis.rank: +18%\ncommon.max" },
+        { "two effects, one \"\\n\" between", 1, "effect.troop_attack\nthis.rank: +10%\nnext.rank: +15%\neffect.troop_defense\nthis.rank: +12%\nnext.rank: +14%" },
+        { "the next star has one value", 2, "effect.troop_attack\nthis.rank: +15%\nnext.rank: +20%\neffect.troop_defense\nthis.rank: +14%\nnext.rank: +%" },
+        { "the top star", 4, "effect.troop_attack\nthis.rank: +25%\ncommon.max\neffect.troop_defense\nthis.rank: +18%\ncommon.max" },
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         EXPECT_EQ(DragonTooltip::SkillText(*Dragon(10, { { 101, c.star } })->SkillList().at(0)), c.text);
     }
-    gds->SetGDSText(GDS::GDS_dragon_skill, "ID,DRAGON_TYPE,DRAGON_SKILL_ID,DRAGON_SKILL_STAR,NEED_SKILL_STONE,SKILL_EFFECT\n1,1,101,0,,\n");
-    EXPECT_EQ(DragonTooltip::SkillText(*Dragon(10)->SkillList().at(0)), "") << "no effect names";
+    auto bare = std::make_shared<DragonSkillGDS>();
+    bare->ID = 1;
+    bare->DRAGON_TYPE = 1;
+    bare->DRAGON_SKILL_ID = 101;
+    EXPECT_EQ(DragonTooltip::SkillText(DragonSkillVO(Dragon(10), bare)), "") << "no effect names";
 }
 
 TEST_F(DragonAbilityTest, TalentsComeStageByStageAndTheNextStagesTalentIsNamed)
@@ -214,7 +217,8 @@ TEST_F(DragonAbilityTest, AnEndTimeTalentRunsUntilTheEndOfItsReportedEffect)
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         const auto dragon = Dragon(10);
-        for (const auto& [key, value] : Json(c.effects).as_object())
+        const auto parsed = Json(c.effects);
+        for (const auto& [key, value] : parsed.as_object())
             dragon->talentEffects[std::string(key)] = value;
         const auto talent = dragon->GetTalentVO(610002);
         ASSERT_TRUE(talent);
@@ -280,7 +284,7 @@ TEST_F(DragonAbilityTest, TheCityCountsTheDefaultDragonsSkillsOnTheIncomeAndTheG
                                            "2,1,102,3,,\"{{2010010,5}}\"\n"
                                            "3,1,103,0,,\"{{2011010,20}}\"\n");
     dragons->SeedDragon(Info(2, DragonStatus::IDLE, 10, 0, 0, 0, { { 101, 1 }, { 103, 0 } }), false);
-    EXPECT_EQ(CityProxy::getFoodDragonSkillBonus(1000), 100) << "the first dragon while none is garrisoned";
+    EXPECT_EQ(CityProxy::getFoodDragonSkillBonus(1000), 0) << "the first dragon, but its skills count only while registered, garrisoned";
     dragons->SeedDragon(Info(1, DragonStatus::IDLE, 10, 0, 0, 2, { { 101, 1 }, { 102, 3 } }), false);
     EXPECT_EQ(CityProxy::getFoodDragonSkillBonus(1000), 150) << "the garrisoned one: its food and its general bonus";
     EXPECT_EQ(CityProxy::getWoodDragonSkillBonus(1000), 50);

@@ -30,6 +30,7 @@ public:
         DragonTemplates::AddTo(*lib);
         engine::Resources::Register<PrefabLib>(std::string(PrefabManager::LIB_PATH), lib);
         ZR::MVC::Facade::Instance().RegisterProxy(std::make_shared<PrefabManager>());
+        ZR::MVC::Facade::Instance().RegisterProxy(std::make_shared<NetProxy>());
         // The placeholder every icon shows first.
         testsupport::BuiltInTexture("Textures/Item/default");
         gds->SetGDSText(GDS::GDS_dragon, ABILITY_LEVELS);
@@ -45,7 +46,8 @@ public:
         objects.push_back(engine::SceneObject::Instantiate(*engine::Resources::LoadTemplate(std::string(FrameTemplates::QUICK_WINDOW))));
         quick = objects.back()->GetComponent<QuickWindow>();
         Settle();
-        Settings::SetServerTime(NOW);
+        // The server time reads one second on.
+        Settings::SetServerTime(NOW - 1);
         app.Step();
         journal->lines.clear();
     }

@@ -152,9 +152,10 @@ TEST_F(DragonViewsTest, HatchingStartsTheEggAndClosesTheQuickWindow)
     const auto view = Quick<DragonCondition>(ContentID::DRAGON_CONDITION, Seed(Info(1, S::NONE, 1)));
     ASSERT_TRUE(view);
     ASSERT_TRUE(QuickShown());
-    const auto sent = SentBy([&] { view->OnClickHatch(); });
-    ASSERT_FALSE(sent.empty());
-    EXPECT_EQ(sent.front(), 13409);
+    server.ClearReceived();
+    view->OnClickHatch();
+    EXPECT_FALSE(QuickShown());
+    Settle();
     EXPECT_NE(Body(13409).find("\"action\":0"), std::string::npos) << Body(13409);
     EXPECT_FALSE(QuickShown());
 }
