@@ -16,7 +16,9 @@
 #include "game/property/PropertyProxy.h"
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <exception>
+#include <optional>
 #include <string>
 
 namespace {
@@ -37,6 +39,19 @@ void Register(int64_t sourceId, int32_t level, Source source, bool add)
         properties->addUpdateEffect(sourceId, level, source);
     else
         properties->removeEffect(sourceId, level, source);
+}
+
+// The step's source level, stage x 10 + step; nothing for no step or a stage out of range.
+std::optional<int32_t> StepLevel(int32_t atStage, int32_t step)
+{
+    if (step < 0)
+        return std::nullopt;
+    const int64_t level = int64_t { atStage } * 10 + step;
+    if (level > INT32_MAX || level < INT32_MIN) {
+        ZRLog::PrintfWarning("DragonVO: stage " + std::to_string(atStage) + " out of range; its step bonus is not counted");
+        return std::nullopt;
+    }
+    return static_cast<int32_t>(level);
 }
 
 bool Hatched(const ZRServer::DragonInfoApi& info) { return info.state >= static_cast<int32_t>(DragonStatus::IDLE); }
@@ -105,10 +120,10 @@ void DragonVO::Seed(const ZRServer::DragonInfoApi& info)
     }
     if (info.stage_step != stage_step) {
         if (Hatched(info)) {
-            if (stage_step >= 0)
-                Register(dragon_type, heldStage * 10 + stage_step, Source::DRAGON_STEP, false);
-            if (info.stage_step >= 0)
-                Register(dragon_type, stage * 10 + info.stage_step, Source::DRAGON_STEP, true);
+            if (const auto held = StepLevel(heldStage, stage_step))
+                Register(dragon_type, *held, Source::DRAGON_STEP, false);
+            if (const auto received = StepLevel(stage, info.stage_step))
+                Register(dragon_type, *received, Source::DRAGON_STEP, true);
         }
         stage_step = info.stage_step;
     }
