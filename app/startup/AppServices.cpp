@@ -27,6 +27,7 @@
 #include "game/city/BuildInfoTemplates.h"
 #include "game/troops/TroopTemplates.h"
 #include "game/city/BuildListTemplates.h"
+#include "game/dragon/DragonTemplates.h"
 #include "game/equip/EquipCraftTemplates.h"
 #include "game/equip/EquipGemTemplates.h"
 #include "game/equip/EquipTemplates.h"
@@ -101,6 +102,7 @@ void RegisterPrefabLib()
     MerchantTemplates::AddTo(*lib);
     MailTemplates::AddTo(*lib);
     AllianceTemplates::AddTo(*lib);
+    DragonTemplates::AddTo(*lib);
     engine::Resources::Register<PrefabLib>(path, lib);
 }
 }
@@ -149,6 +151,7 @@ void InstallAppServices()
     BookmarkTemplates::Register();
     MerchantTemplates::Register();
     AllianceTemplates::Register();
+    DragonTemplates::Register();
     MenuListTemplate::Register();
     FlyEffectTemplates::Register();
     ChatTemplates::Register();

@@ -9,6 +9,7 @@
 #include "net/records/ServerResponseVO.h"
 #include "game/city/BuildingVO.h"
 #include "game/city/CityProxy.h"
+#include "game/dragon/DragonProxy.h"
 #include "game/equip/EquipProxy.h"
 #include "game/equip/EquipVO.h"
 #include "game/property/BuffProxy.h"
@@ -205,7 +206,19 @@ int32_t CityIncome::getAllianceResearchBonus(ResourceConstants resource, float b
 
 int32_t CityIncome::getRuneBonus(ResourceConstants, float) { return 0; }
 
-int32_t CityIncome::getDragonSkillBonus(ResourceConstants, float) { return 0; }
+int32_t CityIncome::getDragonSkillBonus(ResourceConstants resource, float base)
+{
+    auto properties = PropertyProxy::Instance();
+    auto dragons = DragonProxy::Instance();
+    const PropertyConstants income = IncomeProperty(resource);
+    const auto dragon = dragons ? dragons->getDefaultDragon() : nullptr;
+    if (!properties || !dragon || income == PropertyConstants::NONE)
+        return 0;
+    float sum = 0;
+    for (const auto& [id, level] : dragon->skillBonusDic())
+        sum += SourceBonus(*properties, id, level, PropertySourceConstants::DRAGON_SKILL, income, base, true);
+    return Cut(sum);
+}
 
 float CityIncome::getTotalUpKeep()
 {

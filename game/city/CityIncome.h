@@ -27,9 +27,9 @@ public:
     static int32_t getEquipBonus(ResourceConstants resource, float base);
     static int32_t getTitleBonus(ResourceConstants resource, float base);
     static int32_t getAllianceResearchBonus(ResourceConstants resource, float base);
-    // Runes and dragon skills give nothing until the player's active rune set and the
-    // dragons' learned skills are kept.
+    // Runes give nothing until the player's active rune set is kept.
     static int32_t getRuneBonus(ResourceConstants resource, float base);
+    // The default dragon's learnt skills, on the income and on the general income.
     static int32_t getDragonSkillBonus(ResourceConstants resource, float base);
 
     // The troop upkeep property on the upkeep of the city's troops and traps and of the

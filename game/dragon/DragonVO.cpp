@@ -9,13 +9,16 @@
 #include "core/utils/RoundToInt.h"
 #include "core/utils/Translate.h"
 #include "game/dragon/DragonProxy.h"
+#include "game/dragon/DragonRows.h"
 #include "game/dragon/DragonUpgradeNotication.h"
 #include "game/items/ItemProxy.h"
 #include "game/player/PlayerProxy.h"
 #include "game/property/PropertyProxy.h"
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <exception>
+#include <optional>
 #include <string>
 
 namespace {
@@ -24,32 +27,8 @@ using Source = PropertySourceConstants;
 
 constexpr int32_t MAX_STAGE_WITH_STEPS = 2;
 
-// A table that does not build reads as empty; the store has logged why.
-template <typename Row>
-const GDSList<Row>& Table(GDSList<Row>& (GDSManager::*table)())
-{
-    static const GDSList<Row> none;
-    const auto gds = GDSManager::Instance();
-    if (!gds)
-        return none;
-    try {
-        return ((*gds).*table)();
-    } catch (const std::exception&) {
-        return none;
-    }
-}
-
-// A list cell of a row, read; an unreadable one gives nothing, logged.
-template <typename Parse>
-auto Cell(Parse parse, const std::string& what) -> decltype(parse())
-{
-    try {
-        return parse();
-    } catch (const std::exception& e) {
-        ZRLog::PrintfError("DragonVO: " + what + ": " + e.what());
-        return {};
-    }
-}
+using DragonRows::Cell;
+using DragonRows::Table;
 
 void Register(int64_t sourceId, int32_t level, Source source, bool add)
 {
@@ -60,6 +39,19 @@ void Register(int64_t sourceId, int32_t level, Source source, bool add)
         properties->addUpdateEffect(sourceId, level, source);
     else
         properties->removeEffect(sourceId, level, source);
+}
+
+// The step's source level, stage x 10 + step; nothing for no step or a stage out of range.
+std::optional<int32_t> StepLevel(int32_t atStage, int32_t step)
+{
+    if (step < 0)
+        return std::nullopt;
+    const int64_t level = int64_t { atStage } * 10 + step;
+    if (level > INT32_MAX || level < INT32_MIN) {
+        ZRLog::PrintfWarning("DragonVO: stage " + std::to_string(atStage) + " out of range; its step bonus is not counted");
+        return std::nullopt;
+    }
+    return static_cast<int32_t>(level);
 }
 
 bool Hatched(const ZRServer::DragonInfoApi& info) { return info.state >= static_cast<int32_t>(DragonStatus::IDLE); }
@@ -128,10 +120,10 @@ void DragonVO::Seed(const ZRServer::DragonInfoApi& info)
     }
     if (info.stage_step != stage_step) {
         if (Hatched(info)) {
-            if (stage_step >= 0)
-                Register(dragon_type, heldStage * 10 + stage_step, Source::DRAGON_STEP, false);
-            if (info.stage_step >= 0)
-                Register(dragon_type, stage * 10 + info.stage_step, Source::DRAGON_STEP, true);
+            if (const auto held = StepLevel(heldStage, stage_step))
+                Register(dragon_type, *held, Source::DRAGON_STEP, false);
+            if (const auto received = StepLevel(stage, info.stage_step))
+                Register(dragon_type, *received, Source::DRAGON_STEP, true);
         }
         stage_step = info.stage_step;
     }

@@ -13,6 +13,8 @@
 
 struct DragonGDS;
 struct DragonStepGDS;
+class DragonSkillVO;
+class DragonTalentVO;
 
 // The life stage of a dragon; the server's state.
 enum class DragonStatus : int32_t {
@@ -55,7 +57,7 @@ enum class DRAGON_PROP : int32_t {
 // step and skill bonuses registered with the property calculator. Everything else is
 // derived on each read; the row lists and the lookups the dialog timers repeat every
 // second are cached on the record.
-class DragonVO final : public ZRClientVO {
+class DragonVO final : public ZRClientVO, public std::enable_shared_from_this<DragonVO> {
 public:
     using Pairs = IntArrays;
 
@@ -162,6 +164,22 @@ public:
     // The item the next step costs, in the one record this dragon reuses; null for none.
     // The last step of a stage reports its own item.
     ItemPtr NextStepNeedItem();
+    // Its skills, one a skill id from its first row, by lock level (ties in no fixed
+    // order); built anew on every read.
+    std::vector<std::shared_ptr<DragonSkillVO>> SkillList() const;
+    // The next skill to unlock; null when all are unlocked.
+    std::shared_ptr<DragonSkillVO> GetLockSkillVO() const;
+    // Skill id -> star + 1 of each learnt skill, the first entry of an id winning.
+    std::map<int32_t, int32_t> skillBonusDic() const;
+    // Its talents, stage by stage; built anew on every read.
+    std::vector<std::shared_ptr<DragonTalentVO>> TalentList() const;
+    std::shared_ptr<DragonTalentVO> GetTalentVO(int32_t talentID) const;
+    // The talent the next stage unlocks; -1 when none.
+    int32_t TalentID() const;
+    std::shared_ptr<DragonTalentVO> talentVO() const;
+    std::string talentName() const;
+    std::string talentDesc() const;
+    std::string talentIco() const;
     std::string soulStoreName();
     std::string soulStoreDesc();
     int32_t soulStoreCount();

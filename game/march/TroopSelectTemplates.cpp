@@ -278,14 +278,9 @@ void BarbarianCampPage(const Obj& root)
     root->AddComponent<__RegisterMediator>();
 }
 
-// The dragon list belongs to the dragon screens; until they build it the page stays empty
-// rather than letting the quick window close for want of a template.
-void DragonMarchSelectPage(const Obj& root) { root->Attach(std::make_shared<ZRContent>()); }
-
 std::string PathOf(std::string_view id) { return FrameTemplates::ContentPath(id); }
 
-constexpr std::string_view PAGES[] { ContentID::SELECT_TROOP_LIST, ContentID::ATTACKMONSTERVIEW_CONTENT, ContentID::MAP_BARBARIAN_CAMP_CONTENT,
-    ContentID::DRAGON_MARCH_SELECT };
+constexpr std::string_view PAGES[] { ContentID::SELECT_TROOP_LIST, ContentID::ATTACKMONSTERVIEW_CONTENT, ContentID::MAP_BARBARIAN_CAMP_CONTENT };
 
 }
 
@@ -294,7 +289,6 @@ void TroopSelectTemplates::Register()
     engine::Resources::RegisterTemplate(PathOf(ContentID::SELECT_TROOP_LIST), SelectTroopPage);
     engine::Resources::RegisterTemplate(PathOf(ContentID::ATTACKMONSTERVIEW_CONTENT), AttackMonsterPage);
     engine::Resources::RegisterTemplate(PathOf(ContentID::MAP_BARBARIAN_CAMP_CONTENT), BarbarianCampPage);
-    engine::Resources::RegisterTemplate(PathOf(ContentID::DRAGON_MARCH_SELECT), DragonMarchSelectPage);
 }
 
 void TroopSelectTemplates::AddTo(PrefabLib& lib)

@@ -165,3 +165,28 @@ TEST(WorldTables, RowsAreSortedByIdSoThatAdditionsMergeCleanly)
         }
     }
 }
+
+TEST(WorldTables, EveryDragonSkillIsUnlockedByALevelOfItsTypeAndEveryStageTalentIsARow)
+{
+    auto gds = std::make_shared<GDSManager>();
+    for (const auto& [name, table] : DemoWorld().tables)
+        gds->SetGDSText(name, table.text);
+    std::set<std::pair<int32_t, int32_t>> unlocked;
+    for (const auto& level : gds->dragonGDS())
+        unlocked.insert({ level->DRAGON_TYPE, level->LEVEL_UNLOCK_SKILL });
+    std::set<std::pair<int32_t, int32_t>> seen;
+    for (const auto& skill : gds->dragonSkillGDS())
+        // A skill's record is built from its first row; that row is what a level unlocks.
+        if (seen.insert({ skill->DRAGON_TYPE, skill->DRAGON_SKILL_ID }).second) {
+            EXPECT_TRUE(unlocked.count({ skill->DRAGON_TYPE, skill->ID })) << "no level of dragon type " << skill->DRAGON_TYPE << " unlocks skill "
+                                                                          << skill->DRAGON_SKILL_ID << " (row " << skill->ID << ")";
+        }
+    std::set<int32_t> talents;
+    for (const auto& talent : gds->dragonTalentGDS())
+        talents.insert(talent->DRAGON_TALENT_ID);
+    for (const auto& step : gds->dragonStepGDS())
+        if (step->STEP == 0 && step->UNLOCK_TALENT != 0) {
+            EXPECT_TRUE(talents.count(step->UNLOCK_TALENT)) << "stage " << step->STAGE << " of dragon type " << step->DRAGON_TYPE << " unlocks talent "
+                                                            << step->UNLOCK_TALENT << ", which is no row";
+        }
+}

@@ -1,0 +1,163 @@
+#include "game/dragon/DragonTemplates.h"
+#include "content/resources/PrefabLib.h"
+#include "core/mvc/__RegisterMediator.h"
+#include "engine/Resources.h"
+#include "engine/input/Collider.h"
+#include "engine/ui/UIEventTrigger.h"
+#include "game/dragon/DragonAbility.h"
+#include "game/dragon/DragonAbilityItems.h"
+#include "game/dragon/DragonCondition.h"
+#include "game/dragon/DragonMarchSelect.h"
+#include "game/dragon/DragonReportItem.h"
+#include "game/items/ItemTemplateParts.h"
+#include "ui/frame/ContentID.h"
+#include "ui/frame/FrameTemplates.h"
+#include "ui/list/ZRListView.h"
+#include <string>
+#include <string_view>
+
+namespace {
+
+using TemplateParts::Child;
+using TemplateParts::Label;
+using TemplateParts::Obj;
+using TemplateParts::Picture;
+using TemplateParts::Sprite;
+
+constexpr size_t TALENT_ITEMS = 5;
+constexpr float ICON = 96;
+
+std::string PathOf(std::string_view contentId) { return FrameTemplates::ContentPath(contentId); }
+
+// The press of the object shows the target's tooltip.
+void PressShows(const Obj& object, const std::shared_ptr<engine::Component>& target)
+{
+    object->AddComponent<engine::BoxCollider>()->SetSize({ ICON, ICON, 0 });
+    auto trigger = object->AddComponent<engine::UIEventTrigger>();
+    engine::EventDelegate::Add(trigger->OnPress, { target, "ShowTooltip" });
+}
+
+// An icon, the requirement under it and a lock over it.
+template <typename Item>
+std::shared_ptr<Item> AbilityItem(const Obj& o)
+{
+    auto item = std::make_shared<Item>();
+    auto picture = Picture(o, "icon", {}, static_cast<int>(ICON));
+    item->icon = picture;
+    item->name = Label(o, "name", { 0, -64, 0 });
+    auto lock = Sprite(o, "lock", {}, 40, 48);
+    lock->SetSpriteName("lock");
+    lock->ObjectPtr()->SetActive(false);
+    item->locker = lock->ObjectPtr();
+    o->Attach(item);
+    PressShows(picture->ObjectPtr(), item);
+    return item;
+}
+
+void BuildAbility(const Obj& root)
+{
+    auto view = std::make_shared<DragonAbility>();
+    view->skillTitle = Label(root, "skillTitle", { 0, 230, 0 });
+    view->listView = ItemTemplateParts::List(root, "listView", { -400, 160, 0 }, true);
+    auto shelf = ItemTemplateParts::Shelf(root);
+    auto rowObject = Child(shelf, std::string(DragonAbilitySkillItem::TYPE_NAME));
+    rowObject->AddComponent<engine::BoxCollider>()->SetSize({ 140, 160, 0 });
+    view->listItem = std::static_pointer_cast<ViewListItem>(AbilityItem<DragonAbilitySkillItem>(rowObject));
+    view->talentTitle = Label(root, "talentTitle", { 0, -20, 0 });
+    auto talents = Child(root, "talents", { -400, -100, 0 });
+    for (size_t i = 0; i < TALENT_ITEMS; ++i)
+        view->talentItems.push_back(AbilityItem<DragonAbilityTalentItem>(Child(talents, std::to_string(i + 1), { 160.f * static_cast<float>(i), 0, 0 })));
+    root->Attach(view);
+    root->AddComponent<__RegisterMediator>();
+}
+
+// One condition row: icon, name, count and the two marks.
+Obj ConditionRow(const Obj& root, const std::string& name, float y, engine::Weak<engine::UITexture>& icon, engine::Weak<engine::UILabel>& label,
+    engine::Weak<engine::UILabel>& number, engine::Weak<engine::SceneObject>& ok, engine::Weak<engine::SceneObject>& bad)
+{
+    auto row = Child(root, name, { 0, y, 0 });
+    icon = Picture(row, "icon", { -300, 0, 0 }, 80);
+    label = Label(row, "name", { -200, 0, 0 });
+    number = Label(row, "num", { 150, 0, 0 });
+    auto okMark = Sprite(row, "ok", { 300, 0, 0 });
+    okMark->SetSpriteName("common_ok");
+    ok = okMark->ObjectPtr();
+    auto badMark = Sprite(row, "bad", { 300, 0, 0 });
+    badMark->SetSpriteName("common_bad");
+    bad = badMark->ObjectPtr();
+    return row;
+}
+
+void BuildCondition(const Obj& root)
+{
+    auto view = std::make_shared<DragonCondition>();
+    view->lblDesc = Label(root, "lblDesc", { 0, 150, 0 });
+    view->dragonCondition = ConditionRow(root, "dragonCondition", 60, view->dragonLevelIcon, view->dragonLevelName, view->dragonLevelNum,
+        view->dragonLevelOk, view->dragonLevelBad);
+    view->itemCondition
+        = ConditionRow(root, "itemCondition", -40, view->itemIcon, view->itemName, view->itemNum, view->itemOk, view->itemBad);
+    auto hatch = TemplateParts::Button(root, "btnHatch", { 0, -150, 0 }, view, "OnClickHatch");
+    view->btnHatch = hatch;
+    view->lblHatch = Label(hatch->ObjectPtr(), "lblHatch");
+    root->Attach(view);
+    root->AddComponent<__RegisterMediator>();
+}
+
+void BuildMarchSelect(const Obj& root)
+{
+    auto view = std::make_shared<DragonMarchSelect>();
+    view->listView = ItemTemplateParts::List(root, "listView", { 0, 180, 0 }, false);
+    auto notice = Child(root, "emptyWarning");
+    notice->SetActive(false);
+    view->emptyWarning = notice;
+    view->lblEmptyWarning = Label(notice, "lblEmptyWarning");
+
+    auto shelf = ItemTemplateParts::Shelf(root);
+    auto rowObject = Child(shelf, std::string(DragonMarchSelectItem::TYPE_NAME));
+    rowObject->AddComponent<engine::BoxCollider>()->SetSize({ 700, 110, 0 });
+    auto row = std::make_shared<DragonMarchSelectItem>();
+    row->icon = Picture(rowObject, "icon", { -290, 0, 0 }, 90);
+    auto frame = Sprite(rowObject, "select", {}, 700, 110);
+    frame->SetSpriteName("common_select_frame");
+    frame->ObjectPtr()->SetActive(false);
+    row->select = frame->ObjectPtr();
+    row->intimacy = Sprite(rowObject, "intimacy", { -200, 30, 0 }, 32, 32);
+    row->name = Label(rowObject, "name", { -150, 30, 0 });
+    row->status = Label(rowObject, "status", { -150, -20, 0 });
+    row->level = Label(rowObject, "level", { 250, 0, 0 });
+    ItemTemplateParts::ClickOn(rowObject, row, "OnClickItem");
+    rowObject->Attach(row);
+    view->listItem = std::static_pointer_cast<ViewListItem>(row);
+
+    auto deploy = TemplateParts::Button(root, "btnDeploy", { 120, -220, 0 }, view, "OnClickDeploy");
+    view->btnDeploy = deploy;
+    view->lblDeploy = Label(deploy->ObjectPtr(), "lblDeploy");
+    auto none = TemplateParts::Button(root, "btnNotDeploy", { -120, -220, 0 }, view, "OnClickNotDeploy");
+    Label(none->ObjectPtr(), "lblNotDeploy");
+    root->Attach(view);
+    root->AddComponent<__RegisterMediator>();
+}
+
+void BuildReportItem(const Obj& root)
+{
+    auto item = std::make_shared<DragonReportItem>();
+    item->icon = Picture(root, "icon", {}, 60);
+    item->level = Label(root, "level", { 0, -40, 0 });
+    root->Attach(item);
+}
+
+}
+
+void DragonTemplates::Register()
+{
+    engine::Resources::RegisterTemplate(PathOf(ContentID::DRAGON_ABILITY), BuildAbility);
+    engine::Resources::RegisterTemplate(PathOf(ContentID::DRAGON_CONDITION), BuildCondition);
+    engine::Resources::RegisterTemplate(PathOf(ContentID::DRAGON_MARCH_SELECT), BuildMarchSelect);
+    engine::Resources::RegisterTemplate(std::string(DragonReportItem::PATH), BuildReportItem);
+}
+
+void DragonTemplates::AddTo(PrefabLib& lib)
+{
+    for (const auto id : { ContentID::DRAGON_ABILITY, ContentID::DRAGON_CONDITION, ContentID::DRAGON_MARCH_SELECT })
+        lib.windows.push_back({ std::string(id), PathOf(id) });
+}
