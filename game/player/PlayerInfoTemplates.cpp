@@ -38,8 +38,7 @@ using TemplateParts::Label;
 using TemplateParts::Picture;
 
 // Contents these dialogs open whose features come later: an empty page each.
-constexpr std::array<std::string_view, 4> EMPTY_CONTENTS { ContentID::PLAYER_ITEM, ContentID::ALLIANCE_DIALOG,
-    ContentID::EQUIP_TYPE_LIST_CONTENT, ContentID::EQUIP_ACTIVITY_BOARD_CONTENT };
+constexpr std::array<std::string_view, 2> EMPTY_CONTENTS { ContentID::PLAYER_ITEM, ContentID::ALLIANCE_DIALOG };
 
 // A button calling method on target.
 Obj Button(const Obj& parent, const std::string& name, engine::Vector3 at, const std::shared_ptr<engine::Component>& target, const std::string& method)
