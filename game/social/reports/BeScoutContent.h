@@ -1,16 +1,13 @@
 #pragma once
-#include "game/social/mail/MessageContentVO.h"
-#include "game/social/reports/SystemReportJson.h"
+#include "game/social/reports/SystemReportContent.h"
 #include <cstdint>
 #include <string>
 
 namespace ZRClient {
 
 // The notice that another player scouted one of the player's places.
-class BeScoutContent final : public MessageContentVO {
+class BeScoutContent final : public SystemReportContent<BeScoutJson> {
 public:
-    BeScoutJson details;
-
     // Worded by the place scouted; empty for a kind of place the notice has no words for.
     std::string title() const override;
     using MessageContentVO::title;
@@ -18,14 +15,9 @@ public:
     std::string headbg() const override { return "msg_0"; }
     void headbg(std::string name) override { m_headbg = std::move(name); }
     std::string SummaryTitle() const override;
-    std::string summary() const override { return title(); }
     // Who scouted what, or that the anti-scout effect stopped them.
     std::string desc() const;
     int32_t PlayerAvatar() const { return details.player_avatar; }
-
-protected:
-    bool ParseContent(const std::string& text) override { return ReadSystemReport(text, details, id); }
-    void ParseFail() override { details = {}; }
 
 private:
     std::string m_headbg;
