@@ -1,4 +1,5 @@
 #include "game/equip/GemHelpListView.h"
+#include "core/text/Lines.h"
 #include "content/GDSManager.h"
 #include "content/LanguageManager.h"
 #include "content/tables/EquipTables.h"
@@ -29,18 +30,6 @@ void SetText(const engine::Weak<engine::UILabel>& label, const std::string& text
 {
     if (auto l = label.Get())
         l->SetText(text);
-}
-
-std::vector<std::string> Split(const std::string& text)
-{
-    std::vector<std::string> pieces(1);
-    for (const char c : text) {
-        if (c == '\n')
-            pieces.emplace_back();
-        else
-            pieces.back() += c;
-    }
-    return pieces;
 }
 
 void Line(const std::shared_ptr<engine::SceneObject>& row, const char* child, const std::string& text)
@@ -260,8 +249,8 @@ void GemHelpListView::setItemDesc(const ZRClient::EquipGemVO& gem)
     currItem = gem.ID;
     SetText(lblName, gem.name());
     const auto texts = gem.getGemBuffsString();
-    const auto names = Split(texts[0]);
-    const auto values = Split(texts[1]);
+    const auto names = ZR::SplitLines(texts[0]);
+    const auto values = ZR::SplitLines(texts[1]);
     const size_t n = names.size() - 1;
     auto g = descGrid.Get();
     auto tmpl = lineTemplate.Get();

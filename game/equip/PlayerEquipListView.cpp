@@ -1,4 +1,5 @@
 #include "game/equip/PlayerEquipListView.h"
+#include "core/text/Lines.h"
 #include "content/LanguageManager.h"
 #include "content/tables/EquipTables.h"
 #include "content/text/ZRRTL.h"
@@ -51,18 +52,6 @@ void SetText(const engine::Weak<engine::UILabel>& label, const std::string& text
 {
     if (auto l = label.Get())
         l->SetText(text);
-}
-
-std::vector<std::string> Split(const std::string& text)
-{
-    std::vector<std::string> pieces(1);
-    for (const char c : text) {
-        if (c == '\n')
-            pieces.emplace_back();
-        else
-            pieces.back() += c;
-    }
-    return pieces;
 }
 
 // "[242217]" before the text, converted first in a right-to-left language.
@@ -468,8 +457,8 @@ void PlayerEquipListView::setItemDesc(const std::shared_ptr<ZRClient::EquipVO>& 
         names.insert(namesAt, ZR::Translate("common.gembonus") + "\n");
         values.insert(valuesAt, "\n");
     }
-    const auto namePieces = Split(names);
-    const auto valuePieces = Split(values);
+    const auto namePieces = ZR::SplitLines(names);
+    const auto valuePieces = ZR::SplitLines(values);
     const size_t n = namePieces.size() - 1;
     auto g = grid.Get();
     auto parent = g ? g->ObjectPtr() : nullptr;
