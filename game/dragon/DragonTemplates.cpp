@@ -9,6 +9,11 @@
 #include "game/dragon/DragonCondition.h"
 #include "game/dragon/DragonMarchSelect.h"
 #include "game/dragon/DragonReportItem.h"
+#include "game/dragon/DragonUpgradeSuccess.h"
+#include "engine/tween/TweenAlpha.h"
+#include "engine/tween/TweenColor.h"
+#include "engine/tween/TweenPosition.h"
+#include "engine/tween/TweenScale.h"
 #include "game/items/ItemTemplateParts.h"
 #include "ui/frame/ContentID.h"
 #include "ui/frame/FrameTemplates.h"
@@ -138,6 +143,52 @@ void BuildMarchSelect(const Obj& root)
     root->AddComponent<__RegisterMediator>();
 }
 
+constexpr size_t UPGRADE_BUFF_ROWS = 6;
+
+void BuildUpgradeSuccess(const Obj& root)
+{
+    auto view = std::make_shared<DragonUpgradeSuccess>();
+    view->ico = Picture(root, "ico", { -200, 200, 0 }, 128);
+    view->lblToLevel = Label(root, "lblToLevel", { 0, 200, 0 });
+    auto grid = Child(root, "buffs", { 0, 100, 0 });
+    for (size_t i = 0; i < UPGRADE_BUFF_ROWS; ++i) {
+        const float y = -32.f * static_cast<float>(i);
+        view->buffName.push_back(Label(grid, "buffName" + std::to_string(i), { -150, y, 0 }));
+        view->buffValue.push_back(Label(grid, "buffValue" + std::to_string(i), { 150, y, 0 }));
+    }
+    view->lblGridTitle = Label(root, "lblGridTitle", { 0, -110, 0 });
+    view->listView = ItemTemplateParts::List(root, "listView", { -300, -180, 0 }, true);
+    auto shelf = ItemTemplateParts::Shelf(root);
+    auto rowObject = Child(shelf, std::string(DragonAbilitySkillItem::TYPE_NAME));
+    rowObject->AddComponent<engine::BoxCollider>()->SetSize({ 140, 160, 0 });
+    view->listItem = std::static_pointer_cast<ViewListItem>(AbilityItem<DragonAbilitySkillItem>(rowObject));
+
+    auto star = Sprite(root, "effectStar", {}, 96, 96);
+    star->SetSpriteName("dragonskill_star");
+    star->ObjectPtr()->SetActive(false);
+    view->effectStar = star->ObjectPtr();
+    auto value = Label(root, "effectValue", { 60, 200, 0 });
+    auto rise = value->ObjectPtr()->AddComponent<engine::TweenPosition>();
+    rise->From = { 60, 200, 0 };
+    rise->To = { 60, 240, 0 };
+    rise->AddOnFinished(view, "hideEffectValue");
+    value->ObjectPtr()->AddComponent<engine::TweenAlpha>()->To = 0;
+    value->ObjectPtr()->SetActive(false);
+    view->effectValue = value;
+    auto icon = Child(root, "effectIcon", { -200, 200, 0 });
+    icon->SetActive(false);
+    view->effectIcon = icon;
+    auto title = Child(root, "effectTitle", { 0, 260, 0 });
+    view->effectTitle = title->AddComponent<engine::TweenColor>();
+    title->SetActive(false);
+    auto back = Child(root, "effectBack");
+    back->SetActive(false);
+    view->effectBack = back;
+    view->effectArrow = Child(root, "effectArrow", { 100, 200, 0 })->AddComponent<engine::TweenScale>();
+    root->Attach(view);
+    root->AddComponent<__RegisterMediator>();
+}
+
 void BuildReportItem(const Obj& root)
 {
     auto item = std::make_shared<DragonReportItem>();
@@ -153,11 +204,12 @@ void DragonTemplates::Register()
     engine::Resources::RegisterTemplate(PathOf(ContentID::DRAGON_ABILITY), BuildAbility);
     engine::Resources::RegisterTemplate(PathOf(ContentID::DRAGON_CONDITION), BuildCondition);
     engine::Resources::RegisterTemplate(PathOf(ContentID::DRAGON_MARCH_SELECT), BuildMarchSelect);
+    engine::Resources::RegisterTemplate(PathOf(ContentID::DRAGON_UPGRADE_SUCCESS), BuildUpgradeSuccess);
     engine::Resources::RegisterTemplate(std::string(DragonReportItem::PATH), BuildReportItem);
 }
 
 void DragonTemplates::AddTo(PrefabLib& lib)
 {
-    for (const auto id : { ContentID::DRAGON_ABILITY, ContentID::DRAGON_CONDITION, ContentID::DRAGON_MARCH_SELECT })
+    for (const auto id : { ContentID::DRAGON_ABILITY, ContentID::DRAGON_CONDITION, ContentID::DRAGON_MARCH_SELECT, ContentID::DRAGON_UPGRADE_SUCCESS })
         lib.windows.push_back({ std::string(id), PathOf(id) });
 }
