@@ -258,7 +258,7 @@ std::shared_ptr<RightButtonList> BuildRightButtonList(const Obj& parent)
     auto alarm = tower->AddComponent<engine::TweenAlpha>();
     alarm->From = 1;
     alarm->To = 0;
-    alarm->Duration = WatchTowerGlow::PULSE_SECONDS / 2;
+    alarm->Duration = WatchTowerGlow::PULSE_SECONDS;
     alarm->TweenStyle = engine::UITweener::Style::PingPong;
     alarm->SetEnabled(false);
     list->watchTower = tower->AddComponent<WatchTowerGlow>();

@@ -18,10 +18,17 @@ void WatchTowerGlow::Play(int32_t marchType)
     auto* o = Object();
     if (!o)
         return;
-    if (auto picture = o->GetComponent<engine::UITexture>())
+    if (!o->ActiveSelf())
+        o->SetActive(true);
+    if (auto picture = o->GetComponent<engine::UITexture>()) {
         picture->SetMainTexture(engine::Resources::Load<engine::Texture2D>(Utils::MarchType2AlarmColor(marchType)));
-    o->SetActive(true);
+        picture->SetAlpha(1);
+    }
     if (auto pulse = Pulse()) {
+        pulse->From = 1;
+        pulse->To = 0;
+        pulse->Duration = PULSE_SECONDS;
+        pulse->TweenStyle = engine::UITweener::Style::PingPong;
         pulse->ResetToBeginning();
         pulse->SetEnabled(true);
         pulse->PlayForward();
@@ -32,8 +39,10 @@ void WatchTowerGlow::Play(int32_t marchType)
 
 void WatchTowerGlow::Stop()
 {
+    auto* o = Object();
+    if (!o || !o->ActiveSelf())
+        return;
+    o->SetActive(false);
     if (auto pulse = Pulse())
         pulse->SetEnabled(false);
-    if (auto* o = Object())
-        o->SetActive(false);
 }

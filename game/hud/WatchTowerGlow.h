@@ -11,7 +11,7 @@ class TweenAlpha;
 // march coming, pulsing until the tower sees none.
 class WatchTowerGlow final : public engine::Cloneable<WatchTowerGlow> {
 public:
-    // One pulse, alpha 1 to 0 and back.
+    // Alpha 1 to 0 in this time, then back.
     static constexpr float PULSE_SECONDS = 0.7f;
 
     // Shown pulsing with the alarm of the march type; the right list makes room for it.

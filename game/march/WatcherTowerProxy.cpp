@@ -1,18 +1,34 @@
 #include "game/march/WatcherTowerProxy.h"
+#include "content/tables/BuildingConstants.h"
 #include "core/mvc/DefaultNotication.h"
+#include "game/city/CityProxy.h"
 #include "game/city/CityStateNotification.h"
 #include "net/records/DefenceRecords.h"
 #include "ui/frame/ZRFrameManager.h"
 
 void WatcherTowerProxy::Seed(const std::vector<ZRServer::ApiMarchInfo>& marchInfos)
 {
-    marchList.clear();
-    for (const auto& info : marchInfos)
-        marchList.push_back(std::make_shared<ZRClient::WatchTowerVO>(ZRClient::WatchTowerVO { info }));
-    const bool glow = !marchInfos.empty() && marchInfos.back().ignore == 0;
-    const int32_t marchType = marchInfos.empty() ? 0 : marchInfos.back().march_type;
-    SendNotification(std::make_shared<CityStateNotification>(glow ? CityStateNotification::SHOW_WATCH_TOWER_GLOW : CityStateNotification::HIDE_WATCH_TOWER_GLOW, marchType));
+    watchList.clear();
+    bool show = false;
+    int32_t marchType = 0;
+    for (const auto& info : marchInfos) {
+        auto record = std::make_shared<ZRView::WatchTowerVO>();
+        record->Seed(info);
+        watchList.push_back(std::move(record));
+        show = info.ignore == 0;
+        marchType = info.march_type;
+    }
+    SendNotification(std::make_shared<CityStateNotification>(show ? CityStateNotification::SHOW_WATCH_TOWER_GLOW : CityStateNotification::HIDE_WATCH_TOWER_GLOW, marchType));
     SendNotification(std::make_shared<DefaultNotication>(UPDATE_WATCH_TOWER));
+}
+
+int32_t WatcherTowerProxy::watchtowerLevel()
+{
+    auto city = CityProxy::Instance();
+    if (!city)
+        return 0;
+    const auto towers = city->City.FindBuildingsByType(static_cast<int32_t>(BuildingConstants::WATCHTOWER));
+    return !towers.empty() && towers.front() ? towers.front()->level : 0;
 }
 
 void WatcherTowerProxy::ShowWatchTower()

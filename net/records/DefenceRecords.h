@@ -1,5 +1,6 @@
 #pragma once
 #include "core/json/JsonCodec.h"
+#include "core/utils/ArrivalMap.h"
 #include "core/utils/FlatMap.h"
 #include "net/records/CityRecords.h"
 #include "net/records/RewardRecords.h"
@@ -25,14 +26,15 @@ struct ApiMarchInfo : ZRServerVO {
     int32_t march_type { 0 }, target_objtype { 0 }, target_objtypeid { 0 };
     int64_t target_objid { 0 };
     int32_t start_x { 0 }, start_y { 0 }, start_time { 0 }, end_time { 0 }, troops_power { 0 };
-    ZR::IdCounts troops;
+    // These maps keep the server's key order: the watchtower lists them as sent.
+    ZR::ArrivalIdCounts troops;
     std::vector<int32_t> troops_bonus;
-    std::map<std::string, float> troops_bonus_value;
+    ZR::ArrivalMap<std::string, float> troops_bonus_value;
     int32_t wood { 0 }, food { 0 }, stone { 0 }, ore { 0 };
     std::vector<int32_t> other_player_ids;
     std::vector<std::string> other_player_names;
     std::vector<int32_t> other_player_avatars;
-    std::vector<ZR::IdCounts> other_troops;
+    std::vector<ZR::ArrivalIdCounts> other_troops;
     // Not 0 once the player has set the ignore state.
     int32_t ignore { 0 };
 };

@@ -56,7 +56,7 @@ public:
             for (const auto& row : list.rows)
                 ranked += " " + std::to_string(row.rank) + "." + row.player_name + "(" + std::to_string(row.type) + ")";
         }
-        return "marches " + std::to_string(tower->marchList.size()) + " | defence " + std::to_string(c.defence) + " at "
+        return "marches " + std::to_string(tower->watchList.size()) + " | defence " + std::to_string(c.defence) + " at "
             + std::to_string(c.update_time) + " | " + Items() + " | " + Resources() + " | wish level " + std::to_string(wish->wishVO->wish_level)
             + " rate " + std::to_string(wish->wishVO->reward_rate) + " | " + Workers() + " | " + ranked;
     }
@@ -132,7 +132,7 @@ TEST_F(NetProxyDefenceTest, TheIgnoreReplyLeavesTheHeldMarchesAlone)
 {
     ASSERT_TRUE(Handled(13060, [&] { net.OnGetWaterTowerMarchInfo(); }));
     ASSERT_TRUE(Handled(13038, [&] { net.OnIgnoreWaterTowerState(); }));
-    EXPECT_EQ(tower->marchList.size(), 2u);
+    EXPECT_EQ(tower->watchList.size(), 2u);
 }
 
 TEST_F(NetProxyDefenceTest, AFailedDefenceFillShowsTheAlertRunsTheErrorActionThenTheStandardHandling)

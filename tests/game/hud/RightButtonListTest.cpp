@@ -418,10 +418,16 @@ TEST_F(RightListTest, TheWatchtowerGlowPulsesInTheMarchsColourUntilStopped)
     auto pulse = glow->Object()->GetComponent<engine::TweenAlpha>();
     EXPECT_TRUE(pulse->Enabled());
     EXPECT_EQ(pulse->TweenStyle, engine::UITweener::Style::PingPong);
-    EXPECT_FLOAT_EQ(pulse->Duration * 2, 0.7f);
+    EXPECT_FLOAT_EQ(pulse->Duration, 0.7f) << "1 to 0 in 0.7 s, then back";
+    EXPECT_FLOAT_EQ(pulse->From, 1);
+    EXPECT_FLOAT_EQ(pulse->To, 0);
+    EXPECT_FLOAT_EQ(picture->Alpha(), 1);
     glow->Stop();
     EXPECT_FALSE(glow->Object()->ActiveSelf());
     EXPECT_FALSE(pulse->Enabled());
+    pulse->SetEnabled(true);
+    glow->Stop();
+    EXPECT_TRUE(pulse->Enabled()) << "a glow already out is left alone";
 }
 
 TEST_F(RightListTest, TapsOpenTheirDialogsAndTheEventDetailsComeFromTheServer)

@@ -79,6 +79,8 @@ TEST_F(MarchSeedsTest, TheTowerGlowsByTheLastMarchAndAnEmptyListHidesIt)
         { "the last one ignored", { March(1, 0), March(2, 1) }, "hide_watch_tower_glow 2" },
         { "the last one seen", { March(1, 1), March(3, 0) }, "show_watch_tower_glow 3" },
         { "none", {}, "hide_watch_tower_glow 0" },
+        { "two seen, the last ignored", { March(1, 0), March(3, 0), March(4, 1) }, "hide_watch_tower_glow 4" },
+        { "two ignored, the last seen", { March(1, 1), March(3, 1), March(4, 0) }, "show_watch_tower_glow 4" },
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -87,9 +89,9 @@ TEST_F(MarchSeedsTest, TheTowerGlowsByTheLastMarchAndAnEmptyListHidesIt)
         heard->lines.clear();
         tower.Seed(c.marches);
         EXPECT_EQ(heard->lines, (Lines { c.glow, "update_watch_tower" }));
-        ASSERT_EQ(tower.marchList.size(), c.marches.size()) << "rebuilt, not added to";
+        ASSERT_EQ(tower.watchList.size(), c.marches.size()) << "rebuilt, not added to";
         for (size_t i = 0; i < c.marches.size(); ++i)
-            EXPECT_EQ(tower.marchList[i]->march.march_type, c.marches[i].march_type);
+            EXPECT_EQ(tower.watchList[i]->attack_type, c.marches[i].march_type);
     }
 }
 

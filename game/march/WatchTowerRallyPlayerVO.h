@@ -1,0 +1,11 @@
+#pragma once
+#include <cstdint>
+#include <string>
+
+// One participant of an incoming march as a selectable avatar; `tag` is its index.
+struct WatchTowerRallyPlayerVO {
+    int32_t avatar { 0 };
+    int32_t tag { 0 };
+    std::string name;
+    bool isSelect { false };
+};
