@@ -21,7 +21,7 @@ struct GemCombineRates final {
     template <typename Bonus>
     static std::array<int32_t, 2> Rates(int32_t base, Bonus&& property1)
     {
-        return { Cap(property1(static_cast<float>(base))), Cap(property1(static_cast<float>(base + SAFE_EXTRA))) };
+        return { Cap(property1(static_cast<float>(base))), Cap(property1(static_cast<float>(base) + SAFE_EXTRA)) };
     }
 
 private:

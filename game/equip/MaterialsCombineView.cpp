@@ -8,6 +8,15 @@
 #include "core/reward/DisplayLookups.h"
 #include "core/utils/Translate.h"
 #include "engine/Resources.h"
+#include "core/constants/ColorConstants.h"
+#include "core/utils/ExtraMethods.h"
+#include "core/widgets/ButtonState.h"
+#include "engine/render/ParticleSystem.h"
+#include "engine/tween/TweenPosition.h"
+#include "net/transport/NetIndicatorManager.h"
+#include "ui/frame/ZRWindowParts.h"
+#include "content/sound/SoundManager.h"
+#include "ui/frame/FrameNotifications.h"
 #include "engine/render/Texture.h"
 #include "engine/ui/UIButton.h"
 #include "engine/ui/UILabel.h"
@@ -105,7 +114,9 @@ const engine::MethodTable& MaterialsCombineView::Methods() const
         { { "OnClickCombine", &MaterialsCombineView::OnClickCombine }, { "OnClickCombineAll", &MaterialsCombineView::OnClickCombineAll },
             { "OnClickFree", &MaterialsCombineView::OnClickFree }, { "OnClickSafe", &MaterialsCombineView::OnClickSafe },
             { "OnClickAdd", &MaterialsCombineView::OnClickAdd }, { "OnClickSub", &MaterialsCombineView::OnClickSub },
-            { "OnClickMore", &MaterialsCombineView::OnClickMore }, { "OnClickHelp", &MaterialsCombineView::OnClickHelp } });
+            { "OnClickMore", &MaterialsCombineView::OnClickMore }, { "OnClickHelp", &MaterialsCombineView::OnClickHelp },
+            { "StepEffectFinish", &MaterialsCombineView::StepEffectFinish }, { "StepFailedEffectFinish", &MaterialsCombineView::StepFailedEffectFinish },
+            { "ResetState", &MaterialsCombineView::ResetState }, { "RestoreState", &MaterialsCombineView::RestoreState } });
     return table;
 }
 
@@ -395,6 +406,179 @@ int32_t MaterialsCombineView::PressedIndex()
     return index;
 }
 
+void MaterialsCombineView::ShowBusy()
+{
+    auto busy = std::make_shared<NetIndicatorVO>();
+    if (auto anchor = indicatorAnchor.Get())
+        busy->trigger = anchor->shared_from_this();
+    busy->POS = INDICATOR_POS::CUSTOM;
+    busy->delay = 0;
+    NetIndicatorManager::Instance().ShowIndicator(std::string(INDICATOR), busy);
+}
+
+void MaterialsCombineView::LockButtons(bool locked)
+{
+    std::vector<engine::UIButton*> buttons;
+    if (type == CELL::GEM)
+        buttons = { btnFree.Get().get(), btnSafe.Get().get() };
+    else
+        buttons = { btnCombine.Get().get(), btnCombineAll.Get().get() };
+    if (auto w = window.Get())
+        if (auto head = w->head.Get())
+            buttons.push_back(head->backButton.Get().get());
+    for (auto* b : buttons) {
+        if (!b)
+            continue;
+        if (locked)
+            Utils::disabledButton(b);
+        else
+            Utils::enabledButton(b);
+    }
+}
+
+void MaterialsCombineView::RestartFly()
+{
+    for (const auto& weak : flyTweens)
+        if (auto t = weak.Get()) {
+            t->ResetToBeginning();
+            t->PlayForward();
+        }
+}
+
+void MaterialsCombineView::PlayCombineSucessStepEffect(const std::vector<int32_t>& counts)
+{
+    ShowBusy();
+    // A list shorter than two counts the missing entries as 0.
+    diff_count = { counts.size() > 0 ? counts[0] : 0, counts.size() > 1 ? counts[1] : 0 };
+    LockButtons(true);
+    Invoke("ResetState", RESET_DELAY);
+    RestartFly();
+}
+
+void MaterialsCombineView::PlayGemCombineEffect(const ZR::IdCounts& inventory)
+{
+    ShowBusy();
+    int32_t matches = 0;
+    for (const auto& [id, count] : inventory) {
+        const auto it = std::find_if(itemList.begin(), itemList.end(), [&](const CombineRecord& r) { return r.gem && std::to_string(r.gem->ID) == id; });
+        if (it == itemList.end())
+            continue;
+        ++matches;
+        const int64_t d = static_cast<int64_t>(count) - it->gem->count;
+        const auto cell = static_cast<size_t>(it - itemList.begin());
+        if (d > 0)
+            PlayAddEffect(cell, static_cast<int32_t>(d));
+        else if (d < 0)
+            PlaySubEffect(cell, static_cast<int32_t>(-d));
+    }
+    LockButtons(true);
+    if (matches == 2) {
+        Invoke("ResetState", RESET_DELAY);
+        RestartFly();
+        Toast("toaster.fuse.success");
+        return;
+    }
+    for (size_t i = 0; i < slots.size(); ++i) {
+        auto icon = slots[i].icon.Get();
+        if (auto p = slotParticles[i].Get(); p && icon && icon->MainTexture())
+            p->Play();
+    }
+    Toast("toaster.fuse.miss");
+    ResetState();
+    Invoke("StepFailedEffectFinish", STEP_DELAY);
+}
+
+void MaterialsCombineView::StepEffectFinish()
+{
+    OnRefresh(true);
+    Invoke("RestoreState", STEP_DELAY);
+}
+
+void MaterialsCombineView::StepFailedEffectFinish()
+{
+    OnRefresh(false);
+    Invoke("RestoreState", STEP_DELAY);
+}
+
+void MaterialsCombineView::ResetState()
+{
+    CancelInvoke("ResetState");
+    for (const auto& slot : slots)
+        if (auto icon = slot.icon.Get())
+            icon->SetMainTexture(nullptr);
+}
+
+void MaterialsCombineView::RestoreState()
+{
+    CancelInvoke("RestoreState");
+    NetIndicatorManager::Instance().HideIndicator(std::string(INDICATOR));
+    LockButtons(false);
+    if (type == CELL::GEM)
+        for (const auto& weak : slotParticles)
+            if (auto p = weak.Get(); p && p->IsPlaying())
+                p->Stop();
+    SetShown(successEffect, false);
+}
+
+void MaterialsCombineView::OnRefresh(bool success)
+{
+    if (auto* sounds = SoundManager::Find())
+        sounds->PlaySound("building_levelup");
+    const auto current = curItemVO();
+    if (current.item)
+        itemList = GetMaterials(current.item->materialType());
+    else if (current.gem && current.gem->gds)
+        itemList = GetGems(current.gem->gds->GemType());
+    for (size_t i = 0; i < cells.size(); ++i)
+        if (auto cell = cells[i].Get())
+            cell->SetData(i < itemList.size() ? itemList[i] : CombineRecord {});
+    RefreshHandler(success);
+    if (type == CELL::COMBINE) {
+        PlayAddEffect(static_cast<size_t>(curIndex + 1), diff_count[1]);
+        PlaySubEffect(static_cast<size_t>(curIndex), diff_count[0]);
+    }
+    SetShown(successEffect, success);
+}
+
+void MaterialsCombineView::PlayAddEffect(size_t cell, int32_t count)
+{
+    PlayCountText(cell, "+" + ExtraMethods::FormatWithComma(count), ColorConstants::COST_GREEN_COLOR_TINT);
+}
+
+void MaterialsCombineView::PlaySubEffect(size_t cell, int32_t count)
+{
+    // The loss shows signed whichever sign it came with.
+    const int64_t loss = count > 0 ? -static_cast<int64_t>(count) : count;
+    PlayCountText(cell, ExtraMethods::FormatWithComma(loss), ColorConstants::COST_RED_COLOR_TINT);
+}
+
+void MaterialsCombineView::PlayCountText(size_t cell, const std::string& text, engine::Color color)
+{
+    if (cell >= cells.size() || cell >= flyTexts.size())
+        return;
+    auto owner = cells[cell].Get();
+    auto source = flyTexts[cell].Get();
+    if (!owner || !owner->Object() || !source || !source->Object())
+        return;
+    auto copy = engine::SceneObject::Instantiate(*source->Object(), owner->Object()->shared_from_this());
+    copy->SetLocalPosition({ 78, -82, 0 });
+    copy->SetLocalScale({ 1, 1, 1 });
+    copy->SetActive(true);
+    if (auto label = copy->GetComponent<engine::UILabel>()) {
+        label->SetText(text);
+        label->SetColor(color);
+    }
+    auto move = engine::TweenPosition::Begin(copy, 0.6f, { 78, 6, 0 });
+    move->From = { 78, -82, 0 };
+    move->TweenStyle = engine::UITweener::Style::Once;
+    move->TweenMethod = engine::UITweener::Method::Linear;
+    const engine::Weak<engine::SceneObject> weak(copy);
+    move->SetOnFinished([weak] {
+        if (auto o = weak.Get())
+            engine::SceneObject::Destroy(o);
+    });
+}
+
 void MaterialsCombineView::OnClickCombine()
 {
     if (auto item = curMaterial(); item && CombineHandler)
@@ -507,15 +691,30 @@ void MaterialsCombineViewMediator::OnRemove()
 ZR::MVC::NotificationInterests MaterialsCombineViewMediator::ListNotificationInterests()
 {
     return {
-        { ItemNotication::MATERIAL_COMBINE_UPDATE, [this](const ZR::MVC::NotificationPtr&) {
+        { ItemNotication::MATERIAL_COMBINE_UPDATE, [this](const ZR::MVC::NotificationPtr& n) {
              auto view = m_view.lock();
-             if (view && view->type == MaterialsCombineView::CELL::COMBINE)
-                 view->InitUI(view->type, MaterialsCombineView::GetMaterials(view->curMaterial() ? view->curMaterial()->materialType() : 0), view->curIndex + 1);
+             auto note = std::dynamic_pointer_cast<ItemNotication>(n);
+             if (!view || !note || view->type != MaterialsCombineView::CELL::COMBINE)
+                 return;
+             std::vector<int32_t> counts;
+             for (const auto& item : note->_itemList)
+                 counts.push_back(item ? item->count : 0);
+             view->PlayCombineSucessStepEffect(counts);
          } },
-        { ItemNotication::GEM_COMBINE_UPDATE, [this](const ZR::MVC::NotificationPtr&) {
+        { ItemNotication::GEM_COMBINE_UPDATE, [this](const ZR::MVC::NotificationPtr& n) {
              auto view = m_view.lock();
-             if (view && view->type == MaterialsCombineView::CELL::GEM && view->curGem() && view->curGem()->gds)
-                 view->InitUI(view->type, MaterialsCombineView::GetGems(view->curGem()->gds->GemType()), view->curIndex + 1);
+             auto note = std::dynamic_pointer_cast<ItemNotication>(n);
+             if (!view || !note || view->type != MaterialsCombineView::CELL::GEM)
+                 return;
+             view->PlayGemCombineEffect(note->inventory);
+         } },
+        { CloseWindowNotication::NAME, [this](const ZR::MVC::NotificationPtr& n) {
+             auto view = m_view.lock();
+             auto note = std::dynamic_pointer_cast<CloseWindowNotication>(n);
+             auto w = view ? view->window.Get() : nullptr;
+             if (note && w && note->ID == w->id)
+                 if (auto frames = ZRFrameManager::Instance())
+                     frames->Hide(w->id);
          } },
     };
 }

@@ -1,4 +1,5 @@
 #pragma once
+#include "core/utils/FlatMap.h"
 #include "engine/SceneObject.h"
 #include "game/equip/EquipGemVO.h"
 #include "game/equip/MaterialsCombineGridCell.h"
@@ -18,6 +19,8 @@ namespace engine {
 class UIButton;
 class UILabel;
 class UITexture;
+class UITweener;
+class ParticleSystem;
 }
 class UIHelpContent;
 
@@ -89,6 +92,30 @@ public:
     // The rates of the filled count; nothing below two.
     void SetGemRates(int32_t filled);
 
+    // The reply effects: the material one with the held-count differences of the spent and
+    // the made quality, the gem one with the reply's new counts by item id.
+    static constexpr std::string_view INDICATOR = "CombineView";
+    static constexpr float RESET_DELAY = 0.72f;
+    static constexpr float STEP_DELAY = 0.5f;
+    std::array<int32_t, 2> diff_count { 0, 0 };
+    // The ingredient icons' fly tweens; the layout calls StepEffectFinish at their end.
+    std::vector<engine::Weak<engine::UITweener>> flyTweens;
+    engine::Weak<engine::SceneObject> successEffect;
+    engine::Weak<engine::SceneObject> indicatorAnchor;
+    std::array<engine::Weak<engine::ParticleSystem>, SLOT_COUNT> slotParticles;
+    // Per strip cell, the hidden count text the effects copy.
+    std::array<engine::Weak<engine::UILabel>, 6> flyTexts;
+
+    void PlayCombineSucessStepEffect(const std::vector<int32_t>& counts);
+    void PlayGemCombineEffect(const ZR::IdCounts& inventory);
+    void StepEffectFinish();
+    void StepFailedEffectFinish();
+    void ResetState();
+    void RestoreState();
+    void OnRefresh(bool success);
+    void PlayAddEffect(size_t cell, int32_t count);
+    void PlaySubEffect(size_t cell, int32_t count);
+
     void OnClickCombine();
     void OnClickCombineAll();
     void OnClickFree();
@@ -109,6 +136,11 @@ private:
     void setGemCell(const std::shared_ptr<ZRClient::EquipGemVO>& gem);
     void FillSlot(size_t i, const CombineRecord& record);
     void ShowHelp();
+    void ShowBusy();
+    void LockButtons(bool locked);
+    void RestartFly();
+    void PlayCountText(size_t cell, const std::string& text, engine::Color color);
+    bool m_lastSuccess { false };
     // The cell index named by the pressed button; -1 (logged) for any other name.
     static int32_t PressedIndex();
     bool m_helpMade { false };

@@ -3,6 +3,8 @@
 #include "core/mvc/__RegisterMediator.h"
 #include "engine/Resources.h"
 #include "engine/input/Collider.h"
+#include "engine/render/ParticleSystem.h"
+#include "engine/tween/TweenPosition.h"
 #include "engine/ui/UIButton.h"
 #include "engine/ui/UILabel.h"
 #include "engine/ui/UISprite.h"
@@ -62,6 +64,9 @@ void BuildCombine(const Obj& root)
         Sprite(select, "mark", {}, ICON, ICON);
         select->SetActive(false);
         cell->select = select;
+        auto fly = Label(o, "flyText", { 78, -82, 0 });
+        fly->Object()->SetActive(false);
+        view->flyTexts[static_cast<size_t>(q - 1)] = fly;
         o->AddComponent<engine::BoxCollider>()->SetSize({ ICON, ICON, 0 });
         o->Attach(cell);
         auto button = o->AddComponent<engine::UIButton>();
@@ -78,6 +83,17 @@ void BuildCombine(const Obj& root)
         auto o = Child(slotsObject, "slot" + std::to_string(i), { SLOT_STEP * static_cast<float>(i), 0, 0 });
         auto& slot = view->slots[i];
         slot.icon = Picture(o, "icon", {}, ICON - 8);
+        // The ingredients fly into the target; the first one's end moves the effect on.
+        auto fly = slot.icon.Get()->Object()->AddComponent<engine::TweenPosition>();
+        fly->From = {};
+        fly->To = { 225 - SLOT_STEP * static_cast<float>(i), 160, 0 };
+        fly->Duration = 0.6f;
+        fly->SetEnabled(false);
+        if (i == 0)
+            fly->AddOnFinished(view, "StepEffectFinish");
+        view->flyTweens.push_back(engine::Weak<engine::UITweener>(std::static_pointer_cast<engine::UITweener>(fly)));
+        auto particles = Child(o, "particles");
+        view->slotParticles[i] = particles->AddComponent<engine::ParticleSystem>();
         slot.btnAdd = Button(o, std::to_string(i), { 0, -60, 0 }, view, "OnClickAdd");
         auto sub = Child(o, "sub", { 0, 60, 0 });
         slot.btnSub = Button(sub, std::to_string(i), {}, view, "OnClickSub");
@@ -102,6 +118,10 @@ void BuildCombine(const Obj& root)
     gem->SetActive(false);
     view->btnMore = Button(root, "btnMore", { 250, -200, 0 }, view, "OnClickMore");
     view->lblMore = Label(view->btnMore.Get()->ObjectPtr(), "lblMore");
+    auto success = Child(root, "successEffect", { 0, 40, 0 });
+    success->SetActive(false);
+    view->successEffect = success;
+    view->indicatorAnchor = Child(root, "indicatorAnchor");
     view->btnHelp = Button(root, "btnHelp", { 300, 250, 0 }, view, "OnClickHelp");
     view->helpContent = HelpTemplate(root);
     root->AddComponent<ReportLayout>()->height = CONTENT_HEIGHT;
