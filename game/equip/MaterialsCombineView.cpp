@@ -274,6 +274,8 @@ void MaterialsCombineView::FillSlot(size_t i, const CombineRecord& record)
     auto icon = slots[i].icon.Get();
     if (!icon)
         return;
+    if (icon->Object())
+        icon->Object()->SetActive(static_cast<bool>(record));
     if (!record) {
         icon->SetMainTexture(nullptr);
         return;
@@ -480,7 +482,7 @@ void MaterialsCombineView::PlayGemCombineEffect(const ZR::IdCounts& inventory)
     }
     for (size_t i = 0; i < slots.size(); ++i) {
         auto icon = slots[i].icon.Get();
-        if (auto p = slotParticles[i].Get(); p && icon && icon->MainTexture())
+        if (auto p = slotParticles[i].Get(); p && icon && icon->Object() && icon->Object()->ActiveSelf())
             p->Play();
     }
     Toast("toaster.fuse.miss");
@@ -504,8 +506,11 @@ void MaterialsCombineView::ResetState()
 {
     CancelInvoke("ResetState");
     for (const auto& slot : slots)
-        if (auto icon = slot.icon.Get())
+        if (auto icon = slot.icon.Get()) {
             icon->SetMainTexture(nullptr);
+            if (icon->Object())
+                icon->Object()->SetActive(false);
+        }
 }
 
 void MaterialsCombineView::RestoreState()

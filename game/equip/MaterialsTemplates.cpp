@@ -93,7 +93,9 @@ void BuildCombine(const Obj& root)
             fly->AddOnFinished(view, "StepEffectFinish");
         view->flyTweens.push_back(engine::Weak<engine::UITweener>(std::static_pointer_cast<engine::UITweener>(fly)));
         auto particles = Child(o, "particles");
-        view->slotParticles[i] = particles->AddComponent<engine::ParticleSystem>();
+        auto burst = particles->AddComponent<engine::ParticleSystem>();
+        burst->SetPlayOnAwake(false);
+        view->slotParticles[i] = burst;
         slot.btnAdd = Button(o, std::to_string(i), { 0, -60, 0 }, view, "OnClickAdd");
         auto sub = Child(o, "sub", { 0, 60, 0 });
         slot.btnSub = Button(sub, std::to_string(i), {}, view, "OnClickSub");

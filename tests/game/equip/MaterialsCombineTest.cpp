@@ -6,6 +6,9 @@
 #include "game/equip/MaterialsTemplates.h"
 #include "tests/game/equip/EquipGemFixture.h"
 #include "tests/support/LogCapture.h"
+#include "core/time/Settings.h"
+#include "engine/render/ParticleSystem.h"
+#include "net/transport/NetIndicatorManager.h"
 
 namespace {
 
@@ -30,7 +33,7 @@ constexpr const char* MATERIALS = "MATERIAL_ID,MATERIAL_TYPE,MATERIAL_QUALITY,MA
                                   "15,1,5,10,16\n"
                                   "16,1,6,10,0\n";
 
-std::string Items()
+std::string GemAndMaterialItems()
 {
     std::string text = "ID,TYPE,VALUE,NAME,ICON_NAME,ICON_BG,ORG,STORE,ALLIANCE,UNLOCK,USEABLE,MULTI,LINK,LINK_NUM,HIDE\n";
     for (int id = 11; id <= 16; ++id)
@@ -50,7 +53,7 @@ public:
             MaterialsTemplates::AddTo(*lib);
         gds->SetGDSText(GDS::GDS_equip_gem, GEMS);
         gds->SetGDSText(GDS::GDS_equip_material, MATERIALS);
-        gds->SetGDSText(GDS::GDS_items, Items());
+        gds->SetGDSText(GDS::GDS_items, GemAndMaterialItems());
     }
     // The fuse chances the configuration holds; read once per store, so before opening.
     void Chances(const std::string& text) { gds->SetGDSText(GDS::GDS_gameconfig, "ID,KEY,CONTENT\n170001,gem_composite_probability,\"" + text + "\"\n"); }
@@ -75,7 +78,7 @@ public:
     {
         std::vector<bool> out;
         for (const auto& slot : view.slots)
-            out.push_back(slot.icon.Get() && slot.icon.Get()->MainTexture() != nullptr);
+            out.push_back(Shown(slot.icon));
         return out;
     }
     static std::vector<bool> Selected(const MaterialsCombineView& view)
@@ -280,6 +283,141 @@ TEST(GemCombineRatesTest, TheTableReadsAsPairsOrAsNone)
     EXPECT_TRUE(log.Has(engine::LogType::Error, "fuse chances do not read"));
     EXPECT_EQ(GemCombineRates::Base({}, 3), 0);
     EXPECT_EQ(GemCombineRates::Base({ { 3, 40 }, { 3, 60 } }, 3), 40) << "the first pair of the count";
+}
+
+// Combine-all: the VIP level's row must grant the privilege as a count, and VIP must run.
+constexpr const char* VIP = "VIP_LV,VIP_PRIVILEGE_1,VIP_PRIVILEGE_NUM_1,VIP_PRIVILEGE_NUM_16\n"
+                            "1,0,0,0\n"
+                            "2,8010100,5,0\n"
+                            "3,8010101,1,1\n";
+
+TEST_F(MaterialsCombineTest, CombineAllNeedsTheVipPrivilegeAndRunningVip)
+{
+    gds->SetGDSText(GDS::GDS_vip_service, VIP);
+    struct Case {
+        const char* name;
+        int32_t vip;
+        bool active;
+        bool all;
+        bool alert;
+        std::vector<int32_t> sent;
+        const char* body;
+    } cases[] = {
+        { "no row for the level", 9, true, true, true, {}, "none" },
+        { "a percent-only privilege", 2, true, true, true, {}, "none" },
+        { "the privilege without running VIP", 3, false, true, false, {}, "none" },
+        { "the privilege with running VIP", 3, true, true, false, { 13628 }, "{\"m_id\":14,\"m_all\":1}" },
+        { "a single combine passes no gate", 1, false, false, false, { 13628 }, "{\"m_id\":14}" },
+    };
+    items->SeedPlayerItem(14, 8);
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        player->playerVO->vip = c.vip;
+        city->City.workers.clear();
+        if (c.active)
+            city->SeedWorker(Job(9101, WorkerType::VIP, static_cast<int32_t>(Settings::ServerTime() + 3600)), false);
+        auto view = OpenMaterial(14);
+        ASSERT_TRUE(view);
+        journal->lastShown.reset();
+        const auto sent = SentBy([&] { Tap(c.all ? view->btnCombineAll.Get() : view->btnCombine.Get()); });
+        EXPECT_EQ(sent, c.sent);
+        EXPECT_EQ(Body(13628), c.body);
+        auto alert = Alert();
+        EXPECT_EQ(alert != nullptr, c.alert);
+        if (alert && c.alert) {
+            EXPECT_EQ(alert->desc.rfind("alert.notice.viplv.not.enough", 0), 0u) << alert->desc;
+            EXPECT_EQ(alert->flag, ZRClient::AlertVO::CONFIRM_BIT);
+            EXPECT_EQ(alert->alignment, 2);
+            EXPECT_EQ(alert->title, "");
+        }
+        Close(WindowID::EQUIP_MATERIALS_DIALOG);
+    }
+}
+
+TEST_F(MaterialsCombineTest, TheMaterialEffectRunsOnTheClock)
+{
+    items->SeedPlayerItem(13, 8);
+    auto view = OpenMaterial(13);
+    ASSERT_TRUE(view);
+    items->SeedPlayerItem(13, 4);
+    items->SeedPlayerItem(14, 1);
+    view->PlayCombineSucessStepEffect({ -4 });
+    EXPECT_EQ(view->diff_count, (std::array<int32_t, 2> { -4, 0 })) << "a missing entry counts as 0";
+    view->PlayCombineSucessStepEffect({ -4, 1 });
+    EXPECT_TRUE(NetIndicatorManager::Instance().IndicatorList.count("CombineView"));
+    EXPECT_FALSE(view->btnCombine.Get()->IsEnabled());
+    EXPECT_FALSE(view->btnCombineAll.Get()->IsEnabled());
+    EXPECT_TRUE(view->IsInvoking("ResetState"));
+    EXPECT_EQ(Filled(*view), (std::vector<bool> { true, true, true, true }));
+
+    Wait(0.62); // the fly ends: the strip refreshes with the count texts
+    EXPECT_EQ(Text(view->cells[2].Get()->lblCount), "4");
+    EXPECT_EQ(Text(view->cells[3].Get()->lblCount), "1");
+    auto texts = [&](size_t cell) {
+        std::vector<std::string> out;
+        for (const auto& child : view->cells[cell].Get()->Object()->Children())
+            if (child->Name() == "flyText(Clone)")
+                if (auto l = child->GetComponent<engine::UILabel>())
+                    out.push_back(l->Text());
+        return out;
+    };
+    EXPECT_EQ(texts(3), (std::vector<std::string> { "+1" }));
+    EXPECT_EQ(texts(2), (std::vector<std::string> { "-4" }));
+    EXPECT_TRUE(Shown(view->successEffect));
+    EXPECT_TRUE(view->IsInvoking("RestoreState"));
+    EXPECT_FALSE(view->btnCombine.Get()->IsEnabled()) << "restored only later";
+
+    Wait(0.2); // past 0.72 s: the icons were cleared
+    Wait(0.4); // past the 0.5 s after the fly: restored
+    EXPECT_FALSE(NetIndicatorManager::Instance().IndicatorList.count("CombineView"));
+    EXPECT_TRUE(view->btnCombine.Get()->IsEnabled());
+    EXPECT_FALSE(Shown(view->successEffect));
+    Wait(0.2);
+    EXPECT_TRUE(texts(3).empty()) << "the count texts go when they have moved";
+}
+
+TEST_F(MaterialsCombineTest, AFuseCountsTheStripGemsThatChanged)
+{
+    struct Case {
+        const char* name;
+        ZR::IdCounts inventory;
+        std::string toast;
+        bool particles;
+    } cases[] = {
+        { "two changed, the lucky item beside them", { { "60102", 2 }, { "60103", 1 }, { "44001", 0 } }, "toaster.fuse.success", false },
+        { "only the spent gems changed", { { "60102", 2 } }, "toaster.fuse.miss", true },
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        items->SeedPlayerItem(60102, 6);
+        items->SeedPlayerItem(60103, 0);
+        auto view = OpenGem(60102);
+        ASSERT_TRUE(view);
+        Toasts();
+        view->PlayGemCombineEffect(c.inventory);
+        EXPECT_EQ(Toasts(), (std::vector<std::string> { "toast " + c.toast + " | common_tanhao" }));
+        EXPECT_FALSE(view->btnFree.Get()->IsEnabled());
+        EXPECT_FALSE(view->btnSafe.Get()->IsEnabled());
+        EXPECT_EQ(view->slotParticles[0].Get()->IsPlaying(), c.particles);
+        if (c.particles) {
+            EXPECT_EQ(Filled(*view), (std::vector<bool> { false, false, false, false })) << "reset at once";
+        }
+        Wait(1.2);
+        EXPECT_TRUE(view->btnFree.Get()->IsEnabled());
+        EXPECT_FALSE(view->slotParticles[0].Get()->IsPlaying());
+        EXPECT_FALSE(NetIndicatorManager::Instance().IndicatorList.count("CombineView"));
+        Close(WindowID::EQUIP_MATERIALS_DIALOG);
+    }
+}
+
+TEST_F(MaterialsCombineTest, AFreeFuseSendsTheFilledCount)
+{
+    items->SeedPlayerItem(60102, 6);
+    auto view = OpenGem(60102);
+    ASSERT_TRUE(view);
+    Tap(view->slots[3].btnSub.Get());
+    EXPECT_EQ(SentBy([&] { Tap(view->btnFree.Get()); }), (std::vector<int32_t> { 13633 }));
+    EXPECT_NE(Body(13633).find("\"gem_count\":3"), std::string::npos) << Body(13633);
 }
 
 }
