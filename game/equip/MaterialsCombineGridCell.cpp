@@ -3,7 +3,6 @@
 #include "core/reward/DisplayLookups.h"
 #include "core/utils/ExtraMethods.h"
 #include "engine/ReferenceMap.h"
-#include "engine/Resources.h"
 #include "engine/render/Texture.h"
 #include "engine/ui/UILabel.h"
 #include "engine/ui/UITexture.h"
@@ -50,8 +49,8 @@ void MaterialsCombineGridCell::SetData(const CombineRecord& vo)
     const auto& item = vo.item;
     const auto& gem = vo.gem;
     if (auto i = icon.Get()) {
-        // The default shows until the picture arrives.
-        i->SetMainTexture(engine::Resources::Load<engine::Texture2D>(std::string(ItemProxy::DEFAULT_ICON_PATH)));
+        // The loads below show the default first.
+        i->SetMainTexture(nullptr);
         if (i->Object() && LanguageManager::isGameLangRTL())
             i->Object()->SetLocalScale({ -1, 1, 1 });
     }

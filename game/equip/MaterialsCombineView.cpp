@@ -7,7 +7,6 @@
 #include "core/mvc/RegisterAttribute.h"
 #include "core/reward/DisplayLookups.h"
 #include "core/utils/Translate.h"
-#include "engine/Resources.h"
 #include "core/constants/ColorConstants.h"
 #include "core/utils/ExtraMethods.h"
 #include "core/widgets/ButtonState.h"
@@ -84,8 +83,6 @@ bool Shown(const engine::Weak<W>& w)
     auto c = w.Get();
     return c && c->Object() && c->Object()->ActiveSelf();
 }
-
-std::shared_ptr<engine::Texture> DefaultIcon() { return engine::Resources::Load<engine::Texture2D>(std::string(ItemProxy::DEFAULT_ICON_PATH)); }
 
 std::shared_ptr<NetIndicatorVO> ButtonIndicator(const engine::Weak<engine::UIButton>& button)
 {
@@ -280,7 +277,6 @@ void MaterialsCombineView::FillSlot(size_t i, const CombineRecord& record)
         icon->SetMainTexture(nullptr);
         return;
     }
-    icon->SetMainTexture(DefaultIcon());
     const engine::Weak<engine::UITexture> weak(icon);
     auto show = [weak](std::shared_ptr<engine::Texture> t) {
         if (auto i = weak.Get(); i && t)
@@ -308,8 +304,7 @@ void MaterialsCombineView::RefreshMaterial()
     if (item) {
         auto target = std::make_shared<ZRClient::ItemVO>(item->ComposeID(), 0);
         if (auto icon = targetIcon.Get()) {
-            icon->SetMainTexture(DefaultIcon());
-            const engine::Weak<engine::UITexture> weak(icon);
+                    const engine::Weak<engine::UITexture> weak(icon);
             if (auto items = ItemProxy::Instance())
                 items->loadItemIconTexture2D(target->getIcoPath(), [weak](std::shared_ptr<engine::Texture> t) {
                     if (auto i = weak.Get(); i && t)
@@ -350,8 +345,7 @@ void MaterialsCombineView::RefreshGem()
     if (gem && gem->gds) {
         auto target = std::make_shared<ZRClient::EquipGemVO>(gem->gds->COMPOSE_TO_ID, 0);
         if (auto icon = targetIcon.Get()) {
-            icon->SetMainTexture(DefaultIcon());
-            const engine::Weak<engine::UITexture> weak(icon);
+                    const engine::Weak<engine::UITexture> weak(icon);
             if (target->ID > 0)
                 EquipProxy::loadGemIconTexture2D(target->ID, [weak](std::shared_ptr<engine::Texture> t) {
                     if (auto i = weak.Get(); i && t)
