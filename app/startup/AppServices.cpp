@@ -30,6 +30,7 @@
 #include "game/dragon/DragonTemplates.h"
 #include "game/equip/EquipCraftTemplates.h"
 #include "game/equip/EquipGemTemplates.h"
+#include "game/equip/MaterialsTemplates.h"
 #include "game/equip/EquipTemplates.h"
 #include "game/events/EventServices.h"
 #include "game/hud/MenuListTemplate.h"
@@ -98,6 +99,7 @@ void RegisterPrefabLib()
     TaskViewTemplates::AddTo(*lib);
     EquipCraftTemplates::AddTo(*lib);
     EquipGemTemplates::AddTo(*lib);
+    MaterialsTemplates::AddTo(*lib);
     BookmarkTemplates::AddTo(*lib);
     MerchantTemplates::AddTo(*lib);
     MailTemplates::AddTo(*lib);
@@ -148,6 +150,7 @@ void InstallAppServices()
     TutorialTemplates::Register();
     EquipCraftTemplates::Register();
     EquipGemTemplates::Register();
+    MaterialsTemplates::Register();
     BookmarkTemplates::Register();
     MerchantTemplates::Register();
     AllianceTemplates::Register();
