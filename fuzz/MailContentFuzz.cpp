@@ -14,6 +14,7 @@
 #include "game/social/reports/RallyDismissContent.h"
 #include "game/social/reports/ReportAllianceBuildingDestroyContent.h"
 #include "game/social/reports/ReportAllianceBuildingUnlockContent.h"
+#include "game/social/reports/ReportContent.h"
 #include "game/social/reports/ReportAlliancePointContent.h"
 #include "game/social/reports/ReportHealingContent.h"
 #include "game/social/reports/ReportTroopCapacityContent.h"
@@ -79,6 +80,34 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         (void)c->resDesc();
         for (int32_t kind : c->resource_types())
             fuzz::Check(c->getGathered_amountByType(kind) > 0, "a listed resource was gained");
+    }
+    if (auto c = std::dynamic_pointer_cast<ReportContent>(vo)) {
+        // Both sides of a battle report: every count, line, name and reward answers.
+        for (bool side : { true, false }) {
+            (void)c->singleheadbg(side);
+            (void)c->singleSubTitle(side);
+            (void)c->GetPlayerNames(side);
+            (void)c->GetReportBonus(side);
+            for (const auto& [player, lines] : c->GetReportTroops(side))
+                for (const auto& line : lines)
+                    if (line.before != 0 || line.after != 0)
+                        fuzz::Check(!side && line.wounded == -1 && line.survied == line.after, "only the defender has trap lines");
+            fuzz::Check(c->GetPlayerIds(side).size() < (1u << 24), "ids come from the text");
+        }
+        (void)c->GetRoleByPlayerId();
+        (void)c->HaveResource();
+        (void)c->attackername();
+        (void)c->defendername();
+        (void)c->dCityX();
+        (void)c->killedATroops();
+        (void)c->killedDTroops();
+        (void)c->lostDTraps();
+        (void)c->wood();
+        (void)c->ore();
+        (void)c->getCampsiteRewards();
+        (void)c->troopAttackBoostA();
+        (void)c->troopDefenseBoostD();
+        fuzz::Check(!c->parseFail() || c->aDragonType() == -1, "a report that fails reads with no dragon");
     }
     if (auto c = std::dynamic_pointer_cast<MerchantStationContent>(vo))
         for (const auto& item : c->items())

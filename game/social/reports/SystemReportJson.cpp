@@ -22,3 +22,4 @@ template bool ReadSystemReport(std::string_view, BeScoutJson&, int64_t);
 template bool ReadSystemReport(std::string_view, MapAttackedTowerJson&, int64_t);
 template bool ReadSystemReport(std::string_view, MapDestroyedTowerJson&, int64_t);
 template bool ReadSystemReport(std::string_view, RallyDismissJson&, int64_t);
+template bool ReadSystemReport(std::string_view, ScoutJson&, int64_t);

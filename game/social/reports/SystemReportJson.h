@@ -3,6 +3,7 @@
 #include <boost/describe/class.hpp>
 #include <cstdint>
 #include <map>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -109,6 +110,20 @@ struct RallyDismissJson {
 BOOST_DESCRIBE_STRUCT(RallyDismissJson, (),
     (done_time, player_id, player_name, alliance_id, alliance_name, target_player_id, target_player_name, target_alliance_id, target_alliance_name,
         march_type))
+
+// A scout report; the later keys of what was seen are read as they are shown.
+struct ScoutJsonInfo {
+    std::optional<ZR::ArrivalMap<std::string, float>> troops_bonus; // property id text to value
+};
+BOOST_DESCRIBE_STRUCT(ScoutJsonInfo, (), (troops_bonus))
+
+struct ScoutJson {
+    int32_t succ { 0 };
+    int32_t x { 0 }, y { 0 };
+    ScoutJsonInfo info;
+    int32_t done_time { 0 };
+};
+BOOST_DESCRIBE_STRUCT(ScoutJson, (), (succ, x, y, info, done_time))
 
 // A fresh record read from the text; false (logged once, with the mail id) when the text is
 // no JSON object of that shape. Compiled once, in SystemReportJson.cpp, for the records above.
