@@ -1,4 +1,5 @@
 #pragma once
+#include "game/social/reports/ReportBonus.h"
 #include <cstdint>
 #include <string>
 #include <utility>
@@ -22,14 +23,6 @@ struct ReportResourceVO {
     ReportResourceVO(int32_t lostAmount, std::string name) : lost(lostAmount), title(std::move(name)) { }
     int32_t lost { 0 };
     std::string title;
-};
-
-// One bonus line; isValue marks a flat value rather than a percentage.
-struct ReportBonus {
-    std::string BonusName;
-    bool displayArrow { false };
-    float bonusValue { 0 };
-    bool isValue { false };
 };
 
 struct ReinforcePlayer {
