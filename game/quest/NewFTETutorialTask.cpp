@@ -9,7 +9,7 @@
 namespace {
 
 // Translated once, formatted without arguments.
-std::string Fte(int n) { return ZR::WithoutArguments(ZR::Translate("fte." + std::to_string(n))); }
+std::string Fte(std::string_view key) { return ZR::WithoutArguments(ZR::Translate(key)); }
 
 constexpr int32_t BUILDING_JOB = 10;
 
@@ -31,29 +31,29 @@ NewFTETutorialTask::NewFTETutorialTask()
         push_back(ScriptStep().Target("BuildButton"));
         push_back(ScriptStep().Target("FreeBuild", 0, true).Waits("show_free_noti").CompletesOn("finishworker"));
     };
-    push_back(ScriptStep().Text(Fte(1)).Sends("initializeIntro").Waits("introReady"));
-    push_back(ScriptStep().Text(Fte(2)));
-    push_back(ScriptStep().Text(Fte(3)).Sends("hideCitySmoke"));
+    push_back(ScriptStep().Text(Fte("fte.1")).Sends("initializeIntro").Waits("introReady"));
+    push_back(ScriptStep().Text(Fte("fte.2")));
+    push_back(ScriptStep().Text(Fte("fte.3")).Sends("hideCitySmoke"));
     build("LoggingcampSlot", 101, "BuildListItem_loggingcamp");
-    push_back(ScriptStep().Text(Fte(4)));
+    push_back(ScriptStep().Text(Fte("fte.4")));
     build("BarracksSlot", 6, "BuildListItem_barracks");
-    push_back(ScriptStep().Text(Fte(5)));
+    push_back(ScriptStep().Text(Fte("fte.5")));
     build("FarmSlot", 102, "BuildListItem_farm");
-    push_back(ScriptStep().Text(Fte(6)));
+    push_back(ScriptStep().Text(Fte("fte.6")));
     push_back(ScriptStep().Target("CircleMenu_slot2").Sends("OPEN_BARRACK").Waits("MenuListShowComplete"));
     push_back(ScriptStep().Target("TrainTroopsButton"));
     push_back(ScriptStep().Target("CollectTroopsButton", 0, true).Waits("reachendtime"));
-    push_back(ScriptStep().Text(Fte(7)));
-    push_back(ScriptStep().Text(Fte(8)));
+    push_back(ScriptStep().Text(Fte("fte.7")));
+    push_back(ScriptStep().Text(Fte("fte.8")));
     push_back(ScriptStep().Target("SwitchToWorldButton"));
-    push_back(ScriptStep().Text(Fte(9)).Waits("show_map_ready"));
+    push_back(ScriptStep().Text(Fte("fte.9")).Waits("show_map_ready"));
     push_back(ScriptStep().Target("ExploreSmogCell").Sends("gotoExploreFogCell").Waits("gotoExploreFogCellOk"));
     push_back(ScriptStep().Target("CircleMenu_slot1").Waits("MenuListShowComplete"));
-    push_back(ScriptStep().Text(Fte(10)));
+    push_back(ScriptStep().Text(Fte("fte.10")));
     push_back(ScriptStep().Target("ExploreSmogCell"));
     push_back(ScriptStep().Target("CircleMenu_slot1").Waits("MenuListShowComplete"));
     push_back(ScriptStep().Target("SendTroops"));
-    push_back(ScriptStep().Text(Fte(11)).Sends("GOTO_SELF_MAP_CASTLE").Waits("GOTO_SELF_MAP_CASTLE_OK"));
+    push_back(ScriptStep().Text(Fte("fte.11")).Sends("GOTO_SELF_MAP_CASTLE").Waits("GOTO_SELF_MAP_CASTLE_OK"));
     push_back(ScriptStep().Target("SwitchToCityButton"));
     push_back(ScriptStep().CompletesOn("show_city_ready"));
     push_back(ScriptStep().Text(ZR::Translate("fte.12")).Waits("cityAdjustCameraComplete"));
