@@ -186,7 +186,7 @@ void NetProxy::OnServerBroadCast(const ZRServer::ServerResponseVO& push)
         }
         if (push.sfte_level_3_speedup_active == 1) {
             SpeedupTutorialTask::run = true;
-            DefaultNotication::Send(SpeedupTutorialTask::SPEEDUP_FTE_START);
+            DefaultNotication::Send(SpeedupTutorialTask::NotificationNames::SPEEDUP_FTE_START);
         }
     }
     if (push.inventory)

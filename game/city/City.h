@@ -21,6 +21,7 @@ class BGLayer;
 class BigShip;
 class BuildingGoddess;
 class BuildingLayer;
+class CityWishTree;
 class DragonBuilding;
 class DragonChest;
 class DrillgroundsTroops;
@@ -65,6 +66,7 @@ public:
     engine::Weak<InCityUI> cityUI;
     engine::Weak<WindmillBuilding> windmillBuilding;
     engine::Weak<HoleBuilding> holeBuilding;
+    engine::Weak<CityWishTree> wishTreeBuilding;
     engine::Weak<MerchantBuilding> merchantBuilding;
     engine::Weak<BigShip> bigShip;
     engine::Weak<BuildingGoddess> goddess;

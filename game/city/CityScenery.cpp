@@ -14,6 +14,7 @@
 #include "game/city/BuildingGoddess.h"
 #include "game/city/City.h"
 #include "game/city/CityWalkerManager.h"
+#include "game/city/CityWishTree.h"
 #include "game/city/DragonBuilding.h"
 #include "game/city/DragonChest.h"
 #include "game/city/HoleBuilding.h"
@@ -207,6 +208,8 @@ void SpecialBuildings(City& city, const Obj& parent)
     auto hole = Special<HoleBuilding>(o, "hole", { 26, 0, 18 });
     hole.object->Attach(hole.view);
     city.holeBuilding = hole.view;
+
+    city.wishTreeBuilding = Child(o, "wishTree", { -6, 0, 22 })->AddComponent<CityWishTree>();
 
     auto [stall, merchant] = Special<MerchantBuilding>(o, "merchant", { 20, 0, -20 });
     auto nameGroup = Child(stall, "nameGroup", { 0, 0.6f, -2.4f });

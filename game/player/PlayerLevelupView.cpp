@@ -160,7 +160,7 @@ void PlayerLevelupView::clickClose()
     const auto player = PlayerProxy::Instance();
     if (player && player->Level() == SKILL_TUTORIAL_LEVEL) {
         SkillTutorialTask::run = true;
-        DefaultNotication::Send(SkillTutorialTask::SKILL_FTE_START);
+        DefaultNotication::Send(SkillTutorialTask::NotificationNames::SKILL_FTE_START);
     }
 }
 

@@ -4,6 +4,7 @@
 #include "core/logging/ZRLog.h"
 #include "core/reward/DisplayLookups.h"
 #include "core/utils/Translate.h"
+#include "core/utils/WithoutArguments.h"
 #include "game/items/ItemProxy.h"
 #include "game/property/BuffProxy.h"
 #include "game/quest/AllianceTaskType.h"
@@ -69,20 +70,6 @@ std::string ResearchName(int32_t id)
     });
 }
 
-// A text formatted with no arguments: doubled braces undoubled, anything else (a
-// placeholder, a lone brace) left as it stands.
-std::string WithoutArguments(const std::string& text)
-{
-    std::string out;
-    out.reserve(text.size());
-    for (size_t i = 0; i < text.size(); ++i) {
-        out += text[i];
-        if ((text[i] == '{' || text[i] == '}') && i + 1 < text.size() && text[i + 1] == text[i])
-            ++i;
-    }
-    return out;
-}
-
 std::string N(int32_t v) { return std::to_string(v); }
 
 }
@@ -114,7 +101,7 @@ std::string TaskProxy::getTaskDesc(int32_t missionType, int32_t target, int32_t 
     case TaskType::HERO_LEVEL: return ZR::Translate("task.desc.hero_level", Pairs { { "level", N(count) } });
     case TaskType::KILL_ENEMY: return ZR::Translate("task.desc.kill_enemy", Pairs { { "count", N(count) } });
     case TaskType::CASTLE_VICTORY: return ZR::Translate("task.desc.castle_victory", Pairs { { "count", N(count) } });
-    case TaskType::JOIN_ALLIANCE: return WithoutArguments(ZR::Translate("task.desc.join_alliance"));
+    case TaskType::JOIN_ALLIANCE: return ZR::WithoutArguments(ZR::Translate("task.desc.join_alliance"));
     case TaskType::RESOURCE_PRODUCTION:
         return ZR::Translate("task.desc.resource_production", Pairs { { "building", Utils::getResourceTypeName(target) }, { "count", N(count) } });
     case TaskType::RESOURCE_COLLECT:

@@ -45,7 +45,7 @@ struct Recorder final : ZR::MVC::Mediator {
         ZR::MVC::NotificationInterests interests;
         for (std::string_view name : { DefaultNotication::RESOURCE_CHANGE, DefaultNotication::INIT_PLAYER_STATUS, DefaultNotication::PLAYER_STATUS_CHANGE,
                  DefaultNotication::PLAYER_AVATAR_CHANGE, DefaultNotication::GOLD_NOT_ENOUGH, DefaultNotication::UPDATE_NOTICE_TIP,
-                 RallyStatusNotication::ALLIANCE_CHANGE_NOTIFACTION, SkillTutorialTask::SKILL_FTE_START })
+                 RallyStatusNotication::ALLIANCE_CHANGE_NOTIFACTION, SkillTutorialTask::NotificationNames::SKILL_FTE_START })
             interests.emplace_back(std::string(name), [this](const ZR::MVC::NotificationPtr& n) { this->journal.push_back(n->Name()); });
         interests.emplace_back(std::string(PlayerLevelupNotication::PLAYER_LEVELUP), [this](const ZR::MVC::NotificationPtr& n) {
             auto levelup = std::dynamic_pointer_cast<PlayerLevelupNotication>(n);
