@@ -20,6 +20,7 @@ public:
     void Register()
     {
         ZR::MVC::Facade::Instance().RegisterProxy(helps);
+        ZR::MVC::Facade::Instance().RegisterProxy(std::make_shared<NetProxy>());
         player->playerVO->setAllianceID(77);
     }
     static std::string Entry(int64_t id, int32_t player) { return R"({"id":)" + std::to_string(id) + R"(,"player_id":)" + std::to_string(player) + "}"; }
@@ -140,7 +141,7 @@ TEST_F(AllianceHelpTest, AFailedHelpNeitherCallsBackNorToasts)
 {
     server.SetError(16062, 5, "nope", 0);
     int calls = 0;
-    ASSERT_TRUE(Handled(16062, [&] { helps->HelpMembers(5201, [&] { ++calls; }); }));
+    EXPECT_EQ(SentBy([&] { helps->HelpMembers(5201, [&] { ++calls; }); }), Codes { 16062 });
     EXPECT_EQ(calls, 0);
     EXPECT_EQ(std::count_if(journal->lines.begin(), journal->lines.end(), [](const auto& l) { return l.find("helpsucc") != std::string::npos; }), 0);
 }

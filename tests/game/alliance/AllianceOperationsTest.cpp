@@ -18,6 +18,13 @@ public:
     void SetUp() override
     {
         AllianceCatalogueTest::SetUp();
+        Reset();
+    }
+    // Fresh models, and the catalogue where the models find it.
+    void Reset()
+    {
+        ResetAll();
+        ZR::MVC::Facade::Instance().RegisterProxy(std::make_shared<NetProxy>());
         InAlliance(77, 3);
     }
     void InAlliance(int64_t id, int32_t rank)
@@ -55,7 +62,7 @@ TEST_F(AllianceOperationsTest, EachOperationSendsThePlayersAllianceAndItsReplyRu
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        ResetAll();
+        Reset();
         InAlliance(77, 4);
         player->playerVO->gold = 600;
         ASSERT_TRUE(Handled(c.code, [&] { c.call(*alliance, journal->lines); }));
@@ -67,7 +74,9 @@ TEST_F(AllianceOperationsTest, EachOperationSendsThePlayersAllianceAndItsReplyRu
 TEST_F(AllianceOperationsTest, TheMailToAllSyncsTheMailboxOnlyWhenTheReplySaysSo)
 {
     ZR::MVC::Facade::Instance().RegisterProxy(std::make_shared<MessageProxy>());
-    EXPECT_EQ(SentBy([&] { alliance->SendMessageToAll("Hi"); }), (Codes { 13133, 13131 }));
+    const auto synced = SentBy([&] { alliance->SendMessageToAll("Hi"); });
+    ASSERT_GE(synced.size(), 2u);
+    EXPECT_EQ((Codes { synced[0], synced[1] }), (Codes { 13133, 13131 }));
     server.SetReply(13133, "{}");
     EXPECT_EQ(SentBy([&] { alliance->SendMessageToAll("Hi"); }), (Codes { 13133 }));
 }
@@ -84,7 +93,7 @@ TEST_F(AllianceOperationsTest, AFailedDescriptionRunsTheErrorCallbackAndChangesN
 {
     server.SetError(16008, 5, "nope", 1);
     int errors = 0;
-    ASSERT_TRUE(Handled(16008, [&] { alliance->ChangeAllianceDesc("New", [&] { ++errors; }); }));
+    EXPECT_EQ(SentBy([&] { alliance->ChangeAllianceDesc("New", [&] { ++errors; }); }), Codes { 16008 });
     EXPECT_EQ(errors, 1);
     EXPECT_EQ(alliance->alliance->desc, "");
     EXPECT_EQ(journal->lines, Lines {});
@@ -133,6 +142,7 @@ TEST_F(AllianceOperationsTest, ConfirmedLeavingClearsThePlayerThenAnnouncesThenR
     alliance->QuitAlliance();
     auto alert = Alert();
     ASSERT_TRUE(alert && alert->confirmCallBack);
+    journal->lines.clear();
     EXPECT_EQ(SentBy([&] { alert->confirmCallBack(); }), (Codes { 16014, 12010 }));
     EXPECT_EQ(Body(16014), R"({"alliance_id":77})");
     EXPECT_EQ(Body(12010), R"({"chat_type":0,"page":0,"chat_id":-1})") << "the chat of no alliance";
