@@ -1,6 +1,7 @@
 // Finding, joining and creating an alliance against the devserver: the name and tag
 // rules, the paged join list with its search, applications, and the create dialog.
 #include "content/resources/PrefabLib.h"
+#include "content/tables/BuildingConstants.h"
 #include "content/resources/PrefabManager.h"
 #include "engine/Resources.h"
 #include "engine/ui/UIButton.h"
@@ -270,6 +271,8 @@ TEST_F(JoinAllianceTest, ACastleBelowTheLevelCannotCreate)
     EXPECT_EQ(Title(CreateAlliance::WINDOW_ID), "dialogs.createalliance.title");
     EXPECT_EQ(create->language.Get()->Items().size(), 14u);
     EXPECT_EQ(create->LanguageCode(), "en");
+    city->SeedBuildings({ Building(1, static_cast<int32_t>(BuildingConstants::CASTLE), 5, 0) });
+    Settle();
     EXPECT_TRUE(Shown(create->lblWarning)) << "castle 5 below the default 6";
     EXPECT_FALSE(create->btnCreate.Get()->IsEnabled());
 }
@@ -281,7 +284,7 @@ TEST_F(JoinAllianceTest, TheCastleReachingTheLevelWhileTheDialogIsOpenEnablesCre
     auto create = Current<CreateAlliance>(CreateAlliance::WINDOW_ID);
     ASSERT_TRUE(create);
     ASSERT_FALSE(create->btnCreate.Get()->IsEnabled());
-    city->SeedBuildings({ Building(1, 1001, 6, 0) });
+    city->SeedBuildings({ Building(1, static_cast<int32_t>(BuildingConstants::CASTLE), 6, 0) });
     Settle();
     EXPECT_TRUE(create->btnCreate.Get()->IsEnabled());
     EXPECT_FALSE(Shown(create->lblWarning));
@@ -289,11 +292,12 @@ TEST_F(JoinAllianceTest, TheCastleReachingTheLevelWhileTheDialogIsOpenEnablesCre
 
 TEST_F(JoinAllianceTest, CreatingSendsTheTrimmedTextsAndOpensTheNewAlliance)
 {
-    city->SeedBuildings({ Building(1, 1001, 6, 0) });
+    city->SeedBuildings({ Building(1, static_cast<int32_t>(BuildingConstants::CASTLE), 6, 0) });
     ZRFrameManager::Instance()->Show(std::string(CreateAlliance::WINDOW_ID), std::string(CreateAlliance::CONTENT_ID), {}, "popbigwindow");
     Settle();
     auto create = Current<CreateAlliance>(CreateAlliance::WINDOW_ID);
     ASSERT_TRUE(create);
+    EXPECT_TRUE(create->btnCreate.Get()->IsEnabled());
     create->inputName.Get()->SetValue(" Dev Guard ");
     create->inputTag.Get()->SetValue("D-G");
     EXPECT_EQ(SentBy([&] { create->OnClickCreate(); }), std::vector<int32_t> {});
