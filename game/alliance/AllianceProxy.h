@@ -10,7 +10,11 @@
 #include <string_view>
 
 struct MarketHelpInfo;
+namespace engine {
+class Texture;
+}
 namespace ZRClient {
+class AllianceContent;
 class MapCellVO;
 }
 namespace ZRServer {
@@ -20,20 +24,31 @@ struct RallyAttackVO;
 struct RallyDefendVO;
 }
 
-// The player's own alliance: so far the record the alliance replies are copied into, the
-// membership test, the player's pending applications, the leader's position and the
-// hall of war's rally list.
+// The player's own alliance: the record the alliance replies are copied into, the
+// membership test, the name rules, the operations on the alliance, the player's pending
+// applications, the leader's position and the hall of war's rally list.
 class AllianceProxy final : public ZR::MVC::Proxy, public IAllianceProxy {
 public:
     static constexpr std::string_view NAME = "AllianceProxy";
     AllianceProxy() : Proxy(NAME) { }
     static std::shared_ptr<AllianceProxy> Instance() { return FindRegistered<AllianceProxy>(NAME); }
+    static constexpr int32_t ALLIANCE_MEMBER_MAX = 50;
+    static constexpr int32_t MANAGER_POSITION = 3;
 
     // Updated in place by every seed, so a view holding it sees each update.
     std::shared_ptr<ZRClient::AllianceVO> alliance { std::make_shared<ZRClient::AllianceVO>() };
 
     // The player's alliance id is above 0.
     bool HasAlliance() const override;
+    int32_t AllianceFunds() const { return alliance->allianceFunds; }
+    // The player has not yet opened the alliance dialog once.
+    bool IsFirstOpen() const;
+    static constexpr bool EnableCreateAlliance = false;
+    static constexpr int32_t AllianceTechLevel = 0;
+    static std::string getAllianceIcoPath(int64_t allianceID);
+    static std::string getDefaultAllianceIcoPath();
+    // The alliance's built-in icon, else the default one.
+    static std::shared_ptr<engine::Texture> loadAllianceIcoTexture(int64_t allianceID);
     // Copies a reply's alliance into the player's alliance record and sends
     // "update_alliance_info"; an absent alliance changes nothing. A count of -1 keeps the
     // stored one; absent titles keep the stored titles.
@@ -54,6 +69,17 @@ public:
     void ChangeAllianceLanguage(const std::string& lan);
     // needCheck 1: joining needs the leader's approval.
     void ChangeAllianceRecruitment(int32_t needCheck);
+    // errCallBack runs on an error reply, before the common handling.
+    void ChangeAllianceDesc(const std::string& desc, std::function<void()> errCallBack);
+    void EditNotice(const std::string& notice);
+    // A mail without title to every member.
+    void SendMessageToAll(const std::string& message);
+    // Leaving, or disbanding as the last member, after the player confirms; a leader
+    // with members left only gets the notice.
+    void QuitAlliance();
+    // The answer to the invitation mail; callback gets the invitation's status.
+    void AcceptInvite(const ZRClient::AllianceContent& alliance, std::function<void(int32_t)> callback);
+    void RejectInvite(const ZRClient::AllianceContent& alliance, std::function<void(int32_t)> callback);
     // max when not 0, else the alliance member limit.
     static int32_t getMaxMemberCount(int32_t max);
 

@@ -4,7 +4,11 @@
 #include "game/alliance/AllianceResearchProxy.h"
 #include "game/alliance/AllianceVO.h"
 #include "game/catalogue/NetProxy.h"
+#include "game/player/FIRST_ATTR.h"
 #include "game/player/PlayerProxy.h"
+#include "game/social/mail/AllianceContent.h"
+#include "engine/Resources.h"
+#include "engine/render/Texture.h"
 #include "core/text/TextChecks.h"
 #include "core/text/TextCompose.h"
 #include "core/utils/Translate.h"
@@ -19,18 +23,6 @@ void AllianceResearchProxy::refreshAllianceResearch()
         return;
     net->AllianceResearchList();
     net->AllianceResearchGetDonate();
-}
-
-void AllianceHelpProxy::GetAllianceHelpList(std::function<void()> callback)
-{
-    auto net = NetProxy::Instance();
-    auto player = PlayerProxy::Instance();
-    if (!net || !player)
-        return;
-    net->GetAllianceHelpList(player->allianceID(), [callback = std::move(callback)](const ZRServer::ReceiveAllianceHelpListVO&) {
-        if (callback)
-            callback();
-    });
 }
 
 void AllianceProxy::ClearAlliance() { *alliance = ZRClient::AllianceVO {}; }
@@ -111,3 +103,82 @@ void AllianceProxy::ChangeAllianceRecruitment(int32_t needCheck)
 }
 
 int32_t AllianceProxy::getMaxMemberCount(int32_t max) { return max != 0 ? max : ZRClient::AllianceVO::MAX_MEMBER_COUNT(); }
+
+bool AllianceProxy::IsFirstOpen() const
+{
+    auto player = PlayerProxy::Instance();
+    return !player || !player->IsExistFirstAttr(FIRST_ATTR::FIRST_OPEN_ALLIANCE_DIALOG);
+}
+
+std::string AllianceProxy::getAllianceIcoPath(int64_t allianceID) { return "Textures/Alliance/ico/alliance_ico_" + std::to_string(allianceID); }
+
+std::string AllianceProxy::getDefaultAllianceIcoPath() { return "Textures/Alliance/ico/default"; }
+
+std::shared_ptr<engine::Texture> AllianceProxy::loadAllianceIcoTexture(int64_t allianceID)
+{
+    if (auto texture = engine::Resources::Load<engine::Texture2D>(getAllianceIcoPath(allianceID)))
+        return texture;
+    return engine::Resources::Load<engine::Texture2D>(getDefaultAllianceIcoPath());
+}
+
+void AllianceProxy::ChangeAllianceDesc(const std::string& desc, std::function<void()> errCallBack)
+{
+    if (auto net = NetProxy::Instance())
+        net->OnChangeAllianceDesc(OwnAllianceId(), desc, std::move(errCallBack));
+}
+
+void AllianceProxy::EditNotice(const std::string& notice)
+{
+    if (auto net = NetProxy::Instance())
+        net->EditNotice(OwnAllianceId(), notice);
+}
+
+void AllianceProxy::SendMessageToAll(const std::string& message)
+{
+    if (auto net = NetProxy::Instance())
+        net->OnSendMessageToAll(OwnAllianceId(), message);
+}
+
+void AllianceProxy::QuitAlliance()
+{
+    auto player = PlayerProxy::Instance();
+    if (!player)
+        return;
+    const bool leader = player->alliancePos() == static_cast<int32_t>(ZRClient::AlliancePosition::R5);
+    if (leader && alliance->MemberCount > 1) {
+        Refuse("alert.notice.alliance.disband");
+        return;
+    }
+    auto leave = [] {
+        auto net = NetProxy::Instance();
+        auto me = PlayerProxy::Instance();
+        if (net && me)
+            net->QuitAlliance(me->playerId(), me->allianceID());
+    };
+    ZRAlert::Show(ZR::Translate(leader ? "redconfirm.warning.alliance.disband" : "redconfirm.warning.alliance.quit"), ZR::Translate("common.warning"),
+        ZRClient::ALERT_LEVEL::WARNING, ZRClient::AlertVO::CONFIRM_BIT | ZRClient::AlertVO::CANCEL_BIT, ZR::Translate("common.ok"), std::move(leave),
+        nullptr, ZR::Translate("common.cancel"), ZRAlert::ALIGN_CENTER);
+}
+
+namespace {
+
+constexpr int32_t INVITE_ACCEPT = 1;
+constexpr int32_t INVITE_REJECT = 2;
+
+void ReplyInvite(const ZRClient::AllianceContent& mail, int32_t status, std::function<void(int32_t)> callback)
+{
+    if (auto net = NetProxy::Instance())
+        net->OnReplyInviteMessage(mail.details.invite_id, status, mail.id, std::move(callback));
+}
+
+}
+
+void AllianceProxy::AcceptInvite(const ZRClient::AllianceContent& alliance, std::function<void(int32_t)> callback)
+{
+    ReplyInvite(alliance, INVITE_ACCEPT, std::move(callback));
+}
+
+void AllianceProxy::RejectInvite(const ZRClient::AllianceContent& alliance, std::function<void(int32_t)> callback)
+{
+    ReplyInvite(alliance, INVITE_REJECT, std::move(callback));
+}

@@ -1,6 +1,8 @@
 #include "game/alliance/AllianceVO.h"
 #include "content/GameConfigGDS.h"
 #include "core/utils/TruncateToInt.h"
+#include "core/utils/Translate.h"
+#include "game/alliance/AllianceTitle.h"
 #include "game/player/PlayerProxy.h"
 #include "game/property/PropertyProxy.h"
 
@@ -8,7 +10,22 @@ namespace ZRClient {
 
 namespace {
 constexpr int32_t KEEP = -1;
-constexpr int32_t LEADER_POS = 5;
+constexpr int32_t LEADER_POS = static_cast<int32_t>(AlliancePosition::R5);
+}
+
+std::string AllianceTitleVO::playerIco() const { return PlayerProxy::getIcoPath(Avatar()); }
+
+std::string AllianceTitleVO::titleName() const { return ZR::Translate("common.alliance." + AllianceTitleName(tid)); }
+
+std::string AllianceTitleVO::playerName() const { return pid != 0 ? name : ZR::Translate("common.notappoint"); }
+
+bool AllianceVO::CanEditNotice()
+{
+    auto player = PlayerProxy::Instance();
+    if (!player)
+        return false;
+    const int32_t rank = player->alliancePos();
+    return rank == static_cast<int32_t>(AlliancePosition::R4) || rank == static_cast<int32_t>(AlliancePosition::R5);
 }
 
 const std::map<int32_t, std::string>& AllianceVO::rallyTimeMaping()

@@ -11,16 +11,24 @@
 
 namespace ZRClient {
 
+// A member's rank; R5 leads.
+enum class AlliancePosition : int32_t { R1 = 1, R2 = 2, R3 = 3, R4 = 4, R5 = 5 };
+
 // One officer title; pid 0 when nobody holds it.
 struct AllianceTitleVO {
     int32_t tid { 0 };
     int64_t pid { 0 };
     int32_t avatar { 0 };
     std::string name;
+
+    // A vacant title shows avatar 0 and "not appointed".
+    int32_t Avatar() const { return pid != 0 ? avatar : 0; }
+    std::string playerIco() const;
+    std::string titleName() const;
+    std::string playerName() const;
 };
 
-// An alliance as the client keeps it, copied from the server's alliance record. So far it
-// holds the copied fields; the derived members come with the alliance views.
+// An alliance as the client keeps it, copied from the server's alliance record.
 struct AllianceVO : ZRClientVO {
     // The gold the leader pays for a new name, tag or badge.
     static constexpr int32_t ChangeNameGold = 500;
@@ -57,6 +65,10 @@ struct AllianceVO : ZRClientVO {
     int32_t gift_level { 1 };
     // Absent until a reply with a title list arrives.
     std::optional<std::vector<AllianceTitleVO>> titles;
+
+    int32_t allianceGiftLevel() const { return gift_level; }
+    // The player's rank is R4 or R5.
+    static bool CanEditNotice();
 
     // A count of -1 keeps the stored one. When the player leads the alliance, the player's
     // rank becomes the leader's.

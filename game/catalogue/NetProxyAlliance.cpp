@@ -92,6 +92,9 @@ void LeaveAlliance(const AllianceInfoResponseVO&, NetCall<AllianceInfoResponseVO
     ZR::MVC::Facade::Instance().SendNotification(std::make_shared<ExitAllianceNotication>(playerId ? *playerId : 0));
     if (auto tips = AllianceTipProxy::Instance())
         tips->ClearTips();
+    // The chat history asked again for the player's alliance, by then none (-1).
+    if (auto net = NetProxy::Instance())
+        net->OnGetChatCache(-1);
 }
 
 // 16105: a position the reply leaves out keeps the one held.
@@ -197,7 +200,6 @@ const NetEntry<SearchPlayerVO> SEARCH_PLAYER { {
     .keys = { K::Text("s_name"), K::Int32("page") } },
     { CallBackFound } };
 
-// The chat history asked again for the player's alliance, by then none (-1).
 const NetEntry<AllianceInfoResponseVO> ALLIANCE_EXIT { {
     .code = SendAPI::ALLIANCE_EXIT, .road = NetRoad::Send,
     .keys = { K::Int64("alliance_id") } },

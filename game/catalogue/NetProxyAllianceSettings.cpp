@@ -11,6 +11,7 @@
 #include "game/catalogue/NetProxy.h"
 #include "game/catalogue/NetSteps.h"
 #include "game/city/CityProxy.h"
+#include "game/social/mail/MessageProxy.h"
 #include "net/records/AllianceRecords.h"
 #include "net/records/MailRecords.h"
 #include <string>
@@ -32,6 +33,12 @@ std::pair<int64_t, std::string> Sent(const NetCall<R>& call, std::string_view ke
     const auto* id = args.if_contains("alliance_id");
     const auto* text = args.if_contains(key);
     return { id && id->is_int64() ? id->get_int64() : 0, text && text->is_string() ? std::string(text->get_string()) : std::string() };
+}
+
+void SyncMailbox(const ApiUpdateMessage&)
+{
+    if (auto mailbox = MessageProxy::Instance())
+        mailbox->RequestMessages();
 }
 
 void NotifyDesc(const AllianceChangeVO&, NetCall<AllianceChangeVO>& call)
@@ -155,7 +162,7 @@ const NetEntry<AllianceCommentVO> ALLIANCE_CHANGE_COMMENT { {
 const NetEntry<ReceiveSendMessageVO> ALLIANCE_SEND_MESSAGE { {
     .code = SendAPI::ALLIANCE_SEND_MESSAGE, .road = NetRoad::Send,
     .keys = { K::Int64("to_alliance_id"), K::Text("title"), K::Text("content") } },
-    { Toast("toaster.sendmessage.succ", TOAST_ICON) } };
+    { Part(&ReceiveSendMessageVO::update_message, &SyncMailbox), Toast("toaster.sendmessage.succ", TOAST_ICON) } };
 
 const NetEntry<AllianceTipListVO> GET_ALLIANCE_TIP_LIST { {
     .code = SendAPI::GET_ALLIANCE_TIP_LIST, .road = NetRoad::Send,

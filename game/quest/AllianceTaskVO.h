@@ -14,21 +14,27 @@ struct AllianceTaskVO : ZRClientVO {
     ZRServer::GDSAllianceTaskVO Gds;
     int32_t pos { 0 }, id { 0 };
 
-    AllianceTaskVO(const ZRServer::ApiAllianceTaskVO& record, const ZRServer::GDSAllianceTaskVO& row) { Seed(record, row); }
+    // Without a row the record has none (no job kind, not special) until a seed brings one.
+    explicit AllianceTaskVO(const ZRServer::ApiAllianceTaskVO& record, const std::optional<ZRServer::GDSAllianceTaskVO>& row = std::nullopt)
+    {
+        Seed(record, row);
+    }
 
     // The row is kept when none is given; another quest (a new mid) reads its rewards anew.
     void Seed(const ZRServer::ApiAllianceTaskVO& record, const std::optional<ZRServer::GDSAllianceTaskVO>& row = std::nullopt)
     {
-        if (record.mid != Api.mid)
+        if (record.mid != id) {
+            id = record.mid;
             m_rewards.reset();
+        }
         Api = record;
         if (row)
             Gds = *row;
         pos = record.pos;
-        id = record.mid;
     }
     bool isTaskToDo() const { return Api.status == 0; }
     bool isTaskStarted() const { return Api.status == 1; }
+    bool isTaskClaimed() const { return Api.status == 2; }
     bool isSpecialTask() const { return Gds.limit_help > 0; }
     bool isNormalTask() const { return Gds.limit_help <= 0; }
     // Started, and the kind's job is there with no time left.

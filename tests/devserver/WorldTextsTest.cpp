@@ -232,6 +232,7 @@ const std::vector<KeyRule>& Rules()
         { "helper.detail.", "", "name()", [](Texts&) { return HelperKinds(); } },
         { "common.", "", "AllianceTaskTypeName", [](Texts&) { return QuestGrades(); } },
         { "common.alliance.", "", "name", [](Texts&) { return Keys { "mars", "diplomat", "tutor", "hrofficer" }; } },
+        { "common.alliance.", "", "AllianceTitleName", [](Texts&) { return Keys { "mars", "diplomat", "tutor", "hrofficer" }; } },
         { "dialogs.message.appointreport.", "", "name", [](Texts&) { return Keys { "mars", "diplomat", "tutor", "hrofficer" }; } },
         { "event.", ".title", "label", [](Texts& t) { return ReplyMembers(t, 13300, "list", "label"); } },
         { "event.", ".name", "event_id", [](Texts& t) { return ReplyMembers(t, 13300, "list", "event_id"); } },

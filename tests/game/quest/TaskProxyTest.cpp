@@ -377,6 +377,33 @@ TEST_F(TimedQuestJobTest, AStartedQuestIsCompleteOnceItsKindsJobHasRunOut)
     }
 }
 
+TEST_F(TimedQuestJobTest, ARecordWithoutItsRowHasNoJobKindUntilASeedBringsOne)
+{
+    QuestJob(1, WorkerType::ALLIANCE_QUEST, -5);
+    ApiAllianceTaskVO r;
+    r.mid = 7;
+    r.status = 1;
+    ZRClient::AllianceTaskVO q(r);
+    EXPECT_EQ(q.leftTime(), 0);
+    EXPECT_FLOAT_EQ(q.percent(), 1.0f);
+    EXPECT_FALSE(q.isSpecialTask());
+    EXPECT_FALSE(q.isTaskCompleted()) << "no kind: no job";
+    EXPECT_TRUE(q.isTaskOngoing());
+    GDSAllianceTaskVO row;
+    row.id = 7;
+    row.main_type = 1;
+    row.limit_help = 2;
+    q.Seed(r, row);
+    EXPECT_TRUE(q.isTaskCompleted());
+    EXPECT_TRUE(q.isSpecialTask());
+    r.status = 2;
+    q.Seed(r);
+    EXPECT_EQ(q.Gds.main_type, 1) << "a seed without a row keeps the held one";
+    EXPECT_TRUE(q.isTaskClaimed());
+    EXPECT_FALSE(q.isTaskCompleted());
+    EXPECT_FALSE(q.isTaskOngoing());
+}
+
 TEST_F(TimedQuestJobTest, StartedQuestsSortCompleteFirstThenByPos)
 {
     QuestJob(1, WorkerType::ALLIANCE_QUEST, 300);
