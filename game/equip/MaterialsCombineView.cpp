@@ -455,7 +455,8 @@ void MaterialsCombineView::PlayGemCombineEffect(const ZR::IdCounts& inventory)
 {
     ShowBusy();
     int32_t matches = 0;
-    for (const auto& [id, count] : inventory) {
+    for (const auto& [key, count] : inventory) {
+        const auto& id = key;
         const auto it = std::find_if(itemList.begin(), itemList.end(), [&](const CombineRecord& r) { return r.gem && std::to_string(r.gem->ID) == id; });
         if (it == itemList.end())
             continue;

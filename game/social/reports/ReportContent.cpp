@@ -97,7 +97,7 @@ void LoadTalents(const std::optional<ReportCounts>& talents, const std::shared_p
         if (level < 1 || !id || *id < 1)
             continue;
         std::weak_ptr<ReportContent::IconMap> weak = icoDic;
-        items->loadItemIconTexture2D(DragonProxy::getDragonTalentIconPath(*id), [weak, key](std::shared_ptr<engine::Texture> texture) {
+        items->loadItemIconTexture2D(DragonProxy::getDragonTalentIconPath(*id), [weak, key = key](std::shared_ptr<engine::Texture> texture) {
             if (auto map = weak.lock())
                 (*map)[key] = std::move(texture);
         }, owner);
