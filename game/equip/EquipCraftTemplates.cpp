@@ -50,21 +50,6 @@ constexpr float ROW_HEIGHT = 420;
 
 std::string PathOf(std::string_view content) { return FrameTemplates::ContentPath(content); }
 
-// The help panel's template, hidden, for the view to copy.
-std::shared_ptr<UIHelpContent> HelpTemplate(const Obj& root)
-{
-    auto o = Child(root, "helpTemplate");
-    auto help = o->AddComponent<UIHelpContent>();
-    help->lbltitle = Label(o, "lbltitle", { 0, 200, 0 });
-    help->lblDesc = Label(o, "lblDesc", { -200, 150, 0 });
-    help->titleBg = Sprite(o, "titleBg", { 0, 200, 0 });
-    auto mask = Sprite(o, "mask", {}, 800, 400);
-    mask->Object()->AddComponent<engine::BoxCollider>()->SetSize({ 800, 400, 0 });
-    help->mask = mask;
-    o->SetActive(false);
-    return help;
-}
-
 // The storage button and the help button with its hidden panel, which every board has;
 // gives the storage button.
 template <typename V>
@@ -73,7 +58,7 @@ std::shared_ptr<engine::UIButton> StorageAndHelp(const Obj& root, const std::sha
     auto storage = Button(root, "btnStorage", storageAt, view, "OnClickStorage");
     view->lblStorage = Label(storage->ObjectPtr(), "lblStorage");
     view->btnHelp = Button(root, "btnHelp", helpAt, view, "OnClickHelp");
-    view->helpContent = HelpTemplate(root);
+    view->helpContent = TemplateParts::HelpPanel(root);
     return storage;
 }
 

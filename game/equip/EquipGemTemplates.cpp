@@ -137,21 +137,6 @@ void BuildDetail(const Obj& root)
     Finish(root, view, CONTENT_HEIGHT);
 }
 
-// The help panel's template, hidden, for the view to copy.
-std::shared_ptr<UIHelpContent> HelpTemplate(const Obj& root)
-{
-    auto o = Child(root, "helpTemplate");
-    auto help = o->AddComponent<UIHelpContent>();
-    help->lbltitle = Label(o, "lbltitle", { 0, 200, 0 });
-    help->lblDesc = Label(o, "lblDesc", { -200, 150, 0 });
-    help->titleBg = Sprite(o, "titleBg", { 0, 200, 0 });
-    auto mask = Sprite(o, "mask", {}, 800, 400);
-    mask->Object()->AddComponent<engine::BoxCollider>()->SetSize({ 800, 400, 0 });
-    help->mask = mask;
-    o->SetActive(false);
-    return help;
-}
-
 void HoleRow(const Obj& grid, size_t i)
 {
     auto o = Child(grid, std::to_string(i));
@@ -223,7 +208,7 @@ void BuildInlayDetail(const Obj& root)
     view->lblBreak = Label(breakButton->ObjectPtr(), "lblBreak");
     view->btnSetHelp = Button(root, "btnSetHelp", { -150, 240, 0 }, view, "OnClickSetHelp");
     view->btnHelp = Button(root, "btnHelp", { 440, 240, 0 }, view, "OnClickHelp");
-    view->helpContent = HelpTemplate(root);
+    view->helpContent = TemplateParts::HelpPanel(root);
     auto gridObject = Child(root, "grid", { 150, 180, 0 });
     auto grid = gridObject->AddComponent<engine::UIGrid>();
     grid->Arrange = engine::UIGrid::Arrangement::Vertical;

@@ -34,20 +34,6 @@ constexpr float SLOT_STEP = 150;
 
 std::string PathOf(std::string_view content) { return FrameTemplates::ContentPath(content); }
 
-std::shared_ptr<UIHelpContent> HelpTemplate(const Obj& root)
-{
-    auto o = Child(root, "helpTemplate");
-    auto help = o->AddComponent<UIHelpContent>();
-    help->lbltitle = Label(o, "lbltitle", { 0, 200, 0 });
-    help->lblDesc = Label(o, "lblDesc", { -200, 150, 0 });
-    help->titleBg = Sprite(o, "titleBg", { 0, 200, 0 });
-    auto mask = Sprite(o, "mask", {}, 800, 400);
-    mask->Object()->AddComponent<engine::BoxCollider>()->SetSize({ 800, 400, 0 });
-    help->mask = mask;
-    o->SetActive(false);
-    return help;
-}
-
 void BuildCombine(const Obj& root)
 {
     auto view = std::make_shared<MaterialsCombineView>();
@@ -125,7 +111,7 @@ void BuildCombine(const Obj& root)
     view->successEffect = success;
     view->indicatorAnchor = Child(root, "indicatorAnchor");
     view->btnHelp = Button(root, "btnHelp", { 300, 250, 0 }, view, "OnClickHelp");
-    view->helpContent = HelpTemplate(root);
+    view->helpContent = TemplateParts::HelpPanel(root);
     root->AddComponent<ReportLayout>()->height = CONTENT_HEIGHT;
     root->Attach(view);
     root->AddComponent<__RegisterMediator>();

@@ -52,21 +52,6 @@ void Finish(const Obj& root, const std::shared_ptr<engine::Component>& view, int
     root->AddComponent<__RegisterMediator>();
 }
 
-// The help panel's template, waiting hidden for the view to copy it.
-std::shared_ptr<UIHelpContent> HelpTemplate(const Obj& root)
-{
-    auto o = Child(root, "helpTemplate");
-    auto help = o->AddComponent<UIHelpContent>();
-    help->lbltitle = Label(o, "lbltitle", { 0, 200, 0 });
-    help->lblDesc = Label(o, "lblDesc", { -200, 150, 0 });
-    help->titleBg = Sprite(o, "titleBg", { 0, 200, 0 });
-    auto mask = Sprite(o, "mask", {}, 800, 400);
-    mask->Object()->AddComponent<engine::BoxCollider>()->SetSize({ 800, 400, 0 });
-    help->mask = mask;
-    o->SetActive(false);
-    return help;
-}
-
 void BuildWallDefense(const Obj& root)
 {
     auto view = std::make_shared<WallDefenseView>();
@@ -96,7 +81,7 @@ void BuildWallDefense(const Obj& root)
     view->lblGold = Label(view->btnGold.Get()->ObjectPtr(), "lblGold", { 0, -20, 0 });
     view->fireEffect = Child(root, "fireEffect");
     view->lblHelp = Button(root, "lblHelp", { 260, 220, 0 }, view, "OnHelp");
-    view->helpContent = HelpTemplate(root);
+    view->helpContent = TemplateParts::HelpPanel(root);
     Finish(root, view, 500);
 }
 
@@ -182,7 +167,7 @@ void BuildTrapList(const Obj& root)
     view->listView = list;
     view->trapGridItemPrefab = TrapRow(root);
     view->lblHelp = Button(root, "lblHelp", { 400, 230, 0 }, view, "OnClickHelp");
-    view->helpContent = HelpTemplate(root);
+    view->helpContent = TemplateParts::HelpPanel(root);
     Finish(root, view, 556);
 }
 

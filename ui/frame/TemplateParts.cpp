@@ -2,6 +2,7 @@
 #include "engine/input/Collider.h"
 #include "engine/ui/EventDelegate.h"
 #include "engine/ui/UISprite.h"
+#include "ui/widgets/UIHelpContent.h"
 
 namespace TemplateParts {
 
@@ -49,6 +50,20 @@ std::shared_ptr<engine::UIButton> Button(const Obj& parent, const std::string& n
     auto button = o->AddComponent<engine::UIButton>();
     engine::EventDelegate::Add(button->OnClick, { target, method });
     return button;
+}
+
+std::shared_ptr<UIHelpContent> HelpPanel(const Obj& parent)
+{
+    auto o = Child(parent, "helpTemplate");
+    auto help = o->AddComponent<UIHelpContent>();
+    help->lbltitle = Label(o, "lbltitle", { 0, 200, 0 });
+    help->lblDesc = Label(o, "lblDesc", { -200, 150, 0 });
+    help->titleBg = Sprite(o, "titleBg", { 0, 200, 0 });
+    auto mask = Sprite(o, "mask", {}, 800, 400);
+    mask->Object()->AddComponent<engine::BoxCollider>()->SetSize({ 800, 400, 0 });
+    help->mask = mask;
+    o->SetActive(false);
+    return help;
 }
 
 } // namespace TemplateParts

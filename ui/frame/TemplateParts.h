@@ -7,6 +7,8 @@
 #include <memory>
 #include <string>
 
+class UIHelpContent;
+
 // The small pieces every built-in template is made of, so that each feature's template
 // source states only its own layout.
 namespace TemplateParts {
@@ -24,5 +26,8 @@ std::shared_ptr<engine::UITexture> Picture(const Obj& parent, const std::string&
 // A 160 x 60 button calling method on target.
 std::shared_ptr<engine::UIButton> Button(const Obj& parent, const std::string& name, engine::Vector3 at, const std::shared_ptr<engine::Component>& target,
     const std::string& method);
+// A help panel's template, hidden, for a view to copy: title and its background, text,
+// and a mask that takes the taps around it.
+std::shared_ptr<UIHelpContent> HelpPanel(const Obj& parent);
 
 } // namespace TemplateParts
