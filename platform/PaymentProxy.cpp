@@ -27,6 +27,24 @@
 
 void PaymentProxy::InitIAPForLogic() { ZRPlatform::Instance()->InitIAPForLogic(); }
 
+bool PaymentProxy::isIAPInitialized() { return ZRPlatform::Instance()->isIAPInitialized(); }
+
+void PaymentProxy::BuyProductID(const std::string& productID, int32_t iap_id, const std::shared_ptr<ZRClient::IapVO>& pack)
+{
+    ZRPlatform::Instance()->BuyProductID(productID, iap_id, pack);
+}
+
+std::string PaymentProxy::getPrefabProductID(const IapGDS& iapGDS) { return getPrefabProductID(iapGDS.iap_demand); }
+
+std::string PaymentProxy::getPrefabProductID(const std::string& originID) { return ZRPlatform::Instance()->GetProductID(originID); }
+
+std::string PaymentProxy::localizedPriceString(const std::string& productID) { return ZRPlatform::Instance()->localizedPriceString(productID); }
+
+void PaymentProxy::OpenDragonGift(std::any dragon)
+{
+    ZRFrameManager::Open(WindowID::DRAGON_SEVENDAYS_LOGIN_DIALOG, ContentID::DRAGON_SEVENDAYS_LOGIN_CONTENT, std::move(dragon), WindowStyle::POP_WINDOW);
+}
+
 void PaymentProxy::ShowPaymentView(int32_t type, int32_t iapClass)
 {
     if (type == IAPViewTypeConstants::ANY)

@@ -2,6 +2,7 @@
 #include "core/mvc/Proxy.h"
 #include "engine/Math.h"
 #include "platform/IapVO.h"
+#include <any>
 #include <cstdint>
 #include <memory>
 #include <optional>
@@ -31,6 +32,15 @@ public:
     static std::shared_ptr<PaymentProxy> Instance() { return FindRegistered<PaymentProxy>(NAME); }
 
     void InitIAPForLogic();
+    static bool isIAPInitialized();
+    // Buys a store product for the offer and pack; "PURCHASE_COMPLETE" follows a purchase.
+    void BuyProductID(const std::string& productID, int32_t iap_id, const std::shared_ptr<ZRClient::IapVO>& pack);
+    // The store product id of the offer's demand.
+    static std::string getPrefabProductID(const IapGDS& iapGDS);
+    static std::string getPrefabProductID(const std::string& originID);
+    static std::string localizedPriceString(const std::string& productID);
+    // The seven-day pack of a dragon, with the dragon as data.
+    static void OpenDragonGift(std::any dragon);
 
     static constexpr std::string_view PAYMENT_DIALOG = "paymentDialog";
     static constexpr std::string_view IAP_VIEW = "iapview";

@@ -7,6 +7,7 @@
 #include "game/dragon/DragonAbility.h"
 #include "game/dragon/DragonAbilityItems.h"
 #include "game/dragon/DragonCondition.h"
+#include "game/dragon/DragonDialogTemplates.h"
 #include "game/dragon/DragonMarchSelect.h"
 #include "game/dragon/DragonReportItem.h"
 #include "game/dragon/DragonUpgradeSuccess.h"
@@ -206,10 +207,15 @@ void DragonTemplates::Register()
     engine::Resources::RegisterTemplate(PathOf(ContentID::DRAGON_MARCH_SELECT), BuildMarchSelect);
     engine::Resources::RegisterTemplate(PathOf(ContentID::DRAGON_UPGRADE_SUCCESS), BuildUpgradeSuccess);
     engine::Resources::RegisterTemplate(std::string(DragonReportItem::PATH), BuildReportItem);
+    engine::Resources::RegisterTemplate(PathOf(ContentID::DRAGON_CONTENT), DragonDialogTemplates::BuildDragonDialog);
+    engine::Resources::RegisterTemplate(PathOf(ContentID::DRAGON_TRAVAL_CONFIRM), DragonDialogTemplates::BuildTravalConfirm);
+    engine::Resources::RegisterTemplate(PathOf(ContentID::DRAGON_SEVENDAYS_LOGIN_CONTENT), DragonDialogTemplates::BuildSevenDaysLogin);
 }
 
 void DragonTemplates::AddTo(PrefabLib& lib)
 {
-    for (const auto id : { ContentID::DRAGON_ABILITY, ContentID::DRAGON_CONDITION, ContentID::DRAGON_MARCH_SELECT, ContentID::DRAGON_UPGRADE_SUCCESS })
+    for (const auto id : { ContentID::DRAGON_ABILITY, ContentID::DRAGON_CONDITION, ContentID::DRAGON_MARCH_SELECT, ContentID::DRAGON_UPGRADE_SUCCESS,
+             ContentID::DRAGON_CONTENT, ContentID::DRAGON_TRAVAL_CONFIRM,
+             ContentID::DRAGON_SEVENDAYS_LOGIN_CONTENT })
         lib.windows.push_back({ std::string(id), PathOf(id) });
 }

@@ -133,7 +133,7 @@ void Build(const Obj& root)
 
 void DefaultDragon(const Obj& root)
 {
-    root->AddComponent<engine::Animator>()->SetController(Controller("dragon", { "Fly_Around", "Breathe_Fire" }));
+    root->AddComponent<engine::Animator>()->SetController(Controller("dragon", { "Fly_Around", "Breathe_Fire", "Casual_1", "Shake_Hands", "Casual_2", "Head_Pat", "Idle" }));
     root->AddComponent<engine::SkinnedMeshRenderer>()->SetSharedMaterial(engine::Material::Create("Unlit/Texture"));
 }
 

@@ -1,0 +1,641 @@
+#include "game/dragon/DragonDialog.h"
+#include "core/mvc/Facade.h"
+#include "core/mvc/RegisterAttribute.h"
+#include "engine/Layers.h"
+#include "engine/Resources.h"
+#include "engine/input/Collider.h"
+#include "engine/ui/UITexture.h"
+#include "game/dragon/DragonGiftVO.h"
+#include "game/dragon/DragonUpgradeNotication.h"
+#include "ui/widgets/DepthAdjust.h"
+#include "core/utils/ExtraMethods.h"
+#include "core/utils/Formatter.h"
+#include "core/utils/IdText.h"
+#include "core/utils/Translate.h"
+#include "core/widgets/ButtonState.h"
+#include "engine/render/Material.h"
+#include "engine/tween/TweenPosition.h"
+#include "engine/ui/UIButton.h"
+#include "engine/ui/UILabel.h"
+#include "engine/ui/UIPanel.h"
+#include "engine/ui/UISprite.h"
+#include "engine/ui/UIScrollView.h"
+#include "game/dragon/DragonProxy.h"
+#include "game/dragon/SimpleWater.h"
+#include "game/dragon/SpinWithMouse.h"
+#include "game/equip/EquipHelpPanel.h"
+#include "net/transport/NetIndicatorManager.h"
+#include "ui/list/ZRListView.h"
+#include "ui/widgets/UIHelpContent.h"
+#include <algorithm>
+#include <cmath>
+#include <cstdlib>
+#include <string>
+
+namespace {
+
+const bool registered = ZR::MVC::RegisterAttribute::Register<DragonDialog, DragonDialogViewMediator>();
+
+constexpr float ARROW_SECONDS = 0.5f;
+constexpr float ARROW_REFRESH = 0.52f;
+constexpr float EDIT_NAME_OFFSET = 550 + 10;
+
+void SetText(const engine::Weak<engine::UILabel>& label, const std::string& text)
+{
+    if (auto l = label.Get())
+        l->SetText(text);
+}
+
+void SetShown(const engine::Weak<engine::SceneObject>& object, bool on)
+{
+    if (auto o = object.Get())
+        o->SetActive(on);
+}
+
+template <typename C>
+void SetShown(const engine::Weak<C>& widget, bool on)
+{
+    if (auto w = widget.Get(); w && w->Object())
+        w->Object()->SetActive(on);
+}
+
+void EnableButton(const engine::Weak<engine::UIButton>& button, bool on)
+{
+    if (auto b = button.Get())
+        b->SetIsEnabled(on);
+}
+
+const std::vector<std::shared_ptr<DragonVO>>* Dragons()
+{
+    const auto proxy = DragonProxy::Instance();
+    return proxy ? &proxy->dragonList : nullptr;
+}
+
+size_t DragonCount()
+{
+    const auto* list = Dragons();
+    return list ? list->size() : 0;
+}
+
+std::shared_ptr<DragonVO> DragonAt(int32_t index)
+{
+    const auto* list = Dragons();
+    if (!list || index < 0 || static_cast<size_t>(index) >= list->size())
+        return nullptr;
+    return (*list)[static_cast<size_t>(index)];
+}
+
+std::string Clock(int64_t seconds) { return Formatter::FormatTime(seconds, false); }
+
+}
+
+// ---- the page row ----
+
+const engine::MethodTable& DragonDialogItem::Methods() const
+{
+    static const engine::MethodTable t = engine::MethodTable::Of<DragonDialogItem>(ViewListItem::Methods(),
+        { { "OnClickTouch", &DragonDialogItem::OnClickTouch }, { "playDragonIdle", &DragonDialogItem::playDragonIdle } });
+    return t;
+}
+
+void DragonDialogItem::SetData(const std::shared_ptr<DragonVO>& vo, const engine::Weak<engine::SceneObject>& indicator, const engine::Weak<engine::UIPanel>& panel)
+{
+    dragonPanel = panel;
+    dragon = vo;
+    if (auto* o = Object())
+        if (auto box = o->GetComponent<engine::BoxCollider>())
+            box->SetEnabled(false);
+    if (!dragon)
+        return;
+    const bool egg = DragonProxy::isShowEgg(dragon);
+    SetShown(eggTexture, egg);
+    SetShown(dragonTarget, !egg);
+    const int32_t mode = egg ? 1 : 2;
+    const bool flipped = dragonSwitch != 0 && dragonSwitch != mode;
+    const bool first = dragonSwitch == 0;
+    dragonSwitch = mode;
+    const int32_t type = dragon->DragonType();
+    if (!first && !flipped && type == preDragonType)
+        return;
+    if (auto holder = dragonTarget.Get())
+        while (holder->ChildCount() > 0)
+            engine::SceneObject::DestroyImmediate(holder->GetChild(0));
+    dragonPrefab = {};
+    depth = {};
+    isAnimationPlaying = false;
+    CancelInvoke("playDragonIdle");
+    preDragonType = type;
+    auto self = std::static_pointer_cast<DragonDialogItem>(shared_from_this());
+    const engine::Weak<DragonDialogItem> weak(self);
+    if (!egg) {
+        const std::string key = DragonProxy::getDragonPrefabName(type);
+        auto busy = std::make_shared<NetIndicatorVO>();
+        busy->trigger = indicator;
+        busy->POS = INDICATOR_POS::CUSTOM;
+        busy->Mask = false;
+        NetIndicatorManager::Instance().ShowIndicator(key, busy);
+        DragonProxy::loadDragonPrefab(type, self, [weak, key, type](std::shared_ptr<engine::Template> model) {
+            NetIndicatorManager::Instance().HideIndicator(key);
+            auto row = weak.Get();
+            // A late model of a type the row no longer shows is dropped.
+            if (row && row->preDragonType == type && row->dragonSwitch == 2)
+                row->OnModel(model);
+        });
+    } else {
+        DragonProxy::loadEggTexture2D(
+            type,
+            [weak](std::shared_ptr<engine::Texture> texture) {
+                if (auto row = weak.Get())
+                    if (auto picture = row->eggTexture.Get())
+                        picture->SetMainTexture(std::move(texture));
+            },
+            this);
+    }
+}
+
+void DragonDialogItem::OnModel(const std::shared_ptr<engine::Template>& model)
+{
+    auto holder = dragonTarget.Get();
+    if (!model || !holder)
+        return;
+    auto copy = engine::SceneObject::Instantiate(*model, holder);
+    copy->SetActive(true);
+    copy->SetLayerRecursively(engine::Layers::NameToLayer("UI"));
+    copy->ResetTransform();
+    copy->SetLocalScale({ 50, 50, 50 });
+    dragonPrefab = copy;
+    if (auto adjust = copy->GetComponentInChildren<DepthAdjust>(true)) {
+        adjust->SetEnabled(true);
+        depth = adjust;
+    }
+}
+
+void DragonDialogItem::Update()
+{
+    auto adjust = depth.Get();
+    auto panel = dragonPanel.Get();
+    if (adjust && panel)
+        adjust->renderQueue = panel->StartingRenderQueue() + 2;
+}
+
+void DragonDialogItem::OnClickTouch()
+{
+    if (!dragon)
+        return;
+    const auto holder = dragonTarget.Get();
+    if (!holder || !holder->ActiveSelf()) {
+        if (dragon->IsPrePare()) {
+            const int32_t type = dragon->DragonType();
+            if (auto proxy = DragonProxy::Instance())
+                proxy->OpenDragonEgg(type, [type] {
+                    if (auto p = DragonProxy::Instance())
+                        ZR::MVC::Facade::Instance().SendNotification(
+                            std::make_shared<DragonUpgradeNotication>(DragonUpgradeNotication::UPDATE_DRAGON_GIFT, p->getDragonGiftVOByType(type)));
+                });
+        } else {
+            DragonProxy::OpenDragonAbility(dragon);
+        }
+        return;
+    }
+    if (isAnimationPlaying)
+        return;
+    playDragonAnimation();
+}
+
+void DragonDialogItem::playDragonAnimation()
+{
+    isAnimationPlaying = true;
+    Invoke("playDragonIdle", DragonGreeting::Play(dragonPrefab.Get().get()));
+}
+
+void DragonDialogItem::playDragonIdle()
+{
+    DragonGreeting::Idle(dragonPrefab.Get().get());
+    isAnimationPlaying = false;
+}
+
+// ---- the dialog ----
+
+const engine::MethodTable& DragonDialog::Methods() const
+{
+    (void)registered;
+    static const engine::MethodTable t = engine::MethodTable::Of<DragonDialog>(BaseListView::Methods(),
+        { { "updatetime", &DragonDialog::updatetime }, { "setPageUI", &DragonDialog::setPageUI }, { "OnCallDragon", &DragonDialog::OnCallDragon },
+            { "OnStrokeDragon", &DragonDialog::OnStrokeDragon }, { "OnFeedDragon", &DragonDialog::OnFeedDragon },
+            { "OnTalkDragon", &DragonDialog::OnTalkDragon }, { "OnTravalDragon", &DragonDialog::OnTravalDragon },
+            { "OnClickChangeName", &DragonDialog::OnClickChangeName }, { "OnClickUpgrade", &DragonDialog::OnClickUpgrade },
+            { "OnClickSkill", &DragonDialog::OnClickSkill }, { "OnClickTalent", &DragonDialog::OnClickTalent },
+            { "OnClickChest", &DragonDialog::OnClickChest }, { "OnClickGrassion", &DragonDialog::OnClickGrassion },
+            { "OnClickHelp", &DragonDialog::OnClickHelp }, { "OnClickLeftArrow", &DragonDialog::OnClickLeftArrow },
+            { "OnClickRightArrow", &DragonDialog::OnClickRightArrow }, { "onDragBegin", &DragonDialog::onDragBegin },
+            { "OnClickLove", &DragonDialog::OnClickLove }, { "OnClickPagePoint", &DragonDialog::OnClickPagePoint } });
+    return t;
+}
+
+void DragonDialog::Awake()
+{
+    isFocusItem = true;
+    BaseListView::Awake();
+    if (auto* o = Object())
+        EquipHelpPanel::Make(*o, helpContent, lblHelp, "dialogs.dragon.title", "dragon.help.helpcontent");
+    SetText(lblLoveTitle, ZR::Translate("common.dragon.lovetitle"));
+    SetText(lblStroke, ZR::Translate("common.strokedragon"));
+    SetText(lblFeed, ZR::Translate("common.feeddragon"));
+    SetText(lblTalk, ZR::Translate("common.talkdragon"));
+    SetText(lblUpgrade, ZR::Translate("common.upgrade"));
+    SetText(lblSkills, ZR::Translate("common.skills"));
+    SetText(lblEvolve, ZR::Translate("common.evolve"));
+    SetText(lblTraval, ZR::Translate("common.travaldragon"));
+    if (auto point = pagePointTemp.Get()) {
+        point->SetActive(false);
+        pagePointCenterX = point->LocalPosition().x;
+        pagePointY = point->LocalPosition().y;
+    }
+    auto list = listView.Get();
+    if (!list)
+        return;
+    if (auto sv = list->dragPanel.Get(); sv && sv->Object())
+        dragPanel = sv->Object()->GetComponent<engine::UIPanel>();
+    const engine::Weak<DragonDialog> weak(std::static_pointer_cast<DragonDialog>(shared_from_this()));
+    list->onListViewDragBegin = [weak] {
+        if (auto view = weak.Get())
+            view->onDragBegin();
+    };
+    list->onListViewDragFinished = [weak] {
+        if (auto view = weak.Get())
+            view->OnListSettled();
+    };
+    list->onMoveFinished = [weak] {
+        if (auto view = weak.Get())
+            view->OnListSettled();
+    };
+}
+
+void DragonDialog::Update()
+{
+    auto gauge = water.Get();
+    auto panel = waterPanel.Get();
+    if (!gauge || !gauge->material || !panel)
+        return;
+    const int queue = panel->StartingRenderQueue() + 1;
+    if (gauge->material->RenderQueue() != queue)
+        gauge->material->SetRenderQueue(queue);
+}
+
+int32_t DragonDialog::FocusedIndex() const
+{
+    const auto list = listView.Get();
+    const int32_t n = static_cast<int32_t>(DragonCount());
+    if (!list || n == 0)
+        return 0;
+    return std::clamp(list->FocusedItemIndex(), 0, n - 1);
+}
+
+void DragonDialog::SetData(const std::shared_ptr<DragonVO>& vo)
+{
+    initUI();
+    initPagePoints();
+    auto list = listView.Get();
+    if (list)
+        list->ReloadData();
+    if (vo && list) {
+        const auto* dragons = Dragons();
+        int32_t index = -1;
+        for (size_t i = 0; dragons && i < dragons->size(); ++i)
+            if ((*dragons)[i] && (*dragons)[i]->DragonType() == vo->DragonType()) {
+                index = static_cast<int32_t>(i);
+                break;
+            }
+        if (index >= 0 && index != currentIndex) {
+            if (index == 0) {
+                list->ResetPosition();
+                list->Focus(0, 0, true);
+            } else {
+                list->Focus(index, 0, true);
+            }
+        }
+    }
+    setPageUI();
+}
+
+void DragonDialog::initPagePoints()
+{
+    auto parent = pagePointsParent.Get();
+    auto point = pagePointTemp.Get();
+    const size_t n = DragonCount();
+    if (!parent || !point || parent->ChildCount() > 0 || n == 0)
+        return;
+    for (size_t i = 0; i < n; ++i) {
+        auto copy = engine::SceneObject::Instantiate(*point, parent);
+        copy->ResetTransform();
+        copy->SetName(std::to_string(i));
+        copy->SetActive(true);
+        if (auto off = copy->Find("off"))
+            off->SetActive(true);
+        if (auto on = copy->Find("on"))
+            on->SetActive(false);
+        const float x = pagePointCenterX - static_cast<float>(n - 1) * 0.5f * PAGE_POINT_GAP + PAGE_POINT_GAP * static_cast<float>(i);
+        copy->SetLocalPosition({ x, pagePointY, 0 });
+    }
+}
+
+void DragonDialog::Point(int32_t index, bool on)
+{
+    auto parent = pagePointsParent.Get();
+    auto point = parent ? parent->GetChild(index) : nullptr;
+    if (!point)
+        return;
+    if (auto off = point->Find("off"))
+        off->SetActive(!on);
+    if (auto lit = point->Find("on"))
+        lit->SetActive(on);
+}
+
+void DragonDialog::setPageUI()
+{
+    if (DragonCount() == 0)
+        return;
+    const int32_t index = FocusedIndex();
+    setArrows(index);
+    isPageMoving = false;
+    if (currentIndex >= 0)
+        Point(currentIndex, false);
+    Point(index, true);
+    currentIndex = index;
+    setDragon(DragonAt(index));
+}
+
+void DragonDialog::OnListSettled()
+{
+    if (isPageMoving)
+        setPageUI();
+}
+
+void DragonDialog::setArrows(int32_t index)
+{
+    auto parent = pagePointsParent.Get();
+    const int32_t points = parent ? parent->ChildCount() : 0;
+    const bool left = index > 0;
+    const bool right = index < points - 1;
+    SetShown(leftArrow, left);
+    SetShown(rightArrow, right);
+    if (left && right)
+        for (const auto& arrow : { leftArrow.Get(), rightArrow.Get() })
+            if (auto tween = arrow ? arrow->GetComponent<engine::TweenPosition>() : nullptr) {
+                tween->ResetToBeginning();
+                tween->PlayForward();
+            }
+    SetShown(shadow, true);
+}
+
+void DragonDialog::hideArrows()
+{
+    SetShown(leftArrow, false);
+    SetShown(rightArrow, false);
+    SetShown(dragonGroup, false);
+    SetShown(eggGroup, false);
+    SetShown(shadow, false);
+}
+
+void DragonDialog::changePage(int32_t moveType, const std::shared_ptr<engine::SceneObject>& point)
+{
+    std::lock_guard lock(lockObject);
+    if (isPageMoving)
+        return;
+    auto list = listView.Get();
+    const int32_t n = static_cast<int32_t>(DragonCount());
+    if (!list || n == 0)
+        return;
+    const int32_t f = FocusedIndex();
+    int32_t target = f;
+    switch (moveType) {
+    case MOVE_TYPE_LEFT:
+        target = std::max(f - 1, 0);
+        break;
+    case MOVE_TYPE_RIGHT:
+        target = std::min(f + 1, n - 1);
+        break;
+    case MOVE_TYPE_DIRECT: {
+        const auto number = point ? ParseIdText<int32_t>(point->Name()) : std::nullopt;
+        if (!number || *number < 0 || *number >= n)
+            return;
+        target = *number;
+        break;
+    }
+    case MOVE_TYPE_DRAG:
+        isPageMoving = true;
+        hideArrows();
+        return;
+    default:
+        return;
+    }
+    if (target == f)
+        return;
+    isPageMoving = true;
+    if (moveType == MOVE_TYPE_DIRECT) {
+        const float seconds = static_cast<float>(std::abs(target - f)) * 1.7f / static_cast<float>(std::max(n - 1, 1)) + 0.3f;
+        list->Focus(target, seconds, false);
+        hideArrows();
+        return;
+    }
+    list->Focus(target, ARROW_SECONDS, false);
+    hideArrows();
+    Invoke("setPageUI", ARROW_REFRESH);
+}
+
+void DragonDialog::OnClickLeftArrow() { changePage(MOVE_TYPE_LEFT); }
+void DragonDialog::OnClickRightArrow() { changePage(MOVE_TYPE_RIGHT); }
+void DragonDialog::onDragBegin() { changePage(MOVE_TYPE_DRAG); }
+
+void DragonDialog::OnClickPagePoint(const std::any& point)
+{
+    std::shared_ptr<engine::SceneObject> object;
+    if (const auto* o = std::any_cast<std::shared_ptr<engine::SceneObject>>(&point))
+        object = *o;
+    changePage(MOVE_TYPE_DIRECT, object);
+}
+
+void DragonDialog::setDragon(const std::shared_ptr<DragonVO>& vo)
+{
+    dragon = vo;
+    if (!dragon)
+        return;
+    SetText(lblDragonName, dragon->name());
+    if (auto name = lblDragonName.Get())
+        if (auto edit = btnEditName.Get(); edit && edit->Object()) {
+            const auto at = edit->Object()->LocalPosition();
+            const float x = static_cast<float>(name->Width() + edit->Width()) * 0.5f + EDIT_NAME_OFFSET;
+            edit->Object()->SetLocalPosition({ x, at.y, at.z });
+        }
+    SetText(lblTouchPoint, "+" + std::to_string(dragon->touchPoint()));
+    SetText(lblTalkPoint, "+" + std::to_string(dragon->talkPoint()));
+    if (DragonProxy::isShowEgg(dragon)) {
+        SetShown(eggGroup, true);
+        SetShown(dragonGroup, false);
+        SetText(lblLevel, "");
+        SetText(lblDragon, ZR::Translate(dragon->IsNotOpen() ? "common.hatch" : "common.calldragon"));
+        SetShown(lblCountDown, dragon->IsEgg());
+    } else {
+        SetShown(eggGroup, false);
+        SetShown(dragonGroup, true);
+        const bool full = dragon->LoveFull();
+        EnableButton(btnStroke, full || dragon->touchTime() < 1);
+        EnableButton(btnTalkTime, full || dragon->talkTime() < 1);
+        EnableButton(btnFeed, true);
+        SetText(lblLevel, ExtraMethods::FormatWithComma(dragon->level));
+        SetText(lblPower, ZR::Translate("common.power") + ": " + ExtraMethods::FormatWithComma(dragon->power()));
+        if (auto gauge = water.Get()) {
+            const int32_t max = dragon->maxLoveValue();
+            gauge->SetHeight(max > 0 ? static_cast<float>(dragon->loveValue()) / static_cast<float>(max) : 0.f, false, false);
+        }
+        const bool away = dragon->IsGarrison() || dragon->IsMarching();
+        SetText(lblDragonStatus, ZR::Translate(dragon->IsGarrison() ? "common.status.troopreside" : dragon->IsMarching() ? "common.outside" : "common.idle"));
+        SetShown(btnGarrison, !away);
+    }
+    if (auto list = listView.Get())
+        for (const auto& item : list->VisibleItems())
+            if (auto row = std::dynamic_pointer_cast<DragonDialogItem>(item); row && row->dragon && row->dragon->DragonType() == dragon->DragonType()) {
+                if (auto turner = spin.Get())
+                    turner->target = row->dragonTarget;
+                if (auto holder = row->dragonTarget.Get())
+                    holder->SetLocalRotation(engine::Quaternion::Euler(0, -45, 0));
+                break;
+            }
+    SetShown(btnGiftChest, DragonProxy::isShowDragonChest(dragon));
+    if (!IsInvoking("updatetime")) {
+        InvokeRepeating("updatetime", 1, 1);
+        updatetime();
+    }
+    const bool soulStones = dragon->soulStoreCount() >= dragon->maxSoulStoreCount();
+    SetShown(talentFlag, (dragon->stage_step == DragonProxy::DRAGON_STEP_MAX || soulStones) && !dragon->hasMaxStage() && !dragon->IsStaging());
+}
+
+void DragonDialog::updatetime()
+{
+    if (!dragon || dragon->IsNotOpen()) {
+        CancelInvoke("updatetime");
+        return;
+    }
+    if (dragon->IsEgg()) {
+        if (dragon->bornTime() < 1) {
+            CancelInvoke("updatetime");
+            if (auto proxy = DragonProxy::Instance())
+                proxy->GetDragonInfo(dragon->DragonType());
+        } else {
+            SetText(lblCountDown, ZR::Translate("common.hatching") + ": " + Clock(dragon->bornTime()));
+        }
+        return;
+    }
+    bool keep = false;
+    if (dragon->IsTravaling()) {
+        SetText(lblTravalTime, Clock(dragon->travalTime()));
+        keep = true;
+    } else {
+        SetText(lblTravalTime, "");
+    }
+    const auto coolDown = [&keep](int64_t left, const engine::Weak<engine::UILabel>& label, const engine::Weak<engine::UIButton>& button) {
+        if (left < 1) {
+            SetText(label, "");
+            EnableButton(button, true);
+        } else {
+            SetText(label, Clock(left));
+            EnableButton(button, false);
+            keep = true;
+        }
+    };
+    coolDown(dragon->touchTime(), lblStokeTime, btnStroke);
+    coolDown(dragon->talkTime(), lblTalkTime, btnTalkTime);
+    const int32_t love = dragon->loveValue();
+    const int32_t max = dragon->maxLoveValue();
+    SetText(lblLoveDownTime, "");
+    if (love < 1) {
+        SetText(lblLoveValue, "0/" + std::to_string(max));
+        if (!keep)
+            CancelInvoke("updatetime");
+    } else {
+        SetText(lblLoveValue, std::to_string(std::min(love, max)) + "/" + std::to_string(max));
+    }
+}
+
+std::shared_ptr<IListItem> DragonDialog::ItemForRowAtIndexPath(ZRListView& list, int index)
+{
+    auto item = BaseListView::ItemForRowAtIndexPath(list, index);
+    auto row = std::dynamic_pointer_cast<DragonDialogItem>(item);
+    if (!row)
+        return item;
+    row->SetItemIndex(index);
+    if (auto vo = DragonAt(index))
+        row->SetData(vo, indicator, dragPanel);
+    return row;
+}
+
+int DragonDialog::GetTotalNum(ZRListView&) { return static_cast<int>(DragonCount()); }
+
+void DragonDialog::clearData()
+{
+    BaseListView::clearData();
+    currentIndex = -1;
+    if (auto parent = pagePointsParent.Get())
+        while (parent->ChildCount() > 0)
+            engine::SceneObject::DestroyImmediate(parent->GetChild(0));
+    CancelInvoke();
+}
+
+void DragonDialog::ShowDialogIndicator()
+{
+    auto busy = std::make_shared<NetIndicatorVO>();
+    busy->trigger = indicator;
+    busy->POS = INDICATOR_POS::CUSTOM;
+    busy->delay = 0;
+    NetIndicatorManager::Instance().ShowIndicator(std::string(INDICATOR), busy);
+}
+
+void DragonDialog::HideDialogIndicator() { NetIndicatorManager::Instance().HideIndicator(std::string(INDICATOR)); }
+
+void DragonDialog::OnClickHelp() { EquipHelpPanel::Open(helpContent, lblHelp); }
+
+namespace {
+void RaiseWith(const DragonDialog::DragonHandler& handler, const std::shared_ptr<DragonVO>& dragon)
+{
+    if (handler && dragon)
+        handler(dragon);
+}
+}
+
+void DragonDialog::OnCallDragon()
+{
+    if (dragon && DragonProxy::isShowEgg(dragon))
+        RaiseWith(OnCallDragonHandler, dragon);
+}
+void DragonDialog::OnStrokeDragon() { RaiseWith(OnStrokeHandler, dragon); }
+void DragonDialog::OnFeedDragon() { RaiseWith(OnFeedHandler, dragon); }
+void DragonDialog::OnTalkDragon() { RaiseWith(OnTalkHandler, dragon); }
+void DragonDialog::OnTravalDragon() { RaiseWith(OnTravalHandler, dragon); }
+
+void DragonDialog::OnClickUpgrade()
+{
+    if (OnOpenDragonPropHandler && dragon)
+        OnOpenDragonPropHandler(dragon, DRAGON_PROP::UPGRADE);
+}
+void DragonDialog::OnClickSkill()
+{
+    if (OnOpenDragonPropHandler && dragon)
+        OnOpenDragonPropHandler(dragon, DRAGON_PROP::SKILL);
+}
+void DragonDialog::OnClickTalent()
+{
+    if (OnOpenDragonPropHandler && dragon)
+        OnOpenDragonPropHandler(dragon, DRAGON_PROP::TALENT);
+}
+
+const engine::MethodTable& DragonPagePoint::Methods() const
+{
+    static const engine::MethodTable t = engine::MethodTable::Of<DragonPagePoint>(Component::Methods(), { { "OnClick", &DragonPagePoint::OnClick } });
+    return t;
+}
+
+void DragonPagePoint::OnClick()
+{
+    if (auto* o = Object())
+        o->SendMessageUpwards("OnClickPagePoint", o->shared_from_this());
+}
