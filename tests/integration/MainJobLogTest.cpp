@@ -41,6 +41,11 @@
 #include <gtest/gtest.h>
 #include <algorithm>
 #include <filesystem>
+#include "game/dragon/DragonDialog.h"
+#include "game/dragon/DragonProxy.h"
+#include "game/dragon/DragonSevenDaysLoginView.h"
+#include "game/dragon/DragonTravalConfirm.h"
+#include "platform/PaymentProxy.h"
 #include <stdexcept>
 #include <regex>
 #include <set>
@@ -248,6 +253,44 @@ TEST_F(MainJobLogTest, TheCityTheMapAndTheMainDialogsRunWithTheWorldsDataWithout
         ++mails;
     }
     EXPECT_GE(mails, 10) << "the world's station, system, being-scouted and rally-dismissed reports";
+    Frame()->CloseAllOpenWindows();
+    Run(0.5f);
+
+    // The dragons: the dialog on the default dragon, a tap to the egg's page and back, the
+    // travel dialog from its button, and the egg's seven-day pack.
+    auto dragons = DragonProxy::Instance();
+    ASSERT_NE(dragons, nullptr);
+    ASSERT_EQ(dragons->dragonList.size(), 2u) << "the world's dragon and egg";
+    DragonProxy::OpenDragonDialog(dragons->getDefaultDragon());
+    Run(1);
+    auto lairWindow = Frame()->GetWindow(std::string(WindowID::DRAGON_DIALOG));
+    ASSERT_NE(lairWindow, nullptr);
+    auto lair = std::dynamic_pointer_cast<DragonDialog>(lairWindow->getCurrentContent());
+    ASSERT_NE(lair, nullptr);
+    EXPECT_EQ(lair->dragon->DragonType(), 1);
+    CollectUntranslated();
+    engine::UICamera::Notify(lair->rightArrow.Get().get(), "OnClick");
+    Run(1);
+    EXPECT_EQ(lair->currentIndex, 1);
+    EXPECT_TRUE(lair->eggGroup.Get()->ActiveSelf()) << "the egg's page";
+    CollectUntranslated();
+    engine::UICamera::Notify(lair->leftArrow.Get().get(), "OnClick");
+    Run(1);
+    EXPECT_EQ(lair->currentIndex, 0);
+    engine::UICamera::Notify(lair->btnTraval.Get()->Object(), "OnClick");
+    Run(1);
+    auto travel = Frame()->GetWindow(std::string(WindowID::DRAGON_TRVAL_DIALOG));
+    ASSERT_NE(travel, nullptr);
+    EXPECT_NE(std::dynamic_pointer_cast<DragonTravalConfirm>(travel->getCurrentContent()), nullptr);
+    CollectUntranslated();
+    Frame()->CloseAllOpenWindows();
+    Run(0.5f);
+    PaymentProxy::OpenDragonGift(dragons->getDragonVOByType(2));
+    Run(1);
+    auto pack = Frame()->GetWindow(std::string(WindowID::DRAGON_SEVENDAYS_LOGIN_DIALOG));
+    ASSERT_NE(pack, nullptr);
+    EXPECT_NE(std::dynamic_pointer_cast<DragonSevenDaysLoginView>(pack->getCurrentContent()), nullptr);
+    CollectUntranslated();
     Frame()->CloseAllOpenWindows();
     Run(0.5f);
 
