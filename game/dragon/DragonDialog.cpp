@@ -358,6 +358,7 @@ void DragonDialog::setPageUI()
     const int32_t index = FocusedIndex();
     setArrows(index);
     isPageMoving = false;
+    m_arrowMove = false;
     if (currentIndex >= 0)
         Point(currentIndex, false);
     Point(index, true);
@@ -367,7 +368,7 @@ void DragonDialog::setPageUI()
 
 void DragonDialog::OnListSettled()
 {
-    if (isPageMoving)
+    if (isPageMoving && !m_arrowMove)
         setPageUI();
 }
 
@@ -438,6 +439,7 @@ void DragonDialog::changePage(int32_t moveType, const std::shared_ptr<engine::Sc
         hideArrows();
         return;
     }
+    m_arrowMove = true;
     list->Focus(target, ARROW_SECONDS, false);
     hideArrows();
     Invoke("setPageUI", ARROW_REFRESH);

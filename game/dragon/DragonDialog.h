@@ -141,8 +141,10 @@ public:
 private:
     int32_t FocusedIndex() const;
     void Point(int32_t index, bool on);
-    // The page refresh once the list settles after a drag or a jump.
+    // The page refresh once the list settles after a drag or a jump; an arrow's move
+    // waits for its own refresh.
     void OnListSettled();
+    bool m_arrowMove { false };
 };
 
 class DragonDialogViewMediator final : public ZRContentMediator {

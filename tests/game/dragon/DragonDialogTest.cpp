@@ -100,9 +100,9 @@ TEST_F(DragonDialogTest, ArrowsPageOnceAMoveAndRefreshAfterItEnds)
     EXPECT_FALSE(Shown(view->dragonGroup));
     Run(0.2);
     view->OnClickRightArrow();
-    Run(0.28);
-    EXPECT_TRUE(view->isPageMoving) << "the refresh waits 0.52 s";
-    Run(0.1);
+    Advance(0.305, 0.005);
+    EXPECT_TRUE(view->isPageMoving) << "the move has ended, the refresh waits 0.52 s";
+    Run(0.06);
     EXPECT_FALSE(view->isPageMoving);
     EXPECT_EQ(view->currentIndex, 1) << "the second tap was ignored";
     EXPECT_EQ(view->dragon, b);
