@@ -45,7 +45,8 @@ int32_t CastleView(int32_t level)
 
 std::string MapViewPoint::playerName() const { return tag.empty() ? m_playerName : Utils::AddBrackets(tag, m_playerName); }
 
-bool MapViewPoint::isMyself() const { return playerId == Me(); }
+// Id 0 is nobody's: throne towers and unowned points.
+bool MapViewPoint::isMyself() const { return playerId != 0 && playerId == Me(); }
 
 void MapViewPoint::Reset()
 {

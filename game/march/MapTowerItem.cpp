@@ -166,7 +166,7 @@ void MapTowerItem::ShowPoint(int32_t index)
         if (texture)
             texture->SetMainTexture(MapProxy::MapMonsterIco());
         const MonsterGDS* row = MonsterRow(p.id);
-        ViewEvents::SetText(lblName, (row ? MonsterProxy::getMonsterName(row) : std::string()) + Level(p.hp));
+        ViewEvents::SetText(lblName, row ? MonsterProxy::getMonsterName(row) + Level(p.hp) : std::string());
         const auto research = ResearchProxy::Instance();
         SetFlag(research && research->checkMatchAttackMonster(p.hp) ? GREEN_FLAG : RED_FLAG);
         break;

@@ -197,6 +197,46 @@ TEST_F(MapTowerListTest, ATowerRowIsRedBelowTenMinutesOrAHundredHitPointsAndShow
     }
 }
 
+TEST_F(MapTowerListTest, LocationRowsByMainTypeAndRowsWhoseStaticRowIsMissing)
+{
+    gds->SetGDSText(GDS::GDS_campsite, "ID,LEVEL,ACTION,TROOPS_SET,COMMON_REWARDS_CLIENT,FIRST_REWARDS,CLASS\n3,2,10,,,,1\n");
+    auto list = Page<MapTowerList>(ContentID::MAP_TOWER_LIST);
+    ASSERT_TRUE(list);
+    auto Point = [](int32_t id, int32_t level, int32_t owner) {
+        auto p = std::make_shared<MapViewPoint>();
+        p->id = id;
+        p->hp = level;
+        p->playerId = owner;
+        p->x = 130;
+        p->y = 240;
+        return p;
+    };
+    struct Case {
+        int32_t mainType, id, level, owner;
+        const char* name;
+        std::string_view flag;
+    };
+    const Case cases[] = {
+        { 1, 4, 3, 0, "common.food.name common.lv3", MapTowerItem::GREEN_FLAG },
+        { 1, 4, 3, 55, "common.food.name common.lv3", MapTowerItem::RED_FLAG },
+        { 2, MONSTER, 1, 0, "monster.name.m101 common.lv1", MapTowerItem::RED_FLAG },
+        { 2, 999, 1, 0, "", MapTowerItem::RED_FLAG },
+        { 5, 999, 0, 0, "", MapTowerItem::RED_FLAG },
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::to_string(c.mainType) + "/" + std::to_string(c.id));
+        list->mainType = c.mainType;
+        list->SetData({ Point(c.id, c.level, c.owner) });
+        auto row = Rows(*list)[0];
+        EXPECT_EQ(Text(row->lblName), c.name);
+        EXPECT_EQ(row->flag.Get()->SpriteName(), c.flag);
+        EXPECT_TRUE(Shown(row->btnGoto));
+        EXPECT_EQ(row->linkCoord.Get()->kingdomId, -1);
+    }
+    Rows(*list)[0]->onClickGoto();
+    EXPECT_EQ(jumps->seen, Lines { "1 130,240" }) << "the own kingdom, no menu";
+}
+
 TEST_F(MapTowerListTest, EmptyListsShowTheMarkerAndTheNoticeOfTheirMainType)
 {
     auto list = Page<MapTowerList>(ContentID::MAP_TOWER_LIST);
