@@ -174,6 +174,30 @@ protected:
     int announced = 0;
 };
 
+// A handler of the announcement that seeds again re-enters both locks on the main thread.
+class SeedsAgain final : public ZR::MVC::Mediator {
+public:
+    explicit SeedsAgain(MapFogProxy& fog) : Mediator("SeedsAgain"), m_fog(fog) { }
+    ZR::MVC::NotificationInterests ListNotificationInterests() override
+    {
+        return { { DefaultNotication::UPDATE_VIEW_POINT, [this](const ZR::MVC::NotificationPtr&) {
+                      if (m_fog.viewpoints.size() < 3)
+                          m_fog.SeedViewPoint(View(static_cast<int32_t>(m_fog.viewpoints.size()), 0, 1, 1), true);
+                  } } };
+    }
+
+private:
+    MapFogProxy& m_fog;
+};
+
+TEST_F(MapFogSeedTest, ASeedingFromTheAnnouncementOfASeedingReentersTheLocks)
+{
+    ZR::MVC::Facade::Instance().RegisterMediator(std::make_shared<SeedsAgain>(*proxy));
+    proxy->SeedViewPoint(View(0, 0, 1, 1), true);
+    EXPECT_EQ(Points(), "0,0 1 r1 | 1,0 1 r1 | 2,0 1 r1");
+    EXPECT_EQ(announced, 3);
+}
+
 TEST_F(MapFogSeedTest, APointIsAddedOrReplacesTheOneOfItsPlaceAndKind)
 {
     proxy->SeedViewPoint(View(10, 20, 1, 3), false);
