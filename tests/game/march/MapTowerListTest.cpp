@@ -341,6 +341,24 @@ TEST_F(MapTowerListTest, TheCampListShowsTypeFiveThenTypeSixDrawnAsCamps)
     EXPECT_EQ(rows[1]->point->id, 3);
 }
 
+TEST_F(MapTowerListTest, WhenTheTypeFiveSearchFailsTheCampListShowsTheTypeSixResultsAlone)
+{
+    server.SetError(13010, 999, "refused");
+    server.HoldReplies(13010);
+    auto list = Page<FindGpsList>(ContentID::GPS_FIND_LIST);
+    ASSERT_TRUE(list);
+    list->Show(std::any(std::map<std::string, std::any> { { "mainType", std::any(int32_t { 5 }) } }), false);
+    ASSERT_TRUE(ServerGot(13010, 1));
+    server.ClearError(13010);
+    server.SetReply(13010, R"({"gps_pos":[{"x":150,"y":260,"type":3,"level":2,"player_id":0}]})");
+    server.ReleaseHeld();
+    ASSERT_TRUE(Pump([&] { return !list->points.empty(); }));
+    EXPECT_EQ(Body(13010), R"({"obj_type":-1,"obj_level":-1,"obj_main_type":6,"obj_min_distance":0,"obj_fte":0})");
+    ASSERT_EQ(list->points.size(), 1u);
+    EXPECT_EQ(list->points[0]->x, 150);
+    EXPECT_EQ(list->mainType, 5);
+}
+
 TEST_F(MapTowerListTest, ModeFourListsTheTowersCitiesUnderTheTowersNameUntranslated)
 {
     auto list = Page<FindGpsList>(ContentID::GPS_FIND_LIST);
