@@ -18,6 +18,7 @@
 #include "game/map/MapResourceInfoTemplate.h"
 #include "game/march/MarchLineTemplate.h"
 #include "game/march/BookmarkTemplates.h"
+#include "game/march/FogTemplates.h"
 #include "game/march/MarchTemplates.h"
 #include "game/march/TroopSelectTemplates.h"
 #include "game/quest/FTEAlertTemplates.h"
@@ -91,6 +92,7 @@ void RegisterPrefabLib()
     WallTemplates::AddTo(*lib);
     MapResourceInfoTemplate::AddTo(*lib);
     MarchTemplates::AddTo(*lib);
+    FogTemplates::AddTo(*lib);
     TroopSelectTemplates::AddTo(*lib);
     FTEAlertTemplates::AddTo(*lib);
     EquipTemplates::AddTo(*lib);
@@ -143,6 +145,7 @@ void InstallAppServices()
     HelperTemplates::Register();
     TaskViewTemplates::Register();
     MarchTemplates::Register();
+    FogTemplates::Register();
     TroopSelectTemplates::Register();
     FTEAlertTemplates::Register();
     MarchLineTemplate::Register();

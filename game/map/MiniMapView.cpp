@@ -160,7 +160,7 @@ void MiniMapView::setMiniMapData()
 
     std::vector<engine::Vector2> accepted;
     for (const auto& point : fog->GetViewPointByType(MapViewPointType::CASTLE)) {
-        if (point->isMyself)
+        if (point->isMyself())
             continue;
         const engine::Vector2 at { static_cast<float>(point->x), static_cast<float>(point->y) };
         if (std::any_of(accepted.begin(), accepted.end(), [&](engine::Vector2 a) { return Utils::GetGeneralDistance(a, at) < MEMBER_SPACING; }))

@@ -3,7 +3,7 @@
 #include "core/logging/ZRLog.h"
 #include "core/map/MapGeometry.h"
 #include "core/mvc/DefaultNotication.h"
-#include "core/time/Settings.h"
+#include "core/text/TextCompose.h"
 #include "game/city/CityProxy.h"
 #include "game/map/MapProxy.h"
 #include "game/march/MarchLineVO.h"
@@ -12,43 +12,77 @@
 #include "net/records/MapRecords.h"
 #include <algorithm>
 #include <exception>
-#include <unordered_map>
 #include <string>
+#include <unordered_map>
 #include <utility>
 
 namespace {
 
-constexpr int32_t CASTLE_BUILDING = 1;
-
-int32_t CastleLevel(const CityProxy& city)
+int32_t Me()
 {
-    for (const auto& building : city.City.buildings)
-        if (building && building->type_id == CASTLE_BUILDING)
-            return building->level;
-    return 0;
+    const auto player = PlayerProxy::Instance();
+    return player ? player->playerId() : 0;
 }
 
-// VIEW of the "Castle" row of that level; 0 without one.
+// VIEW of the "Castle" row of that level; 0 (logged) without one.
 int32_t CastleView(int32_t level)
 {
     const auto gds = GDSManager::Instance();
-    if (!gds)
-        return 0;
     try {
-        for (const auto& row : gds->viewPointsGDS())
-            if (row && row->TYPE == "Castle" && row->LEVEL == level)
-                return row->VIEW;
+        if (gds)
+            for (const auto& row : gds->viewPointsGDS())
+                if (row && row->TYPE == "Castle" && row->LEVEL == level)
+                    return row->VIEW;
     } catch (const std::exception& e) {
         ZRLog::PrintfError(std::string("MapFogProxy: castle view: ") + e.what());
+        return 0;
     }
+    ZRLog::PrintfError("MapFogProxy: no Castle row of GDS_view_config for level " + std::to_string(level) + ": castle view 0");
     return 0;
 }
 
+}
+
+std::string MapViewPoint::playerName() const { return tag.empty() ? m_playerName : Utils::AddBrackets(tag, m_playerName); }
+
+// Id 0 is nobody's: throne towers and unowned points.
+bool MapViewPoint::isMyself() const { return playerId != 0 && playerId == Me(); }
+
+void MapViewPoint::Reset()
+{
+    typeId = x = y = r = 0;
+    obj_id = 0;
+    playerId = hp = endTime = 0;
+    enemy_count = alliance_count = city_count = 0;
+    isAllysCastle = false;
+    m_playerName.clear();
+    tag.clear();
 }
 
 MapFogProxy::MapFogProxy() : Proxy(NAME) { }
 
 MapFogProxy::~MapFogProxy() = default;
+
+MapViewPointPtr MapFogProxy::TakePoint()
+{
+    std::lock_guard lock(m_poolLock);
+    if (viewPointPool.empty())
+        return std::make_shared<MapViewPoint>();
+    auto point = std::move(viewPointPool.back());
+    viewPointPool.pop_back();
+    return point ? point : std::make_shared<MapViewPoint>();
+}
+
+void MapFogProxy::ReturnPoint(MapViewPointPtr point)
+{
+    if (!point)
+        return;
+    std::lock_guard lock(m_poolLock);
+    if (viewPointPool.size() >= VIEWPOINT_POOL_MAX)
+        return;
+    point->Reset();
+    viewPointPool.push_back(std::move(point));
+}
 
 void MapFogProxy::addCastlePointWhenMissing()
 {
@@ -58,14 +92,18 @@ void MapFogProxy::addCastlePointWhenMissing()
     const int32_t x = city->City.xCoord, y = city->City.yCoord;
     if (std::any_of(viewpoints.begin(), viewpoints.end(), [&](const auto& p) { return p && p->x == x && p->y == y; }))
         return;
-    const auto player = PlayerProxy::Instance();
-    auto point = std::make_shared<MapViewPoint>();
+    auto point = TakePoint();
     point->type = MapViewPointType::CASTLE;
-    point->playerId = player ? player->playerId() : 0;
-    point->isMyself = true;
+    point->playerId = Me();
     point->x = x;
     point->y = y;
-    point->r = player && player->FTEComplete() ? CastleView(CastleLevel(*city)) : 0;
+    point->endTime = 0;
+    int32_t r = 0;
+    if (PlayerProxy::FTEComplete()) {
+        const auto castle = city->City.getCastleBuilding();
+        r = CastleView(castle ? castle->level : 0);
+    }
+    point->r = r;
     viewpoints.push_back(std::move(point));
 }
 
@@ -73,8 +111,7 @@ bool MapFogProxy::IsInViewPoint(int32_t localX, int32_t localY)
 {
     addCastlePointWhenMissing();
     const auto city = CityProxy::Instance();
-    const auto player = PlayerProxy::Instance();
-    const int32_t me = player ? player->playerId() : 0;
+    const int32_t me = Me();
     for (const auto& point : viewpoints) {
         if (!point)
             continue;
@@ -106,14 +143,6 @@ bool MapFogProxy::IsMarchTarget(int32_t localX, int32_t localY) const
             return true;
     }
     return false;
-}
-
-void MapFogProxy::UpdateExploerPoint()
-{
-    _currentPoint = 0;
-    const auto player = PlayerProxy::Instance();
-    const int32_t stamp = player ? player->playerVO->last_view_update_time : 0;
-    last_update_time = stamp != 0 ? stamp : Settings::ServerTime();
 }
 
 std::vector<MapViewPointPtr> MapFogProxy::GetViewPointByType(MapViewPointType type) const
@@ -154,14 +183,13 @@ void MapFogProxy::SeedViewPoints(const std::vector<ZRServer::ApiMapViewPoint>& v
     for (const auto& view : views) {
         const auto type = static_cast<MapViewPointType>(view.type);
         const auto place = at.try_emplace(PointKey { view.x, view.y, type }, viewpoints.size());
-        const auto found = viewpoints.begin() + static_cast<std::ptrdiff_t>(place.first->second);
-        auto point = std::make_shared<MapViewPoint>();
+        auto point = TakePoint();
         point->obj_id = view.obj_id;
         point->x = view.x;
         point->y = view.y;
         point->r = view.radius;
         point->playerId = view.player_id;
-        point->playerName = view.player_name;
+        point->setPlayerName(view.player_name);
         point->hp = view.hp;
         point->type = type;
         point->typeId = view.type_id;
@@ -171,12 +199,10 @@ void MapFogProxy::SeedViewPoints(const std::vector<ZRServer::ApiMapViewPoint>& v
         point->city_count = view.city_count;
         point->tag = view.tag;
         point->isAllysCastle = false;
-        const auto player = PlayerProxy::Instance();
-        point->isMyself = player && view.player_id != 0 && view.player_id == player->playerId();
-        if (found == viewpoints.end())
+        if (place.first->second >= viewpoints.size())
             viewpoints.push_back(std::move(point));
         else
-            *found = std::move(point);
+            viewpoints[place.first->second] = std::move(point);
     }
     if (sendNoti)
         DefaultNotication::Send(DefaultNotication::UPDATE_VIEW_POINT);
@@ -185,7 +211,55 @@ void MapFogProxy::SeedViewPoints(const std::vector<ZRServer::ApiMapViewPoint>& v
 void MapFogProxy::SeedViewPoint(const ZRServer::ApiMapViewPoint& view, bool sendNoti)
 {
     std::lock_guard lock(m_apiLock);
+    // A copy: a handler of the notification may seed again through the same list.
+    std::vector<ZRServer::ApiMapViewPoint> one;
     m_apiList.clear();
     m_apiList.push_back(view);
-    SeedViewPoints(m_apiList, sendNoti);
+    one.swap(m_apiList);
+    SeedViewPoints(one, sendNoti);
+}
+
+void MapFogProxy::UpdateViewPoint(const std::vector<ZRServer::ApiMapViewPoint>& delta)
+{
+    std::vector<ZRServer::ApiMapViewPoint> seeded;
+    std::vector<const ZRServer::ApiMapViewPoint*> removed;
+    for (const auto& view : delta) {
+        if (view.op == OP_ADD || view.op == OP_UPD)
+            seeded.push_back(view);
+        else if (view.op == OP_DEL)
+            removed.push_back(&view);
+    }
+    for (const auto* view : removed)
+        RemoveViewPoint(view->x, view->y, view->obj_id);
+    SeedViewPoints(seeded, false);
+    DefaultNotication::Send(DefaultNotication::UPDATE_VIEW_POINT);
+}
+
+void MapFogProxy::RemoveViewPoint(int32_t x, int32_t y, int64_t obj_id)
+{
+    for (size_t i = 0; i < viewpoints.size();) {
+        const auto& p = viewpoints[i];
+        if (!p || (p->x == x && p->y == y) || p->obj_id == obj_id || p->x == -1 || p->y == -1) {
+            auto gone = std::move(viewpoints[i]);
+            viewpoints.erase(viewpoints.begin() + static_cast<std::ptrdiff_t>(i));
+            ReturnPoint(std::move(gone));
+        } else {
+            ++i;
+        }
+    }
+}
+
+void MapFogProxy::CheckViewPointsExpiration()
+{
+    expiredPoints.clear();
+    for (const auto& p : viewpoints)
+        if (p && p->IsExpired())
+            expiredPoints.push_back(p);
+    if (expiredPoints.empty())
+        return;
+    std::erase_if(viewpoints, [](const MapViewPointPtr& p) { return p && p->IsExpired(); });
+    for (auto& p : expiredPoints)
+        ReturnPoint(std::move(p));
+    expiredPoints.clear();
+    DefaultNotication::Send(DefaultNotication::UPDATE_VIEW_POINT);
 }

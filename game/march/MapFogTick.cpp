@@ -1,7 +1,7 @@
+// The explore points (the tick's recovery and what a cell costs) and the fog tower counts.
 #include "game/march/MapFogProxy.h"
 #include "content/GDSManager.h"
 #include "content/GameConfigGDS.h"
-#include "content/GameConfigValue.h"
 #include "content/csv/CsvConvert.h"
 #include "core/logging/ZRLog.h"
 #include "core/map/MapCoord.h"
@@ -11,81 +11,111 @@
 #include "core/utils/TruncateToInt.h"
 #include "engine/ui/UISprite.h"
 #include "game/catalogue/NetProxy.h"
-#include "game/property/PropertyProxy.h"
 #include "game/city/CityProxy.h"
 #include "game/player/PlayerProxy.h"
-#include "net/records/MapRecords.h"
+#include "game/property/PropertyProxy.h"
 #include <algorithm>
 #include <cmath>
 #include <exception>
 #include <limits>
-#include <optional>
 #include <string>
 
 namespace {
 
-template <typename T>
-std::optional<T> Config(int32_t key)
+int32_t ClampToInt(double v)
 {
-    return GameConfigValue<T>(key, "MapFogProxy");
+    if (!std::isfinite(v))
+        return 0;
+    return static_cast<int32_t>(std::clamp(v, static_cast<double>(std::numeric_limits<int32_t>::min()), static_cast<double>(std::numeric_limits<int32_t>::max())));
 }
 
+int32_t StoredPoints()
+{
+    const auto player = PlayerProxy::Instance();
+    return player && player->playerVO ? player->playerVO->currentViewPoint : 0;
+}
+
+}
+
+double MapFogProxy::ExploreSetting(int32_t key) const
+{
+    std::string problem;
+    try {
+        const auto gds = GDSManager::Instance();
+        const std::string* text = gds ? gds->gameconfigGDS().Find(key) : nullptr;
+        double value = 0;
+        if (!text || text->empty())
+            problem = "missing";
+        else if (const char* wanted = csv::Convert(*text, value))
+            problem = csv::NotConverted(*text, wanted);
+        else if (std::isfinite(value))
+            return value;
+        else
+            problem = "not a number";
+    } catch (const std::exception& e) {
+        problem = e.what();
+    }
+    if (m_loggedSettings.insert(key).second)
+        ZRLog::PrintfWarning("MapFogProxy: explore setting " + std::to_string(key) + ": " + problem + ": counted 0");
+    return 0;
 }
 
 int32_t MapFogProxy::CurrentPoint() const
 {
+    const int64_t sum = int64_t { ClampToInt(std::floor(_currentPoint)) } + StoredPoints();
+    return static_cast<int32_t>(std::clamp<int64_t>(sum, std::numeric_limits<int32_t>::min(), std::numeric_limits<int32_t>::max()));
+}
+
+int32_t MapFogProxy::MaxPoint() const { return ClampToInt(std::trunc(ExploreSetting(GameConfigGDS::EXPLORE_POINTS_MAX))); }
+
+void MapFogProxy::UpdateExploerPoint()
+{
+    _currentPoint = 0;
     const auto player = PlayerProxy::Instance();
-    const int32_t stored = player && player->playerVO ? player->playerVO->currentViewPoint : 0;
-    return _currentPoint + stored;
-}
-
-std::string MapFogProxy::GetExploreDesc(int32_t localX, int32_t localY) const
-{
-    int64_t need = 0;
-    const auto perCell = Config<int32_t>(GameConfigGDS::EXPLORE_POINTS_COST_PER_TILE);
-    const auto city = CityProxy::Instance();
-    if (perCell && city)
-        need = int64_t { MapCoord(city->City.xCoord, city->City.yCoord).Distance(MapCoord(localX, localY)) } * *perCell;
-    return "[47FDFF] " + std::to_string(CurrentPoint()) + " [FF0000]- " + std::to_string(need);
-}
-
-void MapFogProxy::ProcessIco(const std::shared_ptr<engine::UISprite>& sprite) const
-{
-    const auto max = Config<int32_t>(GameConfigGDS::EXPLORE_POINTS_MAX);
-    if (!sprite || !max || *max <= 0)
-        return;
-    sprite->SetFillAmount(std::min(static_cast<float>(CurrentPoint()) / static_cast<float>(*max), 1.0f));
+    const int32_t stamp = player && player->playerVO ? player->playerVO->last_view_update_time : 0;
+    last_update_time = stamp != 0 ? stamp : Settings::ServerTime();
 }
 
 void MapFogProxy::UpdatePoint()
 {
-    const auto max = Config<int32_t>(GameConfigGDS::EXPLORE_POINTS_MAX);
-    const auto perSecond = Config<float>(GameConfigGDS::EXPLORE_POINTS_RECOVERY_PER_SECOUND);
-    if (!max || !perSecond)
+    if (CurrentPoint() >= MaxPoint())
         return;
-    if (CurrentPoint() >= *max)
-        return;
-    const double recovered = std::floor(static_cast<double>(*perSecond) * (static_cast<double>(Settings::ServerTime()) - last_update_time));
-    _currentPoint = static_cast<int32_t>(std::clamp(recovered, 0.0, static_cast<double>(std::numeric_limits<int32_t>::max())));
+    const double rate = ExploreSetting(GameConfigGDS::EXPLORE_POINTS_RECOVERY_PER_SECOUND);
+    _currentPoint = static_cast<float>(rate * (static_cast<double>(Settings::ServerTime()) - last_update_time));
     DefaultNotication::Send(DefaultNotication::UPDATE_MAPEXPLORE_POINT);
 }
 
-void MapFogProxy::CheckViewPointsExpiration()
+int32_t MapFogProxy::LeftTime() const
 {
-    std::erase_if(viewpoints, [](const MapViewPointPtr& point) { return !point || point->IsExpired(); });
+    const int32_t max = MaxPoint();
+    const double rate = ExploreSetting(GameConfigGDS::EXPLORE_POINTS_RECOVERY_PER_SECOUND);
+    if (max == 0 || rate <= 0)
+        return 0;
+    const double missing = std::max(static_cast<double>(max) - StoredPoints(), 0.0);
+    return ClampToInt(static_cast<double>(last_update_time) + std::ceil(missing / rate) - static_cast<double>(Settings::ServerTime()));
 }
 
-void MapFogProxy::UpdateViewPoint(const std::vector<ZRServer::ApiMapViewPoint>& delta)
+int32_t MapFogProxy::NeedPoint(int32_t localX, int32_t localY) const
 {
-    for (const auto& view : delta) {
-        if (view.op == "del") {
-            const auto type = static_cast<MapViewPointType>(view.type);
-            std::erase_if(viewpoints, [&](const MapViewPointPtr& p) { return p && p->x == view.x && p->y == view.y && p->type == type; });
-        } else if (view.op == "add" || view.op == "upd") {
-            SeedViewPoint(view, false);
-        }
-    }
-    DefaultNotication::Send(DefaultNotication::UPDATE_VIEW_POINT);
+    const auto city = CityProxy::Instance();
+    if (!city)
+        return 0;
+    const double perCell = std::trunc(ExploreSetting(GameConfigGDS::EXPLORE_POINTS_COST_PER_TILE));
+    const int32_t distance = MapCoord(city->City.xCoord, city->City.yCoord).Distance(MapCoord(localX, localY));
+    return ClampToInt(distance * perCell);
+}
+
+std::string MapFogProxy::GetExploreDesc(int32_t localX, int32_t localY) const
+{
+    return "[47FDFF] " + std::to_string(CurrentPoint()) + " [FF0000]- " + std::to_string(NeedPoint(localX, localY));
+}
+
+void MapFogProxy::ProcessIco(const std::shared_ptr<engine::UISprite>& sprite) const
+{
+    const int32_t max = MaxPoint();
+    if (!sprite || max <= 0)
+        return;
+    sprite->SetFillAmount(std::min(static_cast<float>(CurrentPoint()) / static_cast<float>(max), 1.0f));
 }
 
 void MapFogProxy::Explore(int32_t localX, int32_t localY)
@@ -94,12 +124,13 @@ void MapFogProxy::Explore(int32_t localX, int32_t localY)
         net->Explore(localX, localY);
 }
 
-int32_t MapFogProxy::OwnTowerCount() const
+std::vector<MapViewPointPtr> MapFogProxy::GetSelfTowerList() const
 {
-    const auto player = PlayerProxy::Instance();
-    const int32_t me = player ? player->playerId() : 0;
-    return static_cast<int32_t>(std::count_if(viewpoints.begin(), viewpoints.end(),
-        [me](const MapViewPointPtr& p) { return p && p->type == MapViewPointType::TOWER && p->playerId == me && !p->IsExpired(); }));
+    std::vector<MapViewPointPtr> list;
+    for (const auto& p : viewpoints)
+        if (p && p->type == MapViewPointType::TOWER && p->isMyself())
+            list.push_back(p);
+    return list;
 }
 
 int32_t MapFogProxy::MaxTowerCount()

@@ -1,4 +1,5 @@
 #include "game/war/ThroneBattleProxy.h"
+#include "game/march/MapFogProxy.h"
 #include "game/catalogue/NetProxy.h"
 #include "content/GDSManager.h"
 #include "core/logging/ZRLog.h"
@@ -76,6 +77,8 @@ void ThroneBattleProxy::SeedThroneTower(const std::vector<ZRServer::ApiThroneTow
         else
             type[place->second] = tower;
     }
+    if (auto fog = MapFogProxy::Instance())
+        fog->SeedThroneTowerViewPoint();
     DefaultNotication::Send(DefaultNotication::THRONE_TOWER_CHANGE);
 }
 

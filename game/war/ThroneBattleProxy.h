@@ -29,9 +29,10 @@ public:
     // The kingdom's throne, made on first use.
     ZRClient::ThroneVO& Throne(int32_t kid);
     const ZRClient::ThroneVO* FindThrone(int32_t kid) const;
+    ZRClient::ThroneVO& GetThroneInfoByKid(int32_t kid) { return Throne(kid); }
 
-    // Each tower into its tower type (replacing the one of the same id), then
-    // "throne_tower_change".
+    // Each tower into its tower type (replacing the one of the same id), the fog's throne
+    // tower points made again, then "throne_tower_change".
     void SeedThroneTower(const std::vector<ZRServer::ApiThroneTowerVO>& towers, int32_t kid);
     // The details kept, and the state, times and king read from them.
     void SeedThroneInfo(const ZRServer::ApiThroneDetailsVO& detail, int32_t kid);

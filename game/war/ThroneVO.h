@@ -36,6 +36,19 @@ struct ThroneGiftVO : ZRClientVO {
     int32_t gift_id { 0 }, left_num { 0 }, got { 0 };
 };
 
+// One guard tower as the fog sees it: its local cell, holder and view radius (BUILDING_VIEW
+// of its field-building row, 0 without one).
+struct ThroneTower {
+    int32_t localX { 0 }, localY { 0 };
+    std::string alliance_tag;
+    int32_t view_radius { 0 };
+};
+// The towers of one tower type, in the order seeded.
+struct ThroneTowerType {
+    int32_t obj_typeid { 0 };
+    std::vector<ThroneTower> towers;
+};
+
 // The throne of one kingdom: its contest state, times and king, its details, guard towers
 // by tower type, past kings, titles by title id and the king's gifts. A map cell of a
 // throne or tower keeps one of its own with only the state, times and king.
@@ -57,6 +70,9 @@ struct ThroneVO : ZRClientVO {
 
     // The details' state and times; a king when they name an alliance (id above 0).
     void SeedDetails(const ZRServer::ApiThroneDetailsVO& details);
+
+    // The guard towers by type, in type order.
+    std::vector<ThroneTowerType> towerTypes() const;
 
     bool IsPeace() const { return state != 1; }
     bool IsNotLaunched() const { return state == -1; }

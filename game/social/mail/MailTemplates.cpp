@@ -11,6 +11,7 @@
 #include "engine/ui/UIScrollView.h"
 #include "engine/ui/UIToggle.h"
 #include "game/social/ReportLayout.h"
+#include "game/social/mail/MapTowerTemplate.h"
 #include "game/social/mail/MerchantStationIncomeTemplate.h"
 #include "game/social/mail/MerchantStationItem.h"
 #include "game/social/mail/MessageContent.h"
@@ -283,6 +284,47 @@ void BuildStationTemplate(const Obj& root)
     root->Attach(tmpl);
 }
 
+// A tower report: subtitle, new flag, cell link and time on top, the resource rows or the
+// lost radius under them, the description on the right.
+std::shared_ptr<MapTowerListItem> BuildTowerReportRow(const Obj& parent)
+{
+    auto o = Child(parent, std::string(MapTowerListItem::TYPE_NAME));
+    auto row = std::make_shared<MapTowerListItem>();
+    row->lblSubTitle = Label(o, "lblSubTitle", { 40, -30, 0 });
+    row->lblNew = Label(o, "lblNew", { 400, -30, 0 });
+    auto linkObject = Child(o, "linkCoord", { 40, -65, 0 });
+    auto link = linkObject->AddComponent<LinkButton>();
+    link->lblText = Label(linkObject, "lblText");
+    auto linkButton = linkObject->AddComponent<engine::UIButton>();
+    linkObject->AddComponent<engine::BoxCollider>()->SetSize({ 200, 30, 0 });
+    engine::EventDelegate::Add(linkButton->OnClick, { link, "OnLink" });
+    link->btn = linkButton;
+    row->linkCoord = link;
+    row->lblTime = Label(o, "lblTime", { 760, -30, 0 });
+    row->lblResDesc = Label(o, "lblResDesc", { 40, -110, 0 });
+    for (size_t i = 0; i < MapTowerListItem::RESOURCE_ROWS; ++i) {
+        auto r = Child(o, "res" + std::to_string(i), { 40.f + 130.f * static_cast<float>(i % 3), -100.f - 35.f * static_cast<float>(i / 3), 0 });
+        row->resources[i].row = r;
+        row->resources[i].ico = Sprite(r, "ico", {}, 30, 30);
+        row->resources[i].lblName = Label(r, "lblName", { 20, 0, 0 });
+        row->resources[i].lblAmount = Label(r, "lblAmount", { 80, 0, 0 });
+    }
+    row->lblDesc = Label(o, "lblDesc", { 560, -100, 0 });
+    o->Attach(row);
+    Hidden(o);
+    return row;
+}
+
+void BuildTowerTemplate(const Obj& root)
+{
+    auto tmpl = std::make_shared<MapTowerTemplate>();
+    tmpl->listView = List(root, "listView", { -LIST_WIDTH / 2, 200, 0 }, MapTowerTemplate::ITEM_HEIGHT);
+    tmpl->headItemTemplate = BuildHeadRow(root);
+    tmpl->itemTemplate = BuildTowerReportRow(root);
+    tmpl->moreTemplate = BuildFooter(root);
+    root->Attach(tmpl);
+}
+
 template <typename Row>
 std::shared_ptr<Row> BuildReportRow(const Obj& parent)
 {
@@ -317,6 +359,7 @@ void MailTemplates::Register()
     engine::Resources::RegisterTemplate(PathOf(ContentID::MESSAGE_LIST), BuildMessageList);
     engine::Resources::RegisterTemplate(PathOf(ContentID::SEND_MESSAGE), BuildSendMessage);
     engine::Resources::RegisterTemplate(MessagePath(T::MERCHANT_STATION_INCOME), BuildStationTemplate);
+    engine::Resources::RegisterTemplate(MessagePath(T::VIEWTOWER_ATTACKED), BuildTowerTemplate);
     engine::Resources::RegisterTemplate(MessagePath(T::REPORT_TROOPS_RETURN_FOR_THRONE_CAPACITY),
         [](const Obj& root) { BuildReportTemplate<ReportTroopCapacityTemplate, ReportTroopCapacityListItem>(root, false); });
     engine::Resources::RegisterTemplate(

@@ -104,7 +104,7 @@ TEST_F(NetProxyActivityTest, EachRequestSendsItsKeysAndItsReplySeedsTheModels)
         { "a lord log", 13303, [](auto& t) { t.net.OnGetActivityLordLog(900002, 1, 3, t.Busy()); }, R"({"id":900002,"page":1})",
             { "get_payment_activity_lord_log log type 3 runs 1 rows 2 first DevLord" }, "main 0 top-up 0 | points", true },
         { "the view points go out with no argument map at all", 13402, [](auto& t) { t.net.InitViewPoints(); }, "null", { "update_view_point" },
-            "main 0 top-up 0 | points 2@100,200r3 1@130,230r2", false },
+            "main 0 top-up 0 | points 2@100,200r3 1@130,230r2 3@140,250r6 3@90,180r6", false },
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);

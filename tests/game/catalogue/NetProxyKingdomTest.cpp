@@ -102,10 +102,11 @@ public:
                 { MarketNotification::RESOURCE_HELP_NOTICE, market }, { std::string_view("build_tower_successed"), MoreJournal::Name() },
                 { EmbassyNotification::RECALL_PLAYER_REINFORCE, embassy }, { DefaultNotication::UPDATE_VIEW_POINT, MoreJournal::Name() },
                 { CrossChannelNotification::ACTIVE_CROSS_CHANNEL, channel } }));
-        // The castle's view point and one more, which a fog reset empties.
+        // The player's castle view point and one more, which a fog reset empties.
         for (auto type : { MapViewPointType::CASTLE, MapViewPointType::CASTLE }) {
             auto point = std::make_shared<MapViewPoint>();
             point->type = type;
+            point->playerId = 1001;
             fog->viewpoints.push_back(point);
         }
         jumps.clear();

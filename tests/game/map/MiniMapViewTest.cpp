@@ -58,7 +58,7 @@ protected:
         p.x = x;
         p.y = y;
         p.typeId = typeId;
-        p.isMyself = mine;
+        p.playerId = mine ? ME : ME + 1;
         return p;
     }
     static std::string Cells(const std::vector<std::shared_ptr<engine::SceneObject>>& markers)

@@ -9,6 +9,7 @@
 #include "game/march/MarchLineVO.h"
 #include "game/march/MarchProxy.h"
 #include "game/march/MarchSubType.h"
+#include "game/war/ThroneBattleProxy.h"
 #include "net/records/MapRecords.h"
 #include "tests/game/map/MapFixture.h"
 #include "tests/support/EmptyFacade.h"
@@ -173,6 +174,30 @@ protected:
     int announced = 0;
 };
 
+// A handler of the announcement that seeds again re-enters both locks on the main thread.
+class SeedsAgain final : public ZR::MVC::Mediator {
+public:
+    explicit SeedsAgain(MapFogProxy& fog) : Mediator("SeedsAgain"), m_fog(fog) { }
+    ZR::MVC::NotificationInterests ListNotificationInterests() override
+    {
+        return { { DefaultNotication::UPDATE_VIEW_POINT, [this](const ZR::MVC::NotificationPtr&) {
+                      if (m_fog.viewpoints.size() < 3)
+                          m_fog.SeedViewPoint(View(static_cast<int32_t>(m_fog.viewpoints.size()), 0, 1, 1), true);
+                  } } };
+    }
+
+private:
+    MapFogProxy& m_fog;
+};
+
+TEST_F(MapFogSeedTest, ASeedingFromTheAnnouncementOfASeedingReentersTheLocks)
+{
+    ZR::MVC::Facade::Instance().RegisterMediator(std::make_shared<SeedsAgain>(*proxy));
+    proxy->SeedViewPoint(View(0, 0, 1, 1), true);
+    EXPECT_EQ(Points(), "0,0 1 r1 | 1,0 1 r1 | 2,0 1 r1");
+    EXPECT_EQ(announced, 3);
+}
+
 TEST_F(MapFogSeedTest, APointIsAddedOrReplacesTheOneOfItsPlaceAndKind)
 {
     proxy->SeedViewPoint(View(10, 20, 1, 3), false);
@@ -221,22 +246,216 @@ TEST_F(MapFogProxyTest, TheTickExpiresPointsAndRecoversExplorePointsUpToTheCap)
     }
 }
 
-TEST_F(MapFogProxyTest, PushedChangesAddReplaceAndRemovePoints)
+TEST_F(MapFogProxyTest, PushedChangesRemoveFirstThenSeedAndAnnounceOnce)
 {
     auto names = std::make_shared<gametest::Names>(std::vector<std::string> { "update_view_point" });
     ZR::MVC::Facade::Instance().RegisterMediator(names);
-    auto View = [](const char* op, int32_t x, int32_t r) {
+    auto View = [](const char* op, int32_t x, int32_t r, int64_t obj) {
         ZRServer::ApiMapViewPoint v;
         v.op = op;
         v.type = static_cast<int32_t>(MapViewPointType::TOWER);
         v.x = x;
         v.y = 5;
         v.radius = r;
+        v.obj_id = obj;
         return v;
     };
-    fog->UpdateViewPoint({ View("add", 1, 2), View("add", 2, 2), View("upd", 1, 4), View("move", 3, 1), View("del", 2, 0) });
+    fog->UpdateViewPoint({ View("add", 1, 2, 11), View("add", 2, 2, 12), View("add", 3, 2, 13) });
+    EXPECT_EQ(names->seen.size(), 1u);
+    // The removal comes before the seeding of the same change, whatever its place in it.
+    fog->UpdateViewPoint({ View("upd", 1, 4, 11), View("move", 9, 1, 19), View("del", 2, 0, 12), View("add", 2, 3, 22) });
+    ASSERT_EQ(fog->viewpoints.size(), 3u);
+    EXPECT_EQ(fog->viewpoints[0]->r, 4) << "updated in place";
+    EXPECT_EQ(fog->viewpoints[1]->x, 3);
+    EXPECT_EQ(fog->viewpoints[2]->obj_id, 22) << "added again after the removal";
+    // The object id removes wherever the point stands.
+    fog->UpdateViewPoint({ View("del", 700, 0, 13) });
+    ASSERT_EQ(fog->viewpoints.size(), 2u);
+    fog->UpdateViewPoint({ View("noop", 1, 1, 1) });
+    EXPECT_EQ(names->seen.size(), 4u) << "once a change, even one that changes nothing";
+}
+
+TEST_F(MapFogProxyTest, ADeletionOfObjectZeroTakesEveryClientMadePointAndCoordinateMinusOne)
+{
+    Point(MapViewPointType::EXPLORE, 5, 5, 1)->obj_id = 3;
+    Point(MapViewPointType::TROOPS, -1, 9, 1)->obj_id = 4;
+    Point(MapViewPointType::TOWER, 9, 9, 1)->obj_id = 5;
+    fog->IsInViewPoint(0, 0); // the castle's own point, object 0
+    ASSERT_EQ(fog->viewpoints.size(), 4u);
+    fog->RemoveViewPoint(400, 400, 0);
+    ASSERT_EQ(fog->viewpoints.size(), 2u);
+    EXPECT_EQ(fog->viewpoints[0]->obj_id, 3);
+    EXPECT_EQ(fog->viewpoints[1]->obj_id, 5);
+    EXPECT_EQ(fog->viewPointPool.size(), 2u);
+    EXPECT_TRUE(fog->IsInViewPoint(100, 200)) << "the next test adds the castle again";
+    EXPECT_EQ(fog->viewpoints.back()->type, MapViewPointType::CASTLE);
+    EXPECT_TRUE(fog->viewPointPool.size() == 1u) << "from the pool";
+}
+
+TEST_F(MapFogProxyTest, ExpiryRemovesPointsOneSecondAfterTheirEndPoolsThemAndAnnouncesOnce)
+{
+    auto names = std::make_shared<gametest::Names>(std::vector<std::string> { "update_view_point" });
+    ZR::MVC::Facade::Instance().RegisterMediator(names);
+    Point(MapViewPointType::EXPLORE, 1, 1, 1, NOW);
+    Point(MapViewPointType::CASTLE, 100, 200, 1, NOW, ME);
+    Point(MapViewPointType::TOWER, 3, 3, 1, 0);
+    fog->CheckViewPointsExpiration();
+    EXPECT_EQ(fog->viewpoints.size(), 3u);
+    EXPECT_TRUE(names->seen.empty());
+    SetServerTime(NOW + 1);
+    fog->CheckViewPointsExpiration();
+    ASSERT_EQ(fog->viewpoints.size(), 1u) << "every kind, the castle too";
+    EXPECT_EQ(fog->viewpoints[0]->x, 3);
+    EXPECT_EQ(fog->viewPointPool.size(), 2u);
+    EXPECT_EQ(fog->viewPointPool[0]->x, 0) << "reset";
+    EXPECT_EQ(fog->viewPointPool[0]->type, MapViewPointType::EXPLORE) << "the kind is kept";
+    EXPECT_EQ(names->seen.size(), 1u);
+    SetServerTime(NOW + 100000);
+    fog->CheckViewPointsExpiration();
+    EXPECT_EQ(fog->viewpoints.size(), 1u) << "end 0 never expires";
+    EXPECT_EQ(names->seen.size(), 1u);
+}
+
+TEST_F(MapFogProxyTest, ThePoolKeepsAtMostSixtyFourRecords)
+{
+    for (int32_t i = 0; i < 65; ++i)
+        Point(MapViewPointType::EXPLORE, 1, 1, 1, NOW - 1);
+    fog->CheckViewPointsExpiration();
+    EXPECT_TRUE(fog->viewpoints.empty());
+    EXPECT_EQ(fog->viewPointPool.size(), MapFogProxy::VIEWPOINT_POOL_MAX) << "the 65th is dropped";
+    ZRServer::ApiMapViewPoint view;
+    view.type = 3;
+    view.x = 8;
+    fog->SeedViewPoint(view, false);
+    EXPECT_EQ(fog->viewPointPool.size(), 63u) << "a seeding takes from the pool";
+}
+
+TEST_F(MapFogProxyTest, TheCastlePointKeepsItsTutorialRadiusUntilAServerCastleRecordReplacesIt)
+{
+    ZRServer::ApiBuildingVO castle;
+    castle.type_id = 1;
+    castle.level = 2;
+    city->SeedBuildings({ castle });
+    EXPECT_FALSE(fog->IsInViewPoint(101, 200));
+    player->playerVO->fte_step = PlayerProxy::FTE_DONE_STEP;
+    EXPECT_FALSE(fog->IsInViewPoint(101, 200)) << "set once, when it was made";
     ASSERT_EQ(fog->viewpoints.size(), 1u);
-    EXPECT_EQ(fog->viewpoints[0]->x, 1);
-    EXPECT_EQ(fog->viewpoints[0]->r, 4);
-    EXPECT_EQ(names->seen, (std::vector<std::string> { "update_view_point" })) << "once, after the whole change";
+    ZRServer::ApiMapViewPoint view;
+    view.type = static_cast<int32_t>(MapViewPointType::CASTLE);
+    view.x = 100;
+    view.y = 200;
+    view.radius = 4;
+    view.player_id = ME;
+    fog->SeedViewPoint(view, false);
+    EXPECT_TRUE(fog->IsInViewPoint(104, 200));
+    EXPECT_EQ(fog->viewpoints.size(), 1u) << "replaced, never a second one";
+}
+
+TEST_F(MapFogProxyTest, ARelocationSkipsTheOldCastlePointUntilUpdateCityPointMovesTheFirst)
+{
+    auto names = std::make_shared<gametest::Names>(std::vector<std::string> { "update_view_point" });
+    ZR::MVC::Facade::Instance().RegisterMediator(names);
+    fog->UpdateCityPoint();
+    EXPECT_TRUE(names->seen.empty()) << "no castle point: nothing to move";
+    Point(MapViewPointType::CASTLE, 60, 60, 3, 0, ME + 1);
+    Point(MapViewPointType::CASTLE, 100, 200, 3, 0, ME);
+    city->City.xCoord = 300;
+    city->City.yCoord = 310;
+    EXPECT_FALSE(fog->IsInViewPoint(101, 200)) << "left behind";
+    EXPECT_FALSE(fog->IsInViewPoint(301, 310)) << "the new cell's own point has radius 0";
+    fog->UpdateCityPoint();
+    EXPECT_EQ(fog->viewpoints[1]->x, 300);
+    EXPECT_EQ(fog->viewpoints[1]->y, 310);
+    EXPECT_EQ(fog->viewpoints[0]->x, 60) << "another player's castle stays";
+    EXPECT_TRUE(fog->IsInViewPoint(303, 310)) << "the moved point sees with its radius";
+    EXPECT_EQ(names->seen.size(), 1u);
+}
+
+TEST_F(MapFogProxyTest, ExplorePointsRecoverAtTheRateUpToTheCapAndThenStopAnnouncing)
+{
+    gds->SetGDSText(GDS::GDS_gameconfig, "ID,KEY,CONTENT\n103001,max,100\n103002,per,0.5\n");
+    auto names = std::make_shared<gametest::Names>(std::vector<std::string> { "update_mapexplore_point" });
+    ZR::MVC::Facade::Instance().RegisterMediator(names);
+    player->playerVO->currentViewPoint = 10;
+    player->playerVO->last_view_update_time = NOW;
+    fog->UpdateExploerPoint();
+    EXPECT_EQ(fog->LeftTime(), 180);
+    SetServerTime(NOW + 20);
+    fog->UpdatePoint();
+    EXPECT_EQ(fog->CurrentPoint(), 20);
+    EXPECT_EQ(fog->LeftTime(), 160);
+    SetServerTime(NOW + 180);
+    fog->UpdatePoint();
+    EXPECT_EQ(fog->CurrentPoint(), 100);
+    SetServerTime(NOW + 200);
+    fog->UpdatePoint();
+    EXPECT_EQ(fog->CurrentPoint(), 100);
+    EXPECT_EQ(names->seen.size(), 2u);
+    player->playerVO->currentViewPoint = 100;
+    EXPECT_LE(fog->LeftTime(), 0);
+
+    player->playerVO->last_view_update_time = 0;
+    fog->UpdateExploerPoint();
+    EXPECT_EQ(fog->last_update_time, NOW + 200) << "no stamp: from now";
+    EXPECT_EQ(fog->_currentPoint, 0);
+}
+
+TEST_F(MapFogProxyTest, BadExploreSettingsCountZeroAndNeverDivideByZero)
+{
+    struct Case {
+        const char* config;
+        int32_t max, left;
+    };
+    const Case cases[] = {
+        { "", 0, 0 },
+        { "103001,max,abc\n103002,per,0.5\n", 0, 0 },
+        { "103001,max,100\n103002,per,0\n", 100, 0 },
+        { "103001,max,100\n103002,per,-2\n", 100, 0 },
+        { "103001,max,100\n103002,per,nan\n", 100, 0 },
+        { "103001,max,100\n103002,per,1e-300\n", 100, std::numeric_limits<int32_t>::max() },
+    };
+    player->playerVO->currentViewPoint = 10;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.config);
+        auto settings = std::make_shared<GDSManager>();
+        settings->SetGDSText(GDS::GDS_gameconfig, std::string("ID,KEY,CONTENT\n") + c.config);
+        ZR::MVC::Facade::Instance().RegisterProxy(settings);
+        auto proxy = std::make_shared<MapFogProxy>();
+        proxy->last_update_time = NOW;
+        EXPECT_EQ(proxy->MaxPoint(), c.max);
+        EXPECT_EQ(proxy->LeftTime(), c.left);
+        EXPECT_EQ(proxy->NeedPoint(110, 200), 0);
+        proxy->UpdatePoint();
+        EXPECT_EQ(proxy->CurrentPoint(), 10);
+    }
+}
+
+TEST_F(MapFogProxyTest, ThroneTowersAreSeededAgainWithOneAnnouncementEach)
+{
+    auto thrones = std::make_shared<ThroneBattleProxy>();
+    ZR::MVC::Facade::Instance().RegisterProxy(thrones);
+    gds->SetGDSText(GDS::GDS_field_building, "FIELD_BUILDING_ID,BUILDING_TYPE,TARGET_TYPE,TARGET_PARAM1,TARGET_BONUS,BUILDING_VIEW\n31,1,0,0,,3\n");
+    auto names = std::make_shared<gametest::Names>(std::vector<std::string> { "update_view_point" });
+    ZR::MVC::Facade::Instance().RegisterMediator(names);
+    Point(MapViewPointType::THRONE_TOWER, 1, 1, 9);
+    Point(MapViewPointType::TOWER, 2, 2, 1);
+    auto Tower = [](int32_t id, int32_t type, int32_t x, const char* tag) {
+        ZRServer::ApiThroneTowerVO t;
+        t.id = id;
+        t.obj_typeid = type;
+        t.x = x;
+        t.y = 400;
+        t.alliance_tag = tag;
+        return t;
+    };
+    thrones->SeedThroneTower({ Tower(1, 31, 390, "AB"), Tower(2, 31, 410, ""), Tower(3, 32, 400, "") }, 1);
+    thrones->SeedThroneTower({ Tower(4, 33, 500, "") }, 2); // another kingdom: none of the player's
+    ASSERT_EQ(fog->viewpoints.size(), 4u);
+    EXPECT_EQ(fog->viewpoints[0]->type, MapViewPointType::TOWER);
+    EXPECT_EQ(fog->viewpoints[1]->x, 390);
+    EXPECT_EQ(fog->viewpoints[1]->r, 3);
+    EXPECT_EQ(fog->viewpoints[1]->tag, "AB");
+    EXPECT_EQ(fog->viewpoints[1]->playerId, 0);
+    EXPECT_EQ(fog->viewpoints[3]->r, 0) << "no field-building row: radius 0";
+    EXPECT_EQ(names->seen.size(), 6u) << "one a tower, each time the throne is seeded";
 }
