@@ -125,18 +125,18 @@ std::shared_ptr<RuneSetItemList> GroupRow(const Obj& parent)
 
 void Help(const Obj& root, BaseRuneDialog& view, const std::shared_ptr<BaseRuneDialog>& target)
 {
-    view.btnHelp = Button(root, "btnHelp", { 380, 270, 0 }, target, "OnClickHelp");
+    view.btnHelp = Button(root, "btnHelp", { 960, -30, 0 }, target, "OnClickHelp");
     view.helpContent = TemplateParts::HelpPanel(root);
 }
 
 void BuildList(const Obj& root)
 {
     auto view = std::make_shared<RuneDialog>();
-    auto header = Child(root, "header", { 0, 230, 0 });
-    view->lblActiveRune = Label(header, "lblActiveRune", { -300, 30, 0 });
-    view->grid = Grid(header, "grid", { -300, -30, 0 }, CELL, CELL, 6);
+    auto header = Child(root, "header", { 60, -40, 0 });
+    view->lblActiveRune = Label(header, "lblActiveRune", { 0, 0, 0 });
+    view->grid = Grid(header, "grid", { 40, -70, 0 }, CELL, CELL, 6);
     view->runeItemTemplate = RuneCell(header, false, false);
-    auto list = Child(root, "listView", { -ROW_WIDTH / 2, 150, 0 })->AddComponent<ZRListView>();
+    auto list = Child(root, "listView", { 60, -170, 0 })->AddComponent<ZRListView>();
     list->cellWidth = ROW_WIDTH;
     list->cellHeight = RuneSetItemList::COLLAPSED_HEIGHT;
     view->listView = list;
@@ -150,9 +150,9 @@ void BuildList(const Obj& root)
 void BuildDetails(const Obj& root)
 {
     auto view = std::make_shared<RuneDialogDetails>();
-    view->runeGrid = Grid(root, "runeGrid", { -135, 200, 0 }, CELL, CELL, 4);
+    view->runeGrid = Grid(root, "runeGrid", { 300, -80, 0 }, CELL, CELL, 4);
     view->itemTemplate = RuneCell(root, false, true);
-    view->grid = Grid(root, "grid", { -300, 60, 0 }, 600, 40, 1);
+    view->grid = Grid(root, "grid", { 200, -220, 0 }, 600, 40, 1);
     auto line = Child(root, "RuneBuffLabel");
     auto label = std::make_shared<RuneBuffLabel>();
     label->lblName = Label(line, "lblName");
@@ -160,10 +160,10 @@ void BuildDetails(const Obj& root)
     line->Attach(label);
     line->SetActive(false);
     view->labelTemplate = label;
-    view->btnActive = Button(root, "btnActive", { 0, -240, 0 }, view, "Active");
+    view->btnActive = Button(root, "btnActive", { 500, -540, 0 }, view, "Active");
     view->btnActive.Get()->Object()->AddComponent<TutorialHighlightTargetMarker>()->ID = "RuneActiveButton";
     view->lblActive = Label(view->btnActive.Get()->ObjectPtr(), "lblActive");
-    view->btnUnActive = Button(root, "btnUnActive", { 0, -240, 0 }, view, "UnActive");
+    view->btnUnActive = Button(root, "btnUnActive", { 500, -540, 0 }, view, "UnActive");
     view->lblUnActive = Label(view->btnUnActive.Get()->ObjectPtr(), "lblUnActive");
     Help(root, *view, view);
     root->AddComponent<ReportLayout>()->height = CONTENT_HEIGHT;
@@ -199,14 +199,14 @@ PreviewParts Preview(const Obj& parent, const std::string& name, engine::Vector3
 void BuildBox(const Obj& root)
 {
     auto view = std::make_shared<RuneDialogUse>();
-    view->grid = Grid(root, "grid", { -400, 230, 0 }, CELL + 6, CELL + 6, 5);
+    view->grid = Grid(root, "grid", { 70, -70, 0 }, CELL + 6, CELL + 6, 5);
     auto cell = RuneCell(root, false, true);
     cell->Object()->AddComponent<engine::UIButton>();
     view->itemTemplate = cell;
-    auto preview = Child(root, "preview", { 220, 80, 0 });
-    const auto top = Preview(preview, "top", { 0, 130, 0 });
-    const auto left = Preview(preview, "left", { -110, -30, 0 });
-    const auto right = Preview(preview, "right", { 110, -30, 0 });
+    auto preview = Child(root, "preview", { 700, -120, 0 });
+    const auto top = Preview(preview, "top", { 0, -40, 0 });
+    const auto left = Preview(preview, "left", { -110, -190, 0 });
+    const auto right = Preview(preview, "right", { 110, -190, 0 });
     view->topRune = top.icon;
     view->topBG = top.frame;
     view->lblTopLevel = top.level;
@@ -219,30 +219,30 @@ void BuildBox(const Obj& root)
     view->rightBG = right.frame;
     view->rightLevel = right.level;
     view->rightEffect = right.blink;
-    view->topCenter = Child(preview, "topCenter", { 0, 130, 0 });
-    view->leftCenter = Child(preview, "leftCenter", { -110, -30, 0 });
-    view->rightCenter = Child(preview, "rightCenter", { 110, -30, 0 });
-    auto success = Child(preview, "successEffect", { 0, 130, 0 });
+    view->topCenter = Child(preview, "topCenter", { 0, -40, 0 });
+    view->leftCenter = Child(preview, "leftCenter", { -110, -190, 0 });
+    view->rightCenter = Child(preview, "rightCenter", { 110, -190, 0 });
+    auto success = Child(preview, "successEffect", { 0, -40, 0 });
     success->SetActive(false);
     view->successEffect = success;
-    auto controls = Child(root, "sliderGroup", { 220, -130, 0 });
+    auto controls = Child(root, "sliderGroup", { 700, -420, 0 });
     auto slider = Child(controls, "slider_use", { -60, 0, 0 })->AddComponent<engine::UISlider>();
     slider->Foreground = std::static_pointer_cast<engine::UIWidget>(Sprite(slider->ObjectPtr(), "foreground", {}, 200, 16));
     engine::EventDelegate::Add(slider->OnChange, { view, "onSliderChange" });
     view->slider_use = slider;
-    auto input = Child(controls, "countInput", { 120, 0, 0 })->AddComponent<engine::UIInput>();
+    auto input = Child(controls, "countInput", { 0, -50, 0 })->AddComponent<engine::UIInput>();
     engine::EventDelegate::Add(input->OnSubmit, { view, "onInputReturn" });
     view->countInput = input;
-    view->label_useCount = Label(controls, "label_useCount", { 180, 0, 0 });
-    Button(controls, "btnSub", { -200, 0, 0 }, view, "onClickSubCount");
-    Button(controls, "btnAdd", { 80, -50, 0 }, view, "onClickAddCount");
+    view->label_useCount = Label(controls, "label_useCount", { 60, -50, 0 });
+    Button(controls, "btnSub", { -200, -50, 0 }, view, "onClickSubCount");
+    Button(controls, "btnAdd", { 200, -50, 0 }, view, "onClickAddCount");
     controls->SetActive(false);
     view->sliderGroup = controls;
-    view->btnRuse = Button(root, "btnRuse", { 120, 260, 0 }, view, "OnRuse");
+    view->btnRuse = Button(root, "btnRuse", { 600, -560, 0 }, view, "OnRuse");
     view->lblRuse = Label(view->btnRuse.Get()->ObjectPtr(), "lblRuse");
-    view->btnBreak = Button(root, "btnBreak", { 300, 260, 0 }, view, "OnBreak");
+    view->btnBreak = Button(root, "btnBreak", { 800, -560, 0 }, view, "OnBreak");
     view->lblBreak = Label(view->btnBreak.Get()->ObjectPtr(), "lblBreak");
-    view->btnOp = Button(root, "btnOp", { 220, -230, 0 }, view, "OnOp");
+    view->btnOp = Button(root, "btnOp", { 700, -480, 0 }, view, "OnOp");
     view->lblOp = Label(view->btnOp.Get()->ObjectPtr(), "lblOp");
     Help(root, *view, view);
     root->AddComponent<ReportLayout>()->height = CONTENT_HEIGHT;
