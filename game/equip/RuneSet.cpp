@@ -6,7 +6,7 @@
 #include <algorithm>
 #include <charconv>
 #include <cmath>
-#include <regex>
+#include <optional>
 #include <system_error>
 
 namespace ZRClient {
@@ -33,6 +33,46 @@ bool ReadWhole(std::string_view text, T& out)
 void Report(int32_t setId, const std::string& what)
 {
     ZRLog::PrintfWarning("Rune set " + std::to_string(setId) + ": " + what + " skipped");
+}
+
+struct Pair {
+    std::string_view id, value;
+    size_t end;
+};
+
+size_t Digits(std::string_view s, size_t at)
+{
+    size_t end = at;
+    while (end < s.size() && s[end] >= '0' && s[end] <= '9')
+        ++end;
+    return end;
+}
+
+// The pattern "\{\d+,-?\d+\.\d+}+|\{\d+,-?\d+}+" at one place, scanned by hand: a regular
+// expression engine recurses per character and a long cell would exhaust the stack.
+std::optional<Pair> MatchPair(std::string_view s, size_t at)
+{
+    if (at >= s.size() || s[at] != '{')
+        return std::nullopt;
+    const size_t idStart = at + 1, idEnd = Digits(s, idStart);
+    if (idEnd == idStart || idEnd >= s.size() || s[idEnd] != ',')
+        return std::nullopt;
+    const size_t valueStart = idEnd + 1;
+    const size_t wholeStart = valueStart < s.size() && s[valueStart] == '-' ? valueStart + 1 : valueStart;
+    size_t valueEnd = Digits(s, wholeStart);
+    if (valueEnd == wholeStart)
+        return std::nullopt;
+    if (valueEnd < s.size() && s[valueEnd] == '.') {
+        const size_t fractionEnd = Digits(s, valueEnd + 1);
+        if (fractionEnd > valueEnd + 1)
+            valueEnd = fractionEnd;
+    }
+    size_t end = valueEnd;
+    while (end < s.size() && s[end] == '}')
+        ++end;
+    if (end == valueEnd)
+        return std::nullopt;
+    return Pair { s.substr(idStart, idEnd - idStart), s.substr(valueStart, valueEnd - valueStart), end };
 }
 
 }
@@ -73,23 +113,21 @@ std::vector<int32_t> RuneSet::ReadRuneIds(std::string_view cell, int32_t setId)
 
 RuneSet::Effects RuneSet::ReadBuff(std::string_view cell, int32_t setId)
 {
-    static const std::regex pair(R"(\{\d+,-?\d+\.\d+\}+|\{\d+,-?\d+\}+)");
     Effects map;
-    const std::string text(cell);
-    for (auto it = std::sregex_iterator(text.begin(), text.end(), pair); it != std::sregex_iterator(); ++it) {
-        std::string match = it->str();
-        std::erase_if(match, [](char c) { return c == '{' || c == '}'; });
-        const size_t comma = match.find(',');
-        const std::string_view whole(match);
-        int32_t effect = 0;
-        float value = 0;
-        // The pattern guarantees the digits; only their size can fail.
-        if (comma == std::string::npos || !ReadWhole(whole.substr(0, comma), effect) || !ReadWhole(whole.substr(comma + 1), value)
-            || !std::isfinite(value)) {
-            Report(setId, "bonus \"" + it->str() + "\"");
+    for (size_t i = 0; i < cell.size();) {
+        const auto pair = MatchPair(cell, i);
+        if (!pair) {
+            ++i;
             continue;
         }
-        map.Set(effect, value);
+        int32_t effect = 0;
+        float value = 0;
+        // The digits are there; only their size can fail.
+        if (!ReadWhole(pair->id, effect) || !ReadWhole(pair->value, value) || !std::isfinite(value))
+            Report(setId, "bonus \"" + std::string(cell.substr(i, pair->end - i)) + "\"");
+        else
+            map.Set(effect, value);
+        i = pair->end;
     }
     return map;
 }

@@ -32,6 +32,8 @@ TEST(RuneBuffText, PairsAreReadInFirstAppearanceOrderWithTheLaterValueInPlace)
         { "bonus {3010010,5} and then {3010020,6}}, done", "3010010=5.000 3010020=6.000" },
         { "{-3,1}{3010010,5}", "3010010=5.000" },
         { "{3010010,}{3010010 ,5}{,5}", "" },
+        { "{3010010,2.}{3010020,3.25}}}", "3010020=3.250" },
+        { "{{3010010,4}", "3010010=4.000" },
         { "", "" },
     };
     for (const Case& c : cases) {
