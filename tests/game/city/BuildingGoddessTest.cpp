@@ -196,6 +196,17 @@ TEST_F(BuildingGoddessTest, IconsBobOnTheirPhasesAndTheirSpritesPulseOnGameTime)
     EXPECT_LT(shrine->pointT[3], 1.f) << "a phase wraps at one";
 }
 
+TEST_F(BuildingGoddessTest, MoreRunesThanSlotsPlaceOnlyWhatTheSlotsHold)
+{
+    Activate(5);
+    shrine->ShowEffect();
+    EXPECT_EQ(shrine->length, 5);
+    EXPECT_EQ(SlotsShown(), (std::vector<bool> { true, true, true, true }));
+    app.StepFrames(3);
+    for (size_t i = 0; i < 4; ++i)
+        EXPECT_NE(shrine->pointT[i], BuildingGoddess::START_PHASES[i]) << i;
+}
+
 TEST_F(BuildingGoddessTest, TheMenuOpensFromTheUnlockLevelElseAnAlertEndsTheHighlight)
 {
     Castle(19);

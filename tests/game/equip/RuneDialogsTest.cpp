@@ -210,6 +210,21 @@ TEST_F(RuneDialogsTest, PreviewsShowTheNextLevelWhenFusingAndTheLevelBelowWhenBr
     EXPECT_EQ(box->selectItem.Get(), Cell(*box, 6)) << "the current mode's button does nothing";
 }
 
+TEST_F(RuneDialogsTest, APreviewBeyondAShortRuneTableStaysEmptyAndIsLogged)
+{
+    gds->SetGDSText(GDS::GDS_items, "ID,TYPE,VALUE,NAME,ICON_NAME,ICON_BG,ORG,STORE,ALLIANCE,UNLOCK,USEABLE,MULTI,LINK,LINK_NUM,HIDE\n"
+                                    "70001,11,0,r,rune_1,,,,,1,0,1,,0,1\n70002,11,0,r,rune_2,,,,,1,0,1,,0,1\n");
+    Hold({ { 2, 4 } });
+    auto box = OpenBox();
+    ASSERT_EQ(box->itemList.size(), 2u);
+    LogCapture log;
+    box->OnSelect(Cell(*box, 2));
+    EXPECT_EQ(Text(box->lblTopLevel), "");
+    EXPECT_EQ(box->topRune.Get()->MainTexture(), nullptr);
+    EXPECT_TRUE(log.Has(engine::LogType::Warning, "no rune at position 2"));
+    EXPECT_EQ(box->totalCount, 2) << "the counts do not depend on the preview";
+}
+
 TEST_F(RuneDialogsTest, TheCountControlsKeepTheCountBetweenOneAndTheMaximum)
 {
     Hold({ { 8, 9 } });

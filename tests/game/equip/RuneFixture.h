@@ -27,12 +27,13 @@ using Source = PropertySourceConstants;
 
 // Set 1 (level 1): runes of levels 1..3 with blanks, attack in percent and a defence
 // minus; 2 (level 1): levels 1 and 4, a food income bonus; 3 (level 2): four runes; 4
-// (level 3): no runes.
+// (level 3): no runes; 5 (level 3): five runes, more than the shrine shows.
 inline constexpr const char* RUNES = "RUNE_ID,LEVEL,NAME,RUNE_SET,BUFF,RUNE_POWER\n"
                                      "1,1,n,\"[70001, 70002 ,70003]\",\"{3010010,5}{3010021,-2.5}\",10\n"
                                      "2,1,n,\"[70001,70004]\",\"{2012010,10}\",20\n"
                                      "3,2,n,\"[70001,70002,70003,70004]\",\"{3010020,7}\",30\n"
-                                     "4,3,n,[],,40\n";
+                                     "4,3,n,[],,40\n"
+                                     "5,3,n,\"[70001,70002,70003,70004,70005]\",,50\n";
 
 // Rune items 70001..70025 (level = id mod 100), after one item of another type.
 inline std::string RuneItems()

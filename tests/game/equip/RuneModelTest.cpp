@@ -62,7 +62,7 @@ TEST(RuneSetText, RuneIdsAreReadInWrittenOrderAndABadPieceIsSkippedAndLogged)
 TEST_F(RuneFixture, SetsAndRunesComeFromTheirTablesInTableOrder)
 {
     const auto& sets = runes->runeSetList();
-    ASSERT_EQ(sets.size(), 4u);
+    ASSERT_EQ(sets.size(), 5u);
     EXPECT_EQ(sets[0]->name(), "runeset.1.name");
     EXPECT_EQ(sets[2]->level, 2);
     EXPECT_EQ(sets[3]->runePower, 40);
