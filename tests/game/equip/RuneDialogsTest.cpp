@@ -107,6 +107,12 @@ public:
         }
         return keys;
     }
+    static void CloseDialogs()
+    {
+        if (auto frames = ZRFrameManager::Instance())
+            if (auto f = frames->ZRFrame())
+                f->CloseAllOpenWindows();
+    }
     void Wait(double seconds)
     {
         app.GetClock().SetFrameLength(1.0 / 64);
@@ -276,6 +282,24 @@ TEST_F(RuneDialogsTest, AFuseSendsItsRequestAndTheResultPlaysTwiceThenReselectsS
     EXPECT_FALSE(Enabled(box->btnOp)) << "one copy cannot be fused";
     EXPECT_EQ(box->useCount, 0);
     EXPECT_EQ(Text(Cell(*box, 5)->lblNumber), "1");
+}
+
+TEST_F(RuneDialogsTest, ARefusedRequestEnablesTheActionButtonAgain)
+{
+    Hold({ { 5, 3 } });
+    auto box = OpenBox();
+    box->OnSelect(Cell(*box, 5));
+    server.SetError(13803, 1, "no");
+    box->OnOp();
+    EXPECT_FALSE(Enabled(box->btnOp)) << "disabled while the request is on its way";
+    Settle();
+    EXPECT_TRUE(Enabled(box->btnOp));
+    EXPECT_EQ(Text(Cell(*box, 5)->lblNumber), "3");
+
+    box->OnOp();
+    CloseDialogs();
+    DestroyObjects();
+    Settle();
 }
 
 TEST_F(RuneDialogsTest, ABreakResultMovesBothIconsFromTheTopToTheirPlaces)
