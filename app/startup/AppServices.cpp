@@ -29,6 +29,7 @@
 #include "game/troops/TroopTemplates.h"
 #include "game/city/BuildListTemplates.h"
 #include "game/dragon/DragonTemplates.h"
+#include "game/equip/RuneTemplates.h"
 #include "game/equip/EquipCraftTemplates.h"
 #include "game/equip/EquipGemTemplates.h"
 #include "game/equip/MaterialsTemplates.h"
@@ -107,6 +108,7 @@ void RegisterPrefabLib()
     MailTemplates::AddTo(*lib);
     AllianceTemplates::AddTo(*lib);
     DragonTemplates::AddTo(*lib);
+    RuneTemplates::AddTo(*lib);
     engine::Resources::Register<PrefabLib>(path, lib);
 }
 }
@@ -158,6 +160,7 @@ void InstallAppServices()
     MerchantTemplates::Register();
     AllianceTemplates::Register();
     DragonTemplates::Register();
+    RuneTemplates::Register();
     MenuListTemplate::Register();
     FlyEffectTemplates::Register();
     ChatTemplates::Register();

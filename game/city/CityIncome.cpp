@@ -12,6 +12,9 @@
 #include "game/dragon/DragonProxy.h"
 #include "game/equip/EquipProxy.h"
 #include "game/equip/EquipVO.h"
+#include "game/equip/RuneProxy.h"
+#include "game/player/PlayerProxy.h"
+#include "game/player/PlayerVO.h"
 #include "game/property/BuffProxy.h"
 #include "game/property/BuffVO.h"
 #include "game/property/PropertyProxy.h"
@@ -204,7 +207,17 @@ int32_t CityIncome::getAllianceResearchBonus(ResourceConstants resource, float b
     return Cut(sum);
 }
 
-int32_t CityIncome::getRuneBonus(ResourceConstants, float) { return 0; }
+int32_t CityIncome::getRuneBonus(ResourceConstants resource, float base)
+{
+    auto properties = PropertyProxy::Instance();
+    auto runes = RuneProxy::Instance();
+    auto player = PlayerProxy::Instance();
+    const PropertyConstants income = IncomeProperty(resource);
+    if (!properties || !runes || !player || !player->playerVO || !runes->isPlayerRuneActive() || income == PropertyConstants::NONE)
+        return 0;
+    const auto set = runes->FindSet(player->playerVO->activeRuneID);
+    return set ? Cut(SourceBonus(*properties, set->id, set->level, PropertySourceConstants::RUNE_SET, income, base, true)) : 0;
+}
 
 int32_t CityIncome::getDragonSkillBonus(ResourceConstants resource, float base)
 {

@@ -9,6 +9,7 @@
 #include "engine/render/SpriteRenderer.h"
 #include "engine/ui/UILabel.h"
 #include "engine/ui/UISprite.h"
+#include "engine/ui/UITexture.h"
 #include "game/city/BGLayer.h"
 #include "game/city/BigShip.h"
 #include "game/city/BuildingGoddess.h"
@@ -25,6 +26,7 @@
 #include "game/hud/effects/PathMoving2D.h"
 #include "game/hud/effects/PathMoving3D.h"
 #include <array>
+#include <cmath>
 #include <string>
 #include <type_traits>
 #include <vector>
@@ -231,7 +233,28 @@ void SpecialBuildings(City& city, const Obj& parent)
     city.bigShip = ship.view;
 
     auto goddess = Special<BuildingGoddess>(o, "goddess", { 34, 0, 4 });
+    auto circling = Child(goddess.object, "effect", { 0, 2, 0 });
+    circling->SetActive(false);
+    goddess.view->effect = circling;
+    // Ring 1 holds three places, ring 2 four; each place carries one rune icon.
+    const std::array<size_t, 2> places { 3, 4 };
+    for (size_t r = 0; r < places.size(); ++r) {
+        auto ring = Child(circling, "effectRotation" + std::to_string(r + 1));
+        for (size_t i = 0; i < places[r]; ++i) {
+            const float angle = 6.2831853f * static_cast<float>(i) / static_cast<float>(places[r]);
+            Child(ring, std::to_string(i), { 3 * std::cos(angle), 3 * std::sin(angle), 0 });
+        }
+        (r == 0 ? goddess.view->effectRotation1 : goddess.view->effectRotation2) = ring;
+    }
+    for (size_t i = 0; i < 4; ++i) {
+        auto slot = Child(circling, "icoRune" + std::to_string(i));
+        goddess.view->icoRunes.push_back(slot->AddComponent<engine::UITexture>());
+        Child(slot, "glow")->AddComponent<engine::UISprite>();
+        slot->SetActive(false);
+    }
     goddess.object->Attach(goddess.view);
+    // Its mediator redraws the runes and ends the highlight when the menu closes.
+    goddess.object->AddComponent<__RegisterMediator>();
     city.goddess = goddess.view;
 }
 

@@ -16,7 +16,7 @@ void ShowButton(const engine::Weak<engine::UIButton>& helpButton, bool on)
 }
 
 void Make(engine::SceneObject& view, engine::Weak<UIHelpContent>& helpContent, const engine::Weak<engine::UIButton>& helpButton,
-    const std::string& titleKey, const std::string& textKey)
+    const std::string& titleKey, const std::string& textKey, bool isSmallWin)
 {
     auto tmpl = helpContent.Get();
     if (!tmpl || !tmpl->Object())
@@ -36,7 +36,7 @@ void Make(engine::SceneObject& view, engine::Weak<UIHelpContent>& helpContent, c
             if (auto p = panel.Get())
                 p->Hide();
         },
-        true);
+        isSmallWin);
 }
 
 void Open(const engine::Weak<UIHelpContent>& helpContent, const engine::Weak<engine::UIButton>& helpButton)

@@ -14,7 +14,7 @@ namespace EquipHelpPanel {
 // helpContent holds the template until this call and the copy after it; nothing is made
 // without a template.
 void Make(engine::SceneObject& view, engine::Weak<UIHelpContent>& helpContent, const engine::Weak<engine::UIButton>& helpButton,
-    const std::string& titleKey, const std::string& textKey);
+    const std::string& titleKey, const std::string& textKey, bool isSmallWin = true);
 // The help button hides itself and the panel shows.
 void Open(const engine::Weak<UIHelpContent>& helpContent, const engine::Weak<engine::UIButton>& helpButton);
 

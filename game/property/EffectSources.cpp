@@ -141,7 +141,7 @@ std::vector<RawPair> RunePairs(int64_t setId)
     const auto set = First(runes->runeSetList(), [&](const ZRClient::RuneSet& s) { return s.id == setId; });
     std::vector<RawPair> pairs;
     if (set)
-        for (const auto& [effect, value] : set->buffDic)
+        for (const auto& [effect, value] : set->buffDic())
             pairs.push_back({ effect, value });
     return pairs;
 }

@@ -207,6 +207,7 @@ const std::vector<KeyRule>& Rules()
         { "material.", "", "", [](Texts& t) { return t.Column("GDS_equip_material", "MATERIAL_TYPE"); } },
         { "material.", ".desc", "", [](Texts& t) { return t.Column("GDS_equip_material", "MATERIAL_TYPE"); } },
         { "equipment.", "", "", [](Texts& t) { return t.Column("GDS_equip_class", "EQUIP_CLASS"); } },
+        { "runeset.", ".name", "", [](Texts& t) { return t.Column("GDS_rune", "RUNE_ID"); } },
         { "common.", ".name", "obj_type", [](Texts&) { return MapTypeNames(); } },
         { "common.", ".name", "name", [](Texts&) { return Keys { "any", "food", "wood", "stone", "ore", "sliver", "gold" }; } },
         { "common.", "", "name", [](Texts&) { return StoreTabNames(); } },

@@ -103,6 +103,8 @@ const std::map<std::string, PartsRule>& Rules()
                 PART(City, windmillBuilding), PART(City, holeBuilding), PART(City, merchantBuilding), PART(City, bigShip), PART(City, goddess),
                 PART(City, wallsSmokeEffect), PART(City, dragonBuilding), PART(City, dragonChest), PART(City, dragonPoint) }) },
         { "BigShip", Parts<BigShip>({ PART(BigShip, effectGO) }) },
+        { "BuildingGoddess",
+            Parts<BuildingGoddess>({ PART(BuildingGoddess, effect), PART(BuildingGoddess, effectRotation1), PART(BuildingGoddess, effectRotation2) }) },
         { "Map", Parts<Map>({ PART(Map, hexLayer), PART(Map, mapCamera), PART(Map, drawLayer), PART(Map, dragLayer), PART(Map, mapUI) }) },
         { "MenuList",
             Parts<MenuList>({ PART(MenuList, circle), PART(MenuList, circle1), PART(MenuList, content), PART(MenuList, itemPrefab) }) },
@@ -160,7 +162,7 @@ TEST_F(MainSceneCompositionTest, EveryMediatorOfTheMainSceneRegistersWithItsView
     ASSERT_TRUE(Pump([] { return Settings::InitDone && ::StartUp::instance == nullptr; })) << "in the main scene";
     for (const auto& failure : failures)
         ADD_FAILURE() << failure;
-    for (const char* view : { "MainGame", "Chrome", "City", "BigShip", "Map", "MenuList", "ZRFrame" })
+    for (const char* view : { "MainGame", "Chrome", "City", "BigShip", "BuildingGoddess", "Map", "MenuList", "ZRFrame" })
         EXPECT_NE(std::find(registered.begin(), registered.end(), view), registered.end()) << view << " registered no mediator";
 }
 

@@ -24,6 +24,9 @@ public:
     void Reset()
     {
         ResetModels();
+        // The rune requests answer with runes.
+        gds->SetGDSText(GDS::GDS_items, std::string(ITEMS) + "70001,11,0,item.r1,rune_1,,,,,1,0,1,,0,1\n70002,11,0,item.r2,rune_2,,,,,1,0,1,,0,1\n"
+                                                             "70003,11,0,item.r3,rune_3,,,,,1,0,1,,0,1\n");
         // The dragon model reaches the catalogue through the facade.
         ZR::MVC::Facade::Instance().RegisterProxy(std::make_shared<NetProxy>());
         auto gift = [](const ZR::MVC::NotificationPtr& n) {
@@ -111,10 +114,10 @@ TEST_F(NetProxyDragonTest, EachRequestSendsItsKeysAndItsReplySeedsTheModelsInOrd
             "dragons 1:9101 | gifts 0 | 4001=2 | food 0 wood 0 gold 500" },
         { "activating a rune set", 13802, [](auto& t) { t.net.OnActivePlayerRune(3, t.Callback()); }, R"({"group_id":3})",
             { "player_status_change", "callback" }, "dragons 1:9101 | gifts 0 |  | food 0 wood 0 gold 500" },
-        { "fusing runes", 13803, [](auto& t) { t.net.OnRusePlayerRune(4001, 2); }, R"({"rune_id":4001,"count":2})", { "player_item_change 4002=1" },
-            "dragons 1:9101 | gifts 0 | 4002=1 | food 0 wood 0 gold 500" },
-        { "breaking runes", 13804, [](auto& t) { t.net.OnBreakPlayerRune(4002, 1); }, R"({"rune_id":4002,"count":1})", { "player_item_change 4003=3" },
-            "dragons 1:9101 | gifts 0 | 4003=3 | food 0 wood 0 gold 500" },
+        { "fusing runes", 13803, [](auto& t) { t.net.OnRusePlayerRune(4001, 2); }, R"({"rune_id":4001,"count":2})",
+            { "player_item_change 70002=1", "player_item_change 70003=1" }, "dragons 1:9101 | gifts 0 | 70002=1, 70003=1 | food 0 wood 0 gold 500" },
+        { "breaking runes", 13804, [](auto& t) { t.net.OnBreakPlayerRune(4002, 1); }, R"({"rune_id":4002,"count":1})",
+            { "player_item_change 70001=3", "player_item_change 70002=2" }, "dragons 1:9101 | gifts 0 | 70001=3, 70002=2 | food 0 wood 0 gold 500" },
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);

@@ -368,7 +368,9 @@ TEST_F(BuildingLayerTest, SpecialBuildingsHighlightMoveTheCameraThenOpenTheirDia
     EXPECT_EQ(opened, 0) << "after the camera move";
     app.StepFor(2.1);
     EXPECT_EQ(opened, 1);
-    EXPECT_EQ(frames->shown, std::vector<std::string> { "cityrssnavigationdialog cityrss_navigation" }) << "the windmill's, after its move";
+    // The shrine's alert: the test city has no castle at the runes' level.
+    EXPECT_EQ(frames->shown, (std::vector<std::string> { "alert.warning.rune.limitlevel", "cityrssnavigationdialog cityrss_navigation" }))
+        << "the windmill's, after its move";
 }
 
 TEST_F(BuildingLayerTest, ABlockedAreaTellsTheLevelThatOpensIt)
