@@ -2,7 +2,15 @@
 // and the purchases through the devserver.
 #include "tests/game/catalogue/AllianceCatalogueFixture.h"
 #include "content/tables/BuildingConstants.h"
+#include "engine/Resources.h"
+#include "engine/ui/UILabel.h"
+#include "game/alliance/AllianceStoreHistory.h"
+#include "game/alliance/AllianceStoreHistoryItem.h"
+#include "game/alliance/AllianceStoreHistoryPage.h"
 #include "game/alliance/AllianceStoreProxy.h"
+#include "game/alliance/AllianceStoreTemplates.h"
+#include "ui/frame/FrameTemplates.h"
+#include "ui/list/ZRListView.h"
 #include "game/items/BuyItemVO.h"
 #include "net/records/AllianceServiceRecords.h"
 #include <string>
@@ -172,6 +180,39 @@ TEST_F(AllianceStoreProxyTest, TheTotalsGiveNothingOnAFailureAndThePurchasesThei
     });
     ASSERT_TRUE(Pump([&] { return heard; }));
     EXPECT_EQ(members, 99u) << "no list";
+}
+
+TEST_F(AllianceStoreProxyTest, TheHistoryListsPurchasesInReplyOrderAndMembersByFundsEarned)
+{
+    server.SetReply(16083, R"({"list":[{"player_name":"Low","alliance_point":5,"clan_point":1200},{"player_name":"High","alliance_point":3000,"clan_point":7}]})");
+    server.SetReply(16084, R"({"list":[{"player_name":"Second","item_id":4002,"item_count":1500,"time":1},{"player_name":"First","item_id":4001,"item_count":2,"time":1}]})");
+    AllianceStoreTemplates::Register();
+    auto root = engine::SceneObject::Instantiate(*engine::Resources::LoadTemplate(FrameTemplates::ContentPath(AllianceStoreHistory::CONTENT_ID)));
+    auto mediator = std::dynamic_pointer_cast<AllianceStoreHistoryMediator>(ZR::MVC::Facade::Instance().RetrieveMediator(AllianceStoreHistoryMediator::NAME));
+    ASSERT_TRUE(mediator);
+    auto page = root->GetComponentInChildren<AllianceStoreHistoryPage>(true);
+    ASSERT_TRUE(page);
+    auto rows = [&] {
+        std::vector<std::string> out;
+        for (const auto& row : page->titles)
+            out.push_back(row[0] + "|" + row[1] + "|" + row[2]);
+        return out;
+    };
+    ASSERT_TRUE(Handled(16083, [&] { mediator->OpenPageHandler(0); }));
+    EXPECT_EQ(rows(), (std::vector<std::string> { "High|3,000|7", "Low|5|1,200" }));
+    EXPECT_EQ(page->lblTitle1.Get()->Text(), "alliancestore.history.fundsearned");
+    ASSERT_TRUE(Handled(16084, [&] { mediator->OpenPageHandler(1); }));
+    ASSERT_EQ(page->titles.size(), 2u);
+    EXPECT_EQ(page->titles[0][0], "Second");
+    EXPECT_EQ(page->titles[0][1], "item.b x 1,500");
+    EXPECT_EQ(page->titles[1][1], "item.a x 2");
+    EXPECT_EQ(page->lblTitle2.Get()->Text(), "alliancestore.history.time");
+
+    // A reply after the view closed changes nothing.
+    ASSERT_TRUE(Handled(16083, [&] {
+        mediator->OpenPageHandler(0);
+        engine::SceneObject::DestroyImmediate(root);
+    }));
 }
 
 }
