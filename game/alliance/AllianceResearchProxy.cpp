@@ -1,9 +1,15 @@
 #include "game/alliance/AllianceResearchProxy.h"
 #include "content/GDSManager.h"
 #include "core/logging/ZRLog.h"
+#include "content/bundles/BundleTexture.h"
 #include "core/mvc/DefaultNotication.h"
+#include "core/time/Settings.h"
+#include "engine/Resources.h"
+#include "engine/render/Texture.h"
+#include "game/alliance/AllianceResearchVO.h"
 #include "game/property/PropertyProxy.h"
 #include "net/records/AllianceServiceRecords.h"
+#include <algorithm>
 #include <exception>
 #include <string>
 
@@ -12,20 +18,46 @@ namespace {
 constexpr auto SOURCE = PropertySourceConstants::ALLIANCE_RESEARCH;
 constexpr int32_t CITY_DEFENSE = 501001;
 
-// Whether the level's first effect is on the city defence; false without its row.
-bool ChangesCityDefense(int32_t id, int32_t level)
+std::shared_ptr<ResearchGDS> FindResearchRow(int32_t id)
 {
     auto gds = GDSManager::Instance();
     if (!gds)
+        return {};
+    try {
+        for (const auto& row : gds->allianceResearchGDS())
+            if (row && row->ID == id)
+                return row;
+    } catch (const std::exception& e) {
+        ZRLog::PrintfError("AllianceResearchProxy: the research table: " + std::string(e.what()));
+    }
+    return {};
+}
+
+std::shared_ptr<AllianceResearchLevelGDS> FindLevelRow(int32_t id, int32_t level)
+{
+    auto gds = GDSManager::Instance();
+    if (!gds)
+        return {};
+    try {
+        for (const auto& row : gds->allianceResearchLevelGDS())
+            if (row && row->ID == id && row->LEVEL == level)
+                return row;
+    } catch (const std::exception& e) {
+        ZRLog::PrintfError("AllianceResearchProxy: the research level table: " + std::string(e.what()));
+    }
+    return {};
+}
+
+// Whether the level's first effect is on the city defence; false without its row.
+bool ChangesCityDefense(int32_t id, int32_t level)
+{
+    const auto row = FindLevelRow(id, level);
+    if (!row)
         return false;
     try {
-        for (const auto& row : gds->allianceResearchLevelGDS()) {
-            if (!row || row->ID != id || row->LEVEL != level)
-                continue;
-            const auto effects = row->ParseEffects();
-            return !effects.empty() && !effects.front().empty()
-                && static_cast<int32_t>(PropertyProxy::GetProperyEnum(static_cast<int32_t>(effects.front().front()))) == CITY_DEFENSE;
-        }
+        const auto effects = row->ParseEffects();
+        return !effects.empty() && !effects.front().empty()
+            && static_cast<int32_t>(PropertyProxy::GetProperyEnum(static_cast<int32_t>(effects.front().front()))) == CITY_DEFENSE;
     } catch (const std::exception& e) {
         ZRLog::PrintfError("AllianceResearchProxy: effects of research " + std::to_string(id) + ": " + e.what());
     }
@@ -36,17 +68,20 @@ bool ChangesCityDefense(int32_t id, int32_t level)
 
 int32_t AllianceResearchProxy::getResearchType(int32_t id)
 {
-    auto gds = GDSManager::Instance();
-    if (!gds)
-        return TYPE_PRODUCTION;
-    try {
-        for (const auto& row : gds->allianceResearchGDS())
-            if (row && row->ID == id)
-                return row->TYPE;
-    } catch (const std::exception& e) {
-        ZRLog::PrintfError("AllianceResearchProxy: the research table: " + std::string(e.what()));
-    }
-    return TYPE_PRODUCTION;
+    const auto row = FindResearchRow(id);
+    return row ? row->TYPE : TYPE_PRODUCTION;
+}
+
+int32_t AllianceResearchProxy::getResearchMaxLevel(int32_t id)
+{
+    const auto row = FindResearchRow(id);
+    return row ? row->MAX_LEVEL : 0;
+}
+
+int32_t AllianceResearchProxy::getScheduleUpperLimit(int32_t id, int32_t level)
+{
+    const auto row = FindLevelRow(id, level);
+    return row ? row->SCHEDULE_UPPER_LIMIT : 1;
 }
 
 AllianceResearchProxy::Researchs* AllianceResearchProxy::GroupOf(int32_t type)
@@ -59,20 +94,97 @@ const AllianceResearchProxy::Researchs* AllianceResearchProxy::getResearchsByTyp
     return type >= TYPE_PRODUCTION && type <= TYPE_OTHER ? &m_groups[static_cast<size_t>(type - 1)] : nullptr;
 }
 
-int32_t AllianceResearchProxy::getAllianceResearchLevel(int32_t id, int32_t type) const
+const ZRServer::ApiAllianceResearchVO* AllianceResearchProxy::Held(int32_t id, int32_t type) const
 {
     const auto* group = getResearchsByType(type);
-    auto it = group ? group->find(id) : Researchs::const_iterator {};
-    return group && it != group->end() ? it->second->level : 0;
+    if (!group)
+        return nullptr;
+    auto it = group->find(id);
+    return it != group->end() ? it->second.get() : nullptr;
+}
+
+int32_t AllianceResearchProxy::getAllianceResearchLevel(int32_t id, int32_t type) const
+{
+    const auto* held = Held(id, type);
+    return held ? held->level : 0;
+}
+
+int32_t AllianceResearchProxy::getCurrentSchedule(int32_t id, int32_t type) const
+{
+    const auto* held = Held(id, type);
+    return held ? held->c_point : 0;
+}
+
+int32_t AllianceResearchProxy::getStatus(int32_t id, int32_t type) const
+{
+    const auto* held = Held(id, type);
+    return held ? held->status : ALLIANCE_TECH_STATUS::normal;
 }
 
 bool AllianceResearchProxy::isRecommend(int32_t id, int32_t type) const
 {
-    const auto* group = getResearchsByType(type);
-    if (!group)
-        return false;
-    auto it = group->find(id);
-    return it != group->end() && it->second->is_recommend == 1;
+    const auto* held = Held(id, type);
+    return held && held->is_recommend == 1;
+}
+
+int32_t AllianceResearchProxy::getTotalLevels() const
+{
+    int32_t total = 0;
+    for (const auto& group : m_groups)
+        for (const auto& [id, research] : group)
+            total += research->level;
+    return total;
+}
+
+std::shared_ptr<ZRClient::AllianceResearchVO> AllianceResearchProxy::getResearchVO(int32_t id, int32_t level)
+{
+    const int32_t shown = level == 0 ? 1 : level;
+    auto& cached = allianceResearchVOCaches[std::to_string(id) + "_" + std::to_string(shown)];
+    if (!cached)
+        cached = std::make_shared<ZRClient::AllianceResearchVO>(id, shown);
+    return cached;
+}
+
+std::string AllianceResearchProxy::getResearchName(int32_t id) { return getResearchVO(id, 1)->Name; }
+
+int32_t AllianceResearchProxy::DonateCount(int32_t count, int32_t time) const
+{
+    if (!contribute || time < 1)
+        return -1;
+    const int64_t back = (static_cast<int64_t>(Settings::ServerTime()) - time) / DONATE_COUNT_RESUME_TIME;
+    return static_cast<int32_t>(std::min<int64_t>(MAX_DONATE_COUNT, count + back));
+}
+
+int32_t AllianceResearchProxy::getResDonateCount() const { return contribute ? DonateCount(contribute->r_count, contribute->r_time) : -1; }
+int32_t AllianceResearchProxy::getGoldDonateCount() const { return contribute ? DonateCount(contribute->g_count, contribute->g_time) : -1; }
+int32_t AllianceResearchProxy::getDonateCountdown() const { return contribute ? contribute->unlock_time : -1; }
+
+void AllianceResearchProxy::donateContinueCount(int32_t id, int32_t type)
+{
+    auto& streak = _oneResearchContinueCount;
+    if (streak.id == id && streak.type == type) {
+        if (++streak.count >= 4)
+            streak.count = 0;
+    } else {
+        streak = { id, type, 1 };
+    }
+}
+
+bool AllianceResearchProxy::isShowContinueDonate(int32_t id, int32_t type) const
+{
+    const auto& streak = _oneResearchContinueCount;
+    return streak.id == id && streak.type == type && streak.count == 3;
+}
+
+std::string AllianceResearchProxy::getIcoPath(int32_t id) { return "Textures/alliance_research/" + std::to_string(id); }
+std::string AllianceResearchProxy::getDefaultIcoPath() { return "Textures/Equip/equip_icon_default"; }
+std::shared_ptr<engine::Texture> AllianceResearchProxy::loadTexture(const std::string& path) { return engine::Resources::Load<engine::Texture2D>(path); }
+
+void AllianceResearchProxy::loadIconTexture2D(int32_t id, std::function<void(std::shared_ptr<engine::Texture>)> callback, engine::Component* owner)
+{
+    if (callback)
+        callback(loadTexture(getDefaultIcoPath()));
+    ZR::AssetBundles::LoadBundleTexture(std::to_string(id), getIcoPath(id), std::move(callback), owner);
 }
 
 void AllianceResearchProxy::setRecommend(int32_t id, int32_t type, bool flag)
@@ -150,7 +262,8 @@ float AllianceResearchProxy::getAllianceResearchEffectValue(int32_t effectID, fl
         return sum;
     for (const auto& group : m_groups)
         for (const auto& [id, research] : group)
-            sum += properties->getSourceAppointBuff(id, research->level, SOURCE, static_cast<PropertyConstants>(effectID), baseValue);
+            if (research->level >= 1)
+                sum += properties->getSourceAppointBuff(id, research->level, SOURCE, static_cast<PropertyConstants>(effectID), baseValue);
     return sum;
 }
 
@@ -162,4 +275,9 @@ float AllianceResearchProxy::getAllianceTroopMarchSpeedValue(float baseValue) co
 float AllianceResearchProxy::getAllianceSourceHelpSpeedValue(float baseValue) const
 {
     return getAllianceResearchEffectValue(static_cast<int32_t>(PropertyConstants::ALLIANCE_RESOURCE_HELP_SPEED), baseValue);
+}
+
+float AllianceResearchProxy::getAllianceRallyJoinSpeedValue(float baseValue) const
+{
+    return getAllianceResearchEffectValue(static_cast<int32_t>(PropertyConstants::ALLIANCE_RALLY_SPEED), baseValue);
 }

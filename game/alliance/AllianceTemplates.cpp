@@ -16,6 +16,7 @@
 #include "engine/ui/UIWidget.h"
 #include "game/alliance/AllianceBadge.h"
 #include "game/alliance/AllianceSettings.h"
+#include "game/alliance/AllianceStoreTemplates.h"
 #include "game/alliance/AllianceTutorialView.h"
 #include "game/alliance/BadgeItem.h"
 #include "game/alliance/CreateAlliance.h"
@@ -337,10 +338,12 @@ void AllianceTemplates::Register()
     engine::Resources::RegisterTemplate(PathOf(CreateAlliance::CONTENT_ID), BuildCreate);
     engine::Resources::RegisterTemplate(PathOf(AllianceSettings::CONTENT_ID), BuildSettings);
     engine::Resources::RegisterTemplate(PathOf(MarketView::CONTENT_ID), BuildMarket);
+    AllianceStoreTemplates::Register();
 }
 
 void AllianceTemplates::AddTo(PrefabLib& lib)
 {
     for (auto id : CONTENTS)
         lib.windows.push_back({ std::string(id), PathOf(id) });
+    AllianceStoreTemplates::AddTo(lib);
 }

@@ -15,6 +15,7 @@
 #include <gtest/gtest.h>
 #include <algorithm>
 #include <cctype>
+#include <cstdlib>
 #include <fstream>
 #include <functional>
 #include <map>
@@ -189,6 +190,17 @@ Keys MerchantTabs(Texts& t)
     return out;
 }
 
+// The alliance store's sections: the stocked one (0), the always-on-sale one (10) and the
+// catalogue's tabs (20 and above) of the store table.
+Keys StoreSections(Texts& t)
+{
+    std::set<std::string> tabs { "0", "10" };
+    for (auto& tab : t.Column("GDS_alliance_store", "CATALOG_TAB"))
+        if (std::atoi(tab.c_str()) >= 20)
+            tabs.insert(std::move(tab));
+    return Keys(tabs.begin(), tabs.end());
+}
+
 // How the keys built from a stem are made: the stem's literal prefix and suffix, a part of
 // the expression between when the stems alone do not tell, and the texts put between.
 struct KeyRule {
@@ -248,6 +260,8 @@ const std::vector<KeyRule>& Rules()
          } },
         { "common.", "", "BookMarkTypeStem", [](Texts&) { return Keys { "all", "favorite", "friend", "enemies" }; } },
         { "merchant.type", ".title", "std::to_string(tab)", [](Texts& t) { return MerchantTabs(t); } },
+        { "alliancestore.", ".name", "std::to_string(catalog)", [](Texts& t) { return StoreSections(t); } },
+        { "common.", "", "GroupName", [](Texts&) { return Keys { "production", "battle", "other" }; } },
     };
     return rules;
 }

@@ -12,6 +12,10 @@
 #include "core/scene/SearchMapNotification.h"
 #include "engine/ui/UIButton.h"
 #include "engine/ui/UICamera.h"
+#include "game/alliance/AllianceResearchListView.h"
+#include "game/alliance/AllianceStore.h"
+#include "game/alliance/AllianceStoreHistory.h"
+#include "game/alliance/AllianceStoreList.h"
 #include "game/equip/EquipCraftingView.h"
 #include "game/equip/EquipInlayDetail.h"
 #include "game/equip/EquipProxy.h"
@@ -192,6 +196,37 @@ TEST_F(MainJobLogTest, TheCityTheMapAndTheMainDialogsRunWithTheWorldsDataWithout
     engine::UICamera::Notify(first->btnCraft.Get()->Object(), "OnClick");
     Run(1);
     EXPECT_NE(std::dynamic_pointer_cast<EquipCraftingView>(forge->getCurrentContent()), nullptr);
+    CollectUntranslated();
+    Frame()->CloseAllOpenWindows();
+    Run(0.5f);
+
+    // The alliance store's front page, its store with the world's stock, its catalogue and
+    // its history, then the production research list, in the alliance dialog.
+    ZRFrameManager::Open(WindowID::ALLIANCE_DIALOG, ContentID::ALLIANCE_STORE_CONTENT, {}, WindowStyle::POP_BIG_WINDOW);
+    Run(1);
+    auto allianceWindow = Frame() ? Frame()->GetWindow(std::string(WindowID::ALLIANCE_DIALOG)) : nullptr;
+    ASSERT_NE(allianceWindow, nullptr);
+    EXPECT_NE(std::dynamic_pointer_cast<AllianceStore>(allianceWindow->getCurrentContent()), nullptr);
+    CollectUntranslated();
+    allianceWindow->ShowContent(std::string(ContentID::ALLIANCE_STORE_LIST_CONTENT), std::any(0));
+    Run(1);
+    auto storeList = std::dynamic_pointer_cast<AllianceStoreList>(allianceWindow->getCurrentContent());
+    ASSERT_NE(storeList, nullptr);
+    EXPECT_EQ(storeList->storeList.size(), 2u) << "always on sale, then the world's stock";
+    CollectUntranslated();
+    allianceWindow->ShowContent(std::string(ContentID::ALLIANCE_STORE_LIST_CONTENT), std::any(1));
+    Run(1);
+    EXPECT_FALSE(storeList->storeList.empty()) << "the catalogue's sections";
+    CollectUntranslated();
+    allianceWindow->ShowContent(std::string(ContentID::ALLIANCE_STORE_HISTORY_CONTENT), std::any());
+    Run(1);
+    EXPECT_NE(std::dynamic_pointer_cast<AllianceStoreHistory>(allianceWindow->getCurrentContent()), nullptr);
+    CollectUntranslated();
+    allianceWindow->ShowContent(std::string(ContentID::ALLIANCE_RESEARCH_LISTVIEW), std::any(1));
+    Run(1);
+    auto researchs = std::dynamic_pointer_cast<AllianceResearchListView>(allianceWindow->getCurrentContent());
+    ASSERT_NE(researchs, nullptr);
+    EXPECT_FALSE(researchs->datas.empty()) << "the world's production researchs";
     CollectUntranslated();
     Frame()->CloseAllOpenWindows();
     Run(0.5f);

@@ -1,0 +1,209 @@
+#include "game/alliance/AllianceStoreTemplates.h"
+#include "content/resources/PrefabLib.h"
+#include "core/mvc/__RegisterMediator.h"
+#include "engine/Resources.h"
+#include "engine/input/Collider.h"
+#include "engine/ui/UILabel.h"
+#include "engine/ui/UITexture.h"
+#include "game/alliance/AllianceResearchGridItem.h"
+#include "game/alliance/AllianceResearchItem.h"
+#include "game/alliance/AllianceResearchListView.h"
+#include "game/alliance/AllianceStore.h"
+#include "game/alliance/AllianceStoreBanner.h"
+#include "game/alliance/AllianceStoreGridItem.h"
+#include "game/alliance/AllianceStoreHistory.h"
+#include "game/alliance/AllianceStoreHistoryItem.h"
+#include "game/alliance/AllianceStoreHistoryPage.h"
+#include "game/alliance/AllianceStoreList.h"
+#include "game/alliance/AllianceStoreListItem.h"
+#include "game/alliance/AllianceStoreRequestWindow.h"
+#include "engine/ui/UIGrid.h"
+#include "engine/ui/UIWidget.h"
+#include "ui/pages/TabPanel.h"
+#include "ui/widgets/UIHelpContent.h"
+#include "game/items/ItemTemplateParts.h"
+#include "game/social/ReportLayout.h"
+#include "ui/frame/FrameTemplates.h"
+#include "ui/frame/TemplateParts.h"
+#include "ui/frame/ZRContent.h"
+#include "ui/list/ZRListView.h"
+#include <string>
+
+using namespace ItemTemplateParts;
+using TemplateParts::Child;
+using TemplateParts::Label;
+using TemplateParts::Picture;
+using TemplateParts::Sprite;
+
+namespace {
+
+constexpr float RESEARCH_CELL = 180;
+
+std::string PathOf(std::string_view id) { return FrameTemplates::ContentPath(id); }
+
+void Finish(const Obj& root, const std::shared_ptr<engine::Component>& view, int height, bool mediator = true)
+{
+    root->AddComponent<ReportLayout>()->height = height;
+    root->Attach(view);
+    if (mediator)
+        root->AddComponent<__RegisterMediator>();
+}
+
+void BuildResearchList(const Obj& root)
+{
+    auto view = std::make_shared<AllianceResearchListView>();
+    auto header = Child(root, "header", { 0, 240, 0 });
+    auto bg = Child(header, "bg", { 0, 0, 0 })->AddComponent<engine::UITexture>();
+    bg->SetDimensions(900, 50);
+    view->lblTotal = Label(header, "lblTotal");
+    view->lblTotalValue = Label(header, "lblTotalValue");
+    view->lblCurrent = Label(header, "lblCurrent");
+    view->lblCurrentValue = Label(header, "lblCurrentValue");
+    auto list = List(root, "listView", { -480, 200, 0 }, false);
+    list->Object()->AddComponent<engine::BoxCollider>()->SetSize({ 5 * (RESEARCH_CELL + 8), 440, 0 });
+    view->listView = list;
+    auto shelf = Shelf(root);
+    auto [row, cell] = GridRow<AllianceResearchGridItem, AllianceResearchItem>(shelf, RESEARCH_CELL, "OnClick");
+    auto cellObject = cell->ObjectPtr();
+    cell->lblName = Label(cellObject, "lblName", { RESEARCH_CELL / 2, -RESEARCH_CELL + 20, 0 });
+    cell->lblLevel = Label(cellObject, "lblLevel", { RESEARCH_CELL - 30, -30, 0 });
+    view->listGridItem = std::static_pointer_cast<ListGridItem>(row);
+    auto empty = Child(root, "emptyWarning", { 0, -20, 0 });
+    view->emptyWarning = empty;
+    view->lblEmptyWarning = Label(empty, "text");
+    Finish(root, view, 556);
+}
+
+// The research detail is another team's; its page stands empty meanwhile.
+void BuildResearchDetail(const Obj& root) { Finish(root, std::make_shared<ZRContent>(), 556, false); }
+
+constexpr float STORE_CELL = 240;
+
+std::shared_ptr<AllianceStoreBanner> Banner(const Obj& root)
+{
+    auto o = Child(root, "banner", { -480, 250, 0 });
+    auto banner = std::make_shared<AllianceStoreBanner>();
+    banner->lblTitle = Label(o, "lblTitle");
+    banner->icoSign = Sprite(o, "icoSign", {}, 40, 40);
+    banner->lblNumber = Label(o, "lblNumber");
+    o->Attach(banner);
+    return banner;
+}
+
+std::shared_ptr<engine::UIButton> HelpButton(const Obj& root, const std::shared_ptr<engine::Component>& view)
+{
+    return TemplateParts::Button(root, "lblHelp", { 460, 250, 0 }, view, "OnClickHelp");
+}
+
+void BuildStore(const Obj& root)
+{
+    auto view = std::make_shared<AllianceStore>();
+    view->banner = Banner(root);
+    view->lblStore = Label(TemplateParts::Button(root, "btnStore", { -300, 0, 0 }, view, "OnStoreList")->ObjectPtr(), "lblStore");
+    view->lblCatalog = Label(TemplateParts::Button(root, "btnCatalog", { 0, 0, 0 }, view, "OnCataLogList")->ObjectPtr(), "lblCatalog");
+    view->lblHistory = Label(TemplateParts::Button(root, "btnHistory", { 300, 0, 0 }, view, "OnStoreHistory")->ObjectPtr(), "lblHistory");
+    view->helpContent = TemplateParts::HelpPanel(root);
+    view->lblHelp = HelpButton(root, view);
+    Finish(root, view, 556);
+}
+
+void BuildStoreList(const Obj& root)
+{
+    auto view = std::make_shared<AllianceStoreList>();
+    view->banner = Banner(root);
+    auto history = TemplateParts::Button(root, "btnHistory", { 300, 250, 0 }, view, "OnStoreHistory");
+    view->historyBg = Sprite(history->ObjectPtr(), "historyBg", {}, 160, 60);
+    view->lblHistory = Label(history->ObjectPtr(), "lblHistory");
+    auto list = List(root, "listView", { -530, 210, 0 }, false);
+    list->Object()->AddComponent<engine::BoxCollider>()->SetSize({ 1060, 460, 0 });
+    view->listView = list;
+    auto shelf = Shelf(root);
+    auto rowObject = Child(shelf, std::string(AllianceStoreListItem::TYPE_NAME));
+    rowObject->AddComponent<engine::UIWidget>()->SetDimensions(AllianceStoreListItem::WIDTH, 259);
+    auto row = std::make_shared<AllianceStoreListItem>();
+    row->lblTitle = Label(rowObject, "lblTitle", { 530, -20, 0 });
+    auto grid = Child(rowObject, "content", { 20, -50, 0 })->AddComponent<engine::UIGrid>();
+    grid->CellWidth = 260;
+    grid->CellHeight = 192;
+    grid->MaxPerLine = 4;
+    row->content = grid;
+    auto cellObject = Child(rowObject, "cell");
+    cellObject->AddComponent<engine::BoxCollider>()->SetSize({ STORE_CELL, 180, 0 });
+    auto cell = std::make_shared<AllianceStoreGridItem>();
+    cell->icoItem = Picture(cellObject, "icoItem", { STORE_CELL / 2, -70, 0 }, 100);
+    cell->lblName = Label(cellObject, "lblName", { STORE_CELL / 2, -140, 0 });
+    cell->icoSign = Sprite(cellObject, "icoSign", { 40, -165, 0 }, 30, 30);
+    cell->lblPrice = Label(cellObject, "lblPrice", { 90, -165, 0 });
+    cell->lblNumber = Label(cellObject, "lblNumber", { STORE_CELL - 30, -20, 0 });
+    cell->iconIfinite = Sprite(cellObject, "iconIfinite", { STORE_CELL - 30, -20, 0 }, 30, 30);
+    cellObject->Attach(cell);
+    ClickOn(cellObject, cell, "OnClickItem");
+    cellObject->SetActive(false);
+    row->itemTemplate = cell;
+    rowObject->Attach(row);
+    view->itemTemplate = row;
+    view->helpContent = TemplateParts::HelpPanel(root);
+    view->lblHelp = HelpButton(root, view);
+    Finish(root, view, 556);
+}
+
+void BuildStoreHistory(const Obj& root)
+{
+    auto view = std::make_shared<AllianceStoreHistory>();
+    view->tabPage = TabPage(root, "tabPage", { 0, 250, 0 });
+    auto pageObject = Child(root, "historyPage");
+    auto page = std::make_shared<AllianceStoreHistoryPage>();
+    page->empty = Sprite(pageObject, "empty", { 0, -100, 0 }, 200, 200);
+    page->lblTitle0 = Label(pageObject, "lblTitle0", { -350, 190, 0 });
+    page->lblTitle1 = Label(pageObject, "lblTitle1", { 0, 190, 0 });
+    page->lblTitle2 = Label(pageObject, "lblTitle2", { 350, 190, 0 });
+    auto list = List(pageObject, "listView", { -500, 160, 0 }, false);
+    list->Object()->AddComponent<engine::BoxCollider>()->SetSize({ 1000, 400, 0 });
+    list->cellHeight = 60;
+    page->listView = list;
+    auto shelf = Shelf(pageObject);
+    auto rowObject = Child(shelf, std::string(AllianceStoreHistoryItem::TYPE_NAME));
+    rowObject->AddComponent<engine::UIWidget>()->SetDimensions(1000, 60);
+    auto row = std::make_shared<AllianceStoreHistoryItem>();
+    row->bg = Sprite(rowObject, "bg", { 500, -30, 0 }, 1000, 60);
+    row->lblTitle0 = Label(rowObject, "lblTitle0", { 150, -30, 0 });
+    row->lblTitle1 = Label(rowObject, "lblTitle1", { 500, -30, 0 });
+    row->lblTitle2 = Label(rowObject, "lblTitle2", { 850, -30, 0 });
+    rowObject->Attach(row);
+    page->itemTemplate = row;
+    pageObject->Attach(page);
+    view->historyPage = page;
+    Finish(root, view, 556);
+}
+
+void BuildRequestWindow(const Obj& root)
+{
+    auto view = std::make_shared<AllianceStoreRequestWindow>();
+    view->askText = Label(root, "askText", { 0, 150, 0 });
+    view->icoTexture = Picture(root, "icoTexture", { -300, 40, 0 }, 120);
+    view->descText = Label(root, "descText", { -200, 60, 0 });
+    view->lblWarning = Label(root, "lblWarning", { -200, 0, 0 });
+    view->lblRequest = Label(TemplateParts::Button(root, "btnRequest", { 0, -120, 0 }, view, "SendRequest")->ObjectPtr(), "lblRequest");
+    Finish(root, view, 400);
+}
+
+constexpr std::string_view CONTENTS[] { AllianceResearchListView::CONTENT_ID, AllianceResearchListView::DETAIL_CONTENT_ID, AllianceStore::CONTENT_ID,
+    AllianceStoreList::CONTENT_ID, AllianceStoreHistory::CONTENT_ID, AllianceStoreRequestWindow::CONTENT_ID };
+
+}
+
+void AllianceStoreTemplates::Register()
+{
+    engine::Resources::RegisterTemplate(PathOf(AllianceResearchListView::CONTENT_ID), BuildResearchList);
+    engine::Resources::RegisterTemplate(PathOf(AllianceResearchListView::DETAIL_CONTENT_ID), BuildResearchDetail);
+    engine::Resources::RegisterTemplate(PathOf(AllianceStore::CONTENT_ID), BuildStore);
+    engine::Resources::RegisterTemplate(PathOf(AllianceStoreList::CONTENT_ID), BuildStoreList);
+    engine::Resources::RegisterTemplate(PathOf(AllianceStoreHistory::CONTENT_ID), BuildStoreHistory);
+    engine::Resources::RegisterTemplate(PathOf(AllianceStoreRequestWindow::CONTENT_ID), BuildRequestWindow);
+}
+
+void AllianceStoreTemplates::AddTo(PrefabLib& lib)
+{
+    for (auto id : CONTENTS)
+        lib.windows.push_back({ std::string(id), PathOf(id) });
+}
