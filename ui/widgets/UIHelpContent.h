@@ -8,6 +8,7 @@
 #include <string>
 
 namespace engine {
+class UIButton;
 class UILabel;
 class UISprite;
 }
@@ -37,6 +38,15 @@ public:
     void Hide();
     // Bound to a tap on the mask in the template.
     void OnClickMask();
+
+    // The dialogs' help popup: a copy of the template's panel under the view at a local
+    // position, hidden, in the small window form; closing it shows the help button again.
+    // helpContent holds the template until this call and the copy after it; nothing is made
+    // without a template.
+    static void CopyUnder(engine::SceneObject& view, engine::Weak<UIHelpContent>& helpContent, const engine::Weak<engine::UIButton>& helpButton,
+        engine::Vector3 at, const std::string& title, const std::string& desc);
+    // The help button hides itself and the panel shows.
+    static void Open(const engine::Weak<UIHelpContent>& helpContent, const engine::Weak<engine::UIButton>& helpButton);
 
     const engine::MethodTable& Methods() const override;
     void RemapReferences(const engine::ReferenceMap& map) override;
