@@ -47,7 +47,7 @@ std::function<void()> ThenToast(std::function<void()> callBack)
 
 }
 
-void AllianceHelpProxy::GetAllianceHelpList(std::function<void(const ZRServer::ReceiveAllianceHelpListVO&)> callBack)
+void AllianceHelpProxy::GetAllianceHelpList(std::function<void(const ZRServer::ReceiveAllianceHelpListVO&)> callBack, std::shared_ptr<NetIndicatorVO> busy)
 {
     auto net = NetProxy::Instance();
     if (!net)
@@ -63,7 +63,7 @@ void AllianceHelpProxy::GetAllianceHelpList(std::function<void(const ZRServer::R
         }
         if (callBack)
             callBack(reply);
-    });
+    }, std::move(busy));
 }
 
 void AllianceHelpProxy::HelpMembers(int64_t workerId, std::function<void()> callBack)

@@ -10,6 +10,7 @@
 namespace ZRClient {
 class Worker;
 }
+struct NetIndicatorVO;
 
 // The alliance's help list as last sent, the requests that help, and the help of one job
 // of the player.
@@ -22,8 +23,8 @@ public:
     using Helps = std::vector<std::shared_ptr<AllianceHelpVO>>;
 
     // Asks for the help list of the player's alliance (16064); the reply replaces both
-    // lists, then goes to callBack.
-    void GetAllianceHelpList(std::function<void(const ZRServer::ReceiveAllianceHelpListVO&)> callBack = {});
+    // lists, then goes to callBack. busy: the indicator shown while it waits.
+    void GetAllianceHelpList(std::function<void(const ZRServer::ReceiveAllianceHelpListVO&)> callBack = {}, std::shared_ptr<NetIndicatorVO> busy = {});
     // Helps one job (16062), or every job the player may help (16065); the toast follows
     // callBack.
     void HelpMembers(int64_t workerId, std::function<void()> callBack = {});

@@ -4,7 +4,6 @@
 #include "engine/ui/UIButton.h"
 #include "engine/ui/UILabel.h"
 #include "game/alliance/AllianceStoreBanner.h"
-#include "game/alliance/AllianceStoreHelpPanel.h"
 #include "game/player/PlayerProxy.h"
 #include "ui/frame/ContentID.h"
 #include "ui/frame/ZRWindow.h"
@@ -47,8 +46,8 @@ void AllianceStore::Awake()
     SetText(lblCatalog, ZR::Translate("common.catalog"));
     SetText(lblHistory, ZR::Translate("common.storehistory"));
     if (auto* o = Object())
-        AllianceStoreHelpPanel::Make(*o, helpContent);
-    AllianceStoreHelpPanel::SetTexts(helpContent, lblHelp, "dialogs.alliancestore.title", "alliance.store.main.helpcontent");
+        UIHelpContent::CopyUnder(*o, helpContent, { 300, -190, 0 });
+    UIHelpContent::SetTexts(helpContent, lblHelp, ZR::Translate("dialogs.alliancestore.title"), ZR::Translate("alliance.store.main.helpcontent"));
 }
 
 void AllianceStore::SetData(int64_t loyalty)
@@ -60,7 +59,7 @@ void AllianceStore::SetData(int64_t loyalty)
 void AllianceStore::OnStoreList() { Call(OnStoreHandler); }
 void AllianceStore::OnCataLogList() { Call(OnCataLogHandler); }
 void AllianceStore::OnStoreHistory() { Call(OnStoreHistoryHandler); }
-void AllianceStore::OnClickHelp() { AllianceStoreHelpPanel::Open(helpContent, lblHelp); }
+void AllianceStore::OnClickHelp() { UIHelpContent::Open(helpContent, lblHelp); }
 
 void AllianceStoreMediator::OnRegister()
 {

@@ -6,7 +6,6 @@
 #include "engine/ui/UISprite.h"
 #include "game/alliance/AllianceProxy.h"
 #include "game/alliance/AllianceStoreBanner.h"
-#include "game/alliance/AllianceStoreHelpPanel.h"
 #include "game/alliance/AllianceStoreListItem.h"
 #include "game/alliance/AllianceStoreProxy.h"
 #include "game/catalogue/NetProxy.h"
@@ -84,7 +83,7 @@ void AllianceStoreList::Awake()
         if (auto label = lblHistory.Get())
             bg->SetWidth(label->Width() + 86);
     if (auto* o = Object())
-        AllianceStoreHelpPanel::Make(*o, helpContent);
+        UIHelpContent::CopyUnder(*o, helpContent, { 300, -190, 0 });
 }
 
 void AllianceStoreList::ResetData()
@@ -159,7 +158,7 @@ void AllianceStoreList::OnStoreHistory()
         OnStoreHistoryHandler();
 }
 
-void AllianceStoreList::OnClickHelp() { AllianceStoreHelpPanel::Open(helpContent, lblHelp); }
+void AllianceStoreList::OnClickHelp() { UIHelpContent::Open(helpContent, lblHelp); }
 
 ZR::MVC::NotificationInterests AllianceStoreListMediator::ListNotificationInterests()
 {
@@ -205,10 +204,10 @@ void AllianceStoreListMediator::OnCreate(const std::any& data)
     view->ResetData();
     if (type == 0) {
         SetTitle(ZR::Translate("store.item.title"));
-        AllianceStoreHelpPanel::SetTexts(view->helpContent, view->lblHelp, "common.loyalty", "alliance.store.loyalty.helpcontent");
+        UIHelpContent::SetTexts(view->helpContent, view->lblHelp, ZR::Translate("common.loyalty"), ZR::Translate("alliance.store.loyalty.helpcontent"));
     } else {
         SetTitle(ZR::Translate("common.catalog"));
-        AllianceStoreHelpPanel::SetTexts(view->helpContent, view->lblHelp, "common.alliancefunds", "alliance.store.funds.helpcontent");
+        UIHelpContent::SetTexts(view->helpContent, view->lblHelp, ZR::Translate("common.alliancefunds"), ZR::Translate("alliance.store.funds.helpcontent"));
     }
     Load();
 }

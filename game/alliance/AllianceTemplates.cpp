@@ -15,6 +15,8 @@
 #include "engine/ui/UIToggle.h"
 #include "engine/ui/UIWidget.h"
 #include "game/alliance/AllianceBadge.h"
+#include "game/alliance/AllianceHelp.h"
+#include "game/alliance/AllianceHelpListItem.h"
 #include "game/alliance/AllianceSettings.h"
 #include "game/alliance/AllianceStoreTemplates.h"
 #include "game/alliance/AllianceTutorialView.h"
@@ -22,6 +24,7 @@
 #include "game/alliance/CreateAlliance.h"
 #include "game/alliance/DataPicker.h"
 #include "game/alliance/DataPickerList.h"
+#include "game/alliance/DoubleListItem.h"
 #include "game/alliance/JoinAllianceItem.h"
 #include "game/alliance/JoinAllianceView.h"
 #include "game/alliance/MarketView.h"
@@ -38,6 +41,7 @@ using engine::SceneObject;
 using Obj = std::shared_ptr<SceneObject>;
 
 namespace {
+using TemplateParts::Bar;
 using TemplateParts::Button;
 using TemplateParts::Child;
 using TemplateParts::Label;
@@ -324,10 +328,67 @@ void BuildMarket(const Obj& root)
     Finish(root, view, 556);
 }
 
+constexpr int HELP_HALF_WIDTH = 430;
+constexpr int HELP_ROW_HEIGHT = 150;
+
+std::shared_ptr<AllianceHelpListItem> HelpHalf(const Obj& row, const std::string& name, float x)
+{
+    auto o = Child(row, name, { x, 0, 0 });
+    auto half = std::make_shared<AllianceHelpListItem>();
+    half->avatar = Picture(o, "avatar", { 60, -75, 0 }, 100);
+    half->lblName = Label(o, "lblName", { 130, -25, 0 });
+    half->lblDesc = Label(o, "lblDesc", { 130, -60, 0 });
+    half->bar = Bar(o, "bar", { 130, -100, 0 }, 180);
+    half->lblCount = Label(o, "lblCount", { 220, -100, 0 });
+    auto help = Button(o, "btnHelp", { 350, -110, 0 }, half, "OnHelp");
+    half->btnHelp = help;
+    half->lblHelp = Label(help->ObjectPtr(), "lblHelp");
+    o->Attach(half);
+    return half;
+}
+
+std::shared_ptr<DoubleAllianceHelpListItem> HelpRow(const Obj& parent)
+{
+    auto o = Child(parent, "rowTemplate");
+    auto widget = o->AddComponent<engine::UIWidget>();
+    widget->SetRawPivot(engine::UIWidget::Pivot::TopLeft);
+    widget->SetDimensions(2 * HELP_HALF_WIDTH, HELP_ROW_HEIGHT);
+    auto row = std::make_shared<DoubleAllianceHelpListItem>();
+    row->left = std::static_pointer_cast<ViewListItem>(HelpHalf(o, "left", 0));
+    row->right = std::static_pointer_cast<ViewListItem>(HelpHalf(o, "right", HELP_HALF_WIDTH));
+    o->Attach(row);
+    return row;
+}
+
+void BuildHelp(const Obj& root)
+{
+    auto view = std::make_shared<AllianceHelp>();
+    view->lblDesc = Label(root, "lblDesc", { -430, 240, 0 });
+    view->lblPoints = Label(root, "lblPoints", { -430, 195, 0 });
+    view->pointsBar = Bar(root, "pointsBar", { 0, 195, 0 }, 400);
+    auto list = Child(root, "listView", { -430, 165, 0 })->AddComponent<ZRListView>();
+    list->movement = ZRListView::Movement::Vertical;
+    list->cellWidth = 2 * HELP_HALF_WIDTH;
+    list->cellHeight = HELP_ROW_HEIGHT;
+    view->listView = list;
+    auto shelf = Child(root, "shelf");
+    shelf->SetActive(false);
+    view->rowTemplate = HelpRow(shelf);
+    auto empty = Child(root, "empty", { 0, -50, 0 });
+    Label(empty, "text");
+    view->emptyMarker = empty;
+    auto helpAll = Button(root, "btnHelpAll", { 300, -240, 0 }, view, "OnClickHelpAll");
+    view->btnHelpAll = helpAll;
+    view->lblHelpAll = Label(helpAll->ObjectPtr(), "lblHelpAll");
+    view->btnHelp = Button(root, "btnHelp", { 400, 240, 0 }, view, "OnClickHelp");
+    view->helpContent = TemplateParts::HelpPanel(root);
+    Finish(root, view, 556);
+}
+
 std::string PathOf(std::string_view id) { return FrameTemplates::ContentPath(id); }
 
 constexpr std::string_view CONTENTS[] { AllianceTutorialView::CONTENT_ID, JoinAllianceView::CONTENT_ID, CreateAlliance::CONTENT_ID,
-    AllianceSettings::CONTENT_ID, MarketView::CONTENT_ID };
+    AllianceSettings::CONTENT_ID, MarketView::CONTENT_ID, AllianceHelp::CONTENT_ID };
 
 }
 
@@ -339,6 +400,7 @@ void AllianceTemplates::Register()
     engine::Resources::RegisterTemplate(PathOf(AllianceSettings::CONTENT_ID), BuildSettings);
     engine::Resources::RegisterTemplate(PathOf(MarketView::CONTENT_ID), BuildMarket);
     AllianceStoreTemplates::Register();
+    engine::Resources::RegisterTemplate(PathOf(AllianceHelp::CONTENT_ID), BuildHelp);
 }
 
 void AllianceTemplates::AddTo(PrefabLib& lib)

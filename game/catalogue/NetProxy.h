@@ -207,7 +207,7 @@ public:
 
     // Alliance help, store, gifts and research (NetProxyAllianceHelp.cpp).
     void RequestTimeQuestHelp(int64_t workerId, int64_t allianceId, std::function<void()> callback = {}, std::function<void()> errorCallback = {});
-    void GetAllianceHelpList(int64_t allianceId, std::function<void(const ZRServer::ReceiveAllianceHelpListVO&)> callBack);
+    void GetAllianceHelpList(int64_t allianceId, std::function<void(const ZRServer::ReceiveAllianceHelpListVO&)> callBack, Indicator vo = {});
     void HelpAllianceMembers(int64_t job_id, std::function<void()> callBack);
     void HelpAll(int64_t allianceId, std::function<void()> callBack);
     void BuyCatalogToAllianceShop(int64_t allianceId, int32_t itemId, int32_t count, int32_t point, std::function<void()> callBack = {});

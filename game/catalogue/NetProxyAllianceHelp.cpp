@@ -276,9 +276,9 @@ void NetProxy::RequestTimeQuestHelp(int64_t workerId, int64_t allianceId, std::f
     NetCall(ALLIANCE_REQUEST_HELP).Args(workerId, allianceId).Callback(std::move(callback)).OnError(Plain(std::move(errorCallback))).Send();
 }
 
-void NetProxy::GetAllianceHelpList(int64_t allianceId, std::function<void(const ReceiveAllianceHelpListVO&)> callBack)
+void NetProxy::GetAllianceHelpList(int64_t allianceId, std::function<void(const ReceiveAllianceHelpListVO&)> callBack, Indicator vo)
 {
-    NetCall(ALLIANCE_HELP_LIST).Args(allianceId).Callback(std::move(callBack)).Send();
+    NetCall(ALLIANCE_HELP_LIST).Args(allianceId).Callback(std::move(callBack)).Busy(std::move(vo)).Send();
 }
 
 void NetProxy::HelpAllianceMembers(int64_t job_id, std::function<void()> callBack)

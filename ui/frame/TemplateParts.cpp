@@ -52,6 +52,14 @@ std::shared_ptr<engine::UIButton> Button(const Obj& parent, const std::string& n
     return button;
 }
 
+std::shared_ptr<engine::UIProgressBar> Bar(const Obj& parent, const std::string& name, engine::Vector3 at, int width, int height)
+{
+    auto o = Child(parent, name, at);
+    auto bar = o->AddComponent<engine::UIProgressBar>();
+    bar->Foreground = std::static_pointer_cast<engine::UIWidget>(Sprite(o, "foreground", {}, width, height));
+    return bar;
+}
+
 std::shared_ptr<UIHelpContent> HelpPanel(const Obj& parent)
 {
     auto o = Child(parent, "helpTemplate");

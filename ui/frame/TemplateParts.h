@@ -2,6 +2,7 @@
 #include "engine/SceneObject.h"
 #include "engine/ui/UIButton.h"
 #include "engine/ui/UILabel.h"
+#include "engine/ui/UIProgressBar.h"
 #include "engine/ui/UISprite.h"
 #include "engine/ui/UITexture.h"
 #include <memory>
@@ -26,6 +27,8 @@ std::shared_ptr<engine::UITexture> Picture(const Obj& parent, const std::string&
 // A 160 x 60 button calling method on target.
 std::shared_ptr<engine::UIButton> Button(const Obj& parent, const std::string& name, engine::Vector3 at, const std::shared_ptr<engine::Component>& target,
     const std::string& method);
+// A progress bar over its foreground sprite of the given size.
+std::shared_ptr<engine::UIProgressBar> Bar(const Obj& parent, const std::string& name, engine::Vector3 at, int width, int height = 20);
 // A help panel's template, hidden, for a view to copy: title and its background, text,
 // and a mask that takes the taps around it.
 std::shared_ptr<UIHelpContent> HelpPanel(const Obj& parent);

@@ -1,6 +1,7 @@
 #include "ui/widgets/UIHelpContent.h"
 #include "engine/ReferenceMap.h"
 #include "engine/input/Collider.h"
+#include "engine/ui/UIButton.h"
 #include "engine/ui/UILabel.h"
 #include "engine/ui/UISprite.h"
 #include "ui/list/ZRListViewShadow.h"
@@ -92,4 +93,47 @@ void UIHelpContent::RemapReferences(const engine::ReferenceMap& map)
     map.Remap(titleBg);
     map.Remap(mask);
     map.Remap(shadow);
+}
+
+namespace {
+void ShowButton(const engine::Weak<engine::UIButton>& helpButton, bool on)
+{
+    if (auto button = helpButton.Get(); button && button->Object())
+        button->Object()->SetActive(on);
+}
+}
+
+void UIHelpContent::CopyUnder(engine::SceneObject& view, engine::Weak<UIHelpContent>& helpContent, engine::Vector3 at)
+{
+    auto tmpl = helpContent.Get();
+    if (!tmpl || !tmpl->Object())
+        return;
+    auto object = engine::SceneObject::Instantiate(*tmpl->Object(), view.shared_from_this());
+    object->ResetTransform();
+    object->SetLocalPosition(at);
+    object->SetActive(false);
+    helpContent = object->GetComponent<UIHelpContent>();
+}
+
+void UIHelpContent::SetTexts(const engine::Weak<UIHelpContent>& helpContent, const engine::Weak<engine::UIButton>& helpButton, const std::string& title,
+    const std::string& desc, bool isSmallWin)
+{
+    auto help = helpContent.Get();
+    if (!help)
+        return;
+    const engine::Weak<UIHelpContent> panel = help;
+    help->SetAttr(title, desc,
+        [panel, helpButton] {
+            ShowButton(helpButton, true);
+            if (auto p = panel.Get())
+                p->Hide();
+        },
+        isSmallWin);
+}
+
+void UIHelpContent::Open(const engine::Weak<UIHelpContent>& helpContent, const engine::Weak<engine::UIButton>& helpButton)
+{
+    ShowButton(helpButton, false);
+    if (auto help = helpContent.Get())
+        help->Show();
 }

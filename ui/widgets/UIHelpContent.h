@@ -8,6 +8,7 @@
 #include <string>
 
 namespace engine {
+class UIButton;
 class UILabel;
 class UISprite;
 }
@@ -37,6 +38,16 @@ public:
     void Hide();
     // Bound to a tap on the mask in the template.
     void OnClickMask();
+
+    // The dialogs' help popup is a copy of the template's panel under the view at a local
+    // position, hidden. helpContent holds the template until this call and the copy after
+    // it; nothing is made without a template.
+    static void CopyUnder(engine::SceneObject& view, engine::Weak<UIHelpContent>& helpContent, engine::Vector3 at);
+    // The popup's title and text; closing it shows the help button again.
+    static void SetTexts(const engine::Weak<UIHelpContent>& helpContent, const engine::Weak<engine::UIButton>& helpButton, const std::string& title,
+        const std::string& desc, bool isSmallWin = true);
+    // The help button hides itself and the panel shows.
+    static void Open(const engine::Weak<UIHelpContent>& helpContent, const engine::Weak<engine::UIButton>& helpButton);
 
     const engine::MethodTable& Methods() const override;
     void RemapReferences(const engine::ReferenceMap& map) override;
