@@ -21,6 +21,7 @@
 #include "game/social/mail/SearchPlayer.h"
 #include "game/social/mail/SendMessage.h"
 #include "game/social/reports/ReportListTemplate.h"
+#include "game/social/reports/ReportPanelTemplates.h"
 #include "ui/frame/ContentID.h"
 #include "ui/frame/FrameTemplates.h"
 #include "ui/frame/TemplateParts.h"
@@ -330,6 +331,7 @@ void MailTemplates::Register()
     engine::Resources::RegisterTemplate(MessagePath(T::BESCOUT), [](const Obj& root) { BuildReportTemplate<BeScoutTemplate, BeScoutListItem>(root, true); });
     engine::Resources::RegisterTemplate(
         MessagePath(T::RALLY_DISMISSED), [](const Obj& root) { BuildReportTemplate<RallyCancelTemplate, RallyCancelListItem>(root, false); });
+    ReportPanelTemplates::Register();
 }
 
 void MailTemplates::AddTo(PrefabLib& lib)
