@@ -1,6 +1,8 @@
 // The panels of a battle report row, made from their templates and filled from a report:
 // the player blocks, troop blocks, bonus panels, resource block and camp rewards.
 #include "content/GDSManager.h"
+#include "content/LanguageManager.h"
+#include "content/text/ZRRTL.h"
 #include "content/tables/GDS.h"
 #include "core/constants/ColorConstants.h"
 #include "core/mvc/Facade.h"
@@ -195,6 +197,10 @@ TEST_F(BattleReportPanelsTest, TheAttackersBlockShowsItsFiguresAndListsItsBoosts
     EXPECT_EQ(block->datas[1], defense);
     EXPECT_EQ(Text(block->lblNone), "");
     EXPECT_EQ(block->listView.Get()->VisibleItems().size(), 2u);
+    // An icon that arrives later stays in the map, unlisted.
+    block->icoDic->insert_or_assign("7", attack);
+    app.StepFor(0.5);
+    EXPECT_EQ(block->datas.size(), 2u);
 
     block->linkCoord.Get()->OnLink();
     EXPECT_EQ(jumps->seen, std::vector<std::string> { "1:120,340 menu" });
@@ -400,6 +406,22 @@ TEST_F(BattleReportPanelsTest, StoneAndOreShowOnlyOnceTheCityShowsThem)
         EXPECT_EQ(block->border.Get()->Height(), c.height) << c.castle;
         EXPECT_EQ(block->bgBorder.Get()->Height(), c.height) << c.castle;
     }
+}
+
+TEST_F(BattleReportPanelsTest, InARightToLeftLanguageTheLineShapesTheNumberItselfBehindThePrefix)
+{
+    Unlock(0);
+    auto block = Make<ResourceReport>("ResourceReport");
+    ASSERT_TRUE(block);
+    auto number = block->wood.Get()->lblNumber.Get();
+    number->SetRtlConvert(true);
+    LanguageManager::SetCurrentLanguage(LanguageConstants::ar);
+    block->wood.Get()->SetData(ReportResourceVO(1200, "wood"), "[9D1E0C]-");
+    LanguageManager::SetCurrentLanguage(LanguageConstants::en);
+    EXPECT_FALSE(number->RtlConvert());
+    EXPECT_EQ(number->Text(), "[9D1E0C]-" + ZRRTL::Convert("1,200"));
+    block->wood.Get()->SetData(ReportResourceVO(5, "wood"), "[2A5E2F]+");
+    EXPECT_EQ(number->Text(), "[2A5E2F]+5");
 }
 
 TEST_F(BattleReportPanelsTest, ATransportIsGreenWithoutSignsAndKeepsItsTab)
