@@ -22,6 +22,8 @@
 #include "game/social/mail/SendMessage.h"
 #include "game/social/reports/ReportListTemplate.h"
 #include "game/social/reports/ReportPanelTemplates.h"
+#include "game/social/reports/ReportTemplate.h"
+#include "game/war/ThroneKingBuff.h"
 #include "ui/frame/ContentID.h"
 #include "ui/frame/FrameTemplates.h"
 #include "ui/frame/TemplateParts.h"
@@ -309,6 +311,19 @@ void BuildReportTemplate(const Obj& root, bool showHead)
     root->Attach(tmpl);
 }
 
+void BuildBattleTemplate(const Obj& root)
+{
+    auto tmpl = std::make_shared<ReportTemplate>();
+    tmpl->listView = List(root, "listView", { -LIST_WIDTH / 2, 200, 0 }, ReportTemplate::ITEM_DEFAULT_HEIGHT);
+    tmpl->headItemTemplate = BuildHeadRow(root);
+    tmpl->itemTemplate = ReportPanelTemplates::ReportRow(root);
+    tmpl->noMonsterTemplate = ReportPanelTemplates::NoMonsterRow(root);
+    auto buff = Child(root, "throneBuff");
+    tmpl->throneBuff = buff->AddComponent<ThroneKingBuff>();
+    buff->SetActive(false);
+    root->Attach(tmpl);
+}
+
 std::string PathOf(std::string_view id) { return FrameTemplates::ContentPath(id); }
 
 }
@@ -331,6 +346,7 @@ void MailTemplates::Register()
     engine::Resources::RegisterTemplate(MessagePath(T::BESCOUT), [](const Obj& root) { BuildReportTemplate<BeScoutTemplate, BeScoutListItem>(root, true); });
     engine::Resources::RegisterTemplate(
         MessagePath(T::RALLY_DISMISSED), [](const Obj& root) { BuildReportTemplate<RallyCancelTemplate, RallyCancelListItem>(root, false); });
+    engine::Resources::RegisterTemplate(MessagePath(T::PVP_REPORT), BuildBattleTemplate);
     ReportPanelTemplates::Register();
 }
 

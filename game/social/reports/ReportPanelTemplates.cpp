@@ -1,6 +1,7 @@
 #include "game/social/reports/ReportPanelTemplates.h"
 #include "engine/Resources.h"
 #include "engine/input/Collider.h"
+#include "engine/tween/TweenPosition.h"
 #include "engine/ui/UIGrid.h"
 #include "engine/ui/UIPanel.h"
 #include "engine/ui/UIScrollView.h"
@@ -8,10 +9,12 @@
 #include "game/dragon/DragonReportItem.h"
 #include "game/social/reports/AllianceReportTroopItem.h"
 #include "game/social/reports/BonusReport.h"
+#include "game/social/reports/NoMonsterListItem.h"
 #include "game/social/reports/PlayerInfoReport.h"
 #include "game/social/reports/ReportBonusItem.h"
 #include "game/social/reports/ReportBoostItem.h"
 #include "game/social/reports/ReportCampsite.h"
+#include "game/social/reports/ReportListItem.h"
 #include "game/social/reports/ReportResourceItem.h"
 #include "game/social/reports/ReportTroopItem.h"
 #include "game/social/reports/ResourceReport.h"
@@ -267,6 +270,91 @@ std::shared_ptr<ReportCampsite> ReportPanelTemplates::Campsite(const Obj& parent
     block->itemTemplate = RewardCell(o);
     o->Attach(block);
     return block;
+}
+
+std::shared_ptr<ReportListItem> ReportPanelTemplates::ReportRow(const Obj& parent)
+{
+    auto o = Child(parent, std::string(ReportListItem::TYPE_NAME));
+    auto row = std::make_shared<ReportListItem>();
+    row->lblTitle = Label(o, "lblTitle", { 40, -40, 0 });
+    row->lblTime = Label(o, "lblTime", { 760, -40, 0 });
+    auto linkObject = Child(o, "linkCoord", { 400, -40, 0 });
+    auto link = linkObject->AddComponent<LinkButton>();
+    link->lblText = Label(linkObject, "lblText");
+    linkObject->AddComponent<engine::BoxCollider>()->SetSize({ 200, 40, 0 });
+    auto tap = linkObject->AddComponent<engine::UIButton>();
+    engine::EventDelegate::Add(tap->OnClick, { link, "OnLink" });
+    link->btn = tap;
+    row->linkCoord = link;
+    auto protection = Child(o, "playerInfo", { 0, -90, 0 });
+    row->playerInfo = protection;
+    row->npc_ico = Picture(protection, "npc_ico", { 80, -60, 0 }, 100);
+    row->lblfailDesc = Label(protection, "lblfailDesc", { 160, -60, 0 });
+    protection->SetActive(false);
+    auto res = Child(o, "resGroup", { 0, -60, 0 });
+    row->resGroup = res;
+    row->resource = Resource(res, "resource");
+    auto other = Child(o, "otherGroup", { 0, 124, 0 });
+    row->otherGroup = other;
+    row->campsite = Campsite(other, "campsite");
+    row->campsite.Get()->ObjectPtr()->SetLocalPosition({ 0, -220, 0 });
+    auto noReport = Child(other, "noReportGroup", { 0, -300, 0 });
+    row->noReportGroup = noReport;
+    row->lblNoReportTip = Label(noReport, "lblNoReportTip", { 520, 0, 0 });
+    noReport->SetActive(false);
+    auto details = Child(other, "detailsClip", { 0, -420, 0 });
+    auto clip = details->AddComponent<engine::UIPanel>();
+    clip->SetClipping(engine::UIPanel::Clipping::SoftClip);
+    row->detailsPanel = clip;
+    auto moving = Child(details, "details");
+    row->details = moving;
+    auto tween = moving->AddComponent<engine::TweenPosition>();
+    tween->Duration = 0.3f;
+    tween->SetEnabled(false);
+    tween->AddOnFinished(row, "TweenComplete");
+    row->detailsTween = tween;
+    row->attacker = PlayerInfo(moving, "attacker");
+    row->defender = PlayerInfo(moving, "defender");
+    auto attackerTroops = Troops(moving, "attackerTroops", true);
+    auto defenderTroops = Troops(moving, "defenderTroops", false);
+    for (const auto& troops : { attackerTroops, defenderTroops })
+        troops->ObjectPtr()->SetLocalPosition({ 0, -520, 0 });
+    row->attackerTroops = attackerTroops;
+    row->defenderTroops = defenderTroops;
+    row->attackerBonus = Bonus(moving, "attackerBonus");
+    row->defenderBonus = Bonus(moving, "defenderBonus");
+    auto more = Button(other, "btnDetails", { 520, -380, 0 }, row, "OnDetails");
+    row->btnDetails = more;
+    row->lblDetails = Label(more->ObjectPtr(), "lblDetails");
+    row->icoArrow = Sprite(more->ObjectPtr(), "icoArrow", { 60, 0, 0 }, 30, 20);
+    row->shardBtn = Button(o, "shardBtn", { 900, -40, 0 }, row, "Share");
+    o->Attach(row);
+    Hidden(o);
+    return row;
+}
+
+std::shared_ptr<NoMonsterListItem> ReportPanelTemplates::NoMonsterRow(const Obj& parent)
+{
+    auto o = Child(parent, std::string(NoMonsterListItem::TYPE_NAME));
+    auto row = std::make_shared<NoMonsterListItem>();
+    row->lblTitle = Label(o, "lblTitle", { 160, -40, 0 });
+    row->lblTime = Label(o, "lblTime", { 760, -40, 0 });
+    auto mark = Child(o, "newMark", { 100, -30, 0 });
+    row->newMark = mark;
+    row->lblNew = Label(mark, "lblNew");
+    row->ico = Picture(o, "ico", { 80, -98, 0 }, 120);
+    row->lblDesc = Label(o, "lblDesc", { 160, -100, 0 });
+    auto linkObject = Child(o, "linkCoord", { 160, -140, 0 });
+    auto link = linkObject->AddComponent<LinkButton>();
+    link->lblText = Label(linkObject, "lblText");
+    linkObject->AddComponent<engine::BoxCollider>()->SetSize({ 200, 40, 0 });
+    auto tap = linkObject->AddComponent<engine::UIButton>();
+    engine::EventDelegate::Add(tap->OnClick, { link, "OnLink" });
+    link->btn = tap;
+    row->linkCoord = link;
+    o->Attach(row);
+    Hidden(o);
+    return row;
 }
 
 void ReportPanelTemplates::Register()

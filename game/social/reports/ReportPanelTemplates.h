@@ -6,7 +6,9 @@
 
 class BonusReport;
 class PlayerInfoReport;
+class NoMonsterListItem;
 class ReportCampsite;
+class ReportListItem;
 class ResourceReport;
 class TroopsReport;
 
@@ -29,6 +31,10 @@ public:
     static std::shared_ptr<BonusReport> Bonus(const Obj& parent, const std::string& name);
     static std::shared_ptr<ResourceReport> Resource(const Obj& parent, const std::string& name);
     static std::shared_ptr<ReportCampsite> Campsite(const Obj& parent, const std::string& name);
+    // A battle report row, hidden, with both sides' panels.
+    static std::shared_ptr<ReportListItem> ReportRow(const Obj& parent);
+    // The row of an attack on a target that was gone, hidden.
+    static std::shared_ptr<NoMonsterListItem> NoMonsterRow(const Obj& parent);
 
     // The path of a panel's own template ("PlayerInfoReport", "TroopsReport", ...).
     static std::string PathOf(std::string_view panel) { return std::string(PANEL_ROOT) + std::string(panel); }
