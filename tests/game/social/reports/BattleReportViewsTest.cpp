@@ -26,7 +26,11 @@
 #include "game/social/reports/ReportCampsite.h"
 #include "game/social/reports/ReportContent.h"
 #include "game/social/reports/ReportListItem.h"
+#include "game/social/reports/ReportSingleDialog.h"
+#include "game/social/reports/ReportSingleDialogMediator.h"
 #include "game/social/reports/ReportTemplate.h"
+#include "ui/frame/ContentID.h"
+#include "ui/frame/FrameTemplates.h"
 #include "game/social/reports/TroopsReport.h"
 #include "tests/game/GameFakes.h"
 #include "tests/support/EmptyFacade.h"
@@ -229,6 +233,46 @@ TEST_F(BattleReportViewsTest, ATargetGoneBeforeTheAttackGetsTheInvalidAttackRow)
     EXPECT_EQ(row->lblDesc.Get()->Text(), "dialogs.message.barbariancamp.invaliddesc level=4");
     EXPECT_FALSE(row->newMark.Get()->ActiveSelf());
     EXPECT_EQ(tmpl->GetHeight(1), ReportTemplate::ITEM_DEFAULT_HEIGHT + 23);
+}
+
+TEST_F(BattleReportViewsTest, TheSharedReportShowsTheSharersSideWithoutAShareButton)
+{
+    auto tmpl = engine::Resources::LoadTemplate(FrameTemplates::ContentPath(ContentID::REPORT_CONTENT));
+    ASSERT_TRUE(tmpl);
+    auto o = engine::SceneObject::Instantiate(*tmpl);
+    app.Step();
+    auto dialog = o->GetComponent<ReportSingleDialog>();
+    ASSERT_TRUE(dialog);
+    auto mediator = std::dynamic_pointer_cast<ReportSingleDialogMediator>(ZR::MVC::Facade::Instance().RetrieveMediator(ReportSingleDialogMediator::NAME));
+    ASSERT_TRUE(mediator);
+    EXPECT_TRUE(mediator->ListNotificationInterests().empty());
+
+    mediator->OnCreate(std::vector<std::string> { "123", "7" });
+    EXPECT_TRUE(log.Has(engine::LogType::Error, "ReportSingleDialogMediator"));
+    mediator->OnCreate(std::vector<std::string> { "12x", "7", "1" });
+    EXPECT_TRUE(log.Has(engine::LogType::Error, "12x"));
+    mediator->CallBack(nullptr);
+    EXPECT_FALSE(dialog->vo);
+    EXPECT_TRUE(dialog->listView.Get()->VisibleItems().empty());
+
+    player->playerVO->id = 3003;
+    mediator->OnCreate(std::vector<std::string> { "123", "7", "0" });
+    mediator->CallBack(Report(R"("succ":1,"winner":0,"target_objtype":5)"));
+    app.Step();
+    ASSERT_TRUE(dialog->vo);
+    EXPECT_FALSE(dialog->isAttacker);
+    std::shared_ptr<ReportListItem> row;
+    for (const auto& item : dialog->listView.Get()->VisibleItems())
+        if (auto r = std::dynamic_pointer_cast<ReportListItem>(item))
+            row = r;
+    ASSERT_TRUE(row);
+    EXPECT_FALSE(row->shardBtn.Get()->ObjectPtr()->ActiveSelf());
+    EXPECT_EQ(row->lblTitle.Get()->Text(), dialog->vo->singleSubTitle(false));
+    // The shared side, the defender's, on the left.
+    EXPECT_EQ(X(row->defender.Get()), 0);
+    EXPECT_EQ(X(row->attacker.Get()), ReportListItem::xcoord);
+    EXPECT_EQ(dialog->GetTotal(*dialog->listView.Get()), 2);
+    EXPECT_EQ(dialog->GetHeight(1), 823);
 }
 
 }
