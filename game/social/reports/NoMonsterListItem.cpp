@@ -33,15 +33,15 @@ void NoMonsterListItem::Awake()
 void NoMonsterListItem::SetData(const ZRClient::MessageContentPtr& content)
 {
     data = content;
-    Text(lblNew, ZR::Translate("common.new"));
-    if (auto mark = newMark.Get())
+    Text(lblFlag, ZR::Translate("common.new"));
+    if (auto mark = newFlag.Get())
         mark->SetActive(false);
-    Text(lblTitle, ZR::Translate("dialogs.message.monster.invalidattack"));
+    Text(lblResType, ZR::Translate("dialogs.message.monster.invalidattack"));
     std::weak_ptr<NoMonsterListItem> weak = std::static_pointer_cast<NoMonsterListItem>(shared_from_this());
     PlayerProxy::loadIconTexture(0, this, [weak](std::shared_ptr<engine::Texture> texture) {
         auto self = weak.lock();
         if (self && texture)
-            if (auto picture = self->ico.Get())
+            if (auto picture = self->ico_monster.Get())
                 picture->SetMainTexture(std::move(texture));
     });
     auto report = std::dynamic_pointer_cast<ZRClient::ReportContent>(content);
@@ -56,11 +56,11 @@ void NoMonsterListItem::SetData(const ZRClient::MessageContentPtr& content)
 void NoMonsterListItem::RemapReferences(const engine::ReferenceMap& map)
 {
     ViewListItem::RemapReferences(map);
-    map.Remap(lblTitle);
+    map.Remap(lblResType);
     map.Remap(lblTime);
     map.Remap(lblDesc);
-    map.Remap(lblNew);
-    map.Remap(newMark);
+    map.Remap(lblFlag);
+    map.Remap(newFlag);
     map.Remap(linkCoord);
-    map.Remap(ico);
+    map.Remap(ico_monster);
 }

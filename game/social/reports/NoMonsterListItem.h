@@ -16,10 +16,10 @@ class NoMonsterListItem final : public engine::Cloneable<NoMonsterListItem, View
 public:
     static constexpr std::string_view TYPE_NAME = "NoMonsterListItem";
 
-    engine::Weak<engine::UILabel> lblTitle, lblTime, lblDesc, lblNew;
-    engine::Weak<engine::SceneObject> newMark;
+    engine::Weak<engine::UILabel> lblResType, lblTime, lblDesc, lblFlag;
+    engine::Weak<engine::SceneObject> newFlag;
     engine::Weak<LinkButton> linkCoord;
-    engine::Weak<engine::UITexture> ico;
+    engine::Weak<engine::UITexture> ico_monster;
 
     void SetData(const ZRClient::MessageContentPtr& content);
     using ViewListItem::SetData;

@@ -337,12 +337,12 @@ std::shared_ptr<NoMonsterListItem> ReportPanelTemplates::NoMonsterRow(const Obj&
 {
     auto o = Child(parent, std::string(NoMonsterListItem::TYPE_NAME));
     auto row = std::make_shared<NoMonsterListItem>();
-    row->lblTitle = Label(o, "lblTitle", { 160, -40, 0 });
+    row->lblResType = Label(o, "lblResType", { 160, -40, 0 });
     row->lblTime = Label(o, "lblTime", { 760, -40, 0 });
-    auto mark = Child(o, "newMark", { 100, -30, 0 });
-    row->newMark = mark;
-    row->lblNew = Label(mark, "lblNew");
-    row->ico = Picture(o, "ico", { 80, -98, 0 }, 120);
+    auto mark = Child(o, "newFlag", { 100, -30, 0 });
+    row->newFlag = mark;
+    row->lblFlag = Label(mark, "lblFlag");
+    row->ico_monster = Picture(o, "ico_monster", { 80, -98, 0 }, 120);
     row->lblDesc = Label(o, "lblDesc", { 160, -100, 0 });
     auto linkObject = Child(o, "linkCoord", { 160, -140, 0 });
     auto link = linkObject->AddComponent<LinkButton>();

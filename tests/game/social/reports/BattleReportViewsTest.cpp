@@ -229,9 +229,9 @@ TEST_F(BattleReportViewsTest, ATargetGoneBeforeTheAttackGetsTheInvalidAttackRow)
         if (auto r = std::dynamic_pointer_cast<NoMonsterListItem>(item))
             row = r;
     ASSERT_TRUE(row);
-    EXPECT_EQ(row->lblTitle.Get()->Text(), "dialogs.message.monster.invalidattack");
+    EXPECT_EQ(row->lblResType.Get()->Text(), "dialogs.message.monster.invalidattack");
     EXPECT_EQ(row->lblDesc.Get()->Text(), "dialogs.message.barbariancamp.invaliddesc level=4");
-    EXPECT_FALSE(row->newMark.Get()->ActiveSelf());
+    EXPECT_FALSE(row->newFlag.Get()->ActiveSelf());
     EXPECT_EQ(tmpl->GetHeight(1), ReportTemplate::ITEM_DEFAULT_HEIGHT + 23);
 }
 
