@@ -1,6 +1,7 @@
 #pragma once
 #include "engine/Component.h"
 #include "core/services/IContentLayout.h"
+#include "engine/Math.h"
 #include <cstdint>
 
 // Set in a page template: the size the page's window gives it.
@@ -8,6 +9,7 @@ class ReportLayout final : public engine::Cloneable<ReportLayout, IContentLayout
 public:
     int32_t width { 1000 };
     int32_t height { 556 };
+    engine::Color outline { 1, 0, 0, 1 };
     int32_t LayoutWidth() const override { return width; }
     int32_t LayoutHeight() const override { return height; }
     std::string_view TypeName() const override { return "ReportLayout"; }

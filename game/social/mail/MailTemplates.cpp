@@ -22,6 +22,10 @@
 #include "game/social/mail/SearchPlayer.h"
 #include "game/social/mail/SendMessage.h"
 #include "game/social/reports/ReportListTemplate.h"
+#include "game/social/reports/ReportPanelTemplates.h"
+#include "game/social/reports/ReportSingleDialog.h"
+#include "game/social/reports/ReportTemplate.h"
+#include "game/war/ThroneKingBuff.h"
 #include "ui/frame/ContentID.h"
 #include "ui/frame/FrameTemplates.h"
 #include "ui/frame/TemplateParts.h"
@@ -350,6 +354,30 @@ void BuildReportTemplate(const Obj& root, bool showHead)
     root->Attach(tmpl);
 }
 
+void BuildBattleTemplate(const Obj& root)
+{
+    auto tmpl = std::make_shared<ReportTemplate>();
+    tmpl->listView = List(root, "listView", { -LIST_WIDTH / 2, 200, 0 }, ReportTemplate::ITEM_DEFAULT_HEIGHT);
+    tmpl->headItemTemplate = BuildHeadRow(root);
+    tmpl->itemTemplate = ReportPanelTemplates::ReportRow(root);
+    tmpl->noMonsterTemplate = ReportPanelTemplates::NoMonsterRow(root);
+    auto buff = Child(root, "throneBuff");
+    tmpl->throneBuff = buff->AddComponent<ThroneKingBuff>();
+    buff->SetActive(false);
+    root->Attach(tmpl);
+}
+
+void BuildSharedReport(const Obj& root)
+{
+    root->AddComponent<ReportLayout>();
+    auto dialog = std::make_shared<ReportSingleDialog>();
+    dialog->listView = List(root, "listView", { -LIST_WIDTH / 2, 250, 0 }, ReportTemplate::ITEM_DEFAULT_HEIGHT);
+    dialog->headItemTemplate = BuildHeadRow(root);
+    dialog->itemTemplate = ReportPanelTemplates::ReportRow(root);
+    root->Attach(dialog);
+    root->AddComponent<__RegisterMediator>();
+}
+
 std::string PathOf(std::string_view id) { return FrameTemplates::ContentPath(id); }
 
 }
@@ -373,10 +401,13 @@ void MailTemplates::Register()
     engine::Resources::RegisterTemplate(MessagePath(T::BESCOUT), [](const Obj& root) { BuildReportTemplate<BeScoutTemplate, BeScoutListItem>(root, true); });
     engine::Resources::RegisterTemplate(
         MessagePath(T::RALLY_DISMISSED), [](const Obj& root) { BuildReportTemplate<RallyCancelTemplate, RallyCancelListItem>(root, false); });
+    engine::Resources::RegisterTemplate(MessagePath(T::PVP_REPORT), BuildBattleTemplate);
+    engine::Resources::RegisterTemplate(PathOf(ContentID::REPORT_CONTENT), BuildSharedReport);
+    ReportPanelTemplates::Register();
 }
 
 void MailTemplates::AddTo(PrefabLib& lib)
 {
-    for (auto id : { ContentID::MESSAGE_LIST, ContentID::SEND_MESSAGE })
+    for (auto id : { ContentID::MESSAGE_LIST, ContentID::SEND_MESSAGE, ContentID::REPORT_CONTENT })
         lib.windows.push_back({ std::string(id), PathOf(id) });
 }

@@ -99,7 +99,7 @@ void LoadTalents(const std::optional<ReportCounts>& talents, const std::shared_p
         std::weak_ptr<ReportContent::IconMap> weak = icoDic;
         items->loadItemIconTexture2D(DragonProxy::getDragonTalentIconPath(*id), [weak, key = key](std::shared_ptr<engine::Texture> texture) {
             if (auto map = weak.lock())
-                (*map)[key] = std::move(texture);
+                map->insert_or_assign(key, std::move(texture));
         }, owner);
     }
 }

@@ -23,7 +23,8 @@ struct PvpReportJson;
 class ReportContent final : public MessageContentVO {
 public:
     using TroopLines = ZR::ArrivalMap<int32_t, std::vector<ReportTroop>>;
-    using IconMap = std::map<std::string, std::shared_ptr<engine::Texture>>;
+    // In the order the icons first arrived; a later texture keeps its key's place.
+    using IconMap = ZR::ArrivalMap<std::string, std::shared_ptr<engine::Texture>>;
 
     ReportContent();
     ~ReportContent() override;
