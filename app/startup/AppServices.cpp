@@ -18,7 +18,9 @@
 #include "game/map/MapResourceInfoTemplate.h"
 #include "game/march/MarchLineTemplate.h"
 #include "game/march/BookmarkTemplates.h"
+#include "game/march/MapInfoTemplates.h"
 #include "game/march/MarchTemplates.h"
+#include "game/march/WatchtowerTemplates.h"
 #include "game/march/TroopSelectTemplates.h"
 #include "game/quest/FTEAlertTemplates.h"
 #include "game/march/MerchantTemplates.h"
@@ -91,6 +93,8 @@ void RegisterPrefabLib()
     WallTemplates::AddTo(*lib);
     MapResourceInfoTemplate::AddTo(*lib);
     MarchTemplates::AddTo(*lib);
+    MapInfoTemplates::AddTo(*lib);
+    WatchtowerTemplates::AddTo(*lib);
     TroopSelectTemplates::AddTo(*lib);
     FTEAlertTemplates::AddTo(*lib);
     EquipTemplates::AddTo(*lib);
@@ -143,6 +147,8 @@ void InstallAppServices()
     HelperTemplates::Register();
     TaskViewTemplates::Register();
     MarchTemplates::Register();
+    MapInfoTemplates::Register();
+    WatchtowerTemplates::Register();
     TroopSelectTemplates::Register();
     FTEAlertTemplates::Register();
     MarchLineTemplate::Register();

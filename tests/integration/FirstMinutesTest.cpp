@@ -25,7 +25,12 @@
 #include "game/hud/ZRSwitch.h"
 #include "game/hud/InMapUI.h"
 #include "game/items/PlayerItemListView.h"
+#include "game/hud/RightButtonList.h"
+#include "game/hud/WatchTowerGlow.h"
 #include "game/mainscene/MainGame.h"
+#include "game/march/WatchtowerDetails.h"
+#include "game/march/WatchtowerItem.h"
+#include "game/march/WatchtowerList.h"
 #include "game/map/Map.h"
 #include "game/map/MapCellVO.h"
 #include "game/map/MapMonsterObj.h"
@@ -152,6 +157,36 @@ TEST_F(FirstMinutesTest, ThePlayersFirstMinutesFromTheHudToTheMapAndBack)
         for (size_t i = sentBefore; i < packets.size(); ++i)
             used = used || packets[i].body.find("item") != std::string::npos;
         EXPECT_TRUE(used) << "no item request went out";
+        CloseDialogs();
+        Run(0.5f);
+    }
+
+    // The watchtower: its glow for the unignored march of 13060, the list from a tap on
+    // it, and a march's details from a tap on its entry.
+    {
+        SCOPED_TRACE("watchtower");
+        auto right = chrome->rightLayout.Get();
+        ASSERT_NE(right, nullptr);
+        auto glow = right->watchTower.Get();
+        ASSERT_NE(glow, nullptr);
+        ASSERT_TRUE(glow->Object()->ActiveSelf()) << "the tower does not glow";
+        TapWidget(*glow->Object());
+        Run(1);
+        ASSERT_TRUE(IsOpen("water_tower_dialog")) << "the watchtower's list did not open";
+        auto list = Shown<WatchtowerList>(app.Scenes());
+        ASSERT_NE(list, nullptr);
+        ASSERT_EQ(list->list.size(), 2u);
+        DoubleWatchtowerItem* row = nullptr;
+        for (const auto& item : list->listView.Get()->VisibleItems())
+            if (auto r = std::dynamic_pointer_cast<DoubleWatchtowerItem>(item); r && r->Visible())
+                row = r.get();
+        ASSERT_NE(row, nullptr) << "no row of marches";
+        EXPECT_EQ(row->rightItem.Get()->lblName.Get()->Text(), "Scout");
+        TapWidget(*row->rightItem.Get()->Object());
+        Run(1);
+        auto details = Shown<WatchtowerDetails>(app.Scenes());
+        ASSERT_NE(details, nullptr) << "the march's details did not open";
+        EXPECT_EQ(details->lblName.Get()->Text(), "Scout");
         CloseDialogs();
         Run(0.5f);
     }
