@@ -128,7 +128,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     cell->extraInfo.from_value = obj.building_value;
     cell->extraInfo.to_value = obj.hp;
     cell->extraInfo.total = obj.hp;
-    cell->extraInfo.troops = ZR::IdCounts(obj.troops.begin(), obj.troops.end());
+    cell->extraInfo.troops = obj.troops;
     ReadEverything(*cell);
     auto start = cache.GetCell(obj.start_x, obj.start_y);
     start->Seed(obj, start->kid);

@@ -19,7 +19,9 @@
 #include "game/march/MarchLineTemplate.h"
 #include "game/march/BookmarkTemplates.h"
 #include "game/march/FogTemplates.h"
+#include "game/march/MapInfoTemplates.h"
 #include "game/march/MarchTemplates.h"
+#include "game/march/WatchtowerTemplates.h"
 #include "game/march/TroopSelectTemplates.h"
 #include "game/quest/FTEAlertTemplates.h"
 #include "game/march/MerchantTemplates.h"
@@ -94,6 +96,8 @@ void RegisterPrefabLib()
     MapResourceInfoTemplate::AddTo(*lib);
     MarchTemplates::AddTo(*lib);
     FogTemplates::AddTo(*lib);
+    MapInfoTemplates::AddTo(*lib);
+    WatchtowerTemplates::AddTo(*lib);
     TroopSelectTemplates::AddTo(*lib);
     FTEAlertTemplates::AddTo(*lib);
     EquipTemplates::AddTo(*lib);
@@ -148,6 +152,8 @@ void InstallAppServices()
     TaskViewTemplates::Register();
     MarchTemplates::Register();
     FogTemplates::Register();
+    MapInfoTemplates::Register();
+    WatchtowerTemplates::Register();
     TroopSelectTemplates::Register();
     FTEAlertTemplates::Register();
     MarchLineTemplate::Register();

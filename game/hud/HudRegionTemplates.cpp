@@ -261,7 +261,10 @@ std::shared_ptr<RightButtonList> BuildRightButtonList(const Obj& parent)
     alarm->Duration = WatchTowerGlow::PULSE_SECONDS;
     alarm->TweenStyle = engine::UITweener::Style::PingPong;
     alarm->SetEnabled(false);
-    list->watchTower = tower->AddComponent<WatchTowerGlow>();
+    auto glow = tower->AddComponent<WatchTowerGlow>();
+    tower->AddComponent<engine::BoxCollider>()->SetSize({ 120, 120, 0 });
+    engine::EventDelegate::Add(tower->AddComponent<engine::UIButton>()->OnClick, { glow, "OnWatchTower" });
+    list->watchTower = glow;
     root->Attach(list);
     return list;
 }

@@ -6,6 +6,7 @@
 #include "engine/tween/TweenAlpha.h"
 #include "engine/ui/UITexture.h"
 #include "game/hud/RightButtonList.h"
+#include "game/march/WatcherTowerProxy.h"
 
 std::shared_ptr<engine::TweenAlpha> WatchTowerGlow::Pulse() const
 {
@@ -45,4 +46,12 @@ void WatchTowerGlow::Stop()
     o->SetActive(false);
     if (auto pulse = Pulse())
         pulse->SetEnabled(false);
+}
+
+void WatchTowerGlow::OnWatchTower() { WatcherTowerProxy::ShowWatchTower(); }
+
+const engine::MethodTable& WatchTowerGlow::Methods() const
+{
+    static const engine::MethodTable t = engine::MethodTable::Of<WatchTowerGlow>(Component::Methods(), { { "OnWatchTower", &WatchTowerGlow::OnWatchTower } });
+    return t;
 }

@@ -17,6 +17,10 @@ public:
     // Shown pulsing with the alarm of the march type; the right list makes room for it.
     void Play(int32_t marchType);
     void Stop();
+    // A tap on the glowing tower opens its list of marches.
+    void OnWatchTower();
+
+    const engine::MethodTable& Methods() const override;
 
     std::string_view TypeName() const override { return "WatchTowerGlow"; }
     bool WantsUpdate() const override { return false; }

@@ -1,6 +1,7 @@
 #pragma once
 #include "core/map/MapCoord.h"
 #include "core/records/ZRClientVO.h"
+#include "core/utils/ArrivalMap.h"
 #include "core/utils/FlatMap.h"
 #include "game/map/MapTypeConstants.h"
 #include <array>
@@ -43,7 +44,8 @@ public:
         int32_t from_value { 0 };
         int32_t to_value { 0 };
         // Troop type key to count; absent or empty while nobody is there.
-        std::optional<ZR::IdCounts> troops;
+        // In the order the server listed them.
+        std::optional<ZR::ArrivalIdCounts> troops;
         int32_t hp { 0 };
         int32_t attackTime { 0 };
         int32_t streakLevel { 0 };

@@ -308,7 +308,7 @@ void MapMediator::ShowCity(const std::shared_ptr<ZRClient::MapCellVO>& cell, con
                 auto troops = std::make_shared<ZRClient::MapCellVO>();
                 if (job->marchWorker) {
                     if (job->marchWorker->troops)
-                        troops->extraInfo.troops = ZR::IdCounts(job->marchWorker->troops->begin(), job->marchWorker->troops->end());
+                        troops->extraInfo.troops = ZR::ArrivalIdCounts(job->marchWorker->troops->begin(), job->marchWorker->troops->end());
                     troops->extraInfo.dragon_type = job->marchWorker->dragon_type;
                     troops->extraInfo.dragon_level = job->marchWorker->dragon_level;
                 }

@@ -46,7 +46,7 @@ std::shared_ptr<ZRClient::Worker> MarchJob(int64_t id)
 void TroopInformation(const std::shared_ptr<ZRClient::MarchLineVO>& line)
 {
     auto cell = std::make_shared<ZRClient::MapCellVO>();
-    cell->extraInfo.troops = ZR::IdCounts(line->troops.begin(), line->troops.end());
+    cell->extraInfo.troops = line->troops;
     cell->extraInfo.dragon_type = line->dragon_type();
     cell->extraInfo.dragon_level = line->dragon_level();
     if (auto player = PlayerProxy::Instance()) {

@@ -117,7 +117,7 @@ BOOST_DESCRIBE_STRUCT(ServerResponseUpdateSceneObj, (ZRServerVO), (obj_id, obj_t
 // One map tile in detail: the reply of scene tile info and of the hero attack streak (15005).
 struct ServerResponseTileInfo : ServerResponseUpdateSceneObj {
     int32_t total { 0 }, load { 0 }, speed { 0 }, speed_base { 0 }, start_time { 0 }, end_time { 0 }, from_value { 0 }, to_value { 0 };
-    ZR::IdCounts troops;
+    ZR::ArrivalIdCounts troops;
     int32_t attack_time { 0 }, streak_level { 0 }, res_amount { 0 }, res_amount_got { 0 };
     int32_t dragon_type { -1 };
     int32_t dragon_level { 0 };

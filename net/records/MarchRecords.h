@@ -1,5 +1,6 @@
 #pragma once
 #include "core/json/JsonCodec.h"
+#include "core/utils/ArrivalMap.h"
 #include "core/utils/FlatMap.h"
 #include "net/records/CityRecords.h"
 #include "net/records/MapRecords.h"
@@ -68,7 +69,8 @@ struct APiThroneTroopInfo : ZRServerVO {
     std::vector<int32_t> player_ids;
     std::vector<std::string> player_names;
     std::vector<int32_t> player_avatars;
-    std::vector<ZR::IdCounts> troops;
+    // One map a player, each in the order sent.
+    std::vector<ZR::ArrivalIdCounts> troops;
     int32_t dragon_type { 0 }, dragon_level { 0 };
     std::string dragon_name;
 };

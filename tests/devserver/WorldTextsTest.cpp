@@ -259,6 +259,11 @@ const std::vector<KeyRule>& Rules()
              return out;
          } },
         { "common.", "", "BookMarkTypeStem", [](Texts&) { return Keys { "all", "favorite", "friend", "enemies" }; } },
+        // The watchtower's march kinds.
+        { "common.", "", "kindName", [](Texts&) {
+             return Keys { "attack", "back", "reinforce", "resourcehelp", "spy", "gather", "reside", "rally_startup", "rally_join",
+                 "rally_attack_master", "reinforce_reside", "rally_reside", "rally_attack_slave", "rally_attack_done", "build_fog_tower" };
+         } },
         { "merchant.type", ".title", "std::to_string(tab)", [](Texts& t) { return MerchantTabs(t); } },
         { "alliancestore.", ".name", "std::to_string(catalog)", [](Texts& t) { return StoreSections(t); } },
         { "common.", "", "GroupName", [](Texts&) { return Keys { "production", "battle", "other" }; } },

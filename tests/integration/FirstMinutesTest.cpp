@@ -26,6 +26,7 @@
 #include "game/hud/InMapUI.h"
 #include "game/items/PlayerItemListView.h"
 #include "game/mainscene/MainGame.h"
+#include "game/march/WatchtowerList.h"
 #include "game/map/Map.h"
 #include "game/map/MapCellVO.h"
 #include "game/map/MapMonsterObj.h"
@@ -43,6 +44,7 @@ namespace {
 // The world's castle (13003: building 1 in slot 0), a monster beside the city (15001:
 // object 7002 at 97,193) and the city's neighbours.
 constexpr int32_t CASTLE_SLOT = 0;
+constexpr int32_t WATCHTOWER_SLOT = 2;
 constexpr int32_t MONSTER_X = 97, MONSTER_Y = 193;
 
 template <typename T>
@@ -152,6 +154,37 @@ TEST_F(FirstMinutesTest, ThePlayersFirstMinutesFromTheHudToTheMapAndBack)
         for (size_t i = sentBefore; i < packets.size(); ++i)
             used = used || packets[i].body.find("item") != std::string::npos;
         EXPECT_TRUE(used) << "no item request went out";
+        CloseDialogs();
+        Run(0.5f);
+    }
+
+    // The watchtower (13003: level 8 in slot 2): its building menu's entry opens its list,
+    // empty before the tutorial ends (13060 is asked for only then).
+    {
+        SCOPED_TRACE("watchtower");
+        auto slot = city->FindSlot(WATCHTOWER_SLOT);
+        ASSERT_NE(slot, nullptr);
+        auto tower = slot->Building();
+        ASSERT_NE(tower, nullptr);
+        auto camera = TouchCamera::cachedCamera.Get();
+        ASSERT_NE(camera, nullptr);
+        auto picture = tower->renderSlot();
+        ASSERT_NE(picture, nullptr);
+        TapWorld(*camera, picture->Position());
+        Run(1);
+        auto menu = game->currentMenuList.Get();
+        ASSERT_NE(menu, nullptr);
+        ASSERT_TRUE(menu->Visible()) << "the radial menu did not open";
+        auto entry = menu->GetMenuItemByIcoName("ico_watchtower");
+        ASSERT_NE(entry, nullptr) << ShownItems(*menu) << " entries, none of them the watchtower";
+        TapWidget(*entry->Object());
+        Run(1);
+        ASSERT_TRUE(IsOpen("water_tower_dialog")) << "the watchtower's list did not open";
+        auto list = Shown<WatchtowerList>(app.Scenes());
+        ASSERT_NE(list, nullptr);
+        EXPECT_TRUE(list->list.empty());
+        EXPECT_TRUE(list->emptyWarning.Get()->ActiveSelf()) << "no warning that nothing comes";
+        EXPECT_FALSE(list->btnIgnore.Get()->IsEnabled());
         CloseDialogs();
         Run(0.5f);
     }

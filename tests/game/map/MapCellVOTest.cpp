@@ -590,9 +590,9 @@ TEST_F(MapCellVOTest, TheDetailBlockDerivesWhatIsLeft)
     info.start_time = NOW - 10;
     EXPECT_EQ(info.haveGethed(), 10);
     EXPECT_EQ(info.leftRes(), 1000); // nobody gathers
-    info.troops = ZR::IdCounts {};
+    info.troops = ZR::ArrivalIdCounts {};
     EXPECT_EQ(info.leftRes(), 1000);
-    info.troops = ZR::IdCounts { { "101", 5 } };
+    info.troops = ZR::ArrivalIdCounts { { "101", 5 } };
     EXPECT_EQ(info.leftRes(), 990);
     info.speed = 1000; // 2.77 gathered
     EXPECT_EQ(info.haveGethed(), 2);

@@ -10,6 +10,7 @@
 #include "game/map/MapDecoObj.h"
 #include "game/map/MapFogObj.h"
 #include "game/map/MapResObj.h"
+#include "game/map/MapResideObj.h"
 #include "game/map/MapTileObj.h"
 #include "tests/game/map/HexLayerFixture.h"
 #include <bit>
@@ -192,6 +193,29 @@ TEST_F(MapRenderObjTest, AHexTileMakesItsMeshAndWarnsOfATextureThatWillNotTile)
     EXPECT_EQ(filter->SharedMesh()->Name(), "Curve Line Mesh");
     EXPECT_EQ(log.Count("Main texture of ground should have 'Repeat' wrap mode"), 1);
     engine::SceneObject::DestroyImmediate(o);
+}
+
+}
+
+namespace {
+
+TEST_F(MapRenderObjTest, AResideTileIsFlatWithoutAPathAndKeepsItsHeightWhileRaised)
+{
+    for (const int32_t state : { -1, 1 }) {
+        auto reside = Spawn<MapResideObj>("resideTile");
+        ASSERT_TRUE(reside);
+        auto& picture = Picture(*reside);
+        picture.SetLocalPosition({ 0, 0, 3 });
+        picture.SetLocalScale({ 1, 7, 1 });
+        auto cell = Cell(2, 2);
+        cell->obj_type = static_cast<int32_t>(MapTypeConstants::RESIDE);
+        reside->Show(cell, state);
+        EXPECT_EQ(picture.LocalScale(), (engine::Vector3 { 191, 7, 159.5f })) << state;
+        EXPECT_EQ(picture.LocalPosition().x, 6) << state;
+        EXPECT_EQ(picture.LocalPosition().z, state == 1 ? 3.f : 0.2f) << state;
+        EXPECT_TRUE(reside->tilePath.empty());
+        reside->Hide();
+    }
 }
 
 }

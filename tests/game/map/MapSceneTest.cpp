@@ -93,7 +93,7 @@ TEST_F(MapSceneTest, CountingStartsFromTheAmountAndThenAnimatesTowardTheNext)
     field->extraInfo.total = 1000;
     field->extraInfo.speed = 3600;
     field->extraInfo.start_time = NOW;
-    field->extraInfo.troops = ZR::IdCounts { { "1", 10 } };
+    field->extraInfo.troops = ZR::ArrivalIdCounts { { "1", 10 } };
     view->UpdateResourcesCount(field);
     app.StepFor(0.9);
     for (const auto& line : titles->seen)
