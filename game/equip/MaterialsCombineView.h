@@ -18,6 +18,8 @@
 namespace engine {
 class UIButton;
 class UILabel;
+class UIGrid;
+class UISprite;
 class UITexture;
 class UITweener;
 class ParticleSystem;
@@ -66,6 +68,11 @@ public:
     engine::Weak<engine::UILabel> lblMore;
     engine::Weak<engine::UIButton> btnHelp;
     engine::Weak<UIHelpContent> helpContent;
+    // The gem bonus difference: rows copied from the template, named by line index.
+    engine::Weak<engine::UIGrid> gridDiff;
+    engine::Weak<engine::SceneObject> tranDiffTempItem;
+    engine::Weak<engine::UISprite> spDiffBg;
+    static constexpr int DIFF_ROW_HEIGHT = 28;
 
     CELL type { CELL::COMBINE };
     std::vector<CombineRecord> itemList;
@@ -115,6 +122,9 @@ public:
     void OnRefresh(bool success);
     void PlayAddEffect(size_t cell, int32_t count);
     void PlaySubEffect(size_t cell, int32_t count);
+    // A copy of the cell's fly text rising with the gain (green, "+") or the loss (red,
+    // signed); the decompose page's too.
+    static void PlayCountText(const engine::Weak<MaterialsCombineGridCell>& cell, const engine::Weak<engine::UILabel>& flyText, int32_t count, bool gain);
 
     void OnClickCombine();
     void OnClickCombineAll();
@@ -134,12 +144,12 @@ private:
     void RefreshMaterial();
     void RefreshGem();
     void setGemCell(const std::shared_ptr<ZRClient::EquipGemVO>& gem);
+    void SetBuffDiff(const ZRClient::EquipGemPtr& gem, const ZRClient::EquipGemPtr& target);
     void FillSlot(size_t i, const CombineRecord& record);
     void ShowHelp();
     void ShowBusy();
     void LockButtons(bool locked);
     void RestartFly();
-    void PlayCountText(size_t cell, const std::string& text, engine::Color color);
     bool m_lastSuccess { false };
     // The cell index named by the pressed button; -1 (logged) for any other name.
     static int32_t PressedIndex();
@@ -157,6 +167,9 @@ public:
     ZR::MVC::NotificationInterests ListNotificationInterests() override;
     // combine-all stops at the VIP privilege and VIP activation.
     void OnCombine(int32_t itemId, bool all);
+    // The VIP gate of combining or decomposing everything: without the privilege an alert,
+    // with VIP inactive the VIP activation items; true when the request may go.
+    static bool ProcessAllAllowed();
 
 private:
     std::weak_ptr<MaterialsCombineView> m_view;
