@@ -40,7 +40,8 @@ void MaterialsTabView::initData(const std::any& data)
     }
     if (bar)
         bar->setColorButtonColor(0);
-    currentIndex = -1;
+    // The first page opened itself without the record when it was added.
+    ResetContainer();
     onTabPage(0, "0");
 }
 
@@ -55,11 +56,24 @@ void MaterialsTabView::onTabPage(int index, const TabPanel::PageId&)
     panel->OpenPageAt(index, m_data);
 }
 
-void MaterialsTabView::OnDisable()
+void MaterialsTabView::ResetContainer()
 {
     currentIndex = -1;
-    if (auto panel = tabPage.Get())
-        panel->Reset();
+    auto panel = tabPage.Get();
+    if (!panel)
+        return;
+    if (auto swap = panel->page.Get()) {
+        swap->CloseCurrentPage();
+        swap->Reset();
+    }
+    if (auto bar = panel->tab.Get())
+        bar->Reset();
+    panel->Reset();
+}
+
+void MaterialsTabView::OnDisable()
+{
+    ResetContainer();
     if (auto w = window.Get())
         Utils::resumeHNavigationWindowPaper(w.get());
     ZRContent::OnDisable();

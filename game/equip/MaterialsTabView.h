@@ -14,7 +14,7 @@
 // decomposing it on page "1", both filled from the record the dialog was opened with.
 class MaterialsTabView final : public ZRContent {
 public:
-    static constexpr int TOGGLE_GROUP = 3;
+    static constexpr int TOGGLE_GROUP = 14202;
 
     engine::Weak<TabPanel> tabPage;
     // The two pages' templates, by resource path.
@@ -37,6 +37,8 @@ public:
     void OnDestroy() override;
 
 private:
+    // No page open, so that the next open shows its page with the record.
+    void ResetContainer();
     int m_toggleToken { 0 };
 };
 

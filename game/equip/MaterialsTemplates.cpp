@@ -227,7 +227,7 @@ void BuildStorageBox(const Obj& root)
         auto o = Child(tabs, "tab" + std::to_string(i), { 220 * static_cast<float>(i), 0, 0 });
         o->AddComponent<engine::BoxCollider>()->SetSize({ 200, 60, 0 });
         auto toggle = o->AddComponent<engine::UIToggle>();
-        toggle->Group = 4;
+        toggle->Group = StorageBoxListView::TOGGLE_GROUP;
         toggle->ActiveSprite = std::static_pointer_cast<engine::UIWidget>(Sprite(o, "selected", {}, 200, 60));
         engine::EventDelegate::Add(toggle->OnChange, { view, handlers[i] });
         view->toggles[i] = toggle;

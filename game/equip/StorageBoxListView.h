@@ -25,6 +25,7 @@ public:
     static constexpr int32_t LOCKED_SLOTS = 4;
     static constexpr int32_t ROW_CELLS = 6;
     static constexpr int32_t TAIL_CELLS = 18;
+    static constexpr int TOGGLE_GROUP = 14201;
 
     std::array<engine::Weak<engine::UIToggle>, 3> toggles;
     std::array<engine::Weak<engine::UILabel>, 3> tabLabels;

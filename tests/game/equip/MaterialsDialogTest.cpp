@@ -179,20 +179,27 @@ TEST_F(MaterialsDialogTest, TheTabsOpenByQualityAndRefillFromTheOpeningRecord)
         EXPECT_EQ(Shown(tab->combinePage), c.page == 0);
         Close(WindowID::EQUIP_MATERIALS_DIALOG);
     }
-    auto tab = OpenTab(11);
+    items->SeedPlayerItem(12, 4);
+    auto tab = OpenTab(12);
     ASSERT_TRUE(tab);
     auto combine = CombinePage(*tab);
     ASSERT_TRUE(combine);
-    EXPECT_EQ(combine->curIndex, 0);
+    EXPECT_EQ(combine->curIndex, 1);
+    EXPECT_EQ(Title(WindowID::EQUIP_MATERIALS_DIALOG), "common.equipment.combine");
     Tap(combine->cells[2].Get()->ObjectPtr());
     EXPECT_EQ(combine->curIndex, 2);
     tab->onTabPage(1, "1");
     auto decompose = DecomposePage(*tab);
     ASSERT_TRUE(decompose);
-    EXPECT_EQ(decompose->curIndex, 1) << "quality 1 preselects 2 on the decompose page";
+    EXPECT_EQ(decompose->curIndex, 1) << "the opening record's quality, not the combine page's";
     EXPECT_EQ(Title(WindowID::EQUIP_MATERIALS_DIALOG), "common.breakitem");
     tab->onTabPage(0, "0");
-    EXPECT_EQ(combine->curIndex, 0) << "the combine page starts again from the opening record";
+    EXPECT_EQ(combine->curIndex, 1) << "the combine page starts again from the opening record";
+    Close(WindowID::EQUIP_MATERIALS_DIALOG);
+    tab = OpenTab(11);
+    ASSERT_TRUE(tab);
+    tab->JumpToDecomposeTab();
+    EXPECT_EQ(DecomposePage(*tab)->curIndex, 1) << "quality 1 preselects 2 on the decompose page";
     Close(WindowID::EQUIP_MATERIALS_DIALOG);
     EXPECT_EQ(tab->currentIndex, -1);
 }
