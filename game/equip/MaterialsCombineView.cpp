@@ -584,6 +584,16 @@ void MaterialsCombineView::OnRefresh(bool success)
     SetShown(successEffect, success);
 }
 
+std::vector<int32_t> MaterialsCombineView::SpentFirst(const std::vector<ItemPtr>& differences, int32_t selectedId)
+{
+    std::vector<int32_t> counts;
+    for (const auto& item : differences)
+        counts.push_back(item ? item->count : 0);
+    if (differences.size() >= 2 && differences[1] && differences[1]->id() == selectedId)
+        std::swap(counts[0], counts[1]);
+    return counts;
+}
+
 void MaterialsCombineView::PlayAddEffect(size_t cell, int32_t count)
 {
     if (cell < cells.size() && cell < flyTexts.size())
@@ -741,10 +751,8 @@ ZR::MVC::NotificationInterests MaterialsCombineViewMediator::ListNotificationInt
              auto note = std::dynamic_pointer_cast<ItemNotication>(n);
              if (!view || !note || view->type != MaterialsCombineView::CELL::COMBINE)
                  return;
-             std::vector<int32_t> counts;
-             for (const auto& item : note->_itemList)
-                 counts.push_back(item ? item->count : 0);
-             view->PlayCombineSucessStepEffect(counts);
+             const auto current = view->curMaterial();
+             view->PlayCombineSucessStepEffect(MaterialsCombineView::SpentFirst(note->_itemList, current ? current->id() : 0));
          } },
         { ItemNotication::GEM_COMBINE_UPDATE, [this](const ZR::MVC::NotificationPtr& n) {
              auto view = m_view.lock();

@@ -124,6 +124,9 @@ public:
     void PlaySubEffect(size_t cell, int32_t count);
     // A copy of the cell's fly text rising with the gain (green, "+") or the loss (red,
     // signed); the decompose page's too.
+    // The count changes of a reply's differences, the selected material's first: the
+    // differences come in item id order, which for a decompose puts the made quality first.
+    static std::vector<int32_t> SpentFirst(const std::vector<ItemPtr>& differences, int32_t selectedId);
     static void PlayCountText(const engine::Weak<MaterialsCombineGridCell>& cell, const engine::Weak<engine::UILabel>& flyText, int32_t count, bool gain);
 
     void OnClickCombine();

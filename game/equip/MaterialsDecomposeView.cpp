@@ -326,10 +326,8 @@ ZR::MVC::NotificationInterests MaterialsDecomposeViewMediator::ListNotificationI
         auto note = std::dynamic_pointer_cast<ItemNotication>(n);
         if (!view || !note)
             return;
-        std::vector<int32_t> counts;
-        for (const auto& item : note->_itemList)
-            counts.push_back(item ? item->count : 0);
-        view->PlayEffect(counts);
+        const auto current = view->curItemVO();
+        view->PlayEffect(MaterialsCombineView::SpentFirst(note->_itemList, current ? current->id() : 0));
     } } };
 }
 

@@ -419,3 +419,26 @@ TEST_F(MaterialsDialogTest, TheEquipmentTabFollowsTheSlotsAndTheBottomButtonCraf
 }
 
 }
+
+namespace {
+
+TEST(MaterialsReplyOrder, TheSelectedMaterialsChangeComesFirstWhateverTheIdOrder)
+{
+    auto diff = [](int32_t id, int32_t count) { return std::make_shared<ZRClient::ItemVO>(id, count); };
+    struct Case {
+        const char* name;
+        std::vector<ItemPtr> list;
+        int32_t selected;
+        std::vector<int32_t> counts;
+    } cases[] = {
+        { "a combine: the spent lower id first", { diff(11, -4), diff(12, 1) }, 11, { -4, 1 } },
+        { "a decompose: the made lower id comes first and is moved", { diff(11, 4), diff(12, -1) }, 12, { -1, 4 } },
+        { "neither is the selected one", { diff(31, 1), diff(32, 2) }, 11, { 1, 2 } },
+        { "one entry", { diff(12, -1) }, 12, { -1 } },
+        { "none", {}, 12, {} },
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(MaterialsCombineView::SpentFirst(c.list, c.selected), c.counts) << c.name;
+}
+
+}
