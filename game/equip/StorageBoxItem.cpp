@@ -131,10 +131,16 @@ void StorageBoxItem::initUI(const std::shared_ptr<engine::SceneObject>& parent)
     }
 }
 
-void StorageBoxItem::setData(const std::shared_ptr<engine::SceneObject>& parent, const std::shared_ptr<ZRClientVO>& record)
+void StorageBoxItem::setData(const std::shared_ptr<engine::SceneObject>&, const std::shared_ptr<ZRClientVO>& record)
 {
     data = record;
-    vo = std::static_pointer_cast<StorageBoxRecord>(record);
+    vo = nullptr;
+}
+
+void StorageBoxItem::setData(const std::shared_ptr<engine::SceneObject>& parent, const std::shared_ptr<StorageBoxRecord>& record)
+{
+    data = record;
+    vo = record;
     auto* cell = Object();
     if (!cell)
         return;

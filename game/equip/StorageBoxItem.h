@@ -56,9 +56,10 @@ public:
     engine::Weak<engine::SceneObject> inlay;
 
     void initUI(const std::shared_ptr<engine::SceneObject>& parent) override;
-    // The record shown, a StorageBoxRecord (the storage box hands its cells no other);
-    // the parent is the grid the cell sits in.
+    // A record of unknown kind: kept, nothing shown. The parent is the grid the cell sits in.
     void setData(const std::shared_ptr<engine::SceneObject>& parent, const std::shared_ptr<ZRClientVO>& record);
+    // The stored record shown.
+    void setData(const std::shared_ptr<engine::SceneObject>& parent, const std::shared_ptr<StorageBoxRecord>& record);
     // Hands the record up to the storage box ("OnClickStorageItem").
     void OnClickItem();
 
