@@ -442,3 +442,56 @@ TEST(MaterialsReplyOrder, TheSelectedMaterialsChangeComesFirstWhateverTheIdOrder
 }
 
 }
+
+namespace {
+
+// Decompose-all passes the combine-all gate: the VIP level's row must grant the privilege.
+TEST_F(MaterialsDialogTest, DecomposeAllStopsAtTheVipGate)
+{
+    gds->SetGDSText(GDS::GDS_vip_service, "VIP_LV,VIP_PRIVILEGE_1,VIP_PRIVILEGE_NUM_1,VIP_PRIVILEGE_NUM_16\n1,0,0,0\n3,8010101,1,1\n");
+    items->SeedPlayerItem(13, 5);
+    player->playerVO->vip = 1;
+    auto tab = OpenTab(13);
+    ASSERT_TRUE(tab);
+    tab->JumpToDecomposeTab();
+    auto view = DecomposePage(*tab);
+    ASSERT_TRUE(view);
+    EXPECT_TRUE(SentBy([&] { Tap(view->btnDecomposeAll.Get()); }).empty());
+    auto alert = Alert();
+    ASSERT_TRUE(alert);
+    EXPECT_EQ(alert->desc.rfind("alert.notice.viplv.not.enough", 0), 0u) << alert->desc;
+    EXPECT_NE(alert->desc.find("viplv=3"), std::string::npos) << alert->desc;
+}
+
+TEST_F(MaterialsDialogTest, CraftingFromTheBoxWaitsForTheBlacksmithsUpgrade)
+{
+    Blacksmith();
+    auto box = OpenBox(std::any(int32_t { 1 }));
+    ASSERT_TRUE(box);
+    EXPECT_EQ(box->spCraft.Get()->SpriteName(), "equip_crafting");
+    auto job = std::make_shared<ZRClient::Worker>();
+    job->type = WorkerType::BUILDING;
+    job->setStatus(WorkerStatus::BUSY);
+    job->buildingWorker = std::make_shared<ZRClient::BuildingWorker>();
+    job->buildingWorker->slot = BLACKSMITH_SLOT;
+    city->City.workers.push_back(job);
+    ASSERT_TRUE(EquipProxy::IsBlacksmithUpgrade());
+    Shows();
+    Tap(box->btnCraft.Get());
+    app.Step();
+    EXPECT_EQ(Shows(), (std::vector<std::string> { "show alert alert npcwindow" }));
+    auto alert = Alert();
+    ASSERT_TRUE(alert);
+    EXPECT_EQ(alert->desc, "alert.notice.blacksmith.upgrading");
+    EXPECT_EQ(alert->title, "common.notice");
+    EXPECT_EQ(alert->flag, ZRClient::AlertVO::CONFIRM_BIT);
+    EXPECT_EQ(alert->alignment, 2);
+    EXPECT_TRUE(IsOpen(WindowID::EQUIP_MATERIALS_DIALOG));
+    city->City.workers.clear();
+    Tap(box->btnCraft.Get());
+    app.Step();
+    EXPECT_EQ(Shows(), (std::vector<std::string> { "show equip_type_board_dialog equip_type_board_content popbigwindow" }));
+    EXPECT_FALSE(IsOpen(WindowID::EQUIP_MATERIALS_DIALOG));
+}
+
+}
