@@ -5,6 +5,7 @@
 #include "content/tables/ResearchTables.h"
 #include "core/logging/ZRLog.h"
 #include "core/mvc/RegisterAttribute.h"
+#include "core/mvc/__RegisterMediator.h"
 #include "core/reward/DisplayLookups.h"
 #include "core/utils/Translate.h"
 #include "core/constants/ColorConstants.h"
@@ -134,6 +135,26 @@ void MaterialsCombineView::Awake()
                 if (auto view = self.Get())
                     view->SelectCell(c.quality - 1);
             };
+}
+
+void MaterialsCombineView::OnEnable()
+{
+    ZRContent::OnEnable();
+    RegisterAgain();
+}
+
+void MaterialsCombineView::Show(const std::any& data, bool isBack)
+{
+    RegisterAgain();
+    ZRContent::Show(data, isBack);
+}
+
+void MaterialsCombineView::RegisterAgain()
+{
+    if (IsOnCreate() || !Object())
+        return;
+    if (auto registration = Object()->GetComponent<__RegisterMediator>())
+        registration->RegisterAgain();
 }
 
 std::vector<CombineRecord> MaterialsCombineView::GetMaterials(int32_t materialType)

@@ -142,8 +142,13 @@ public:
     const engine::MethodTable& Methods() const override;
     bool WantsUpdate() const override { return false; }
     void Awake() override;
+    // Another combine page may have taken the mediator's name: this one gets its own again
+    // when it is enabled or shown.
+    void OnEnable() override;
+    void Show(const std::any& data, bool isBack) override;
 
 private:
+    void RegisterAgain();
     void RefreshMaterial();
     void RefreshGem();
     void setGemCell(const std::shared_ptr<ZRClient::EquipGemVO>& gem);

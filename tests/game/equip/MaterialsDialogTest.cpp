@@ -495,3 +495,34 @@ TEST_F(MaterialsDialogTest, CraftingFromTheBoxWaitsForTheBlacksmithsUpgrade)
 }
 
 }
+
+namespace {
+
+// The gem page shown in the same window takes the combine mediator's name; back on the
+// materials dialog its combine page registers its own again and sends.
+TEST_F(MaterialsDialogTest, ACombinePageShownAgainGetsItsMediatorBack)
+{
+    items->SeedPlayerItem(12, 8);
+    items->SeedPlayerItem(60102, 3);
+    auto tab = OpenTab(12);
+    ASSERT_TRUE(tab);
+    auto materials = CombinePage(*tab);
+    ASSERT_TRUE(materials);
+    Box()->ShowContent(std::string(ContentID::EQUIP_MATERIALS_COMBINE_CONTENT), std::any(items->GetPlayerGemsByType(601).front()));
+    app.Step();
+    auto gems = Current<MaterialsCombineView>(WindowID::EQUIP_MATERIALS_DIALOG);
+    ASSERT_TRUE(gems);
+    ASSERT_NE(gems, materials);
+    EXPECT_FALSE(materials->CombineHandler) << "the gem page's mediator replaced it";
+    Box()->OnBack();
+    app.Step();
+    ASSERT_EQ(Current<MaterialsTabView>(WindowID::EQUIP_MATERIALS_DIALOG), tab);
+    EXPECT_TRUE(materials->Object()->ActiveInHierarchy());
+    EXPECT_TRUE(materials->IsOnCreate());
+    EXPECT_TRUE(materials->CombineHandler);
+    EXPECT_EQ(materials->curIndex, 1);
+    EXPECT_EQ(SentBy([&] { Tap(materials->btnCombine.Get()); }), (std::vector<int32_t> { 13628 }));
+    EXPECT_EQ(Body(13628), "{\"m_id\":12}");
+}
+
+}
