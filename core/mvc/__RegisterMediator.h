@@ -16,6 +16,13 @@ public:
     bool IsDestroyOnDisable { false };
 
     const ZR::MVC::MediatorPtr& Mediator() const { return mediator; }
+    // A new mediator for the view, as when the object first woke; for a view whose
+    // mediator another view of its kind has replaced.
+    void RegisterAgain()
+    {
+        Unregister();
+        RegistTarget();
+    }
     std::shared_ptr<engine::Component> Target() const { return target.Get(); }
 
     std::string_view TypeName() const override { return "__RegisterMediator"; }

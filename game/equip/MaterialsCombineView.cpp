@@ -5,6 +5,7 @@
 #include "content/tables/ResearchTables.h"
 #include "core/logging/ZRLog.h"
 #include "core/mvc/RegisterAttribute.h"
+#include "core/mvc/__RegisterMediator.h"
 #include "core/reward/DisplayLookups.h"
 #include "core/utils/Translate.h"
 #include "core/constants/ColorConstants.h"
@@ -17,7 +18,10 @@
 #include "content/sound/SoundManager.h"
 #include "ui/frame/FrameNotifications.h"
 #include "engine/render/Texture.h"
+#include "core/text/Lines.h"
 #include "engine/ui/UIButton.h"
+#include "engine/ui/UIGrid.h"
+#include "engine/ui/UISprite.h"
 #include "engine/ui/UILabel.h"
 #include "engine/ui/UITexture.h"
 #include "game/catalogue/NetProxy.h"
@@ -131,6 +135,26 @@ void MaterialsCombineView::Awake()
                 if (auto view = self.Get())
                     view->SelectCell(c.quality - 1);
             };
+}
+
+void MaterialsCombineView::OnEnable()
+{
+    ZRContent::OnEnable();
+    RegisterAgain();
+}
+
+void MaterialsCombineView::Show(const std::any& data, bool isBack)
+{
+    RegisterAgain();
+    ZRContent::Show(data, isBack);
+}
+
+void MaterialsCombineView::RegisterAgain()
+{
+    if (IsOnCreate() || !Object())
+        return;
+    if (auto registration = Object()->GetComponent<__RegisterMediator>())
+        registration->RegisterAgain();
 }
 
 std::vector<CombineRecord> MaterialsCombineView::GetMaterials(int32_t materialType)
@@ -362,7 +386,48 @@ void MaterialsCombineView::RefreshGem()
         SetText(lblTargetLevel, "+" + std::to_string(target->GemLevel()));
     }
     setGemCell(gem);
+    SetBuffDiff(gem, gem && gem->gds ? std::make_shared<ZRClient::EquipGemVO>(gem->gds->COMPOSE_TO_ID, 0) : nullptr);
     SetGemRates(FilledCount());
+}
+
+void MaterialsCombineView::SetBuffDiff(const ZRClient::EquipGemPtr& gem, const ZRClient::EquipGemPtr& target)
+{
+    auto grid = gridDiff.Get();
+    if (!grid || !grid->Object())
+        return;
+    auto parent = grid->ObjectPtr();
+    for (const auto& child : std::vector<std::shared_ptr<engine::SceneObject>>(parent->Children()))
+        engine::SceneObject::DestroyImmediate(child);
+    std::optional<FloatArrays> from;
+    std::optional<FloatArrays> to;
+    if (gem && gem->gds)
+        from = gem->gds->ParseGemBuff();
+    if (target && target->gds)
+        to = target->gds->ParseGemBuff();
+    const auto texts = EquipProxy::diffGemBuffsString(from, to);
+    const auto names = ZR::SplitLines(texts[0]);
+    const auto values = ZR::SplitLines(texts[1]);
+    const auto nexts = ZR::SplitLines(texts[2]);
+    auto tmpl = tranDiffTempItem.Get();
+    int rows = 0;
+    for (size_t i = 0; i < values.size() && tmpl; ++i) {
+        if (values[i].empty())
+            continue;
+        auto row = engine::SceneObject::Instantiate(*tmpl, parent);
+        row->SetName(std::to_string(i));
+        row->ResetTransform();
+        row->SetActive(true);
+        const std::array<std::pair<const char*, const std::string*>, 3> parts { { { "name", i < names.size() ? &names[i] : nullptr },
+            { "from", &values[i] }, { "to", i < nexts.size() ? &nexts[i] : nullptr } } };
+        for (const auto& [name, text] : parts)
+            if (auto child = row->Find(name))
+                if (auto label = child->GetComponent<engine::UILabel>())
+                    label->SetText(text ? *text : std::string());
+        ++rows;
+    }
+    grid->Reposition();
+    if (auto bg = spDiffBg.Get())
+        bg->SetHeight(DIFF_ROW_HEIGHT * rows);
 }
 
 void MaterialsCombineView::setGemCell(const std::shared_ptr<ZRClient::EquipGemVO>& gem)
@@ -540,33 +605,44 @@ void MaterialsCombineView::OnRefresh(bool success)
     SetShown(successEffect, success);
 }
 
+std::vector<int32_t> MaterialsCombineView::SpentFirst(const std::vector<ItemPtr>& differences, int32_t selectedId)
+{
+    std::vector<int32_t> counts;
+    for (const auto& item : differences)
+        counts.push_back(item ? item->count : 0);
+    if (differences.size() >= 2 && differences[1] && differences[1]->id() == selectedId)
+        std::swap(counts[0], counts[1]);
+    return counts;
+}
+
 void MaterialsCombineView::PlayAddEffect(size_t cell, int32_t count)
 {
-    PlayCountText(cell, "+" + ExtraMethods::FormatWithComma(count), ColorConstants::COST_GREEN_COLOR_TINT);
+    if (cell < cells.size() && cell < flyTexts.size())
+        PlayCountText(cells[cell], flyTexts[cell], count, true);
 }
 
 void MaterialsCombineView::PlaySubEffect(size_t cell, int32_t count)
 {
-    // The loss shows signed whichever sign it came with.
-    const int64_t loss = count > 0 ? -static_cast<int64_t>(count) : count;
-    PlayCountText(cell, ExtraMethods::FormatWithComma(loss), ColorConstants::COST_RED_COLOR_TINT);
+    if (cell < cells.size() && cell < flyTexts.size())
+        PlayCountText(cells[cell], flyTexts[cell], count, false);
 }
 
-void MaterialsCombineView::PlayCountText(size_t cell, const std::string& text, engine::Color color)
+void MaterialsCombineView::PlayCountText(const engine::Weak<MaterialsCombineGridCell>& cell, const engine::Weak<engine::UILabel>& flyText, int32_t count, bool gain)
 {
-    if (cell >= cells.size() || cell >= flyTexts.size())
-        return;
-    auto owner = cells[cell].Get();
-    auto source = flyTexts[cell].Get();
+    auto owner = cell.Get();
+    auto source = flyText.Get();
     if (!owner || !owner->Object() || !source || !source->Object())
         return;
+    // The loss shows signed whichever sign it came with.
+    const int64_t loss = count > 0 ? -static_cast<int64_t>(count) : count;
+    const std::string text = gain ? "+" + ExtraMethods::FormatWithComma(count) : ExtraMethods::FormatWithComma(loss);
     auto copy = engine::SceneObject::Instantiate(*source->Object(), owner->Object()->shared_from_this());
     copy->SetLocalPosition({ 78, -82, 0 });
     copy->SetLocalScale({ 1, 1, 1 });
     copy->SetActive(true);
     if (auto label = copy->GetComponent<engine::UILabel>()) {
         label->SetText(text);
-        label->SetColor(color);
+        label->SetColor(gain ? ColorConstants::COST_GREEN_COLOR_TINT : ColorConstants::COST_RED_COLOR_TINT);
     }
     auto move = engine::TweenPosition::Begin(copy, 0.6f, { 78, 6, 0 });
     move->From = { 78, -82, 0 };
@@ -696,10 +772,8 @@ ZR::MVC::NotificationInterests MaterialsCombineViewMediator::ListNotificationInt
              auto note = std::dynamic_pointer_cast<ItemNotication>(n);
              if (!view || !note || view->type != MaterialsCombineView::CELL::COMBINE)
                  return;
-             std::vector<int32_t> counts;
-             for (const auto& item : note->_itemList)
-                 counts.push_back(item ? item->count : 0);
-             view->PlayCombineSucessStepEffect(counts);
+             const auto current = view->curMaterial();
+             view->PlayCombineSucessStepEffect(MaterialsCombineView::SpentFirst(note->_itemList, current ? current->id() : 0));
          } },
         { ItemNotication::GEM_COMBINE_UPDATE, [this](const ZR::MVC::NotificationPtr& n) {
              auto view = m_view.lock();
@@ -719,49 +793,54 @@ ZR::MVC::NotificationInterests MaterialsCombineViewMediator::ListNotificationInt
     };
 }
 
+bool MaterialsCombineViewMediator::ProcessAllAllowed()
+{
+    auto gds = GDSManager::Instance();
+    auto player = PlayerProxy::Instance();
+    std::shared_ptr<VIPServiceGDS> row;
+    int32_t firstPrivileged = 0;
+    if (gds) {
+        try {
+            const int32_t vip = player ? player->VIP() : 0;
+            for (const auto& r : gds->vipServiceGDS()) {
+                if (!r)
+                    continue;
+                if (!row && r->VIP_LV == vip)
+                    row = r;
+                if (firstPrivileged == 0 && r->VIP_PRIVILEGE_NUM_16 == 1)
+                    firstPrivileged = r->VIP_LV;
+            }
+        } catch (const std::exception& e) {
+            ZRLog::PrintfError(std::string("MaterialsCombineView: the VIP table: ") + e.what());
+        }
+    }
+    if (!row || VIPProxy::getVIPPropertyBonus(PropertyConstants::MATERIALS_PROCESS_ALL, 0, *row) < 0.001f) {
+        ZRAlert::Show(ZR::Translate("alert.notice.viplv.not.enough", { { "viplv", std::to_string(firstPrivileged) } }), "", ZRClient::ALERT_LEVEL::NOTICE,
+            ZRClient::AlertVO::CONFIRM_BIT, "", nullptr, nullptr, "", ZRAlert::ALIGN_CENTER);
+        return false;
+    }
+    if (!VIPProxy::isVipActive()) {
+        auto data = ItemProxy::getActiveVIPItemData();
+        auto quick = QuickWindow::instance.Get();
+        if (data && quick) {
+            data->callback = [] {
+                if (auto q = QuickWindow::instance.Get())
+                    q->Hide();
+            };
+            quick->TopWindow::Show(std::string(ContentID::GETANDUSE_ITEM_CONTENT), std::any(data));
+        }
+        return false;
+    }
+    return true;
+}
+
 void MaterialsCombineViewMediator::OnCombine(int32_t itemId, bool all)
 {
     auto net = NetProxy::Instance();
     auto view = m_view.lock();
     if (!net || !view)
         return;
-    if (all) {
-        auto gds = GDSManager::Instance();
-        auto player = PlayerProxy::Instance();
-        std::shared_ptr<VIPServiceGDS> row;
-        int32_t firstPrivileged = 0;
-        if (gds) {
-            try {
-                const int32_t vip = player ? player->VIP() : 0;
-                for (const auto& r : gds->vipServiceGDS()) {
-                    if (!r)
-                        continue;
-                    if (!row && r->VIP_LV == vip)
-                        row = r;
-                    if (firstPrivileged == 0 && r->VIP_PRIVILEGE_NUM_16 == 1)
-                        firstPrivileged = r->VIP_LV;
-                }
-            } catch (const std::exception& e) {
-                ZRLog::PrintfError(std::string("MaterialsCombineView: the VIP table: ") + e.what());
-            }
-        }
-        if (!row || VIPProxy::getVIPPropertyBonus(PropertyConstants::MATERIALS_PROCESS_ALL, 0, *row) < 0.001f) {
-            ZRAlert::Show(ZR::Translate("alert.notice.viplv.not.enough", { { "viplv", std::to_string(firstPrivileged) } }), "", ZRClient::ALERT_LEVEL::NOTICE,
-                ZRClient::AlertVO::CONFIRM_BIT, "", nullptr, nullptr, "", ZRAlert::ALIGN_CENTER);
-            return;
-        }
-        if (!VIPProxy::isVipActive()) {
-            auto data = ItemProxy::getActiveVIPItemData();
-            auto quick = QuickWindow::instance.Get();
-            if (data && quick) {
-                data->callback = [] {
-                    if (auto q = QuickWindow::instance.Get())
-                        q->Hide();
-                };
-                quick->TopWindow::Show(std::string(ContentID::GETANDUSE_ITEM_CONTENT), std::any(data));
-            }
-            return;
-        }
-    }
+    if (all && !ProcessAllAllowed())
+        return;
     net->OnMaterialCombine(itemId, ButtonIndicator(view->btnCombine), all);
 }

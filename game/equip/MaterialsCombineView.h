@@ -18,6 +18,8 @@
 namespace engine {
 class UIButton;
 class UILabel;
+class UIGrid;
+class UISprite;
 class UITexture;
 class UITweener;
 class ParticleSystem;
@@ -66,6 +68,11 @@ public:
     engine::Weak<engine::UILabel> lblMore;
     engine::Weak<engine::UIButton> btnHelp;
     engine::Weak<UIHelpContent> helpContent;
+    // The gem bonus difference: rows copied from the template, named by line index.
+    engine::Weak<engine::UIGrid> gridDiff;
+    engine::Weak<engine::SceneObject> tranDiffTempItem;
+    engine::Weak<engine::UISprite> spDiffBg;
+    static constexpr int DIFF_ROW_HEIGHT = 28;
 
     CELL type { CELL::COMBINE };
     std::vector<CombineRecord> itemList;
@@ -115,6 +122,12 @@ public:
     void OnRefresh(bool success);
     void PlayAddEffect(size_t cell, int32_t count);
     void PlaySubEffect(size_t cell, int32_t count);
+    // A copy of the cell's fly text rising with the gain (green, "+") or the loss (red,
+    // signed); the decompose page's too.
+    // The count changes of a reply's differences, the selected material's first: the
+    // differences come in item id order, which for a decompose puts the made quality first.
+    static std::vector<int32_t> SpentFirst(const std::vector<ItemPtr>& differences, int32_t selectedId);
+    static void PlayCountText(const engine::Weak<MaterialsCombineGridCell>& cell, const engine::Weak<engine::UILabel>& flyText, int32_t count, bool gain);
 
     void OnClickCombine();
     void OnClickCombineAll();
@@ -129,17 +142,22 @@ public:
     const engine::MethodTable& Methods() const override;
     bool WantsUpdate() const override { return false; }
     void Awake() override;
+    // Another combine page may have taken the mediator's name: this one gets its own again
+    // when it is enabled or shown.
+    void OnEnable() override;
+    void Show(const std::any& data, bool isBack) override;
 
 private:
+    void RegisterAgain();
     void RefreshMaterial();
     void RefreshGem();
     void setGemCell(const std::shared_ptr<ZRClient::EquipGemVO>& gem);
+    void SetBuffDiff(const ZRClient::EquipGemPtr& gem, const ZRClient::EquipGemPtr& target);
     void FillSlot(size_t i, const CombineRecord& record);
     void ShowHelp();
     void ShowBusy();
     void LockButtons(bool locked);
     void RestartFly();
-    void PlayCountText(size_t cell, const std::string& text, engine::Color color);
     bool m_lastSuccess { false };
     // The cell index named by the pressed button; -1 (logged) for any other name.
     static int32_t PressedIndex();
@@ -157,6 +175,9 @@ public:
     ZR::MVC::NotificationInterests ListNotificationInterests() override;
     // combine-all stops at the VIP privilege and VIP activation.
     void OnCombine(int32_t itemId, bool all);
+    // The VIP gate of combining or decomposing everything: without the privilege an alert,
+    // with VIP inactive the VIP activation items; true when the request may go.
+    static bool ProcessAllAllowed();
 
 private:
     std::weak_ptr<MaterialsCombineView> m_view;

@@ -6,11 +6,21 @@
 #include "engine/render/ParticleSystem.h"
 #include "engine/tween/TweenPosition.h"
 #include "engine/ui/UIButton.h"
+#include "engine/ui/UIGrid.h"
 #include "engine/ui/UILabel.h"
 #include "engine/ui/UISprite.h"
 #include "engine/ui/UITexture.h"
 #include "game/equip/MaterialsCombineGridCell.h"
 #include "game/equip/MaterialsCombineView.h"
+#include "game/equip/MaterialsDecomposeView.h"
+#include "game/equip/MaterialsTabView.h"
+#include "game/equip/SpecialEquipTimer.h"
+#include "game/equip/StorageBoxListGridItem.h"
+#include "game/equip/StorageBoxListView.h"
+#include "game/items/ItemTemplateParts.h"
+#include "engine/tween/TweenScale.h"
+#include "engine/ui/UIToggle.h"
+#include "ui/list/ZRListView.h"
 #include "game/social/ReportLayout.h"
 #include "ui/frame/ContentID.h"
 #include "ui/frame/FrameTemplates.h"
@@ -34,9 +44,10 @@ constexpr float SLOT_STEP = 150;
 
 std::string PathOf(std::string_view content) { return FrameTemplates::ContentPath(content); }
 
-void BuildCombine(const Obj& root)
+// The six strip cells of qualities 1 to 6 with their fly texts.
+template <typename View>
+void BuildStrip(const Obj& root, const std::shared_ptr<View>& view)
 {
-    auto view = std::make_shared<MaterialsCombineView>();
     auto strip = Child(root, "strip", { -275, 200, 0 });
     for (int32_t q = 1; q <= MaterialsCombineView::TOP_QUALITY; ++q) {
         auto o = Child(strip, "cell" + std::to_string(q), { STRIP_STEP * static_cast<float>(q - 1), 0, 0 });
@@ -59,6 +70,12 @@ void BuildCombine(const Obj& root)
         button->OnClick.push_back(engine::EventDelegate(cell, "OnClickCell"));
         view->cells[static_cast<size_t>(q - 1)] = cell;
     }
+}
+
+void BuildCombine(const Obj& root)
+{
+    auto view = std::make_shared<MaterialsCombineView>();
+    BuildStrip(root, view);
     auto target = Child(root, "target", { 0, 40, 0 });
     view->targetFrame = Picture(target, "frame", {}, ICON);
     view->targetIcon = Picture(target, "icon", {}, ICON - 8);
@@ -103,6 +120,20 @@ void BuildCombine(const Obj& root)
     view->lblSafe = Label(view->btnSafe.Get()->ObjectPtr(), "lblSafe");
     view->lblSafeRateTitle = Label(gem, "lblSafeRateTitle", { 100, -190, 0 });
     view->lblSafeRate = Label(gem, "lblSafeRate", { 200, -190, 0 });
+    auto diff = Child(gem, "diff", { 300, 40, 0 });
+    view->spDiffBg = Sprite(diff, "spDiffBg", {}, 240, 0);
+    auto gridObject = Child(diff, "gridDiff");
+    auto grid = gridObject->AddComponent<engine::UIGrid>();
+    grid->Arrange = engine::UIGrid::Arrangement::Vertical;
+    grid->CellWidth = 240;
+    grid->CellHeight = MaterialsCombineView::DIFF_ROW_HEIGHT;
+    view->gridDiff = grid;
+    auto rowTemplate = Child(diff, "tranDiffTempItem");
+    Label(rowTemplate, "name", { -80, 0, 0 });
+    Label(rowTemplate, "from", { 30, 0, 0 });
+    Label(rowTemplate, "to", { 100, 0, 0 });
+    rowTemplate->SetActive(false);
+    view->tranDiffTempItem = rowTemplate;
     gem->SetActive(false);
     view->btnMore = Button(root, "btnMore", { 250, -200, 0 }, view, "OnClickMore");
     view->lblMore = Label(view->btnMore.Get()->ObjectPtr(), "lblMore");
@@ -117,14 +148,140 @@ void BuildCombine(const Obj& root)
     root->AddComponent<__RegisterMediator>();
 }
 
+void BuildDecompose(const Obj& root)
+{
+    auto view = std::make_shared<MaterialsDecomposeView>();
+    BuildStrip(root, view);
+    auto source = Child(root, "source", { 0, 40, 0 });
+    view->targetQuality = Picture(source, "frame", {}, ICON);
+    view->targetIco = Picture(source, "icon", {}, ICON - 8);
+    view->lblTargetName = Label(source, "lblName", { 0, -70, 0 });
+    auto effects = Child(root, "effects");
+    view->targetEffect = Child(effects, "targetEffect", { 0, 40, 0 });
+    view->pointEffect = Child(effects, "pointEffect", { 0, -40, 0 });
+    auto results = Child(root, "results", { -225, -120, 0 });
+    for (size_t i = 0; i < MaterialsDecomposeView::SLOT_COUNT; ++i) {
+        const float x = SLOT_STEP * static_cast<float>(i);
+        auto o = Child(results, "cell" + std::to_string(i), { x, 0, 0 });
+        auto& slot = view->slots[i];
+        slot.cellBg = Picture(o, "bg", {}, ICON);
+        slot.cellIco = Picture(o, "icon", {}, ICON - 8);
+        auto grow = slot.cellIco.Get()->Object()->AddComponent<engine::TweenScale>();
+        grow->From = { 0.5f, 0.5f, 1 };
+        grow->To = { 1, 1, 1 };
+        grow->Duration = 0.3f;
+        grow->SetEnabled(false);
+        view->resultScales.push_back(engine::Weak<engine::UITweener>(std::static_pointer_cast<engine::UITweener>(grow)));
+        auto effect = Child(o, "effect");
+        effect->SetActive(false);
+        slot.cellEffect = effect;
+        // The fly icons leave the source for the result cells; the first one's end finishes.
+        auto fly = Picture(root, "fly" + std::to_string(i), { 0, 40, 0 }, ICON - 8);
+        fly->Object()->SetActive(false);
+        auto move = fly->Object()->AddComponent<engine::TweenPosition>();
+        move->From = { 0, 40, 0 };
+        move->To = { x - 225, -120, 0 };
+        move->Duration = 0.5f;
+        move->SetEnabled(false);
+        if (i == 0)
+            move->AddOnFinished(view, "OnFlyComplete");
+        view->flyicons.push_back(fly);
+        view->flyTweens.push_back(engine::Weak<engine::UITweener>(std::static_pointer_cast<engine::UITweener>(move)));
+    }
+    view->lblNotEnough = Label(root, "lblNotEnough", { 0, -200, 0 });
+    view->btnDecompose = Button(root, "btnDecompose", { -100, -240, 0 }, view, "OnClickDecompose");
+    view->lblDecompose = Label(view->btnDecompose.Get()->ObjectPtr(), "lblDecompose");
+    view->btnDecomposeAll = Button(root, "btnDecomposeAll", { 100, -240, 0 }, view, "OnClickDecomposeAll");
+    view->lblDecomposeAll = Label(view->btnDecomposeAll.Get()->ObjectPtr(), "lblDecomposeAll");
+    view->btnMore = Button(root, "btnMore", { 250, -200, 0 }, view, "OnClickMore");
+    view->lblMore = Label(view->btnMore.Get()->ObjectPtr(), "lblMore");
+    view->indicatorAnchor = Child(root, "indicatorAnchor");
+    view->btnHelp = Button(root, "btnHelp", { 300, 250, 0 }, view, "OnClickHelp");
+    view->helpContent = TemplateParts::HelpPanel(root);
+    root->AddComponent<ReportLayout>()->height = CONTENT_HEIGHT;
+    root->Attach(view);
+    root->AddComponent<__RegisterMediator>();
+}
+
+void BuildTab(const Obj& root)
+{
+    auto view = std::make_shared<MaterialsTabView>();
+    view->tabPage = ItemTemplateParts::TabPage(root, "tabPage", { 0, 0, 0 });
+    view->combineTemplate = PathOf(ContentID::EQUIP_MATERIALS_COMBINE_CONTENT);
+    view->decomposeTemplate = PathOf(ContentID::EQUIP_MATERIALS_DECOMPOSE_CONTENT);
+    auto layout = root->AddComponent<ReportLayout>();
+    layout->width = 1000;
+    layout->height = CONTENT_HEIGHT;
+    root->Attach(view);
+    root->AddComponent<__RegisterMediator>();
+}
+
+constexpr float BOX_CELL = 120;
+
+void BuildStorageBox(const Obj& root)
+{
+    auto view = std::make_shared<StorageBoxListView>();
+    constexpr std::array<const char*, 3> handlers { "OnSelectEquip", "OnSelectMaterials", "OnSelectGem" };
+    auto tabs = Child(root, "tabs", { -300, 250, 0 });
+    for (size_t i = 0; i < handlers.size(); ++i) {
+        auto o = Child(tabs, "tab" + std::to_string(i), { 220 * static_cast<float>(i), 0, 0 });
+        o->AddComponent<engine::BoxCollider>()->SetSize({ 200, 60, 0 });
+        auto toggle = o->AddComponent<engine::UIToggle>();
+        toggle->Group = StorageBoxListView::TOGGLE_GROUP;
+        toggle->ActiveSprite = std::static_pointer_cast<engine::UIWidget>(Sprite(o, "selected", {}, 200, 60));
+        engine::EventDelegate::Add(toggle->OnChange, { view, handlers[i] });
+        view->toggles[i] = toggle;
+        view->tabLabels[i] = Label(o, "lbl");
+    }
+    auto list = ItemTemplateParts::List(root, "listView", { -400, 200, 0 }, false);
+    list->Object()->AddComponent<engine::BoxCollider>()->SetSize({ StorageBoxListView::ROW_CELLS * (BOX_CELL + 8), 400, 0 });
+    view->listView = list;
+    auto shelf = ItemTemplateParts::Shelf(root);
+    auto [row, cell] = ItemTemplateParts::GridRow<StorageBoxListGridItem, StorageBoxItem>(shelf, BOX_CELL, "OnClickItem");
+    auto cellPtr = cell->Object()->shared_from_this();
+    auto body = cell->body.Get();
+    const float half = BOX_CELL / 2;
+    cell->qualityTexture = Picture(body, "quality", { half, -half, 0 }, static_cast<int>(BOX_CELL) - 16);
+    cell->number = Label(body, "number", { BOX_CELL - 21, -BOX_CELL + 20, 0 });
+    cell->gemLevel = Label(body, "level", { 20, -20, 0 });
+    cell->locked = Sprite(body, "lock", { half, -half, 0 }, 40, 40);
+    cell->mark_m = Sprite(cellPtr, "mark_m", { BOX_CELL - 20, -20, 0 }, 24, 24)->ObjectPtr();
+    cell->mark_e = Sprite(cellPtr, "mark_e", { 20, -BOX_CELL + 20, 0 }, 24, 24)->ObjectPtr();
+    auto timerLabel = Label(cellPtr, "lblSpecialEquipTime", { half, -BOX_CELL + 10, 0 });
+    auto timer = timerLabel->Object()->AddComponent<SpecialEquipTimer>();
+    timer->lblSpecialEquipTime = timerLabel;
+    cell->specialTimer = timer;
+    view->listGridItem = std::static_pointer_cast<ListGridItem>(row);
+    auto empty = Child(root, "emptyWarning", { 0, -100, 0 });
+    view->emptyWarning = empty;
+    view->lblEmptyWarning = Label(empty, "text");
+    auto craft = Button(root, "btnCraft", { 400, -240, 0 }, view, "OnCraft");
+    view->btnCraft = craft;
+    view->spCraft = Sprite(craft->ObjectPtr(), "icon", {}, 60, 60);
+    view->lblCraft = Label(craft->ObjectPtr(), "lblCraft", { 0, -40, 0 });
+    view->aniCraft = Child(craft->ObjectPtr(), "aniCraft");
+    auto layout = root->AddComponent<ReportLayout>();
+    layout->width = 1000;
+    layout->height = CONTENT_HEIGHT;
+    root->Attach(view);
+    root->AddComponent<__RegisterMediator>();
+}
+
+constexpr std::array<std::string_view, 4> CONTENTS { ContentID::EQUIP_MATERIALS_COMBINE_CONTENT, ContentID::EQUIP_MATERIALS_DECOMPOSE_CONTENT,
+    ContentID::EQUIP_MATERIALS_TAB_CONTENT, ContentID::EQUIP_MATERIALS_CONTENT };
+
 }
 
 void MaterialsTemplates::Register()
 {
     engine::Resources::RegisterTemplate(PathOf(ContentID::EQUIP_MATERIALS_COMBINE_CONTENT), BuildCombine);
+    engine::Resources::RegisterTemplate(PathOf(ContentID::EQUIP_MATERIALS_DECOMPOSE_CONTENT), BuildDecompose);
+    engine::Resources::RegisterTemplate(PathOf(ContentID::EQUIP_MATERIALS_TAB_CONTENT), BuildTab);
+    engine::Resources::RegisterTemplate(PathOf(ContentID::EQUIP_MATERIALS_CONTENT), BuildStorageBox);
 }
 
 void MaterialsTemplates::AddTo(PrefabLib& lib)
 {
-    lib.windows.push_back({ std::string(ContentID::EQUIP_MATERIALS_COMBINE_CONTENT), PathOf(ContentID::EQUIP_MATERIALS_COMBINE_CONTENT) });
+    for (const auto content : CONTENTS)
+        lib.windows.push_back({ std::string(content), PathOf(content) });
 }

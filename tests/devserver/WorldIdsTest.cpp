@@ -200,3 +200,47 @@ TEST(WorldIds, EveryTableIdInTheFixturesIsARowOfItsTable)
             ADD_FAILURE() << file.filename().string() << ": " << line;
     }
 }
+
+TEST(WorldIds, TheCombineDecomposeAndFuseRepliesCarryMaterialsAndGems)
+{
+    namespace fs = std::filesystem;
+    std::string error;
+    auto world = devserver::World::Load(ZR_DEVSERVER_WORLD, devserver::WorldSize::Demo, error);
+    ASSERT_TRUE(world) << error;
+    TableIds ids(*world);
+    const auto* materials = ids.Of("GDS_equip_material", "MATERIAL_ID");
+    const auto* gems = ids.Of("GDS_equip_gem", "GEM_ID");
+    ASSERT_TRUE(materials && gems);
+    // The fuse reply may also carry the lucky item (item type 440) it used.
+    std::set<std::string> lucky;
+    auto items = devserver::ReadTable(world->tables.at("GDS_items").text, error);
+    ASSERT_TRUE(items) << error;
+    for (const auto& row : items->rows)
+        if (row.size() > 1 && row[1] == "440")
+            lucky.insert(row[0]);
+    std::ifstream in(fs::path(ZR_DEVSERVER_WORLD) / "requests" / "equip.json", std::ios::binary);
+    const auto text = std::string((std::istreambuf_iterator<char>(in)), {});
+    const json::value root = json::parse(text);
+    const json::object* replies = nullptr;
+    for (const auto& [k, v] : root.as_object())
+        if (v.is_object() && v.as_object().contains("13628"))
+            replies = &v.as_object();
+    ASSERT_NE(replies, nullptr);
+    const struct {
+        const char* code;
+        bool gem;
+    } cases[] = { { "13628", false }, { "13640", false }, { "13633", true } };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.code);
+        ASSERT_TRUE(replies->contains(c.code));
+        const auto& inventory = replies->at(c.code).as_object().at("inventory").as_object();
+        int matched = 0;
+        for (const auto& [id, count] : inventory) {
+            const std::string key(id);
+            const bool ok = c.gem ? gems->count(key) || lucky.count(key) : materials->count(key) > 0;
+            EXPECT_TRUE(ok) << key << " is no " << (c.gem ? "gem or lucky item" : "material");
+            matched += (c.gem ? gems->count(key) : materials->count(key)) > 0 ? 1 : 0;
+        }
+        EXPECT_EQ(matched, 2) << "the spent and the made kind";
+    }
+}

@@ -24,6 +24,11 @@
 #include "game/equip/EquipTypeItem.h"
 #include "game/equip/EquipTypeListData.h"
 #include "game/equip/EquipTypeListView.h"
+#include "game/equip/MaterialsCombineView.h"
+#include "game/equip/MaterialsTabView.h"
+#include "game/equip/StorageBoxListGridItem.h"
+#include "game/equip/StorageBoxListView.h"
+#include "game/items/ItemProxy.h"
 #include "game/map/HexLayer.h"
 #include "game/map/Map.h"
 #include "game/map/MapMediator.h"
@@ -325,6 +330,70 @@ TEST_F(MainJobLogTest, TheCityTheMapAndTheMainDialogsRunWithTheWorldsDataWithout
     auto pack = Frame()->GetWindow(std::string(WindowID::DRAGON_SEVENDAYS_LOGIN_DIALOG));
     ASSERT_NE(pack, nullptr);
     EXPECT_NE(std::dynamic_pointer_cast<DragonSevenDaysLoginView>(pack->getCurrentContent()), nullptr);
+    CollectUntranslated();
+    Frame()->CloseAllOpenWindows();
+    Run(0.5f);
+
+    // The storage box's materials: a crystal combined on the materials dialog, back to the
+    // box with the new counts; then a gem fused from the gem tab.
+    EquipProxy::switchToMaterialWindow();
+    Run(1);
+    auto boxWindow = Frame()->GetWindow(std::string(WindowID::EQUIP_MATERIALS_DIALOG));
+    ASSERT_NE(boxWindow, nullptr);
+    auto box = std::dynamic_pointer_cast<StorageBoxListView>(boxWindow->getCurrentContent());
+    ASSERT_NE(box, nullptr);
+    EXPECT_EQ(box->CurrentTab, StorageBoxListView::StorageTAB::MATERIAL);
+    auto cellOf = [&](int32_t id) -> std::shared_ptr<StorageBoxItem> {
+        for (const auto& visible : box->listView.Get()->VisibleItems())
+            if (auto row = std::dynamic_pointer_cast<StorageBoxListGridItem>(visible))
+                if (auto cell = row->getItem(id))
+                    return cell;
+        return nullptr;
+    };
+    auto crystal = cellOf(12);
+    ASSERT_NE(crystal, nullptr) << "the world's crystals";
+    EXPECT_EQ(crystal->number.Get()->Text(), "4");
+    engine::UICamera::Notify(crystal->Object(), "OnClick");
+    Run(1);
+    auto materials = std::dynamic_pointer_cast<MaterialsTabView>(boxWindow->getCurrentContent());
+    ASSERT_NE(materials, nullptr);
+    auto combinePage = materials->combinePage.Get() ? materials->combinePage.Get()->GetComponent<MaterialsCombineView>() : nullptr;
+    ASSERT_NE(combinePage, nullptr);
+    EXPECT_EQ(combinePage->curIndex, 1);
+    CollectUntranslated();
+    engine::UICamera::Notify(combinePage->btnCombine.Get()->Object(), "OnClick");
+    Run(2);
+    EXPECT_EQ(ItemProxy::Instance()->getPlayerItemCount(12), 5) << "the combine reply's counts";
+    EXPECT_TRUE(combinePage->btnCombine.Get()->IsEnabled()) << "the effect has ended";
+    materials->onTabPage(1, "1");
+    Run(0.5f);
+    CollectUntranslated();
+    boxWindow->OnBack();
+    Run(1);
+    box = std::dynamic_pointer_cast<StorageBoxListView>(boxWindow->getCurrentContent());
+    ASSERT_NE(box, nullptr);
+    ASSERT_NE(cellOf(12), nullptr);
+    EXPECT_EQ(cellOf(12)->number.Get()->Text(), "5");
+    engine::UICamera::Notify(box->toggles[2].Get()->Object(), "OnClick");
+    Run(0.5f);
+    EXPECT_EQ(box->CurrentTab, StorageBoxListView::StorageTAB::GEM);
+    auto ruby = cellOf(10101);
+    ASSERT_NE(ruby, nullptr);
+    engine::UICamera::Notify(ruby->Object(), "OnClick");
+    Run(1);
+    auto fuse = std::dynamic_pointer_cast<MaterialsCombineView>(boxWindow->getCurrentContent());
+    ASSERT_NE(fuse, nullptr);
+    EXPECT_EQ(fuse->type, MaterialsCombineView::CELL::GEM);
+    CollectUntranslated();
+    engine::UICamera::Notify(fuse->btnFree.Get()->Object(), "OnClick");
+    Run(2);
+    EXPECT_EQ(ItemProxy::Instance()->getPlayerItemCount(10102), 4) << "the fuse reply's counts";
+    CollectUntranslated();
+    boxWindow->OnBack();
+    Run(0.5f);
+    engine::UICamera::Notify(box->toggles[0].Get()->Object(), "OnClick");
+    Run(0.5f);
+    EXPECT_EQ(box->CurrentTab, StorageBoxListView::StorageTAB::EQUIPMENT);
     CollectUntranslated();
     Frame()->CloseAllOpenWindows();
     Run(0.5f);

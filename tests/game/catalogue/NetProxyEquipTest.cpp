@@ -35,8 +35,12 @@ public:
         ResetModels();
         gds->SetGDSText(GDS::GDS_equip_class, CLASSES);
         gds->SetGDSText(GDS::GDS_equip, EQUIPS);
-        // The materials the world's crafting replies count.
-        gds->SetGDSText(GDS::GDS_items, std::string(ITEMS) + "50001,5,0,item.m1,m1,,,,,1,0,1,,0,1\n50101,5,0,item.m2,m2,,,,,1,0,1,,0,1\n");
+        // The materials the world's crafting replies count, the crystals its combines
+        // count, the gems and the lucky item of its fuse.
+        gds->SetGDSText(GDS::GDS_items, std::string(ITEMS) +
+                "11,5,0,item.c1,c1,,,,,1,0,1,,0,1\n12,5,0,item.c2,c2,,,,,1,0,1,,0,1\n10101,10,0,item.g1,g1,,,,,1,0,1,,0,1\n"
+                "10102,10,0,item.g2,g2,,,,,1,0,1,,0,1\n44001,440,25,item.l1,l1,,50,40,,1,1,1,,0,0\n"
+                "50001,5,0,item.m1,m1,,,,,1,0,1,,0,1\n50101,5,0,item.m2,m2,,,,,1,0,1,,0,1\n");
         equip = std::make_shared<EquipProxy>();
         auto& facade = ZR::MVC::Facade::Instance();
         facade.RegisterProxy(equip);
@@ -115,24 +119,26 @@ TEST_F(NetProxyEquipTest, EachRequestSendsItsKeysAndItsReplySeedsTheModelsInOrde
             { "player_equip_change", "player_equip_change", "player_status_change", "callback" }, "7000, 7001*, 7002* | 4001=2 | food 0 wood 0 gold 500 | " },
         { "taking one off", 13627, [](auto& t) { t.net.OnUnEquipItem(7002, 2, t.Busy()); }, R"({"e_id":7002,"e_pos":2})",
             { "player_equip_change", "player_status_change" }, "7000, 7001*, 7002 | 4001=2 | food 0 wood 0 gold 500 | " },
-        { "combining one set of materials sends no m_all", 13628, [](auto& t) { t.net.OnMaterialCombine(4001, t.Busy(), false); }, R"({"m_id":4001})",
-            { "player_item_change 4001=1", "player_item_change 4002=4", "material_combine_update 4001-1 4002+4" },
-            "7000, 7001, 7002 | 4001=1, 4002=4 | food 0 wood 0 gold 500 | " },
-        { "combining every set sends m_all 1", 13628, [](auto& t) { t.net.OnMaterialCombine(4001, t.Busy(), true); }, R"({"m_id":4001,"m_all":1})",
-            { "player_item_change 4001=1", "player_item_change 4002=4", "material_combine_update 4001-1 4002+4" },
-            "7000, 7001, 7002 | 4001=1, 4002=4 | food 0 wood 0 gold 500 | " },
-        { "decomposing materials", 13640, [](auto& t) { t.net.OnMaterialDecompose(4002, t.Busy(), true); }, R"({"m_id":4002,"m_all":1})",
-            { "player_item_change 4001=6", "material_decompose_update 4001+4 4002+0" }, "7000, 7001, 7002 | 4001=6 | food 0 wood 0 gold 500 | " },
+        { "combining one set of materials sends no m_all", 13628, [](auto& t) { t.net.OnMaterialCombine(11, t.Busy(), false); }, R"({"m_id":11})",
+            { "player_item_change 11=5", "player_item_change 12=5", "material_combine_update 11-4 12+1" },
+            "7000, 7001, 7002 | 11=5, 12=5, 4001=2 | food 0 wood 0 gold 500 | " },
+        { "combining every set sends m_all 1", 13628, [](auto& t) { t.net.OnMaterialCombine(11, t.Busy(), true); }, R"({"m_id":11,"m_all":1})",
+            { "player_item_change 11=5", "player_item_change 12=5", "material_combine_update 11-4 12+1" },
+            "7000, 7001, 7002 | 11=5, 12=5, 4001=2 | food 0 wood 0 gold 500 | " },
+        { "decomposing materials", 13640, [](auto& t) { t.net.OnMaterialDecompose(12, t.Busy(), true); }, R"({"m_id":12,"m_all":1})",
+            { "player_item_change 11=13", "player_item_change 12=3", "material_decompose_update 11+4 12-1" },
+            "7000, 7001, 7002 | 11=13, 12=3, 4001=2 | food 0 wood 0 gold 500 | " },
         { "enlarging the bag calls back first; the price goes unchecked", 13629, [](auto& t) { t.net.OnUnLockEquipmentSlot(4004, 1, 900, t.Callback()); },
             R"({"item_id":4004,"item_count":1,"gold":900})", { "callback", "player_status_change", "resource_change", "update_equipment_slot" },
             "7000, 7001, 7002 | 4001=2 | food 850000 wood 720000 gold 12500 | " },
         { "opening a hole, price unchecked", 13634, [](auto& t) { t.net.OnEquipOpenHole(7001, 2, 4003, 900, t.Callback()); },
             R"({"equip_id":7001,"hole_pos":2,"item_type":4003,"gold":900})", { "player_status_change", "player_equip_change", "resource_change", "callback" },
             "7000, 7001, 7002 | 4001=2 | food 850000 wood 720000 gold 12500 | " },
-        { "combining gems: the callback, then the inventory", 13633, [](auto& t) { t.net.OnGemCombine(4001, 3, 0, 0, {}, t.Callback()); },
-            R"({"use_gem_type":4001,"gem_count":3,"item_type":0,"gold":0})",
-            { "player_status_change", "player_item_change 4001=0", "player_item_change 4002=1", "resource_change", "callback", "gem_combine_update 4001=0 4002=1" },
-            "7000, 7001, 7002 | 4002=1 | food 850000 wood 720000 gold 12500 | " },
+        { "combining gems: the callback, then the inventory", 13633, [](auto& t) { t.net.OnGemCombine(10101, 2, 0, 0, {}, t.Callback()); },
+            R"({"use_gem_type":10101,"gem_count":2,"item_type":0,"gold":0})",
+            { "player_status_change", "player_item_change 10101=0", "player_item_change 10102=4", "resource_change", "callback",
+                "gem_combine_update 10101=0 10102=4 44001=0" },
+            "7000, 7001, 7002 | 4001=2, 10102=4 | food 850000 wood 720000 gold 12500 | " },
         { "removing a gem, price unchecked", 13632, [](auto& t) { t.net.OnGemUnInlay(7001, 1, 4002, 900, t.Callback()); },
             R"({"equip_id":7001,"hole_pos":1,"item_type":4002,"gold":900})",
             { "player_status_change", "player_equip_change", "player_item_change 4002=1", "resource_change", "callback" },
@@ -148,6 +154,12 @@ TEST_F(NetProxyEquipTest, EachRequestSendsItsKeysAndItsReplySeedsTheModelsInOrde
         Hold(7001, 1001);
         Hold(7002, 1001);
         items->SeedPlayerItem(4001, 2);
+        if (c.code == 13628 || c.code == 13640) {
+            items->SeedPlayerItem(11, 9);
+            items->SeedPlayerItem(12, 4);
+        }
+        if (c.code == 13633)
+            items->SeedPlayerItem(10101, 2);
         ZRServer::ApiJobVO craft = Job(5201, WorkerType::EQUIPMENT, 1767003600);
         craft.start_time = 1767000000;
         if (c.code == 13624 || c.code == 13630)
