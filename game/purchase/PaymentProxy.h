@@ -1,7 +1,7 @@
 #pragma once
 #include "core/mvc/Proxy.h"
 #include "engine/Math.h"
-#include "platform/IapVO.h"
+#include "game/purchase/IapVO.h"
 #include <cstdint>
 #include <memory>
 #include <optional>

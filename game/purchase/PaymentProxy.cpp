@@ -1,4 +1,4 @@
-#include "platform/PaymentProxy.h"
+#include "game/purchase/PaymentProxy.h"
 #include "core/mvc/DefaultNotication.h"
 #include "core/logging/ZRLog.h"
 #include "core/services/IPlayerProxy.h"
@@ -16,7 +16,7 @@
 #include <exception>
 #include "net/transport/ScreenIndicatorNotification.h"
 #include "platform/IPaymentPlayerProxy.h"
-#include "platform/PaymentRecords.h"
+#include "content/records/PaymentRecords.h"
 #include "platform/facade/ZRPlatform.h"
 #include <algorithm>
 #include <cstddef>

@@ -1,4 +1,4 @@
-#include "platform/IapVO.h"
+#include "game/purchase/IapVO.h"
 #include <utility>
 
 namespace ZRClient {
