@@ -11,6 +11,7 @@
 #include "platform/facade/SDKNotification.h"
 #include "platform/facade/ZRPlatform.h"
 #include "platform/native/NativeInvoke.h"
+#include "platform/purchase/ZRPayment.h"
 #include "ui/frame/FrameNotifications.h"
 #include "ui/frame/ZRFrameManager.h"
 #include "tests/support/CoreTempFolder.h"
@@ -65,6 +66,7 @@ protected:
     {
         testsupport::EmptyFacade();
         NativeInvoke::ResetForTests();
+        ZRPayment::ResetForTests();
     }
     static std::vector<std::string> Methods()
     {
