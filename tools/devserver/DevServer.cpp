@@ -577,7 +577,8 @@ void DevServer::Impl::OnText(const std::shared_ptr<WsSession>& s, const std::str
             std::optional<std::string> text, refused;
             if (mailCodes.count(r.cmd))
                 text = mails.Reply(r.cmd, r.body);
-            if (r.cmd == StoreWorld::VALIDATE_PAYMENT_RECEIPT && !store.Empty()) {
+            // A reply a test set for the receipt check wins over the world's store.
+            if (r.cmd == StoreWorld::VALIDATE_PAYMENT_RECEIPT && !store.Empty() && !replies.count(r.cmd)) {
                 auto answer = store.Verify(r.body, Now());
                 if (answer.ok)
                     text = std::move(answer.body);
