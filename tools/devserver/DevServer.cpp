@@ -200,6 +200,13 @@ struct DevServer::Impl {
         if (settings.log)
             std::cout << line << std::endl;
     }
+    // A packet with its secrets (receipts, transaction ids, tokens, signatures) masked,
+    // as the client's packet log masks them.
+    void LogPacket(const char* direction, const std::string& text) const
+    {
+        if (settings.log)
+            std::cout << direction << ZRLog::RedactSecrets(text) << std::endl;
+    }
     std::vector<std::shared_ptr<WsSession>> LiveSessions();
 };
 
@@ -542,7 +549,7 @@ void DevServer::Impl::OnText(const std::shared_ptr<WsSession>& s, const std::str
     auto* body = packet->if_contains("body");
     r.body = body ? json::serialize(*body) : "null";
     if (r.cmd != kHeartbeat)
-        Log("devserver <- " + ZRLog::RedactSecrets(text));
+        LogPacket("devserver <- ", text);
 
     const json::object* signedArgs = body && body->is_object() && body->as_object().contains("v") ? &body->as_object() : nullptr;
     std::optional<std::string> reply;
@@ -605,7 +612,7 @@ void DevServer::Impl::OnText(const std::shared_ptr<WsSession>& s, const std::str
         }
     }
     if (r.cmd != kHeartbeat) {
-        Log("devserver -> " + ZRLog::RedactSecrets(*reply));
+        LogPacket("devserver -> ", *reply);
         s->SendReply(std::move(*reply));
         return;
     }
