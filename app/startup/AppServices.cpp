@@ -1,5 +1,6 @@
 #include "app/startup/AppServices.h"
 #include "app/startup/FTECommand.h"
+#include "game/purchase/ReceiptVerifier.h"
 #include "content/resources/PrefabLib.h"
 #include "content/resources/PrefabManager.h"
 #include "content/text/FontTemplate.h"
@@ -131,6 +132,7 @@ void InstallAppServices()
     InstallItemServices();
     InstallPlayerServices([] { return FTECommand::SkipFTE; });
     InstallEventServices();
+    InstallPurchaseServices();
     FrameTemplates::Register();
     PlayerTemplates::Register();
     PlayerInfoTemplates::Register();

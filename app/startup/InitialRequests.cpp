@@ -8,7 +8,7 @@
 #include "net/records/InitRecords.h"
 #include "net/transport/NetAPI.h"
 #include "net/transport/ZRNet.h"
-#include "platform/PaymentProxy.h"
+#include "game/purchase/PaymentProxy.h"
 
 namespace {
 // Without an error callback: a failed reply seeds nothing and the start-up goes on.

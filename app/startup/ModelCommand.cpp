@@ -54,7 +54,7 @@
 #include "game/catalogue/NetProxy.h"
 #include "game/catalogue/ServerProxy.h"
 #include "net/transport/SocketProxy.h"
-#include "platform/PaymentProxy.h"
+#include "game/purchase/PaymentProxy.h"
 #include "platform/VIPProxy.h"
 #include "ui/toast/ToasterProxy.h"
 #include <functional>

@@ -6,8 +6,8 @@
 #include "game/catalogue/NetSteps.h"
 #include "net/transport/NetAPI.h"
 #include "net/transport/ZRNet.h"
-#include "platform/PaymentProxy.h"
-#include "platform/PaymentRecords.h"
+#include "game/purchase/PaymentProxy.h"
+#include "content/records/PaymentRecords.h"
 #include <string>
 
 using namespace ZRServer;

@@ -6,7 +6,7 @@
 #include "game/events/SevenDaysLoginProxy.h"
 #include "game/hud/CircleMenuProxy.h"
 #include "game/hud/MenuListNotifications.h"
-#include "platform/PaymentProxy.h"
+#include "game/purchase/PaymentProxy.h"
 
 namespace {
 

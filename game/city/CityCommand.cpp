@@ -12,7 +12,7 @@
 #include "game/hud/CircleMenuProxy.h"
 #include "game/mainscene/MainGame.h"
 #include "game/map/Map.h"
-#include "platform/PaymentProxy.h"
+#include "game/purchase/PaymentProxy.h"
 #include <memory>
 #include <string>
 

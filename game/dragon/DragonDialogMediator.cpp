@@ -13,7 +13,7 @@
 #include "game/dragon/DragonUpgradeNotication.h"
 #include "game/items/GetAndUseItemData.h"
 #include "game/items/ItemProxy.h"
-#include "platform/PaymentProxy.h"
+#include "game/purchase/PaymentProxy.h"
 #include "ui/alert/ZRAlert.h"
 #include "ui/frame/ContentID.h"
 #include "ui/frame/WindowID.h"

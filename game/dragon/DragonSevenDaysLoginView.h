@@ -1,7 +1,7 @@
 #pragma once
 #include "engine/SceneObject.h"
 #include "game/dragon/DragonGiftVO.h"
-#include "platform/IapVO.h"
+#include "game/purchase/IapVO.h"
 #include "ui/frame/ZRContent.h"
 #include "ui/frame/ZRContentMediator.h"
 #include <any>

@@ -38,7 +38,7 @@
 #include "game/player/PlayerProxy.h"
 #include "game/property/PropertyProxy.h"
 #include "net/transport/NetIndicatorVO.h"
-#include "platform/PaymentProxy.h"
+#include "game/purchase/PaymentProxy.h"
 #include "ui/alert/AlertVO.h"
 #include "ui/alert/ZRAlert.h"
 #include "ui/frame/ContentID.h"

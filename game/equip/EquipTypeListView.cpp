@@ -17,7 +17,7 @@
 #include "game/equip/EquipTypeConstants.h"
 #include "game/equip/EquipTypeItem.h"
 #include "game/player/PlayerProxy.h"
-#include "platform/PaymentProxy.h"
+#include "game/purchase/PaymentProxy.h"
 #include "ui/frame/ContentID.h"
 #include "ui/frame/ZRFrameManager.h"
 #include "ui/frame/ZRWindow.h"

@@ -6,7 +6,7 @@
 #include "game/hud/effects/CollectionEffect.h"
 #include "game/catalogue/NetProxy.h"
 #include "game/events/SevenDaysLoginProxy.h"
-#include "platform/PaymentProxy.h"
+#include "game/purchase/PaymentProxy.h"
 #include "ui/frame/ContentID.h"
 #include "ui/frame/WindowID.h"
 #include "ui/frame/WindowStyle.h"

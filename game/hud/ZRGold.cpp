@@ -5,7 +5,7 @@
 #include "engine/ui/UISprite.h"
 #include "game/hud/ZRResource.h"
 #include "game/player/PlayerProxy.h"
-#include "platform/PaymentProxy.h"
+#include "game/purchase/PaymentProxy.h"
 #include "ui/widgets/TweenNumber.h"
 #include <algorithm>
 

@@ -38,7 +38,7 @@
 #include "game/war/AllianceBuildingVO.h"
 #include "game/war/AllianceTerritoryProxy.h"
 #include "game/war/ThroneBattleProxy.h"
-#include "platform/PaymentProxy.h"
+#include "game/purchase/PaymentProxy.h"
 #include "ui/alert/AlertVO.h"
 #include "ui/frame/ContentID.h"
 #include "ui/frame/WindowID.h"

@@ -15,7 +15,7 @@
 #include "game/player/GameSupportManager.h"
 #include "game/player/PlayerLevelupNotication.h"
 #include "game/war/RallyStatusNotication.h"
-#include "platform/PaymentProxy.h"
+#include "game/purchase/PaymentProxy.h"
 #include "platform/facade/ZRPlatform.h"
 #include "ui/alert/ZRAlert.h"
 #include "ui/frame/WindowID.h"

@@ -1,4 +1,5 @@
 #include "net/transport/ZRNet.h"
+#include "net/transport/NoticeReplies.h"
 #include "core/json/JsonUtil.h"
 #include "core/time/Settings.h"
 #include "core/time/SimpleTimerInvokeProxy.h"
@@ -115,6 +116,7 @@ void ZRNet::SendRequest(const std::string& url, int32_t cmd, boost::json::value 
         if (packet.noticeResponse()) {
             if (auto toaster = IToasterProxy::Instance())
                 toaster->ParseToaster(packet.notice->id, packet.notice->args);
+            NoticeReplies::Notify(packet.cmd);
             return;
         }
         onBody(packet.payload);

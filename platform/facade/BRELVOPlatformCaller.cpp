@@ -2,6 +2,7 @@
 #include "core/mvc/Facade.h"
 #include "platform/facade/SDKNotification.h"
 #include "platform/notify/AppsFlyer.h"
+#include "platform/native/NativeInvoke.h"
 #include "platform/purchase/ZRPayment.h"
 #include <memory>
 #include <string>
@@ -35,7 +36,12 @@ void BRELVOPlatformCaller::ITrackTutorialCompletionEvent(const std::string& af_s
 
 ZR::Net::ZRArgs BRELVOPlatformCaller::ILineSvrArgs() { return m_accountArgs ? m_accountArgs() : ZR::Net::ZRArgs {}; }
 
-void BRELVOPlatformCaller::IInitIAPForLogic() { ZRPayment::Instance().InitIAPForLogic(); }
+// Both store calls stay on the native record, as the store's are native on a device.
+void BRELVOPlatformCaller::IInitIAPForLogic()
+{
+    NativeInvoke::Record("ZRPayment.InitIAPForLogic");
+    ZRPayment::Instance().InitIAPForLogic();
+}
 std::string BRELVOPlatformCaller::IlocalizedPriceString(const std::string& productID) { return ZRPayment::Instance().localizedPriceString(productID); }
 std::string BRELVOPlatformCaller::IoriginalPriceString(const std::string& productID, float percent)
 {
@@ -46,4 +52,8 @@ void BRELVOPlatformCaller::IBuyProductID(const std::string& productID, int32_t i
     ZRPayment::Instance().BuyProductID(productID, iap_id, iapVO);
 }
 bool BRELVOPlatformCaller::IisIAPInitialized() { return ZRPayment::Instance().isIAPInitialized(); }
-void BRELVOPlatformCaller::IClearPendingIapDic() { ZRPayment::Instance().ClearPendingIapDic(); }
+void BRELVOPlatformCaller::IClearPendingIapDic()
+{
+    NativeInvoke::Record("ZRPayment.ClearPendingIapDic");
+    ZRPayment::Instance().ClearPendingIapDic();
+}

@@ -1,22 +1,10 @@
 #include "platform/purchase/ZRPayment.h"
+#include "core/mvc/Facade.h"
 #include "core/utils/Translate.h"
-#include "core/logging/ZRLog.h"
-#include "core/utils/InvariantNumber.h"
+#include "net/transport/ScreenIndicatorNotification.h"
 #include "platform/native/NativeInvoke.h"
 #include "ui/alert/AlertVO.h"
 #include "ui/alert/ZRAlert.h"
-#include <charconv>
-
-namespace {
-std::string WithoutPrefix(const std::string& productID)
-{
-    const auto prefix = ZRPayment::ProductPrefix;
-    std::string out = productID;
-    for (size_t at = out.find(prefix); at != std::string::npos; at = out.find(prefix, at))
-        out.erase(at, prefix.size());
-    return out;
-}
-}
 
 ZRPayment& ZRPayment::Instance()
 {
@@ -24,32 +12,35 @@ ZRPayment& ZRPayment::Instance()
     return instance;
 }
 
-void ZRPayment::InitIAPForLogic()
+void ZRPayment::ResetForTests() { Instance() = ZRPayment(); }
+
+namespace {
+
+void Refuse(const char* key)
 {
-    // There is no store here: the set-up is only started and never answers.
-    NativeInvoke::Record("ZRPayment.InitIAPForLogic");
-    ZRLog::Printf("store set-up started (no store on this platform)");
+    ZRAlert::Show(ZR::Translate(key), ZR::Translate("common.notice"), ZRClient::ALERT_LEVEL::NOTICE, ZRClient::AlertVO::CONFIRM_BIT, "", nullptr,
+        nullptr, "", ZRAlert::ALIGN_CENTER);
 }
 
-std::string ZRPayment::localizedPriceString(const std::string& productID) const { return "$" + WithoutPrefix(productID); }
+}
 
-std::string ZRPayment::originalPriceString(const std::string& productID, float percent) const
+void ZRPayment::BuyProductID(const std::string& productID, int32_t iap_id, const std::shared_ptr<ZRClient::IapVO>&)
 {
-    // The product id comes with the server's pack lists: a tier that is no number keeps its text.
-    const std::string number = WithoutPrefix(productID);
-    float price = 0;
-    const auto [end, ec] = std::from_chars(number.data(), number.data() + number.size(), price);
-    if (ec != std::errc() || end != number.data() + number.size()) {
-        ZRLog::PrintfWarning("originalPriceString: the product id " + productID + " names no price");
-        return localizedPriceString(productID);
+    if (!isIAPInitialized()) {
+        Refuse("alert.notice.purchase.order_to_purchase");
+        return;
     }
-    return "$" + ZR::FormatF2(static_cast<double>((percent + 1) * price));
+    auto product = getProduct(productID);
+    if (!product || !product->availableToPurchase) {
+        Refuse("alert.notice.purchase.not_available");
+        return;
+    }
+    if (IsProductPending(productID)) {
+        Refuse("alert.notice.purchase.previous_not_completed");
+        return;
+    }
+    ZR::MVC::Facade::Instance().SendNotification(
+        std::make_shared<ScreenIndicatorNotification>(ScreenIndicatorNotification::SHOW_SCREEN_INDICATOR, true, false));
+    AddPendingProduct(productID, iap_id);
+    controller->InitiatePurchase(product);
 }
-
-void ZRPayment::BuyProductID(const std::string& productID, int32_t iap_id, const std::shared_ptr<ZRClient::IapVO>& iapVO)
-{
-    ZRAlert::Show(ZR::Translate("alert.notice.purchase.order_to_purchase"), ZR::Translate("common.notice"), ZRClient::ALERT_LEVEL::NOTICE,
-        ZRClient::AlertVO::CONFIRM_BIT, "", nullptr, nullptr, "", ZRAlert::ALIGN_CENTER);
-}
-
-void ZRPayment::ClearPendingIapDic() { NativeInvoke::Record("ZRPayment.ClearPendingIapDic"); }

@@ -1,29 +1,24 @@
 #pragma once
+#include "platform/purchase/IPayment.h"
 #include <cstdint>
 #include <memory>
 #include <string>
 #include <string_view>
 
-namespace ZRClient {
-struct IapVO;
-}
-
-// The store purchase service as the platform edition reaches it. There is no store on
-// this machine: it answers as a device without one (never initialised, prices from the
-// product id, a purchase only explains itself).
-class ZRPayment final {
+// The store bridge of this edition. Process-wide, outside the MVC facade: it survives the
+// soft restart, which clears only its in-memory pending table.
+class ZRPayment final : public IPayment {
 public:
-    static constexpr std::string_view ProductPrefix = "com.brelvo.hlv.";
+    static constexpr std::string_view PRODUCT_PREFIX = "com.brelvo.hlv.";
 
-    // Process-wide, outside the MVC facade: it survives the soft restart.
     static ZRPayment& Instance();
+    // A fresh process for tests: every table, the configuration and the store answers go
+    // (the preferences stay, as on a device).
+    static void ResetForTests();
 
-    void InitIAPForLogic();
-    bool isIAPInitialized() const { return false; }
-    // "com.brelvo.hlv.4.99" -> "$4.99".
-    std::string localizedPriceString(const std::string& productID) const;
-    // The price before a discount of percent (0.5 = 50 % more): "$" and the "F" text.
-    std::string originalPriceString(const std::string& productID, float percent) const;
-    void BuyProductID(const std::string& productID, int32_t iap_id, const std::shared_ptr<ZRClient::IapVO>& iapVO);
-    void ClearPendingIapDic();
+    std::string_view ProductPrefix() const override { return PRODUCT_PREFIX; }
+    // Refused with an alert when the store is not ready, the product unknown or not for
+    // sale, or its tier pending; otherwise the counted indicator, the pending entry and
+    // the store's purchase.
+    void BuyProductID(const std::string& productID, int32_t iap_id, const std::shared_ptr<ZRClient::IapVO>& iapVO) override;
 };

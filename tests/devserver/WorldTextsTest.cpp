@@ -208,6 +208,28 @@ struct KeyRule {
     std::function<Keys(Texts&)> parts;
 };
 
+// The pack names of the world's offer lists and store.
+Keys PackNames(Texts& t)
+{
+    Keys names;
+    std::vector<std::string> texts { t.world.storeJson };
+    for (int32_t code : { 13201, 13203, 13205 })
+        if (auto it = t.world.replies.find(code); it != t.world.replies.end())
+            texts.push_back(it->second);
+    for (const auto& text : texts) {
+        boost::system::error_code ec;
+        const auto v = boost::json::parse(text, ec);
+        if (ec || !v.is_object())
+            continue;
+        for (const char* list : { "iap_cfg", "packs" })
+            if (const auto* rows = v.as_object().if_contains(list); rows && rows->is_array())
+                for (const auto& row : rows->as_array())
+                    if (const auto* name = row.is_object() ? row.as_object().if_contains("iap_name") : nullptr; name && name->is_string())
+                        names.emplace_back(name->as_string());
+    }
+    return names;
+}
+
 const std::vector<KeyRule>& Rules()
 {
     static const std::vector<KeyRule> rules {
@@ -232,6 +254,7 @@ const std::vector<KeyRule>& Rules()
         { "", ".desc", "m_researchGDS->NAME", [](Texts& t) { return t.Column("GDS_research", "NAME"); } },
         { "", ".desc", "m_skillGDS->NAME", [](Texts& t) { return t.Column("GDS_skill", "NAME"); } },
         { "", ".desc", "row->NAME", [](Texts& t) { return t.Column("GDS_items", "NAME"); } },
+        { "", ".desc", "_iapGds.iap_name", [](Texts& t) { return PackNames(t); } },
         { "", ".desc", "itemGDS->NAME", [](Texts& t) { return t.Column("GDS_items", "NAME"); } },
         { "", ".desc", "group", [](Texts& t) { return NonEmpty(t.Column("GDS_equip_class", "EQUIP_GROUP")); } },
         { "dragon.", ".name", "", [](Texts& t) { return t.Column("GDS_dragon", "DRAGON_TYPE"); } },

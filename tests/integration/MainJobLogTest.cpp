@@ -54,7 +54,7 @@
 #include "game/dragon/DragonProxy.h"
 #include "game/dragon/DragonSevenDaysLoginView.h"
 #include "game/dragon/DragonTravalConfirm.h"
-#include "platform/PaymentProxy.h"
+#include "game/purchase/PaymentProxy.h"
 #include <stdexcept>
 #include <regex>
 #include <set>

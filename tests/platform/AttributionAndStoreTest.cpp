@@ -30,6 +30,7 @@ protected:
     void SetUp() override
     {
         NativeInvoke::ResetForTests();
+        ZRPayment::ResetForTests();
         ZRPlatform::Instance()->RegisterPlatform();
     }
     void TearDown() override
@@ -38,6 +39,7 @@ protected:
         ZRPlatformConsts::isAppsFlayerOpen = true;
         NativeInvoke::ResetForTests();
         ZRPlatform::Instance()->RegisterPlatform(std::shared_ptr<IPlatForm>());
+        ZRPayment::ResetForTests();
         testsupport::EmptyFacade();
     }
     static void Milestones()
@@ -139,8 +141,9 @@ TEST_F(Attribution, TheStoreSlotsAnswerAsADeviceWithoutAStore)
         { "com.brelvo.hlv.4.99", 1.0f, "$4.99", "$9.98" },
         { "com.brelvo.hlv.0.99", 0.0f, "$0.99", "$0.99" },
         { "com.brelvo.hlv.99.99", 4.0f, "$99.99", "$499.95" },
-        { "com.brelvo.hlv.tier", 1.0f, "$tier", "$tier" },
-        { "", 1.0f, "$", "$" },
+        // An id that names no price costs 0 in the fallback.
+        { "com.brelvo.hlv.tier", 1.0f, "$tier", "$0.00" },
+        { "", 1.0f, "", "$0.00" },
     };
     for (const auto& c : cases) {
         EXPECT_EQ(p.localizedPriceString(c.productID), c.localized) << c.productID;

@@ -2,7 +2,7 @@
 // and hands back the slot's result; the base edition's defaults have no effect.
 #include "content/tables/ItemTables.h"
 #include "engine/Log.h"
-#include "platform/IapVO.h"
+#include "game/purchase/IapVO.h"
 #include "platform/facade/IPlatForm.h"
 #include "platform/facade/ZRPlatform.h"
 #include "tests/support/LogCapture.h"

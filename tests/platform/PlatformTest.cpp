@@ -1,5 +1,5 @@
 // The platform facade and its edition: the sign-in, the line-server arguments, what
-// reaches the native side, attribution gating and the payment model's first calls.
+// reaches the native side and attribution gating.
 #include "content/tables/ItemTables.h"
 #include "core/mvc/DefaultNotication.h"
 #include "core/constants/ZRVersion.h"
@@ -11,7 +11,6 @@
 #include "platform/notify/AppsFlyerProxy.h"
 #include "platform/facade/BRELVOPlatformCaller.h"
 #include "platform/native/NativeInvoke.h"
-#include "platform/PaymentProxy.h"
 #include "platform/facade/SDKNotification.h"
 #include "platform/facade/SDKTrackerCallbacks.h"
 #include "platform/facade/ZRPlatform.h"
@@ -182,51 +181,3 @@ TEST_F(Platform, TheNativeRecordKeepsOnlyTheLatestCalls)
     EXPECT_EQ(NativeInvoke::Calls().front().method, "call5");
 }
 
-TEST_F(Platform, PaymentModelStartsTheStoreSetUpAndCountsItsIndicator)
-{
-    auto payment = std::make_shared<PaymentProxy>();
-    ZR::MVC::Facade::Instance().RegisterProxy(payment);
-    ASSERT_EQ(PaymentProxy::Instance(), payment);
-    payment->InitIAPForLogic();
-    EXPECT_EQ(Methods(), (std::vector<std::string> { "ZRPayment.InitIAPForLogic" }));
-
-    payment->showScreenIndicator();
-    payment->hideScreenIndicator();
-    payment->seedTimeCardTime(1, 2, 3, 4, 5, 6, 7, 8);
-    EXPECT_EQ(watch->seen, (std::vector<std::string> { "show_screen_indicator counted", "hide_screen_indicator counted", "update_bigship_claimed_status" }));
-    EXPECT_EQ((std::vector<int32_t> { payment->weekly_card_draw_time, payment->weekly_card_end_time, payment->monthly_card_draw_time,
-                  payment->monthly_card_end_time, payment->quarterly_card_draw_time, payment->quarterly_card_end_time, payment->yearly_card_draw_time,
-                  payment->yearly_card_end_time }),
-        (std::vector<int32_t> { 1, 2, 3, 4, 5, 6, 7, 8 }));
-}
-
-TEST_F(Platform, ThePurchaseViewOpensOnTheGiftPagesOrTheNormalOneWhenAnyPageWillDo)
-{
-    auto payment = std::make_shared<PaymentProxy>();
-    auto& facade = ZR::MVC::Facade::Instance();
-    facade.RegisterProxy(payment);
-    ASSERT_EQ(PaymentProxy::Instance(), payment);
-    // Before the main scene registers the frame manager only the notification goes out.
-    payment->ShowPaymentView(IAPViewTypeConstants::ANY, 0);
-    EXPECT_EQ(watch->seen, (std::vector<std::string> { "show_iap_view" }));
-
-    watch->seen.clear();
-    facade.RegisterProxy(std::make_shared<ZRFrameManager>());
-    payment->ShowPaymentView(IAPViewTypeConstants::ANY, 0);
-    payment->ShowPaymentView(IAPViewTypeConstants::GIFT_2, 7);
-    EXPECT_EQ(watch->seen, (std::vector<std::string> { "ShowFrameNotication paymentDialog iapview popbigwindow 3 0", "show_iap_view",
-                               "ShowFrameNotication paymentDialog iapview popbigwindow 2 7", "show_iap_view" }));
-
-    // Any page opens on a gift page while an offer has its picture.
-    IapGDS row;
-    row.iap_type = 1;
-    row.iap_pic_e = "beginner";
-    payment->iapList = { std::make_shared<ZRClient::IapVO>(1, 0, 0, row, -1, std::nullopt) };
-    watch->seen.clear();
-    payment->ShowPaymentView(IAPViewTypeConstants::ANY, 0);
-    row.iap_pic_p = "beginner";
-    payment->iapList.push_back(std::make_shared<ZRClient::IapVO>(2, 0, 0, row, -1, std::nullopt));
-    payment->ShowPaymentView(IAPViewTypeConstants::ANY, 0);
-    EXPECT_EQ(watch->seen, (std::vector<std::string> { "ShowFrameNotication paymentDialog iapview popbigwindow 2 0", "show_iap_view",
-                               "ShowFrameNotication paymentDialog iapview popbigwindow 1 0", "show_iap_view" }));
-}

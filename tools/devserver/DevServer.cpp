@@ -6,6 +6,8 @@
 #include "game/catalogue/SigningKey.h"
 #include "tools/devserver/Faults.h"
 #include "tools/devserver/MailWorld.h"
+#include "tools/devserver/StoreWorld.h"
+#include "core/logging/ZRLog.h"
 #include "tools/devserver/World.h"
 #include <zlib.h>
 #include <atomic>
@@ -162,6 +164,8 @@ struct DevServer::Impl {
     // The world's mails, answered by id, for the codes no test replaced.
     MailWorld mails;
     std::set<int32_t> mailCodes;
+    // The receipt check of the scripted store, when the world has a store.
+    StoreWorld store;
     // Codes that got the generic "{}" for want of a reply of their own.
     std::set<int32_t> generic;
     bool SignatureOk(int32_t cmd, const json::object& args) const;
@@ -195,6 +199,13 @@ struct DevServer::Impl {
     {
         if (settings.log)
             std::cout << line << std::endl;
+    }
+    // A packet with its secrets (receipts, transaction ids, tokens, signatures) masked,
+    // as the client's packet log masks them.
+    void LogPacket(const char* direction, const std::string& text) const
+    {
+        if (settings.log)
+            std::cout << direction << ZRLog::RedactSecrets(text) << std::endl;
     }
     std::vector<std::shared_ptr<WsSession>> LiveSessions();
 };
@@ -471,6 +482,7 @@ bool DevServer::Impl::LoadWorld()
     signingKey = std::move(world->signingKey);
     tables = std::move(world->tables);
     mails = std::move(world->mails);
+    store = std::move(world->store);
     mailCodes.clear();
     if (!mails.Empty())
         mailCodes = { MailWorld::REQUEST_MESSAGE, MailWorld::GET_MESSAGE_BY_ID };
@@ -537,7 +549,7 @@ void DevServer::Impl::OnText(const std::shared_ptr<WsSession>& s, const std::str
     auto* body = packet->if_contains("body");
     r.body = body ? json::serialize(*body) : "null";
     if (r.cmd != kHeartbeat)
-        Log("devserver <- " + text);
+        LogPacket("devserver <- ", text);
 
     const json::object* signedArgs = body && body->is_object() && body->as_object().contains("v") ? &body->as_object() : nullptr;
     std::optional<std::string> reply;
@@ -569,9 +581,17 @@ void DevServer::Impl::OnText(const std::shared_ptr<WsSession>& s, const std::str
             reply = ReplyText(r.no, r.cmd, 1, ResolveReply(g->second, port, Now()), notice != notices.end() ? notice->second : "");
         } else {
             auto notice = notices.find(r.cmd);
-            std::optional<std::string> text;
+            std::optional<std::string> text, refused;
             if (mailCodes.count(r.cmd))
                 text = mails.Reply(r.cmd, r.body);
+            // A reply a test set for the receipt check wins over the world's store.
+            if (r.cmd == StoreWorld::VALIDATE_PAYMENT_RECEIPT && !store.Empty() && !replies.count(r.cmd)) {
+                auto answer = store.Verify(r.body, Now());
+                if (answer.ok)
+                    text = std::move(answer.body);
+                else
+                    refused = ReplyText(r.no, r.cmd, 0, answer.body);
+            }
             if (auto c = chosen.find(r.cmd); !text && c != chosen.end() && body && body->is_object()) {
                 const json::value* arg = body->as_object().if_contains(c->second.key);
                 std::string value = arg ? (arg->is_string() ? std::string(arg->as_string()) : json::serialize(*arg)) : std::string();
@@ -581,9 +601,10 @@ void DevServer::Impl::OnText(const std::shared_ptr<WsSession>& s, const std::str
             if (!text)
                 if (auto it = replies.find(r.cmd); it != replies.end())
                     text = it->second;
-            if (!text)
+            if (!text && !refused)
                 generic.insert(r.cmd);
-            reply = ReplyText(r.no, r.cmd, 1, text ? ResolveReply(*text, port, Now()) : "{}", notice != notices.end() ? notice->second : "");
+            reply = refused ? std::move(refused)
+                            : ReplyText(r.no, r.cmd, 1, text ? ResolveReply(*text, port, Now()) : "{}", notice != notices.end() ? notice->second : "");
         }
         if (held.count(r.cmd)) {
             heldTexts.emplace_back(s, *reply);
@@ -591,7 +612,7 @@ void DevServer::Impl::OnText(const std::shared_ptr<WsSession>& s, const std::str
         }
     }
     if (r.cmd != kHeartbeat) {
-        Log("devserver -> " + *reply);
+        LogPacket("devserver -> ", *reply);
         s->SendReply(std::move(*reply));
         return;
     }

@@ -155,6 +155,15 @@ bool ReadFeatureFile(const std::filesystem::path& file, World& world, std::strin
             return false;
         }
     }
+    if (const json::value* store = value->as_object().if_contains("store")) {
+        const std::string where = name + ":" + std::to_string(LineOfKey(*text, "store")) + ": ";
+        if (!world.storeJson.empty()) {
+            error = where + "the world's store is in another file already";
+            return false;
+        }
+        world.storeJson = json::serialize(*store);
+        world.storeWhere = where;
+    }
     const json::value* rules = value->as_object().if_contains("by_argument");
     if (!rules)
         return true;
@@ -274,6 +283,16 @@ std::optional<World> World::Load(const std::filesystem::path& folder, WorldSize 
             return std::nullopt;
     if (!ReadTables(folder, world, error))
         return std::nullopt;
+    if (!world.storeJson.empty()) {
+        const auto player = world.gameReplies.find(13001);
+        const auto packs = world.replies.find(13201);
+        std::string why;
+        if (!world.store.Load(world.storeJson, player != world.gameReplies.end() ? player->second : "", packs != world.replies.end() ? packs->second : "",
+                why)) {
+            error = world.storeWhere + why;
+            return std::nullopt;
+        }
+    }
     if (size == WorldSize::Full)
         GrowWorld(world, kFullWorldSeed);
     for (auto& [name, table] : world.tables)

@@ -7,6 +7,7 @@
 #include <string_view>
 #include <vector>
 #include "tools/devserver/MailWorld.h"
+#include "tools/devserver/StoreWorld.h"
 
 namespace devserver {
 
@@ -33,7 +34,8 @@ struct ChosenReplies {
 //                   and failures ("errors")
 //   requests/*.json a feature's replies: {"replies": {code: body}, "by_argument": {code:
 //                   {"key": name, "replies": {value: body}}}, "mails": [mail, ...]}, the
-//                   mails answered by id (MailWorld), in one file only
+//                   mails answered by id (MailWorld), in one file only; "store": the
+//                   receipt check's key and packs (StoreWorld), in one file only
 //   gds/*.csv       the static tables, one file a table, named by the table
 //   http/           other files served as they are
 // Every body is kept as compact JSON text.
@@ -43,6 +45,8 @@ struct World {
     std::map<int32_t, ChosenReplies> chosen;
     std::map<std::string, WorldTable> tables;
     MailWorld mails;
+    StoreWorld store;
+    std::string storeJson, storeWhere; // as read, for the store's loading
 
     // The world in folder, or nothing and why ("file:line: reason"): a missing file, a
     // fixture that does not parse or a table row of the wrong width. Never half a world.

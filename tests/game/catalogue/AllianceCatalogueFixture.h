@@ -9,7 +9,7 @@
 #include "game/march/MapFogProxy.h"
 #include "game/player/AccountProxy.h"
 #include "game/war/AllianceTerritoryProxy.h"
-#include "platform/PaymentProxy.h"
+#include "game/purchase/PaymentProxy.h"
 #include <string>
 #include <vector>
 

@@ -36,6 +36,9 @@ TEST_F(NetProxyPurchaseTest, EachRequestSendsItsKeysAndSeedsThePaymentModelInOrd
         { "card gold", 13202, [](auto& t, auto cb) { t.net.OnDrawGoldByCard(9002, cb); }, R"({"iap_id":9002})",
             { "resource_change", "update_bigship_claimed_status", "callback" } },
     };
+    // A canned answer in place of the world's receipt check.
+    server.SetReply(13200, R"({"player_resource":{"gold":1500},"monthly_card_draw_time":1767000000,"monthly_card_end_time":1769592000,
+        "iap_cfg":[{"iap_id":9001,"iap_name":"pack.gold.small","iap_type":1,"iap_gold":1000,"iap_class":0}]})");
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         ResetAll();

@@ -20,7 +20,7 @@
 #include "game/hud/CircleMenuProxy.h"
 #include "game/hud/MenuListNotifications.h"
 #include "game/hud/effects/FadeInAndOut.h"
-#include "platform/PaymentProxy.h"
+#include "game/purchase/PaymentProxy.h"
 #include "tests/support/EmptyFacade.h"
 #include "ui/frame/FrameNotifications.h"
 #include "ui/frame/ZRFrameManager.h"

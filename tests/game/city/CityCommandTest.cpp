@@ -18,7 +18,7 @@
 #include "game/troops/DrillgroundsTroops.h"
 #include "net/records/CityRecords.h"
 #include "engine/ui/UILabel.h"
-#include "platform/PaymentProxy.h"
+#include "game/purchase/PaymentProxy.h"
 #include "tests/game/city/CityMediatorFixture.h"
 #include <gtest/gtest.h>
 #include <string>

@@ -7,7 +7,7 @@
 #include "game/hud/OpenRewardsEffectNotication.h"
 #include "core/mvc/DefaultNotication.h"
 #include "net/transport/NetIndicatorManager.h"
-#include "platform/PaymentProxy.h"
+#include "game/purchase/PaymentProxy.h"
 #include "platform/facade/ZRPlatform.h"
 #include "tests/game/dragon/DragonViewsFixture.h"
 #include "ui/frame/WindowID.h"

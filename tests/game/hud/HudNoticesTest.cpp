@@ -12,8 +12,8 @@
 #include "game/hud/RightButtonList.h"
 #include "game/items/ItemNotication.h"
 #include "game/war/RallyStatusNotication.h"
-#include "platform/IAPCompletedNotication.h"
-#include "platform/IapVO.h"
+#include "platform/purchase/IAPCompletedNotication.h"
+#include "game/purchase/IapVO.h"
 #include <gtest/gtest.h>
 
 namespace cataloguetest {

@@ -4,8 +4,8 @@
 #include "game/events/SevenDaysLoginProxy.h"
 #include "game/hud/Chrome.h"
 #include "game/hud/RightButtonList.h"
-#include "platform/IapVO.h"
-#include "platform/PaymentProxy.h"
+#include "game/purchase/IapVO.h"
+#include "game/purchase/PaymentProxy.h"
 #include "core/time/Settings.h"
 #include <gtest/gtest.h>
 #include <string>

@@ -30,8 +30,8 @@
 #include "game/war/KingVO.h"
 #include "game/war/ThroneBattleProxy.h"
 #include "net/records/MarchRecords.h"
-#include "platform/IapVO.h"
-#include "platform/PaymentProxy.h"
+#include "game/purchase/IapVO.h"
+#include "game/purchase/PaymentProxy.h"
 #include "content/GameConfigGDS.h"
 #include <gtest/gtest.h>
 

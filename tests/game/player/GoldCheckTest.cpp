@@ -7,7 +7,7 @@
 #include "core/services/Service.h"
 #include "core/utils/TimeText.h"
 #include "game/player/PlayerProxy.h"
-#include "platform/PaymentProxy.h"
+#include "game/purchase/PaymentProxy.h"
 #include "ui/toast/ToasterNotification.h"
 #include "ui/toast/ToasterProxy.h"
 #include <gtest/gtest.h>

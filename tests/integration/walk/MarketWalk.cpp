@@ -1,5 +1,6 @@
 #include "tests/integration/walk/CatalogueWalk.h"
 #include "content/tables/ItemTables.h"
+#include "tests/support/ScriptedStore.h"
 
 namespace {
 
@@ -10,7 +11,12 @@ namespace {
     { "OnVIPStartItem", 13171, [](NetProxy& n) { n.OnVIPStartItem(4002, 0, [] { }); } },
     { "OnVIPPointItem", 13172, [](NetProxy& n) { n.OnVIPPointItem(4002, 0, 1, [] { }); } },
     { "OnSNSSettings", 13180, [](NetProxy& n) { n.OnSNSSettings("", -1, -1, -1, -1, -1, -1, -1, [] { }); } },
-    { "OnPayment", 13200, [](NetProxy& n) { n.OnPayment("receipt", 9001, "tx-1", [](const IapGDS*) { }, [](int32_t) { }); } },
+    // A receipt the world's store signed, for its pack.
+    { "OnPayment", 13200,
+        [](NetProxy& n) {
+            n.OnPayment(testsupport::StoreReceipt(testsupport::DevWorldStoreKey(), "com.brelvo.hlv.4.99", "tx-1"), 9001, "tx-1", [](const IapGDS*) { },
+                [](int32_t) { });
+        } },
     { "OnIapList", 13201, [](NetProxy& n) { n.OnIapList([] { }, [] { }, 0, 0); } },
     { "OnIapRandomList", 13203, [](NetProxy& n) { n.OnIapRandomList([] { }, [] { }); } },
     { "OnDailyIapList", 13205, [](NetProxy& n) { n.OnDailyIapList([] { }, [] { }); } },

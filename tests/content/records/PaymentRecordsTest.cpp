@@ -1,4 +1,4 @@
-#include "platform/PaymentRecords.h"
+#include "content/records/PaymentRecords.h"
 #include "tests/net/records/RecordChecks.h"
 
 namespace {

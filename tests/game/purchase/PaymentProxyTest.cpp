@@ -5,12 +5,13 @@
 #include "core/mvc/Mediator.h"
 #include "core/mvc/Proxy.h"
 #include "engine/Application.h"
-#include "platform/IPaymentPlayerProxy.h"
+#include "game/player/PlayerProxy.h"
+#include "game/quest/TutorialProxy.h"
 #include "tests/support/StorelessPlatForm.h"
-#include "platform/PaymentProxy.h"
-#include "platform/PaymentRecords.h"
+#include "game/purchase/PaymentProxy.h"
+#include "content/records/PaymentRecords.h"
 #include "platform/facade/ZRPlatform.h"
-#include "platform/IapVO.h"
+#include "game/purchase/IapVO.h"
 #include "engine/platform/PlayerPrefs.h"
 #include "core/time/Settings.h"
 #include "tests/support/CoreTempFolder.h"
@@ -32,16 +33,6 @@ struct Trail {
     Lines lines;
 };
 
-class RecordingPlayer final : public ZR::MVC::Proxy, public IPaymentPlayerProxy {
-public:
-    explicit RecordingPlayer(Trail& trail) : Proxy(IPaymentPlayerProxy::NAME), m_trail(trail) { }
-    void SeedResource(const ZRServer::ApiResourceVO& resource) override { m_trail.lines.push_back("resource gold " + std::to_string(resource.gold)); }
-    void SeedConfig(const ZRServer::ApiPlayerConfig& config) override { m_trail.lines.push_back("config " + config.name); }
-
-private:
-    Trail& m_trail;
-};
-
 class RecordingPlatform final : public testsupport::StorelessPlatForm {
 public:
     explicit RecordingPlatform(Trail& trail) : m_trail(trail) { }
@@ -58,8 +49,15 @@ public:
     explicit Notices(Trail& trail) : Mediator("PaymentNotices"), m_trail(trail) { }
     ZR::MVC::NotificationInterests ListNotificationInterests() override
     {
+        // The player model's own notices, read back from the model.
         return { { std::string(DefaultNotication::UPDATE_BIGSHIP_CLAIMED_STATUS),
-            [this](const ZR::MVC::NotificationPtr& n) { m_trail.lines.push_back(std::string(n->Name())); } } };
+                     [this](const ZR::MVC::NotificationPtr& n) { m_trail.lines.push_back(std::string(n->Name())); } },
+            { std::string(DefaultNotication::RESOURCE_CHANGE),
+                [this](const ZR::MVC::NotificationPtr&) {
+                    m_trail.lines.push_back("resource gold " + std::to_string(PlayerProxy::Instance()->playerVO->gold));
+                } },
+            { std::string(DefaultNotication::PLAYER_STATUS_CHANGE),
+                [this](const ZR::MVC::NotificationPtr&) { m_trail.lines.push_back("config " + PlayerProxy::Instance()->playerVO->name); } } };
     }
 
 private:
@@ -81,7 +79,7 @@ protected:
         testsupport::EmptyFacade();
         ZRPlatform::Instance()->RegisterPlatform();
     }
-    void WithPlayer() { ZR::MVC::Facade::Instance().RegisterProxy(std::make_shared<RecordingPlayer>(trail)); }
+    void WithPlayer() { ZR::MVC::Facade::Instance().RegisterProxy(std::make_shared<PlayerProxy>()); }
 
     static IapGDS Offer(int32_t id, int32_t group = 0)
     {
@@ -372,6 +370,157 @@ TEST_F(PaymentProxyTest, TheTimeCardViewRemembersTheDayItWasOpened)
     Settings::SetServerTime(NOW + 86400);
     EXPECT_FALSE(payment->IsTimeCardOpenedToday()) << "a new day";
     engine::PlayerPrefs::DeleteAll();
+}
+
+TEST_F(PaymentProxyTest, TheCardMarkIsTheUtcDayOfYearPerPlayerAndTurnsAtMidnight)
+{
+    auto player = std::make_shared<PlayerProxy>();
+    ZR::MVC::Facade::Instance().RegisterProxy(player);
+    auto tutorial = std::make_shared<TutorialProxy>();
+    ZR::MVC::Facade::Instance().RegisterProxy(tutorial);
+    player->playerVO->id = 1001;
+    // 2019-02-14 12:00:00 UTC, the 45th day.
+    Settings::SetServerTime(1550145600 - 1);
+    EXPECT_EQ(PaymentProxy::Today2String(), "2019_45");
+    EXPECT_EQ(PaymentProxy::GetTimeCardPlayerPrefsKey(), "ORBIT_QVRMonthCardShow1001");
+    // 2026-12-31 23:59:00, then two minutes later.
+    Settings::SetServerTime(1798761540 - 1);
+    EXPECT_EQ(PaymentProxy::Today2String(), "2026_365");
+    EXPECT_FALSE(payment->IsTimeCardOpenedToday()) << "no entry reads as the empty text";
+    payment->OpenTimeCard();
+    EXPECT_EQ(engine::PlayerPrefs::GetString("ORBIT_QVRMonthCardShow1001"), "2026_365");
+    EXPECT_TRUE(payment->IsTimeCardOpenedToday());
+    player->playerVO->id = 1002;
+    EXPECT_FALSE(payment->IsTimeCardOpenedToday()) << "another player on the device has a mark of its own";
+    player->playerVO->id = 1001;
+    Settings::SetServerTime(1798761660 - 1);
+    EXPECT_EQ(PaymentProxy::Today2String(), "2027_1");
+    EXPECT_FALSE(payment->IsTimeCardOpenedToday()) << "00:01 is another day";
+    engine::PlayerPrefs::DeleteAll();
+}
+
+TEST_F(PaymentProxyTest, DaysLeftCountAStartedDayWholeAndTheNextSecondsRunToUtcMidnight)
+{
+    constexpr int32_t DAY = 86400;
+    constexpr int32_t NOW = 1'800'000'000; // 08:00:00 UTC
+    Settings::SetServerTime(NOW - 1);
+    EXPECT_EQ(PaymentProxy::getRemainDays(NOW + 3 * DAY), 3);
+    EXPECT_EQ(PaymentProxy::getRemainDays(NOW + 3 * DAY + 1), 4);
+    EXPECT_EQ(PaymentProxy::getRemainDays(NOW + 1), 1);
+    EXPECT_EQ(PaymentProxy::setClaimedRemainTime(0), 0);
+    EXPECT_EQ(PaymentProxy::setClaimedRemainTime(5), 4);
+    EXPECT_EQ(PaymentProxy::setClaimedRemainTime(-3), 0);
+    EXPECT_EQ(PaymentProxy::getNextSeconds(), 16 * 3600);
+    payment->monthly_card_end_time = NOW + 2 * DAY;
+    EXPECT_EQ(payment->getRemainMonthTime(), 2);
+}
+
+TEST_F(PaymentProxyTest, ACardRowIsTheFirstOfItsTypeAmongTheCardOffers)
+{
+    IapGDS week = Offer(401), month = Offer(501), month2 = Offer(502);
+    week.iap_type = 4;
+    month.iap_type = month2.iap_type = 5;
+    payment->iapTimeCardList = { month, week, month2 };
+    ASSERT_NE(payment->getWeekCardIapGDS(), nullptr);
+    EXPECT_EQ(payment->getWeekCardIapGDS()->iap_id, 401);
+    EXPECT_EQ(payment->getMonthCardIapGDS()->iap_id, 501);
+    EXPECT_EQ(payment->getQuarterCardIapGDS(), nullptr);
+    EXPECT_EQ(payment->getYearCardIapGDS(), nullptr);
+}
+
+TEST_F(PaymentProxyTest, AGroupedPackFollowsItsOptionForTheIdButKeepsItsOwnNameGoldAndLimit)
+{
+    IapGDS own = Offer(11, 5), other = Offer(13, 5);
+    own.iap_gold = 1000;
+    own.iap_limit = 3;
+    own.iap_name = "pack.gold.small";
+    own.iap_demand = "com.brelvo.hlv.4.99";
+    other.iap_gold = 9999;
+    other.iap_limit = 9;
+    other.iap_demand = "com.brelvo.hlv.9.99";
+    other.iap_reward_choose = "[[1,2,3]]";
+    ZRClient::IapVO pack(11, 50, 1, own, -1, std::vector { own, other });
+    struct Case {
+        int32_t index;
+        int32_t iapId;
+        int32_t indexAfter;
+    };
+    const Case cases[] = { { 0, 11, 0 }, { 1, 13, 1 }, { 2, 11, 0 }, { -1, 11, 0 } };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.index);
+        pack.GroupIndex(c.index);
+        EXPECT_EQ(pack.IapId(), c.iapId);
+        EXPECT_EQ(pack.GroupIndex(), c.indexAfter) << "an index past the options falls back to the first";
+        EXPECT_EQ(pack.Gold(), 1050);
+        EXPECT_EQ(pack.LimitLeft(), 2);
+    }
+    pack.GroupIndex(1);
+    ZRPlatform::Instance()->RegisterPlatform();
+    EXPECT_EQ(PaymentProxy::getPrefabProductID(pack), "com.brelvo.hlv.9.99") << "the option's product";
+    EXPECT_TRUE(pack.RewardChoose().has_value()) << "the choosable reward follows the option";
+    pack.GroupIndex(0);
+    EXPECT_FALSE(pack.RewardChoose().has_value());
+    pack.GroupIndex(1);
+    // Without a translation table a key reads as itself.
+    EXPECT_EQ(pack.Name(), "pack.gold.small") << "the own row's name, whatever the option";
+    EXPECT_EQ(pack.Desc(), "pack.gold.small.desc");
+
+    ZRClient::IapVO ungrouped(12, 0, 0, Offer(12), -1, std::vector { other });
+    ungrouped.GroupIndex(0);
+    EXPECT_EQ(ungrouped.IapId(), 12) << "options count only for a group above 0";
+    EXPECT_EQ(ZRClient::IapVO().NextRefreshTime(), -1);
+}
+
+TEST_F(PaymentProxyTest, ThePagesListsFilterTheShopPacksByTheirCurrentRow)
+{
+    auto pack = [](int32_t id, int32_t type, const char* p, const char* e) {
+        IapGDS row = Offer(id);
+        row.iap_type = type;
+        row.iap_pic_p = p;
+        row.iap_pic_e = e;
+        return std::make_shared<ZRClient::IapVO>(id, 0, 0, row, -1, std::nullopt);
+    };
+    payment->iapList = { pack(1, 1, "gold", ""), pack(2, 2, "", ""), pack(3, 1, "", "beginner"), pack(4, 3, "", ""), pack(5, 9, "", ""),
+        pack(6, 1, "craft", "resource") };
+    payment->iapFunctionList = { pack(7, 11, "", "") };
+    auto ids = [](const std::vector<ZRClient::IapPtr>& list) {
+        std::vector<int32_t> out;
+        for (const auto& p : list)
+            out.push_back(p->Id());
+        return out;
+    };
+    using V = std::vector<int32_t>;
+    EXPECT_EQ(ids(payment->getIapList(IAPViewTypeConstants::GIFT)), (V { 1, 6 }));
+    EXPECT_EQ(ids(payment->getIapList(IAPViewTypeConstants::GIFT_2)), (V { 3, 6 }));
+    EXPECT_EQ(ids(payment->getIapList(IAPViewTypeConstants::NORMAL)), (V { 2, 4 }));
+    EXPECT_EQ(ids(payment->getIapList(IAPViewTypeConstants::ANY)), (V { 2, 4 }));
+    EXPECT_EQ(ids(payment->getIapList(IAPViewTypeConstants::FUNCTION)), (V { 7 }));
+    EXPECT_EQ(ids(payment->getDragonIapList()), (V { 5 }));
+    EXPECT_EQ(PaymentProxy::getIapPic(IAPViewTypeConstants::GIFT_2, payment->iapList[5]), "resource");
+    EXPECT_EQ(PaymentProxy::getIapPic(IAPViewTypeConstants::GIFT, payment->iapList[5]), "craft");
+    EXPECT_EQ(PaymentProxy::getIapPic(IAPViewTypeConstants::GIFT, nullptr), "");
+}
+
+TEST_F(PaymentProxyTest, AScheduledWindowIsWhollyLeftBeforeItsStartAndNothingAfterItsEnd)
+{
+    IapGDS row;
+    row.time_type = 1;
+    row.start_time = "[[2027,1,19],[0,0,0]]"; // 1800316800
+    row.end_time = "[[2027,1,20],[0,0,0]]";   // 1800403200
+    struct Case {
+        const char* name;
+        int32_t now;
+        int32_t left;
+    };
+    const Case cases[] = { { "before", 1800000000, 86400 }, { "inside", 1800400000, 3200 }, { "at the end", 1800403200, 0 }, { "after", 1800500000, 0 } };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Settings::SetServerTime(c.now - 1);
+        EXPECT_EQ(PaymentProxy::getNextTime(row), c.left);
+        EXPECT_EQ(PaymentProxy::toNextTime(row), c.left);
+    }
+    row.start_time = "[[2027,1,21],[0,0,0]]";
+    EXPECT_EQ(PaymentProxy::getNextTime(row), 0) << "a window ending before it starts does not read";
 }
 
 }

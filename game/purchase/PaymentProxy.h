@@ -1,7 +1,7 @@
 #pragma once
 #include "core/mvc/Proxy.h"
 #include "engine/Math.h"
-#include "platform/IapVO.h"
+#include "game/purchase/IapVO.h"
 #include <any>
 #include <cstdint>
 #include <memory>
@@ -14,12 +14,12 @@ namespace ZRServer {
 struct ReceivePaymentVO;
 }
 namespace engine {
+class SceneObject;
 class UITexture;
 }
 
-// The payment model; holds so far the store set-up of the main-scene loading, the
-// purchase busy indicator, the purchase dialog, the time cards' claim and end times with the daily claim rule, the
-// four pack lists the server's offer lists seed, and the purchase answers.
+// The payment model: the pack lists the server's offer lists seed, the time cards, the
+// purchase answers, the pack views' shared operations and the road to the store.
 // The purchase dialog's pages.
 struct IAPViewTypeConstants final {
     static constexpr int32_t ANY = 0, GIFT = 1, GIFT_2 = 2, NORMAL = 3, FUNCTION = 4;
@@ -31,16 +31,16 @@ public:
     PaymentProxy() : Proxy(NAME) { }
     static std::shared_ptr<PaymentProxy> Instance() { return FindRegistered<PaymentProxy>(NAME); }
 
+    // The store, through the platform facade.
     void InitIAPForLogic();
     static bool isIAPInitialized();
-    // Buys a store product for the offer and pack; "PURCHASE_COMPLETE" follows a purchase.
-    void BuyProductID(const std::string& productID, int32_t iap_id, const std::shared_ptr<ZRClient::IapVO>& pack);
-    // The store product id of the offer's demand.
-    static std::string getPrefabProductID(const IapGDS& iapGDS);
-    static std::string getPrefabProductID(const std::string& originID);
     static std::string localizedPriceString(const std::string& productID);
-    // The seven-day pack of a dragon, with the dragon as data.
-    static void OpenDragonGift(std::any dragon);
+    std::string originalPriceString(const std::string& productID, float percent);
+    void BuyProductID(const std::string& productID, int32_t iap_id, const ZRClient::IapPtr& iapVO);
+    // The store product of a pack (its current row), of a row (its iap_demand), of a text.
+    static std::string getPrefabProductID(ZRClient::IapVO& iapVO);
+    static std::string getPrefabProductID(const IapGDS& iapGDS);
+    static std::string getPrefabProductID(const std::string& productID);
 
     static constexpr std::string_view PAYMENT_DIALOG = "paymentDialog";
     static constexpr std::string_view IAP_VIEW = "iapview";
@@ -49,6 +49,8 @@ public:
     // The purchase dialog with {type, iapClass}, then "show_iap_view". ANY opens the page of
     // the offers held: the first gift page, else the second, else the normal one.
     void ShowPaymentView(int32_t type, int32_t iapClass);
+    // The seven-day pack of a dragon, with the dragon as data.
+    static void OpenDragonGift(std::any data);
 
     // Counted, without the network picture.
     void showScreenIndicator();
@@ -81,18 +83,59 @@ public:
     bool haveActiveTimeCard() const;
     // The cards' view was opened on this server day (a preference of the player's own).
     bool IsTimeCardOpenedToday() const;
-    // The cards' view, remembering today as the day it was opened.
+    // The cards' view, remembering today as the day it was opened; ends the tutorial task.
     void OpenTimeCard();
+    static std::string GetTimeCardPlayerPrefsKey();
+    // The UTC server date as year "_" day of year: "2019_45".
+    static std::string Today2String();
+
+    // The first card row of its kind among the card offers; none without one.
+    const IapGDS* getWeekCardIapGDS() const { return CardRow(4); }
+    const IapGDS* getMonthCardIapGDS() const { return CardRow(5); }
+    const IapGDS* getQuarterCardIapGDS() const { return CardRow(6); }
+    const IapGDS* getYearCardIapGDS() const { return CardRow(7); }
+    int32_t getRemainWeekTime() const { return getRemainTime(weekly_card_end_time); }
+    int32_t getRemainMonthTime() const { return getRemainTime(monthly_card_end_time); }
+    int32_t getRemainQuarterTime() const { return getRemainTime(quarterly_card_end_time); }
+    int32_t getRemainYearTime() const { return getRemainTime(yearly_card_end_time); }
+    static int32_t getRemainTime(int32_t endTime) { return getRemainDays(endTime); }
+    // Whole days left, a started day counting whole.
+    static int32_t getRemainDays(int32_t endTime);
+    // Seconds from the server time to the next UTC midnight.
+    static int32_t getNextSeconds();
+    // The days still to claim once today's claim is done.
+    static int32_t setClaimedRemainTime(int32_t remainDay) { return remainDay - 1 > 0 ? remainDay - 1 : 0; }
 
     // The glow of an offer picture: a colour per picture name, yellow for any other.
     static engine::Color getIAPEffectColor(const std::string& picP);
-    // The first offer of type 1 with a first (or second) picture; null for none.
+    // The packs of a dialog page, new lists in iapList order, testing each current row:
+    // type 1 with a first (or second) picture, types 2 and 3, type 9.
+    std::vector<ZRClient::IapPtr> getIapList(int32_t type) const;
+    std::vector<ZRClient::IapPtr> getFirstIconList() const;
+    std::vector<ZRClient::IapPtr> getSecondIconList() const;
+    std::vector<ZRClient::IapPtr> getIapNormalList() const;
+    const std::vector<ZRClient::IapPtr>& getIapFunctionList() const { return iapFunctionList; }
+    std::vector<ZRClient::IapPtr> getDragonIapList() const;
+    // The first of the first (or second) icon list; null for none.
     ZRClient::IapPtr getTopOneFromFirstIcon() const;
     ZRClient::IapPtr getTopOneFromSecondIcon() const;
+    // "" without a current row; the second picture for GIFT_2, else the first.
+    static std::string getIapPic(int32_t type, const ZRClient::IapPtr& iapVO);
+    // The waiting indicator gdsPic + "_l" on obj's "indicator", then the large picture.
+    static void setLargeAssetBundleTexture(
+        const std::shared_ptr<engine::SceneObject>& obj, const std::shared_ptr<engine::UITexture>& texture, const std::string& gdsPic);
+    static void setMiddleAssetBundleTexture(
+        const std::shared_ptr<engine::SceneObject>& obj, const std::shared_ptr<engine::UITexture>& texture, const std::string& gdsPic);
     // The placeholder at once, then the offer's small picture from the content bundles.
     static void setSmallAssetBundleTexture(const std::shared_ptr<engine::UITexture>& texture, const std::string& gdsPic);
+    // gdsPic + ext from the content bundles; a failed load logs and leaves the texture.
+    static void setAssetBundleTexture(const std::shared_ptr<engine::SceneObject>& obj, const std::shared_ptr<engine::UITexture>& texture,
+        const std::string& gdsPic, const std::string& ext);
     // Seconds until the offer changes; 0 when its dates do not read (logged).
     static int32_t toNextTime(const IapGDS& row);
+    // Seconds left of the offer's window (all of it before the start, 0 after the end);
+    // 0 when its dates do not read (logged).
+    static int32_t getNextTime(const IapGDS& row);
 
     // The shop packs (iap class 0), the packs of the last feature asked (class above 0),
     // the daily offers, the random packs, and the card offers a pack list sends after its
@@ -113,4 +156,7 @@ public:
     // A purchase's or a card claim's answer: resources and configuration when present,
     // the card times, and with isNotify the first offer as a payment to the platform.
     void RefreshPayment(const ZRServer::ReceivePaymentVO& receive, bool isNotify);
+
+private:
+    const IapGDS* CardRow(int32_t type) const;
 };

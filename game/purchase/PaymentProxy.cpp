@@ -1,7 +1,6 @@
-#include "platform/PaymentProxy.h"
+#include "game/purchase/PaymentProxy.h"
 #include "core/mvc/DefaultNotication.h"
 #include "core/logging/ZRLog.h"
-#include "core/services/IPlayerProxy.h"
 #include "core/time/Settings.h"
 #include "core/utils/TimeText.h"
 #include "content/bundles/BundleTexture.h"
@@ -15,10 +14,14 @@
 #include <chrono>
 #include <exception>
 #include "net/transport/ScreenIndicatorNotification.h"
-#include "platform/IPaymentPlayerProxy.h"
-#include "platform/PaymentRecords.h"
+#include "content/resources/ResourceManager.h"
+#include "game/player/PlayerProxy.h"
+#include "game/quest/TutorialProxy.h"
+#include "net/transport/NetIndicatorManager.h"
+#include "content/records/PaymentRecords.h"
 #include "platform/facade/ZRPlatform.h"
 #include <algorithm>
+#include <cstdint>
 #include <cstddef>
 #include <set>
 #include "ui/frame/ZRFrameManager.h"
@@ -26,24 +29,20 @@
 #include <vector>
 
 void PaymentProxy::InitIAPForLogic() { ZRPlatform::Instance()->InitIAPForLogic(); }
-
 bool PaymentProxy::isIAPInitialized() { return ZRPlatform::Instance()->isIAPInitialized(); }
-
-void PaymentProxy::BuyProductID(const std::string& productID, int32_t iap_id, const std::shared_ptr<ZRClient::IapVO>& pack)
-{
-    ZRPlatform::Instance()->BuyProductID(productID, iap_id, pack);
-}
-
-std::string PaymentProxy::getPrefabProductID(const IapGDS& iapGDS) { return getPrefabProductID(iapGDS.iap_demand); }
-
-std::string PaymentProxy::getPrefabProductID(const std::string& originID) { return ZRPlatform::Instance()->GetProductID(originID); }
-
 std::string PaymentProxy::localizedPriceString(const std::string& productID) { return ZRPlatform::Instance()->localizedPriceString(productID); }
-
-void PaymentProxy::OpenDragonGift(std::any dragon)
+std::string PaymentProxy::originalPriceString(const std::string& productID, float percent)
 {
-    ZRFrameManager::Open(WindowID::DRAGON_SEVENDAYS_LOGIN_DIALOG, ContentID::DRAGON_SEVENDAYS_LOGIN_CONTENT, std::move(dragon), WindowStyle::POP_WINDOW);
+    return ZRPlatform::Instance()->originalPriceString(productID, percent);
 }
+void PaymentProxy::BuyProductID(const std::string& productID, int32_t iap_id, const ZRClient::IapPtr& iapVO)
+{
+    ZRPlatform::Instance()->BuyProductID(productID, iap_id, iapVO);
+}
+
+std::string PaymentProxy::getPrefabProductID(ZRClient::IapVO& iapVO) { return getPrefabProductID(iapVO.IapGDS()); }
+std::string PaymentProxy::getPrefabProductID(const IapGDS& iapGDS) { return getPrefabProductID(iapGDS.iap_demand); }
+std::string PaymentProxy::getPrefabProductID(const std::string& productID) { return ZRPlatform::Instance()->GetProductID(productID); }
 
 void PaymentProxy::ShowPaymentView(int32_t type, int32_t iapClass)
 {
@@ -54,6 +53,13 @@ void PaymentProxy::ShowPaymentView(int32_t type, int32_t iapClass)
     if (auto frames = ZRFrameManager::Instance())
         frames->Show(std::string(PAYMENT_DIALOG), std::string(IAP_VIEW), std::vector<int32_t> { type, iapClass }, std::string(IAP_VIEW_STYLE));
     DefaultNotication::Send(DefaultNotication::SHOW_IAP_VIEW);
+}
+
+void PaymentProxy::OpenDragonGift(std::any data)
+{
+    if (auto frames = ZRFrameManager::Instance())
+        frames->Show(std::string(WindowID::DRAGON_SEVENDAYS_LOGIN_DIALOG), std::string(ContentID::DRAGON_SEVENDAYS_LOGIN_CONTENT), std::move(data),
+            std::string(WindowStyle::POP_WINDOW));
 }
 
 void PaymentProxy::showScreenIndicator()
@@ -102,26 +108,55 @@ bool PaymentProxy::haveActiveTimeCard() const
     return weekly_card_end_time > now || monthly_card_end_time > now || quarterly_card_end_time > now || yearly_card_end_time > now;
 }
 
-namespace {
-
-std::string TimeCardOpenedKey()
+std::string PaymentProxy::GetTimeCardPlayerPrefsKey()
 {
-    const auto player = IPlayerProxy::Instance();
-    return "TimeCardOpened_" + std::to_string(player ? player->playerId() : 0);
+    const auto player = PlayerProxy::Instance();
+    return "ORBIT_QVRMonthCardShow" + std::to_string(player ? player->playerId() : 0);
 }
 
-std::string ServerDay() { return Utils::formatterTimestamp(Settings::ServerTime(), "yyyy-MM-dd"); }
-
+std::string PaymentProxy::Today2String()
+{
+    using namespace std::chrono;
+    const sys_seconds now { seconds { Settings::ServerTime() } };
+    const sys_days day = floor<days>(now);
+    const year_month_day date { day };
+    const auto dayOfYear = (day - sys_days { date.year() / January / 1 }).count() + 1;
+    return std::to_string(static_cast<int>(date.year())) + "_" + std::to_string(dayOfYear);
 }
 
-bool PaymentProxy::IsTimeCardOpenedToday() const { return engine::PlayerPrefs::GetString(TimeCardOpenedKey()) == ServerDay(); }
+bool PaymentProxy::IsTimeCardOpenedToday() const { return engine::PlayerPrefs::GetString(GetTimeCardPlayerPrefsKey(), "") == Today2String(); }
 
 void PaymentProxy::OpenTimeCard()
 {
     if (auto frames = ZRFrameManager::Instance())
         frames->Show(std::string(WindowID::WEEKMONTHCARDVIEW_DIALOG), std::string(ContentID::WEEKMONTHCARDVIEW_CONTENT), {},
             std::string(WindowStyle::POP_BIG_WINDOW));
-    engine::PlayerPrefs::SetString(TimeCardOpenedKey(), ServerDay());
+    engine::PlayerPrefs::SetString(GetTimeCardPlayerPrefsKey(), Today2String());
+    if (auto tutorial = TutorialProxy::Instance())
+        tutorial->StopCurrentTask();
+}
+
+const IapGDS* PaymentProxy::CardRow(int32_t type) const
+{
+    for (const auto& row : iapTimeCardList)
+        if (row.iap_type == type)
+            return &row;
+    return nullptr;
+}
+
+int32_t PaymentProxy::getRemainDays(int32_t endTime)
+{
+    constexpr int64_t DAY = 86400;
+    const int64_t d = int64_t { endTime } - Settings::ServerTime();
+    return static_cast<int32_t>(d / DAY + (d % DAY != 0 ? 1 : 0));
+}
+
+int32_t PaymentProxy::getNextSeconds()
+{
+    constexpr int64_t DAY = 86400;
+    const int64_t now = Settings::ServerTime();
+    const int64_t intoDay = ((now % DAY) + DAY) % DAY;
+    return static_cast<int32_t>(DAY - intoDay);
 }
 
 engine::Color PaymentProxy::getIAPEffectColor(const std::string& picP)
@@ -142,19 +177,111 @@ engine::Color PaymentProxy::getIAPEffectColor(const std::string& picP)
 
 namespace {
 
-ZRClient::IapPtr TopOne(const std::vector<ZRClient::IapPtr>& list, std::string IapGDS::*picture)
+template <typename Test>
+std::vector<ZRClient::IapPtr> Filter(const std::vector<ZRClient::IapPtr>& list, Test test)
 {
+    std::vector<ZRClient::IapPtr> out;
     for (const auto& offer : list)
-        if (offer && offer->_iapGds.iap_type == 1 && !(offer->_iapGds.*picture).empty())
-            return offer;
-    return nullptr;
+        if (offer && test(offer->IapGDS()))
+            out.push_back(offer);
+    return out;
 }
 
 }
 
-ZRClient::IapPtr PaymentProxy::getTopOneFromFirstIcon() const { return TopOne(iapList, &IapGDS::iap_pic_p); }
+std::vector<ZRClient::IapPtr> PaymentProxy::getIapList(int32_t type) const
+{
+    switch (type) {
+    case IAPViewTypeConstants::GIFT:
+        return getFirstIconList();
+    case IAPViewTypeConstants::GIFT_2:
+        return getSecondIconList();
+    case IAPViewTypeConstants::FUNCTION:
+        return iapFunctionList;
+    default:
+        return getIapNormalList();
+    }
+}
 
-ZRClient::IapPtr PaymentProxy::getTopOneFromSecondIcon() const { return TopOne(iapList, &IapGDS::iap_pic_e); }
+std::vector<ZRClient::IapPtr> PaymentProxy::getFirstIconList() const
+{
+    return Filter(iapList, [](const IapGDS& row) { return row.iap_type == 1 && !row.iap_pic_p.empty(); });
+}
+
+std::vector<ZRClient::IapPtr> PaymentProxy::getSecondIconList() const
+{
+    return Filter(iapList, [](const IapGDS& row) { return row.iap_type == 1 && !row.iap_pic_e.empty(); });
+}
+
+std::vector<ZRClient::IapPtr> PaymentProxy::getIapNormalList() const
+{
+    return Filter(iapList, [](const IapGDS& row) { return row.iap_type == 2 || row.iap_type == 3; });
+}
+
+std::vector<ZRClient::IapPtr> PaymentProxy::getDragonIapList() const
+{
+    return Filter(iapList, [](const IapGDS& row) { return row.iap_type == 9; });
+}
+
+ZRClient::IapPtr PaymentProxy::getTopOneFromFirstIcon() const
+{
+    auto list = getFirstIconList();
+    return list.empty() ? nullptr : list.front();
+}
+
+ZRClient::IapPtr PaymentProxy::getTopOneFromSecondIcon() const
+{
+    auto list = getSecondIconList();
+    return list.empty() ? nullptr : list.front();
+}
+
+std::string PaymentProxy::getIapPic(int32_t type, const ZRClient::IapPtr& iapVO)
+{
+    if (!iapVO)
+        return "";
+    const IapGDS& row = iapVO->IapGDS();
+    return type == IAPViewTypeConstants::GIFT_2 ? row.iap_pic_e : row.iap_pic_p;
+}
+
+void PaymentProxy::setLargeAssetBundleTexture(
+    const std::shared_ptr<engine::SceneObject>& obj, const std::shared_ptr<engine::UITexture>& texture, const std::string& gdsPic)
+{
+    if (obj) {
+        auto vo = std::make_shared<NetIndicatorVO>();
+        vo->trigger = engine::Weak<engine::SceneObject>(obj->Find("indicator"));
+        vo->POS = INDICATOR_POS::CUSTOM;
+        vo->Mask = false;
+        vo->isCollider = false;
+        NetIndicatorManager::Instance().ShowIndicator(gdsPic + "_l", vo);
+    }
+    setAssetBundleTexture(obj, texture, gdsPic, "_l");
+}
+
+void PaymentProxy::setMiddleAssetBundleTexture(
+    const std::shared_ptr<engine::SceneObject>& obj, const std::shared_ptr<engine::UITexture>& texture, const std::string& gdsPic)
+{
+    setAssetBundleTexture(obj, texture, gdsPic, "_m");
+}
+
+void PaymentProxy::setAssetBundleTexture(const std::shared_ptr<engine::SceneObject>& obj, const std::shared_ptr<engine::UITexture>& texture,
+    const std::string& gdsPic, const std::string& ext)
+{
+    if (gdsPic.empty())
+        return;
+    const std::string name = gdsPic + ext;
+    engine::Weak<engine::UITexture> target(texture);
+    // The bundle loader refuses names that would leave the bundles.
+    ResourceManager::Instance().getBundleAssets(obj, name, typeid(engine::Texture2D), [target, name](const ZR::AssetBundles::AssetObject& asset) {
+        NetIndicatorManager::Instance().HideIndicator(name);
+        auto loaded = asset.As<engine::Texture2D>();
+        if (!loaded) {
+            ZRLog::PrintfError("Load asset: " + name + " failed!");
+            return;
+        }
+        if (auto t = target.Get())
+            t->SetMainTexture(std::move(loaded));
+    });
+}
 
 void PaymentProxy::setSmallAssetBundleTexture(const std::shared_ptr<engine::UITexture>& texture, const std::string& gdsPic)
 {
@@ -189,39 +316,25 @@ std::optional<int64_t> UtcSeconds(const std::optional<IntArrays>& date)
     return sys_days { day }.time_since_epoch() / 1s + int64_t { t[0] } * 3600 + t[1] * 60 + t[2];
 }
 
-// The seconds from now (or the start, when later) to the end.
-std::optional<int32_t> ToEnd(const IapGDS& row)
+// E - clamp(now, S, E); nothing when the window does not read. An empty start (a type-4
+// pack's) bounds nothing.
+std::optional<int32_t> WindowLeft(const IapGDS& row)
 {
-    const auto start = UtcSeconds(row.ParseStartTime());
     const auto end = UtcSeconds(row.ParseEndTime());
-    if (!end || (!row.start_time.empty() && !start))
+    const auto start = row.start_time.empty() ? std::optional<int64_t>(INT64_MIN) : UtcSeconds(row.ParseStartTime());
+    if (!start || !end || *start > *end)
         return std::nullopt;
-    const int64_t from = std::max<int64_t>(Settings::ServerTime(), start.value_or(0));
-    return static_cast<int32_t>(std::clamp<int64_t>(*end - from, INT32_MIN, INT32_MAX));
+    const int64_t now = std::clamp<int64_t>(Settings::ServerTime(), *start, *end);
+    return static_cast<int32_t>(std::clamp<int64_t>(*end - now, INT32_MIN, INT32_MAX));
 }
 
 }
 
-int32_t PaymentProxy::toNextTime(const IapGDS& row)
+int32_t PaymentProxy::getNextTime(const IapGDS& row)
 {
     std::optional<int32_t> left;
     try {
-        switch (row.time_type) {
-        case 1:
-            if (row.start_time.empty() || row.end_time.empty() || row.iap_refresh_time == 1)
-                return Utils::getToNextHourSeconds();
-            if (row.iap_refresh_time != 0)
-                return 0;
-            left = ToEnd(row);
-            break;
-        case 4:
-            if (row.end_time.empty())
-                return Utils::getToNextFiveMinutsSeconds();
-            left = ToEnd(row);
-            break;
-        default:
-            return Utils::getToNextHourSeconds();
-        }
+        left = WindowLeft(row);
     } catch (const std::exception& e) {
         ZRLog::PrintfError(e.what());
         return 0;
@@ -231,6 +344,20 @@ int32_t PaymentProxy::toNextTime(const IapGDS& row)
         return 0;
     }
     return *left;
+}
+
+int32_t PaymentProxy::toNextTime(const IapGDS& row)
+{
+    switch (row.time_type) {
+    case 1:
+        if (row.start_time.empty() || row.end_time.empty() || row.iap_refresh_time == 1)
+            return Utils::getToNextHourSeconds();
+        return row.iap_refresh_time == 0 ? getNextTime(row) : 0;
+    case 4:
+        return row.end_time.empty() ? Utils::getToNextFiveMinutsSeconds() : getNextTime(row);
+    default:
+        return Utils::getToNextHourSeconds();
+    }
 }
 
 namespace {
@@ -256,9 +383,11 @@ void PaymentProxy::seed(const std::optional<std::vector<int32_t>>& datas, const 
         const int32_t id = (*datas)[i];
         if (used.count(id))
             continue;
-        // An id past the offers sent has nothing to show.
-        if (i >= iap_cfg.size())
+        if (i >= iap_cfg.size()) {
+            // Every later position lacks one too: one line for all.
+            ZRLog::PrintfError("offer list: " + std::to_string(datas->size() - i) + " packs from position " + std::to_string(i) + " have no configuration, skipped");
             break;
+        }
         const IapGDS& cfg = iap_cfg[i];
         std::optional<std::vector<IapGDS>> options;
         if (cfg.group_id < 1) {
@@ -285,8 +414,13 @@ void PaymentProxy::seedRandom(const std::optional<std::vector<int32_t>>& datas, 
     iapRandomList.clear();
     if (!datas)
         return;
-    for (size_t i = 0; i < datas->size() && i < iap_cfg.size(); ++i)
+    for (size_t i = 0; i < datas->size(); ++i) {
+        if (i >= iap_cfg.size()) {
+            ZRLog::PrintfError("random packs: " + std::to_string(datas->size() - i) + " packs from position " + std::to_string(i) + " have no configuration, skipped");
+            break;
+        }
         iapRandomList.push_back(std::make_shared<ZRClient::IapVO>((*datas)[i], At(extra_gold, i, 0), 0, iap_cfg[i], refreshTime, std::nullopt));
+    }
 }
 
 void PaymentProxy::seedDailyIapList(const std::vector<int32_t>& iap_today_counts, const std::vector<IapGDS>& iap_cfg)
@@ -300,7 +434,7 @@ void PaymentProxy::seedDailyIapList(const std::vector<int32_t>& iap_today_counts
 
 void PaymentProxy::RefreshPayment(const ZRServer::ReceivePaymentVO& receive, bool isNotify)
 {
-    if (auto player = IPaymentPlayerProxy::Instance()) {
+    if (auto player = PlayerProxy::Instance()) {
         if (receive.player_resource)
             player->SeedResource(*receive.player_resource);
         if (receive.player_config)

@@ -1,0 +1,71 @@
+#pragma once
+#include "platform/purchase/Purchasing.h"
+#include <array>
+#include <cstdint>
+#include <map>
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+
+struct IapGDS;
+namespace ZRClient {
+struct IapVO;
+}
+
+// The store bridge: the product configuration, price texts, the purchase start, which pack
+// a running purchase is for (in memory and in the preferences, under the store product
+// id), and every delivered receipt checked by the game server before the store
+// transaction is confirmed. Main thread only.
+class IPayment : public Purchasing::IStoreListener {
+public:
+    static constexpr std::string_view PURCHASE_FAILED = "Purchase {0} Failed. PurchaseFailureReason: {1}";
+    static constexpr std::string_view TOAST_ICON = "common_tanhao";
+
+    // The six price tiers; the default iap id of tier i is 94000001 + i.
+    static constexpr std::array<std::string_view, 6> BrelvoProductID { "com.brelvo.hlv.0.99", "com.brelvo.hlv.4.99", "com.brelvo.hlv.9.99",
+        "com.brelvo.hlv.19.99", "com.brelvo.hlv.49.99", "com.brelvo.hlv.99.99" };
+    std::shared_ptr<Purchasing::IStoreController> controller;
+    std::shared_ptr<Purchasing::IExtensionProvider> extensions;
+    std::optional<Purchasing::ConfigurationBuilder> builder;
+    bool isIAPiniting { false };
+    std::map<std::string, int32_t> pendingIapDic;
+    // Iap ids of purchases the store reported failed, kept for a late delivery.
+    std::map<std::string, int32_t> pengingIapDic2FixSCA;
+
+    void OnInitializeFailed(Purchasing::InitializationFailureReason reason) override;
+    Purchasing::PurchaseProcessingResult ProcessPurchase(const Purchasing::PurchaseEventArgs& e) override;
+    void OnPurchaseFailed(const Purchasing::ProductPtr& product, Purchasing::PurchaseFailureReason reason) override;
+    void OnInitialized(std::shared_ptr<Purchasing::IStoreController> controller, std::shared_ptr<Purchasing::IExtensionProvider> extensions) override;
+
+    // "com.brelvo.hlv.4.99" -> "$4.99" while the store does not know the product.
+    virtual std::string localizedPriceString(const std::string& productID) const;
+    // The price before a discount of percent (1.0 = 100 % more), in "F".
+    virtual std::string originalPriceString(const std::string& productID, float percent) const;
+    virtual std::string_view ProductPrefix() const { return ""; }
+    virtual void BuyProductID(const std::string& productID, int32_t iap_id, const std::shared_ptr<ZRClient::IapVO>& iapVO) { }
+    virtual void platformConfigurationBuilder(Purchasing::ConfigurationBuilder&) { }
+    virtual void VerifyPurchaseReceiptFromGameServer(const Purchasing::ProductPtr& product, int32_t iap_id);
+
+    void InitIAPForLogic();
+    bool isIAPInitialized() const { return controller && extensions; }
+    // The soft restart: only the in-memory table goes.
+    void ClearPendingIapDic();
+
+    Purchasing::ProductPtr getProduct(const std::string& productID) const;
+    bool IsProductPending(const std::string& productID) const { return pendingIapDic.count(productID) > 0; }
+    void AddPendingProduct(const std::string& productID, int32_t iapID);
+    void DeletePendingProduct(const std::string& productID);
+    // Memory, else the preference, the failure table, the default table; then in memory.
+    int32_t GetIAPIDFromPendingProduct(const std::string& productID);
+    int32_t GetIAPIDefault(const std::string& productID) const;
+
+protected:
+    void PurchaseVerifySuccessCallback(const Purchasing::ProductPtr& product, const IapGDS* iapGDS);
+    void PurchaseVerifyfailedCallback(const Purchasing::ProductPtr& product, int32_t iap_id, int32_t error_no);
+    void CompletePurchase(const Purchasing::ProductPtr& product);
+    void SendPurchaseCompleteNoti(const IapGDS* iapGDS);
+    void OnDeferred(const Purchasing::ProductPtr& product);
+    // The number after the prefix; 0 when there is none.
+    float FallbackPrice(const std::string& productID) const;
+};

@@ -1,0 +1,99 @@
+// The world's receipt check: only a good, unused receipt for the pack's own store product
+// gets the pack, the gold added and the card times; anything else an error number.
+#include "tests/support/ScriptedStore.h"
+#include "tools/devserver/StoreWorld.h"
+#include <boost/json.hpp>
+#include <gtest/gtest.h>
+#include <string>
+
+namespace {
+
+namespace json = boost::json;
+
+constexpr const char* KEY = "world-store-key";
+constexpr int64_t NOW = 1767000000;
+
+std::string Args(const std::string& key, const std::string& product, const std::string& tx, int32_t iap, const std::string& sentTx = "")
+{
+    json::object a;
+    a["receipt_data"] = testsupport::StoreReceipt(key, product, tx);
+    a["iap_id"] = iap;
+    a["transaction_id"] = sentTx.empty() ? tx : sentTx;
+    return json::serialize(a);
+}
+
+class StoreWorldTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        std::string error;
+        ASSERT_TRUE(store.Load(
+            R"({"key":"world-store-key","packs":[{"iap_id":9001,"iap_type":1,"iap_demand":"com.brelvo.hlv.4.99","iap_gold":1000},
+                {"iap_id":9401,"iap_type":5,"iap_demand":"com.brelvo.hlv.19.99","iap_gold":300}]})",
+            R"({"player_id":1001,"player_name":"DevLord","level":15,"gold":12500,"food":7,"vip_level":3})", R"({"weekly_card_end_time":"{now+600}"})",
+            error))
+            << error;
+    }
+    static int64_t ErrorNo(const devserver::StoreWorld::Answer& a) { return json::parse(a.body).as_object().at("error_no").as_int64(); }
+
+    devserver::StoreWorld store;
+};
+
+}
+
+TEST_F(StoreWorldTest, AGoodReceiptGetsThePackTheGoldAddedAndTheConfiguration)
+{
+    auto a = store.Verify(Args(KEY, "com.brelvo.hlv.4.99", "t1", 9001), NOW);
+    ASSERT_TRUE(a.ok) << a.body;
+    auto body = json::parse(a.body).as_object();
+    EXPECT_EQ(body.at("iap_cfg").as_array().at(0).as_object().at("iap_id").as_int64(), 9001);
+    EXPECT_EQ(body.at("player_resource").as_object().at("gold").as_int64(), 13500);
+    EXPECT_EQ(body.at("player_resource").as_object().at("food").as_int64(), 7);
+    EXPECT_EQ(body.at("player_config").as_object().at("name").as_string(), "DevLord");
+    EXPECT_EQ(body.at("player_config").as_object().at("id").as_int64(), 1001);
+    EXPECT_EQ(body.at("player_config").as_object().at("vip_level").as_int64(), 3);
+    EXPECT_EQ(json::serialize(body.at("weekly_card_end_time")), "\"{now+600}\"") << "the card times held stay";
+
+    auto card = store.Verify(Args(KEY, "com.brelvo.hlv.19.99", "t2", 9401), NOW);
+    ASSERT_TRUE(card.ok) << card.body;
+    auto cardBody = json::parse(card.body).as_object();
+    EXPECT_EQ(cardBody.at("monthly_card_end_time").as_int64(), NOW + 30 * 86400);
+    EXPECT_EQ(cardBody.at("player_resource").as_object().at("gold").as_int64(), 13800) << "gold adds up";
+}
+
+TEST_F(StoreWorldTest, ABadReusedOrMismatchedReceiptGetsAnError)
+{
+    ASSERT_TRUE(store.Verify(Args(KEY, "com.brelvo.hlv.4.99", "t1", 9001), NOW).ok);
+    struct Case {
+        const char* name;
+        std::string args;
+        int64_t errorNo;
+    };
+    const Case cases[] = {
+        { "used before", Args(KEY, "com.brelvo.hlv.4.99", "t1", 9001), devserver::StoreWorld::USED_RECEIPT },
+        { "signed with another key", Args("other", "com.brelvo.hlv.4.99", "t3", 9001), devserver::StoreWorld::BAD_RECEIPT },
+        { "another transaction sent beside it", Args(KEY, "com.brelvo.hlv.4.99", "t4", 9001, "t5"), devserver::StoreWorld::BAD_RECEIPT },
+        { "another tier than the pack's", Args(KEY, "com.brelvo.hlv.9.99", "t6", 9001), devserver::StoreWorld::WRONG_PACK },
+        { "no such pack", Args(KEY, "com.brelvo.hlv.4.99", "t7", 1234), devserver::StoreWorld::WRONG_PACK },
+        { "no receipt", R"({"iap_id":9001,"transaction_id":"t8"})", devserver::StoreWorld::BAD_RECEIPT },
+        { "a receipt that is no JSON", R"({"receipt_data":"receipt","iap_id":9001,"transaction_id":"t9"})", devserver::StoreWorld::BAD_RECEIPT },
+        { "no arguments", "null", devserver::StoreWorld::BAD_RECEIPT },
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        auto a = store.Verify(c.args, NOW);
+        EXPECT_FALSE(a.ok);
+        EXPECT_EQ(ErrorNo(a), c.errorNo);
+    }
+    EXPECT_TRUE(store.Verify(Args(KEY, "com.brelvo.hlv.4.99", "t7", 9001), NOW).ok) << "a refused receipt was not used up";
+}
+
+TEST_F(StoreWorldTest, AStoreWithoutKeyOrPacksDoesNotLoad)
+{
+    devserver::StoreWorld other;
+    std::string error;
+    EXPECT_FALSE(other.Load(R"({"packs":[]})", "{}", "", error));
+    EXPECT_FALSE(other.Load(R"({"key":"k","packs":[{"iap_id":1}]})", "{}", "", error)) << "a pack without its store product";
+    EXPECT_FALSE(other.Load(R"({"key":"k","packs":[]})", "", "", error)) << "no player reply";
+    EXPECT_TRUE(other.Empty());
+}

@@ -1,0 +1,49 @@
+#pragma once
+#include <array>
+#include <cstdint>
+#include <optional>
+#include <set>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace devserver {
+
+// The world's receipt check (13200), as the game server does it for the scripted store:
+// the receipt names its product and transaction, signed with the world's store key
+// (HMAC-SHA256, hexadecimal, over product id "\n" transaction id). A good receipt, not
+// used before, for the store product (iap_demand) of the pack iap_id gets the pack's row
+// first in iap_cfg, the player's resources with the pack's gold added, the player's
+// configuration and, for a card pack (types 4 to 7), its card times. Anything else gets an
+// error. Main thread of the server (under its lock).
+class StoreWorld final {
+public:
+    static constexpr int32_t VALIDATE_PAYMENT_RECEIPT = 13200;
+    static constexpr int32_t BAD_RECEIPT = 1301;
+    static constexpr int32_t USED_RECEIPT = 1302;
+    static constexpr int32_t WRONG_PACK = 1303;
+
+    // The "store" object of a fixture ({"key": text, "packs": [rows]}), the player's 13001
+    // reply and the pack list's 13201 reply (the card times held so far); false (and
+    // nothing kept) when they do not read.
+    bool Load(std::string_view storeJson, std::string_view playerJson, std::string_view packListJson, std::string& error);
+    bool Empty() const { return m_key.empty(); }
+
+    struct Answer {
+        bool ok { false };
+        std::string body; // the reply body, or the error record
+    };
+    Answer Verify(std::string_view argsJson, int64_t now);
+
+private:
+    std::string m_key;
+    std::vector<std::string> m_packs; // rows as JSON text
+    std::string m_config;             // the player configuration as JSON text
+    std::string m_resources;          // the resources without the gold, as JSON text fields
+    int64_t m_gold { 0 };
+    // Draw and end time of the week, month, quarter and year card (texts: "{now}" stays).
+    std::array<std::string, 8> m_cards;
+    std::set<std::string> m_used;     // transaction ids
+};
+
+}
