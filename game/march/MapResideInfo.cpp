@@ -38,18 +38,10 @@ void MapResideInfo::Awake()
     if (!list)
         return;
     list->Init();
-    const engine::Weak<MapResideInfo> self(std::static_pointer_cast<MapResideInfo>(shared_from_this()));
-    list->numOfRows = [self](ZRListView&) {
-        auto page = self.Get();
-        return page ? static_cast<int>(page->rows.size()) : 0;
-    };
-    list->itemForRowAtIndexPath = [self](ZRListView& l, int index) -> std::shared_ptr<IListItem> {
-        auto page = self.Get();
-        return page ? page->GetItem(l, index) : nullptr;
-    };
+    list->AskRowsOf(std::weak_ptr<MapResideInfo>(std::static_pointer_cast<MapResideInfo>(shared_from_this())));
 }
 
-std::shared_ptr<IListItem> MapResideInfo::GetItem(ZRListView& list, int index)
+std::shared_ptr<IListItem> MapResideInfo::ItemForRowAtIndexPath(ZRListView& list, int index)
 {
     auto row = std::dynamic_pointer_cast<PlayerInfoItem>(list.DequeueReusableItem(std::string(PlayerInfoItem::TYPE_NAME)));
     if (!row) {

@@ -32,7 +32,8 @@ public:
     void OnClickPlayer(int32_t playerId);
     // An id without a troop entry shows an empty panel.
     void ShowTroops(int32_t playerId);
-    std::shared_ptr<IListItem> GetItem(ZRListView& list, int index);
+    int GetTotalNum(ZRListView&) const { return static_cast<int>(rows.size()); }
+    std::shared_ptr<IListItem> ItemForRowAtIndexPath(ZRListView& list, int index);
 
     void Awake() override;
     void RemapReferences(const engine::ReferenceMap& map) override;

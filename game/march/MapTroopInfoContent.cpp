@@ -25,18 +25,10 @@ void MapTroopInfoContent::Awake()
     if (!list)
         return;
     list->Init();
-    const engine::Weak<MapTroopInfoContent> self(std::static_pointer_cast<MapTroopInfoContent>(shared_from_this()));
-    list->numOfRows = [self](ZRListView&) {
-        auto panel = self.Get();
-        return panel ? static_cast<int>(panel->rows.size()) : 0;
-    };
-    list->itemForRowAtIndexPath = [self](ZRListView& l, int index) -> std::shared_ptr<IListItem> {
-        auto panel = self.Get();
-        return panel ? panel->GetItem(l, index) : nullptr;
-    };
+    list->AskRowsOf(std::weak_ptr<MapTroopInfoContent>(std::static_pointer_cast<MapTroopInfoContent>(shared_from_this())));
 }
 
-std::shared_ptr<IListItem> MapTroopInfoContent::GetItem(ZRListView& list, int index)
+std::shared_ptr<IListItem> MapTroopInfoContent::ItemForRowAtIndexPath(ZRListView& list, int index)
 {
     auto row = std::dynamic_pointer_cast<MapInfoItem>(list.DequeueReusableItem(std::string(MapInfoItem::TYPE_NAME)));
     if (!row) {

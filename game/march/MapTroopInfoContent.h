@@ -35,7 +35,8 @@ public:
     // A dragon_type below 0 gives no dragon row; an empty dragon_name shows the type's name.
     void setData(const std::vector<std::shared_ptr<ZRClient::TroopVO>>& troops, const std::string& title, const std::string& desc,
         int32_t dragon_type, int32_t dragon_level, const std::string& dragon_name);
-    std::shared_ptr<IListItem> GetItem(ZRListView& list, int index);
+    int GetTotalNum(ZRListView&) const { return static_cast<int>(rows.size()); }
+    std::shared_ptr<IListItem> ItemForRowAtIndexPath(ZRListView& list, int index);
 
     void Awake() override;
     void RemapReferences(const engine::ReferenceMap& map) override;

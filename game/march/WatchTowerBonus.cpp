@@ -50,18 +50,10 @@ void WatchTowerBonus::Awake()
     if (!list)
         return;
     list->Init();
-    const engine::Weak<WatchTowerBonus> self(std::static_pointer_cast<WatchTowerBonus>(shared_from_this()));
-    list->numOfRows = [self](ZRListView&) {
-        auto panel = self.Get();
-        return panel ? static_cast<int>(panel->bonuses.size()) : 0;
-    };
-    list->itemForRowAtIndexPath = [self](ZRListView& l, int index) -> std::shared_ptr<IListItem> {
-        auto panel = self.Get();
-        return panel ? panel->GetItem(l, index) : nullptr;
-    };
+    list->AskRowsOf(std::weak_ptr<WatchTowerBonus>(std::static_pointer_cast<WatchTowerBonus>(shared_from_this())));
 }
 
-std::shared_ptr<IListItem> WatchTowerBonus::GetItem(ZRListView& list, int index)
+std::shared_ptr<IListItem> WatchTowerBonus::ItemForRowAtIndexPath(ZRListView& list, int index)
 {
     auto row = std::dynamic_pointer_cast<WatchTowerBonusItem>(list.DequeueReusableItem(std::string(WatchTowerBonusItem::TYPE_NAME)));
     if (!row) {

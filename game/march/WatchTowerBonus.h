@@ -42,7 +42,8 @@ public:
 
     void Show(const std::vector<ZRClient::ReportBonus>& rows);
     void OnClickMask();
-    std::shared_ptr<IListItem> GetItem(ZRListView& list, int index);
+    int GetTotalNum(ZRListView&) const { return static_cast<int>(bonuses.size()); }
+    std::shared_ptr<IListItem> ItemForRowAtIndexPath(ZRListView& list, int index);
 
     void Awake() override;
     const engine::MethodTable& Methods() const override;

@@ -11,7 +11,6 @@
 #include "game/player/PlayerVO.h"
 #include "net/records/PlayerRecords.h"
 #include "net/records/RewardRecords.h"
-#include "platform/IPaymentPlayerProxy.h"
 #include <array>
 #include <cstdint>
 #include <deque>
@@ -31,6 +30,8 @@ namespace ZRClient {
 struct TroopVO;
 }
 namespace ZRServer {
+struct ApiPlayerConfig;
+struct ApiResourceVO;
 struct ServerResponseOtherPlayerInfo;
 struct OtherPlayerEquipInfo;
 }
@@ -40,7 +41,7 @@ struct HeroGDS;
 // operations, with what the last seeding changed; the values derived from it (stamina,
 // action points, lord level values, march speed, carrying weights); the portraits; the
 // chat ban; and the level-up flow that decides which level-up panel shows next.
-class PlayerProxy final : public ZR::MVC::Proxy, public IPlayerProxy, public IPlayerAllianceId, public INetPlayerProxy, public IPaymentPlayerProxy {
+class PlayerProxy final : public ZR::MVC::Proxy, public IPlayerProxy, public IPlayerAllianceId, public INetPlayerProxy {
 public:
     static constexpr std::string_view NAME = "PlayerProxy";
     PlayerProxy();
@@ -102,11 +103,11 @@ public:
     // The whole player (13001): "resource_change", then "init_player_status".
     void Seed(const ZRServer::ReceiveInitPlayerVO& reply);
     // A reply's resources: "resource_change". An absent block does nothing.
-    void SeedResource(const ZRServer::ApiResourceVO& block) override;
+    void SeedResource(const ZRServer::ApiResourceVO& block);
     void SeedResource(const std::shared_ptr<ZRServer::ApiResourceVO>& block);
     // A reply's configuration: "player_status_change", alliance membership, the VIP toast
     // and the level tracking event. An absent block does nothing.
-    void SeedConfig(const ZRServer::ApiPlayerConfig& block) override;
+    void SeedConfig(const ZRServer::ApiPlayerConfig& block);
     void SeedConfig(const std::shared_ptr<ZRServer::ApiPlayerConfig>& block);
     // SeedResource after that many seconds, a routine of the main scene's object; at once
     // without a main scene.

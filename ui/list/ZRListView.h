@@ -49,6 +49,17 @@ public:
             return h ? h->ItemForRowAtIndexPath(l, index) : nullptr;
         };
     }
+    // AskRowsOf, and each row's height from the host's GetHeight; fallback once the host
+    // is gone.
+    template <typename Host>
+    void AskRowsAndHeightsOf(const std::weak_ptr<Host>& host, float fallback)
+    {
+        AskRowsOf(host);
+        heightForRowAtIndexPath = [host, fallback](ZRListView&, int index) {
+            auto h = host.lock();
+            return h ? h->GetHeight(index) : fallback;
+        };
+    }
     // The content height; the list's own until a host replaces it after the set-up.
     std::function<float()> GetTotalHeight;
     std::function<void()> onListViewDragBegin;

@@ -82,12 +82,7 @@ void MapTowerTemplate::Awake()
     if (!list)
         return;
     list->Init();
-    std::weak_ptr<MapTowerTemplate> weak = std::static_pointer_cast<MapTowerTemplate>(shared_from_this());
-    list->AskRowsOf(weak);
-    list->heightForRowAtIndexPath = [weak](ZRListView&, int index) {
-        auto self = weak.lock();
-        return self ? self->GetHeight(index) : ITEM_HEIGHT;
-    };
+    list->AskRowsAndHeightsOf(std::weak_ptr<MapTowerTemplate>(std::static_pointer_cast<MapTowerTemplate>(shared_from_this())), ITEM_HEIGHT);
 }
 
 void MapTowerTemplate::Show(const ZRClient::MessageSummaryPtr& row)

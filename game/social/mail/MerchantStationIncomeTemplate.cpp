@@ -12,12 +12,7 @@ void MerchantStationIncomeTemplate::Awake()
     if (!list)
         return;
     list->Init();
-    std::weak_ptr<MerchantStationIncomeTemplate> weak = std::static_pointer_cast<MerchantStationIncomeTemplate>(shared_from_this());
-    list->AskRowsOf(weak);
-    list->heightForRowAtIndexPath = [weak](ZRListView&, int index) {
-        auto self = weak.lock();
-        return self ? self->GetHeight(index) : ITEM_HEIGHT;
-    };
+    list->AskRowsAndHeightsOf(std::weak_ptr<MerchantStationIncomeTemplate>(std::static_pointer_cast<MerchantStationIncomeTemplate>(shared_from_this())), ITEM_HEIGHT);
 }
 
 void MerchantStationIncomeTemplate::Show(const ZRClient::MessageSummaryPtr& row)

@@ -65,12 +65,7 @@ void ReportListTemplate::Awake()
     if (!list)
         return;
     list->Init();
-    std::weak_ptr<ReportListTemplate> weak = std::static_pointer_cast<ReportListTemplate>(shared_from_this());
-    list->AskRowsOf(weak);
-    list->heightForRowAtIndexPath = [weak](ZRListView&, int index) {
-        auto self = weak.lock();
-        return self ? self->GetHeight(index) : ReportContentListItem::HEIGHT;
-    };
+    list->AskRowsAndHeightsOf(std::weak_ptr<ReportListTemplate>(std::static_pointer_cast<ReportListTemplate>(shared_from_this())), ReportContentListItem::HEIGHT);
 }
 
 void ReportListTemplate::Show(const ZRClient::MessageSummaryPtr& group)

@@ -22,12 +22,7 @@ void ReportSingleDialog::Awake()
     if (!list)
         return;
     list->Init();
-    std::weak_ptr<ReportSingleDialog> weak = std::static_pointer_cast<ReportSingleDialog>(shared_from_this());
-    list->AskRowsOf(weak);
-    list->heightForRowAtIndexPath = [weak](ZRListView&, int index) {
-        auto self = weak.lock();
-        return self ? self->GetHeight(index) : MessageHeadItem::HEIGHT;
-    };
+    list->AskRowsAndHeightsOf(std::weak_ptr<ReportSingleDialog>(std::static_pointer_cast<ReportSingleDialog>(shared_from_this())), MessageHeadItem::HEIGHT);
 }
 
 void ReportSingleDialog::SetData(const std::shared_ptr<ZRClient::ReportContent>& value, bool attacker)

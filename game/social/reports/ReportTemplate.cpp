@@ -23,12 +23,7 @@ void ReportTemplate::Awake()
     if (!list)
         return;
     list->Init();
-    std::weak_ptr<ReportTemplate> weak = std::static_pointer_cast<ReportTemplate>(shared_from_this());
-    list->AskRowsOf(weak);
-    list->heightForRowAtIndexPath = [weak](ZRListView&, int index) {
-        auto self = weak.lock();
-        return self ? self->GetHeight(index) : MessageHeadItem::HEIGHT;
-    };
+    list->AskRowsAndHeightsOf(std::weak_ptr<ReportTemplate>(std::static_pointer_cast<ReportTemplate>(shared_from_this())), MessageHeadItem::HEIGHT);
 }
 
 void ReportTemplate::Show(const ZRClient::MessageSummaryPtr& group)

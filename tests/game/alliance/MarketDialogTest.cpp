@@ -43,7 +43,8 @@ protected:
         AllianceCatalogueTest::TearDown();
         engine::Resources::Clear();
     }
-    void AfterAnswer() override { SentBy([] { }); }
+    // Settles without forgetting what the answer sent.
+    void AfterAnswer() override { Settle(); }
 };
 
 TEST_F(MarketDialogTest, TheCheckOpensTheDialogAndTheMarchCarriesTheAmountsAfterTax)

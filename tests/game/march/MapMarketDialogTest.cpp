@@ -277,8 +277,8 @@ TEST_F(MapMarketDialogTest, GoldIsBoughtOnTheFirstTapAndItemsThroughTheConfirmat
     EXPECT_EQ(Text(bought->lblLeftTime), "common.havepurchase") << "the reply re-binds the rows";
     server.SetReply(13701, R"({"rewards":{"inventory":{"4001":3}},"merchant_saled_list":[{"id":1,"c":1,"s":0}]})");
 
-    navigation->Tab_ToggleSelected(0, std::string("2"));
-    Settle();
+    // The page's requests may ask for more once answered: wait for all of them.
+    SentBy([&] { navigation->Tab_ToggleSelected(0, std::string("2")); });
     auto gold = Row(*list, 1);
     ASSERT_TRUE(gold);
     EXPECT_TRUE(Shown(gold->btnGoldGroup));

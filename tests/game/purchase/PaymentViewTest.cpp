@@ -16,6 +16,7 @@
 #include "ui/frame/ZRFrameManager.h"
 #include "tests/support/CoreTempFolder.h"
 #include "tests/support/EmptyFacade.h"
+#include "tests/support/PlatformWatch.h"
 #include <gtest/gtest.h>
 #include <any>
 #include <memory>
@@ -24,35 +25,7 @@
 
 namespace {
 
-// Every notification of the given names, in order, with a short text of its fields.
-class Watch final : public ZR::MVC::Mediator {
-public:
-    explicit Watch(std::vector<std::string> names) : Mediator("PlatformWatch"), m_names(std::move(names)) { }
-    std::vector<std::string> seen;
-    ZR::MVC::NotificationInterests ListNotificationInterests() override
-    {
-        ZR::MVC::NotificationInterests interests;
-        for (const auto& name : m_names)
-            interests.push_back({ name, [this](const ZR::MVC::NotificationPtr& n) {
-                                     std::string text = n->Name();
-                                     if (auto sdk = std::dynamic_pointer_cast<SDKNotification>(n))
-                                         text += sdk->result ? " true" : " false";
-                                     if (auto f = std::dynamic_pointer_cast<ShowFrameNotication>(n)) {
-                                         text += " " + f->ID + " " + f->ContentId + " " + f->StyleID;
-                                         if (auto pair = std::any_cast<std::vector<int32_t>>(&f->Data))
-                                             for (int32_t v : *pair)
-                                                 text += " " + std::to_string(v);
-                                     }
-                                     if (auto s = std::dynamic_pointer_cast<ScreenIndicatorNotification>(n))
-                                         text += std::string(s->isCount ? " counted" : " uncounted") + (s->isNet ? " net" : "");
-                                     seen.push_back(text);
-                                 } });
-        return interests;
-    }
-
-private:
-    std::vector<std::string> m_names;
-};
+using Watch = testsupport::PlatformWatch;
 
 class PaymentView : public ::testing::Test {
 protected:
