@@ -10,6 +10,12 @@
 #include "game/dragon/DragonDialogTemplates.h"
 #include "game/dragon/DragonMarchSelect.h"
 #include "game/dragon/DragonReportItem.h"
+#include "game/dragon/DragonSkillPage.h"
+#include "game/dragon/DragonTalentItems.h"
+#include "engine/ui/UIProgressBar.h"
+#include "game/dragon/DragonUpgradeSkill.h"
+#include "engine/ui/UIButton.h"
+#include "engine/ui/UISprite.h"
 #include "game/dragon/DragonUpgradeSuccess.h"
 #include "engine/tween/TweenAlpha.h"
 #include "engine/tween/TweenColor.h"
@@ -190,6 +196,80 @@ void BuildUpgradeSuccess(const Obj& root)
     root->AddComponent<__RegisterMediator>();
 }
 
+constexpr size_t SKILL_STARS = 5;
+constexpr size_t SKILL_EFFECT_ROWS = 3;
+
+std::vector<engine::Weak<engine::UISprite>> Stars(const Obj& parent, engine::Vector3 at)
+{
+    std::vector<engine::Weak<engine::UISprite>> stars;
+    auto row = Child(parent, "stars", at);
+    for (size_t i = 0; i < SKILL_STARS; ++i) {
+        auto star = Sprite(row, "star" + std::to_string(i), { 36.f * static_cast<float>(i), 0, 0 }, 32, 32);
+        star->SetSpriteName("dragonskill_star_shadow");
+        stars.push_back(star);
+    }
+    return stars;
+}
+
+void BuildUpgradeSkill(const Obj& root)
+{
+    auto view = std::make_shared<DragonUpgradeSkill>();
+    auto icon = Picture(root, "icoSkill", { -220, 200, 0 }, static_cast<int>(ICON));
+    view->icoSkill = icon;
+    PressShows(icon->ObjectPtr(), view);
+    view->stars = Stars(root, { -100, 230, 0 });
+    view->lblDesc = Label(root, "lblDesc", { 0, 140, 0 });
+    auto rows = Child(root, "effects", { 0, 60, 0 });
+    for (size_t i = 0; i < SKILL_EFFECT_ROWS; ++i) {
+        const float y = -40.f * static_cast<float>(i);
+        const auto n = std::to_string(i);
+        view->lblEffectDesc.push_back(Label(rows, "lblEffectDesc" + n, { -250, y, 0 }));
+        view->lblEffectFromValue.push_back(Label(rows, "lblEffectFromValue" + n, { 0, y, 0 }));
+        auto arrow = Sprite(rows, "spArrow" + n, { 80, y, 0 }, 32, 24);
+        arrow->SetSpriteName("common_arrow");
+        view->spArrow.push_back(arrow->ObjectPtr());
+        auto sweep = arrow->ObjectPtr()->AddComponent<engine::TweenPosition>();
+        sweep->From = { 70, y, 0 };
+        sweep->To = { 90, y, 0 };
+        view->effectArrow.push_back(sweep);
+        view->lblEffectToValue.push_back(Label(rows, "lblEffectToValue" + n, { 160, y, 0 }));
+    }
+    view->lblRequirement = Label(root, "lblRequirement", { -200, DragonUpgradeSkill::MORE_EFFECTS_Y, 0 });
+    view->icoReq = Picture(root, "icoReq", { -60, DragonUpgradeSkill::MORE_EFFECTS_Y, 0 }, 40);
+    view->lblCount = Label(root, "lblCount", { 40, DragonUpgradeSkill::MORE_EFFECTS_Y, 0 });
+    auto upgrade = TemplateParts::Button(root, "btnUpgrade", { 0, DragonUpgradeSkill::MORE_EFFECTS_BUTTON_Y, 0 }, view, "OnClickUpgrade");
+    view->btnUpgrade = upgrade;
+    view->lblUpgrade = Label(upgrade->ObjectPtr(), "lblUpgrade");
+
+    auto star = Sprite(root, "effectStar", {}, 64, 64);
+    star->SetSpriteName("dragonskill_star");
+    star->ObjectPtr()->SetActive(false);
+    view->effectStar = star->ObjectPtr();
+    for (size_t i = 0; i < 2; ++i) {
+        const float y = 60.f - 40.f * static_cast<float>(i);
+        auto value = Label(root, "effectValue" + std::to_string(i), { 240, y, 0 });
+        auto rise = value->ObjectPtr()->AddComponent<engine::TweenPosition>();
+        rise->From = { 240, y, 0 };
+        rise->To = { 240, y + 30, 0 };
+        if (i == 0)
+            rise->AddOnFinished(view, "hideEffectValue");
+        value->ObjectPtr()->AddComponent<engine::TweenAlpha>()->To = 0;
+        value->ObjectPtr()->SetActive(false);
+        view->effectValue.push_back(value);
+    }
+    auto glow = Child(root, "effectIcon", { -220, 200, 0 });
+    glow->SetActive(false);
+    view->effectIcon = glow;
+    auto title = Child(root, "effectTitle", { 0, 260, 0 });
+    view->effectTitle = title->AddComponent<engine::TweenColor>();
+    title->SetActive(false);
+    auto back = Child(root, "effectBack");
+    back->SetActive(false);
+    view->effectBack = back;
+    root->Attach(view);
+    root->AddComponent<__RegisterMediator>();
+}
+
 void BuildReportItem(const Obj& root)
 {
     auto item = std::make_shared<DragonReportItem>();
@@ -206,6 +286,7 @@ void DragonTemplates::Register()
     engine::Resources::RegisterTemplate(PathOf(ContentID::DRAGON_CONDITION), BuildCondition);
     engine::Resources::RegisterTemplate(PathOf(ContentID::DRAGON_MARCH_SELECT), BuildMarchSelect);
     engine::Resources::RegisterTemplate(PathOf(ContentID::DRAGON_UPGRADE_SUCCESS), BuildUpgradeSuccess);
+    engine::Resources::RegisterTemplate(PathOf(ContentID::DRAGON_UPGRADE_SKILL), BuildUpgradeSkill);
     engine::Resources::RegisterTemplate(std::string(DragonReportItem::PATH), BuildReportItem);
     engine::Resources::RegisterTemplate(PathOf(ContentID::DRAGON_CONTENT), DragonDialogTemplates::BuildDragonDialog);
     engine::Resources::RegisterTemplate(PathOf(ContentID::DRAGON_TRAVAL_CONFIRM), DragonDialogTemplates::BuildTravalConfirm);
@@ -214,8 +295,70 @@ void DragonTemplates::Register()
 
 void DragonTemplates::AddTo(PrefabLib& lib)
 {
-    for (const auto id : { ContentID::DRAGON_ABILITY, ContentID::DRAGON_CONDITION, ContentID::DRAGON_MARCH_SELECT, ContentID::DRAGON_UPGRADE_SUCCESS,
+    for (const auto id : { ContentID::DRAGON_ABILITY, ContentID::DRAGON_CONDITION, ContentID::DRAGON_MARCH_SELECT, ContentID::DRAGON_UPGRADE_SUCCESS, ContentID::DRAGON_UPGRADE_SKILL,
              ContentID::DRAGON_CONTENT, ContentID::DRAGON_TRAVAL_CONFIRM,
              ContentID::DRAGON_SEVENDAYS_LOGIN_CONTENT })
         lib.windows.push_back({ std::string(id), PathOf(id) });
+}
+
+std::shared_ptr<DragonSkillPage> DragonTemplates::SkillPage(const std::shared_ptr<engine::SceneObject>& root)
+{
+    auto page = std::make_shared<DragonSkillPage>();
+    page->listView = ItemTemplateParts::List(root, "listView", { -300, 200, 0 }, false);
+    auto shelf = ItemTemplateParts::Shelf(root);
+    auto rowObject = Child(shelf, std::string(DragonSkillItem::TYPE_NAME));
+    rowObject->AddComponent<engine::BoxCollider>()->SetSize({ 600, 120, 0 });
+    auto row = std::make_shared<DragonSkillItem>();
+    auto icon = Picture(rowObject, "skillIco", { -230, 0, 0 }, static_cast<int>(ICON));
+    icon->ObjectPtr()->AddComponent<engine::UIButton>();
+    row->skillIco = icon;
+    row->lblSkillName = Label(rowObject, "lblSkillName", { -150, 30, 0 });
+    auto locked = Child(rowObject, "lockGroup");
+    row->lockGroup = locked;
+    Sprite(locked, "lock", { -230, 0, 0 }, 40, 48)->SetSpriteName("lock");
+    row->lblUnLockDesc = Label(locked, "lblUnLockDesc", { -150, -20, 0 });
+    auto unlocked = Child(rowObject, "unlockGroup");
+    row->unlockGroup = unlocked;
+    row->stars = Stars(unlocked, { -150, -20, 0 });
+    auto upgrade = TemplateParts::Button(unlocked, "btnUpgrade", { 220, 0, 0 }, row, "OnClickUpgrade");
+    row->btnUpgrade = upgrade;
+    row->lblUpgrade = Label(upgrade->ObjectPtr(), "lblUpgrade");
+    rowObject->Attach(row);
+    PressShows(icon->ObjectPtr(), row);
+    page->itemTemplate = row;
+    root->Attach(page);
+    return page;
+}
+
+std::shared_ptr<DragonTalentViewItem> DragonTemplates::TalentCell(const std::shared_ptr<engine::SceneObject>& object, bool withButtons)
+{
+    auto cell = std::make_shared<DragonTalentViewItem>();
+    auto icon = Picture(object, "ico", {}, static_cast<int>(ICON));
+    cell->ico = icon;
+    auto mark = Sprite(object, "icoSelect", {}, static_cast<int>(ICON) + 8, static_cast<int>(ICON) + 8);
+    mark->SetSpriteName("common_select_frame");
+    auto pulse = mark->ObjectPtr()->AddComponent<engine::TweenAlpha>();
+    pulse->From = 1;
+    pulse->To = 0.3f;
+    mark->ObjectPtr()->SetActive(false);
+    cell->icoSelect = mark;
+    auto locked = Child(object, "lockGroup");
+    Sprite(locked, "lock", {}, 40, 48)->SetSpriteName("lock");
+    cell->lockGroup = locked;
+    cell->lblLockDesc = Label(object, "lblLockDesc", { 0, -64, 0 });
+    auto bar = ItemTemplateParts::Slider(object, "progress", { -48, -90, 0 }, static_cast<int>(ICON));
+    bar->ObjectPtr()->SetActive(false);
+    cell->progress = bar;
+    cell->lblTime = Label(bar->ObjectPtr(), "lblTime");
+    if (withButtons) {
+        auto use = TemplateParts::Button(object, "btnUse", { 0, -130, 0 }, cell, "ClickUse");
+        cell->btnUse = use;
+        cell->lblUse = Label(use->ObjectPtr(), "lblUse");
+        auto go = TemplateParts::Button(object, "btnGoto", { 0, -130, 0 }, cell, "ClickGoto");
+        cell->btnGoto = go;
+        cell->lblGoto = Label(go->ObjectPtr(), "lblGoto");
+    }
+    object->Attach(cell);
+    PressShows(icon->ObjectPtr(), cell);
+    return cell;
 }

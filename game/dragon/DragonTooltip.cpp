@@ -20,6 +20,15 @@ std::string ValueAt(const std::optional<IntArrays>& effects, size_t index)
     return std::to_string((*effects)[index][1]);
 }
 
+// The current UI camera, else the camera that draws the object (for calls from code).
+engine::Camera* CameraFor(const engine::SceneObject& at, std::shared_ptr<engine::Camera>& keep)
+{
+    if (auto* camera = engine::UICamera::CurrentCamera())
+        return camera;
+    keep = engine::Camera::FindForLayer(at.Layer());
+    return keep.get();
+}
+
 }
 
 namespace DragonTooltip {
@@ -51,24 +60,32 @@ std::string TalentText(const DragonTalentVO& talent)
     return status + "\n" + talent.desc();
 }
 
-void ShowAbove(const engine::UIWidget* icon, const std::string& title, const std::string& text)
+void ShowAbove(const engine::UIWidget* icon, const std::string& title, const std::string& text, std::function<void()> closeCallback)
 {
     auto* at = icon ? icon->Object() : nullptr;
     if (!at)
         return;
     auto point = at->Position();
     point.y += static_cast<float>(icon->Height()) / 2 * Utils::getChromeUIRootScale();
-    engine::Camera* camera = engine::UICamera::CurrentCamera();
     std::shared_ptr<engine::Camera> layerCamera;
-    if (!camera) {
-        // Called from code rather than a press: the camera that draws the icon.
-        layerCamera = engine::Camera::FindForLayer(at->Layer());
-        camera = layerCamera.get();
-    }
+    auto* camera = CameraFor(*at, layerCamera);
     if (!camera)
         return;
     const auto screen = camera->WorldToScreenPoint(point);
-    UIItemTip::Show(title, text, 0, screen.x, screen.y, screen.z, true, nullptr);
+    UIItemTip::Show(title, text, 0, screen.x, screen.y, screen.z, true, std::move(closeCallback));
+}
+
+void ShowSkill(const engine::UIWidget* icon, const DragonSkillVO& skill, bool atLocalPosition)
+{
+    auto* at = icon ? icon->Object() : nullptr;
+    if (!at)
+        return;
+    std::shared_ptr<engine::Camera> layerCamera;
+    auto* camera = CameraFor(*at, layerCamera);
+    if (!camera)
+        return;
+    const auto screen = camera->WorldToScreenPoint(atLocalPosition ? at->LocalPosition() : at->Position());
+    UIItemTip::Show(skill.name(), SkillText(skill), icon->Width(), screen.x, screen.y, screen.z, true, nullptr);
 }
 
 }

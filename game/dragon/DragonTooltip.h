@@ -1,4 +1,5 @@
 #pragma once
+#include <functional>
 #include <string>
 
 namespace engine {
@@ -16,6 +17,9 @@ std::string SkillText(const DragonSkillVO& skill);
 std::string TalentText(const DragonTalentVO& talent);
 // Above the icon's centre by half its height in the UI root's scale, as the current UI
 // camera (else the camera of the icon's layer) sees it; nothing without an icon or a camera.
-void ShowAbove(const engine::UIWidget* icon, const std::string& title, const std::string& text);
+void ShowAbove(const engine::UIWidget* icon, const std::string& title, const std::string& text, std::function<void()> closeCallback = {});
+// The skill's tooltip as wide as its icon, at the icon's world position (a row) or, as the
+// star dialog places it, its local position.
+void ShowSkill(const engine::UIWidget* icon, const DragonSkillVO& skill, bool atLocalPosition);
 
 }

@@ -9,7 +9,13 @@
 #include "engine/ui/UIProgressBar.h"
 #include "engine/ui/UISprite.h"
 #include "engine/ui/UITexture.h"
+#include "engine/ui/UIGrid.h"
+#include "engine/ui/UIPanel.h"
+#include "engine/ui/UIScrollView.h"
+#include "game/dragon/DragonTalentItems.h"
 #include "game/dragon/DragonTalentView.h"
+#include "game/dragon/DragonTemplates.h"
+#include "ui/list/ZRListViewShadow.h"
 #include "game/items/ItemTemplateParts.h"
 #include "game/property/BuffItem.h"
 #include "game/property/BuffItemListView.h"
@@ -77,7 +83,38 @@ void BuildBuffList(const Obj& root)
     Finish(root, view, 506);
 }
 
-void BuildDragonTalent(const Obj& root) { Finish(root, std::make_shared<DragonTalentView>(), 506, false); }
+constexpr float TALENT_CELL = 170;
+constexpr int TALENTS_A_LINE = 2;
+
+void BuildDragonTalent(const Obj& root)
+{
+    auto view = std::make_shared<DragonTalentView>();
+    view->helperDesc = Label(root, "helperDesc", { 0, 220, 0 });
+    auto area = Child(root, "scrollView", { -480, 160, 0 });
+    area->AddComponent<engine::UIPanel>();
+    area->AddComponent<engine::UIScrollView>()->SetMovement(engine::UIScrollView::Movement::Horizontal);
+    auto gridObject = Child(area, "grid");
+    auto grid = gridObject->AddComponent<engine::UIGrid>();
+    // Talents fill columns, a column of two, and scroll sideways.
+    grid->Arrange = engine::UIGrid::Arrangement::Vertical;
+    grid->MaxPerLine = TALENTS_A_LINE;
+    grid->CellWidth = TALENT_CELL;
+    grid->CellHeight = 200;
+    view->grid = grid;
+    auto edge = Child(root, "shadow");
+    auto shadow = edge->AddComponent<ZRListViewShadow>();
+    shadow->leftshadow = Sprite(edge, "leftshadow", { 0, -200, 0 }, 20, 400);
+    shadow->rightshadow = Sprite(edge, "rightshadow", { 960, -200, 0 }, 20, 400);
+    view->shadow = shadow;
+    auto empty = Child(root, "unlockGroup", { 0, -60, 0 });
+    empty->SetActive(false);
+    view->unlockGroup = empty;
+    view->lblUnlockDesc = Label(empty, "lblUnlockDesc");
+    auto shelf = Shelf(root);
+    auto cellObject = Child(shelf, std::string(DragonTalentViewItem::TYPE_NAME));
+    view->talentItemPrefab = DragonTemplates::TalentCell(cellObject, true);
+    Finish(root, view, 506);
+}
 
 void BuildBuffSub(const Obj& root)
 {

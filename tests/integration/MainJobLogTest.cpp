@@ -53,7 +53,10 @@
 #include "game/dragon/DragonDialog.h"
 #include "game/dragon/DragonProxy.h"
 #include "game/dragon/DragonSevenDaysLoginView.h"
+#include "game/dragon/DragonTalentView.h"
 #include "game/dragon/DragonTravalConfirm.h"
+#include "game/dragon/DragonUpgradeSkill.h"
+#include "game/property/HelperNavigation.h"
 #include "game/purchase/PaymentProxy.h"
 #include <stdexcept>
 #include <regex>
@@ -330,6 +333,38 @@ TEST_F(MainJobLogTest, TheCityTheMapAndTheMainDialogsRunWithTheWorldsDataWithout
     auto pack = Frame()->GetWindow(std::string(WindowID::DRAGON_SEVENDAYS_LOGIN_DIALOG));
     ASSERT_NE(pack, nullptr);
     EXPECT_NE(std::dynamic_pointer_cast<DragonSevenDaysLoginView>(pack->getCurrentContent()), nullptr);
+    CollectUntranslated();
+    Frame()->CloseAllOpenWindows();
+    Run(0.5f);
+
+    // The default dragon's first skill in its star dialog, as the skill tab opens it.
+    const auto skills = dragons->getDefaultDragon()->SkillList();
+    ASSERT_FALSE(skills.empty());
+    const std::map<std::string, std::any> skillData { { "dragon", dragons->getDefaultDragon() }, { "skill", skills.front() } };
+    ZRFrameManager::Open(WindowID::DRAGON_UPGRADE_SKILL_DIALOG, ContentID::DRAGON_UPGRADE_SKILL, std::any(skillData), WindowStyle::SMALL_DETAIL_WINDOW);
+    Run(1);
+    auto skillWindow = Frame()->GetWindow(std::string(WindowID::DRAGON_UPGRADE_SKILL_DIALOG));
+    ASSERT_NE(skillWindow, nullptr);
+    auto star = std::dynamic_pointer_cast<DragonUpgradeSkill>(skillWindow->getCurrentContent());
+    ASSERT_NE(star, nullptr);
+    EXPECT_EQ(star->skill, skills.front());
+    CollectUntranslated();
+    Frame()->CloseAllOpenWindows();
+    Run(0.5f);
+
+    // The buff dialog's talent tab: the talents of the world's dragons.
+    ZRFrameManager::Open(WindowID::PLAYER_BUFF_DIALOG, ContentID::PLAYER_BUFF, {}, WindowStyle::POP_WINDOW);
+    Run(1);
+    auto buffWindow = Frame()->GetWindow(std::string(WindowID::PLAYER_BUFF_DIALOG));
+    ASSERT_NE(buffWindow, nullptr);
+    auto buffs = std::dynamic_pointer_cast<HelperNavigation>(buffWindow->getCurrentContent());
+    ASSERT_NE(buffs, nullptr);
+    buffs->Tab_ToggleSelected(1, {});
+    Run(1);
+    auto talentPage = buffs->dragonTalentView.Get();
+    auto talents = talentPage ? talentPage->GetComponent<DragonTalentView>() : nullptr;
+    ASSERT_NE(talents, nullptr);
+    EXPECT_FALSE(talents->itemList.empty()) << "the world's dragon's talents";
     CollectUntranslated();
     Frame()->CloseAllOpenWindows();
     Run(0.5f);
