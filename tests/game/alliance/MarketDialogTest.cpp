@@ -12,6 +12,7 @@
 #include "tests/game/catalogue/AllianceCatalogueFixture.h"
 #include "tests/game/catalogue/DialogFixture.h"
 #include "ui/frame/FrameTemplates.h"
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -43,8 +44,18 @@ protected:
         AllianceCatalogueTest::TearDown();
         engine::Resources::Clear();
     }
-    // Settles without forgetting what the answer sent.
-    void AfterAnswer() override { Settle(); }
+    // Settles until the answer's requests, and those their replies ask for, have arrived,
+    // without forgetting what was sent before.
+    void AfterAnswer() override
+    {
+        for (size_t before = SIZE_MAX, now = 0; before != now;) {
+            before = now;
+            Settle();
+            auto codes = Sent();
+            std::erase(codes, MARKER);
+            now = codes.size();
+        }
+    }
 };
 
 TEST_F(MarketDialogTest, TheCheckOpensTheDialogAndTheMarchCarriesTheAmountsAfterTax)
