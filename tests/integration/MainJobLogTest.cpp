@@ -54,6 +54,8 @@
 #include "game/dragon/DragonProxy.h"
 #include "game/dragon/DragonSevenDaysLoginView.h"
 #include "game/dragon/DragonTravalConfirm.h"
+#include "game/purchase/IAPRewardView.h"
+#include "game/purchase/IAPView.h"
 #include "game/purchase/PaymentProxy.h"
 #include <stdexcept>
 #include <regex>
@@ -181,6 +183,25 @@ TEST_F(MainJobLogTest, TheCityTheMapAndTheMainDialogsRunWithTheWorldsDataWithout
         CollectUntranslated();
         if (auto frame = Frame())
             frame->CloseAllOpenWindows();
+        Run(0.5f);
+    }
+
+    // The pack store on the world's offers, then the details of its first pack.
+    if (auto payment = PaymentProxy::Instance()) {
+        payment->ShowPaymentView(IAPViewTypeConstants::ANY, 0);
+        Run(1);
+        auto store = Frame() ? Frame()->GetWindow(std::string(WindowID::PAYMENT_DIALOG)) : nullptr;
+        ASSERT_NE(store, nullptr);
+        auto packs = std::dynamic_pointer_cast<IAPView>(store->getCurrentContent());
+        ASSERT_NE(packs, nullptr);
+        ASSERT_FALSE(packs->itemDataList.empty()) << "the store shows no page of the world's offers";
+        packs->OnClickPaymentMore(std::any(packs->itemDataList.front().voList.front()));
+        Run(1);
+        auto details = Frame()->GetWindow(std::string(WindowID::IAPREWARDVIEW_DIALOG));
+        ASSERT_NE(details, nullptr);
+        EXPECT_NE(std::dynamic_pointer_cast<IAPRewardView>(details->getCurrentContent()), nullptr);
+        CollectUntranslated();
+        Frame()->CloseAllOpenWindows();
         Run(0.5f);
     }
 
