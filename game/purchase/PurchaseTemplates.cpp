@@ -7,6 +7,8 @@
 #include "engine/ui/UIGrid.h"
 #include "engine/ui/UIPanel.h"
 #include "game/items/ItemTemplateParts.h"
+#include "game/purchase/DailyIAPItem.h"
+#include "game/purchase/DailyIapView.h"
 #include "game/purchase/IAPAdvanceItem.h"
 #include "game/purchase/IAPItem.h"
 #include "game/purchase/IAPRewardItem.h"
@@ -195,16 +197,55 @@ void BuildRewardView(const Obj& root)
     root->AddComponent<__RegisterMediator>();
 }
 
+
+void BuildDailyView(const Obj& root)
+{
+    auto view = std::make_shared<DailyIapView>();
+    view->listView = ItemTemplateParts::List(root, "listView", { -500, 260, 0 }, true);
+    auto shelf = ItemTemplateParts::Shelf(root);
+    auto rowObject = Child(shelf, std::string(DailyIAPItem::TYPE_NAME));
+    rowObject->AddComponent<engine::BoxCollider>()->SetSize({ 1000, 520, 0 });
+    auto row = std::make_shared<DailyIAPItem>();
+    row->tempItem = RewardTile(ItemTemplateParts::Shelf(rowObject), std::string(IAPRewardItem::TYPE_NAME));
+    auto daily = Child(rowObject, "dailyGO");
+    row->dailyGO = daily;
+    for (int i = 0; i < 3; ++i) {
+        auto o = Child(daily, std::to_string(i), { -330.f + 330.f * static_cast<float>(i), 0, 0 });
+        auto block = std::make_shared<IAPAdvanceItem>();
+        BlockParts(o, *block, block);
+        o->Find("btnBuy")->SetName("buy_button");
+        auto sold = Button(o, "sold_button", { 0, -200, 0 }, block, "OnBuy");
+        Label(sold->ObjectPtr(), "label");
+        sold->ObjectPtr()->SetActive(false);
+        o->Attach(block);
+    }
+    rowObject->Attach(row);
+    view->listItem = std::static_pointer_cast<ViewListItem>(row);
+    view->tip = Label(root, "tip", { 0, -250, 0 });
+    view->indicator = Child(root, "indicator");
+    auto points = Child(root, "pagePointsParent", { 0, -290, 0 });
+    points->AddComponent<engine::UIPanel>()->SetDepth(10);
+    view->pagePointsParent = points;
+    auto point = Sprite(shelf, "pagePointTemp", {}, 20, 20);
+    Sprite(point->ObjectPtr(), "off")->SetSpriteName("common_lightoff");
+    Sprite(point->ObjectPtr(), "on")->SetSpriteName("common_lighton");
+    view->pagePointTemp = point->ObjectPtr();
+    Arrow(root, "leftArrow", -540, view, "OnClickLeftArrow", view->leftArrow);
+    Arrow(root, "rightArrow", 540, view, "OnClickRightArrow", view->rightArrow);
+    root->Attach(view);
+    root->AddComponent<__RegisterMediator>();
+}
 }
 
 void PurchaseTemplates::Register()
 {
     engine::Resources::RegisterTemplate(PathOf(ContentID::PAYMENT_CONTENT), BuildIapView);
     engine::Resources::RegisterTemplate(PathOf(ContentID::IAPREWARDVIEW_CONTENT), BuildRewardView);
+    engine::Resources::RegisterTemplate(PathOf(ContentID::DAILY_IAP_CONTENT), BuildDailyView);
 }
 
 void PurchaseTemplates::AddTo(PrefabLib& lib)
 {
-    for (const auto id : { ContentID::PAYMENT_CONTENT, ContentID::IAPREWARDVIEW_CONTENT })
+    for (const auto id : { ContentID::PAYMENT_CONTENT, ContentID::IAPREWARDVIEW_CONTENT, ContentID::DAILY_IAP_CONTENT })
         lib.windows.push_back({ std::string(id), PathOf(id) });
 }

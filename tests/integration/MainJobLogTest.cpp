@@ -153,6 +153,7 @@ TEST_F(MainJobLogTest, TheCityTheMapAndTheMainDialogsRunWithTheWorldsDataWithout
         { "hospitallistview_dialog", "hospitallistview_content", std::string(WindowStyle::POP_BIG_WINDOW) },
         { "equip_type_board_dialog", "equip_type_board_content", std::string(WindowStyle::POP_BIG_WINDOW) },
         { "equip_materials_dialog", "equip_materials_content", std::string(WindowStyle::POP_BIG_WINDOW) },
+        { std::string(WindowID::DAILY_IAP_DIALOG), std::string(ContentID::DAILY_IAP_CONTENT), std::string(WindowStyle::POP_BIG_WINDOW) },
     };
     // Only dialogs whose content has a template: the others are not part of the client yet.
     auto templates = PrefabManager::Instance();

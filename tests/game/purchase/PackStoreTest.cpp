@@ -6,6 +6,8 @@
 #include "engine/ui/UILabel.h"
 #include "engine/ui/UISprite.h"
 #include "engine/ui/UITexture.h"
+#include "game/purchase/DailyIAPItem.h"
+#include "game/purchase/DailyIapView.h"
 #include "game/purchase/IAPAdvanceItem.h"
 #include "game/purchase/IAPItem.h"
 #include "game/purchase/IAPRewardItem.h"
@@ -27,6 +29,16 @@ namespace cataloguetest {
 namespace {
 
 using Rewards = std::vector<std::vector<int32_t>>;
+
+// The echoing texts, but the first pack's description is a hidden one.
+struct Texts final : II18n {
+    std::string T(std::string_view key, const std::map<std::string, std::string>& pairs) override
+    {
+        return key == "pack.1.desc" ? "@@ hidden" : echo.T(key, pairs);
+    }
+    bool Contain(std::string_view) override { return true; }
+    gametest::EchoI18n echo;
+};
 
 class PackStoreTest : public DialogTest<AllianceCatalogueTest> {
 public:
@@ -425,6 +437,51 @@ TEST_F(PackStoreTest, AnEndingSaleAsksForTheListAgainAndAnUpdateRebuildsOnlyWhen
     DefaultNotication::Send(DefaultNotication::PURCHASE_IAP_UPDATED);
     app.StepFrames(2);
     EXPECT_FALSE(IsOpen(WindowID::PAYMENT_DIALOG)) << "an emptied list closes the dialog";
+}
+
+TEST_F(PackStoreTest, DailyOffersComeThreeToAPageWithSoldOutButtonsAndFourTiles)
+{
+    payment->iapDailyList.clear();
+    for (int32_t id = 1; id <= 7; ++id)
+        payment->iapDailyList.push_back(Pack(id, 8, 100, 1, id == 2 ? 1 : 0, id == 1 ? "[[1,4001,1],[1,4002,1],[1,4003,1],[1,4004,1],[2,6,5],[3,1,1]]" : ""));
+    ZRFrameManager::Open(WindowID::DAILY_IAP_DIALOG, ContentID::DAILY_IAP_CONTENT);
+    app.StepFrames(2);
+    auto view = Current<DailyIapView>(WindowID::DAILY_IAP_DIALOG);
+    ASSERT_TRUE(view);
+    EXPECT_EQ(Title(WindowID::DAILY_IAP_DIALOG), "iap.daily.title");
+    EXPECT_EQ(Text(view->tip), "iap.daily.tip");
+    std::vector<size_t> sizes;
+    for (const auto& page : view->itemDataList)
+        sizes.push_back(static_cast<size_t>(std::count_if(page.begin(), page.end(), [](const auto& p) { return p != nullptr; })));
+    EXPECT_EQ(sizes, (std::vector<size_t> { 3, 3, 1 }));
+    EXPECT_TRUE(Shown(view->rightArrow));
+    const auto rows = RowsOf<DailyIAPItem>(view->listView);
+    ASSERT_TRUE(!rows.empty() && rows[0]);
+    const auto& row = *rows[0];
+    ASSERT_EQ(row.items.size(), 3u);
+    const auto& first = *row.items[0].Get();
+    EXPECT_EQ(Tiles(first).size(), 4u) << "six gifts, four tiles";
+    EXPECT_TRUE(first.Object()->Find("buy_button")->ActiveSelf());
+    const auto* sold = row.items[1].Get()->Object();
+    EXPECT_FALSE(sold->Find("buy_button")->ActiveSelf());
+    EXPECT_TRUE(sold->Find("sold_button")->ActiveSelf());
+    EXPECT_EQ(sold->Find("sold_button")->Find("label")->GetComponent<engine::UILabel>()->Text(), "common.eliteshop.soldout");
+    EXPECT_EQ(Text(first.timeLabel), "pack.1.desc");
+
+    frame->CloseAllOpenWindows();
+    app.StepFrames(2);
+    payment->iapDailyList.resize(3);
+    Service<II18n>::Install(std::make_shared<Texts>());
+    ZRFrameManager::Open(WindowID::DAILY_IAP_DIALOG, ContentID::DAILY_IAP_CONTENT);
+    app.StepFrames(2);
+    view = Current<DailyIapView>(WindowID::DAILY_IAP_DIALOG);
+    ASSERT_TRUE(view);
+    EXPECT_EQ(view->itemDataList.size(), 1u);
+    EXPECT_FALSE(Shown(view->leftArrow));
+    EXPECT_FALSE(Shown(view->rightArrow)) << "one page: no arrows";
+    const auto one = RowsOf<DailyIAPItem>(view->listView);
+    ASSERT_TRUE(!one.empty() && one[0]);
+    EXPECT_FALSE(Shown(one[0]->items[0].Get()->timeLabel)) << "a description beginning with @@ shows no line";
 }
 
 }
