@@ -32,6 +32,7 @@
 #include "game/troops/TroopTemplates.h"
 #include "game/city/BuildListTemplates.h"
 #include "game/dragon/DragonTemplates.h"
+#include "game/purchase/PurchaseTemplates.h"
 #include "game/equip/RuneTemplates.h"
 #include "game/equip/EquipCraftTemplates.h"
 #include "game/equip/EquipGemTemplates.h"
@@ -113,6 +114,7 @@ void RegisterPrefabLib()
     MailTemplates::AddTo(*lib);
     AllianceTemplates::AddTo(*lib);
     DragonTemplates::AddTo(*lib);
+    PurchaseTemplates::AddTo(*lib);
     RuneTemplates::AddTo(*lib);
     engine::Resources::Register<PrefabLib>(path, lib);
 }
@@ -168,6 +170,7 @@ void InstallAppServices()
     MerchantTemplates::Register();
     AllianceTemplates::Register();
     DragonTemplates::Register();
+    PurchaseTemplates::Register();
     RuneTemplates::Register();
     MenuListTemplate::Register();
     FlyEffectTemplates::Register();

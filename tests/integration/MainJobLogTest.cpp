@@ -57,6 +57,8 @@
 #include "game/dragon/DragonTravalConfirm.h"
 #include "game/dragon/DragonUpgradeSkill.h"
 #include "game/property/HelperNavigation.h"
+#include "game/purchase/IAPRewardView.h"
+#include "game/purchase/IAPView.h"
 #include "game/purchase/PaymentProxy.h"
 #include <stdexcept>
 #include <regex>
@@ -154,6 +156,7 @@ TEST_F(MainJobLogTest, TheCityTheMapAndTheMainDialogsRunWithTheWorldsDataWithout
         { "hospitallistview_dialog", "hospitallistview_content", std::string(WindowStyle::POP_BIG_WINDOW) },
         { "equip_type_board_dialog", "equip_type_board_content", std::string(WindowStyle::POP_BIG_WINDOW) },
         { "equip_materials_dialog", "equip_materials_content", std::string(WindowStyle::POP_BIG_WINDOW) },
+        { std::string(WindowID::DAILY_IAP_DIALOG), std::string(ContentID::DAILY_IAP_CONTENT), std::string(WindowStyle::POP_BIG_WINDOW) },
     };
     // Only dialogs whose content has a template: the others are not part of the client yet.
     auto templates = PrefabManager::Instance();
@@ -184,6 +187,25 @@ TEST_F(MainJobLogTest, TheCityTheMapAndTheMainDialogsRunWithTheWorldsDataWithout
         CollectUntranslated();
         if (auto frame = Frame())
             frame->CloseAllOpenWindows();
+        Run(0.5f);
+    }
+
+    // The pack store on the world's offers, then the details of its first pack.
+    if (auto payment = PaymentProxy::Instance()) {
+        payment->ShowPaymentView(IAPViewTypeConstants::ANY, 0);
+        Run(1);
+        auto store = Frame() ? Frame()->GetWindow(std::string(WindowID::PAYMENT_DIALOG)) : nullptr;
+        ASSERT_NE(store, nullptr);
+        auto packs = std::dynamic_pointer_cast<IAPView>(store->getCurrentContent());
+        ASSERT_NE(packs, nullptr);
+        ASSERT_FALSE(packs->itemDataList.empty()) << "the store shows no page of the world's offers";
+        packs->OnClickPaymentMore(std::any(packs->itemDataList.front().voList.front()));
+        Run(1);
+        auto details = Frame()->GetWindow(std::string(WindowID::IAPREWARDVIEW_DIALOG));
+        ASSERT_NE(details, nullptr);
+        EXPECT_NE(std::dynamic_pointer_cast<IAPRewardView>(details->getCurrentContent()), nullptr);
+        CollectUntranslated();
+        Frame()->CloseAllOpenWindows();
         Run(0.5f);
     }
 

@@ -1,0 +1,422 @@
+#include "game/purchase/IAPView.h"
+#include "core/mvc/DefaultNotication.h"
+#include "core/mvc/RegisterAttribute.h"
+#include "core/utils/Translate.h"
+#include "engine/tween/TweenPosition.h"
+#include "engine/ui/UILabel.h"
+#include "engine/ui/UIPanel.h"
+#include "engine/ui/UISprite.h"
+#include "game/catalogue/NetProxy.h"
+#include "game/purchase/IAPItem.h"
+#include "game/purchase/PaymentProxy.h"
+#include "net/transport/NetIndicatorManager.h"
+#include "net/transport/NetIndicatorVO.h"
+#include "ui/frame/ContentID.h"
+#include "ui/frame/WindowID.h"
+#include "ui/frame/WindowStyle.h"
+#include "ui/frame/ZRFrameManager.h"
+#include "ui/frame/ZRWindow.h"
+#include "ui/list/ZRListView.h"
+#include <algorithm>
+#include <string>
+
+namespace {
+
+const bool registered = ZR::MVC::RegisterAttribute::Register<IAPView, IAPViewMediator>();
+
+constexpr float ARROW_SECONDS = 0.5f;
+constexpr float ARROW_REFRESH = 0.52f;
+constexpr int32_t FUNCTION_PACKS = 11;
+
+template <typename T>
+void SetShown(const engine::Weak<T>& w, bool on)
+{
+    if constexpr (std::is_base_of_v<engine::SceneObject, T>) {
+        if (auto o = w.Get())
+            o->SetActive(on);
+    } else if (auto c = w.Get(); c && c->Object()) {
+        c->Object()->SetActive(on);
+    }
+}
+
+bool TitledType(int32_t type)
+{
+    return type == IAPViewTypeConstants::GIFT || type == IAPViewTypeConstants::GIFT_2 || type == IAPViewTypeConstants::FUNCTION;
+}
+
+size_t PageSize(int32_t packType) { return packType == 1 ? 1 : packType == 2 ? 2 : 6; }
+
+}
+
+const engine::MethodTable& IAPView::Methods() const
+{
+    static const engine::MethodTable t = engine::MethodTable::Of<IAPView>(BaseListView::Methods(),
+        { { "setPageUI", &IAPView::setPageUI }, { "OnClickLeftArrow", &IAPView::OnClickLeftArrow },
+            { "OnClickRightArrow", &IAPView::OnClickRightArrow }, { "onDragBegin", &IAPView::onDragBegin },
+            { "OnClickPagePoint", &IAPView::OnClickPagePoint }, { "timeRefreshIapList", &IAPView::timeRefreshIapList },
+            { "delayTimeRefreshIapList", &IAPView::delayTimeRefreshIapList }, { "OnClickPaymentBuy", &IAPView::OnClickPaymentBuy },
+            { "OnClickPaymentMore", &IAPView::OnClickPaymentMore } });
+    return t;
+}
+
+void IAPView::Awake()
+{
+    (void)registered;
+    isFocusItem = true;
+    BaseListView::Awake();
+    if (auto point = pagePointTemp.Get()) {
+        point->SetActive(false);
+        pagePointCenterX = point->LocalPosition().x;
+        pagePointY = point->LocalPosition().y;
+    }
+    if (auto parent = pagePointsParent.Get())
+        pagePointsPanel = parent->GetComponent<engine::UIPanel>();
+    SetShown(lblTitle, false);
+    SetShown(spTitle, false);
+    auto list = listView.Get();
+    if (!list)
+        return;
+    const engine::Weak<IAPView> weak(std::static_pointer_cast<IAPView>(shared_from_this()));
+    list->onListViewDragBegin = [weak] {
+        if (auto view = weak.Get())
+            view->onDragBegin();
+    };
+    list->onListViewDragFinished = [weak] {
+        if (auto view = weak.Get())
+            view->setPageUI();
+    };
+}
+
+void IAPView::setType(int32_t viewType, int32_t packClass)
+{
+    type = viewType;
+    iapClass = packClass;
+}
+
+void IAPView::initData(int32_t viewType, int32_t packClass)
+{
+    setType(viewType, packClass);
+    if (auto w = window.Get())
+        w->ChangeMaskClickEvent(false);
+    initUI();
+    auto payment = PaymentProxy::Instance();
+    std::vector<ZRClient::IapPtr> packs;
+    if (payment)
+        for (const auto& pack : payment->getIapList(type))
+            if (pack && (iapClass <= 0 || pack->IapGDS().iap_class == iapClass))
+                packs.push_back(pack);
+
+    // A type coming again after another one starts a run, and pages, of its own.
+    std::vector<std::pair<int32_t, std::vector<ZRClient::IapPtr>>> runs;
+    int32_t previous = -888;
+    for (const auto& pack : packs) {
+        pack->GroupIndex(0);
+        preIDList[pack->Id()] = pack->LimitLeft();
+        const int32_t packType = pack->IapGDS().iap_type;
+        if (packType != previous || runs.empty())
+            runs.push_back({ packType, {} });
+        runs.back().second.push_back(pack);
+        previous = packType;
+    }
+    for (const auto& [packType, run] : runs) {
+        const size_t size = PageSize(packType);
+        for (size_t i = 0; i < run.size(); i += size)
+            itemDataList.emplace_back(packType, std::vector<ZRClient::IapPtr>(run.begin() + static_cast<std::ptrdiff_t>(i),
+                                                    run.begin() + static_cast<std::ptrdiff_t>(std::min(run.size(), i + size))));
+    }
+    if (auto list = listView.Get()) {
+        list->ResetPosition();
+        list->ReloadData();
+    }
+    SetShown(lblTitle, TitledType(type));
+    SetShown(spTitle, TitledType(type));
+    initPagePoints();
+    setPageUI();
+    if (itemDataList.empty())
+        if (auto frames = ZRFrameManager::Instance())
+            frames->Hide(std::string(WindowID::PAYMENT_DIALOG));
+}
+
+void IAPView::clearData()
+{
+    BaseListView::clearData();
+    currentIndex = -1;
+    itemDataList.clear();
+    preIDList.clear();
+    if (auto parent = pagePointsParent.Get())
+        while (parent->ChildCount() > 0)
+            engine::SceneObject::DestroyImmediate(parent->GetChild(parent->ChildCount() - 1));
+    CancelInvoke();
+}
+
+std::shared_ptr<IListItem> IAPView::ItemForRowAtIndexPath(ZRListView& list, int index)
+{
+    auto row = BaseListView::ItemForRowAtIndexPath(list, index);
+    auto page = std::dynamic_pointer_cast<IAPItem>(row);
+    if (page && index >= 0 && static_cast<size_t>(index) < itemDataList.size()) {
+        const auto panel = pagePointsPanel.Get();
+        page->initData(itemDataList[static_cast<size_t>(index)], (panel ? panel->Depth() : 0) + 1, type);
+    }
+    return row;
+}
+
+int IAPView::GetTotalNum(ZRListView&) { return listView.Get() ? static_cast<int>(itemDataList.size()) : 0; }
+
+void IAPView::initPagePoints()
+{
+    auto parent = pagePointsParent.Get();
+    auto point = pagePointTemp.Get();
+    const size_t n = itemDataList.size();
+    if (!parent || !point || n < 1)
+        return;
+    for (size_t i = 0; i < n; ++i) {
+        auto copy = engine::SceneObject::Instantiate(*point, parent);
+        copy->ResetTransform();
+        copy->SetName(std::to_string(i));
+        copy->SetActive(true);
+        if (auto off = copy->Find("off"))
+            off->SetActive(true);
+        if (auto on = copy->Find("on"))
+            on->SetActive(false);
+        const float x = pagePointCenterX - static_cast<float>(n - 1) * 0.5f * PAGE_POINT_GAP + PAGE_POINT_GAP * static_cast<float>(i);
+        copy->SetLocalPosition({ x, pagePointY, 0 });
+    }
+}
+
+void IAPView::Point(int32_t index, bool on)
+{
+    auto parent = pagePointsParent.Get();
+    auto point = parent ? parent->Find(std::to_string(index)) : nullptr;
+    if (!point)
+        return;
+    if (auto off = point->Find("off"))
+        off->SetActive(!on);
+    if (auto lit = point->Find("on"))
+        lit->SetActive(on);
+}
+
+void IAPView::setPageUI()
+{
+    if (itemDataList.empty())
+        return;
+    auto list = listView.Get();
+    const int32_t n = static_cast<int32_t>(itemDataList.size());
+    const int32_t index = std::clamp(list ? list->FocusedItemIndex() : 0, 0, n - 1);
+    setArrows(index);
+    isPageMoving = false;
+    if (currentIndex >= 0)
+        Point(currentIndex, false);
+    Point(index, true);
+    currentIndex = index;
+    const auto& page = itemDataList[static_cast<size_t>(index)];
+    if (!page.voList.empty() && page.voList[0])
+        setIAPTitle(page.voList[0]->Name());
+}
+
+void IAPView::setArrows(int32_t index)
+{
+    auto parent = pagePointsParent.Get();
+    const int32_t points = parent ? parent->ChildCount() : 0;
+    const bool left = index > 0;
+    const bool right = index < points - 1;
+    SetShown(leftArrow, left);
+    SetShown(rightArrow, right);
+    if (left && right)
+        for (const auto& arrow : { leftArrow.Get(), rightArrow.Get() })
+            if (auto tween = arrow ? arrow->GetComponent<engine::TweenPosition>() : nullptr) {
+                tween->ResetToBeginning();
+                tween->PlayForward();
+            }
+}
+
+void IAPView::hideArrows()
+{
+    SetShown(leftArrow, false);
+    SetShown(rightArrow, false);
+}
+
+void IAPView::setIAPTitle(const std::string& name)
+{
+    auto label = lblTitle.Get();
+    if (!label)
+        return;
+    label->SetText(name);
+    if (auto sprite = spTitle.Get())
+        sprite->SetWidth(label->Width() + 216);
+}
+
+void IAPView::changePage(int32_t moveKind, const std::shared_ptr<engine::SceneObject>&)
+{
+    std::lock_guard lock(lockObject);
+    if (isPageMoving)
+        return;
+    auto list = listView.Get();
+    if (!list)
+        return;
+    const int32_t f = list->FocusedItemIndex();
+    const int32_t count = static_cast<int32_t>(itemDataList.size());
+    int32_t target = f;
+    switch (moveKind) {
+    case MOVE_TYPE_LEFT:
+        target = std::max(f - 1, 0);
+        break;
+    case MOVE_TYPE_RIGHT:
+        if (f + 1 > count - 1)
+            return;
+        target = f + 1;
+        break;
+    case MOVE_TYPE_DRAG:
+        isPageMoving = true;
+        hideArrows();
+        return;
+    default:
+        return;
+    }
+    if (target == f)
+        return;
+    isPageMoving = true;
+    list->Focus(target, ARROW_SECONDS, false);
+    hideArrows();
+    Invoke("setPageUI", ARROW_REFRESH);
+}
+
+void IAPView::ShowDialogIndicator()
+{
+    auto busy = std::make_shared<NetIndicatorVO>();
+    busy->trigger = indicator;
+    busy->POS = INDICATOR_POS::CUSTOM;
+    busy->delay = 0;
+    NetIndicatorManager::Instance().ShowIndicator(std::string(INDICATOR), busy);
+}
+
+void IAPView::HideDialogIndicator() { NetIndicatorManager::Instance().HideIndicator(std::string(INDICATOR)); }
+
+void IAPView::timeRefreshIapList()
+{
+    ShowDialogIndicator();
+    auto net = NetProxy::Instance();
+    if (!net) {
+        HideDialogIndicator();
+        return;
+    }
+    const engine::Weak<IAPView> weak(std::static_pointer_cast<IAPView>(shared_from_this()));
+    auto hide = [weak] {
+        if (auto view = weak.Get())
+            view->HideDialogIndicator();
+        else
+            NetIndicatorManager::Instance().HideIndicator(std::string(INDICATOR));
+    };
+    net->OnIapList(hide, hide, iapClass, type == IAPViewTypeConstants::FUNCTION ? FUNCTION_PACKS : 0);
+}
+
+void IAPView::delayTimeRefreshIapList() { Invoke("timeRefreshIapList", 1.5f); }
+
+void IAPView::OnClickPaymentBuy(std::any pack)
+{
+    const auto* p = std::any_cast<ZRClient::IapPtr>(&pack);
+    auto payment = PaymentProxy::Instance();
+    if (!p || !*p || !payment)
+        return;
+    payment->BuyProductID(PaymentProxy::getPrefabProductID(**p), (*p)->IapId(), *p);
+}
+
+void IAPView::OnClickPaymentMore(std::any pack)
+{
+    const auto* p = std::any_cast<ZRClient::IapPtr>(&pack);
+    if (!p || !*p)
+        return;
+    ZRFrameManager::Open(WindowID::IAPREWARDVIEW_DIALOG, ContentID::IAPREWARDVIEW_CONTENT, *p, WindowStyle::TRANSFORM_BIG_WINDOW);
+}
+
+bool IAPView::Differs(const std::vector<ZRClient::IapPtr>& catalogue) const
+{
+    if (catalogue.size() != preIDList.size())
+        return true;
+    for (const auto& pack : catalogue) {
+        if (!pack)
+            return true;
+        auto it = preIDList.find(pack->Id());
+        if (it == preIDList.end() || it->second != pack->LimitLeft())
+            return true;
+    }
+    return false;
+}
+
+// ---- the mediator ----
+
+void IAPViewMediator::OnCreate(const std::any& data)
+{
+    if (const auto* pair = std::any_cast<std::vector<int32_t>>(&data)) {
+        type = pair->size() > 0 ? (*pair)[0] : 0;
+        iapClass = pair->size() > 1 ? (*pair)[1] : 0;
+    }
+    SetTitle(TitledType(type) ? std::string() : ZR::Translate("common.get_gold"));
+    auto view = m_view.lock();
+    if (!view)
+        return;
+    if (!HasData()) {
+        view->setType(type, iapClass);
+        UpdateIapList();
+        return;
+    }
+    view->clearData();
+    view->initData(type, iapClass);
+    if (!PaymentProxy::isIAPInitialized()) {
+        view->ShowDialogIndicator();
+        if (auto payment = PaymentProxy::Instance())
+            payment->InitIAPForLogic();
+    }
+}
+
+bool IAPViewMediator::HasData() const
+{
+    auto payment = PaymentProxy::Instance();
+    if (!payment)
+        return false;
+    const auto packs = payment->getIapList(type);
+    if (type != IAPViewTypeConstants::FUNCTION)
+        return !packs.empty();
+    return std::any_of(packs.begin(), packs.end(), [this](const ZRClient::IapPtr& p) { return p && p->IapGDS().iap_class == iapClass; });
+}
+
+void IAPViewMediator::UpdateIapList()
+{
+    if (auto view = m_view.lock())
+        view->Invoke("timeRefreshIapList", 0.1f);
+}
+
+ZR::MVC::NotificationInterests IAPViewMediator::ListNotificationInterests()
+{
+    auto interests = ZRContentMediator::ListNotificationInterests();
+    interests.emplace_back(DefaultNotication::PURCHASE_IAP_UPDATED, [this](const ZR::MVC::NotificationPtr&) { IapListLoaded(); });
+    interests.emplace_back(DefaultNotication::IAP_INITIALIZED, [this](const ZR::MVC::NotificationPtr&) { IapInitialized(); });
+    return interests;
+}
+
+void IAPViewMediator::IapListLoaded()
+{
+    auto view = m_view.lock();
+    auto payment = PaymentProxy::Instance();
+    if (!view || view->IsDestroyed() || !payment)
+        return;
+    if (view->Differs(payment->getIapList(type))) {
+        view->clearData();
+        view->initData(type, iapClass);
+    }
+    if (!PaymentProxy::isIAPInitialized()) {
+        view->ShowDialogIndicator();
+        payment->InitIAPForLogic();
+    }
+}
+
+void IAPViewMediator::IapInitialized()
+{
+    auto view = m_view.lock();
+    if (!view || view->IsDestroyed())
+        return;
+    view->HideDialogIndicator();
+    if (HasData()) {
+        view->clearData();
+        view->initData(type, iapClass);
+    }
+}

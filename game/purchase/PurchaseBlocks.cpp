@@ -1,0 +1,67 @@
+#include "game/purchase/PurchaseBlocks.h"
+#include "core/utils/ExtraMethods.h"
+#include "core/utils/Translate.h"
+#include "engine/ui/UILabel.h"
+#include "engine/ui/UIPanel.h"
+#include "engine/ui/UISprite.h"
+#include "game/purchase/IAPAdvanceItem.h"
+#include "game/purchase/IapVO.h"
+#include "game/purchase/PaymentProxy.h"
+
+namespace PurchaseBlocks {
+
+namespace {
+
+void SetText(const engine::Weak<engine::UILabel>& label, std::string text)
+{
+    if (auto l = label.Get())
+        l->SetText(std::move(text));
+}
+
+}
+
+std::string BonusText(int32_t iapValue) { return ZR::Translate("common.iap.itembonus", { { "percent", "+" + std::to_string(iapValue) + "%" } }); }
+
+void SetComparisonPrice(const engine::Weak<engine::UILabel>& buyLabel, const std::string& productID, int32_t iapValue, bool hideEmptyLine)
+{
+    auto label = buyLabel.Get();
+    if (!label)
+        return;
+    label->SetRtlConvert(false);
+    auto payment = PaymentProxy::Instance();
+    // The bonus is a percentage: a fraction of the price, not a whole-number quotient.
+    label->SetText(payment ? payment->originalPriceString(productID, static_cast<float>(iapValue) / 100.f) : std::string());
+    auto* parent = label->Object() ? label->Object()->Parent() : nullptr;
+    auto line = parent ? parent->Find("black_line") : nullptr;
+    if (!line)
+        return;
+    if (auto sprite = line->GetComponent<engine::UISprite>())
+        sprite->SetWidth(label->Width() + 8);
+    if (hideEmptyLine)
+        line->SetActive(!label->Text().empty());
+}
+
+void FillBlock(IAPAdvanceItem& block, ZRClient::IapVO& pack, const BlockFill& how)
+{
+    SetText(block.titleLabel, pack.Name());
+    if (how.titleSprite)
+        if (auto sprite = block.titleSprite.Get(); sprite && block.titleLabel.Get())
+            sprite->SetWidth(block.titleLabel.Get()->Width() + 216);
+    if (how.depth) {
+        if (auto p = block.ribbenPanel.Get())
+            p->SetDepth(*how.depth);
+        if (auto p = block.rewardPanel.Get())
+            p->SetDepth(*how.depth - 1);
+        if (auto p = block.onlyPanel.Get())
+            p->SetDepth(*how.depth);
+    }
+    const std::string productID = PaymentProxy::getPrefabProductID(pack);
+    const int32_t v = pack.IapGDS().iap_value;
+    SetComparisonPrice(block.buyLabel, productID, v, how.hideEmptyLine);
+    SetText(block.moreLabel, ZR::Translate("common.more"));
+    SetText(block.priceLabel, PaymentProxy::localizedPriceString(productID));
+    SetText(block.goldLabel, ExtraMethods::FormatWithComma(pack.Gold()));
+    SetText(block.extraRewardLabel, BonusText(v));
+}
+
+}

@@ -1,0 +1,488 @@
+// The pack store dialog, its rows and reward tiles, and the pack reward view, on a real
+// frame over the devserver's pack list.
+#include "content/resources/PrefabLib.h"
+#include "content/resources/PrefabManager.h"
+#include "engine/Resources.h"
+#include "engine/ui/UILabel.h"
+#include "engine/ui/UISprite.h"
+#include "engine/ui/UITexture.h"
+#include "game/purchase/DailyIAPItem.h"
+#include "game/purchase/DailyIapView.h"
+#include "game/purchase/IAPAdvanceItem.h"
+#include "game/purchase/IAPItem.h"
+#include "game/purchase/IAPRewardItem.h"
+#include "game/purchase/IAPRewardView.h"
+#include "game/purchase/IAPView.h"
+#include "game/purchase/PurchaseTemplates.h"
+#include "tests/game/catalogue/AllianceCatalogueFixture.h"
+#include "tests/game/catalogue/DialogFixture.h"
+#include "ui/frame/ContentID.h"
+#include "ui/frame/FrameTemplates.h"
+#include "ui/frame/WindowStyle.h"
+#include "ui/list/ZRListView.h"
+#include "ui/widgets/EquipmentDetailData.h"
+#include <gtest/gtest.h>
+#include <string>
+#include <vector>
+
+namespace cataloguetest {
+namespace {
+
+using Rewards = std::vector<std::vector<int32_t>>;
+
+// The echoing texts, but the first pack's description is a hidden one.
+struct Texts final : II18n {
+    std::string T(std::string_view key, const std::map<std::string, std::string>& pairs) override
+    {
+        return key == "pack.1.desc" ? "@@ hidden" : echo.T(key, pairs);
+    }
+    bool Contain(std::string_view) override { return true; }
+    gametest::EchoI18n echo;
+};
+
+class PackStoreTest : public DialogTest<AllianceCatalogueTest> {
+public:
+    void SetUp() override
+    {
+        AllianceCatalogueTest::SetUp();
+        FrameTemplates::Register();
+        PurchaseTemplates::Register();
+        auto lib = std::make_shared<PrefabLib>();
+        FrameTemplates::AddTo(*lib);
+        PurchaseTemplates::AddTo(*lib);
+        engine::Resources::Register<PrefabLib>(std::string(PrefabManager::LIB_PATH), lib);
+        ZR::MVC::Facade::Instance().RegisterProxy(std::make_shared<PrefabManager>());
+        ZR::MVC::Facade::Instance().RegisterProxy(std::make_shared<NetProxy>());
+        // The world's two materials its packs give.
+        gds->SetGDSText(GDS::GDS_items, std::string(ITEMS) + "11,5,0,item.11.name,material_crystal_1,,0,0,0,1,0,1,,0,1\n"
+                                                             "12,5,0,item.12.name,material_crystal_2,,0,0,0,1,0,1,,0,1\n");
+        MakeFrame();
+        app.Step();
+        journal->lines.clear();
+    }
+    void TearDown() override
+    {
+        DestroyObjects();
+        AllianceCatalogueTest::TearDown();
+        engine::Resources::Clear();
+    }
+
+    static ZRClient::IapPtr Pack(int32_t id, int32_t type, int32_t gold = 100, int32_t limit = 0, int32_t bought = 0, std::string reward = "")
+    {
+        IapGDS row;
+        row.iap_id = id;
+        row.iap_name = "pack." + std::to_string(id);
+        row.iap_type = type;
+        row.iap_gold = gold;
+        row.iap_limit = limit;
+        row.iap_value = 50;
+        row.iap_reward = std::move(reward);
+        return std::make_shared<ZRClient::IapVO>(id, 0, bought, row, -1, std::nullopt);
+    }
+    // A pack with options: one option row per choice text.
+    static ZRClient::IapPtr Options(int32_t id, int32_t type, const std::vector<std::string>& choices, std::string reward)
+    {
+        IapGDS row;
+        row.iap_id = id;
+        row.iap_name = "pack." + std::to_string(id);
+        row.iap_type = type;
+        row.group_id = 4;
+        row.iap_reward = std::move(reward);
+        std::vector<IapGDS> groups;
+        for (const auto& choice : choices) {
+            IapGDS option = row;
+            option.iap_reward_choose = choice;
+            groups.push_back(option);
+        }
+        return std::make_shared<ZRClient::IapVO>(id, 0, 0, row, -1, groups);
+    }
+    std::shared_ptr<IAPView> OpenStore(int32_t type, int32_t iapClass = 0)
+    {
+        payment->ShowPaymentView(type, iapClass);
+        app.StepFrames(2);
+        return Current<IAPView>(WindowID::PAYMENT_DIALOG);
+    }
+    std::shared_ptr<IAPRewardView> OpenRewards(const ZRClient::IapPtr& pack)
+    {
+        frame->CloseAllOpenWindows();
+        app.StepFrames(2);
+        ZRFrameManager::Open(WindowID::IAPREWARDVIEW_DIALOG, ContentID::IAPREWARDVIEW_CONTENT, pack, WindowStyle::TRANSFORM_BIG_WINDOW);
+        app.StepFrames(2);
+        return Current<IAPRewardView>(WindowID::IAPREWARDVIEW_DIALOG);
+    }
+    template <typename T>
+    static std::vector<std::shared_ptr<T>> RowsOf(const engine::Weak<ZRListView>& list)
+    {
+        std::vector<std::shared_ptr<T>> out(list.Get() ? list.Get()->VisibleItems().size() : 0);
+        if (!list.Get())
+            return out;
+        for (const auto& item : list.Get()->VisibleItems())
+            if (auto row = std::dynamic_pointer_cast<T>(item); row && row->ItemIndex() >= 0 && static_cast<size_t>(row->ItemIndex()) < out.size())
+                out[static_cast<size_t>(row->ItemIndex())] = row;
+        return out;
+    }
+    // How many packs each page holds, in page order.
+    static std::vector<size_t> PageSizes(const IAPView& view)
+    {
+        std::vector<size_t> out;
+        for (const auto& page : view.itemDataList)
+            out.push_back(page.voList.size());
+        return out;
+    }
+    // "name@x" of each page point, "*" for the lit one.
+    static std::vector<std::string> Points(const IAPView& view)
+    {
+        std::vector<std::string> out;
+        for (const auto& p : view.pagePointsParent.Get()->Children())
+            out.push_back(p->Name() + "@" + std::to_string(static_cast<int>(p->LocalPosition().x)) + (p->Find("on")->ActiveSelf() ? "*" : ""));
+        return out;
+    }
+    // The shown tiles of a block: "name|count" and "+" when marked as an option.
+    static std::vector<std::string> Tiles(const IAPAdvanceItem& block)
+    {
+        std::vector<std::string> out;
+        for (const auto& weak : block.rewards)
+            if (auto tile = weak.Get(); tile && tile->Object()->ActiveSelf())
+                out.push_back(Text(tile->name) + "|" + Text(tile->count) + (Shown(tile->optionEffect) ? "+" : ""));
+        return out;
+    }
+};
+
+TEST_F(PackStoreTest, RewardTilesShowGoldItemsAndBackgroundsAndAnUnknownRewardStaysEmpty)
+{
+    auto pack = Pack(1, 2, 100, 0, 0, "[[2,6,1500],[1,4001,3],[3,1,50],[9,1,1]]");
+    const auto view = OpenRewards(pack);
+    ASSERT_TRUE(view);
+    const auto tiles = RowsOf<IAPRewardItem>(view->listView);
+    ASSERT_EQ(tiles.size(), 4u);
+    struct Case {
+        size_t index;
+        std::string name, count, bg;
+        bool quality;
+    };
+    const Case cases[] = {
+        { 0, "1,500", "[9D1E0C]common.extragold", "dannvliao", false },
+        { 1, "item.a", "[242217]3", "shennvtiao", false },
+        { 2, "common.alliance_funds", "[242217]50", "dannvliao", false },
+        { 3, "", "", "shennvtiao", false },
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.index);
+        ASSERT_TRUE(tiles[c.index]);
+        const auto& tile = *tiles[c.index];
+        if (c.index != 2) {
+            EXPECT_EQ(Text(tile.name), c.name);
+        }
+        EXPECT_EQ(Text(tile.count), c.count);
+        EXPECT_EQ(tile.bg.Get()->SpriteName(), c.bg);
+        EXPECT_EQ(Shown(tile.quality), c.quality);
+        EXPECT_FALSE(Shown(tile.optionEffect));
+    }
+    journal->lines.clear();
+    tiles[2]->OnClickRewardItem();
+    tiles[3]->OnClickRewardItem();
+    EXPECT_TRUE(journal->lines.empty()) << "funds and an unknown reward explain nothing";
+}
+
+TEST_F(PackStoreTest, AnEquipmentTileOpensTheDetailOfAPieceAndAnItemTileShowsNoDetail)
+{
+    const auto view = OpenRewards(Pack(1, 2, 100, 0, 0, "[[6,100101,1],[1,4001,1]]"));
+    const auto tiles = RowsOf<IAPRewardItem>(view->listView);
+    ASSERT_EQ(tiles.size(), 2u);
+    journal->lines.clear();
+    tiles[0]->OnClickRewardItem();
+    EXPECT_EQ(journal->lines, (std::vector<std::string> { "show equip_detail_dialog equip_detail_content transformwindow" }));
+    const auto* data = std::any_cast<std::shared_ptr<EquipmentDetailData>>(&journal->lastShown);
+    ASSERT_TRUE(data && *data);
+    EXPECT_EQ((*data)->type, EquipmentDetailData::TYPE_REWARD_EQUIP);
+    EXPECT_TRUE(Shown(tiles[0]->quality)) << "equipment always shows its frame";
+    journal->lines.clear();
+    tiles[1]->OnClickRewardItem();
+    EXPECT_TRUE(journal->lines.empty()) << "a plain item explains itself in the tooltip, not the detail dialog";
+}
+
+TEST_F(PackStoreTest, TheRewardViewListsOptionsFirstAndShowsTheCompletedAndTheBoughtDailyForms)
+{
+    auto pack = Options(7, 2, { "[[1,11,1],[1,12,1]]" }, "[[2,6,10],[1,11,2],[1,12,3]]");
+    auto view = OpenRewards(pack);
+    ASSERT_TRUE(view);
+    EXPECT_EQ(view->optionCount, 2);
+    EXPECT_EQ(view->rewardDatas, (Rewards { { 1, 11, 1 }, { 1, 12, 1 }, { 2, 6, 10 }, { 1, 11, 2 }, { 1, 12, 3 } }));
+    auto tiles = RowsOf<IAPRewardItem>(view->listView);
+    ASSERT_GE(tiles.size(), 3u);
+    for (size_t i = 0; i < tiles.size(); ++i)
+        EXPECT_EQ(Shown(tiles[i]->optionEffect), i < 2) << i;
+    EXPECT_EQ(Text(view->titleLabel), "pack.7");
+    EXPECT_EQ(Text(view->extraRewardLabel), "common.iap.itembonus percent=+0%");
+    EXPECT_TRUE(view->buyLabel.Get()->Object()->Parent()->ActiveSelf());
+    EXPECT_FALSE(Shown(view->receivedGroup));
+    EXPECT_TRUE(view->IsInvoking("refreshToNextHourTime"));
+
+    auto bought = Pack(8, 1, 300, 1, 1, "[[1,11,1]]");
+    bought->isShowComplete = true;
+    view = OpenRewards(bought);
+    EXPECT_EQ(Text(view->titleLabel), "common.congratulation");
+    EXPECT_FALSE(view->buyLabel.Get()->Object()->Parent()->ActiveSelf());
+    EXPECT_FALSE(view->timeLabel.Get()->Object()->Parent()->ActiveSelf());
+    EXPECT_TRUE(Shown(view->receivedGroup));
+    EXPECT_FALSE(view->IsInvoking("refreshToNextHourTime"));
+    EXPECT_EQ(Text(view->youReceivedLabel), "common.purchase_completed_receive");
+
+    auto daily = Pack(9, 8, 200, 3, 1);
+    view = OpenRewards(daily);
+    EXPECT_FALSE(view->timeLabel.Get()->Object()->Parent()->ActiveSelf());
+    const auto* buy = view->buyLabel.Get()->Object()->Parent();
+    EXPECT_TRUE(buy->ActiveSelf());
+    EXPECT_FALSE(buy->GetComponent<engine::UIButton>()->IsEnabled()) << "bought today";
+}
+
+TEST_F(PackStoreTest, TheDevserversPackListOpensTheStoreOnItsAdvanceAndGoldPages)
+{
+    ASSERT_TRUE(Handled(13201, [&] { net.OnIapList({}, {}, 0, 0); }));
+    const auto view = OpenStore(IAPViewTypeConstants::ANY);
+    ASSERT_TRUE(view);
+    EXPECT_EQ(Title(WindowID::PAYMENT_DIALOG), "common.get_gold");
+    EXPECT_EQ(PageSizes(*view), (std::vector<size_t> { 2, 2 }));
+    EXPECT_FALSE(Shown(view->lblTitle));
+    EXPECT_EQ(view->preIDList, (std::map<int32_t, int32_t> { { 9002, 2 }, { 9003, 0 }, { 9004, 0 }, { 9005, 0 } }));
+    const auto rows = RowsOf<IAPItem>(view->listView);
+    ASSERT_GE(rows.size(), 1u);
+    const auto& advance = *rows[0];
+    EXPECT_TRUE(Shown(advance.advanceGO));
+    EXPECT_FALSE(Shown(advance.normalGO));
+    const auto& builder = *advance.advanceItems[0].Get();
+    EXPECT_EQ(Text(builder.titleLabel), "pack.advance.builder");
+    EXPECT_EQ(Text(builder.goldLabel), "2,500");
+    EXPECT_EQ(Text(builder.extraRewardLabel), "common.iap.itembonus percent=+150%");
+    EXPECT_EQ(Tiles(builder), (std::vector<std::string> { "item.11.name|[242217]5", "item.12.name|[242217]2" }));
+    EXPECT_FALSE(builder.optionLabel.Get()->Object()->Parent()->ActiveSelf());
+    EXPECT_EQ(builder.moreLabel.Get()->Object()->Parent()->LocalPosition().x, 249.f);
+}
+
+TEST_F(PackStoreTest, PacksArePagedByTypeRunsAndTheLastTypeRunGetsItsOwnPages)
+{
+    struct Case {
+        const char* name;
+        std::vector<int32_t> types;
+        std::vector<size_t> pages;
+    };
+    const Case cases[] = {
+        { "three advance then seven normal", { 2, 2, 2, 3, 3, 3, 3, 3, 3, 3 }, { 2, 1, 6, 1 } },
+        { "a type coming back has pages of its own", { 2, 3, 2 }, { 1, 1, 1 } },
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        payment->iapList.clear();
+        for (size_t i = 0; i < c.types.size(); ++i)
+            payment->iapList.push_back(Pack(100 + static_cast<int32_t>(i), c.types[i]));
+        const auto view = OpenStore(IAPViewTypeConstants::NORMAL);
+        ASSERT_TRUE(view);
+        EXPECT_EQ(PageSizes(*view), c.pages);
+        size_t packs = 0;
+        for (const auto& page : view->itemDataList)
+            packs += page.voList.size();
+        EXPECT_EQ(packs, c.types.size()) << "no pack lost";
+        frame->CloseAllOpenWindows();
+        app.StepFrames(2);
+    }
+}
+
+TEST_F(PackStoreTest, GiftPagesTitleThePackAndPointsSitAroundTheTemplateAndOneArrowTapMovesOnePage)
+{
+    payment->iapList.clear();
+    for (int32_t id : { 1, 2, 3 }) {
+        auto pack = Pack(id, 1, 100, 1);
+        pack->_iapGds.iap_pic_p = "gift" + std::to_string(id);
+        payment->iapList.push_back(pack);
+    }
+    const auto view = OpenStore(IAPViewTypeConstants::GIFT);
+    ASSERT_TRUE(view);
+    EXPECT_EQ(Title(WindowID::PAYMENT_DIALOG), "");
+    EXPECT_EQ(PageSizes(*view), (std::vector<size_t> { 1, 1, 1 }));
+    EXPECT_TRUE(Shown(view->lblTitle));
+    EXPECT_EQ(Text(view->lblTitle), "pack.1");
+    EXPECT_EQ(view->spTitle.Get()->Width(), view->lblTitle.Get()->Width() + 216);
+    EXPECT_EQ(Points(*view), (std::vector<std::string> { "0@-38*", "1@0", "2@38" }));
+    EXPECT_FALSE(Shown(view->leftArrow));
+    EXPECT_TRUE(Shown(view->rightArrow));
+    const auto rows = RowsOf<IAPItem>(view->listView);
+    ASSERT_TRUE(rows[0]);
+    const auto& special = *rows[0]->specialItem.Get();
+    EXPECT_TRUE(Shown(rows[0]->specialGO));
+    EXPECT_EQ(Text(special.onlyone), "common.onlyonce");
+    EXPECT_EQ(special.moreLabel.Get()->Object()->Parent()->LocalPosition().x, 791.f);
+
+    view->OnClickRightArrow();
+    EXPECT_TRUE(view->isPageMoving);
+    Advance(0.2, 0.02);
+    view->OnClickRightArrow();
+    Advance(0.4, 0.02);
+    EXPECT_FALSE(view->isPageMoving);
+    EXPECT_EQ(view->currentIndex, 1) << "the second tap fell within the move";
+    EXPECT_EQ(Points(*view), (std::vector<std::string> { "0@-38", "1@0*", "2@38" }));
+    EXPECT_EQ(Text(view->lblTitle), "pack.2");
+    EXPECT_TRUE(Shown(view->leftArrow));
+    EXPECT_TRUE(Shown(view->rightArrow));
+}
+
+TEST_F(PackStoreTest, RowsShowTheLimitBadgeTheOptionsAndTheTilesOfOptionsAndGifts)
+{
+    struct Badge {
+        int32_t limit, bought;
+        bool shown;
+        std::string text;
+    };
+    for (const auto& b : { Badge { 3, 1, true, "common.limited.left num=2" }, Badge { 1, 0, true, "common.onlyonce" }, Badge { 2, 2, false, "" } }) {
+        SCOPED_TRACE(b.limit);
+        auto pack = Pack(1, 1, 100, b.limit, b.bought);
+        pack->_iapGds.iap_pic_p = "gift";
+        payment->iapList = { pack };
+        const auto view = OpenStore(IAPViewTypeConstants::GIFT);
+        ASSERT_TRUE(view);
+        const auto rows = RowsOf<IAPItem>(view->listView);
+        ASSERT_TRUE(!rows.empty() && rows[0]);
+        const auto& special = *rows[0]->specialItem.Get();
+        EXPECT_EQ(Shown(special.onlyoneObj), b.shown);
+        if (b.shown) {
+            EXPECT_EQ(Text(special.onlyone), b.text);
+        }
+        frame->CloseAllOpenWindows();
+        app.StepFrames(2);
+    }
+
+    auto options = Options(5, 2, { "[[1,11,1],[1,12,1]]", "[[1,11,2]]", "[[1,12,9]]" }, "[[1,11,7],[1,12,8],[2,6,9],[1,11,4]]");
+    auto many = Options(6, 2, { "[[1,11,1],[1,11,2],[1,11,3],[1,11,4],[1,11,5]]" }, "[[1,12,1]]");
+    payment->iapList = { options, many };
+    const auto view = OpenStore(IAPViewTypeConstants::NORMAL);
+    ASSERT_TRUE(view);
+    const auto rows = RowsOf<IAPItem>(view->listView);
+    ASSERT_TRUE(!rows.empty() && rows[0]);
+    auto& row = *rows[0];
+    const auto& first = *row.advanceItems[0].Get();
+    EXPECT_EQ(Tiles(first), (std::vector<std::string> { "item.11.name|[242217]1+", "item.12.name|[242217]1+", "item.11.name|[242217]7",
+                                "item.12.name|[242217]8", "9|[9D1E0C]common.extragold" }));
+    EXPECT_EQ(Text(first.optionLabel), "iap.optional.pack 1/3");
+    EXPECT_EQ(first.moreLabel.Get()->Object()->Parent()->LocalPosition().x, 356.f);
+    EXPECT_EQ(Tiles(*row.advanceItems[1].Get()).size(), 5u);
+    for (const auto& tile : Tiles(*row.advanceItems[1].Get()))
+        EXPECT_EQ(tile.back(), '+') << "five options leave no tile for gifts";
+
+    const std::vector<std::string> labels { "iap.optional.pack 2/3", "iap.optional.pack 3/3", "iap.optional.pack 1/3" };
+    for (const auto& label : labels) {
+        row.OnClickItemPaymentOption(std::any(first.ObjectPtr()));
+        EXPECT_EQ(Text(first.optionLabel), label);
+    }
+    EXPECT_EQ(options->GroupIndex(), 0) << "wrapped from the third to the first";
+    EXPECT_EQ(Text(first.titleLabel), "pack.5");
+}
+
+TEST_F(PackStoreTest, GoldPicturesFollowTheAmountInRowsOfFourAndOfSix)
+{
+    struct Case {
+        int32_t gold;
+        int32_t four, six;
+    };
+    for (const auto& c : { Case { 500, 0, 0 }, Case { 1000, 0, 1 }, Case { 1001, 1, 2 }, Case { 4000, 1, 3 }, Case { 5000, 2, 3 }, Case { 10000, 2, 4 },
+             Case { 10001, 3, 5 } }) {
+        SCOPED_TRACE(c.gold);
+        EXPECT_EQ(IAPItem::GoldPictureIndex(c.gold, 4), c.four);
+        EXPECT_EQ(IAPItem::GoldPictureIndex(c.gold, 6), c.six);
+    }
+    IAPGold gold;
+    auto holder = engine::SceneObject::Create("gold");
+    std::vector<std::shared_ptr<engine::SceneObject>> pictures;
+    for (int i = 0; i < 2; ++i) {
+        pictures.push_back(engine::SceneObject::Create(std::to_string(i)));
+        pictures.back()->SetParent(holder, false);
+        gold.golds.push_back(pictures.back());
+    }
+    gold.SetGold(7);
+    EXPECT_FALSE(pictures[0]->ActiveSelf());
+    EXPECT_TRUE(pictures[1]->ActiveSelf()) << "past the pictures: the last";
+    engine::SceneObject::DestroyImmediate(holder);
+}
+
+TEST_F(PackStoreTest, AnEndingSaleAsksForTheListAgainAndAnUpdateRebuildsOnlyWhenTheLimitsChange)
+{
+    ASSERT_TRUE(Handled(13201, [&] { net.OnIapList({}, {}, 0, 0); }));
+    // An offer that ends within the second: the row's countdown reaches 1 at once.
+    for (const auto& pack : payment->iapList) {
+        pack->_iapGds.time_type = 4;
+        pack->_iapGds.start_time = "[[2020,1,1],[0,0,0]]";
+        pack->_iapGds.end_time = "[[2020,1,1],[0,0,1]]";
+    }
+    const auto view = OpenStore(IAPViewTypeConstants::NORMAL);
+    ASSERT_TRUE(view);
+    const auto asked = [&, before = server.ReceivedPackets().size()] {
+        const auto& packets = server.ReceivedPackets();
+        return std::count_if(packets.begin() + static_cast<std::ptrdiff_t>(before), packets.end(), [](const auto& r) { return r.cmd == 13201; });
+    };
+    Advance(1.2, 0.1);
+    Settle();
+    EXPECT_EQ(asked(), 0) << "1.5 s after the countdown";
+    Advance(1.0, 0.1);
+    Settle();
+    EXPECT_GE(asked(), 1);
+    EXPECT_EQ(Body(13201), R"({"iap_class":0,"iap_type":0})");
+    app.Step();
+    EXPECT_EQ(PageSizes(*view), (std::vector<size_t> { 2, 2 })) << "the same list again";
+
+    const auto same = view->itemDataList.front().voList.front();
+    DefaultNotication::Send(DefaultNotication::PURCHASE_IAP_UPDATED);
+    EXPECT_EQ(view->itemDataList.front().voList.front(), same) << "nothing changed: the pages stay";
+    payment->iapList[1]->_boughtCount = 2;
+    DefaultNotication::Send(DefaultNotication::PURCHASE_IAP_UPDATED);
+    EXPECT_EQ(view->preIDList.at(9002), 1) << "a changed limit rebuilds";
+    payment->iapList.clear();
+    DefaultNotication::Send(DefaultNotication::PURCHASE_IAP_UPDATED);
+    app.StepFrames(2);
+    EXPECT_FALSE(IsOpen(WindowID::PAYMENT_DIALOG)) << "an emptied list closes the dialog";
+}
+
+TEST_F(PackStoreTest, DailyOffersComeThreeToAPageWithSoldOutButtonsAndFourTiles)
+{
+    payment->iapDailyList.clear();
+    for (int32_t id = 1; id <= 7; ++id)
+        payment->iapDailyList.push_back(Pack(id, 8, 100, 1, id == 2 ? 1 : 0, id == 1 ? "[[1,4001,1],[1,4002,1],[1,4003,1],[1,4004,1],[2,6,5],[3,1,1]]" : ""));
+    ZRFrameManager::Open(WindowID::DAILY_IAP_DIALOG, ContentID::DAILY_IAP_CONTENT);
+    app.StepFrames(2);
+    auto view = Current<DailyIapView>(WindowID::DAILY_IAP_DIALOG);
+    ASSERT_TRUE(view);
+    EXPECT_EQ(Title(WindowID::DAILY_IAP_DIALOG), "iap.daily.title");
+    EXPECT_EQ(Text(view->tip), "iap.daily.tip");
+    std::vector<size_t> sizes;
+    for (const auto& page : view->itemDataList)
+        sizes.push_back(static_cast<size_t>(std::count_if(page.begin(), page.end(), [](const auto& p) { return p != nullptr; })));
+    EXPECT_EQ(sizes, (std::vector<size_t> { 3, 3, 1 }));
+    EXPECT_TRUE(Shown(view->rightArrow));
+    const auto rows = RowsOf<DailyIAPItem>(view->listView);
+    ASSERT_TRUE(!rows.empty() && rows[0]);
+    const auto& row = *rows[0];
+    ASSERT_EQ(row.items.size(), 3u);
+    const auto& first = *row.items[0].Get();
+    EXPECT_EQ(Tiles(first).size(), 4u) << "six gifts, four tiles";
+    EXPECT_TRUE(first.Object()->Find("buy_button")->ActiveSelf());
+    const auto* sold = row.items[1].Get()->Object();
+    EXPECT_FALSE(sold->Find("buy_button")->ActiveSelf());
+    EXPECT_TRUE(sold->Find("sold_button")->ActiveSelf());
+    EXPECT_EQ(sold->Find("sold_button")->Find("label")->GetComponent<engine::UILabel>()->Text(), "common.eliteshop.soldout");
+    EXPECT_EQ(Text(first.timeLabel), "pack.1.desc");
+
+    frame->CloseAllOpenWindows();
+    app.StepFrames(2);
+    payment->iapDailyList.resize(3);
+    Service<II18n>::Install(std::make_shared<Texts>());
+    ZRFrameManager::Open(WindowID::DAILY_IAP_DIALOG, ContentID::DAILY_IAP_CONTENT);
+    app.StepFrames(2);
+    view = Current<DailyIapView>(WindowID::DAILY_IAP_DIALOG);
+    ASSERT_TRUE(view);
+    EXPECT_EQ(view->itemDataList.size(), 1u);
+    EXPECT_FALSE(Shown(view->leftArrow));
+    EXPECT_FALSE(Shown(view->rightArrow)) << "one page: no arrows";
+    const auto one = RowsOf<DailyIAPItem>(view->listView);
+    ASSERT_TRUE(!one.empty() && one[0]);
+    EXPECT_FALSE(Shown(one[0]->items[0].Get()->timeLabel)) << "a description beginning with @@ shows no line";
+}
+
+}
+}
