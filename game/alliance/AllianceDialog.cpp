@@ -1,5 +1,7 @@
 #include "game/alliance/AllianceDialog.h"
 #include "content/LanguageManager.h"
+#include "core/mvc/RegisterAttribute.h"
+#include "game/alliance/AllianceDialogMediator.h"
 #include "core/text/TextCompose.h"
 #include "core/utils/InvariantNumber.h"
 #include "core/utils/Translate.h"
@@ -25,6 +27,9 @@
 #include <vector>
 
 namespace {
+// Here, beside the view, so that linking the view links its mediator.
+const bool registered = ZR::MVC::RegisterAttribute::Register<AllianceDialog, AllianceDialogMediator>();
+
 void SetText(const engine::Weak<engine::UILabel>& label, const std::string& text)
 {
     if (auto l = label.Get())
@@ -90,6 +95,7 @@ const engine::MethodTable& AllianceDialog::Methods() const
 
 void AllianceDialog::Awake()
 {
+    (void)registered;
     SetText(lblNotice, ZR::Translate("alliance.default.notice"));
     SetShown(dynamicView, false);
     SetShown(buttonGroup, true);
@@ -451,8 +457,9 @@ void AllianceDialog::updatetip()
 
 void AllianceDialog::Raise(const Event& event)
 {
-    if (event)
-        event();
+    // A copy: the handler may close the window, and the mediator then detaches this event.
+    if (auto run = event)
+        run();
 }
 
 void AllianceDialog::OnSendMessage()

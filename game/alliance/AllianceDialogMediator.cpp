@@ -2,7 +2,6 @@
 #include "core/logging/ZRLog.h"
 #include "core/mvc/DefaultNotication.h"
 #include "core/mvc/Facade.h"
-#include "core/mvc/RegisterAttribute.h"
 #include "core/reward/AllianceButton.h"
 #include "core/text/TextChecks.h"
 #include "core/text/Trim.h"
@@ -33,8 +32,6 @@
 #include <vector>
 
 namespace {
-const bool registered = ZR::MVC::RegisterAttribute::Register<AllianceDialog, AllianceDialogMediator>();
-
 constexpr std::string_view TOAST_ICON = "common_tanhao";
 constexpr int32_t NEWS_TYPE = 5;
 
@@ -99,7 +96,6 @@ void AskFirstNews()
 
 ZR::MVC::NotificationInterests AllianceDialogMediator::ListNotificationInterests()
 {
-    (void)registered;
     return {
         { AllianceNoticeNotification::CHANGE_ALLIANCE_NOTICE,
             [this](const ZR::MVC::NotificationPtr& n) {

@@ -16,6 +16,7 @@
 #include "game/alliance/AllianceDialog.h"
 #include "game/alliance/AllianceDynamicView.h"
 #include "game/alliance/AlliancePageItems.h"
+#include "game/alliance/AllianceRankPreview.h"
 #include "game/social/EmptyContent.h"
 #include "game/social/ReportLayout.h"
 #include "ui/frame/ContentID.h"
@@ -23,7 +24,9 @@
 #include "ui/frame/TemplateParts.h"
 #include "ui/list/ListViewItemMore.h"
 #include "ui/list/ZRListView.h"
+#include "ui/list/ZRListViewShadow.h"
 #include "ui/widgets/LoopText.h"
+#include <iterator>
 #include <string>
 
 using engine::SceneObject;
@@ -230,22 +233,59 @@ void BuildDialog(const Obj& root)
     root->AddComponent<__RegisterMediator>();
 }
 
+void BuildRankPreview(const Obj& root)
+{
+    auto view = std::make_shared<AllianceRankPreview>();
+    constexpr float ROW = 40;
+    constexpr int BODY_WIDTH = 860, BODY_HEIGHT = 420;
+    for (size_t i = 0; i < view->lblr.size(); ++i)
+        view->lblr[i] = Label(root, "lblr" + std::to_string(i + 1), { 80.0f + 80.0f * static_cast<float>(i), 240, 0 });
+    auto scroll = Child(root, "scrollView", { -430, 210, 0 });
+    auto clip = scroll->AddComponent<engine::UIPanel>();
+    clip->SetClipping(engine::UIPanel::Clipping::SoftClip);
+    clip->SetBaseClipRegion({ BODY_WIDTH / 2.0f, -BODY_HEIGHT / 2.0f, BODY_WIDTH, BODY_HEIGHT });
+    scroll->AddComponent<engine::UIScrollView>()->SetMovement(engine::UIScrollView::Movement::Vertical);
+    auto body = Child(scroll, "content");
+    view->content = body;
+    engine::Weak<engine::UILabel>* rows[] { &view->lblChangeName, &view->lblChangeBadge, &view->lblPrimaryLanguage, &view->lblDisbandAlliance,
+        &view->lblTransferLeadership, &view->lblEditAnnouncement, &view->lblEditDescription, &view->lblOpenRecruitment, &view->lblKickMembers,
+        &view->lblSendAllianceInvite, &view->lblPurchaseItmesOnItemlist, &view->lblManageBlockList, &view->lblAllianceResearch,
+        &view->lblDemoteMembers, &view->lblPromoteMembers, &view->lblLeaveAlliance, &view->lblReplaceLeader, &view->lblReceiveAllianceGifts };
+    float y = -20;
+    for (auto* row : rows) {
+        *row = Label(body, "row" + std::to_string(static_cast<int>(-y / ROW)), { 20, y, 0 });
+        y -= ROW;
+    }
+    auto area = body->AddComponent<engine::BoxCollider>();
+    area->SetSize({ BODY_WIDTH, ROW * static_cast<float>(std::size(rows)), 0 });
+    view->touchArea = area;
+    auto shadow = Child(root, "shadow", { -430, 210, 0 })->AddComponent<ZRListViewShadow>();
+    shadow->topshadow = Sprite(shadow->ObjectPtr(), "topshadow", { BODY_WIDTH / 2.0f, 0, 0 }, BODY_WIDTH, 20);
+    shadow->bottomshadow = Sprite(shadow->ObjectPtr(), "bottomshadow", { BODY_WIDTH / 2.0f, -BODY_HEIGHT, 0 }, BODY_WIDTH, 20);
+    view->shadow = shadow;
+    root->AddComponent<ReportLayout>()->height = 556;
+    root->Attach(view);
+    root->AddComponent<__RegisterMediator>();
+}
+
 // Contents the dialog opens that come later; an empty page keeps the window open.
 constexpr std::string_view LATER[] { ContentID::ALLIANCE_GIFT_CONTENT, ContentID::ALLIANCE_WAR_NAVIGATION_CONTENT, ContentID::ALLIANCE_TERRITORY_CONTENT,
     ContentID::ALLIANCE_RESEARCH_BOARD_VIEW, ContentID::ALLIANCEMEMBERSVIEW_CONTENT, ContentID::ALLIANCE_INVITES, ContentID::ALLIANCE_BLOCK_LIST,
-    ContentID::ALLIANCE_RANK_PREVIEW, ContentID::ALLIANCE_DONATE_RANK_PREVIEW, ContentID::ALLIANCE_COMMENT_CONTENT };
+    ContentID::ALLIANCE_DONATE_RANK_PREVIEW, ContentID::ALLIANCE_COMMENT_CONTENT };
 }
 
 void AllianceDialogTemplates::Register()
 {
     engine::Resources::RegisterTemplate(FrameTemplates::ContentPath(AllianceDialog::CONTENT_ID), BuildDialog);
+    engine::Resources::RegisterTemplate(FrameTemplates::ContentPath(AllianceRankPreview::CONTENT_ID), BuildRankPreview);
     for (auto id : LATER)
         engine::Resources::RegisterTemplate(FrameTemplates::ContentPath(id), BuildEmptyContent);
 }
 
 void AllianceDialogTemplates::AddTo(PrefabLib& lib)
 {
-    lib.windows.push_back({ std::string(AllianceDialog::CONTENT_ID), FrameTemplates::ContentPath(AllianceDialog::CONTENT_ID) });
+    for (auto id : { AllianceDialog::CONTENT_ID, AllianceRankPreview::CONTENT_ID })
+        lib.windows.push_back({ std::string(id), FrameTemplates::ContentPath(id) });
     for (auto id : LATER)
         lib.windows.push_back({ std::string(id), FrameTemplates::ContentPath(id) });
 }

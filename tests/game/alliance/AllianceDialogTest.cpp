@@ -14,6 +14,7 @@
 #include "game/alliance/AllianceDynamicView.h"
 #include "game/alliance/AllianceHelpProxy.h"
 #include "game/alliance/AlliancePageItems.h"
+#include "game/alliance/AllianceRankPreview.h"
 #include "game/alliance/AllianceTemplates.h"
 #include "game/alliance/ExitAllianceNotication.h"
 #include "game/quest/TutorialProxy.h"
@@ -58,6 +59,21 @@ protected:
         player->playerVO->alliancePos = 5;
         alliance->alliance->Id = 77;
         alliance->alliance->Name = "Dev Guard";
+        server.SetReply(16002, OWN);
+    }
+    static constexpr const char* OWN = R"({"alliance":{"id":77,"name":"Dev Guard","tag":"DVG","desc":"A friendly alliance.",)"
+                                       R"("notice":"Rally at 20:00.","member_count":24,"max_member_count":50,"leader_id":1004,)"
+                                       R"("leader_name":"Cedric","alliance_power":8500000},"apply_count":2,"comment_count":3})";
+    // The page list moved to that page; the virtualised list makes its row then.
+    void ToPage(AllianceDialog& view, int index)
+    {
+        while (view.currentIndex < index) {
+            view.OnClickRightArrow();
+            app.GetClock().SetFrameLength(0.3f);
+            for (int f = 0; f < 3; ++f)
+                app.Step();
+            app.GetClock().SetFrameLength(0);
+        }
     }
     void TearDown() override
     {
@@ -87,7 +103,7 @@ protected:
     }
     static std::shared_ptr<ZRView::ChatVO> News(const std::string& text, int32_t time = 100)
     {
-        return std::make_shared<ZRView::ChatVO>(-1, "", text, 0, 0, time, 5, "");
+        return std::make_shared<ZRView::ChatVO>(1002, "DevFriend", text, 0, 0, time, 5, "");
     }
     void Send(const std::shared_ptr<ZR::MVC::Notification>& note)
     {
@@ -143,6 +159,7 @@ TEST_F(AllianceDialogTest, ManagementSlotsFollowTheRank)
         Open(77, 1);
         auto view = Dialog();
         ASSERT_TRUE(view);
+        ToPage(*view, 1);
         auto page = view->pageTwo.lock();
         ASSERT_TRUE(page);
         EXPECT_EQ(Slots(*page), c.slots);
@@ -155,6 +172,7 @@ TEST_F(AllianceDialogTest, ManagementSlotsFollowTheRank)
     Open(77, 1);
     auto view = Dialog();
     ASSERT_TRUE(view);
+    ToPage(*view, 1);
     player->playerVO->alliancePos = 5;
     Send(std::make_shared<ZR::MVC::Notification>(DefaultNotication::UPDATE_ALLIANCE_INFO));
     auto page = view->pageTwo.lock();
@@ -180,7 +198,7 @@ TEST_F(AllianceDialogTest, ViewModeOfTheOwnAllianceShowsOnePageAGreyedJoinAndSti
     EXPECT_TRUE(view->IsInvoking(std::string(AllianceDialog::UPDATE_TIP)));
     auto page = view->pageThree.lock();
     ASSERT_TRUE(page);
-    EXPECT_EQ(page->input.Get()->Value(), "A friendly alliance of the Dev Kingdom. Active every evening.");
+    EXPECT_EQ(page->input.Get()->Value(), "A friendly alliance.");
 }
 
 TEST_F(AllianceDialogTest, ThreePagesHideTheLeftArrowOnTheFirstAndTheRightOnTheLast)
@@ -257,6 +275,7 @@ TEST_F(AllianceDialogTest, DescriptionsOfNineLinesOrOnlyEmojiAreRefused)
     Open(77, 1);
     auto view = Dialog();
     ASSERT_TRUE(view);
+    ToPage(*view, 2);
     auto page = view->pageThree.lock();
     ASSERT_TRUE(page);
     struct Case {
@@ -390,6 +409,36 @@ TEST(AllianceDynamicViewRows, RowsAndTheLoadMorePage)
         auto list = std::make_shared<ZRListView>();
         EXPECT_EQ(view.GetTotalNum(*list), c.rows);
     }
+}
+
+}
+
+namespace {
+
+using RankPreviewTest = AllianceDialogTest;
+
+TEST_F(RankPreviewTest, TheOverviewFillsItsTextsOnceAndHeadsTheRanksUntranslated)
+{
+    Open(77, 1);
+    auto view = Dialog();
+    ASSERT_TRUE(view);
+    auto window = Window(WindowID::ALLIANCE_DIALOG);
+    SentBy([&] { view->OnViewRank(); });
+    auto preview = Current<AllianceRankPreview>(WindowID::ALLIANCE_DIALOG);
+    ASSERT_TRUE(preview);
+    EXPECT_EQ(Title(WindowID::ALLIANCE_DIALOG), "common.viewrank");
+    EXPECT_TRUE(preview->isInit);
+    EXPECT_EQ(Text(preview->lblReplaceLeader), "common.impeach");
+    EXPECT_EQ(Text(preview->lblPurchaseItmesOnItemlist), "purchase.items.on.itemlist");
+    for (size_t i = 0; i < preview->lblr.size(); ++i)
+        EXPECT_EQ(Text(preview->lblr[i]), "R" + std::to_string(i + 1));
+    // A second opening on the same view fills nothing again.
+    preview->lblChangeName.Get()->SetText("marked");
+    window->OnBack();
+    app.Step();
+    SentBy([&] { view->OnViewRank(); });
+    EXPECT_EQ(Current<AllianceRankPreview>(WindowID::ALLIANCE_DIALOG), preview);
+    EXPECT_EQ(Text(preview->lblChangeName), "marked");
 }
 
 }
