@@ -386,8 +386,8 @@ TEST_F(AllianceDialogTest, TheButtonsOpenTheirContentsInTheSameWindow)
         SentBy([&] { ((*view).*press)(); });
         EXPECT_EQ(window->CurrentContentId(), content);
         EXPECT_TRUE(IsOpen(WindowID::ALLIANCE_DIALOG));
-        window->OnBack();
-        app.Step();
+        // Back runs the opening again; its requests answered before the next press.
+        SentBy([&] { window->OnBack(); });
         EXPECT_EQ(window->CurrentContentId(), ContentID::ALLIANCE_DIALOG);
     }
 }
@@ -434,8 +434,7 @@ TEST_F(RankPreviewTest, TheOverviewFillsItsTextsOnceAndHeadsTheRanksUntranslated
         EXPECT_EQ(Text(preview->lblr[i]), "R" + std::to_string(i + 1));
     // A second opening on the same view fills nothing again.
     preview->lblChangeName.Get()->SetText("marked");
-    window->OnBack();
-    app.Step();
+    SentBy([&] { window->OnBack(); });
     SentBy([&] { view->OnViewRank(); });
     EXPECT_EQ(Current<AllianceRankPreview>(WindowID::ALLIANCE_DIALOG), preview);
     EXPECT_EQ(Text(preview->lblChangeName), "marked");
