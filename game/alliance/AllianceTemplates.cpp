@@ -15,6 +15,7 @@
 #include "engine/ui/UIToggle.h"
 #include "engine/ui/UIWidget.h"
 #include "game/alliance/AllianceBadge.h"
+#include "game/alliance/AllianceDialogTemplates.h"
 #include "game/alliance/AllianceHelp.h"
 #include "game/alliance/AllianceHelpListItem.h"
 #include "game/alliance/AllianceSettings.h"
@@ -401,6 +402,7 @@ void AllianceTemplates::Register()
     engine::Resources::RegisterTemplate(PathOf(MarketView::CONTENT_ID), BuildMarket);
     AllianceStoreTemplates::Register();
     engine::Resources::RegisterTemplate(PathOf(AllianceHelp::CONTENT_ID), BuildHelp);
+    AllianceDialogTemplates::Register();
 }
 
 void AllianceTemplates::AddTo(PrefabLib& lib)
@@ -408,4 +410,5 @@ void AllianceTemplates::AddTo(PrefabLib& lib)
     for (auto id : CONTENTS)
         lib.windows.push_back({ std::string(id), PathOf(id) });
     AllianceStoreTemplates::AddTo(lib);
+    AllianceDialogTemplates::AddTo(lib);
 }

@@ -12,7 +12,6 @@
 #include "engine/ui/UILabel.h"
 #include "engine/ui/UIRoot.h"
 #include "engine/ui/UITexture.h"
-#include "game/alliance/AllianceDialogData.h"
 #include "game/catalogue/NetProxy.h"
 #include "game/city/CityProxy.h"
 #include "game/equip/EquipProxy.h"
@@ -41,6 +40,9 @@
 #include "ui/toast/ToasterProxy.h"
 #include "ui/widgets/UIItemTip.h"
 #include <charconv>
+#include <any>
+#include <map>
+#include <string>
 
 namespace {
 
@@ -381,7 +383,8 @@ void PlayerInfoView::clickAlliance()
 {
     if (!apivo || apivo->alliance_id <= 0)
         return;
-    ZRFrameManager::Open(WindowID::ALLIANCE_DIALOG, ContentID::ALLIANCE_DIALOG, AllianceDialogData { apivo->alliance_id, 0 });
+    ZRFrameManager::Open(WindowID::ALLIANCE_DIALOG, ContentID::ALLIANCE_DIALOG,
+        std::map<std::string, std::any> { { "id", int64_t { apivo->alliance_id } }, { "from", int32_t { 0 } } });
     ShowFires(false);
 }
 

@@ -12,6 +12,9 @@
 #include "core/scene/SearchMapNotification.h"
 #include "engine/ui/UIButton.h"
 #include "engine/ui/UICamera.h"
+#include "core/reward/AllianceButton.h"
+#include "game/alliance/AllianceDialog.h"
+#include "game/alliance/AlliancePageItems.h"
 #include "game/alliance/AllianceResearchListView.h"
 #include "game/alliance/AllianceStore.h"
 #include "game/alliance/AllianceStoreHistory.h"
@@ -230,12 +233,21 @@ TEST_F(MainJobLogTest, TheCityTheMapAndTheMainDialogsRunWithTheWorldsDataWithout
     Frame()->CloseAllOpenWindows();
     Run(0.5f);
 
-    // The alliance store's front page, its store with the world's stock, its catalogue and
-    // its history, then the production research list, in the alliance dialog.
-    ZRFrameManager::Open(WindowID::ALLIANCE_DIALOG, ContentID::ALLIANCE_STORE_CONTENT, {}, WindowStyle::POP_BIG_WINDOW);
+    // The alliance button opens the player's alliance in its dialog; its store button leads
+    // to the store's front page, then its store with the world's stock, its catalogue and
+    // its history, then the production research list, in the same window.
+    Utils::PressAllianceButton(false);
     Run(1);
     auto allianceWindow = Frame() ? Frame()->GetWindow(std::string(WindowID::ALLIANCE_DIALOG)) : nullptr;
     ASSERT_NE(allianceWindow, nullptr);
+    auto allianceDialog = std::dynamic_pointer_cast<AllianceDialog>(allianceWindow->getCurrentContent());
+    ASSERT_NE(allianceDialog, nullptr);
+    EXPECT_EQ(allianceDialog->pages.size(), 3u) << "the player's own alliance";
+    auto functions = allianceDialog->pageOne.lock();
+    ASSERT_NE(functions, nullptr);
+    CollectUntranslated();
+    engine::UICamera::Notify(functions->Object()->Find("btnStore").get(), "OnClick");
+    Run(1);
     EXPECT_NE(std::dynamic_pointer_cast<AllianceStore>(allianceWindow->getCurrentContent()), nullptr);
     CollectUntranslated();
     allianceWindow->ShowContent(std::string(ContentID::ALLIANCE_STORE_LIST_CONTENT), std::any(0));

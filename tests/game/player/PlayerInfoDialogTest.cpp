@@ -9,7 +9,6 @@
 #include "engine/ui/UIPanel.h"
 #include "engine/ui/UIRoot.h"
 #include "engine/ui/UITexture.h"
-#include "game/alliance/AllianceDialogData.h"
 #include "game/catalogue/NetProxy.h"
 #include "game/player/PlayerInfoMediator.h"
 #include "engine/ui/UIInput.h"
@@ -25,6 +24,7 @@
 #include "ui/widgets/UIItemTip.h"
 #include <algorithm>
 #include <chrono>
+#include <any>
 #include <map>
 #include <thread>
 
@@ -370,9 +370,11 @@ TEST_F(PlayerInfoDialogTest, TheMessageAndAllianceButtonsHandOnThePlayer)
                           auto show = std::dynamic_pointer_cast<ShowFrameNotication>(n);
                           if (!show)
                               return;
-                          const auto* data = std::any_cast<AllianceDialogData>(&show->Data);
+                          const auto* data = std::any_cast<std::map<std::string, std::any>>(&show->Data);
+                          const auto* id = data && data->count("id") ? std::any_cast<int64_t>(&data->at("id")) : nullptr;
+                          const auto* from = data && data->count("from") ? std::any_cast<int32_t>(&data->at("from")) : nullptr;
                           line = show->ID + "/" + show->ContentId + "/" + show->StyleID
-                              + (data ? " id " + std::to_string(data->id) + " from " + std::to_string(data->from) : std::string(" no data"));
+                              + (id && from ? " id " + std::to_string(*id) + " from " + std::to_string(*from) : std::string(" no data"));
                       } } };
         }
         std::string line;
