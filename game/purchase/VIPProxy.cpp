@@ -1,4 +1,4 @@
-#include "platform/VIPProxy.h"
+#include "game/purchase/VIPProxy.h"
 #include "content/tables/PropertyFormula.h"
 #include "content/tables/ResearchTables.h"
 #include "core/services/ICityProxy.h"
