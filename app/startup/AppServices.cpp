@@ -52,6 +52,7 @@
 #include "game/items/ItemServices.h"
 #include "game/player/GameSupportManager.h"
 #include "game/player/PlayerInfoTemplates.h"
+#include "game/purchase/VIPTemplates.h"
 #include "game/player/PlayerServices.h"
 #include "game/player/PlayerTemplates.h"
 #include "game/player/settings/SettingsTemplates.h"
@@ -114,6 +115,7 @@ void RegisterPrefabLib()
     AllianceTemplates::AddTo(*lib);
     DragonTemplates::AddTo(*lib);
     RuneTemplates::AddTo(*lib);
+    VIPTemplates::AddTo(*lib);
     engine::Resources::Register<PrefabLib>(path, lib);
 }
 }
@@ -169,6 +171,7 @@ void InstallAppServices()
     AllianceTemplates::Register();
     DragonTemplates::Register();
     RuneTemplates::Register();
+    VIPTemplates::Register();
     MenuListTemplate::Register();
     FlyEffectTemplates::Register();
     ChatTemplates::Register();
