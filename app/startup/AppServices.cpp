@@ -53,6 +53,7 @@
 #include "game/items/ItemServices.h"
 #include "game/player/GameSupportManager.h"
 #include "game/player/PlayerInfoTemplates.h"
+#include "game/purchase/VIPTemplates.h"
 #include "game/player/PlayerServices.h"
 #include "game/player/PlayerTemplates.h"
 #include "game/player/settings/SettingsTemplates.h"
@@ -116,6 +117,7 @@ void RegisterPrefabLib()
     DragonTemplates::AddTo(*lib);
     PurchaseTemplates::AddTo(*lib);
     RuneTemplates::AddTo(*lib);
+    VIPTemplates::AddTo(*lib);
     engine::Resources::Register<PrefabLib>(path, lib);
 }
 }
@@ -172,6 +174,7 @@ void InstallAppServices()
     DragonTemplates::Register();
     PurchaseTemplates::Register();
     RuneTemplates::Register();
+    VIPTemplates::Register();
     MenuListTemplate::Register();
     FlyEffectTemplates::Register();
     ChatTemplates::Register();

@@ -55,7 +55,7 @@
 #include "game/catalogue/ServerProxy.h"
 #include "net/transport/SocketProxy.h"
 #include "game/purchase/PaymentProxy.h"
-#include "platform/VIPProxy.h"
+#include "game/purchase/VIPProxy.h"
 #include "ui/toast/ToasterProxy.h"
 #include <functional>
 #include <memory>

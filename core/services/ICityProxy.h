@@ -5,7 +5,7 @@
 #include <string_view>
 
 // The city model (game/city) as the kingdom record (core/records/ZRGameVO) and the VIP
-// model (platform/VIPProxy) read it. The city's proxy implements it and is found through
+// model (game/purchase/VIPProxy) read it. The city's proxy implements it and is found through
 // the facade under its registration name.
 class ICityProxy {
 public:

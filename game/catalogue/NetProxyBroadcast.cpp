@@ -35,7 +35,7 @@
 #include "net/transport/NetAPI.h"
 #include "net/transport/NetRTS.h"
 #include "net/transport/ZRNet.h"
-#include "platform/VIPProxy.h"
+#include "game/purchase/VIPProxy.h"
 #include "ui/toast/ToasterProxy.h"
 #include <array>
 #include <limits>

@@ -16,7 +16,7 @@
 #include "game/city/CityIncome.h"
 #include "game/city/CityRssInfoItem.h"
 #include "game/player/PlayerProxy.h"
-#include "platform/VIPProxy.h"
+#include "game/purchase/VIPProxy.h"
 #include "ui/list/ZRListView.h"
 #include "ui/list/ZRListViewShadow.h"
 #include <exception>

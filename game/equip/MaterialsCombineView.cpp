@@ -34,7 +34,7 @@
 #include "game/player/PlayerProxy.h"
 #include "game/property/PropertyProxy.h"
 #include "net/transport/NetIndicatorVO.h"
-#include "platform/VIPProxy.h"
+#include "game/purchase/VIPProxy.h"
 #include "ui/alert/ZRAlert.h"
 #include "ui/frame/ContentID.h"
 #include "ui/frame/WindowID.h"

@@ -24,7 +24,7 @@
 #include "game/player/PlayerProxy.h"
 #include "game/quest/TaskProxy.h"
 #include "net/records/TaskGDS.h"
-#include "platform/VIPProxy.h"
+#include "game/purchase/VIPProxy.h"
 #include "ui/frame/ContentID.h"
 #include "ui/frame/WindowID.h"
 #include "ui/frame/WindowStyle.h"

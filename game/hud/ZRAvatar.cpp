@@ -12,7 +12,7 @@
 #include "game/items/ItemProxy.h"
 #include "game/player/PlayerProxy.h"
 #include "game/property/BuffProxy.h"
-#include "platform/VIPProxy.h"
+#include "game/purchase/VIPProxy.h"
 #include "ui/frame/ContentID.h"
 #include "ui/frame/WindowID.h"
 #include "ui/frame/WindowStyle.h"

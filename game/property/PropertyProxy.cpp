@@ -6,7 +6,7 @@
 #include "game/player/PlayerProxy.h"
 #include "game/property/EffectUpdateNotication.h"
 #include "game/property/PropertyNames.h"
-#include "platform/VIPProxy.h"
+#include "game/purchase/VIPProxy.h"
 #include "content/tables/EquipTables.h"
 #include <array>
 #include <cmath>

@@ -15,7 +15,7 @@
 #include "game/city/GotoSlotNotication.h"
 #include "game/player/PlayerProxy.h"
 #include "game/quest/HelperProxy.h"
-#include "platform/VIPProxy.h"
+#include "game/purchase/VIPProxy.h"
 #include "ui/frame/ContentID.h"
 #include "ui/frame/WindowID.h"
 #include "ui/frame/WindowStyle.h"

@@ -27,7 +27,7 @@
 #include "game/quest/TaskProxy.h"
 #include "game/quest/TaskRecommendItem.h"
 #include "game/quest/TaskViewMediator.h"
-#include "platform/VIPProxy.h"
+#include "game/purchase/VIPProxy.h"
 #include "ui/frame/ContentID.h"
 #include "ui/frame/WindowID.h"
 #include "ui/frame/ZRFrameManager.h"

@@ -5,7 +5,7 @@
 #include "game/social/chat/ChatProxy.h"
 #include "net/transport/NetErrorNotication.h"
 #include "net/transport/ZRWebSocketErrors.h"
-#include "platform/VIPProxy.h"
+#include "game/purchase/VIPProxy.h"
 #include "tests/support/LogCapture.h"
 #include <gtest/gtest.h>
 #include <string>

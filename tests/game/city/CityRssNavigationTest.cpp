@@ -19,7 +19,7 @@
 #include "game/property/PropertyProxy.h"
 #include "game/property/PropertySourceConstants.h"
 #include "net/records/CityRecords.h"
-#include "platform/VIPProxy.h"
+#include "game/purchase/VIPProxy.h"
 #include "tests/game/GameFakes.h"
 #include "tests/support/LogCapture.h"
 #include "tests/ui/FrameFixture.h"

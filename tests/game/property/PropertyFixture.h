@@ -15,7 +15,7 @@
 #include "game/property/PropertyProxy.h"
 #include "net/records/CityRecords.h"
 #include "net/records/ServerResponseVO.h"
-#include "platform/VIPProxy.h"
+#include "game/purchase/VIPProxy.h"
 #include "tests/game/GameFakes.h"
 #include "tests/support/EmptyFacade.h"
 #include <gtest/gtest.h>

@@ -1,13 +1,11 @@
-#include "platform/VIPProxy.h"
-#include "content/tables/PropertyFormula.h"
+#include "game/purchase/VIPProxy.h"
 #include "content/tables/ResearchTables.h"
-#include "core/services/ICityProxy.h"
-#include <utility>
+#include "game/city/CityProxy.h"
+#include "game/city/Worker.h"
+#include "game/property/PropertyProxy.h"
+#include "game/purchase/VIPVO.h"
 
-namespace {
-
-// (effect id, amount) of the row's sixteen privileges.
-std::array<std::pair<int32_t, int32_t>, 16> Privileges(const VIPServiceGDS& r)
+std::array<VIPProxy::Privilege, 16> VIPProxy::Privileges(const VIPServiceGDS& r)
 {
     return { { { r.VIP_PRIVILEGE_1, r.VIP_PRIVILEGE_NUM_1 }, { r.VIP_PRIVILEGE_2, r.VIP_PRIVILEGE_NUM_2 }, { r.VIP_PRIVILEGE_3, r.VIP_PRIVILEGE_NUM_3 },
         { r.VIP_PRIVILEGE_4, r.VIP_PRIVILEGE_NUM_4 }, { r.VIP_PRIVILEGE_5, r.VIP_PRIVILEGE_NUM_5 }, { r.VIP_PRIVILEGE_6, r.VIP_PRIVILEGE_NUM_6 },
@@ -17,25 +15,37 @@ std::array<std::pair<int32_t, int32_t>, 16> Privileges(const VIPServiceGDS& r)
         { r.VIP_PRIVILEGE_16, r.VIP_PRIVILEGE_NUM_16 } } };
 }
 
-bool OfProperty(int32_t effect, PropertyConstants property)
+std::shared_ptr<ZRClient::Worker> VIPProxy::VipWorker()
 {
-    return effect >= PropertyFormula::MIN_EFFECT_ID && effect / 10 == static_cast<int32_t>(property);
-}
-
+    const auto city = CityProxy::Instance();
+    return city ? city->GetVIPWorker() : nullptr;
 }
 
 bool VIPProxy::isVipActive()
 {
-    const auto city = ICityProxy::Instance();
-    return city && city->IsVipJobActive();
+    const auto worker = VipWorker();
+    return worker && worker->isBusy() && worker->Lefttime() > 0;
+}
+
+float VIPProxy::getEffectBonus(PropertyConstants property, float base, int32_t effectID, int32_t effectNum)
+{
+    if (PropertyProxy::getEffectID(effectID) != property)
+        return 0;
+    return PropertyProxy::getAppointEffectValue(effectID, static_cast<float>(effectNum), base);
+}
+
+void VIPProxy::setEffectValue(PropertyConstants property, std::array<float, 2>& bonus, int32_t effectID, int32_t effectNum)
+{
+    if (PropertyProxy::getEffectID(effectID) == property)
+        bonus[static_cast<size_t>(PropertyProxy::getPercent(effectID))] += static_cast<float>(effectNum);
 }
 
 std::array<float, 2> VIPProxy::getVIPPropertyNum(PropertyConstants property, const VIPServiceGDS& row)
 {
     std::array<float, 2> sums { 0, 0 };
     for (const auto& [effect, amount] : Privileges(row))
-        if (OfProperty(effect, property))
-            sums[effect % 2] += static_cast<float>(amount);
+        if (effect > 0)
+            setEffectValue(property, sums, effect, amount);
     return sums;
 }
 
@@ -43,8 +53,8 @@ float VIPProxy::getVIPPropertyBonus(PropertyConstants property, float base, cons
 {
     float bonus = 0;
     for (const auto& [effect, amount] : Privileges(row))
-        if (OfProperty(effect, property))
-            bonus += PropertyFormula::getAppointEffectValue(effect, static_cast<float>(amount), base);
+        if (effect > 0)
+            bonus += getEffectBonus(property, base, effect, amount);
     return bonus;
 }
 
