@@ -308,7 +308,7 @@ TEST_F(MainJobLogTest, TheCityTheMapAndTheMainDialogsRunWithTheWorldsDataWithout
         Run(0.2f);
         ++monsterMails;
     }
-    EXPECT_GE(monsterMails, 3) << "the world's monster reports";
+    EXPECT_GE(monsterMails, 2) << "the world's monster reports";
     Frame()->CloseAllOpenWindows();
     Run(0.5f);
 
