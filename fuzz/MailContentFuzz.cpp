@@ -10,7 +10,9 @@
 #include "game/social/mail/MerchantStationContent.h"
 #include "game/social/mail/PrivateContent.h"
 #include "game/social/reports/BeScoutContent.h"
+#include "game/social/reports/GatheringContent.h"
 #include "game/social/reports/MapTowerContent.h"
+#include "game/social/reports/MonsterContent.h"
 #include "game/social/reports/RallyDismissContent.h"
 #include "game/social/reports/ReportAllianceBuildingDestroyContent.h"
 #include "game/social/reports/ReportAllianceBuildingUnlockContent.h"
@@ -108,6 +110,30 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         (void)c->troopAttackBoostA();
         (void)c->troopDefenseBoostD();
         fuzz::Check(!c->parseFail() || c->aDragonType() == -1, "a report that fails reads with no dragon");
+    }
+    if (auto c = std::dynamic_pointer_cast<MonsterContent>(vo)) {
+        (void)c->level();
+        (void)c->monsterName();
+        (void)c->normalHit();
+        (void)c->criticalHit();
+        (void)c->attack();
+        (void)c->attackBuff();
+        (void)c->PlayerName();
+        (void)c->ico();
+        for (float f : { c->percent(), c->hppercent() })
+            fuzz::Check(f == f, "a health fraction is a number");
+        fuzz::Check(c->rewardList().size() <= (c->details.looted_items ? c->details.looted_items->size() : 0u), "a reward a loot entry at most");
+        fuzz::Check(c->type_id() == c->type_id(), "the type id is kept once read");
+    }
+    if (auto c = std::dynamic_pointer_cast<GatheringContent>(vo)) {
+        (void)c->resType();
+        (void)c->resDesc();
+        (void)c->resIco();
+        (void)c->level();
+        const auto& items = c->items();
+        fuzz::Check(&items == &c->items(), "the items are built once");
+        for (const auto& item : items)
+            fuzz::Check(item != nullptr, "an item found is a record");
     }
     if (auto c = std::dynamic_pointer_cast<MerchantStationContent>(vo))
         for (const auto& item : c->items())

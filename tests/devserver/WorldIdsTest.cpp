@@ -44,6 +44,8 @@ const std::vector<IdRule>& Rules()
         // A merchant station's income mail.
         { "rewards", "content_plain", "GDS_items", "ID", true },
         { "item_id", "*", "GDS_items", "ID" },
+        // A monster report's monster type.
+        { "typeid", "content_plain", "GDS_monster", "ID" },
         { "techs", "*", "GDS_research", "ID", true },
         { "skills", "*", "GDS_skill", "ID", true },
         { "buff_id", "*", "GDS_buffs", "ID" },

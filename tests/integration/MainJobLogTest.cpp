@@ -330,6 +330,22 @@ TEST_F(MainJobLogTest, TheCityTheMapAndTheMainDialogsRunWithTheWorldsDataWithout
         ++mails;
     }
     EXPECT_GE(mails, 10) << "the world's station, system, being-scouted and rally-dismissed reports";
+    // The monster tab: the world's monster reports, one an attack on a monster that had gone.
+    engine::UICamera::Notify(mailbox->tabMonster.toggle.Get()->Object(), "OnClick");
+    Run(0.5f);
+    int monsterMails = 0;
+    for (const auto& row : std::vector(mailbox->messageList)) {
+        if (row->type() != MessageContentType::MONSTER)
+            continue;
+        mailbox->ClickMessage(row);
+        Run(0.5f);
+        EXPECT_EQ(mailbox->content.Get()->templates.size(), 1u);
+        CollectUntranslated();
+        mailbox->OnBack();
+        Run(0.2f);
+        ++monsterMails;
+    }
+    EXPECT_GE(monsterMails, 2) << "the world's monster reports";
     Frame()->CloseAllOpenWindows();
     Run(0.5f);
 

@@ -21,6 +21,12 @@
 #include "game/social/mail/MessageListItem.h"
 #include "game/social/mail/SearchPlayer.h"
 #include "game/social/mail/SendMessage.h"
+#include "game/social/reports/GatheringItem.h"
+#include "game/social/reports/GatheringListItem.h"
+#include "game/social/reports/GatheringTemplate.h"
+#include "game/social/reports/MonsterListItem.h"
+#include "game/social/reports/MonsterTemplate.h"
+#include "game/social/reports/NoMonsterListItem.h"
 #include "game/social/reports/ReportListTemplate.h"
 #include "game/social/reports/ReportPanelTemplates.h"
 #include "game/social/reports/ReportSingleDialog.h"
@@ -354,6 +360,125 @@ void BuildReportTemplate(const Obj& root, bool showHead)
     root->Attach(tmpl);
 }
 
+std::shared_ptr<LinkButton> Link(const Obj& parent, const std::string& name, engine::Vector3 at)
+{
+    auto linkObject = Child(parent, name, at);
+    auto link = linkObject->AddComponent<LinkButton>();
+    link->lblText = Label(linkObject, "lblText");
+    linkObject->AddComponent<engine::BoxCollider>()->SetSize({ 200, 40, 0 });
+    auto tap = linkObject->AddComponent<engine::UIButton>();
+    engine::EventDelegate::Add(tap->OnClick, { link, "OnLink" });
+    link->btn = tap;
+    return link;
+}
+
+// A monster report: headline, link and time on top; the loot on the left under the
+// trophies caption; the attacker in the middle; the monster's model and health on the right.
+std::shared_ptr<MonsterListItem> BuildMonsterRow(const Obj& parent)
+{
+    auto o = Child(parent, std::string(MonsterListItem::TYPE_NAME));
+    auto row = std::make_shared<MonsterListItem>();
+    row->lblResType = Label(o, "lblResType", { 40, -40, 0 });
+    row->linkCoord = Link(o, "linkCoord", { 300, -40, 0 });
+    row->lblTime = Label(o, "lblTime", { 760, -40, 0 });
+    row->lblTrophiesBg = Sprite(o, "lblTrophiesBg", { 40, -100, 0 }, 200, 40);
+    row->lblTrophies = Label(o, "lblTrophies", { 40, -100, 0 });
+    row->lblNoLoot = Label(o, "lblNoLoot", { 40, -160, 0 });
+    auto grid = Child(o, "grid", { 40, -160, 0 })->AddComponent<engine::UIGrid>();
+    grid->CellWidth = 110;
+    row->grid = grid;
+    auto cell = Child(o, "itemTemplate");
+    auto reward = std::make_shared<RewardListItem>();
+    reward->ico_item = Picture(cell, "ico", {}, 80);
+    reward->lblNumber = Label(cell, "number", { 0, -50, 0 });
+    cell->Attach(reward);
+    Hidden(cell);
+    row->itemTemplate = reward;
+    row->lblAttackTitle = Label(o, "lblAttackTitle", { 40, -300, 0 });
+    row->ico_hero = Picture(o, "ico_hero", { 100, -400, 0 }, 120);
+    row->lblHeroName = Label(o, "lblHeroName", { 180, -360, 0 });
+    row->heroCoord = Link(o, "heroCoord", { 180, -400, 0 });
+    row->lblXp = Label(o, "lblXp", { 40, -480, 0 });
+    row->lblXpNumber = Label(o, "lblXpNumber", { 120, -480, 0 });
+    row->lblHitsTitle = Label(o, "lblHitsTitle", { 40, -540, 0 });
+    row->lblNormalHit = Label(o, "lblNormalHit", { 40, -580, 0 });
+    row->lblCriticalHit = Label(o, "lblCriticalHit", { 40, -620, 0 });
+    row->lblStreak = Label(o, "lblStreak", { 40, -680, 0 });
+    row->lblAttack = Label(o, "lblAttack", { 40, -720, 0 });
+    row->lblAttackBuff = Label(o, "lblAttackBuff", { 40, -760, 0 });
+    row->lblDefenderTitle = Label(o, "lblDefenderTitle", { 560, -300, 0 });
+    row->_indicator = Child(o, "_indicator", { 740, -480, 0 });
+    row->monsterAvatar = Child(o, "monsterAvatar", { 740, -480, 0 });
+    row->lblProgress = Label(o, "lblProgress", { 560, -700, 0 });
+    row->lblPrecent = Label(o, "lblPrecent", { 860, -700, 0 });
+    row->progress = Bar(o, "progress", { 740, -740, 0 }, 360);
+    o->Attach(row);
+    Hidden(o);
+    return row;
+}
+
+void BuildMonsterTemplate(const Obj& root)
+{
+    auto tmpl = std::make_shared<MonsterTemplate>();
+    tmpl->listView = List(root, "listView", { -LIST_WIDTH / 2, 200, 0 }, MonsterTemplate::ITEM_HEIGHT);
+    tmpl->headItemTemplate = BuildHeadRow(root);
+    tmpl->itemTemplate = BuildMonsterRow(root);
+    tmpl->noMonsterTemplate = ReportPanelTemplates::NoMonsterRow(root);
+    root->Attach(tmpl);
+}
+
+// A gathering report: headline, link, time and new mark on top; the resource line; the
+// items found in a strip that scrolls sideways.
+std::shared_ptr<GatheringListItem> BuildGatheringRow(const Obj& parent)
+{
+    auto o = Child(parent, std::string(GatheringListItem::TYPE_NAME));
+    auto row = std::make_shared<GatheringListItem>();
+    row->lblResType = Label(o, "lblResType", { 40, -30, 0 });
+    row->linkCoord = Link(o, "linkCoord", { 40, -65, 0 });
+    row->lblTime = Label(o, "lblTime", { 760, -30, 0 });
+    auto mark = Child(o, "newFlagObj", { 900, -30, 0 });
+    row->newFlagObj = mark;
+    row->newFlag = Label(mark, "newFlag");
+    row->lblResTitle = Label(o, "lblResTitle", { 40, -100, 0 });
+    row->lblItemTitle = Label(o, "lblItemTitle", { 560, -100, 0 });
+    row->resIco = Sprite(o, "resIco", { 0, -140, 0 }, 40, 40);
+    row->lblResDesc = Label(o, "lblResDesc", { 0, -140, 0 });
+    row->lblResNumber = Label(o, "lblResNumber", { 0, -140, 0 });
+    auto strip = Child(o, "scroll", { 760, -140, 0 });
+    strip->AddComponent<engine::UIPanel>();
+    row->scroll = strip->AddComponent<engine::UIScrollView>();
+    auto items = Child(strip, "itemGroup");
+    row->itemGroup = items;
+    auto grid = items->AddComponent<engine::UIGrid>();
+    grid->CellWidth = 95;
+    row->grid = grid;
+    row->lblNoItems = Label(o, "lblNoItems", { 760, -140, 0 });
+    auto cell = Child(o, "itemTemplate");
+    cell->AddComponent<engine::BoxCollider>()->SetSize({ 80, 80, 0 });
+    auto item = std::make_shared<GatheringItem>();
+    engine::EventDelegate::Add(cell->AddComponent<engine::UIButton>()->OnClick, { item, "ShowTooltip" });
+    item->qualityTexture = Picture(cell, "qualityTexture", {}, 80);
+    item->ico_item = Picture(cell, "ico_item", {}, 70);
+    item->lblNumber = Label(cell, "lblNumber", { 20, -30, 0 });
+    item->lblDesc = Label(cell, "lblDesc", { 0, -50, 0 });
+    cell->Attach(item);
+    Hidden(cell);
+    row->itemTemplate = item;
+    o->Attach(row);
+    Hidden(o);
+    return row;
+}
+
+void BuildGatheringTemplate(const Obj& root)
+{
+    auto tmpl = std::make_shared<GatheringTemplate>();
+    tmpl->listView = List(root, "listView", { -LIST_WIDTH / 2, 200, 0 }, GatheringTemplate::ITEM_HEIGHT);
+    tmpl->headItemTemplate = BuildHeadRow(root);
+    tmpl->itemTemplate = BuildGatheringRow(root);
+    tmpl->itemMoreTemplate = BuildFooter(root);
+    root->Attach(tmpl);
+}
+
 void BuildBattleTemplate(const Obj& root)
 {
     auto tmpl = std::make_shared<ReportTemplate>();
@@ -402,6 +527,8 @@ void MailTemplates::Register()
     engine::Resources::RegisterTemplate(
         MessagePath(T::RALLY_DISMISSED), [](const Obj& root) { BuildReportTemplate<RallyCancelTemplate, RallyCancelListItem>(root, false); });
     engine::Resources::RegisterTemplate(MessagePath(T::PVP_REPORT), BuildBattleTemplate);
+    engine::Resources::RegisterTemplate(MessagePath(T::MONSTER), BuildMonsterTemplate);
+    engine::Resources::RegisterTemplate(MessagePath(T::GATHERING), BuildGatheringTemplate);
     engine::Resources::RegisterTemplate(PathOf(ContentID::REPORT_CONTENT), BuildSharedReport);
     ReportPanelTemplates::Register();
 }

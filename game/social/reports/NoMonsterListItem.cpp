@@ -6,6 +6,7 @@
 #include "engine/ui/UITexture.h"
 #include "game/mainscene/SceneProxy.h"
 #include "game/player/PlayerProxy.h"
+#include "game/social/reports/MonsterContent.h"
 #include "game/social/reports/ReportContent.h"
 #include "ui/list/LinkButton.h"
 
@@ -44,13 +45,31 @@ void NoMonsterListItem::SetData(const ZRClient::MessageContentPtr& content)
             if (auto picture = self->ico_monster.Get())
                 picture->SetMainTexture(std::move(texture));
     });
+    if (auto monster = std::dynamic_pointer_cast<ZRClient::MonsterContent>(content)) {
+        SetLinkcoord(monster->x(), monster->y());
+        Text(lblTime, monster->formatTime());
+        Text(lblDesc, ZR::Translate("dialogs.message.monster.invaliddesc", { { "monster", monster->monsterName() }, { "level", monster->level() } }));
+        return;
+    }
     auto report = std::dynamic_pointer_cast<ZRClient::ReportContent>(content);
     if (!report)
         return;
-    if (auto link = linkCoord.Get())
-        link->SetLinkText(report->x(), report->y(), -1);
+    SetLinkcoord(report->x(), report->y());
     Text(lblTime, report->formatTime());
     Text(lblDesc, ZR::Translate("dialogs.message.barbariancamp.invaliddesc", { { "level", std::to_string(report->campsite_level()) } }));
+}
+
+void NoMonsterListItem::SetLinkcoord(int x, int y)
+{
+    auto link = linkCoord.Get();
+    if (!link)
+        return;
+    if (auto headline = lblResType.Get(); headline && headline->Object() && link->Object()) {
+        const auto at = headline->Object()->LocalPosition();
+        const auto was = link->Object()->LocalPosition();
+        link->Object()->SetLocalPosition({ at.x + static_cast<float>(headline->Width()) + 10, was.y, was.z });
+    }
+    link->SetLinkText(x, y, -1);
 }
 
 void NoMonsterListItem::RemapReferences(const engine::ReferenceMap& map)

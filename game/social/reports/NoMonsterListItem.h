@@ -23,6 +23,8 @@ public:
 
     void SetData(const ZRClient::MessageContentPtr& content);
     using ViewListItem::SetData;
+    // The link after the headline, showing (x, y) of the own kingdom.
+    void SetLinkcoord(int x, int y);
 
     std::string Type() const override { return std::string(TYPE_NAME); }
     std::string_view TypeName() const override { return TYPE_NAME; }

@@ -127,8 +127,8 @@ TEST(MessageSummaryVO, ARowShowsItsFirstMailAndGroupsTheGroupedTypes)
     older->status = 2;
     MessageSummaryVO row;
     row.SetContent({ newest, older });
-    EXPECT_EQ(row.summaryTitle(), "first");
-    EXPECT_EQ(row.headbg(), "") << "no head picture is empty text";
+    EXPECT_EQ(row.summaryTitle(), newest->SummaryTitle());
+    EXPECT_EQ(row.headbg(), "msg_2") << "the gathering reports' head picture";
     EXPECT_TRUE(row.isNew());
     row.readAll();
     EXPECT_FALSE(row.isNew());
