@@ -403,12 +403,6 @@ void CityProxy::SeedAllianceBlackList(const ZRServer::ApiBlackListAlliance& repl
     SendNotification(std::make_shared<BlackListNotification>(BlackListNotification::GET_ALLIANCE_BLACK_LIST, reply.player, reply.alliance));
 }
 
-bool CityProxy::IsVipJobActive() const
-{
-    const auto it = std::find_if(City.workers.begin(), City.workers.end(), [](const auto& w) { return w->type == WorkerType::VIP; });
-    return it != City.workers.end() && (*it)->isBusy() && (*it)->Lefttime() > 0;
-}
-
 void CityProxy::OnRegister()
 {
     GameConfigGDS::castleLevel = [] {

@@ -217,7 +217,6 @@ public:
     ZRClient::BuildingPtr FindBlackSmithBuilding() const { return City.FindBlackSmithBuilding(); }
 
     int32_t CityFromWorldId() const override { return City.from_world_id; }
-    bool IsVipJobActive() const override;
 
     // A page of an alliance's board as comment records, then "alliance_comment_list" with
     // them and the board's total; nothing for a reply without its list.

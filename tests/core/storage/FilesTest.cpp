@@ -26,7 +26,6 @@ struct FakePlayer final : Proxy, IPlayerProxy {
 struct FakeCity final : Proxy, ICityProxy {
     FakeCity() : Proxy(ICityProxy::NAME) { }
     int32_t CityFromWorldId() const override { return 7; }
-    bool IsVipJobActive() const override { return false; }
 };
 struct FakeCrossKvk final : Proxy, ICrossKVKProxy {
     FakeCrossKvk() : Proxy(ICrossKVKProxy::NAME) { }

@@ -41,7 +41,8 @@ protected:
         facade.RegisterProxy(std::make_shared<TutorialProxy>());
         facade.RegisterProxy(helps);
         MakeFrame();
-        Settle();
+        // Whatever the set-up's replies ask for is answered before a test counts requests.
+        SentBy([] { });
         player->playerVO->setAllianceID(77);
     }
     void TearDown() override
