@@ -33,6 +33,7 @@
 #include "game/city/BuildListTemplates.h"
 #include "game/dragon/DragonTemplates.h"
 #include "game/equip/RuneTemplates.h"
+#include "game/purchase/PurchaseTemplates.h"
 #include "game/equip/EquipCraftTemplates.h"
 #include "game/equip/EquipGemTemplates.h"
 #include "game/equip/MaterialsTemplates.h"
@@ -114,6 +115,7 @@ void RegisterPrefabLib()
     AllianceTemplates::AddTo(*lib);
     DragonTemplates::AddTo(*lib);
     RuneTemplates::AddTo(*lib);
+    PurchaseTemplates::AddTo(*lib);
     engine::Resources::Register<PrefabLib>(path, lib);
 }
 }
@@ -169,6 +171,7 @@ void InstallAppServices()
     AllianceTemplates::Register();
     DragonTemplates::Register();
     RuneTemplates::Register();
+    PurchaseTemplates::Register();
     MenuListTemplate::Register();
     FlyEffectTemplates::Register();
     ChatTemplates::Register();
