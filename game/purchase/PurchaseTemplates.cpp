@@ -9,7 +9,11 @@
 #include "engine/ui/UIPanel.h"
 #include "engine/ui/UISprite.h"
 #include "game/items/ItemTemplateParts.h"
+#include "game/purchase/CastleLevelAchievementView.h"
 #include "game/purchase/WeekMonthCardView.h"
+#include "engine/ui/UIGrid.h"
+#include "engine/ui/UITexture.h"
+#include "ui/widgets/RewardListItem.h"
 #include "ui/frame/ContentID.h"
 #include "ui/frame/FrameTemplates.h"
 #include "ui/frame/TemplateParts.h"
@@ -23,6 +27,7 @@ using TemplateParts::Button;
 using TemplateParts::Child;
 using TemplateParts::Label;
 using TemplateParts::Obj;
+using TemplateParts::Picture;
 using TemplateParts::Sprite;
 
 constexpr float PAGE_WIDTH = 860;
@@ -97,15 +102,65 @@ void BuildWeekMonthCard(const Obj& root)
     root->AddComponent<__RegisterMediator>();
 }
 
+constexpr float FUND_ROW_WIDTH = 800;
+constexpr float FUND_ROW_HEIGHT = 100;
+constexpr float REWARD_CELL = 112;
+
+void BuildCastleLevelAchievement(const Obj& root)
+{
+    auto view = std::make_shared<CastleLevelAchievementView>();
+    auto offer = Child(root, "offer", { 0, 180, 0 });
+    view->banner = Picture(offer, "banner", {}, 300);
+    view->lblFundDesc = Label(offer, "lblFundDesc", { 0, -20, 0 });
+    auto tag = Child(offer, "multipleTag", { 300, 40, 0 });
+    view->lblMultiple = Label(tag, "lblMultiple");
+    auto buy = Button(offer, "btnBuy", { 300, -40, 0 }, view, "OnClickPaymentBuy");
+    view->lblPrice = Label(buy->ObjectPtr(), "lblPrice");
+    offer->SetActive(false);
+    auto list = ItemTemplateParts::List(root, "listView", { -FUND_ROW_WIDTH / 2, -63, 0 }, false);
+    list->ObjectPtr()->AddComponent<engine::BoxCollider>()->SetSize({ FUND_ROW_WIDTH, 500, 0 });
+    view->listView = list;
+
+    auto shelf = ItemTemplateParts::Shelf(root);
+    auto rowObject = Child(shelf, std::string(CastleLevelAchievementItem::TYPE_NAME));
+    rowObject->AddComponent<engine::BoxCollider>()->SetSize({ FUND_ROW_WIDTH, FUND_ROW_HEIGHT, 0 });
+    auto row = std::make_shared<CastleLevelAchievementItem>();
+    row->lblTitle = Label(rowObject, "lblTitle", { 120, -30, 0 });
+    row->lblPercent = Label(rowObject, "lblPercent", { 500, -30, 0 });
+    auto mark = Sprite(rowObject, "goCanClaim", { 20, -20, 0 }, 24, 24);
+    mark->SetSpriteName("common_redpoint");
+    row->goCanClaim = mark->ObjectPtr();
+    auto grid = Child(rowObject, "gridItemBoard", { 20, -60, 0 })->AddComponent<engine::UIGrid>();
+    grid->CellWidth = REWARD_CELL;
+    row->gridItemBoard = grid;
+    auto claim = Button(rowObject, "button", { 700, -120, 0 }, row, "OnClickButton");
+    row->button = claim;
+    row->lblButton = Label(claim->ObjectPtr(), "lblButton");
+    auto multiple = Child(rowObject, "multipleTag", { 700, -50, 0 });
+    row->lblMultiple = Label(multiple, "lblMultiple");
+    auto cellObject = Child(shelf, "itemTemp");
+    auto cell = std::make_shared<RewardListItem>();
+    cell->ico_item = Picture(cellObject, "ico", { REWARD_CELL / 2, -REWARD_CELL / 2, 0 }, 90);
+    cell->lblNumber = Label(cellObject, "number", { REWARD_CELL / 2, -REWARD_CELL + 10, 0 });
+    cellObject->Attach(cell);
+    row->itemTemp = cell;
+    rowObject->Attach(row);
+    view->listItem = std::static_pointer_cast<ViewListItem>(row);
+    view->indicator = Child(root, "indicator");
+    root->Attach(view);
+    root->AddComponent<__RegisterMediator>();
+}
+
 }
 
 void PurchaseTemplates::Register()
 {
     engine::Resources::RegisterTemplate(PathOf(ContentID::WEEKMONTHCARDVIEW_CONTENT), BuildWeekMonthCard);
+    engine::Resources::RegisterTemplate(PathOf(ContentID::CASTLELEVELACHIEVEMENTVIEW_CONTENT), BuildCastleLevelAchievement);
 }
 
 void PurchaseTemplates::AddTo(PrefabLib& lib)
 {
-    for (const auto id : { ContentID::WEEKMONTHCARDVIEW_CONTENT })
+    for (const auto id : { ContentID::WEEKMONTHCARDVIEW_CONTENT, ContentID::CASTLELEVELACHIEVEMENTVIEW_CONTENT })
         lib.windows.push_back({ std::string(id), PathOf(id) });
 }

@@ -1,42 +1,17 @@
 // The time cards' dialog on a real frame: its pages, points and arrows, each card's buy
 // and claim states on the manual clock, and its requests to the devserver.
-#include "content/resources/PrefabLib.h"
-#include "content/resources/PrefabManager.h"
-#include "core/mvc/Mediator.h"
-#include "core/time/Settings.h"
-#include "engine/Resources.h"
 #include "engine/ui/UIButton.h"
 #include "engine/ui/UILabel.h"
 #include "engine/ui/UIPanel.h"
 #include "engine/ui/UISprite.h"
-#include "game/purchase/PaymentProxy.h"
-#include "game/purchase/PurchaseTemplates.h"
 #include "game/purchase/WeekMonthCardView.h"
-#include "platform/facade/ZRPlatform.h"
-#include "platform/native/NativeInvoke.h"
-#include "platform/purchase/ZRPayment.h"
-#include "tests/game/catalogue/CatalogueFixture.h"
-#include "tests/game/catalogue/DialogFixture.h"
+#include "tests/game/purchase/PurchaseDialogFixture.h"
 #include "ui/frame/WindowID.h"
 #include "ui/list/ZRListView.h"
 #include <string>
 #include <vector>
 
 namespace {
-
-constexpr int32_t DAY = 86400;
-// A UTC midnight.
-constexpr int32_t MIDNIGHT = 20500 * DAY;
-
-class BigShipCount final : public ZR::MVC::Mediator {
-public:
-    BigShipCount() : Mediator("BigShipCount") { }
-    int count { 0 };
-    ZR::MVC::NotificationInterests ListNotificationInterests() override
-    {
-        return { { std::string(DefaultNotication::UPDATE_BIGSHIP_CLAIMED_STATUS), [this](const ZR::MVC::NotificationPtr&) { ++count; } } };
-    }
-};
 
 IapGDS Card(int32_t id, int32_t type, std::string reward = "[{1,1,200}]")
 {
@@ -50,38 +25,8 @@ IapGDS Card(int32_t id, int32_t type, std::string reward = "[{1,1,200}]")
     return row;
 }
 
-class WeekMonthCardTest : public cataloguetest::DialogTest<cataloguetest::CatalogueTest> {
+class WeekMonthCardTest : public purchasetest::PurchaseDialogTest {
 public:
-    void SetUp() override
-    {
-        CatalogueTest::SetUp();
-        NativeInvoke::ResetForTests();
-        ZRPlatform::Instance()->RegisterPlatform();
-        FrameTemplates::Register();
-        PurchaseTemplates::Register();
-        auto lib = std::make_shared<PrefabLib>();
-        FrameTemplates::AddTo(*lib);
-        PurchaseTemplates::AddTo(*lib);
-        engine::Resources::Register<PrefabLib>(std::string(PrefabManager::LIB_PATH), lib);
-        auto& facade = ZR::MVC::Facade::Instance();
-        facade.RegisterProxy(std::make_shared<PrefabManager>());
-        facade.RegisterProxy(std::make_shared<NetProxy>());
-        facade.RegisterProxy(payment);
-        facade.RegisterMediator(ship);
-        MakeFrame();
-        Settle();
-        Settings::SetServerTime(MIDNIGHT - 10);
-        app.Step();
-        journal->lines.clear();
-    }
-    void TearDown() override
-    {
-        DestroyObjects();
-        CatalogueTest::TearDown();
-        engine::Resources::Clear();
-        NativeInvoke::ResetForTests();
-        ZRPayment::ResetForTests();
-    }
     std::shared_ptr<WeekMonthCardView> Open()
     {
         payment->OpenTimeCard();
@@ -90,7 +35,6 @@ public:
         app.Step();
         return view;
     }
-    void Run(double seconds) { Advance(seconds, 0.02); }
     // The ids of each page, "-" for an empty place.
     static std::vector<std::string> Pages(const WeekMonthCardView& view)
     {
@@ -120,9 +64,6 @@ public:
         return out;
     }
     static bool Enabled(const WeekMonthCardViewItem& card) { return card.claimButtonGO.Get()->GetComponent<engine::UIButton>()->IsEnabled(); }
-
-    std::shared_ptr<PaymentProxy> payment { std::make_shared<PaymentProxy>() };
-    std::shared_ptr<BigShipCount> ship { std::make_shared<BigShipCount>() };
 };
 
 }
