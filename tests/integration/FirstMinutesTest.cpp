@@ -28,6 +28,7 @@
 #include "game/items/PlayerItemListView.h"
 #include "game/mainscene/MainGame.h"
 #include "game/march/WatchtowerList.h"
+#include "game/purchase/CastleLevelAchievementView.h"
 #include "game/purchase/WeekMonthCardView.h"
 #include "game/map/Map.h"
 #include "game/map/MapCellVO.h"
@@ -213,6 +214,28 @@ TEST_F(FirstMinutesTest, ThePlayersFirstMinutesFromTheHudToTheMapAndBack)
         EXPECT_EQ(cards->itemDataList[0][0]->iap_id, 9401);
         EXPECT_EQ(cards->itemDataList[1][1]->iap_id, 9404);
         EXPECT_TRUE(cards->rightArrow.Get()->ActiveSelf());
+        CloseDialogs();
+        Run(0.5f);
+    }
+
+    // The growth fund from the same menu: the world's fund is bought (13601), so its rows
+    // show the multiple and no offer.
+    {
+        SCOPED_TRACE("growth fund");
+        city->bigShip.Get()->OpenDialog();
+        Run(1);
+        auto menu = game->currentMenuList.Get();
+        ASSERT_NE(menu, nullptr);
+        auto entry = menu->GetMenuItemByIcoName("ico_castle_rewards");
+        ASSERT_NE(entry, nullptr) << ShownItems(*menu) << " entries, none of them the growth fund";
+        entry->OnClick();
+        Run(1);
+        ASSERT_TRUE(IsOpen("castlelevelachievementview_dialog")) << "the growth fund did not open";
+        auto fund = Shown<CastleLevelAchievementView>(app.Scenes());
+        ASSERT_NE(fund, nullptr);
+        EXPECT_EQ(fund->datas.size(), 5u) << "one row a castle level of the table";
+        EXPECT_TRUE(fund->isShowMultiple);
+        EXPECT_FALSE(fund->isShowBanner);
         CloseDialogs();
         Run(0.5f);
     }
