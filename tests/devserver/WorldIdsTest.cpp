@@ -44,6 +44,7 @@ const std::vector<IdRule>& Rules()
         // A merchant station's income mail.
         { "rewards", "content_plain", "GDS_items", "ID", true },
         { "item_id", "*", "GDS_items", "ID" },
+        { "aid", "achievement_list", "GDS_level_achievement", "ID" },
         { "techs", "*", "GDS_research", "ID", true },
         { "skills", "*", "GDS_skill", "ID", true },
         { "buff_id", "*", "GDS_buffs", "ID" },
