@@ -2,6 +2,7 @@
 #include "content/LanguageManager.h"
 #include "content/tables/IAPTypeConstants.h"
 #include "content/text/ZRRTL.h"
+#include "core/logging/ZRLog.h"
 #include "core/mvc/DefaultNotication.h"
 #include "core/mvc/RegisterAttribute.h"
 #include "core/time/Settings.h"
@@ -25,6 +26,7 @@
 #include "ui/list/ZRListView.h"
 #include "ui/toast/ToasterProxy.h"
 #include <algorithm>
+#include <exception>
 
 namespace {
 
@@ -109,8 +111,14 @@ int32_t WeekMonthCardViewItem::DailyGold() const { return !reward.empty() && rew
 void WeekMonthCardViewItem::initCardUI(const IapGDS& gds, std::string_view spriteName)
 {
     iapGDS = gds;
-    const auto& parsed = gds.ParseReward();
-    reward = parsed ? *parsed : IntArrays {};
+    reward.clear();
+    try {
+        if (const auto& parsed = gds.ParseReward())
+            reward = *parsed;
+    } catch (const std::exception& e) {
+        // The row comes from the server: a reward that does not read pays no daily gold.
+        ZRLog::PrintfError("WeekMonthCardViewItem: the reward of pack " + std::to_string(gds.iap_id) + ": " + e.what());
+    }
     std::string text = ZR::Translate("common.membercards.desc",
         { { "start_gold", ExtraMethods::FormatWithComma(gds.iap_gold) }, { "daily_gold", ExtraMethods::FormatWithComma(DailyGold()) } });
     if (LanguageManager::isGameLangRTL()) {

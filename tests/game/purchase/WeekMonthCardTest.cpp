@@ -266,3 +266,16 @@ TEST_F(WeekMonthCardTest, NoCardsAskForThePackListUnderTheIndicatorAndShowTheWor
     EXPECT_FALSE(NetIndicatorManager::Instance().IndicatorList.count("WEEKMONTHCARD_INDICATOR"));
     EXPECT_EQ(Pages(*view), (std::vector<std::string> { "9401,9402", "9403,9404" })) << "the pack list's card offers";
 }
+
+TEST_F(WeekMonthCardTest, ARewardWithoutTheDailyCellShowsNoDailyGold)
+{
+    payment->iapTimeCardList = { Card(4001, 4, ""), Card(4002, 5, "[{1,1}]") };
+    const auto view = Open();
+    ASSERT_TRUE(view);
+    const auto cards = Cards(*view);
+    ASSERT_EQ(cards.size(), 2u);
+    for (const auto& card : cards)
+        EXPECT_EQ(Text(card->descLabel), "[242217]common.membercards.desc daily_gold=0 start_gold=3,000");
+    EXPECT_EQ(Text(cards[0]->goldLabel), "0 x 7");
+    EXPECT_EQ(Text(cards[1]->goldLabel), "0 x 30");
+}
