@@ -32,9 +32,10 @@ CastleLevelAchievementVO::CastleLevelAchievementVO(int32_t id)
     Id = id;
 }
 
-CastleLevelAchievementVO::CastleLevelAchievementVO(int32_t id, const ::LevelAchievementGDS& row)
+CastleLevelAchievementVO::CastleLevelAchievementVO(int32_t id, const ::LevelAchievementGDS& row) : _levelAchievementGDS(row)
 {
-    setGDS(id, row);
+    if (id != Id)
+        clearArray();
     Id = id;
 }
 
