@@ -33,6 +33,7 @@
 #include "game/city/BuildListTemplates.h"
 #include "game/dragon/DragonTemplates.h"
 #include "game/purchase/PurchaseTemplates.h"
+#include "game/purchase/TimeCardTemplates.h"
 #include "game/equip/RuneTemplates.h"
 #include "game/equip/EquipCraftTemplates.h"
 #include "game/equip/EquipGemTemplates.h"
@@ -116,6 +117,7 @@ void RegisterPrefabLib()
     AllianceTemplates::AddTo(*lib);
     DragonTemplates::AddTo(*lib);
     PurchaseTemplates::AddTo(*lib);
+    TimeCardTemplates::AddTo(*lib);
     RuneTemplates::AddTo(*lib);
     VIPTemplates::AddTo(*lib);
     engine::Resources::Register<PrefabLib>(path, lib);
@@ -173,6 +175,7 @@ void InstallAppServices()
     AllianceTemplates::Register();
     DragonTemplates::Register();
     PurchaseTemplates::Register();
+    TimeCardTemplates::Register();
     RuneTemplates::Register();
     VIPTemplates::Register();
     MenuListTemplate::Register();

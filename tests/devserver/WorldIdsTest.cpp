@@ -46,6 +46,7 @@ const std::vector<IdRule>& Rules()
         { "item_id", "*", "GDS_items", "ID" },
         // A monster report's monster type.
         { "typeid", "content_plain", "GDS_monster", "ID" },
+        { "aid", "achievement_list", "GDS_level_achievement", "ID" },
         { "techs", "*", "GDS_research", "ID", true },
         { "skills", "*", "GDS_skill", "ID", true },
         { "buff_id", "*", "GDS_buffs", "ID" },

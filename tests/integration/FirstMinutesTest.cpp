@@ -8,6 +8,7 @@
 #include "engine/ui/UILabel.h"
 #include "engine/ui/UISprite.h"
 #include "game/city/BaseBuilding.h"
+#include "game/city/BigShip.h"
 #include "game/city/BuildDetail.h"
 #include "game/city/City.h"
 #include "game/city/InCityUI.h"
@@ -27,6 +28,8 @@
 #include "game/items/PlayerItemListView.h"
 #include "game/mainscene/MainGame.h"
 #include "game/march/WatchtowerList.h"
+#include "game/purchase/CastleLevelAchievementView.h"
+#include "game/purchase/WeekMonthCardView.h"
 #include "game/map/Map.h"
 #include "game/map/MapCellVO.h"
 #include "game/map/MapMonsterObj.h"
@@ -185,6 +188,54 @@ TEST_F(FirstMinutesTest, ThePlayersFirstMinutesFromTheHudToTheMapAndBack)
         EXPECT_TRUE(list->list.empty());
         EXPECT_TRUE(list->emptyWarning.Get()->ActiveSelf()) << "no warning that nothing comes";
         EXPECT_FALSE(list->btnIgnore.Get()->IsEnabled());
+        CloseDialogs();
+        Run(0.5f);
+    }
+
+    // The big ship: its menu's time card entry opens the cards, the world's four card
+    // offers (13201) on two pages.
+    {
+        SCOPED_TRACE("time cards");
+        auto ship = city->bigShip.Get();
+        ASSERT_NE(ship, nullptr);
+        // The ship's menu opens as its tap does; its entries lie under the HUD's edge.
+        ship->OpenDialog();
+        Run(1);
+        auto menu = game->currentMenuList.Get();
+        ASSERT_NE(menu, nullptr);
+        auto entry = menu->GetMenuItemByIcoName("ico_monthcard");
+        ASSERT_NE(entry, nullptr) << ShownItems(*menu) << " entries, none of them the time cards";
+        entry->OnClick();
+        Run(1);
+        ASSERT_TRUE(IsOpen("weekmonthcardview_dialog")) << "the time cards did not open";
+        auto cards = Shown<WeekMonthCardView>(app.Scenes());
+        ASSERT_NE(cards, nullptr);
+        ASSERT_EQ(cards->itemDataList.size(), 2u);
+        EXPECT_EQ(cards->itemDataList[0][0]->iap_id, 9401);
+        EXPECT_EQ(cards->itemDataList[1][1]->iap_id, 9404);
+        EXPECT_TRUE(cards->rightArrow.Get()->ActiveSelf());
+        CloseDialogs();
+        Run(0.5f);
+    }
+
+    // The growth fund from the same menu: the world's fund is bought (13601), so its rows
+    // show the multiple and no offer.
+    {
+        SCOPED_TRACE("growth fund");
+        city->bigShip.Get()->OpenDialog();
+        Run(1);
+        auto menu = game->currentMenuList.Get();
+        ASSERT_NE(menu, nullptr);
+        auto entry = menu->GetMenuItemByIcoName("ico_castle_rewards");
+        ASSERT_NE(entry, nullptr) << ShownItems(*menu) << " entries, none of them the growth fund";
+        entry->OnClick();
+        Run(1);
+        ASSERT_TRUE(IsOpen("castlelevelachievementview_dialog")) << "the growth fund did not open";
+        auto fund = Shown<CastleLevelAchievementView>(app.Scenes());
+        ASSERT_NE(fund, nullptr);
+        EXPECT_EQ(fund->datas.size(), 5u) << "one row a castle level of the table";
+        EXPECT_TRUE(fund->isShowMultiple);
+        EXPECT_FALSE(fund->isShowBanner);
         CloseDialogs();
         Run(0.5f);
     }
