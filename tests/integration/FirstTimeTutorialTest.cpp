@@ -2,6 +2,8 @@
 // city's "StartFTE" starts the script after resetting the server's step, and its stop
 // records the completion.
 #include "tests/integration/ComposedClient.h"
+#include "core/mvc/Facade.h"
+#include "game/mainscene/MainGame.h"
 #include "game/player/PlayerProxy.h"
 #include "game/quest/NewFTETutorialTask.h"
 #include "game/quest/TutorialProxy.h"
@@ -16,6 +18,12 @@ TEST_F(FirstTimeTutorialTest, ANewPlayerStartsTheScriptAndItsStopRecordsTheCompl
 {
     LogIn();
     ASSERT_FALSE(PlayerProxy::FTEComplete()) << "the world's player is at step 0";
+    auto game = MainGame::Instance();
+    ASSERT_TRUE(game);
+    auto monitor = game->questMonitor.Get();
+    ASSERT_TRUE(monitor) << "the quest hint monitor is built";
+    EXPECT_TRUE(monitor->ActiveSelf()) << "switched on by the last staged call";
+    EXPECT_TRUE(ZR::MVC::Facade::Instance().RetrieveMediator("questTutorialMonitor"));
     auto tutorial = TutorialProxy::Instance();
     ASSERT_TRUE(tutorial);
     ASSERT_TRUE(std::dynamic_pointer_cast<NewFTETutorialTask>(tutorial->CurrentTask()));
