@@ -1,5 +1,5 @@
 #include "app/startup/AppServices.h"
-#include "app/startup/FTECommand.h"
+#include "game/quest/FTECommand.h"
 #include "game/purchase/ReceiptVerifier.h"
 #include "content/resources/PrefabLib.h"
 #include "content/resources/PrefabManager.h"

@@ -1,5 +1,5 @@
 #include "app/startup/DevLogin.h"
-#include "app/startup/FTECommand.h"
+#include "game/quest/FTECommand.h"
 #include "content/GDSVersionController.h"
 #include "content/I18n.h"
 #include "content/LanguageManager.h"

@@ -1,5 +1,5 @@
 #include "app/startup/StartUpCommand.h"
-#include "app/startup/FTECommand.h"
+#include "game/quest/FTECommand.h"
 #include "app/startup/ModelCommand.h"
 #include "app/startup/SDKCommand.h"
 #include "net/transport/NetCommand.h"

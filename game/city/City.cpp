@@ -255,6 +255,13 @@ void City::InitSkyLayer()
         weather->playParticles();
 }
 
+void City::SetSmoke(bool on)
+{
+    for (const auto& effect : { wallsSmokeEffect.Get(), castleSmokeEffect.Get() })
+        if (effect)
+            effect->SetActive(on);
+}
+
 void City::Leave(std::function<void()> callback)
 {
     callBack = std::move(callback);

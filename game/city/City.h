@@ -71,6 +71,7 @@ public:
     engine::Weak<BigShip> bigShip;
     engine::Weak<BuildingGoddess> goddess;
     engine::Weak<engine::SceneObject> wallsSmokeEffect;
+    engine::Weak<engine::SceneObject> castleSmokeEffect;
     // The record shown; the city model's.
     const ZRClient::CityVO* city { nullptr };
     std::function<void()> callBack;
@@ -136,6 +137,9 @@ public:
     engine::Routine EnterCity();
     // The weather, once the first-time tutorial is complete.
     void InitSkyLayer();
+    // Both smoke effects on or off (the first-time tutorial's opening).
+    void ShowSmoke() { SetSmoke(true); }
+    void HideSmoke() { SetSmoke(false); }
 
     void initCityColor();
     void setCityColorByHours();
@@ -157,6 +161,7 @@ public:
     void OnDisable() override;
 
 private:
+    void SetSmoke(bool on);
     bool ViewActive() const;
     void tweenShowFinished();
     engine::RoutineHandle m_entering;

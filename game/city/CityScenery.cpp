@@ -293,6 +293,10 @@ void Build(City& city, const std::shared_ptr<engine::SceneObject>& cityObject)
     smoke->AddComponent<engine::ParticleSystem>()->SetPlayOnAwake(false);
     smoke->SetActive(false);
     city.wallsSmokeEffect = smoke;
+    auto castleSmoke = Child(cityObject, "castleSmoke", { -16, 1, 8 });
+    castleSmoke->AddComponent<engine::ParticleSystem>()->SetPlayOnAwake(false);
+    castleSmoke->SetActive(false);
+    city.castleSmokeEffect = castleSmoke;
 }
 
 }

@@ -26,6 +26,7 @@
 #include "core/mvc/DefaultNotication.h"
 #include "engine/ui/UIButton.h"
 #include "game/mainscene/MainGame.h"
+#include "game/quest/QuestTutorialMonitor.h"
 #include "game/map/Map.h"
 #include "game/map/MiniMapView.h"
 
@@ -172,6 +173,10 @@ void ChromeMediator::FinishFTE()
         bottom->SetQuestVisible(true);
     if (auto bottomLeft = Region(chrome, &::Chrome::bottomLeft))
         bottomLeft->setQuestTips(true);
+    if (auto game = MainGame::Instance())
+        if (auto object = game->questMonitor.Get())
+            if (auto monitor = object->GetComponent<QuestTutorialMonitor>())
+                monitor->ResetInactivityTimer(true);
     if (right) {
         right->timeRefreshIapList();
         right->timeRefreshIapRandomList();

@@ -2,6 +2,7 @@
 #include "game/mainscene/MainGame.h"
 #include "core/time/HeartBeatProxy.h"
 #include "core/mvc/__RegisterMediator.h"
+#include "game/quest/QuestTutorialMonitor.h"
 #include "engine/Resources.h"
 #include "engine/input/GestureRecognizer.h"
 #include "engine/render/ParticleSystem.h"
@@ -130,6 +131,12 @@ void BuildMainScene()
     game->map = MapSceneTemplate::Build(root, uiRoot);
     // Last, over the HUD; hidden until a tutorial shows a step.
     TutorialTemplates::BuildView(uiRoot);
+    // Off until the last staged start-up call switches it on.
+    auto questMonitor = engine::SceneObject::Create("questMonitor", root);
+    questMonitor->SetActive(false);
+    questMonitor->AddComponent<QuestTutorialMonitor>();
+    questMonitor->AddComponent<__RegisterMediator>()->IsDestroyOnDisable = true;
+    game->questMonitor = questMonitor;
     root->AddComponent<__RegisterMediator>();
 }
 

@@ -1,9 +1,19 @@
 #pragma once
 #include "core/mvc/SimpleCommand.h"
+#include <string_view>
 
-// The mini-game tutorial ("goto_smallgame_position_fte"); registered by the main-game command.
+// The mini-game tutorial: starts its one-step script and moves the city camera to the
+// mini-game's building, whose arrival makes the step ready.
 class SmallGameFTECommand final : public ZR::MVC::SimpleCommand {
 public:
-    // Does nothing yet: the tutorial runner that it starts is not built.
-    void Execute(const ZR::MVC::NotificationPtr&) override { }
+    struct NotificationNames final {
+        static constexpr std::string_view GOTO_SMALLGAME_POSITION_FTE = "goto_smallgame_position_fte";
+        static constexpr std::string_view GOTO_SMALLGAME_POSITION_FTE_OK = "goto_smallgame_position_fte_ok";
+    };
+    static constexpr float MOVE_TIME = 0.5f;
+
+    void Execute(const ZR::MVC::NotificationPtr& notification) override;
+
+private:
+    void GotoSmallgamePositionFTE();
 };

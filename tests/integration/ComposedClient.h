@@ -9,6 +9,8 @@
 #include "engine/input/Input.h"
 #include "engine/render/Camera.h"
 #include "engine/ui/UICamera.h"
+#include "game/quest/TutorialProxy.h"
+#include "game/quest/TutorialView.h"
 #include "ui/frame/ZRFrame.h"
 #include "ui/frame/ZRFrameManager.h"
 #include <gtest/gtest.h>
@@ -56,6 +58,16 @@ protected:
         StartUp();
         ASSERT_TRUE(Pump([] { return Settings::InitDone && ::StartUp::instance == nullptr; })) << "in the main scene";
         Run(3);
+    }
+    // The world's player is new: the first-time tutorial holds every tap until it ends (its
+    // own run is FirstTimeTutorialTest's). Ends it at once, as a finished one.
+    void EndFirstTimeTutorial()
+    {
+        if (auto tutorial = TutorialProxy::Instance())
+            tutorial->StopCurrentTask();
+        if (auto view = TutorialView::instance.Get())
+            view->Clear();
+        Run(1);
     }
     void Run(float seconds)
     {

@@ -76,6 +76,7 @@ class FirstMinutesTest : public ComposedClient { };
 TEST_F(FirstMinutesTest, ThePlayersFirstMinutesFromTheHudToTheMapAndBack)
 {
     LogIn();
+    EndFirstTimeTutorial();
     auto game = MainGame::Instance();
     ASSERT_NE(game, nullptr);
     auto chrome = game->chrome.Get();

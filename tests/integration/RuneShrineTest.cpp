@@ -59,6 +59,7 @@ public:
 TEST_F(RuneShrineTest, TheShrinesMenuLeadsToTheRuneBoxAndTheRuneSets)
 {
     LogIn();
+    EndFirstTimeTutorial();
     {
         SCOPED_TRACE("rune box");
         Choose("ico_rune_box");

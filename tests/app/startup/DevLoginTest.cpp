@@ -1,4 +1,4 @@
-#include "app/startup/FTECommand.h"
+#include "game/quest/FTECommand.h"
 #include "content/LanguageManager.h"
 #include "game/player/AccountProxy.h"
 #include "net/transport/NetAPI.h"

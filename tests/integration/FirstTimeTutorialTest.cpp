@@ -1,0 +1,42 @@
+// A new player's first-time tutorial on the composed client against the devserver: the
+// city's "StartFTE" starts the script after resetting the server's step, and its stop
+// records the completion.
+#include "tests/integration/ComposedClient.h"
+#include "core/mvc/Facade.h"
+#include "game/mainscene/MainGame.h"
+#include "game/player/PlayerProxy.h"
+#include "game/quest/NewFTETutorialTask.h"
+#include "game/quest/TutorialProxy.h"
+#include <gtest/gtest.h>
+#include <memory>
+
+namespace {
+
+class FirstTimeTutorialTest : public ComposedClient { };
+
+TEST_F(FirstTimeTutorialTest, ANewPlayerStartsTheScriptAndItsStopRecordsTheCompletion)
+{
+    LogIn();
+    ASSERT_FALSE(PlayerProxy::FTEComplete()) << "the world's player is at step 0";
+    auto game = MainGame::Instance();
+    ASSERT_TRUE(game);
+    auto monitor = game->questMonitor.Get();
+    ASSERT_TRUE(monitor) << "the quest hint monitor is built";
+    EXPECT_TRUE(monitor->ActiveSelf()) << "switched on by the last staged call";
+    EXPECT_TRUE(ZR::MVC::Facade::Instance().RetrieveMediator("questTutorialMonitor"));
+    auto tutorial = TutorialProxy::Instance();
+    ASSERT_TRUE(tutorial);
+    ASSERT_TRUE(std::dynamic_pointer_cast<NewFTETutorialTask>(tutorial->CurrentTask()));
+    bool reset = false;
+    for (const auto& r : server.ReceivedPackets())
+        if (r.cmd == NetAPI::SendAPI::SAVE_FTE_STEP) {
+            reset = r.body == R"({"step":0})";
+            break;
+        }
+    EXPECT_TRUE(reset) << "the first step save is the reset to 0";
+    tutorial->StopCurrentTask();
+    ASSERT_TRUE(Pump([] { return PlayerProxy::FTEComplete(); }));
+    EXPECT_EQ(errors, std::vector<std::string> {});
+}
+
+}
