@@ -25,6 +25,7 @@
 #include "game/alliance/DataPicker.h"
 #include "game/alliance/DataPickerList.h"
 #include "game/alliance/DoubleListItem.h"
+#include "game/alliance/EmbassyTemplates.h"
 #include "game/alliance/JoinAllianceItem.h"
 #include "game/alliance/JoinAllianceView.h"
 #include "game/alliance/MarketView.h"
@@ -401,6 +402,7 @@ void AllianceTemplates::Register()
     engine::Resources::RegisterTemplate(PathOf(MarketView::CONTENT_ID), BuildMarket);
     AllianceStoreTemplates::Register();
     engine::Resources::RegisterTemplate(PathOf(AllianceHelp::CONTENT_ID), BuildHelp);
+    EmbassyTemplates::Register();
 }
 
 void AllianceTemplates::AddTo(PrefabLib& lib)
@@ -408,4 +410,5 @@ void AllianceTemplates::AddTo(PrefabLib& lib)
     for (auto id : CONTENTS)
         lib.windows.push_back({ std::string(id), PathOf(id) });
     AllianceStoreTemplates::AddTo(lib);
+    EmbassyTemplates::AddTo(lib);
 }

@@ -349,7 +349,7 @@ void MapDragLayer::OnSitePlaced(int32_t typeId, int32_t localX, int32_t localY)
     if (!vo)
         return;
     vo->apply_resource_site_count -= 1;
-    const int32_t room = vo->site_upper - vo->resource_site_count;
+    const int32_t room = vo->site_upper() - vo->resource_site_count;
     if (vo->apply_resource_site_count >= 1 && room >= 1) {
         vo->apply_resource_site_count = std::min(vo->apply_resource_site_count, room);
         EnterPlace(vo, localX, localY);
