@@ -273,7 +273,8 @@ bool MapDragLayer::CheckPosition()
     if (vo->isResourceSite()) {
         auto territory = AllianceTerritoryProxy::Instance();
         auto tower = territory ? territory->territory.tower() : nullptr;
-        if (!tower)
+        // Without a tower on the map (its placeholder has no cell) no site has a reach.
+        if (!tower || tower->x < 0 || tower->y < 0)
             return false;
         const MapCoord origin = servers->GetOffsetCoordByKid(ZRGameVO::kid);
         if (MapCoord(x, y).Distance(MapCoord(origin.x + tower->x, origin.y + tower->y)) > tower->r())

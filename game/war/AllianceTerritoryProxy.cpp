@@ -76,13 +76,11 @@ bool AllianceTerritoryProxy::PlaceBuilding(const ZRClient::AllianceBuildingPtr& 
         return false;
     placingBuilding = building;
     const MapCoord at = GetPlaceCoord(*building);
-    auto scene = SceneProxy::Instance();
-    if (!scene)
-        return false;
-    scene->GoToMap(at.x, at.y, -1, false, [building, at] {
-        if (auto map = MapProxy::Instance())
-            map->EnterPlaceMode(building, at.x, at.y);
-    });
+    if (auto scene = SceneProxy::Instance())
+        scene->GoToMap(at.x, at.y, -1, false, [building, at] {
+            if (auto map = MapProxy::Instance())
+                map->EnterPlaceMode(building, at.x, at.y);
+        });
     return true;
 }
 

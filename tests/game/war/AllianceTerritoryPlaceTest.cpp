@@ -108,9 +108,9 @@ TEST_F(AllianceTerritoryPlaceTest, EachKindStartsAtItsCellAndTheDialogsCellComes
         const char* seen;
     };
     const Case without[] = {
-        { "the city at the castle", 13, 1, "map -1 100,200 place 1 100,200" },
-        { "a flag without a city", 13, 2, "map -1 -1,-1 place 2 -1,-1" },
-        { "a site without a tower: the placeholder's cell", -1, 5, "map -1 -1,-1 place 5 -1,-1" },
+        { "the city at the castle", 13, 1, "map 1 100,200 place 1 100,200" },
+        { "a flag without a city", 13, 2, "map 1 -1,-1 place 2 -1,-1" },
+        { "a site without a tower: the placeholder's cell", -1, 5, "map 1 -1,-1 place 5 -1,-1" },
     };
     for (const auto& c : without) {
         SCOPED_TRACE(c.what);
@@ -124,10 +124,10 @@ TEST_F(AllianceTerritoryPlaceTest, EachKindStartsAtItsCellAndTheDialogsCellComes
     Seed(1, 150, 250);
     Seed(3, 30, 40);
     const Case with[] = {
-        { "the city still at the castle", 13, 1, "map -1 100,200 place 1 100,200" },
-        { "a flag at the alliance city", 13, 2, "map -1 150,250 place 2 150,250" },
-        { "the tower at the alliance city", 13, 3, "map -1 150,250 place 3 150,250" },
-        { "a site at the tower", -1, 6, "map -1 30,40 place 6 30,40" },
+        { "the city still at the castle", 13, 1, "map 1 100,200 place 1 100,200" },
+        { "a flag at the alliance city", 13, 2, "map 1 150,250 place 2 150,250" },
+        { "the tower at the alliance city", 13, 3, "map 1 150,250 place 3 150,250" },
+        { "a site at the tower", -1, 6, "map 1 30,40 place 6 30,40" },
     };
     for (const auto& c : with) {
         SCOPED_TRACE(c.what);
@@ -142,7 +142,7 @@ TEST_F(AllianceTerritoryPlaceTest, EachKindStartsAtItsCellAndTheDialogsCellComes
     AllianceTerritory::vo = std::make_shared<ZRClient::MapCellVO>(321, 123, 1);
     standIn->seen.clear();
     EXPECT_TRUE(territory->PlaceBuilding(Entry(-1, 6)));
-    EXPECT_EQ(standIn->seen, (std::vector<std::string> { "map -1 321,123", "place 6 321,123" }));
+    EXPECT_EQ(standIn->seen, (std::vector<std::string> { "map 1 321,123", "place 6 321,123" }));
     EXPECT_EQ(territory->placingBuilding->typeId, 6);
 }
 

@@ -182,6 +182,7 @@ TEST_F(AllianceTerritoryTest, FlagsPerCityLevelComeFromTheConfigurationPairs)
 
 TEST_F(AllianceTerritoryTest, FlagsFillPlaceholdersAndTheNextFlagToBuyFollowsThePlacedOnes)
 {
+    proxy->territory = AllianceTerritoryVO {};
     proxy->territory.buildings.resize(2);
     proxy->territory.InitFlag();
     ASSERT_EQ(proxy->territory.flags().size(), 6u) << "InitFlag replaces the flag entries";
@@ -198,6 +199,7 @@ TEST_F(AllianceTerritoryTest, FlagsFillPlaceholdersAndTheNextFlagToBuyFollowsThe
 
 TEST_F(AllianceTerritoryTest, AChangeOfAllianceClearsTheOldTerritoryAndAFlagReplyMakesNewPlaceholders)
 {
+    proxy->territory = AllianceTerritoryVO {};
     proxy->SeedTerritoryInfo(Reply({ Building(301, 1, 10), Building(0, 4, 3) }), std::vector<int32_t> { 1, -1 });
     EXPECT_EQ(Records(), "p p p p p p 301:1@10 site4x3");
     player->playerVO->setAllianceID(90);
