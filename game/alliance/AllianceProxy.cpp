@@ -81,11 +81,11 @@ ZRServer::RallyAttackVO AllianceProxy::GetRallyAttack(const ZRServer::AllianceBu
 {
     auto entry = EntryOf<ZRServer::RallyAttackVO>(building);
     entry.a_hallofwar_capacity = building.troops_capacity;
-    entry.a_slots_special = building.slots_special;
+    entry.a_slots_special = std::map<std::string, std::string>(building.slots_special.begin(), building.slots_special.end());
     entry.rally_members.reserve(building.join_members.size());
     for (const auto& m : building.join_members)
         entry.rally_members.push_back({ m.march_id, m.job_id, m.player_id, m.player_name, m.player_icon, m.march_type, m.start_time, m.end_time,
-            m.troops, m.dragon_type, m.dragon_level });
+            ZR::IdCounts(m.troops.begin(), m.troops.end()), m.dragon_type, m.dragon_level });
     return entry;
 }
 
@@ -169,8 +169,8 @@ void AllianceProxy::ReinforcePlayer(const std::shared_ptr<ZRClient::MapCellVO>& 
         return;
     // A throne or an alliance building is known by its object; a castle by its player.
     const bool building = cell->isThrone() || cell->isAllianceBuilding();
-    const int64_t target = building ? cell->obj_id : cell->playerId;
-    net->GetReinforceCapacity(target, cell->obj_type, [cell, building](const ZRView::EmbassyCapacityVO& capacity) {
+    const int64_t target = building ? cell->obj_id : static_cast<int64_t>(cell->playerId);
+    net->GetReinforceCapacity(target, building ? cell->obj_type : 0, [cell, building](const ZRView::EmbassyCapacityVO& capacity) {
         auto vo = std::make_shared<ZRView::EmbassyCapacityVO>(capacity);
         if (building) {
             vo->x = cell->localX;

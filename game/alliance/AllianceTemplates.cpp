@@ -26,6 +26,7 @@
 #include "game/alliance/DataPicker.h"
 #include "game/alliance/DataPickerList.h"
 #include "game/alliance/DoubleListItem.h"
+#include "game/alliance/EmbassyTemplates.h"
 #include "game/alliance/JoinAllianceItem.h"
 #include "game/alliance/JoinAllianceView.h"
 #include "game/alliance/MarketView.h"
@@ -403,6 +404,7 @@ void AllianceTemplates::Register()
     AllianceStoreTemplates::Register();
     engine::Resources::RegisterTemplate(PathOf(AllianceHelp::CONTENT_ID), BuildHelp);
     AllianceDialogTemplates::Register();
+    EmbassyTemplates::Register();
 }
 
 void AllianceTemplates::AddTo(PrefabLib& lib)
@@ -411,4 +413,5 @@ void AllianceTemplates::AddTo(PrefabLib& lib)
         lib.windows.push_back({ std::string(id), PathOf(id) });
     AllianceStoreTemplates::AddTo(lib);
     AllianceDialogTemplates::AddTo(lib);
+    EmbassyTemplates::AddTo(lib);
 }

@@ -20,6 +20,21 @@ struct EmbassyReinforceVO : ZRClientVO {
     int32_t dragon_type { -1 };
     int32_t dragon_level { 0 };
     bool openState { false };
+
+    // The sum of the counts.
+    int64_t TroopNums() const
+    {
+        int64_t total = 0;
+        for (const auto& [troop, count] : troops)
+            total += count;
+        return total;
+    }
+};
+
+// A troop cell's figures; declared for the cells, not filled.
+struct EmbassyReinforceTroopVO : ZRClientVO {
+    int32_t troopNum { 0 };
+    std::string ico;
 };
 using EmbassyReinforcePtr = std::shared_ptr<EmbassyReinforceVO>;
 

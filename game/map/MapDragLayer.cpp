@@ -273,7 +273,8 @@ bool MapDragLayer::CheckPosition()
     if (vo->isResourceSite()) {
         auto territory = AllianceTerritoryProxy::Instance();
         auto tower = territory ? territory->territory.tower() : nullptr;
-        if (!tower)
+        // Without a tower on the map (its placeholder has no cell) no site has a reach.
+        if (!tower || tower->x < 0 || tower->y < 0)
             return false;
         const MapCoord origin = servers->GetOffsetCoordByKid(ZRGameVO::kid);
         if (MapCoord(x, y).Distance(MapCoord(origin.x + tower->x, origin.y + tower->y)) > tower->r())
@@ -349,7 +350,7 @@ void MapDragLayer::OnSitePlaced(int32_t typeId, int32_t localX, int32_t localY)
     if (!vo)
         return;
     vo->apply_resource_site_count -= 1;
-    const int32_t room = vo->site_upper - vo->resource_site_count;
+    const int32_t room = vo->site_upper() - vo->resource_site_count;
     if (vo->apply_resource_site_count >= 1 && room >= 1) {
         vo->apply_resource_site_count = std::min(vo->apply_resource_site_count, room);
         EnterPlace(vo, localX, localY);

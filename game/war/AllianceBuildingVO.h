@@ -1,10 +1,12 @@
 #pragma once
 #include "core/records/ZRClientVO.h"
-#include "core/utils/FlatMap.h"
+#include "core/utils/ArrivalMap.h"
+#include "content/tables/AllianceTables.h"
 #include "game/alliance/AllianceVO.h"
 #include <cstdint>
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -23,7 +25,8 @@ struct AllianceBuildingMember {
     std::string player_name;
     int32_t player_icon { 0 };
     int32_t march_type { 0 };
-    ZR::IdCounts troops;
+    // As the server listed them: the troop grids follow this order.
+    ZR::ArrivalIdCounts troops;
     int32_t start_time { 0 };
     int32_t end_time { 0 };
     int32_t TroopCount { 0 };
@@ -32,6 +35,29 @@ struct AllianceBuildingMember {
     int32_t dragon_level { 0 };
 
     void Seed(const ZRServer::AllianceJoinMemberVO& member);
+    int32_t leftTime() const;
+    int32_t duration() const;
+    std::string statusDesc() const;
+    bool IsMarching() const;
+};
+
+// One line of a building's effects; the value carries its "%" (none on an empty value).
+struct AllianceBuildingBuffVO {
+    AllianceBuildingBuffVO(int32_t id, std::string title, std::string desc, const std::string& value, bool debuff)
+        : title(std::move(title)), desc(std::move(desc)), value(value.empty() ? std::string() : value + "%"), isDeBuff(debuff), effectId(id) { }
+    std::string title;
+    std::string desc;
+    std::string value;
+    bool isDeBuff { false };
+    int32_t effectId { 0 };
+};
+
+// The building_type list of the territory request, and the kinds of building.
+enum class AllianceBuildingType : int32_t {
+    RESOOURCE_SITE = -1,
+    CITY = 1,
+    FLAG = 2,
+    TOWER = 3,
 };
 
 enum class AllianceBuildingStatus : int32_t {
@@ -79,7 +105,7 @@ struct AllianceBuildingVO : ZRClientVO {
     int32_t create_done_time { 0 };
     bool IsInfoStatus { false };
     int32_t slotsCount { 0 };
-    std::map<std::string, std::string> slotsSpecial;
+    ZR::ArrivalMap<std::string, std::string> slotsSpecial;
     int32_t troops_num { 0 };
     int32_t troops_capacity { 0 };
     std::vector<std::string> slotsSpecialList;
@@ -91,14 +117,18 @@ struct AllianceBuildingVO : ZRClientVO {
     std::shared_ptr<AllianceVO> owner_alliance;
     std::shared_ptr<AllianceVO> occupier_alliance;
     int32_t resource_site_count { 0 };
+    // Declared for the views; this record does not fill them.
+    std::map<int32_t, int32_t> effects;
+    std::map<int32_t, int32_t> debuffs;
     int32_t apply_resource_site_count { 0 };
-    // The alliance's limit of sites of this kind.
-    int32_t site_upper { 0 };
+
+    static constexpr int32_t RESOURCE_SITE = -1;
+    static constexpr int32_t haveBuilding = 10;
 
     bool IsCity() const { return typeId == CITY; }
     bool IsFlag() const { return typeId == FLAG; }
     bool IsTower() const { return typeId == TOWER; }
-    bool isResourceSite() const { return typeId >= FIRST_SITE && typeId <= LAST_SITE; }
+    bool isResourceSite() const { return type == RESOURCE_SITE && typeId >= FIRST_SITE && typeId <= LAST_SITE; }
     // Placed on the map.
     bool HavePlace() const { return place_time >= 1 && x >= 0 && y >= 0; }
     // The territory radius in cells: 3 for the city and the resource tower, 1 for a
@@ -112,28 +142,58 @@ struct AllianceBuildingVO : ZRClientVO {
     bool HaveDone() const { return place_time < create_done_time && x > 0 && y > 0; }
     // Finished, with a defence value below its total.
     bool IsDamaged() const { return create_done_time > 0 && buildingValue < TotalDefenseValue(); }
+    bool IsNotFinish() const { return CurrentStatus() == AllianceBuildingStatus::NOT_FINISH; }
     // A member stationed with troops; with none, whether no other alliance occupies it.
     bool HaveTroops() const;
-    // The player's alliance owns it.
+    int64_t TotalTroops() const;
+    // The player is among the members.
+    bool cantRally() const;
+    // The last member's job; 0 without members.
+    int64_t rallyJobID() const { return joinMembers.empty() ? 0 : joinMembers.back().job_id; }
+    // Ownership against the player's alliance.
     bool IsSameAlliance() const;
-    // Held by an alliance other than its owner, or by a player.
+    bool IsOccupyBySameAlliance() const;
     bool IsOccupyByOther() const;
+    bool IsOccupyBySelf() const;
     AllianceBuildingStatus CurrentStatus() const;
-    // The translated text of the status.
+    // The translated texts of the status.
     std::string statusDesc() const;
+    std::string troopDesc() const;
+    std::string bannerDesc() const;
+    std::string TapJoinDesc() const;
+    std::string buildSpeedDesc() const;
+    std::string statusico() const;
+    // The job's countdown while building, repairing or attacked; empty otherwise.
+    std::string FormatStatusTime() const;
     // "value/total", both with thousands separators.
     std::string FormatValue(int32_t value) const;
+    std::string FormatValue() const { return FormatValue(buildingValue); }
+    int32_t leftTime() const;
     // The defence value now: moving from buildingValue to to_value while a build or repair
     // job runs.
     int32_t leftBuildValue() const;
-    // BUILDING_VALUE of the building's row (its kind and level); 0 without one.
+    // BUILDING_VALUE of the static row of the type id; 0 without one.
     int32_t TotalDefenseValue() const;
-    int32_t CurrentDefenseValue() const { return leftBuildValue(); }
+    int32_t CurrentDefenseValue() const { return buildingValue; }
+    int32_t leftValue() const { return HaveTroops() ? TotalDefenseValue() - haveBuilding : TotalDefenseValue(); }
+    // The static row of the type id; none (and looked up again next time) without one.
+    std::shared_ptr<const AllianceBuildingGDS> gds() const;
+    // Built once: the tower's four site lines, else the row's effects then its debuffs.
+    const std::vector<AllianceBuildingBuffVO>& Buffs() const;
+    // Of the site kinds 4 to 7 only; 0 for any other.
+    int32_t need_loyalty() const;
+    int32_t site_upper() const;
+    // The tower's extra function is open to the alliance; true for anything else.
+    bool isUnlockExtra() const;
 
     // A resource-site record refreshes only its kind, site count and alliance; any other
     // takes every field, the members (only the first with a dragon keeps it) and the two
     // alliances (null when not sent).
     void Seed(const ZRServer::AllianceBuildingResultVO& building);
+
+private:
+    mutable std::shared_ptr<const AllianceBuildingGDS> m_gds;
+    mutable std::optional<std::vector<AllianceBuildingBuffVO>> m_buffs;
 };
 using AllianceBuildingPtr = std::shared_ptr<AllianceBuildingVO>;
 

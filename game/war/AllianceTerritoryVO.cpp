@@ -27,6 +27,7 @@ ZRClient::AllianceBuildingPtr AllianceTerritoryVO::NewEntry(int32_t typeId) cons
     entry->type = ALLIANCE_BUILDING;
     entry->typeId = typeId;
     entry->alliance_id = PlayerAllianceId();
+    entry->level = 1;
     return entry;
 }
 
@@ -43,7 +44,58 @@ ZRClient::AllianceBuildingPtr AllianceTerritoryVO::tower() const
     for (const auto& b : buildings)
         if (b->typeId == TOWER)
             return b;
-    return nullptr;
+    return NewEntry(TOWER);
+}
+
+std::vector<ZRClient::AllianceBuildingPtr> AllianceTerritoryVO::flags() const
+{
+    std::vector<ZRClient::AllianceBuildingPtr> out;
+    for (const auto& b : buildings)
+        if (b->typeId == FLAG)
+            out.push_back(b);
+    return out;
+}
+
+int32_t AllianceTerritoryVO::flagNumber() const
+{
+    const auto all = flags();
+    const auto placed = std::count_if(all.begin(), all.end(), [](const auto& b) { return b->HavePlace(); });
+    return static_cast<int32_t>(std::min<size_t>(static_cast<size_t>(placed) + 1, all.size()));
+}
+
+std::vector<ZRClient::AllianceBuildingPtr> AllianceTerritoryVO::resource_sites() const
+{
+    std::vector<ZRClient::AllianceBuildingPtr> out;
+    for (const auto& b : buildings)
+        if (b->type == RESOURCE_SITE)
+            out.push_back(b);
+    return out;
+}
+
+bool AllianceTerritoryVO::HaveNotPlaceBuildings() const
+{
+    return std::any_of(buildings.begin(), buildings.end(), [](const auto& b) { return !b->HavePlace(); });
+}
+
+bool AllianceTerritoryVO::CanPlace()
+{
+    auto player = PlayerProxy::Instance();
+    const int32_t pos = player ? player->alliancePos() : 0;
+    return pos == 4 || pos == 5;
+}
+
+bool AllianceTerritoryVO::HaveBuildCity(int32_t typeId) const
+{
+    if (typeId == CITY)
+        return true;
+    const auto c = city();
+    return c->HavePlace() && c->create_done_time > 0;
+}
+
+bool AllianceTerritoryVO::HaveBuildTower() const
+{
+    const auto t = tower();
+    return t->HavePlace() && t->create_done_time > 0;
 }
 
 int32_t AllianceTerritoryVO::GetFlagNumberByLevel(int32_t level)

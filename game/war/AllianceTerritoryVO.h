@@ -23,8 +23,19 @@ public:
 
     // The first city entry; without one a fresh unplaced placeholder on each call.
     ZRClient::AllianceBuildingPtr city() const;
-    // The resource tower entry; none without one.
+    // The first tower entry; without one a fresh unplaced placeholder on each call.
     ZRClient::AllianceBuildingPtr tower() const;
+    std::vector<ZRClient::AllianceBuildingPtr> flags() const;
+    // Placed flags plus one, no more than there are flag entries.
+    int32_t flagNumber() const;
+    std::vector<ZRClient::AllianceBuildingPtr> resource_sites() const;
+    bool HaveNotPlaceBuildings() const;
+    // The player's rank may place and retract buildings (R4, R5).
+    static bool CanPlace();
+    // True for the city itself; for any other kind, the city is placed and finished.
+    bool HaveBuildCity(int32_t typeId) const;
+    bool HasBeenBuildCity(int32_t typeId) const { return haveOpen && HaveBuildCity(typeId); }
+    bool HaveBuildTower() const;
     // Replaces the flag entries by placeholders, as many as the city's level allows.
     void InitFlag();
     // Configuration 120007's pairs {city level, flags}; levels below 2 count as 1; 6 when

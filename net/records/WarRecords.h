@@ -1,4 +1,5 @@
 #pragma once
+#include "core/utils/ArrivalMap.h"
 #include "core/json/JsonCodec.h"
 #include "core/records/ZRClientVO.h"
 #include "core/utils/FlatMap.h"
@@ -102,7 +103,8 @@ struct AllianceJoinMemberVO {
     int32_t player_id { 0 };
     std::string player_name;
     int32_t player_icon { 0 }, march_type { 0 };
-    ZR::IdCounts troops;
+    // In the order sent: the troop grids follow it.
+    ZR::ArrivalIdCounts troops;
     int32_t start_time { 0 }, end_time { 0 };
     int32_t dragon_type { -1 }, dragon_level { 0 };
 };
@@ -120,7 +122,8 @@ struct AllianceBuildingResultVO {
     int32_t x { 0 }, y { 0 }, level { 0 }, building_value { 0 };
     std::vector<int32_t> states;
     int32_t place_time { 0 }, create_done_time { 0 }, slots_num { 0 };
-    std::map<std::string, std::string> slots_special;
+    // In the order sent: the slot lists follow it.
+    ZR::ArrivalMap<std::string, std::string> slots_special;
     int32_t troops_num { 0 }, troops_capacity { 0 };
     std::vector<AllianceJoinMemberVO> join_members;
     int32_t job_left_seconds { 0 }, job_start_time { 0 }, job_end_time { 0 }, to_value { 0 };

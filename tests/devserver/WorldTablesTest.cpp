@@ -6,6 +6,7 @@
 #include "content/GDSVersionController.h"
 #include "content/GameConfigGDS.h"
 #include "content/csv/IndexTableReader.h"
+#include "content/csv/ListCell.h"
 #include "content/tables/GDS.h"
 #include "content/tables/GDSTables.h"
 #include "content/tables/TableKinds.h"
@@ -138,6 +139,11 @@ TEST(WorldTables, EveryTableBuildsInTheClientsStoreAndEveryConfigurationValueRea
              GameConfigGDS::OPEN_HELPER_LEVEL, GameConfigGDS::ADVISER_TIME, GameConfigGDS::ALLIANCE_TOWER_LIMIT_LEVEL,
              GameConfigGDS::ALLIANCE_RESOURCE_UPPER_LIMIT, GameConfigGDS::ALLIANCE_RESOURCE_LOYALTY })
         EXPECT_NE(config.Find(id), nullptr) << "GDS_gameconfig has no row " << id;
+    // The site limits and costs: one brace row of the four site kinds a tower level.
+    for (int32_t id : { GameConfigGDS::ALLIANCE_RESOURCE_UPPER_LIMIT, GameConfigGDS::ALLIANCE_RESOURCE_LOYALTY })
+        if (const std::string* text = config.Find(id)) {
+            reads("GDS_gameconfig " + std::to_string(id), [&] { EXPECT_FALSE(csv::ReadIntArrays(*text, std::to_string(id), 4).empty()); });
+        }
 #define ZR_TEST_CONFIG_ROW(id, constant, accessor, fallback) EXPECT_NE(config.Find(id), nullptr) << "GDS_gameconfig has no row " << id;
     ZR_GAMECONFIG_INT32(ZR_TEST_CONFIG_ROW)
     ZR_GAMECONFIG_INT64(ZR_TEST_CONFIG_ROW)

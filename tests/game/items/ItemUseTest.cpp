@@ -351,7 +351,7 @@ TEST_F(ItemUseTest, AUseWarnsBeforeWasteOrARiskyMoveAndOtherwiseGoesStraightOn)
         { "closeness 95 of 100 and 10 more", nothing, use(5008, 1, ItemUseTest::Dragon(95, 100)), std::string("alert.notice.add_dragonlove_over | common.notice | 1") + CONTINUE, {}, {} },
         { "full closeness", nothing, use(5008, 1, ItemUseTest::Dragon(100, 100)), "none", { 13409 }, { "callback" } },
         { "building defence 995 of 1000 and 10 more",
-            [](ItemUseTest& t) { t.gds->SetGDSText(GDS::GDS_alliance_building, "ID,TYPE,LEVEL,BUILDING_VALUE,EFFECTS,DEBUFFS\n1,2,1,1000,,\n"); },
+            [](ItemUseTest& t) { t.gds->SetGDSText(GDS::GDS_alliance_building, "ID,TYPE,LEVEL,BUILDING_VALUE,EFFECTS,DEBUFFS\n2,2,1,1000,,\n"); },
             [](ItemUseTest& t) {
                 auto b = ItemUseTest::AllianceBuilding();
                 b->buildingValue = 995;
@@ -359,7 +359,7 @@ TEST_F(ItemUseTest, AUseWarnsBeforeWasteOrARiskyMoveAndOtherwiseGoesStraightOn)
             },
             std::string("alert.notice.add_alliancebuilding_over | common.notice | 1") + CONTINUE, {}, {} },
         { "full building defence",
-            [](ItemUseTest& t) { t.gds->SetGDSText(GDS::GDS_alliance_building, "ID,TYPE,LEVEL,BUILDING_VALUE,EFFECTS,DEBUFFS\n1,2,1,1000,,\n"); },
+            [](ItemUseTest& t) { t.gds->SetGDSText(GDS::GDS_alliance_building, "ID,TYPE,LEVEL,BUILDING_VALUE,EFFECTS,DEBUFFS\n2,2,1,1000,,\n"); },
             [](ItemUseTest& t) {
                 auto b = ItemUseTest::AllianceBuilding();
                 b->buildingValue = 1000;
@@ -514,6 +514,7 @@ TEST_F(ItemUseTest, TheJackpotReplyLandsInTheCallersSlotAndTheAllianceCityCloses
     EXPECT_TRUE(slot->front());
 
     Reset();
+    player->setAlliancePos(4); // a rank that may place
     EXPECT_EQ(Sends([&] { items->useItem(20006, 1, {}, Callback(), {}); }), std::vector<int32_t> {});
     EXPECT_TRUE(territory->placingBuilding);
     EXPECT_TRUE(territory->placingBuilding->IsCity());

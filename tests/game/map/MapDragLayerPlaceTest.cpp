@@ -61,13 +61,16 @@ public:
         engine::SceneObject::DestroyImmediate(root);
         CatalogueTest::TearDown();
     }
-    static std::shared_ptr<ZRClient::AllianceBuildingVO> Site(int32_t apply, int32_t placed, int32_t upper)
+    // A wood-site entry; the limit of each kind at tower level 1 is upper.
+    std::shared_ptr<ZRClient::AllianceBuildingVO> Site(int32_t apply, int32_t placed, int32_t upper)
     {
+        const std::string limit = std::to_string(upper);
+        gds->SetGDSText(GDS::GDS_gameconfig, "ID,KEY,CONTENT\n120012,ALLIANCE_RESOURCE_UPPER_LIMIT,\"[{" + limit + "," + limit + "," + limit + "," + limit + "}]\"\n");
         auto site = std::make_shared<ZRClient::AllianceBuildingVO>();
+        site->type = ZRClient::AllianceBuildingVO::RESOURCE_SITE;
         site->typeId = 5;
         site->apply_resource_site_count = apply;
         site->resource_site_count = placed;
-        site->site_upper = upper;
         return site;
     }
     // Places a site at (160, 260) and waits for the alliance chat line.

@@ -56,6 +56,7 @@ protected:
     static std::shared_ptr<ZRClient::AllianceBuildingVO> Building(int32_t typeId, int64_t alliance = MY_ALLIANCE)
     {
         auto b = std::make_shared<ZRClient::AllianceBuildingVO>();
+        b->type = typeId >= ZRClient::AllianceBuildingVO::FIRST_SITE ? ZRClient::AllianceBuildingVO::RESOURCE_SITE : 13;
         b->typeId = typeId;
         b->id = 300 + typeId;
         b->alliance_id = alliance;

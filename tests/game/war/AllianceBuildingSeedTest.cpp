@@ -17,7 +17,7 @@ using ZRServer::AllianceJoinMemberVO;
 
 constexpr int64_t OWN = 77;
 
-AllianceJoinMemberVO Member(int32_t player, int32_t dragon, ZR::IdCounts troops = { { "10001", 30 }, { "10002", 12 } })
+AllianceJoinMemberVO Member(int32_t player, int32_t dragon, ZR::ArrivalIdCounts troops = { { "10001", 30 }, { "10002", 12 } })
 {
     AllianceJoinMemberVO m;
     m.march_id = player + 10;

@@ -1,5 +1,8 @@
 // The territory's merge of its replies: placeholders for the flags, records found by id or
 // by resource kind, new records only for the kinds that may grow, other alliances' dropped.
+#include "content/GDSManager.h"
+#include "content/GDSVersionController.h"
+#include "content/tables/GDS.h"
 #include "core/mvc/Facade.h"
 #include "game/player/PlayerProxy.h"
 #include "game/war/AllianceTerritoryProxy.h"
@@ -47,7 +50,11 @@ protected:
         facade.RegisterProxy(proxy);
         player->playerVO->setAllianceID(OWN);
     }
-    void TearDown() override { testsupport::EmptyFacade(); }
+    void TearDown() override
+    {
+        GDSVersionController::Clear();
+        testsupport::EmptyFacade();
+    }
 
     // Each record as "id:kind@x" ("p" for a placeholder flag, "site" count for a resource kind).
     std::string Records() const
@@ -114,6 +121,105 @@ TEST_F(AllianceTerritoryTest, TheOpenFlagFollowsEachReply)
     EXPECT_TRUE(proxy->territory.haveOpen);
     proxy->SeedTerritoryInfo(Reply({}, 0), 1);
     EXPECT_FALSE(proxy->territory.haveOpen);
+}
+
+TEST_F(AllianceTerritoryTest, ANewTerritoryHoldsTheFlagPlaceholdersAndFreshCityAndTowerPlaceholders)
+{
+    const AllianceTerritoryVO fresh;
+    ASSERT_EQ(fresh.buildings.size(), 6u);
+    for (const auto& b : fresh.buildings) {
+        EXPECT_EQ(b->type, AllianceTerritoryVO::ALLIANCE_BUILDING);
+        EXPECT_EQ(b->typeId, AllianceTerritoryVO::FLAG);
+        EXPECT_EQ(b->alliance_id, OWN);
+        EXPECT_EQ(b->id, ZRClient::AllianceBuildingVO::UNSEEDED);
+        EXPECT_FALSE(b->HavePlace());
+    }
+    const auto city = fresh.city();
+    EXPECT_NE(city, fresh.city()) << "a new placeholder on each call";
+    EXPECT_EQ(city->typeId, 1);
+    EXPECT_EQ(city->level, 1);
+    EXPECT_EQ(city->alliance_id, OWN);
+    EXPECT_NE(fresh.tower(), fresh.tower());
+    EXPECT_EQ(fresh.tower()->typeId, 3);
+    EXPECT_EQ(fresh.buildings.size(), 6u) << "not added";
+    EXPECT_EQ(fresh.flags().size(), 6u);
+    EXPECT_EQ(fresh.flagNumber(), 1);
+    EXPECT_TRUE(fresh.resource_sites().empty());
+    EXPECT_TRUE(fresh.HaveNotPlaceBuildings());
+    EXPECT_TRUE(fresh.HaveBuildCity(1));
+    EXPECT_FALSE(fresh.HaveBuildCity(2));
+    EXPECT_FALSE(fresh.HasBeenBuildCity(1)) << "not open";
+    EXPECT_FALSE(fresh.HaveBuildTower());
+}
+
+TEST_F(AllianceTerritoryTest, FlagsPerCityLevelComeFromTheConfigurationPairs)
+{
+    auto gds = std::make_shared<GDSManager>();
+    ZR::MVC::Facade::Instance().RegisterProxy(gds);
+    GDSVersionController::Instance().FillBuildinGDStatus();
+    struct Case {
+        const char* config;
+        std::vector<int32_t> byLevel0To3;
+    };
+    const Case cases[] = {
+        { "120007,FLAGS,\"[{1,6},{2,8}]\"\n", { 6, 6, 8, 6 } },
+        { "120007,FLAGS,\"[{1,4}]\"\n", { 4, 4, 6, 6 } },
+        { "120007,FLAGS,not a list\n", { 6, 6, 6, 6 } },
+        { "120007,FLAGS,\"[{1}]\"\n", { 6, 6, 6, 6 } },
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.config);
+        auto store = std::make_shared<GDSManager>();
+        store->SetGDSText(GDS::GDS_gameconfig, std::string("ID,KEY,CONTENT\n") + c.config);
+        ZR::MVC::Facade::Instance().RemoveProxy(GDSManager::NAME);
+        ZR::MVC::Facade::Instance().RegisterProxy(store);
+        std::vector<int32_t> got;
+        for (int32_t level = 0; level <= 3; ++level)
+            got.push_back(AllianceTerritoryVO::GetFlagNumberByLevel(level));
+        EXPECT_EQ(got, c.byLevel0To3);
+    }
+}
+
+TEST_F(AllianceTerritoryTest, FlagsFillPlaceholdersAndTheNextFlagToBuyFollowsThePlacedOnes)
+{
+    proxy->territory = AllianceTerritoryVO {};
+    proxy->territory.buildings.resize(2);
+    proxy->territory.InitFlag();
+    ASSERT_EQ(proxy->territory.flags().size(), 6u) << "InitFlag replaces the flag entries";
+    proxy->territory.buildings.resize(4);
+    auto placed = Building(302, 2, 20);
+    placed.place_time = 5;
+    proxy->SeedTerritoryInfo(Reply({ placed, Building(303, 2, -1) }), 2);
+    EXPECT_EQ(Records(), "302:2@20 303:2@-1 p p");
+    EXPECT_EQ(proxy->territory.flagNumber(), 2) << "one placed";
+    proxy->SeedTerritoryInfo(Reply({ Building(304, 2, 1), Building(305, 2, 2), Building(306, 2, 3) }), 2);
+    EXPECT_EQ(Records(), "302:2@20 303:2@-1 304:2@1 305:2@2") << "the third new flag has no placeholder left";
+    EXPECT_EQ(proxy->territory.flagNumber(), 2);
+}
+
+TEST_F(AllianceTerritoryTest, AChangeOfAllianceClearsTheOldTerritoryAndAFlagReplyMakesNewPlaceholders)
+{
+    proxy->territory = AllianceTerritoryVO {};
+    proxy->SeedTerritoryInfo(Reply({ Building(301, 1, 10), Building(0, 4, 3) }), std::vector<int32_t> { 1, -1 });
+    EXPECT_EQ(Records(), "p p p p p p 301:1@10 site4x3");
+    player->playerVO->setAllianceID(90);
+    proxy->SeedTerritoryInfo(Reply({ Building(401, 2, 15, 90) }), 2);
+    EXPECT_EQ(Records(), "401:2@15 p p p p p");
+    for (const auto& b : proxy->territory.buildings)
+        EXPECT_EQ(b->alliance_id, 90);
+}
+
+TEST_F(AllianceTerritoryTest, PlacementRightsAndResourceSiteNames)
+{
+    for (int32_t pos : { 0, 1, 3, 4, 5 }) {
+        player->setAlliancePos(pos);
+        EXPECT_EQ(AllianceTerritoryVO::CanPlace(), pos >= 4) << pos;
+    }
+    const std::vector<std::pair<int32_t, const char*>> names { { 3, "" }, { 4, "building.allianceresource.farm" },
+        { 5, "building.allianceresource.sawmill" }, { 6, "building.allianceresource.quarry" }, { 7, "building.allianceresource.mine" },
+        { 8, "building.allianceresource.gold" }, { 9, "" } };
+    for (const auto& [type, name] : names)
+        EXPECT_EQ(AllianceTerritoryProxy::GetResourceSiteName(type), name) << type;
 }
 
 }
