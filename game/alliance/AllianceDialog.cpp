@@ -21,6 +21,7 @@
 #include "game/player/PlayerProxy.h"
 #include "ui/list/ZRListView.h"
 #include "ui/widgets/LoopText.h"
+#include "ui/widgets/ViewEvents.h"
 #include <algorithm>
 #include <any>
 #include <cstdlib>
@@ -29,12 +30,6 @@
 namespace {
 // Here, beside the view, so that linking the view links its mediator.
 const bool registered = ZR::MVC::RegisterAttribute::Register<AllianceDialog, AllianceDialogMediator>();
-
-void SetText(const engine::Weak<engine::UILabel>& label, const std::string& text)
-{
-    if (auto l = label.Get())
-        l->SetText(text);
-}
 
 template <typename T>
 void SetShown(const engine::Weak<T>& w, bool shown)
@@ -96,7 +91,7 @@ const engine::MethodTable& AllianceDialog::Methods() const
 void AllianceDialog::Awake()
 {
     (void)registered;
-    SetText(lblNotice, ZR::Translate("alliance.default.notice"));
+    ViewEvents::SetText(lblNotice, ZR::Translate("alliance.default.notice"));
     SetShown(dynamicView, false);
     SetShown(buttonGroup, true);
     if (auto list = pageList.Get()) {
@@ -148,7 +143,7 @@ void AllianceDialog::ShowHeader()
     const auto& vo = *allianceVO;
     if (auto b = badge.Get())
         b->SetBadge(vo.badge);
-    SetText(lblName, Utils::AddBrackets(vo.tag, vo.Name));
+    ViewEvents::SetText(lblName, Utils::AddBrackets(vo.tag, vo.Name));
     if (auto leader = lblLeader.Get()) {
         leader->SetText(ZR::Translate("alliance.leader") + ": " + vo.leaderName);
         if (auto button = btnSendMessage.Get()) {
@@ -158,13 +153,13 @@ void AllianceDialog::ShowHeader()
             button->Object()->SetLocalPosition({ leader->Object()->LocalPosition().x + shift + 34, at.y, 0 });
         }
     }
-    SetText(lblPower, ZR::FormatN0(vo.Power));
-    SetText(lblMembers, std::to_string(vo.MemberCount) + "/" + std::to_string(AllianceProxy::getMaxMemberCount(vo.MaxMemberCount)));
-    SetText(lblLanguage, LanguageManager::GetLangName(vo.Language));
+    ViewEvents::SetText(lblPower, ZR::FormatN0(vo.Power));
+    ViewEvents::SetText(lblMembers, std::to_string(vo.MemberCount) + "/" + std::to_string(AllianceProxy::getMaxMemberCount(vo.MaxMemberCount)));
+    ViewEvents::SetText(lblLanguage, LanguageManager::GetLangName(vo.Language));
     if (auto gift = btnGift.Get())
         gift->SetIsEnabled(IsOwnAlliance());
-    SetText(lblGiftLevel, ZR::Translate("common.alliancegiftlevel", { { "giftlevel", std::to_string(vo.allianceGiftLevel()) } }));
-    SetText(lblGiftCount, "");
+    ViewEvents::SetText(lblGiftLevel, ZR::Translate("common.alliancegiftlevel", { { "giftlevel", std::to_string(vo.allianceGiftLevel()) } }));
+    ViewEvents::SetText(lblGiftCount, "");
     SetShown(lblGiftCount, true);
     if (from != 0) {
         SetShown(noticeLine, true);
@@ -182,7 +177,7 @@ void AllianceDialog::ShowHeader()
         SetShown(btnEditDesc, false);
     }
     if (auto page = pageThree.lock())
-        SetText(page->lblDesc, vo.desc);
+        ViewEvents::SetText(page->lblDesc, vo.desc);
 }
 
 void AllianceDialog::ShowPages()
@@ -269,7 +264,7 @@ std::shared_ptr<IListItem> AllianceDialog::ItemForRowAtIndexPath(ZRListView& lis
         if (!pageThree.lock())
             pageThree = row;
         if (allianceVO) {
-            SetText(row->lblDesc, allianceVO->desc);
+            ViewEvents::SetText(row->lblDesc, allianceVO->desc);
             RestoreAllianceDesc();
         }
         return row;
@@ -288,7 +283,7 @@ void AllianceDialog::RestoreAllianceDesc()
 void AllianceDialog::UpdateDesc(const std::string&)
 {
     if (auto page = pageThree.lock(); page && allianceVO)
-        SetText(page->lblDesc, allianceVO->desc);
+        ViewEvents::SetText(page->lblDesc, allianceVO->desc);
     RestoreAllianceDesc();
 }
 
@@ -308,20 +303,20 @@ void AllianceDialog::SetRedFlags()
     SetShown(lblMembersNew, membersNew);
     SetShown(imgMembersNew, membersNew);
     if (membersNew)
-        SetText(lblMembersNew, ZR::Translate("common.new"));
+        ViewEvents::SetText(lblMembersNew, ZR::Translate("common.new"));
     const int32_t gifts = count(AllianceTipConstants::GIFT);
     SetShown(lblGiftCount, gifts >= 1);
     if (gifts >= 1)
-        SetText(lblGiftCount, ZR::FormatN0(int64_t { gifts }));
+        ViewEvents::SetText(lblGiftCount, ZR::FormatN0(int64_t { gifts }));
     const int32_t comments = count(AllianceTipConstants::COMMENTS);
     SetShown(lblCommentCount, comments != 0);
     if (comments != 0)
-        SetText(lblCommentCount, std::to_string(comments));
+        ViewEvents::SetText(lblCommentCount, std::to_string(comments));
 }
 
 void AllianceDialog::SetNoticeText(const std::string& text, bool restart)
 {
-    SetText(lblNotice, text);
+    ViewEvents::SetText(lblNotice, text);
     if (auto scroll = noticeScroll.Get(); scroll && restart) {
         scroll->Stop();
         scroll->Play();
@@ -364,9 +359,9 @@ void AllianceDialog::setJoinButton()
     auto alliances = AllianceProxy::Instance();
     isAppliedAlliance = alliances && allianceVO && alliances->AppliedDictionary().count(std::to_string(allianceVO->Id)) > 0;
     if (isAppliedAlliance)
-        SetText(lblJoin, ZR::Translate("common.cancel"));
+        ViewEvents::SetText(lblJoin, ZR::Translate("common.cancel"));
     else
-        SetText(lblJoin, ZR::Translate(allianceVO && allianceVO->recruitment ? "common.apply" : "common.join"));
+        ViewEvents::SetText(lblJoin, ZR::Translate(allianceVO && allianceVO->recruitment ? "common.apply" : "common.join"));
 }
 
 void AllianceDialog::CloseDynView()

@@ -13,16 +13,11 @@
 #include "net/transport/NetIndicatorVO.h"
 #include "ui/list/ZRListView.h"
 #include "ui/widgets/UIHelpContent.h"
+#include "ui/widgets/ViewEvents.h"
 #include <algorithm>
 
 namespace {
 const bool registered = ZR::MVC::RegisterAttribute::Register<AllianceHelp, AllianceHelpMediator>();
-
-void SetText(const engine::Weak<engine::UILabel>& label, const std::string& text)
-{
-    if (auto l = label.Get())
-        l->SetText(text);
-}
 
 void SetShown(const std::shared_ptr<engine::SceneObject>& object, bool shown)
 {
@@ -48,8 +43,8 @@ const engine::MethodTable& AllianceHelp::Methods() const
 void AllianceHelp::Awake()
 {
     (void)registered;
-    SetText(lblDesc, ZR::Translate("dialogs.alliancehelp.desc"));
-    SetText(lblHelpAll, ZR::Translate("common.helpall"));
+    ViewEvents::SetText(lblDesc, ZR::Translate("dialogs.alliancehelp.desc"));
+    ViewEvents::SetText(lblHelpAll, ZR::Translate("common.helpall"));
     ShowPoints(0, 0);
     SetShown(emptyMarker.Get(), false);
     if (auto button = btnHelpAll.Get())
@@ -66,7 +61,7 @@ void AllianceHelp::Awake()
 
 void AllianceHelp::ShowPoints(int32_t currPoint, int32_t totalPoint)
 {
-    SetText(lblPoints, ZR::Translate("dialogs.alliancehelp.dailyfunds") + ": " + std::to_string(currPoint) + "/" + ZR::FormatN0(int64_t { totalPoint }));
+    ViewEvents::SetText(lblPoints, ZR::Translate("dialogs.alliancehelp.dailyfunds") + ": " + std::to_string(currPoint) + "/" + ZR::FormatN0(int64_t { totalPoint }));
     if (auto bar = pointsBar.Get())
         bar->SetValue(totalPoint > 0 ? static_cast<float>(currPoint) / static_cast<float>(totalPoint) : 0.0f);
 }

@@ -8,17 +8,12 @@
 #include "ui/frame/ContentID.h"
 #include "ui/frame/ZRWindow.h"
 #include "ui/widgets/UIHelpContent.h"
+#include "ui/widgets/ViewEvents.h"
 #include <string>
 
 namespace {
 
 const bool registered = ZR::MVC::RegisterAttribute::Register<AllianceStore, AllianceStoreMediator>();
-
-void SetText(const engine::Weak<engine::UILabel>& label, const std::string& text)
-{
-    if (auto l = label.Get())
-        l->SetText(text);
-}
 
 void Call(const std::function<void()>& action)
 {
@@ -42,9 +37,9 @@ const engine::MethodTable& AllianceStore::Methods() const
 void AllianceStore::Awake()
 {
     (void)registered;
-    SetText(lblStore, ZR::Translate("store.item.title"));
-    SetText(lblCatalog, ZR::Translate("common.catalog"));
-    SetText(lblHistory, ZR::Translate("common.storehistory"));
+    ViewEvents::SetText(lblStore, ZR::Translate("store.item.title"));
+    ViewEvents::SetText(lblCatalog, ZR::Translate("common.catalog"));
+    ViewEvents::SetText(lblHistory, ZR::Translate("common.storehistory"));
     if (auto* o = Object())
         UIHelpContent::CopyUnder(*o, helpContent, { 300, -190, 0 });
     UIHelpContent::SetTexts(helpContent, lblHelp, ZR::Translate("dialogs.alliancestore.title"), ZR::Translate("alliance.store.main.helpcontent"));

@@ -4,14 +4,11 @@
 #include "engine/ui/UISprite.h"
 #include "game/alliance/AllianceStoreHistoryItem.h"
 #include "ui/list/ZRListView.h"
+#include "ui/widgets/ViewEvents.h"
 
 namespace {
 
-void SetText(const engine::Weak<engine::UILabel>& label, const std::string& text)
-{
-    if (auto l = label.Get())
-        l->SetText(text);
-}
+using ViewEvents::SetText;
 
 void Show(engine::Component* widget, bool shown)
 {

@@ -9,18 +9,13 @@
 #include "game/social/chat/ChatConstants.h"
 #include "ui/popup/QuickWindow.h"
 #include "ui/toast/ToasterProxy.h"
+#include "ui/widgets/ViewEvents.h"
 
 namespace {
 
 const bool registered = ZR::MVC::RegisterAttribute::Register<AllianceStoreRequestWindow, AllianceStoreRequestWindowMediator>();
 
 constexpr int32_t CHAT_ALLIANCE = 12002;
-
-void SetText(const engine::Weak<engine::UILabel>& label, const std::string& text)
-{
-    if (auto l = label.Get())
-        l->SetText(text);
-}
 
 }
 
@@ -37,8 +32,8 @@ void AllianceStoreRequestWindow::SetData(const BuyItemPtr& record)
     vo = record;
     if (!vo)
         return;
-    SetText(askText, ZR::Translate("alliancestore.buyitem.warning"));
-    SetText(descText, ItemProxy::getItemDesc(vo->itemId));
+    ViewEvents::SetText(askText, ZR::Translate("alliancestore.buyitem.warning"));
+    ViewEvents::SetText(descText, ItemProxy::getItemDesc(vo->itemId));
     if (auto items = ItemProxy::Instance()) {
         const engine::Weak<engine::UITexture> target = icoTexture;
         items->loadItemIconTexture2D(items->getGdsItemVO(vo->itemId).icon, [target](std::shared_ptr<engine::Texture> texture) {
@@ -46,8 +41,8 @@ void AllianceStoreRequestWindow::SetData(const BuyItemPtr& record)
                 t->SetMainTexture(std::move(texture));
         }, nullptr);
     }
-    SetText(lblWarning, vo->warning.empty() ? std::string() : vo->warning);
-    SetText(lblRequest, ZR::Translate("common.request"));
+    ViewEvents::SetText(lblWarning, vo->warning.empty() ? std::string() : vo->warning);
+    ViewEvents::SetText(lblRequest, ZR::Translate("common.request"));
 }
 
 void AllianceStoreRequestWindow::SendRequest()

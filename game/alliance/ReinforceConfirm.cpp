@@ -9,16 +9,12 @@
 #include "ui/frame/WindowID.h"
 #include "ui/frame/WindowStyle.h"
 #include "ui/frame/ZRFrameManager.h"
+#include "ui/widgets/ViewEvents.h"
 #include <string>
 
 namespace {
 const bool registered = ZR::MVC::RegisterAttribute::Register<ReinforceConfirm, ReinforceConfirmMediator>();
 
-void SetText(const engine::Weak<engine::UILabel>& label, const std::string& text)
-{
-    if (auto l = label.Get())
-        l->SetText(text);
-}
 }
 
 const engine::MethodTable& ReinforceConfirm::Methods() const
@@ -31,9 +27,9 @@ const engine::MethodTable& ReinforceConfirm::Methods() const
 void ReinforceConfirm::Awake()
 {
     (void)registered;
-    SetText(lblCapacityTitle, ZR::Translate("effect.reinforce_total"));
-    SetText(lblCancel, ZR::Translate("common.cancel"));
-    SetText(lblReinforce, ZR::Translate("common.reinforce"));
+    ViewEvents::SetText(lblCapacityTitle, ZR::Translate("effect.reinforce_total"));
+    ViewEvents::SetText(lblCancel, ZR::Translate("common.cancel"));
+    ViewEvents::SetText(lblReinforce, ZR::Translate("common.reinforce"));
 }
 
 void ReinforceConfirm::SetData(std::shared_ptr<ZRView::EmbassyCapacityVO> vo)
@@ -41,8 +37,8 @@ void ReinforceConfirm::SetData(std::shared_ptr<ZRView::EmbassyCapacityVO> vo)
     capacity = std::move(vo);
     if (!capacity)
         return;
-    SetText(lblDesc, ZR::Translate("march.reinforce.desc", { { "typename", capacity->TypeName() } }));
-    SetText(lblCapacity, ExtraMethods::FormatWithComma(capacity->usedCapacity) + "/" + ExtraMethods::FormatWithComma(capacity->totalCapacity));
+    ViewEvents::SetText(lblDesc, ZR::Translate("march.reinforce.desc", { { "typename", capacity->TypeName() } }));
+    ViewEvents::SetText(lblCapacity, ExtraMethods::FormatWithComma(capacity->usedCapacity) + "/" + ExtraMethods::FormatWithComma(capacity->totalCapacity));
 }
 
 void ReinforceConfirm::OnCancel()

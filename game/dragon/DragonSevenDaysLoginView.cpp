@@ -26,6 +26,7 @@
 #include "ui/frame/WindowID.h"
 #include "ui/frame/ZRFrameManager.h"
 #include "ui/widgets/ImageEffect.h"
+#include "ui/widgets/ViewEvents.h"
 #include <algorithm>
 #include <string>
 
@@ -36,12 +37,6 @@ const bool registered = ZR::MVC::RegisterAttribute::Register<DragonSevenDaysLogi
 constexpr int32_t GIFT_REQUEST = 13410;
 constexpr int32_t LINE_STEP = 140;
 constexpr int32_t LINE_MIN = 4;
-
-void SetText(const engine::Weak<engine::UILabel>& label, const std::string& text)
-{
-    if (auto l = label.Get())
-        l->SetText(text);
-}
 
 template <typename C>
 void SetShown(const engine::Weak<C>& widget, bool on)
@@ -71,7 +66,7 @@ void DragonSevenDaysLoginViewCell::setChecked(bool on)
     SetShown(imgCheck, on);
 }
 
-void DragonSevenDaysLoginViewCell::setDaysText(int32_t day) { SetText(lblDays, ZR::Translate("dialog.sevendaylogin.day", { { "Day", std::to_string(day + 1) } })); }
+void DragonSevenDaysLoginViewCell::setDaysText(int32_t day) { ViewEvents::SetText(lblDays, ZR::Translate("dialog.sevendaylogin.day", { { "Day", std::to_string(day + 1) } })); }
 
 void DragonSevenDaysLoginViewCell::SetData(const std::shared_ptr<DragonRewardItem>& item, int32_t day)
 {
@@ -158,7 +153,7 @@ void DragonSevenDaysItem::SetData(const ItemPtr& vo)
             count->Object()->SetLocalPosition({ -40, at.y, at.z });
         }
     }
-    SetText(lblCount, std::to_string(item->count));
+    ViewEvents::SetText(lblCount, std::to_string(item->count));
 }
 
 void DragonSevenDaysItem::OnClick()
@@ -176,11 +171,11 @@ const engine::MethodTable& DragonSevenDaysLoginView::Methods() const
     return t;
 }
 
-void DragonSevenDaysLoginView::Awake() { SetText(lblTips, ZR::Translate("dialog.dragonsevendaylogin.tips")); }
+void DragonSevenDaysLoginView::Awake() { ViewEvents::SetText(lblTips, ZR::Translate("dialog.dragonsevendaylogin.tips")); }
 
 void DragonSevenDaysLoginView::InitUI(int32_t dragonType)
 {
-    SetText(lblClaim, "");
+    ViewEvents::SetText(lblClaim, "");
     for (size_t i = 0; i < cells.size(); ++i)
         if (auto cell = cells[i].Get())
             cell->setDaysText(static_cast<int32_t>(i));
@@ -243,7 +238,7 @@ void DragonSevenDaysLoginView::SetPrice()
         ZRLog::PrintfWarning("DragonSevenDaysLoginView: the seven-day pack has no offer; no price");
         return;
     }
-    SetText(lblClaim, PaymentProxy::localizedPriceString(PaymentProxy::getPrefabProductID(*offer)));
+    ViewEvents::SetText(lblClaim, PaymentProxy::localizedPriceString(PaymentProxy::getPrefabProductID(*offer)));
 }
 
 void DragonSevenDaysLoginView::UpdateClaimLabel(const std::shared_ptr<DragonRewardItem>& entry)
@@ -252,14 +247,14 @@ void DragonSevenDaysLoginView::UpdateClaimLabel(const std::shared_ptr<DragonRewa
         return;
     switch (entry->status) {
     case DragonRewardItemStatus::CLAIMED:
-        SetText(lblClaim, ZR::Translate("common.claimed"));
+        ViewEvents::SetText(lblClaim, ZR::Translate("common.claimed"));
         break;
     case DragonRewardItemStatus::EXPIRED:
-        SetText(lblClaim, ZR::Translate("common.expired"));
+        ViewEvents::SetText(lblClaim, ZR::Translate("common.expired"));
         break;
     case DragonRewardItemStatus::PENDING:
     case DragonRewardItemStatus::WAIT:
-        SetText(lblClaim, ZR::Translate("common.claim"));
+        ViewEvents::SetText(lblClaim, ZR::Translate("common.claim"));
         break;
     }
     if (entry->status == DragonRewardItemStatus::PENDING)

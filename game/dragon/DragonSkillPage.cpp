@@ -16,24 +16,13 @@
 #include "ui/frame/WindowStyle.h"
 #include "ui/frame/ZRFrameManager.h"
 #include "ui/list/ZRListView.h"
+#include "ui/widgets/ViewEvents.h"
 #include <any>
 #include <map>
 
 namespace {
 
 const engine::Color GREY { 0.5f, 0.5f, 0.5f, 1 };
-
-void SetText(const engine::Weak<engine::UILabel>& label, std::string text)
-{
-    if (auto l = label.Get())
-        l->SetText(std::move(text));
-}
-
-void SetShown(const engine::Weak<engine::SceneObject>& object, bool on)
-{
-    if (auto o = object.Get())
-        o->SetActive(on);
-}
 
 }
 
@@ -77,19 +66,19 @@ void DragonSkillItem::SetData(const std::shared_ptr<DragonSkillVO>& skillVO, con
 
     const auto icon = skillIco.Get();
     const auto iconButton = icon && icon->Object() ? icon->Object()->GetComponent<engine::UIButton>() : nullptr;
-    SetText(lblSkillName, skill->name());
+    ViewEvents::SetText(lblSkillName, skill->name());
     if (skill->IsLock()) {
         if (iconButton)
             iconButton->SetDefaultColor(GREY);
-        SetShown(lockGroup, true);
-        SetShown(unlockGroup, false);
-        SetText(lblUnLockDesc, skill->GetReqDesc());
+        ViewEvents::SetActive(lockGroup, true);
+        ViewEvents::SetActive(unlockGroup, false);
+        ViewEvents::SetText(lblUnLockDesc, skill->GetReqDesc());
     } else {
         if (iconButton)
             iconButton->SetDefaultColor(engine::Color::White());
-        SetShown(lockGroup, false);
-        SetShown(unlockGroup, true);
-        SetText(lblUpgrade, ZR::Translate("common.dragonstar"));
+        ViewEvents::SetActive(lockGroup, false);
+        ViewEvents::SetActive(unlockGroup, true);
+        ViewEvents::SetText(lblUpgrade, ZR::Translate("common.dragonstar"));
         ShowStar(skill->Star());
     }
     if (iconButton)

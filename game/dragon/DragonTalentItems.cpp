@@ -15,32 +15,13 @@
 #include "game/dragon/DragonTooltip.h"
 #include "game/dragon/DragonVO.h"
 #include "game/items/ItemProxy.h"
+#include "ui/widgets/ViewEvents.h"
 #include <algorithm>
 #include <array>
 
 namespace {
 
 constexpr std::array<int32_t, 8> NO_COUNTDOWN { 610001, 620002, 620003, 630002, 630003, 640001, 640002, 650002 };
-
-void SetText(const engine::Weak<engine::UILabel>& label, std::string text)
-{
-    if (auto l = label.Get())
-        l->SetText(std::move(text));
-}
-
-void SetShown(const engine::Weak<engine::SceneObject>& object, bool on)
-{
-    if (auto o = object.Get())
-        o->SetActive(on);
-}
-
-template <typename T>
-void SetShown(const engine::Weak<T>& widget, bool on)
-{
-    if (auto w = widget.Get())
-        if (auto* o = w->Object())
-            o->SetActive(on);
-}
 
 std::string Activing() { return "[66FF71]" + ZR::Translate("common.dragontalent.activing"); }
 
@@ -95,24 +76,24 @@ void DragonTalentViewItem::SetData(const std::shared_ptr<DragonTalentVO>& talent
             },
             this);
     if (talentVO->isLock()) {
-        SetShown(lockGroup, true);
-        SetText(lblLockDesc, talentVO->reqDesc());
-        SetShown(progress, false);
-        SetShown(btnGoto, true);
-        SetShown(btnUse, false);
+        ViewEvents::SetActive(lockGroup, true);
+        ViewEvents::SetText(lblLockDesc, talentVO->reqDesc());
+        ViewEvents::SetActive(progress, false);
+        ViewEvents::SetActive(btnGoto, true);
+        ViewEvents::SetActive(btnUse, false);
         CancelInvoke();
     } else {
-        SetText(lblLockDesc, talentVO->name());
-        SetShown(lockGroup, false);
+        ViewEvents::SetText(lblLockDesc, talentVO->name());
+        ViewEvents::SetActive(lockGroup, false);
         if (talentVO->CoolDownTime() >= 1) {
-            SetShown(progress, true);
+            ViewEvents::SetActive(progress, true);
             if (!IsInvoking("updateCooldownTime"))
                 InvokeRepeating("updateCooldownTime", 0, 1);
         } else {
-            SetShown(progress, false);
+            ViewEvents::SetActive(progress, false);
             CancelInvoke("updateCooldownTime");
         }
-        SetShown(btnGoto, false);
+        ViewEvents::SetActive(btnGoto, false);
         UpdateUseButton();
         if (talentVO->ActiveTime() >= 1) {
             if (!IsInvoking("updateActiveTime"))
@@ -154,14 +135,14 @@ void DragonTalentViewItem::UpdateSelect()
 void DragonTalentViewItem::updateCooldownTime()
 {
     if (!talentVO || talentVO->CoolDownTime() < 1) {
-        SetShown(progress, false);
+        ViewEvents::SetActive(progress, false);
         UpdateUseButton();
         CancelInvoke("updateCooldownTime");
         return;
     }
     if (auto bar = progress.Get())
         bar->SetValue(talentVO->Percent());
-    SetText(lblTime, Formatter::FormatTime(talentVO->CoolDownTime(), false));
+    ViewEvents::SetText(lblTime, Formatter::FormatTime(talentVO->CoolDownTime(), false));
 }
 
 void DragonTalentViewItem::updateActiveTime()
@@ -258,7 +239,7 @@ void DragonTalentItem::SetData(int32_t, const std::shared_ptr<DragonTalentVO>& t
     vo = talent;
     if (auto cell = item.Get())
         cell->SetData(talent);
-    SetText(lblUse, ZR::Translate("common.use"));
+    ViewEvents::SetText(lblUse, ZR::Translate("common.use"));
     if (auto button = btnUse.Get())
         button->SetIsEnabled(talent && !talent->isLock() && talent->ActiveTime() <= 0 && talent->CoolDownTime() <= 0);
 }

@@ -18,18 +18,13 @@
 #include "ui/frame/ZRFrameManager.h"
 #include "ui/list/ZRListViewShadow.h"
 #include "ui/toast/ToasterProxy.h"
+#include "ui/widgets/ViewEvents.h"
 #include <map>
 #include <string>
 
 namespace {
 
 const bool registered = ZR::MVC::RegisterAttribute::Register<DragonTalentView, DragonTalentViewMediator>();
-
-void SetText(const engine::Weak<engine::UILabel>& label, std::string text)
-{
-    if (auto l = label.Get())
-        l->SetText(std::move(text));
-}
 
 void HideBuffDialog()
 {
@@ -82,8 +77,8 @@ void DragonTalentView::Awake()
 {
     (void)registered;
     ZRContent::Awake();
-    SetText(helperDesc, ZR::Translate("dialog.dragontalent.desc"));
-    SetText(lblUnlockDesc, "");
+    ViewEvents::SetText(helperDesc, ZR::Translate("dialog.dragontalent.desc"));
+    ViewEvents::SetText(lblUnlockDesc, "");
     if (auto edge = shadow.Get()) {
         const std::weak_ptr<DragonTalentView> weak = std::static_pointer_cast<DragonTalentView>(shared_from_this());
         const auto firstX = [weak] {
@@ -99,8 +94,8 @@ void DragonTalentView::Awake()
     }
     for (const auto& cell : itemList)
         if (auto item = cell.Get()) {
-            SetText(item->lblUse, ZR::Translate("common.use"));
-            SetText(item->lblGoto, ZR::Translate("common.goto"));
+            ViewEvents::SetText(item->lblUse, ZR::Translate("common.use"));
+            ViewEvents::SetText(item->lblGoto, ZR::Translate("common.goto"));
             if (auto bar = item->progress.Get())
                 if (auto* o = bar->Object())
                     o->SetActive(false);
@@ -129,8 +124,8 @@ void DragonTalentView::UpdateData()
             cell = object->GetComponent<DragonTalentViewItem>();
             if (!cell)
                 break;
-            SetText(cell->lblUse, ZR::Translate("common.use"));
-            SetText(cell->lblGoto, ZR::Translate("common.goto"));
+            ViewEvents::SetText(cell->lblUse, ZR::Translate("common.use"));
+            ViewEvents::SetText(cell->lblGoto, ZR::Translate("common.goto"));
             if (i < itemList.size())
                 itemList[i] = cell;
             else

@@ -23,6 +23,7 @@
 #include "ui/frame/ZRFrameManager.h"
 #include "ui/alert/ZRAlert.h"
 #include "ui/list/ZRListView.h"
+#include "ui/widgets/ViewEvents.h"
 #include <string>
 
 namespace {
@@ -30,18 +31,6 @@ namespace {
 const bool registered = ZR::MVC::RegisterAttribute::Register<DragonTravalConfirm, DragonTravalConfirmMediator>();
 
 constexpr std::string_view ALREADY_DRAGON_EYE = "ALREADY_DRAGON_EYE";
-
-void SetText(const engine::Weak<engine::UILabel>& label, const std::string& text)
-{
-    if (auto l = label.Get())
-        l->SetText(text);
-}
-
-void SetShown(const engine::Weak<engine::SceneObject>& object, bool on)
-{
-    if (auto o = object.Get())
-        o->SetActive(on);
-}
 
 void Enable(const engine::Weak<engine::UIButton>& button, bool on)
 {
@@ -83,11 +72,11 @@ void DragonTravalConfirm::SetData(const std::shared_ptr<DragonVO>& vo)
     if (!dragon)
         return;
     if (!dragon->IsIdle()) {
-        SetShown(travalGroup, false);
-        SetShown(travalingGroup, true);
-        SetText(lblTravalDesc, ZR::Translate("dialogs.dragontraval.travaling"));
-        SetText(lblDesc, "");
-        SetText(lblBtn, ZR::Translate("common.finishdragontraval"));
+        ViewEvents::SetActive(travalGroup, false);
+        ViewEvents::SetActive(travalingGroup, true);
+        ViewEvents::SetText(lblTravalDesc, ZR::Translate("dialogs.dragontraval.travaling"));
+        ViewEvents::SetText(lblDesc, "");
+        ViewEvents::SetText(lblBtn, ZR::Translate("common.finishdragontraval"));
         InvokeRepeating("updatetime", 1, 1);
         updatetime();
         if (auto map = btnGotomap.Get())
@@ -95,12 +84,12 @@ void DragonTravalConfirm::SetData(const std::shared_ptr<DragonVO>& vo)
         Invoke("SendAlreadyEye", 0.1f);
         return;
     }
-    SetShown(travalGroup, true);
-    SetShown(travalingGroup, false);
-    SetText(lblCenterDesc, "");
+    ViewEvents::SetActive(travalGroup, true);
+    ViewEvents::SetActive(travalingGroup, false);
+    ViewEvents::SetText(lblCenterDesc, "");
     const bool pending = dragon->TravalRewardStatus() == DragonTravalRewardStatus::PENDING;
-    SetText(lblDesc, ZR::Translate(pending ? "dialogs.dragontraval.finish.desc" : "dialogs.dragontraval.desc"));
-    SetText(lblBtn, ZR::Translate(pending ? "common.confirm" : "common.dragontraval"));
+    ViewEvents::SetText(lblDesc, ZR::Translate(pending ? "dialogs.dragontraval.finish.desc" : "dialogs.dragontraval.desc"));
+    ViewEvents::SetText(lblBtn, ZR::Translate(pending ? "common.confirm" : "common.dragontraval"));
     if (auto list = listView.Get())
         list->AskRowsOf(std::weak_ptr<DragonTravalConfirm>(std::static_pointer_cast<DragonTravalConfirm>(shared_from_this())));
     UpdateListView();
@@ -112,15 +101,15 @@ void DragonTravalConfirm::UpdateListView()
     const auto pairs = dragon ? dragon->travelItemIds() : DragonVO::Pairs {};
     auto list = listView.Get();
     if (pairs.empty()) {
-        SetShown(empty, true);
-        SetText(lblDesc, ZR::Translate("dialogs.dragontraval.desc"));
+        ViewEvents::SetActive(empty, true);
+        ViewEvents::SetText(lblDesc, ZR::Translate("dialogs.dragontraval.desc"));
         const std::string text = ZR::Translate("dialogs.dragontraval.noitems.desc");
         SetConverted(lblCenterDesc, "[242217]" + text, "[242217]" + ZRRTL::Convert(text));
         if (list && list->Object())
             list->Object()->SetActive(false);
         return;
     }
-    SetShown(empty, false);
+    ViewEvents::SetActive(empty, false);
     if (list && list->Object())
         list->Object()->SetActive(true);
     const auto itemProxy = ItemProxy::Instance();

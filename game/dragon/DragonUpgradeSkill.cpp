@@ -18,6 +18,7 @@
 #include "game/dragon/DragonVO.h"
 #include "game/items/ItemProxy.h"
 #include "ui/frame/ZRWindow.h"
+#include "ui/widgets/ViewEvents.h"
 #include <map>
 #include <optional>
 #include <string>
@@ -25,26 +26,6 @@
 namespace {
 
 const bool registered = ZR::MVC::RegisterAttribute::Register<DragonUpgradeSkill, DragonUpgradeSkillMediator>();
-
-void SetText(const engine::Weak<engine::UILabel>& label, std::string text)
-{
-    if (auto l = label.Get())
-        l->SetText(std::move(text));
-}
-
-void SetShown(const engine::Weak<engine::SceneObject>& object, bool on)
-{
-    if (auto o = object.Get())
-        o->SetActive(on);
-}
-
-template <typename T>
-void SetShown(const engine::Weak<T>& widget, bool on)
-{
-    if (auto w = widget.Get())
-        if (auto* o = w->Object())
-            o->SetActive(on);
-}
 
 template <typename T>
 void MoveToY(const engine::Weak<T>& widget, float y)
@@ -149,7 +130,7 @@ void DragonUpgradeSkill::SetData(const std::shared_ptr<DragonSkillVO>& skillVO, 
     playEffectTitle();
     playEffectBack();
 
-    SetText(lblDesc, skill->desc());
+    ViewEvents::SetText(lblDesc, skill->desc());
     const auto names = skill->effectName();
     const int32_t star = skill->Star();
     const bool top = skill->HasMaxStar();
@@ -162,17 +143,17 @@ void DragonUpgradeSkill::SetData(const std::shared_ptr<DragonSkillVO>& skillVO, 
         const auto& to = i < lblEffectToValue.size() ? lblEffectToValue[i] : none;
         const engine::Weak<engine::SceneObject> noArrow;
         const auto& arrow = i < spArrow.size() ? spArrow[i] : noArrow;
-        SetShown(desc, shown);
-        SetShown(lblEffectFromValue[i], shown);
-        SetShown(to, shown);
+        ViewEvents::SetActive(desc, shown);
+        ViewEvents::SetActive(lblEffectFromValue[i], shown);
+        ViewEvents::SetActive(to, shown);
         if (!shown) {
-            SetShown(arrow, false);
+            ViewEvents::SetActive(arrow, false);
             continue;
         }
-        SetText(desc, names[i] + ":");
-        SetText(lblEffectFromValue[i], Percent(ValueAt(now, i)));
-        SetText(to, top ? std::string() : Percent(ValueAt(next, i)));
-        SetShown(arrow, !top);
+        ViewEvents::SetText(desc, names[i] + ":");
+        ViewEvents::SetText(lblEffectFromValue[i], Percent(ValueAt(now, i)));
+        ViewEvents::SetText(to, top ? std::string() : Percent(ValueAt(next, i)));
+        ViewEvents::SetActive(arrow, !top);
     }
 
     const bool one = names.size() == 1;
@@ -201,20 +182,20 @@ void DragonUpgradeSkill::SetData(const std::shared_ptr<DragonSkillVO>& skillVO, 
     }
     const auto button = btnUpgrade.Get();
     if (top) {
-        SetText(lblCount, "");
-        SetText(lblUpgrade, ZR::Translate("common.max"));
+        ViewEvents::SetText(lblCount, "");
+        ViewEvents::SetText(lblUpgrade, ZR::Translate("common.max"));
         if (button)
             button->SetIsEnabled(false);
     } else {
         const int32_t need = skill->NeedSkillStoneCount();
         const int32_t owned = items && stone > 0 ? items->getPlayerItemCount(stone) : 0;
-        SetText(lblCount, std::string(owned >= need ? "[242217]" : "[9D1E0C]") + ExtraMethods::FormatWithComma(owned) + "[-][242217]/"
+        ViewEvents::SetText(lblCount, std::string(owned >= need ? "[242217]" : "[9D1E0C]") + ExtraMethods::FormatWithComma(owned) + "[-][242217]/"
                 + ExtraMethods::FormatWithComma(need));
-        SetText(lblUpgrade, ZR::Translate("common.dragonstar"));
+        ViewEvents::SetText(lblUpgrade, ZR::Translate("common.dragonstar"));
         if (button)
             button->SetIsEnabled(owned >= need);
     }
-    SetText(lblRequirement, ZR::Translate("common.requireskillstone") + ":");
+    ViewEvents::SetText(lblRequirement, ZR::Translate("common.requireskillstone") + ":");
     isEffectInit = true;
 }
 
@@ -279,7 +260,7 @@ void DragonUpgradeSkill::playEffectBack()
 {
     if (!Playing())
         return;
-    SetShown(effectBack, true);
+    ViewEvents::SetActive(effectBack, true);
     Invoke("hideEffectBack", 2.5f);
 }
 
@@ -287,7 +268,7 @@ void DragonUpgradeSkill::playEffectIcon()
 {
     if (!Playing())
         return;
-    SetShown(effectIcon, true);
+    ViewEvents::SetActive(effectIcon, true);
     Invoke("hideEffectIcon", 1.0f);
 }
 
@@ -330,15 +311,15 @@ void DragonUpgradeSkill::playEffectValue()
     }
 }
 
-void DragonUpgradeSkill::hideEffectTitle() { SetShown(effectTitle, false); }
-void DragonUpgradeSkill::hideEffectBack() { SetShown(effectBack, false); }
-void DragonUpgradeSkill::hideEffectIcon() { SetShown(effectIcon, false); }
-void DragonUpgradeSkill::hideEffectStar() { SetShown(effectStar, false); }
+void DragonUpgradeSkill::hideEffectTitle() { ViewEvents::SetActive(effectTitle, false); }
+void DragonUpgradeSkill::hideEffectBack() { ViewEvents::SetActive(effectBack, false); }
+void DragonUpgradeSkill::hideEffectIcon() { ViewEvents::SetActive(effectIcon, false); }
+void DragonUpgradeSkill::hideEffectStar() { ViewEvents::SetActive(effectStar, false); }
 
 void DragonUpgradeSkill::hideEffectValue()
 {
     for (const auto& value : effectValue)
-        SetShown(value, false);
+        ViewEvents::SetActive(value, false);
     if (auto button = btnUpgrade.Get())
         button->SetIsEnabled(CanUpgrade());
 }

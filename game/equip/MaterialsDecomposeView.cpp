@@ -24,6 +24,7 @@
 #include "ui/frame/ZRWindow.h"
 #include "ui/toast/ToasterProxy.h"
 #include "ui/widgets/UIHelpContent.h"
+#include "ui/widgets/ViewEvents.h"
 #include <algorithm>
 
 namespace {
@@ -31,12 +32,6 @@ namespace {
 const bool registered = ZR::MVC::RegisterAttribute::Register<MaterialsDecomposeView, MaterialsDecomposeViewMediator>();
 
 constexpr int32_t TOP_QUALITY = 6;
-
-void SetText(const engine::Weak<engine::UILabel>& label, const std::string& text)
-{
-    if (auto l = label.Get())
-        l->SetText(text);
-}
 
 template <typename W>
 void SetShown(const engine::Weak<W>& w, bool on)
@@ -87,9 +82,9 @@ void MaterialsDecomposeView::Awake()
 {
     (void)registered;
     ZRContent::Awake();
-    SetText(lblDecompose, ZR::Translate("common.breakitem"));
-    SetText(lblDecomposeAll, ZR::Translate("common.breakitem.all"));
-    SetText(lblMore, ZR::Translate("common.more"));
+    ViewEvents::SetText(lblDecompose, ZR::Translate("common.breakitem"));
+    ViewEvents::SetText(lblDecomposeAll, ZR::Translate("common.breakitem.all"));
+    ViewEvents::SetText(lblMore, ZR::Translate("common.more"));
     if (Object())
         EquipHelpPanel::Make(*Object(), helpContent, btnHelp, "common.breakitem", "storage.combine.help.helpcontent");
     const engine::Weak<MaterialsDecomposeView> self(std::static_pointer_cast<MaterialsDecomposeView>(shared_from_this()));
@@ -175,7 +170,7 @@ void MaterialsDecomposeView::RefreshMaterials()
             frame->SetMainTexture(ItemProxy::loadIcoBGTexture(*item));
             frame->SetColor(Utils::getQualityColor(item->quality()));
         }
-        SetText(lblTargetName, item->MaterialTypeName());
+        ViewEvents::SetText(lblTargetName, item->MaterialTypeName());
     }
     const bool held = item && item->count > 0;
     SetShown(btnDecompose, held);
@@ -184,7 +179,7 @@ void MaterialsDecomposeView::RefreshMaterials()
     SetShown(targetEffect, held);
     SetShown(pointEffect, held);
     if (!held) {
-        SetText(lblNotEnough, ZR::Translate("equipment.material_not_enough"));
+        ViewEvents::SetText(lblNotEnough, ZR::Translate("equipment.material_not_enough"));
         for (const auto& slot : slots) {
             if (auto icon = slot.cellIco.Get())
                 icon->SetMainTexture(nullptr);

@@ -16,6 +16,7 @@
 #include "ui/frame/ContentID.h"
 #include "ui/frame/ZRWindow.h"
 #include "ui/list/ZRListView.h"
+#include "ui/widgets/ViewEvents.h"
 #include <algorithm>
 #include <cmath>
 
@@ -27,12 +28,6 @@ int32_t ActiveId()
 {
     auto player = PlayerProxy::Instance();
     return player && player->playerVO ? player->playerVO->activeRuneID : 0;
-}
-
-void SetText(const engine::Weak<engine::UILabel>& label, const std::string& text)
-{
-    if (auto l = label.Get())
-        l->SetText(text);
 }
 
 void SetActive(const engine::Weak<engine::SceneObject>& object, bool on)
@@ -68,7 +63,7 @@ void RuneSetItem::SetData(const ZRClient::RuneSetPtr& set)
     runeSet = set;
     if (!set)
         return;
-    SetText(lblBuffName, set->name());
+    ViewEvents::SetText(lblBuffName, set->name());
     SetActive(selected, set->id == ActiveId());
     RuneCells::HideAll(itemList);
     const auto& runes = set->runeList();
@@ -126,8 +121,8 @@ void RuneSetItemList::SetData(const std::vector<ZRClient::RuneSetPtr>& sets, boo
     runeSets = sets;
     isExtend = collapsed;
     const auto available = std::count_if(sets.begin(), sets.end(), [](const ZRClient::RuneSetPtr& s) { return s && s->IsAvaliable(); });
-    SetText(lblAvaliable, ZR::Translate("common.available") + ": " + std::to_string(available));
-    SetText(lblRankValue, FillFirst(ZR::Translate("common.rank.value"), sets.empty() || !sets.front() ? std::string() : std::to_string(sets.front()->level)));
+    ViewEvents::SetText(lblAvaliable, ZR::Translate("common.available") + ": " + std::to_string(available));
+    ViewEvents::SetText(lblRankValue, FillFirst(ZR::Translate("common.rank.value"), sets.empty() || !sets.front() ? std::string() : std::to_string(sets.front()->level)));
     const int height = static_cast<int>(GridLines()) + GRID_MARGIN;
     for (const auto* sprite : { &gridBg, &gridFrame })
         if (auto s = sprite->Get())
@@ -230,7 +225,7 @@ void RuneDialog::SetActiveRunInfo()
     if (g && g->Object())
         g->Object()->SetActive(false);
     if (it == runeSets.end()) {
-        SetText(lblActiveRune, ZR::Translate("common.none.active.rune"));
+        ViewEvents::SetText(lblActiveRune, ZR::Translate("common.none.active.rune"));
         return;
     }
     RuneCells::HideAll(activeRuneItemList);
@@ -242,7 +237,7 @@ void RuneDialog::SetActiveRunInfo()
     if (g && g->Object())
         g->Object()->SetActive(true);
     RuneCells::Relay(grid);
-    SetText(lblActiveRune, ZR::Translate("common.actived") + ": " + (*it)->name());
+    ViewEvents::SetText(lblActiveRune, ZR::Translate("common.actived") + ": " + (*it)->name());
 }
 
 std::shared_ptr<IListItem> RuneDialog::Row(ZRListView& list, int index)

@@ -16,6 +16,7 @@
 #include "game/player/PlayerProxy.h"
 #include "game/player/PlayerVO.h"
 #include "game/property/PropertyProxy.h"
+#include "ui/widgets/ViewEvents.h"
 #include <array>
 #include <charconv>
 #include <map>
@@ -23,12 +24,6 @@
 namespace {
 
 const bool registered = ZR::MVC::RegisterAttribute::Register<RuneDialogDetails, RuneDialogDetailsMediator>();
-
-void SetText(const engine::Weak<engine::UILabel>& label, const std::string& text)
-{
-    if (auto l = label.Get())
-        l->SetText(text);
-}
 
 void ShowButton(const engine::Weak<engine::UIButton>& button, bool on)
 {
@@ -40,8 +35,8 @@ void ShowButton(const engine::Weak<engine::UIButton>& button, bool on)
 
 void RuneBuffLabel::SetData(const std::string& name, const std::string& value)
 {
-    SetText(lblName, name);
-    SetText(lblValue, value);
+    ViewEvents::SetText(lblName, name);
+    ViewEvents::SetText(lblValue, value);
 }
 
 void RuneBuffLabel::RemapReferences(const engine::ReferenceMap& map)
@@ -71,8 +66,8 @@ void RuneDialogDetails::Awake()
 {
     (void)registered;
     BaseRuneDialog::Awake();
-    SetText(lblActive, ZR::Translate("common.activerune"));
-    SetText(lblUnActive, ZR::Translate("common.cancel"));
+    ViewEvents::SetText(lblActive, ZR::Translate("common.activerune"));
+    ViewEvents::SetText(lblUnActive, ZR::Translate("common.cancel"));
     if (auto t = itemTemplate.Get(); t && t->Object())
         t->Object()->SetActive(false);
 }

@@ -23,8 +23,11 @@
 #include "game/items/ItemNotication.h"
 #include "game/items/ItemProxy.h"
 #include "ui/toast/ToasterProxy.h"
+#include "ui/widgets/ViewEvents.h"
 #include <algorithm>
 #include <string>
+
+using ViewEvents::SetText;
 
 namespace {
 
@@ -36,12 +39,6 @@ void Toast(const std::string& key)
 {
     if (auto toasts = ToasterProxy::Instance())
         toasts->ShowToaster(ZR::Translate(key), TOAST_ICON, 0);
-}
-
-void SetText(const engine::Weak<engine::UILabel>& label, const std::string& text)
-{
-    if (auto l = label.Get())
-        l->SetText(text);
 }
 
 void SetActive(const engine::Weak<engine::SceneObject>& object, bool on)
@@ -129,8 +126,8 @@ void RuneDialogUse::SetData(const std::vector<ZRClient::RunePtr>& runes)
             if (auto i = icon->Get(); i && i->Object())
                 i->Object()->SetLocalScale({ -1, 1, 1 });
     UpdateRuneListCount();
-    SetText(lblRuse, ZR::Translate("common.fuse"));
-    SetText(lblBreak, ZR::Translate("common.breakitem"));
+    ViewEvents::SetText(lblRuse, ZR::Translate("common.fuse"));
+    ViewEvents::SetText(lblBreak, ZR::Translate("common.breakitem"));
     SetOpStatus(RUSE_STATUS);
 }
 
@@ -177,7 +174,7 @@ void RuneDialogUse::SetOpStatus(int32_t op)
     SetButton(btnRuse, op == BREAK_STATUS);
     SetButton(btnBreak, op == RUSE_STATUS);
     ClearPreview();
-    SetText(lblOp, ZR::Translate(op == BREAK_STATUS ? "common.breakitem" : "common.fuse"));
+    ViewEvents::SetText(lblOp, ZR::Translate(op == BREAK_STATUS ? "common.breakitem" : "common.fuse"));
     ResetEffects();
     SetButton(btnOp, false);
     SetActive(sliderGroup, false);
@@ -271,7 +268,7 @@ void RuneDialogUse::SelectItem(const std::shared_ptr<RuneItem>& cell, bool isCli
         totalCount = n - u;
     }
     const std::string maximum = ExtraMethods::FormatWithComma(totalCount);
-    SetText(label_useCount, LanguageManager::isGameLangRTL() ? maximum + "/" : "/" + maximum);
+    ViewEvents::SetText(label_useCount, LanguageManager::isGameLangRTL() ? maximum + "/" : "/" + maximum);
     ShowCount();
     SetSlider(totalCount == 0 ? 0.f : static_cast<float>(useCount) / static_cast<float>(totalCount));
     selectItem = cell;

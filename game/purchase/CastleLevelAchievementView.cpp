@@ -30,6 +30,7 @@
 #include "ui/list/ZRListViewShadow.h"
 #include "ui/widgets/RewardListItem.h"
 #include "ui/widgets/RewardVO.h"
+#include "ui/widgets/ViewEvents.h"
 #include <algorithm>
 #include <exception>
 #include <functional>
@@ -41,12 +42,6 @@ const bool registered = ZR::MVC::RegisterAttribute::Register<CastleLevelAchievem
 constexpr float CELL_INTERVAL = 0.1f;
 constexpr float REBUILD_DELAY = 1.0f;
 constexpr int32_t CASTLE_SUBJECT = 1;
-
-void SetText(const engine::Weak<engine::UILabel>& label, const std::string& text)
-{
-    if (auto l = label.Get())
-        l->SetText(text);
-}
 
 template <typename C>
 void SetShown(const engine::Weak<C>& w, bool on)
@@ -136,20 +131,20 @@ void CastleLevelAchievementItem::initData(const ZRClient::CastleLevelAchievement
     isAudience = audience;
     if (!vo)
         return;
-    SetText(lblTitle, ZR::Translate("castle.reward.titles", { { "lev", std::to_string(vo->Level()) } }));
+    ViewEvents::SetText(lblTitle, ZR::Translate("castle.reward.titles", { { "lev", std::to_string(vo->Level()) } }));
     const int32_t status = vo->Status();
-    SetText(lblButton, ZR::Translate(status == 0 || status == 1 ? "common.claim" : "common.claimed"));
+    ViewEvents::SetText(lblButton, ZR::Translate(status == 0 || status == 1 ? "common.claim" : "common.claimed"));
     if (status == 1)
         Utils::enabledButton(button.Get().get());
     else
         Utils::disabledButton(button.Get().get());
     SetShown(goCanClaim, status == 1);
     const int32_t castle = vo->CastleLevel(), level = vo->Level();
-    SetText(lblPercent, "[9FDCB9]" + ZR::Translate("common.progress") + ": " + (castle < level ? "[ff6815]" : "[9FDCB9]") + std::to_string(castle)
+    ViewEvents::SetText(lblPercent, "[9FDCB9]" + ZR::Translate("common.progress") + ": " + (castle < level ? "[ff6815]" : "[9FDCB9]") + std::to_string(castle)
             + "[9FDCB9]/" + std::to_string(level));
     SetParentShown(lblMultiple, multiple > 0);
     if (multiple > 0)
-        SetText(lblMultiple, std::to_string(multiple) + "x");
+        ViewEvents::SetText(lblMultiple, std::to_string(multiple) + "x");
     FillCells();
 }
 
@@ -374,9 +369,9 @@ void CastleLevelAchievementView::initData(
         }
         // A single-condition audience has no upper level to name.
         const std::string level = audience.size() > 1 && audience[1].size() > 2 ? std::to_string(audience[1][2]) : "";
-        SetText(lblFundDesc, ZR::Translate(fund->iap_name + ".desc",
+        ViewEvents::SetText(lblFundDesc, ZR::Translate(fund->iap_name + ".desc",
                                  { { "level", level }, { "multiple", std::to_string(growth_multiple) }, { "gold", std::to_string(fund->iap_gold) } }));
-        SetText(lblMultiple, std::to_string(growth_multiple) + "x");
+        ViewEvents::SetText(lblMultiple, std::to_string(growth_multiple) + "x");
         setPrice();
         SetListArea(OFFER_LIST_HEIGHT, OFFER_LIST_Y);
     } else {
@@ -522,7 +517,7 @@ void CastleLevelAchievementView::ResumeClaimButtons()
 void CastleLevelAchievementView::setPrice()
 {
     if (iapVO)
-        SetText(lblPrice, PaymentProxy::localizedPriceString(PaymentProxy::getPrefabProductID(*iapVO)));
+        ViewEvents::SetText(lblPrice, PaymentProxy::localizedPriceString(PaymentProxy::getPrefabProductID(*iapVO)));
 }
 
 void CastleLevelAchievementView::OnClickPaymentBuy()

@@ -21,6 +21,7 @@
 #include "ui/frame/ZRFrameManager.h"
 #include "ui/widgets/EquipmentDetailData.h"
 #include "ui/widgets/UIItemTip.h"
+#include "ui/widgets/ViewEvents.h"
 #include <algorithm>
 #include <string>
 
@@ -38,12 +39,6 @@ bool Shown(const engine::Weak<W>& widget)
 {
     auto w = widget.Get();
     return w && w->Object() && w->Object()->ActiveSelf();
-}
-
-void SetText(const engine::Weak<engine::UILabel>& label, std::string text)
-{
-    if (auto l = label.Get())
-        l->SetText(std::move(text));
 }
 
 constexpr int32_t GOLD_ID = 6;
@@ -64,8 +59,8 @@ void IAPRewardItem::ShowEmpty()
     itemVO = nullptr;
     Show(sprite, false);
     Show(texture, false);
-    SetText(name, "");
-    SetText(count, "");
+    ViewEvents::SetText(name, "");
+    ViewEvents::SetText(count, "");
     Show(quality, false);
     Show(gemLevel, false);
 }
@@ -116,11 +111,11 @@ void IAPRewardItem::setItem(std::span<const int32_t> reward, int index, bool isO
     rewardType = kind;
 
     if (kind == RewardType::RESOURCE && id == GOLD_ID) {
-        SetText(name, ExtraMethods::FormatWithComma(amount));
-        SetText(count, "[9D1E0C]" + ZR::Translate("common.extragold"));
+        ViewEvents::SetText(name, ExtraMethods::FormatWithComma(amount));
+        ViewEvents::SetText(count, "[9D1E0C]" + ZR::Translate("common.extragold"));
     } else {
-        SetText(name, *d.name);
-        SetText(count, "[242217]" + ExtraMethods::FormatWithComma(amount));
+        ViewEvents::SetText(name, *d.name);
+        ViewEvents::SetText(count, "[242217]" + ExtraMethods::FormatWithComma(amount));
     }
 
     const auto equip = EquipProxy::Instance();

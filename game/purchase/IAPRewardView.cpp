@@ -13,6 +13,7 @@
 #include "ui/frame/WindowID.h"
 #include "ui/frame/ZRFrameManager.h"
 #include "ui/list/ZRListView.h"
+#include "ui/widgets/ViewEvents.h"
 #include <string>
 
 namespace {
@@ -20,12 +21,6 @@ namespace {
 const bool registered = ZR::MVC::RegisterAttribute::Register<IAPRewardView, IAPRewardViewMediator>();
 
 constexpr int32_t DAILY = 8;
-
-void SetText(const engine::Weak<engine::UILabel>& label, std::string text)
-{
-    if (auto l = label.Get())
-        l->SetText(std::move(text));
-}
 
 engine::SceneObject* ParentOf(const engine::Weak<engine::UILabel>& label)
 {
@@ -63,15 +58,15 @@ void IAPRewardView::initData(const ZRClient::IapPtr& pack)
     initUI();
     if (!m_labelsSet) {
         m_labelsSet = true;
-        SetText(youReceivedLabel, ZR::Translate("common.purchase_completed_receive"));
-        SetText(confirmLabel, ZR::Translate("common.confirm"));
+        ViewEvents::SetText(youReceivedLabel, ZR::Translate("common.purchase_completed_receive"));
+        ViewEvents::SetText(confirmLabel, ZR::Translate("common.confirm"));
     }
     const int32_t v = iapVO->IapGDS().iap_value;
-    SetText(extraRewardLabel, PurchaseBlocks::BonusText(v));
+    ViewEvents::SetText(extraRewardLabel, PurchaseBlocks::BonusText(v));
     const std::string productID = PaymentProxy::getPrefabProductID(*iapVO);
     PurchaseBlocks::SetComparisonPrice(buyLabel, productID, v, false);
-    SetText(priceLabel, PaymentProxy::localizedPriceString(productID));
-    SetText(goldLabel, ExtraMethods::FormatWithComma(iapVO->Gold()));
+    ViewEvents::SetText(priceLabel, PaymentProxy::localizedPriceString(productID));
+    ViewEvents::SetText(goldLabel, ExtraMethods::FormatWithComma(iapVO->Gold()));
 
     rewardDatas.clear();
     if (auto options = iapVO->RewardChoose())
@@ -85,7 +80,7 @@ void IAPRewardView::initData(const ZRClient::IapPtr& pack)
     auto* buyButton = ParentOf(buyLabel);
     auto* timeParent = ParentOf(timeLabel);
     if (iapVO->isShowComplete) {
-        SetText(titleLabel, ZR::Translate("common.congratulation"));
+        ViewEvents::SetText(titleLabel, ZR::Translate("common.congratulation"));
         if (timeParent)
             timeParent->SetActive(false);
         CancelInvoke("refreshToNextHourTime");
@@ -95,7 +90,7 @@ void IAPRewardView::initData(const ZRClient::IapPtr& pack)
             group->SetActive(true);
         return;
     }
-    SetText(titleLabel, iapVO->Name());
+    ViewEvents::SetText(titleLabel, iapVO->Name());
     if (buyButton)
         buyButton->SetActive(true);
     if (auto group = receivedGroup.Get())

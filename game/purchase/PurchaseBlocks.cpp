@@ -7,16 +7,11 @@
 #include "game/purchase/IAPAdvanceItem.h"
 #include "game/purchase/IapVO.h"
 #include "game/purchase/PaymentProxy.h"
+#include "ui/widgets/ViewEvents.h"
 
 namespace PurchaseBlocks {
 
 namespace {
-
-void SetText(const engine::Weak<engine::UILabel>& label, std::string text)
-{
-    if (auto l = label.Get())
-        l->SetText(std::move(text));
-}
 
 }
 
@@ -43,7 +38,7 @@ void SetComparisonPrice(const engine::Weak<engine::UILabel>& buyLabel, const std
 
 void FillBlock(IAPAdvanceItem& block, ZRClient::IapVO& pack, const BlockFill& how)
 {
-    SetText(block.titleLabel, pack.Name());
+    ViewEvents::SetText(block.titleLabel, pack.Name());
     if (how.titleSprite)
         if (auto sprite = block.titleSprite.Get(); sprite && block.titleLabel.Get())
             sprite->SetWidth(block.titleLabel.Get()->Width() + 216);
@@ -58,10 +53,10 @@ void FillBlock(IAPAdvanceItem& block, ZRClient::IapVO& pack, const BlockFill& ho
     const std::string productID = PaymentProxy::getPrefabProductID(pack);
     const int32_t v = pack.IapGDS().iap_value;
     SetComparisonPrice(block.buyLabel, productID, v, how.hideEmptyLine);
-    SetText(block.moreLabel, ZR::Translate("common.more"));
-    SetText(block.priceLabel, PaymentProxy::localizedPriceString(productID));
-    SetText(block.goldLabel, ExtraMethods::FormatWithComma(pack.Gold()));
-    SetText(block.extraRewardLabel, BonusText(v));
+    ViewEvents::SetText(block.moreLabel, ZR::Translate("common.more"));
+    ViewEvents::SetText(block.priceLabel, PaymentProxy::localizedPriceString(productID));
+    ViewEvents::SetText(block.goldLabel, ExtraMethods::FormatWithComma(pack.Gold()));
+    ViewEvents::SetText(block.extraRewardLabel, BonusText(v));
 }
 
 }

@@ -28,6 +28,7 @@
 #include "ui/list/ZRListView.h"
 #include "ui/popup/QuickWindow.h"
 #include "ui/widgets/UIHelpContent.h"
+#include "ui/widgets/ViewEvents.h"
 #include <algorithm>
 #include <cmath>
 #include <exception>
@@ -39,12 +40,6 @@ const bool registered = ZR::MVC::RegisterAttribute::Register<VIPView, VIPViewMed
 
 constexpr std::string_view DOT_OFF = "common_lightoff";
 constexpr std::string_view DOT_ON = "common_lighton";
-
-void SetText(const engine::Weak<engine::UILabel>& label, const std::string& text)
-{
-    if (auto l = label.Get())
-        l->SetText(text);
-}
 
 void Shown(const engine::Weak<engine::SceneObject>& object, bool on)
 {
@@ -131,9 +126,9 @@ void VIPView::Awake()
         if (auto label = vipLevel.Get())
             label->SetSpacingY(0);
     isFocusItem = true;
-    SetText(activeVIPText, ZR::Translate("common.activevip"));
-    SetText(addPointsText, ZR::Translate("common.add_points"));
-    SetText(clickActiveText, ZR::Translate("common.click_to_active"));
+    ViewEvents::SetText(activeVIPText, ZR::Translate("common.activevip"));
+    ViewEvents::SetText(addPointsText, ZR::Translate("common.add_points"));
+    ViewEvents::SetText(clickActiveText, ZR::Translate("common.click_to_active"));
     if (auto dot = pagePointTemp.Get(); dot && dot->Object()) {
         dot->Object()->SetActive(false);
         pagePointCenterX = dot->Object()->LocalPosition().x;
@@ -167,8 +162,8 @@ void VIPView::initData()
         const int32_t days = vo->vip_continu_day;
         const std::map<std::string, std::string> args { { "point", ExtraMethods::FormatWithComma(NextLoginPoints(days)) },
             { "day", std::to_string(days) } };
-        SetText(loginTomorrow, ZR::Translate("common.next_day_vip_points", args));
-        SetText(loginDays, ZR::Translate("common.continue.login", args));
+        ViewEvents::SetText(loginTomorrow, ZR::Translate("common.next_day_vip_points", args));
+        ViewEvents::SetText(loginDays, ZR::Translate("common.continue.login", args));
     }
     initPagePoints();
     updateVIPConfig();
@@ -210,15 +205,15 @@ void VIPView::updateVIPConfig()
 {
     auto player = PlayerProxy::Instance();
     const int32_t level = PlayerVip();
-    SetText(vipLevel, std::to_string(level) + "\nVIP");
-    SetText(currLevelText, std::to_string(level));
-    SetText(nextLevelText, std::to_string(static_cast<int64_t>(level) + 1));
+    ViewEvents::SetText(vipLevel, std::to_string(level) + "\nVIP");
+    ViewEvents::SetText(currLevelText, std::to_string(level));
+    ViewEvents::SetText(nextLevelText, std::to_string(static_cast<int64_t>(level) + 1));
     const auto row = VipRow(level);
     const int32_t exp = player && player->playerVO ? player->playerVO->vip_exp : 0;
     const int32_t need = row ? row->VIPLVUP_COUNT_END : 0;
     if (auto bar = percent.Get())
         bar->SetValue(row && need != 0 ? static_cast<float>(exp) / static_cast<float>(need) : 0.f);
-    SetText(percentText, row ? ExtraMethods::FormatWithComma(exp) + "/" + ExtraMethods::FormatWithComma(need) : "0/0");
+    ViewEvents::SetText(percentText, row ? ExtraMethods::FormatWithComma(exp) + "/" + ExtraMethods::FormatWithComma(need) : "0/0");
     setVipLevelView();
 }
 

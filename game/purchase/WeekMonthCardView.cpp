@@ -25,6 +25,7 @@
 #include "platform/purchase/IAPCompletedNotication.h"
 #include "ui/list/ZRListView.h"
 #include "ui/toast/ToasterProxy.h"
+#include "ui/widgets/ViewEvents.h"
 #include <algorithm>
 #include <exception>
 
@@ -45,12 +46,6 @@ void SetShown(const engine::Weak<C>& w, bool on)
     } else if (auto c = w.Get(); c && c->Object()) {
         c->Object()->SetActive(on);
     }
-}
-
-void SetText(const engine::Weak<engine::UILabel>& label, const std::string& text)
-{
-    if (auto l = label.Get())
-        l->SetText(text);
 }
 
 }
@@ -129,8 +124,8 @@ void WeekMonthCardViewItem::initCardUI(const IapGDS& gds, std::string_view sprit
             text = ZRRTL::MultilineConvert(label, text, label->Width(), nullptr, 3, false);
         }
     }
-    SetText(descLabel, "[242217]" + text);
-    SetText(claimLabel, ZR::Translate("common.claim"));
+    ViewEvents::SetText(descLabel, "[242217]" + text);
+    ViewEvents::SetText(claimLabel, ZR::Translate("common.claim"));
     if (auto icon = iconSprite.Get())
         icon->SetSpriteName(std::string(spriteName));
 }
@@ -148,9 +143,9 @@ void WeekMonthCardViewItem::setCardData(int32_t count)
 {
     if (!iapGDS)
         return;
-    SetText(titleLabel, ZR::Translate(iapGDS->iap_name));
-    SetText(goldLabel, ExtraMethods::FormatWithComma(DailyGold()) + " x " + std::to_string(count));
-    SetText(priceLabel, PaymentProxy::localizedPriceString(PaymentProxy::getPrefabProductID(*iapGDS)));
+    ViewEvents::SetText(titleLabel, ZR::Translate(iapGDS->iap_name));
+    ViewEvents::SetText(goldLabel, ExtraMethods::FormatWithComma(DailyGold()) + " x " + std::to_string(count));
+    ViewEvents::SetText(priceLabel, PaymentProxy::localizedPriceString(PaymentProxy::getPrefabProductID(*iapGDS)));
 }
 
 WeekMonthCardViewItem::State WeekMonthCardViewItem::Current() const
@@ -207,13 +202,13 @@ void WeekMonthCardViewItem::updateCardStatus(int32_t endTime, bool isCardClaim)
         SetShown(claimLabel, false);
         SetShown(clockIcon, true);
         SetShown(timeLabel, true);
-        SetText(timeLabel, Formatter::FormatTime(PaymentProxy::getNextSeconds(), false));
+        ViewEvents::SetText(timeLabel, Formatter::FormatTime(PaymentProxy::getNextSeconds(), false));
         auto go = claimButtonGO.Get();
         auto box = go ? go->GetComponent<engine::UIWidget>() : nullptr;
         if (auto label = timeLabel.Get())
             Utils::ConnectLabelAndIco(box ? box->Width() : 0, clockIcon.Get().get(), label.get(), TIME_GAP);
         Utils::disabledButton(button.get());
-        SetText(timeLabel, "");
+        ViewEvents::SetText(timeLabel, "");
         isStatusUpdated = false;
     }
     if (!IsInvoking("UpdateTime"))
@@ -236,13 +231,13 @@ void WeekMonthCardViewItem::UpdateCardTime(int32_t endTime, int32_t remainDay, b
     }
     if (!isCardClaim) {
         remainDay = PaymentProxy::setClaimedRemainTime(remainDay);
-        SetText(timeLabel, Formatter::FormatTime(PaymentProxy::getNextSeconds(), false));
+        ViewEvents::SetText(timeLabel, Formatter::FormatTime(PaymentProxy::getNextSeconds(), false));
     } else if (!isStatusUpdated) {
         updateCardStatus(endTime, true);
         SendBigShipUpdateNotification();
         isStatusUpdated = true;
     }
-    SetText(remainTimeLabel, RemainTime + ": " + std::to_string(remainDay));
+    ViewEvents::SetText(remainTimeLabel, RemainTime + ": " + std::to_string(remainDay));
 }
 
 void WeekMonthCardViewItem::SendBigShipUpdateNotification() { DefaultNotication::Send(DefaultNotication::UPDATE_BIGSHIP_CLAIMED_STATUS); }
