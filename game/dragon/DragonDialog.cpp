@@ -27,6 +27,7 @@
 #include "net/transport/NetIndicatorManager.h"
 #include "ui/list/ZRListView.h"
 #include "ui/widgets/UIHelpContent.h"
+#include "ui/widgets/ViewEvents.h"
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
@@ -34,30 +35,13 @@
 
 namespace {
 
+using ViewEvents::SetText;
+
 const bool registered = ZR::MVC::RegisterAttribute::Register<DragonDialog, DragonDialogViewMediator>();
 
 constexpr float ARROW_SECONDS = 0.5f;
 constexpr float ARROW_REFRESH = 0.52f;
 constexpr float EDIT_NAME_OFFSET = 550 + 10;
-
-void SetText(const engine::Weak<engine::UILabel>& label, const std::string& text)
-{
-    if (auto l = label.Get())
-        l->SetText(text);
-}
-
-void SetShown(const engine::Weak<engine::SceneObject>& object, bool on)
-{
-    if (auto o = object.Get())
-        o->SetActive(on);
-}
-
-template <typename C>
-void SetShown(const engine::Weak<C>& widget, bool on)
-{
-    if (auto w = widget.Get(); w && w->Object())
-        w->Object()->SetActive(on);
-}
 
 void EnableButton(const engine::Weak<engine::UIButton>& button, bool on)
 {
@@ -108,8 +92,8 @@ void DragonDialogItem::SetData(const std::shared_ptr<DragonVO>& vo, const engine
     if (!dragon)
         return;
     const bool egg = DragonProxy::isShowEgg(dragon);
-    SetShown(eggTexture, egg);
-    SetShown(dragonTarget, !egg);
+    ViewEvents::SetActive(eggTexture, egg);
+    ViewEvents::SetActive(dragonTarget, !egg);
     const int32_t mode = egg ? 1 : 2;
     const bool flipped = dragonSwitch != 0 && dragonSwitch != mode;
     const bool first = dragonSwitch == 0;
@@ -378,24 +362,24 @@ void DragonDialog::setArrows(int32_t index)
     const int32_t points = parent ? parent->ChildCount() : 0;
     const bool left = index > 0;
     const bool right = index < points - 1;
-    SetShown(leftArrow, left);
-    SetShown(rightArrow, right);
+    ViewEvents::SetActive(leftArrow, left);
+    ViewEvents::SetActive(rightArrow, right);
     if (left && right)
         for (const auto& arrow : { leftArrow.Get(), rightArrow.Get() })
             if (auto tween = arrow ? arrow->GetComponent<engine::TweenPosition>() : nullptr) {
                 tween->ResetToBeginning();
                 tween->PlayForward();
             }
-    SetShown(shadow, true);
+    ViewEvents::SetActive(shadow, true);
 }
 
 void DragonDialog::hideArrows()
 {
-    SetShown(leftArrow, false);
-    SetShown(rightArrow, false);
-    SetShown(dragonGroup, false);
-    SetShown(eggGroup, false);
-    SetShown(shadow, false);
+    ViewEvents::SetActive(leftArrow, false);
+    ViewEvents::SetActive(rightArrow, false);
+    ViewEvents::SetActive(dragonGroup, false);
+    ViewEvents::SetActive(eggGroup, false);
+    ViewEvents::SetActive(shadow, false);
 }
 
 void DragonDialog::changePage(int32_t moveType, const std::shared_ptr<engine::SceneObject>& point)
@@ -472,14 +456,14 @@ void DragonDialog::setDragon(const std::shared_ptr<DragonVO>& vo)
     SetText(lblTouchPoint, "+" + std::to_string(dragon->touchPoint()));
     SetText(lblTalkPoint, "+" + std::to_string(dragon->talkPoint()));
     if (DragonProxy::isShowEgg(dragon)) {
-        SetShown(eggGroup, true);
-        SetShown(dragonGroup, false);
+        ViewEvents::SetActive(eggGroup, true);
+        ViewEvents::SetActive(dragonGroup, false);
         SetText(lblLevel, "");
         SetText(lblDragon, ZR::Translate(dragon->IsNotOpen() ? "common.hatch" : "common.calldragon"));
-        SetShown(lblCountDown, dragon->IsEgg());
+        ViewEvents::SetActive(lblCountDown, dragon->IsEgg());
     } else {
-        SetShown(eggGroup, false);
-        SetShown(dragonGroup, true);
+        ViewEvents::SetActive(eggGroup, false);
+        ViewEvents::SetActive(dragonGroup, true);
         const bool full = dragon->LoveFull();
         EnableButton(btnStroke, full || dragon->touchTime() < 1);
         EnableButton(btnTalkTime, full || dragon->talkTime() < 1);
@@ -492,7 +476,7 @@ void DragonDialog::setDragon(const std::shared_ptr<DragonVO>& vo)
         }
         const bool away = dragon->IsGarrison() || dragon->IsMarching();
         SetText(lblDragonStatus, ZR::Translate(dragon->IsGarrison() ? "common.status.troopreside" : dragon->IsMarching() ? "common.outside" : "common.idle"));
-        SetShown(btnGarrison, !away);
+        ViewEvents::SetActive(btnGarrison, !away);
     }
     if (auto list = listView.Get())
         for (const auto& item : list->VisibleItems())
@@ -503,13 +487,13 @@ void DragonDialog::setDragon(const std::shared_ptr<DragonVO>& vo)
                     holder->SetLocalRotation(engine::Quaternion::Euler(0, -45, 0));
                 break;
             }
-    SetShown(btnGiftChest, DragonProxy::isShowDragonChest(dragon));
+    ViewEvents::SetActive(btnGiftChest, DragonProxy::isShowDragonChest(dragon));
     if (!IsInvoking("updatetime")) {
         InvokeRepeating("updatetime", 1, 1);
         updatetime();
     }
     const bool soulStones = dragon->soulStoreCount() >= dragon->maxSoulStoreCount();
-    SetShown(talentFlag, (dragon->stage_step == DragonProxy::DRAGON_STEP_MAX || soulStones) && !dragon->hasMaxStage() && !dragon->IsStaging());
+    ViewEvents::SetActive(talentFlag, (dragon->stage_step == DragonProxy::DRAGON_STEP_MAX || soulStones) && !dragon->hasMaxStage() && !dragon->IsStaging());
 }
 
 void DragonDialog::updatetime()

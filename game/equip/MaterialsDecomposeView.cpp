@@ -33,19 +33,6 @@ const bool registered = ZR::MVC::RegisterAttribute::Register<MaterialsDecomposeV
 
 constexpr int32_t TOP_QUALITY = 6;
 
-template <typename W>
-void SetShown(const engine::Weak<W>& w, bool on)
-{
-    if (auto c = w.Get(); c && c->Object())
-        c->Object()->SetActive(on);
-}
-
-void SetShown(const engine::Weak<engine::SceneObject>& w, bool on)
-{
-    if (auto o = w.Get())
-        o->SetActive(on);
-}
-
 void SetButton(const engine::Weak<engine::UIButton>& button, bool enabled)
 {
     if (auto b = button.Get()) {
@@ -122,7 +109,7 @@ void MaterialsDecomposeView::FillStrip()
 void MaterialsDecomposeView::StopEffects()
 {
     for (const auto& slot : slots)
-        SetShown(slot.cellEffect, false);
+        ViewEvents::SetActive(slot.cellEffect, false);
 }
 
 void MaterialsDecomposeView::InitUI(std::vector<ItemPtr> list, int32_t quality)
@@ -173,11 +160,11 @@ void MaterialsDecomposeView::RefreshMaterials()
         ViewEvents::SetText(lblTargetName, item->MaterialTypeName());
     }
     const bool held = item && item->count > 0;
-    SetShown(btnDecompose, held);
-    SetShown(btnDecomposeAll, held);
-    SetShown(lblNotEnough, !held);
-    SetShown(targetEffect, held);
-    SetShown(pointEffect, held);
+    ViewEvents::SetActive(btnDecompose, held);
+    ViewEvents::SetActive(btnDecomposeAll, held);
+    ViewEvents::SetActive(lblNotEnough, !held);
+    ViewEvents::SetActive(targetEffect, held);
+    ViewEvents::SetActive(pointEffect, held);
     if (!held) {
         ViewEvents::SetText(lblNotEnough, ZR::Translate("equipment.material_not_enough"));
         for (const auto& slot : slots) {
@@ -220,21 +207,21 @@ void MaterialsDecomposeView::PlayEffect(const std::vector<int32_t>& counts)
             t->PlayForward();
         }
     for (const auto& icon : flyicons)
-        SetShown(icon, true);
+        ViewEvents::SetActive(icon, true);
 }
 
 void MaterialsDecomposeView::OnFlyComplete()
 {
     for (const auto& icon : flyicons)
-        SetShown(icon, false);
+        ViewEvents::SetActive(icon, false);
     for (const auto& weak : resultScales)
         if (auto t = weak.Get()) {
             t->ResetToBeginning();
             t->PlayForward();
         }
     for (const auto& slot : slots) {
-        SetShown(slot.cellEffect, false);
-        SetShown(slot.cellEffect, true);
+        ViewEvents::SetActive(slot.cellEffect, false);
+        ViewEvents::SetActive(slot.cellEffect, true);
     }
     if (curIndex >= 1) {
         const auto below = static_cast<size_t>(curIndex - 1);
