@@ -20,6 +20,9 @@
 #include "game/social/reports/ReportAlliancePointContent.h"
 #include "game/social/reports/ReportHealingContent.h"
 #include "game/social/reports/ReportTroopCapacityContent.h"
+#include "game/social/reports/ResideContent.h"
+#include "game/social/reports/ScoutContent.h"
+#include "game/social/reports/TransportContent.h"
 #include <charconv>
 #include <string>
 
@@ -138,6 +141,40 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     if (auto c = std::dynamic_pointer_cast<MerchantStationContent>(vo))
         for (const auto& item : c->items())
             fuzz::Check(item && item->id() >= 1, "a station item has an id");
+    if (auto c = std::dynamic_pointer_cast<ScoutContent>(vo)) {
+        // Every count, list and reinforcing player of a scout report answers.
+        (void)c->playerName();
+        (void)c->BuildingName();
+        (void)c->currentDefense();
+        (void)c->roughTroopCount();
+        (void)c->reinforcecount();
+        (void)c->troopCount();
+        (void)c->trapCount();
+        for (int32_t kind : { 0, 1, 2 }) {
+            (void)c->getCountByType(kind);
+            fuzz::Check(kind == 0 || c->getRoughCountByType(kind) == c->getCountByType(kind), "only the wounded count is approximate");
+        }
+        for (const auto& list : { c->defenseTroops(), c->defenseTraps(), c->woundedTroops(), c->rallyingTroops(), c->ralliedTroops() })
+            for (const auto& troop : list)
+                fuzz::Check(troop != nullptr, "a troop seen is a record");
+        const auto players = c->GetReinforcePlayers();
+        for (const auto& p : players)
+            (void)c->GetReinforceTroopsByPlayerId(p.index);
+        fuzz::Check(c->GetReinforceTroopsByPlayerId(-1).empty(), "no troops before the first player");
+        (void)c->GetScoutBonus();
+        (void)c->lastonline();
+        fuzz::Check(!c->parseFail() || c->scoutFail() == 0, "a failed text reads as succ 0");
+    }
+    if (auto c = std::dynamic_pointer_cast<ResideContent>(vo)) {
+        const auto& troops = c->troops();
+        fuzz::Check(&troops == &c->troops(), "the reside troops are built once");
+        (void)c->troopcount();
+    }
+    if (auto c = std::dynamic_pointer_cast<TransportContent>(vo)) {
+        (void)c->IsSender();
+        (void)c->wood();
+        (void)c->formatTransportTime();
+    }
     ZRClient::MessageSummaryVO row;
     row.SetContent({ vo });
     fuzz::Check(row.type() == type, "a row is of its first mail's type");

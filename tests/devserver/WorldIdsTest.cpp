@@ -44,6 +44,13 @@ const std::vector<IdRule>& Rules()
         // A merchant station's income mail.
         { "rewards", "content_plain", "GDS_items", "ID", true },
         { "item_id", "*", "GDS_items", "ID" },
+        // A scout report's troops and traps seen, and its alliance building's type.
+        { "defense_troops", "info", "GDS_units_levels", "ID", true },
+        { "defense_buildings", "info", "GDS_units_levels", "ID", true },
+        { "wounded_troops", "info", "GDS_units_levels", "ID", true },
+        { "rallying_troops", "info", "GDS_units_levels", "ID", true },
+        { "rallied_troops", "info", "GDS_units_levels", "ID", true },
+        { "target_objtypeid", "info", "GDS_alliance_building", "ID", false, "target_objtype", 13 },
         // A monster report's monster type.
         { "typeid", "content_plain", "GDS_monster", "ID" },
         { "aid", "achievement_list", "GDS_level_achievement", "ID" },

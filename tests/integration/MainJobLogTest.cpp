@@ -42,6 +42,9 @@
 #include "game/social/mail/MessageContent.h"
 #include "game/social/mail/MessageContentType.h"
 #include "game/social/mail/MessageList.h"
+#include "game/social/reports/ScoutContent.h"
+#include "game/social/reports/ScoutListItem.h"
+#include "game/social/reports/ScoutSingleDialog.h"
 #include "ui/frame/ZRWindow.h"
 #include "ui/list/ZRListView.h"
 #include "ui/frame/ContentID.h"
@@ -314,6 +317,7 @@ TEST_F(MainJobLogTest, TheCityTheMapAndTheMainDialogsRunWithTheWorldsDataWithout
     engine::UICamera::Notify(mailbox->tabReports.toggle.Get()->Object(), "OnClick");
     Run(0.5f);
     int mails = 0;
+    std::set<int64_t> openedTypes;
     for (int page = 0; page < 4 && static_cast<int32_t>(mailbox->messageList.size()) < mailbox->totalCount; ++page)
         mailbox->OnListEndHandler();
     for (const auto& row : std::vector(mailbox->messageList)) {
@@ -328,8 +332,32 @@ TEST_F(MainJobLogTest, TheCityTheMapAndTheMainDialogsRunWithTheWorldsDataWithout
         mailbox->OnBack();
         Run(0.2f);
         ++mails;
+        openedTypes.insert(type);
     }
     EXPECT_GE(mails, 10) << "the world's station, system, being-scouted and rally-dismissed reports";
+    for (int64_t type : { MessageContentType::SCOUT, MessageContentType::RESIDE, MessageContentType::TRANSPORT })
+        EXPECT_TRUE(openedTypes.count(type)) << "the world's scout, reside and resource-help reports: " << type;
+    Frame()->CloseAllOpenWindows();
+    Run(0.5f);
+    // A scout report shared in the alliance chat: the dialog asks for the world's mail 4.
+    ZRFrameManager::Open(WindowID::SCOUT_DIALOG, ContentID::SCOUT_CONTENT, std::vector<std::string> { "4", "4" }, WindowStyle::POP_BIG_WINDOW);
+    Run(1.5f);
+    auto scoutWindow = Frame()->GetWindow(std::string(WindowID::SCOUT_DIALOG));
+    ASSERT_NE(scoutWindow, nullptr);
+    auto shared = std::dynamic_pointer_cast<ScoutSingleDialog>(scoutWindow->getCurrentContent());
+    ASSERT_NE(shared, nullptr);
+    ASSERT_NE(shared->vo, nullptr) << "the reply to 13135";
+    EXPECT_EQ(shared->vo->id, 4);
+    EXPECT_TRUE(std::any_of(shared->listView.Get()->VisibleItems().begin(), shared->listView.Get()->VisibleItems().end(),
+        [](const auto& item) { return std::dynamic_pointer_cast<ScoutListItem>(item) != nullptr; }));
+    CollectUntranslated();
+    Frame()->CloseAllOpenWindows();
+    Run(0.5f);
+    ZRFrameManager::Open(WindowID::MESSAGE_DIALOG, ContentID::MESSAGE_LIST, {}, WindowStyle::POP_BIG_WINDOW);
+    Run(1);
+    mailWindow = Frame() ? Frame()->GetWindow(std::string(WindowID::MESSAGE_DIALOG)) : nullptr;
+    mailbox = mailWindow ? std::dynamic_pointer_cast<MessageList>(mailWindow->getCurrentContent()) : nullptr;
+    ASSERT_NE(mailbox, nullptr);
     // The monster tab: the world's monster reports, one an attack on a monster that had gone.
     engine::UICamera::Notify(mailbox->tabMonster.toggle.Get()->Object(), "OnClick");
     Run(0.5f);

@@ -31,6 +31,7 @@
 #include "game/social/reports/ReportPanelTemplates.h"
 #include "game/social/reports/ReportSingleDialog.h"
 #include "game/social/reports/ReportTemplate.h"
+#include "game/social/reports/ScoutTemplates.h"
 #include "game/war/ThroneKingBuff.h"
 #include "ui/frame/ContentID.h"
 #include "ui/frame/FrameTemplates.h"
@@ -47,7 +48,7 @@ namespace {
 using namespace TemplateParts;
 using T = MessageContentType;
 
-constexpr float LIST_WIDTH = 960;
+constexpr float LIST_WIDTH = MailTemplates::LIST_WIDTH;
 // The mailbox's four tab toggles switch each other.
 constexpr int TAB_GROUP = 14104;
 
@@ -531,10 +532,17 @@ void MailTemplates::Register()
     engine::Resources::RegisterTemplate(MessagePath(T::GATHERING), BuildGatheringTemplate);
     engine::Resources::RegisterTemplate(PathOf(ContentID::REPORT_CONTENT), BuildSharedReport);
     ReportPanelTemplates::Register();
+    ScoutTemplates::Register();
 }
 
 void MailTemplates::AddTo(PrefabLib& lib)
 {
-    for (auto id : { ContentID::MESSAGE_LIST, ContentID::SEND_MESSAGE, ContentID::REPORT_CONTENT })
+    for (auto id : { ContentID::MESSAGE_LIST, ContentID::SEND_MESSAGE, ContentID::REPORT_CONTENT, ContentID::SCOUT_CONTENT })
         lib.windows.push_back({ std::string(id), PathOf(id) });
 }
+
+std::shared_ptr<ZRListView> MailTemplates::ReportList(const Obj& parent, engine::Vector3 at, float cellHeight) { return List(parent, "listView", at, cellHeight); }
+
+std::shared_ptr<MessageHeadItem> MailTemplates::HeadRow(const Obj& parent) { return BuildHeadRow(parent); }
+
+std::shared_ptr<LinkButton> MailTemplates::CoordLink(const Obj& parent, const std::string& name, engine::Vector3 at) { return Link(parent, name, at); }

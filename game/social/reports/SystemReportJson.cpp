@@ -23,3 +23,5 @@ template bool ReadSystemReport(std::string_view, MapAttackedTowerJson&, int64_t)
 template bool ReadSystemReport(std::string_view, MapDestroyedTowerJson&, int64_t);
 template bool ReadSystemReport(std::string_view, RallyDismissJson&, int64_t);
 template bool ReadSystemReport(std::string_view, ScoutJson&, int64_t);
+template bool ReadSystemReport(std::string_view, ResideJson&, int64_t);
+template bool ReadSystemReport(std::string_view, TransportJson&, int64_t);

@@ -1,4 +1,5 @@
 #pragma once
+#include "core/json/SharedValue.h"
 #include "core/utils/ArrivalMap.h"
 #include <boost/describe/class.hpp>
 #include <cstdint>
@@ -111,11 +112,42 @@ BOOST_DESCRIBE_STRUCT(RallyDismissJson, (),
     (done_time, player_id, player_name, alliance_id, alliance_name, target_player_id, target_player_name, target_alliance_id, target_alliance_name,
         march_type))
 
-// A scout report; the later keys of what was seen are read as they are shown.
+// A scout report, keys in the order the server writes them. The player lists stay raw:
+// an empty list arrives as "{}" (the "[]" mending) and an entry of the wrong shape is
+// skipped rather than failing the report.
 struct ScoutJsonInfo {
+    int32_t self_watch_tower_level { 0 };
+    int64_t target_objid { 0 };
+    int32_t target_objtype { 0 };
+    int32_t target_objtypeid { 0 };
+    int32_t player_id { 0 };
+    std::string player_name;
+    int32_t player_avatar { 0 };
+    int32_t player_level { 0 };
+    int64_t alliance_id { 0 };
+    std::string alliance_name;
+    int64_t food { 0 }, wood { 0 }, stone { 0 }, ore { 0 };
+    int32_t gold { 0 };
+    int32_t food_nc { 0 }, wood_nc { 0 }, stone_nc { 0 }, ore_nc { 0 };
+    int32_t city_defense_total { 0 };
+    int32_t city_defense { 0 };
+    int32_t defense_troops_rough_num { 0 };
+    int32_t defense_buildings_rough_num { 0 };
+    int32_t reinforce_troops_rough_num { 0 };
+    int32_t wounded_troops_rough_num { 0 };
+    // Type id (decimal text) to count, in the order the server wrote them.
+    std::optional<ZR::ArrivalMap<std::string, int32_t>> defense_troops, defense_buildings, wounded_troops, rallying_troops, rallied_troops;
+    ZR::Json::SharedValue reinforce_players;
+    ZR::Json::SharedValue reinforce_troops_list;
     std::optional<ZR::ArrivalMap<std::string, float>> troops_bonus; // property id text to value
+    std::optional<ZR::ArrivalMap<std::string, float>> self_troops_bonus;
+    int32_t last_logout_time { 0 };
 };
-BOOST_DESCRIBE_STRUCT(ScoutJsonInfo, (), (troops_bonus))
+BOOST_DESCRIBE_STRUCT(ScoutJsonInfo, (),
+    (self_watch_tower_level, target_objid, target_objtype, target_objtypeid, player_id, player_name, player_avatar, player_level, alliance_id,
+        alliance_name, food, wood, stone, ore, gold, food_nc, wood_nc, stone_nc, ore_nc, city_defense_total, city_defense, defense_troops_rough_num,
+        defense_buildings_rough_num, reinforce_troops_rough_num, wounded_troops_rough_num, defense_troops, defense_buildings, wounded_troops,
+        rallying_troops, rallied_troops, reinforce_players, reinforce_troops_list, troops_bonus, self_troops_bonus, last_logout_time))
 
 struct ScoutJson {
     int32_t succ { 0 };
@@ -124,6 +156,34 @@ struct ScoutJson {
     int32_t done_time { 0 };
 };
 BOOST_DESCRIBE_STRUCT(ScoutJson, (), (succ, x, y, info, done_time))
+
+struct ResideJson {
+    int32_t x { 0 }, y { 0 };
+    int32_t troops_total { 0 };
+    // Troop type id (decimal text) to count, in the order the server wrote them.
+    std::optional<ZR::ArrivalMap<std::string, int32_t>> troops;
+    int32_t done_time { 0 };
+};
+BOOST_DESCRIBE_STRUCT(ResideJson, (), (x, y, troops_total, troops, done_time))
+
+struct TransportJson {
+    int32_t sender_id { 0 };
+    std::string s_name;
+    int32_t s_avatar { 0 };
+    int64_t s_alliance_id { 0 };
+    std::string s_alliance_tag;
+    int32_t receiver_id { 0 };
+    std::string r_name;
+    int32_t r_avatar { 0 };
+    int64_t r_alliance_id { 0 };
+    std::string r_alliance_tag;
+    int32_t x { 0 }, y { 0 };
+    int32_t food { 0 }, wood { 0 }, stone { 0 }, ore { 0 };
+    int32_t done_time { 0 };
+};
+BOOST_DESCRIBE_STRUCT(TransportJson, (),
+    (sender_id, s_name, s_avatar, s_alliance_id, s_alliance_tag, receiver_id, r_name, r_avatar, r_alliance_id, r_alliance_tag, x, y, food, wood,
+        stone, ore, done_time))
 
 // A fresh record read from the text; false (logged once, with the mail id) when the text is
 // no JSON object of that shape. Compiled once, in SystemReportJson.cpp, for the records above.

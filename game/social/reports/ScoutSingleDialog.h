@@ -1,0 +1,40 @@
+#pragma once
+#include "engine/SceneObject.h"
+#include "ui/frame/ZRContent.h"
+#include <memory>
+#include <string_view>
+#include <vector>
+
+namespace ZRClient {
+class ScoutContent;
+}
+class IListItem;
+class MessageHeadItem;
+class ScoutListItem;
+class ZRListView;
+
+// A scout report shared in the alliance chat.
+class ScoutSingleDialog final : public engine::Cloneable<ScoutSingleDialog, ZRContent> {
+public:
+    engine::Weak<ZRListView> listView;
+    engine::Weak<MessageHeadItem> headItemTemplate;
+    engine::Weak<ScoutListItem> itemTemplate;
+    // The one report row.
+    std::vector<int> reportList { 0 };
+    std::shared_ptr<ZRClient::ScoutContent> vo;
+    int itemHeight { 1456 };
+
+    void SetData(const std::shared_ptr<ZRClient::ScoutContent>& vo);
+    void ChangeHeight(int height);
+
+    std::shared_ptr<IListItem> GetItems(ZRListView& list, int index);
+    int GetTotal(ZRListView& list) const { return 2; }
+    float GetHeight(int index) const;
+    std::shared_ptr<IListItem> ItemForRowAtIndexPath(ZRListView& list, int index) { return GetItems(list, index); }
+    int GetTotalNum(ZRListView& list) const { return GetTotal(list); }
+
+    std::string_view TypeName() const override { return "ScoutSingleDialog"; }
+    void Awake() override;
+    void RemapReferences(const engine::ReferenceMap& map) override;
+    bool WantsUpdate() const override { return false; }
+};
