@@ -333,7 +333,8 @@ TEST_F(MailboxViewTest, APrivateRowHidesTheListBackgroundAndAnyOtherShowsIt)
 
 TEST_F(MailboxViewTest, ARowWhoseTemplateIsMissingOpensNothingAndTheListStays)
 {
-    Store({ Mail(1, 4, R"({"succ":1})") });
+    // An alliance mail: a report whose template is not built.
+    Store({ Mail(1, 8, R"({"alliance_id":77,"message_type":9})") });
     auto page = Open();
     Tap(page->tabReports.toggle.Get()->Object());
     auto row = RowOf(1);
@@ -345,7 +346,7 @@ TEST_F(MailboxViewTest, ARowWhoseTemplateIsMissingOpensNothingAndTheListStays)
     EXPECT_FALSE(On(page->content));
     EXPECT_FALSE(On(page->btnBack));
     EXPECT_TRUE(page->content.Get()->templates.empty());
-    EXPECT_TRUE(log.Has(engine::LogType::Error, "no mail template \"Prefabs/UI/Message/ScoutTemplate\" for type 4"));
+    EXPECT_TRUE(log.Has(engine::LogType::Error, "no mail template \"Prefabs/UI/Message/AllianceTemplate\" for type 8"));
     EXPECT_EQ(frame->OnBack(), 1) << "no mail is open: the back key closes the window";
 }
 
