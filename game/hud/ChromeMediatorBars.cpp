@@ -27,6 +27,7 @@
 #include "engine/ui/UIButton.h"
 #include "game/mainscene/MainGame.h"
 #include "game/quest/QuestTutorialMonitor.h"
+#include "game/quest/SmallFTEMonitor.h"
 #include "game/map/Map.h"
 #include "game/map/MiniMapView.h"
 
@@ -173,10 +174,14 @@ void ChromeMediator::FinishFTE()
         bottom->SetQuestVisible(true);
     if (auto bottomLeft = Region(chrome, &::Chrome::bottomLeft))
         bottomLeft->setQuestTips(true);
-    if (auto game = MainGame::Instance())
+    if (auto game = MainGame::Instance()) {
         if (auto object = game->questMonitor.Get())
             if (auto monitor = object->GetComponent<QuestTutorialMonitor>())
                 monitor->ResetInactivityTimer(true);
+        if (auto object = game->smallFteMonitor.Get())
+            if (auto monitor = object->GetComponent<SmallFTEMonitor>())
+                monitor->ResetInactivityTimer();
+    }
     if (right) {
         right->timeRefreshIapList();
         right->timeRefreshIapRandomList();

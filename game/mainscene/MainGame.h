@@ -48,7 +48,7 @@ public:
     engine::Weak<engine::ParticleSystem> hitEffect;
     // The touch recogniser; its single tap plays the hit effect while the object is on.
     std::shared_ptr<engine::TapRecognizer> touch;
-    // The two tutorial monitors; empty until their subsystem.
+    // The two tutorial monitors' objects, built off by the main scene's builder.
     engine::Weak<engine::SceneObject> questMonitor;
     engine::Weak<engine::SceneObject> smallFteMonitor;
 

@@ -3,6 +3,7 @@
 #include "core/time/HeartBeatProxy.h"
 #include "core/mvc/__RegisterMediator.h"
 #include "game/quest/QuestTutorialMonitor.h"
+#include "game/quest/SmallFTEMonitor.h"
 #include "engine/Resources.h"
 #include "engine/input/GestureRecognizer.h"
 #include "engine/render/ParticleSystem.h"
@@ -131,12 +132,17 @@ void BuildMainScene()
     game->map = MapSceneTemplate::Build(root, uiRoot);
     // Last, over the HUD; hidden until a tutorial shows a step.
     TutorialTemplates::BuildView(uiRoot);
-    // Off until the last staged start-up call switches it on.
+    // Off until the last staged start-up call switches them on.
     auto questMonitor = engine::SceneObject::Create("questMonitor", root);
     questMonitor->SetActive(false);
     questMonitor->AddComponent<QuestTutorialMonitor>();
     questMonitor->AddComponent<__RegisterMediator>()->IsDestroyOnDisable = true;
     game->questMonitor = questMonitor;
+    auto smallFteMonitor = engine::SceneObject::Create("smallFteMonitor", root);
+    smallFteMonitor->SetActive(false);
+    smallFteMonitor->AddComponent<SmallFTEMonitor>();
+    smallFteMonitor->AddComponent<__RegisterMediator>()->IsDestroyOnDisable = true;
+    game->smallFteMonitor = smallFteMonitor;
     root->AddComponent<__RegisterMediator>();
 }
 

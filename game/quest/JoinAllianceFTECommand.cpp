@@ -3,6 +3,8 @@
 #include "core/mvc/DefaultNotication.h"
 #include "core/mvc/Facade.h"
 #include "core/records/ZRGameVO.h"
+#include "core/services/IQuickWindow.h"
+#include "core/services/Service.h"
 #include "core/scene/CloudNotication.h"
 #include "engine/Routine.h"
 #include "game/alliance/AllianceProxy.h"
@@ -19,7 +21,6 @@
 #include "game/quest/TutorialProxy.h"
 #include "game/quest/TutorialView.h"
 #include "ui/frame/ContentID.h"
-#include "ui/popup/QuickWindow.h"
 #include <any>
 #include <memory>
 #include <string>
@@ -38,12 +39,12 @@ engine::Routine SendLater(float seconds, std::string_view name)
 engine::Routine OfferTeleport(float seconds, int32_t x, int32_t y)
 {
     co_await engine::WaitSeconds(seconds);
-    auto quick = QuickWindow::instance.Get();
+    auto quick = Service<IQuickWindow>::Get();
     if (!quick) {
         ZRLog::PrintfWarning("JoinAllianceFTECommand: no quick window; the teleport is not offered");
         co_return;
     }
-    quick->TopWindow::Show(std::string(ContentID::GETANDUSE_ITEM_CONTENT),
+    quick->Show(std::string(ContentID::GETANDUSE_ITEM_CONTENT),
         std::any(std::make_shared<GetAndUseItemData>(std::vector<int32_t> { ItemProxy::ID_ALLIANCE_TELEPORT }, std::any(std::vector<int32_t> { x, y, 0 }),
             std::string(), nullptr, nullptr, nullptr)));
 }

@@ -3,36 +3,21 @@
 #include "engine/input/Input.h"
 #include "game/player/PlayerProxy.h"
 #include "game/quest/QuestTutorialMonitorMediator.h"
-#include <algorithm>
 #include <string>
+#include <utility>
 
 namespace {
 const bool registered = ZR::MVC::RegisterAttribute::Register<QuestTutorialMonitor, QuestTutorialMonitorMediator>();
-
-template <typename Chain, typename Change>
-void Replace(std::atomic<std::shared_ptr<const Chain>>& chain, Change change)
-{
-    auto current = chain.load();
-    for (;;) {
-        auto next = std::make_shared<Chain>(*current);
-        change(*next);
-        std::shared_ptr<const Chain> replacement = std::move(next);
-        if (chain.compare_exchange_weak(current, replacement))
-            return;
-    }
-}
 }
 
 QuestTutorialMonitor::Id QuestTutorialMonitor::SubscribeInactivity(Handler handler)
 {
-    const Id id = ++m_lastId;
-    Replace(m_onInactivityTimeElapsed, [&](Chain& c) { c.emplace_back(id, std::move(handler)); });
-    return id;
+    return m_onInactivityTimeElapsed.Subscribe(std::move(handler));
 }
 
 void QuestTutorialMonitor::UnsubscribeInactivity(Id id)
 {
-    Replace(m_onInactivityTimeElapsed, [&](Chain& c) { std::erase_if(c, [id](const auto& entry) { return entry.first == id; }); });
+    m_onInactivityTimeElapsed.Unsubscribe(id);
 }
 
 void QuestTutorialMonitor::Update()
@@ -52,12 +37,7 @@ void QuestTutorialMonitor::ResetInactivityTimer(bool activeNow)
 
 void QuestTutorialMonitor::RaiseOnInactivityTimerElapsed()
 {
-    const auto chain = m_onInactivityTimeElapsed.load();
-    if (!chain)
-        return;
-    for (const auto& [id, handler] : *chain)
-        if (handler)
-            handler();
+    m_onInactivityTimeElapsed.Raise();
 }
 
 const engine::MethodTable& QuestTutorialMonitor::Methods() const

@@ -24,13 +24,20 @@ void TutorialSpeechBoxQuickWindow::Awake()
         // The toolkit fits a widget's collider to it.
         if (auto box = buttonObject->GetComponent<engine::BoxCollider>())
             box->SetSize({ static_cast<float>(width), static_cast<float>(height), 0 });
-        if (auto* o = Object())
-            buttonObject->SetLocalPosition(o->InverseTransformPoint({ 0, 0, 0 }));
+        PlaceButton();
     }
     if (auto label = lblOk.Get())
         label->SetText(ZR::Translate("common.ok"));
     if (auto label = pressAnywhereLabel.Get())
         label->SetText(ZR::Translate("common.tap.anywhere"));
+}
+
+void TutorialSpeechBoxQuickWindow::PlaceButton()
+{
+    auto button = Button.Get();
+    auto* buttonObject = button ? button->Object() : nullptr;
+    if (auto* o = Object(); o && buttonObject)
+        buttonObject->SetLocalPosition(o->InverseTransformPoint({ 0, 0, 0 }));
 }
 
 void TutorialSpeechBoxQuickWindow::Show(const std::any& data, bool isBack)

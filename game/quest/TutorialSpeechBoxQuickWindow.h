@@ -35,7 +35,13 @@ public:
     void ClickButton();
 
     void Awake() override;
+    // A content made while the window is slid away would otherwise keep its button
+    // off-screen once the window slides in.
+    void LateUpdate() override { PlaceButton(); }
     const engine::MethodTable& Methods() const override;
     std::string_view TypeName() const override { return "TutorialSpeechBoxQuickWindow"; }
-    bool WantsUpdate() const override { return false; }
+
+private:
+    // At the world origin, over the whole screen.
+    void PlaceButton();
 };

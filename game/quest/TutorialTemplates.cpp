@@ -6,6 +6,7 @@
 #include "engine/SceneObject.h"
 #include "engine/input/Collider.h"
 #include "engine/ui/UISprite.h"
+#include "game/quest/SmallFteVipAnimation.h"
 #include "game/quest/TutorialSpeechBox.h"
 #include "game/quest/TutorialSpeechBoxQuickWindow.h"
 #include "game/quest/TutorialView.h"
@@ -46,6 +47,10 @@ void BuildViewTemplate(const Obj& root)
     view->SpeechBox = box;
     root->Attach(view);
     root->Attach(box);
+    // The VIP tutorial's star burst, shown by content for a moment.
+    auto stars = engine::SceneObject::Create("vipStarAnimation", root);
+    stars->SetActive(false);
+    stars->AddComponent<SmallFteVipAnimation>();
     // Last: the mediator's constructor hides the view.
     root->AddComponent<__RegisterMediator>();
 }

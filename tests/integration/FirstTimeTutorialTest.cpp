@@ -6,9 +6,11 @@
 #include "game/mainscene/MainGame.h"
 #include "game/player/PlayerProxy.h"
 #include "game/quest/NewFTETutorialTask.h"
+#include "game/quest/SmallFTEMonitor.h"
 #include "game/quest/TutorialProxy.h"
 #include <gtest/gtest.h>
 #include <memory>
+#include <string>
 
 namespace {
 
@@ -24,6 +26,13 @@ TEST_F(FirstTimeTutorialTest, ANewPlayerStartsTheScriptAndItsStopRecordsTheCompl
     ASSERT_TRUE(monitor) << "the quest hint monitor is built";
     EXPECT_TRUE(monitor->ActiveSelf()) << "switched on by the last staged call";
     EXPECT_TRUE(ZR::MVC::Facade::Instance().RetrieveMediator("questTutorialMonitor"));
+    auto small = game->smallFteMonitor.Get();
+    ASSERT_TRUE(small) << "the small tutorial monitor is built";
+    EXPECT_TRUE(small->ActiveSelf());
+    EXPECT_TRUE(ZR::MVC::Facade::Instance().RetrieveMediator("smallFTEMonitorMediator"));
+    auto smallTimer = small->GetComponent<SmallFTEMonitor>();
+    ASSERT_TRUE(smallTimer);
+    EXPECT_FALSE(smallTimer->IsInvoking(std::string(SmallFTEMonitor::TIMER))) << "off during the first-time tutorial";
     auto tutorial = TutorialProxy::Instance();
     ASSERT_TRUE(tutorial);
     ASSERT_TRUE(std::dynamic_pointer_cast<NewFTETutorialTask>(tutorial->CurrentTask()));
@@ -36,6 +45,7 @@ TEST_F(FirstTimeTutorialTest, ANewPlayerStartsTheScriptAndItsStopRecordsTheCompl
     EXPECT_TRUE(reset) << "the first step save is the reset to 0";
     tutorial->StopCurrentTask();
     ASSERT_TRUE(Pump([] { return PlayerProxy::FTEComplete(); }));
+    EXPECT_TRUE(Pump([&] { return smallTimer->IsInvoking(std::string(SmallFTEMonitor::TIMER)); })) << "the HUD's finish starts the small tutorials' timer";
     EXPECT_EQ(errors, std::vector<std::string> {});
 }
 

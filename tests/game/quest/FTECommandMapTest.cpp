@@ -2,6 +2,10 @@
 // castle and the teleport cell, and the city's smoke.
 #include "tests/game/map/MapSceneFixture.h"
 #include "core/records/ZRGameVO.h"
+#include "core/services/IQuickWindow.h"
+#include "core/services/Service.h"
+#include "game/alliance/AllianceProxy.h"
+#include "game/items/GetAndUseItemData.h"
 #include "game/map/MapMediator.h"
 #include "game/quest/FTECommand.h"
 #include "game/quest/JoinAllianceFTECommand.h"
@@ -110,6 +114,47 @@ TEST_F(FTECommandMapTest, TheTeleportCellIsAnnouncedBeforeTheCameraMoves)
     EXPECT_EQ(Heard("complete_teleport_fte"), 1u);
     app.Step();
     EXPECT_EQ(layer->center.x, before.x) << "the camera starts after the announcement";
+}
+
+// The quick window's pages as they are asked for.
+struct QuickPages final : IQuickWindow {
+    std::vector<std::string> contents;
+    std::vector<std::shared_ptr<GetAndUseItemData>> data;
+    void Show(const std::string& contentId, std::any page) override
+    {
+        contents.push_back(contentId);
+        const auto* use = std::any_cast<std::shared_ptr<GetAndUseItemData>>(&page);
+        data.push_back(use ? *use : nullptr);
+    }
+};
+
+TEST_F(FTECommandMapTest, TheTeleportWindowOffersTheItemForTheRecommendedCellOneAndAHalfSecondsLater)
+{
+    auto quick = std::make_shared<QuickPages>();
+    Service<IQuickWindow>::Install(quick);
+    struct Uninstall {
+        ~Uninstall() { Service<IQuickWindow>::Install(nullptr); }
+    } uninstall;
+    auto alliance = std::make_shared<AllianceProxy>();
+    ZR::MVC::Facade::Instance().RegisterProxy(alliance);
+    alliance->RecommendX = 410;
+    alliance->RecommendY = 404;
+    JoinAllianceFTECommand {}.Execute(std::make_shared<ZR::MVC::Notification>("find_teleport_cell"));
+    app.StepFor(1.45);
+    EXPECT_TRUE(quick->contents.empty()) << "the camera's second and the half second after it";
+    const ZRClient::MapCellVO cell(410, 404, ZRGameVO::CurrentKid);
+    EXPECT_EQ(layer->center.x, cell.worldx());
+    EXPECT_EQ(layer->center.y, cell.worldy());
+    app.StepFor(0.15);
+    ASSERT_EQ(quick->contents, std::vector<std::string> { "getanduse_item_content" });
+    const auto& offer = quick->data[0];
+    ASSERT_TRUE(offer);
+    EXPECT_EQ(offer->ids, std::vector<int32_t> { 20004 });
+    EXPECT_EQ(std::any_cast<std::vector<int32_t>>(offer->obj), (std::vector<int32_t> { 410, 404, 0 }));
+    EXPECT_EQ(offer->title, "");
+    EXPECT_FALSE(offer->callback || offer->error || offer->selectItem);
+    app.StepFor(2);
+    EXPECT_EQ(quick->contents.size(), 1u);
 }
 
 TEST_F(FTECommandMapTest, TheIntroShowsBothSmokesAndTheirHidingSwitchesThemOff)

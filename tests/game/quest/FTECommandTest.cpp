@@ -3,7 +3,12 @@
 #include "tests/game/quest/TutorialFixture.h"
 #include "core/mvc/DefaultNotication.h"
 #include "core/scene/CloudNotication.h"
+#include "engine/render/Camera.h"
 #include "game/alliance/AllianceProxy.h"
+#include "game/city/City.h"
+#include "game/city/HoleBuilding.h"
+#include "game/city/MovePosNotification.h"
+#include "game/city/TouchCamera.h"
 #include "game/catalogue/NetProxy.h"
 #include "game/mainscene/MainGame.h"
 #include "game/mainscene/SceneProxy.h"
@@ -290,6 +295,59 @@ TEST_F(FTECommandTest, TheMiniGameTutorialStartsAbortableAndWaitsForTheCamera)
     EXPECT_FALSE(view->HighlightPrefabs[0].IsDefault);
     Settle();
     EXPECT_FALSE(view->isStepReady);
+}
+
+
+// Moves the city camera on "MOVE_POS" as the city's mediator does.
+struct CityMoves final : ZR::MVC::Mediator {
+    explicit CityMoves(std::shared_ptr<City> city) : Mediator("FTECityMoves"), m_city(std::move(city)) { }
+    ZR::MVC::NotificationInterests ListNotificationInterests() override
+    {
+        return { { MovePosNotification::MOVE_POS, [this](const ZR::MVC::NotificationPtr& n) {
+                      if (auto m = std::dynamic_pointer_cast<MovePosNotification>(n))
+                          m_city->MoveCameraToPos(m->pos, m->time, m->callback);
+                  } } };
+    }
+
+private:
+    std::shared_ptr<City> m_city;
+};
+
+TEST_F(FTECommandTest, TheMiniGameStepIsReadyOnlyOnceTheCityCameraHasReachedTheBuildingAfterHalfASecond)
+{
+    player->playerVO->fte_step = PlayerProxy::FTE_DONE_STEP;
+    auto main = engine::SceneObject::Create("MainGame");
+    auto game = main->AddComponent<MainGame>();
+    auto cityObject = engine::SceneObject::Create("City", main);
+    auto city = cityObject->AddComponent<City>();
+    game->city = city;
+    auto cameraObject = engine::SceneObject::Create("CityCamera", main);
+    cameraObject->SetPosition({ 0, 30, 0 });
+    cameraObject->SetLocalEulerAngles({ 90, 0, 0 });
+    auto camera = cameraObject->AddComponent<engine::Camera>();
+    camera->SetOrthographic(true);
+    TouchCamera::cachedCamera = camera;
+    auto touch = cameraObject->AddComponent<TouchCamera>();
+    touch->mapWidth = 4000;
+    touch->mapHeight = 2000;
+    touch->pixelPerUnit = 0.02f;
+    city->cityCamera = touch;
+    auto hole = engine::SceneObject::Create("hole", cityObject);
+    hole->SetLocalPosition({ 6, 0, 4 });
+    city->holeBuilding = hole->AddComponent<HoleBuilding>();
+    ZR::MVC::Facade::Instance().RegisterMediator(std::make_shared<CityMoves>(city));
+
+    Send("goto_smallgame_position_fte");
+    EXPECT_EQ(Count("MOVE_POS"), 1u);
+    app.StepFor(0.45);
+    EXPECT_FALSE(view->isStepReady) << "the camera is still moving";
+    app.StepFor(0.1);
+    EXPECT_TRUE(view->isStepReady);
+    EXPECT_FLOAT_EQ(cameraObject->Position().x, 6);
+    EXPECT_FLOAT_EQ(cameraObject->Position().z, 4);
+    EXPECT_TRUE(std::dynamic_pointer_cast<SmallGameTutorialTask>(proxy->CurrentTask()));
+    TouchCamera::cachedCamera.Reset();
+    engine::SceneObject::DestroyImmediate(main);
 }
 
 }

@@ -87,4 +87,23 @@ TEST_F(TutorialSpeechBoxTest, TypingCutsBetweenWholeCharactersAndKeepsASurrogate
     EXPECT_EQ(Shown(), text);
 }
 
+// The window slides away when a step without text follows; the box it shows again is
+// made while the window is away, and its button must still cover the screen.
+TEST_F(TutorialSpeechBoxTest, ABoxShownAgainAfterTheWindowSlidAwayStillTakesTheTap)
+{
+    Target("t", 200, 100);
+    Start({ Speech("One"), Targets({ On("t") }), Speech("Two"), Speech("Three") });
+    Settle();
+    Tap(Screen(-300, -200));
+    Settle();
+    ASSERT_EQ(proxy->GetCurrentStepIndex(), 1);
+    EXPECT_FALSE(quick->IsShowUI());
+    Tap(Screen(200, 100));
+    Settle();
+    ASSERT_EQ(proxy->GetCurrentStepIndex(), 2);
+    ASSERT_TRUE(quick->IsShowUI());
+    Tap(Screen(-300, -200));
+    EXPECT_EQ(proxy->GetCurrentStepIndex(), 3) << "the new box's button is on screen";
+}
+
 }
