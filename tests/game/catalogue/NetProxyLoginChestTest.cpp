@@ -1,8 +1,8 @@
 // The login chest, seven-day and merchant requests through the devserver.
 #include "tests/game/catalogue/CatalogueFixture.h"
 #include "tests/game/catalogue/MoreJournal.h"
-#include "game/events/ActivityLoginProxy.h"
-#include "game/events/SevenDaysLoginProxy.h"
+#include "game/events/loginchest/ActivityLoginProxy.h"
+#include "game/events/sevendays/SevenDaysLoginProxy.h"
 #include "game/map/MapCellVO.h"
 #include "game/march/MapMerchantProxy.h"
 #include "net/records/LoginChestRecords.h"
@@ -42,7 +42,7 @@ public:
         facade.RegisterProxy(merchants);
         auto seven = [](const ZR::MVC::NotificationPtr& n) {
             auto s = std::dynamic_pointer_cast<SevenDaysNotification>(n);
-            return std::string(n->Name()) + (s && s->vo ? " day " + std::to_string(s->vo->day) : "");
+            return std::string(n->Name()) + (s && s->sevenVO ? " day " + std::to_string(s->sevenVO->day) : "");
         };
         auto merchant = [](const ZR::MVC::NotificationPtr& n) {
             auto m = std::dynamic_pointer_cast<UpdateMerchantNotication>(n);
@@ -77,7 +77,7 @@ public:
     std::string State() const
     {
         const auto& m = merchants->currentMerchant;
-        return "chests " + std::to_string(chests->chests.size()) + " | claim " + (days->canClaim ? "yes" : "no") + " | merchant "
+        return "chests " + std::to_string((chests->loginChests ? chests->loginChests->size() : 0)) + " | claim " + (days->isSevenDaysLoginClaimed ? "yes" : "no") + " | merchant "
             + (m ? std::to_string(m->id) + "@" + std::to_string(m->obj_id) : "none") + " | " + Items() + " | " + Resources();
     }
 
@@ -103,7 +103,7 @@ TEST_F(NetProxyLoginChestTest, EachRequestSendsItsKeysAndItsReplySeedsTheModelsI
         { "the seven-day state for the caller", 13800,
             [](auto& t) {
                 t.net.OnGetCanClaimSevenDay([&t](const std::shared_ptr<ZRClient::SevenDaysViewVO>& v) {
-                    t.journal->lines.push_back("callback day " + std::to_string(v->day) + " items " + std::to_string(v->items.size()));
+                    t.journal->lines.push_back("callback day " + std::to_string(v->day) + " items " + std::to_string(v->list.size()));
                 });
             },
             "{}", { "update_bigship_claimed_status", "callback day 2 items 2" }, "chests 0 | claim yes | merchant 0@0 | 4003=1 | food 0 wood 0 gold 500" },

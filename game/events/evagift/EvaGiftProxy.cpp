@@ -1,4 +1,4 @@
-#include "game/events/EvaGiftProxy.h"
+#include "game/events/evagift/EvaGiftProxy.h"
 #include "core/time/Settings.h"
 
 int64_t EvaGiftVO::leftTime() const { return int64_t { end_time } - Settings::ServerTime(); }
