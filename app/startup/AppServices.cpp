@@ -56,6 +56,7 @@
 #include "game/player/PlayerInfoTemplates.h"
 #include "game/purchase/VIPTemplates.h"
 #include "game/events/loginchest/LoginChestTemplates.h"
+#include "game/events/sevendays/SevenDaysTemplates.h"
 #include "game/player/PlayerServices.h"
 #include "game/player/PlayerTemplates.h"
 #include "game/player/settings/SettingsTemplates.h"
@@ -122,6 +123,7 @@ void RegisterPrefabLib()
     RuneTemplates::AddTo(*lib);
     VIPTemplates::AddTo(*lib);
     LoginChestTemplates::AddTo(*lib);
+    SevenDaysTemplates::AddTo(*lib);
     engine::Resources::Register<PrefabLib>(path, lib);
 }
 }
@@ -181,6 +183,7 @@ void InstallAppServices()
     RuneTemplates::Register();
     VIPTemplates::Register();
     LoginChestTemplates::Register();
+    SevenDaysTemplates::Register();
     MenuListTemplate::Register();
     FlyEffectTemplates::Register();
     ChatTemplates::Register();

@@ -69,6 +69,8 @@ public:
     void image_HandleOnDragBegin() { UpdatePoint(); }
     void image_HandleOnFinished();
     void image_OnFinished() { UpdatePoint(); }
+    void InitPoint();
+    void UpdatePoint();
 
     const engine::MethodTable& Methods() const override;
     std::string_view TypeName() const override { return "ActivityLoginView"; }
@@ -77,8 +79,6 @@ public:
     void OnDestroy() override { CancelInvoke(); }
 
 private:
-    void InitPoint();
-    void UpdatePoint();
     void UpdateFocus(bool instant);
 };
 
