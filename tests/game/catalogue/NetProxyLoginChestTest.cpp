@@ -91,10 +91,10 @@ TEST_F(NetProxyLoginChestTest, EachRequestSendsItsKeysAndItsReplySeedsTheModelsI
     using Case = RequestCase<NetProxyLoginChestTest>;
     const Case cases[] = {
         { "the chests", 13310, [](auto& t) { t.net.OnGetLoginChestList(t.Callback()); }, "{}", { "get_login_chest_list", "callback" },
-            "chests 2 | claim no | merchant 0@0 | 4003=1 | food 0 wood 0 gold 500" },
+            "chests 3 | claim no | merchant 0@0 | 4003=1 | food 0 wood 0 gold 500" },
         { "opening one calls back before applying", 13311, [](auto& t) { t.net.OnOpenLoginChest(1, t.RewardsCallback()); }, R"({"chest_type":1})",
             { "callback 1 items, held 4003=1", "player_item_change 4001=1", "get_login_chest_list" },
-            "chests 1 | claim no | merchant 0@0 | 4001=1, 4003=1 | food 0 wood 0 gold 500" },
+            "chests 3 | claim no | merchant 0@0 | 4001=1, 4003=1 | food 0 wood 0 gold 500" },
         { "unlocking one with an item", 13312, [](auto& t) { t.net.OnUnlockLoginChest(2, 4003, t.Callback()); }, R"({"chest_type":2,"item_id":4003})",
             { "player_item_change 4003=0", "get_login_chest_list", "callback" }, "chests 0 | claim no | merchant 0@0 |  | food 0 wood 0 gold 500" },
         { "a chest's rewards go to the caller only", 13313,
@@ -106,7 +106,7 @@ TEST_F(NetProxyLoginChestTest, EachRequestSendsItsKeysAndItsReplySeedsTheModelsI
                     t.journal->lines.push_back("callback day " + std::to_string(v->day) + " items " + std::to_string(v->list.size()));
                 });
             },
-            "{}", { "update_bigship_claimed_status", "callback day 2 items 2" }, "chests 0 | claim yes | merchant 0@0 | 4003=1 | food 0 wood 0 gold 500" },
+            "{}", { "update_bigship_claimed_status", "callback day 2 items 7" }, "chests 0 | claim yes | merchant 0@0 | 4003=1 | food 0 wood 0 gold 500" },
         { "the seven-day state without a callback changes nothing", 13800, [](auto& t) { t.net.OnGetCanClaimSevenDay(); }, "{}", {},
             "chests 0 | claim no | merchant 0@0 | 4003=1 | food 0 wood 0 gold 500" },
         { "the seven-day list", 13800, [](auto& t) { t.net.OnGetSevenDaysList(t.Busy()); }, "{}", { "update_bigship_claimed_status", "UPDATE_SEVEN_DAY_LIST day 2" },

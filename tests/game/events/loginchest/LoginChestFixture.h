@@ -1,7 +1,9 @@
 #pragma once
 // The login chest and seven-day dialogs on a real frame over the catalogue fixture: their
 // templates, the chest and seven-day models, and the flights they announce.
+#include "content/GDSManager.h"
 #include "content/resources/PrefabLib.h"
+#include "content/tables/GDS.h"
 #include "content/resources/PrefabManager.h"
 #include "core/mvc/Mediator.h"
 #include "core/time/Settings.h"
@@ -36,6 +38,9 @@ public:
     void SetUp() override
     {
         CatalogueTest::SetUp();
+        // The chest keys beside the catalogue's items.
+        gds->SetGDSText(GDS::GDS_items, std::string(cataloguetest::ITEMS) + "40907,409,2,item.silverkey,icon_sk,,,,,1,1,0,,0,0\n"
+                "40908,409,3,item.goldkey,icon_gk,,,,,1,1,0,,0,0\n");
         FrameTemplates::Register();
         LoginChestTemplates::Register();
         SevenDaysTemplates::Register();
