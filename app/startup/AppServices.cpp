@@ -57,6 +57,7 @@
 #include "game/purchase/VIPTemplates.h"
 #include "game/events/loginchest/LoginChestTemplates.h"
 #include "game/events/sevendays/SevenDaysTemplates.h"
+#include "game/events/evagift/EvaGiftTemplates.h"
 #include "game/player/PlayerServices.h"
 #include "game/player/PlayerTemplates.h"
 #include "game/player/settings/SettingsTemplates.h"
@@ -124,6 +125,7 @@ void RegisterPrefabLib()
     VIPTemplates::AddTo(*lib);
     LoginChestTemplates::AddTo(*lib);
     SevenDaysTemplates::AddTo(*lib);
+    EvaGiftTemplates::AddTo(*lib);
     engine::Resources::Register<PrefabLib>(path, lib);
 }
 }
@@ -184,6 +186,7 @@ void InstallAppServices()
     VIPTemplates::Register();
     LoginChestTemplates::Register();
     SevenDaysTemplates::Register();
+    EvaGiftTemplates::Register();
     MenuListTemplate::Register();
     FlyEffectTemplates::Register();
     ChatTemplates::Register();

@@ -75,7 +75,7 @@ protected:
     }
     void Gift(int32_t status, int32_t left)
     {
-        gifts->giftVO = std::make_shared<EvaGiftVO>(EvaGiftVO { 1001, 0, Settings::ServerTime() + left, status, {} });
+        gifts->giftVO = std::make_shared<EvaGiftVO>(EvaGiftVO { 1001, 0, Settings::ServerTime() + left, status, {}, nullptr });
     }
     std::shared_ptr<engine::SceneObject> PulseOf(const engine::Weak<engine::UITexture>& picture) const
     {

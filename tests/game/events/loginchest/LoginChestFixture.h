@@ -1,5 +1,5 @@
 #pragma once
-// The login chest and seven-day dialogs on a real frame over the catalogue fixture: their
+// The login chest, seven-day and evaluation gift dialogs on a real frame over the catalogue fixture: their
 // templates, the chest and seven-day models, and the flights they announce.
 #include "content/GDSManager.h"
 #include "content/resources/PrefabLib.h"
@@ -8,6 +8,8 @@
 #include "core/mvc/Mediator.h"
 #include "core/time/Settings.h"
 #include "engine/Resources.h"
+#include "game/events/evagift/EvaGiftProxy.h"
+#include "game/events/evagift/EvaGiftTemplates.h"
 #include "game/events/loginchest/ActivityLoginProxy.h"
 #include "game/events/loginchest/LoginChestTemplates.h"
 #include "game/events/sevendays/SevenDaysLoginProxy.h"
@@ -44,16 +46,19 @@ public:
         FrameTemplates::Register();
         LoginChestTemplates::Register();
         SevenDaysTemplates::Register();
+        EvaGiftTemplates::Register();
         auto lib = std::make_shared<PrefabLib>();
         FrameTemplates::AddTo(*lib);
         LoginChestTemplates::AddTo(*lib);
         SevenDaysTemplates::AddTo(*lib);
+        EvaGiftTemplates::AddTo(*lib);
         engine::Resources::Register<PrefabLib>(std::string(PrefabManager::LIB_PATH), lib);
         auto& facade = ZR::MVC::Facade::Instance();
         facade.RegisterProxy(std::make_shared<PrefabManager>());
         facade.RegisterProxy(std::make_shared<NetProxy>());
         facade.RegisterProxy(chests);
         facade.RegisterProxy(days);
+        facade.RegisterProxy(gifts);
         facade.RegisterMediator(flights);
         MakeFrame();
         server.SetServerTime(NOW);
@@ -93,6 +98,7 @@ public:
 
     std::shared_ptr<ActivityLoginProxy> chests { std::make_shared<ActivityLoginProxy>() };
     std::shared_ptr<SevenDaysLoginProxy> days { std::make_shared<SevenDaysLoginProxy>() };
+    std::shared_ptr<EvaGiftProxy> gifts { std::make_shared<EvaGiftProxy>() };
     std::shared_ptr<Flights> flights { std::make_shared<Flights>() };
 };
 
