@@ -55,6 +55,9 @@
 #include "game/player/GameSupportManager.h"
 #include "game/player/PlayerInfoTemplates.h"
 #include "game/purchase/VIPTemplates.h"
+#include "game/events/loginchest/LoginChestTemplates.h"
+#include "game/events/sevendays/SevenDaysTemplates.h"
+#include "game/events/evagift/EvaGiftTemplates.h"
 #include "game/player/PlayerServices.h"
 #include "game/player/PlayerTemplates.h"
 #include "game/player/settings/SettingsTemplates.h"
@@ -120,6 +123,9 @@ void RegisterPrefabLib()
     TimeCardTemplates::AddTo(*lib);
     RuneTemplates::AddTo(*lib);
     VIPTemplates::AddTo(*lib);
+    LoginChestTemplates::AddTo(*lib);
+    SevenDaysTemplates::AddTo(*lib);
+    EvaGiftTemplates::AddTo(*lib);
     engine::Resources::Register<PrefabLib>(path, lib);
 }
 }
@@ -178,6 +184,9 @@ void InstallAppServices()
     TimeCardTemplates::Register();
     RuneTemplates::Register();
     VIPTemplates::Register();
+    LoginChestTemplates::Register();
+    SevenDaysTemplates::Register();
+    EvaGiftTemplates::Register();
     MenuListTemplate::Register();
     FlyEffectTemplates::Register();
     ChatTemplates::Register();

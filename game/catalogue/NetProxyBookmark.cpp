@@ -4,7 +4,7 @@
 #include "game/catalogue/NetEntry.h"
 #include "game/catalogue/NetProxy.h"
 #include "game/catalogue/NetSteps.h"
-#include "game/events/EvaGiftProxy.h"
+#include "game/events/evagift/EvaGiftProxy.h"
 #include "game/events/SmallGameProxy.h"
 #include "game/hud/OpenRewardsEffectNotication.h"
 #include "game/items/GameRewardsProxy.h"

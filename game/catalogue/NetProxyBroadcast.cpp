@@ -14,7 +14,7 @@
 #include "game/dragon/DragonProxy.h"
 #include "game/dragon/DragonUpgradeNotication.h"
 #include "game/equip/EquipProxy.h"
-#include "game/events/EvaGiftProxy.h"
+#include "game/events/evagift/EvaGiftProxy.h"
 #include "game/items/ItemProxy.h"
 #include "game/map/MapDropNotication.h"
 #include "game/map/MapProxy.h"

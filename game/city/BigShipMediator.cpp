@@ -3,7 +3,7 @@
 #include "game/city/BigShip.h"
 #include "game/city/City.h"
 #include "game/city/InCityUI.h"
-#include "game/events/SevenDaysLoginProxy.h"
+#include "game/events/sevendays/SevenDaysLoginProxy.h"
 #include "game/hud/CircleMenuProxy.h"
 #include "game/hud/MenuListNotifications.h"
 #include "game/purchase/PaymentProxy.h"
@@ -41,7 +41,7 @@ void BigShipMediator::updateBigShipClaimedStatus()
     if (!ship || !payment)
         return;
     auto sevenDays = SevenDaysLoginProxy::Instance();
-    const bool claimable = payment->isTimeCardClaim() || (sevenDays && sevenDays->isSevenDaysLoginClaimed());
+    const bool claimable = payment->isTimeCardClaim() || (sevenDays && sevenDays->isSevenDaysLoginClaimed);
     if (auto overlay = OverlayOf(*ship)) {
         if (claimable)
             overlay->ShowBigshipPeddlerFlag();

@@ -5,7 +5,7 @@
 #include "game/hud/LevelUpCollectEffect.h"
 #include "game/hud/effects/CollectionEffect.h"
 #include "game/catalogue/NetProxy.h"
-#include "game/events/SevenDaysLoginProxy.h"
+#include "game/events/sevendays/SevenDaysLoginProxy.h"
 #include "game/purchase/PaymentProxy.h"
 #include "ui/frame/ContentID.h"
 #include "ui/frame/WindowID.h"
@@ -40,7 +40,7 @@ void Chrome::ShowLoginDialog()
     if (!net)
         return;
     net->OnGetCanClaimSevenDay([](const std::shared_ptr<ZRClient::SevenDaysViewVO>& days) {
-        if (days && days->canClaim) {
+        if (days && days->canClaim()) {
             if (auto frames = ZRFrameManager::Instance())
                 frames->Show(std::string(WindowID::SEVENDAYS_LOGIN_DIALOG), std::string(ContentID::SEVENDAYS_LOGIN_CONTENT), days,
                     std::string(WindowStyle::POP_WINDOW));

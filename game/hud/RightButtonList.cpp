@@ -17,11 +17,11 @@
 #include "engine/ui/UITexture.h"
 #include "game/catalogue/NetProxy.h"
 #include "game/dragon/DragonProxy.h"
-#include "game/events/ActivityLoginProxy.h"
+#include "game/events/loginchest/ActivityLoginProxy.h"
 #include "game/events/activity/ActivityProxy.h"
 #include "game/events/activity/ActivityVO.h"
 #include "game/events/activity/Activity_PaymentDataVO.h"
-#include "game/events/EvaGiftProxy.h"
+#include "game/events/evagift/EvaGiftProxy.h"
 #include "game/hud/WatchTowerGlow.h"
 #include "game/mainscene/SceneProxy.h"
 #include "game/map/MapVO.h"
@@ -385,9 +385,9 @@ void RightButtonList::RefreshChest()
 {
     auto login = ActivityLoginProxy::Instance();
     auto gifts = EvaGiftProxy::Instance();
-    const auto* gold = login ? login->GetLoginBoxByType(LoginChestType::GOLD) : nullptr;
-    const auto* silver = login ? login->GetLoginBoxByType(LoginChestType::SILVER) : nullptr;
-    const auto* bronze = login ? login->GetLoginBoxByType(LoginChestType::BRONZE) : nullptr;
+    const auto gold = login ? login->GetLoginBoxByType(LoginChestType::GOLD) : nullptr;
+    const auto silver = login ? login->GetLoginBoxByType(LoginChestType::SILVER) : nullptr;
+    const auto bronze = login ? login->GetLoginBoxByType(LoginChestType::BRONZE) : nullptr;
     // A list without its bronze chest has no state to show.
     if (!bronze || (gifts && gifts->CanShowGift())) {
         SetActive(lblChestTime, false);

@@ -10,7 +10,7 @@
 #include "game/city/CityProxy.h"
 #include "game/city/Worker.h"
 #include "game/dragon/DragonProxy.h"
-#include "game/events/ActivityLoginProxy.h"
+#include "game/events/loginchest/ActivityLoginProxy.h"
 #include "game/items/BuyItemVO.h"
 #include "game/items/GetAndUseItemData.h"
 #include "game/items/ItemProxy.h"

@@ -33,7 +33,7 @@
 #include "game/city/TouchCamera.h"
 #include "game/dragon/DragonProxy.h"
 #include "game/equip/RuneProxy.h"
-#include "game/events/ActivityLoginProxy.h"
+#include "game/events/loginchest/ActivityLoginProxy.h"
 #include "game/hud/Chrome.h"
 #include "game/hud/RightButtonList.h"
 #include "game/map/Map.h"

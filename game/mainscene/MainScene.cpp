@@ -10,7 +10,7 @@
 #include "game/catalogue/NetProxy.h"
 #include "game/city/CityProxy.h"
 #include "game/dragon/DragonProxy.h"
-#include "game/events/ActivityLoginProxy.h"
+#include "game/events/loginchest/ActivityLoginProxy.h"
 #include "game/hud/MenuList.h"
 #include "game/hud/MenuListTemplate.h"
 #include "game/march/MapFogProxy.h"

@@ -65,6 +65,9 @@ const std::vector<IdRule>& Rules()
         { "dragon_type", "player_dragons", "GDS_dragon", "DRAGON_TYPE" },
         { "dragon_type", "troops_info", "GDS_dragon", "DRAGON_TYPE" },
         { "chest_id", "chest_list", "GDS_chest", "CHEST_ID" },
+        // The seven-day login's rewards, the evaluation gift's content.
+        { "id", "itemlist", "GDS_items", "ID" },
+        { "content", "server_gift", "GDS_items", "ID", true },
         { "gift_id", "king_gifts", "GDS_king_chest", "CHEST_ID" },
         { "title_id", "*", "GDS_title", "ID" },
         { "obj_typeid", "scene_objs", "GDS_monster", "ID", false, "obj_type", 3 },

@@ -291,6 +291,8 @@ const std::vector<KeyRule>& Rules()
         { "merchant.type", ".title", "std::to_string(tab)", [](Texts& t) { return MerchantTabs(t); } },
         { "alliancestore.", ".name", "std::to_string(catalog)", [](Texts& t) { return StoreSections(t); } },
         { "common.", "", "GroupName", [](Texts&) { return Keys { "production", "battle", "other" }; } },
+        // The login chests' names by type.
+        { "common.", ".chest", "chest->ChestName()", [](Texts&) { return Keys { "bronze", "silver", "gold" }; } },
     };
     return rules;
 }

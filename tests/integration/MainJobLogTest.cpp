@@ -57,6 +57,11 @@
 #include <algorithm>
 #include <filesystem>
 #include "game/dragon/DragonDialog.h"
+#include "game/events/loginchest/ActivityLoginProxy.h"
+#include "game/events/loginchest/ActivityLoginView.h"
+#include "game/events/loginchest/BronzeLoginChest.h"
+#include "game/events/loginchest/ObtainChestView.h"
+#include "game/events/sevendays/SevenDaysLoginView.h"
 #include "game/dragon/DragonProxy.h"
 #include "game/dragon/DragonSevenDaysLoginView.h"
 #include "game/dragon/DragonTalentView.h"
@@ -507,6 +512,49 @@ TEST_F(MainJobLogTest, TheCityTheMapAndTheMainDialogsRunWithTheWorldsDataWithout
     engine::UICamera::Notify(box->toggles[0].Get()->Object(), "OnClick");
     Run(0.5f);
     EXPECT_EQ(box->CurrentTab, StorageBoxListView::StorageTAB::EQUIPMENT);
+    CollectUntranslated();
+    Frame()->CloseAllOpenWindows();
+    Run(0.5f);
+
+    // The login chests as the HUD's chest button opens them: the silver chest's free open
+    // through the obtain chest dialog; then the seven-day login from the big ship, claimed.
+    ZRFrameManager::Open(WindowID::ACTIVITY_LOGIN_DIALOG, ContentID::ACTIVITY_LOGIN_CONTENT);
+    Run(1);
+    auto loginWindow = Frame()->GetWindow(std::string(WindowID::ACTIVITY_LOGIN_DIALOG));
+    ASSERT_NE(loginWindow, nullptr);
+    auto login = std::dynamic_pointer_cast<ActivityLoginView>(loginWindow->getCurrentContent());
+    ASSERT_NE(login, nullptr);
+    ASSERT_NE(login->silverChest.Get()->chest, nullptr) << "the world's chests";
+    EXPECT_EQ(login->silverChest.Get()->lblBtnOpen.Get()->Text(), "Free Open");
+    EXPECT_EQ(login->imageTotal(), 2) << "the cards and the growth fund";
+    CollectUntranslated();
+    engine::UICamera::Notify(login->silverChest.Get()->btnOpen.Get()->Object(), "OnClick");
+    Run(1);
+    auto obtainWindow = Frame()->GetWindow(std::string(WindowID::OBTAIN_CHEST_DIALOG));
+    ASSERT_NE(obtainWindow, nullptr);
+    auto obtain = std::dynamic_pointer_cast<ObtainChestView>(obtainWindow->getCurrentContent());
+    ASSERT_NE(obtain, nullptr);
+    EXPECT_EQ(obtain->fixItemList.size(), 1u);
+    EXPECT_EQ(obtain->randItemList.size(), 2u);
+    CollectUntranslated();
+    engine::UICamera::Notify(obtain->btnChest.Get()->Object(), "OnClick");
+    Run(2);
+    EXPECT_EQ(ActivityLoginProxy::Instance()->GetLoginBoxByType(LoginChestType::bronze)->addupCount, 2) << "the open reply's chests";
+    Frame()->CloseAllOpenWindows();
+    Run(0.5f);
+    ZRFrameManager::Open(WindowID::SEVENDAYS_LOGIN_DIALOG, ContentID::SEVENDAYS_LOGIN_CONTENT, {}, WindowStyle::POP_WINDOW);
+    Run(1);
+    auto sevenWindow = Frame()->GetWindow(std::string(WindowID::SEVENDAYS_LOGIN_DIALOG));
+    ASSERT_NE(sevenWindow, nullptr);
+    auto seven = std::dynamic_pointer_cast<SevenDaysLoginView>(sevenWindow->getCurrentContent());
+    ASSERT_NE(seven, nullptr);
+    ASSERT_NE(seven->sevenVO, nullptr) << "asked for: the ship hands over no record";
+    EXPECT_EQ(seven->sevenVO->day, 2);
+    CollectUntranslated();
+    engine::UICamera::Notify(seven->btnClaim.Get()->Object(), "OnClick");
+    Run(2);
+    EXPECT_EQ(seven->sevenVO->day, 3) << "claimed";
+    EXPECT_TRUE(seven->cells[2].Get()->isClaimed);
     CollectUntranslated();
     Frame()->CloseAllOpenWindows();
     Run(0.5f);

@@ -3,7 +3,7 @@
 #include "tests/game/catalogue/CatalogueFixture.h"
 #include "tests/game/catalogue/MoreJournal.h"
 #include "content/records/CaveMonsterRecords.h"
-#include "game/events/EvaGiftProxy.h"
+#include "game/events/evagift/EvaGiftProxy.h"
 #include "game/march/BookmarkProxy.h"
 #include "game/march/MapFogProxy.h"
 #include "net/records/BookmarkRecords.h"

@@ -1,8 +1,8 @@
 // The login chest, seven-day and merchant requests through the devserver.
 #include "tests/game/catalogue/CatalogueFixture.h"
 #include "tests/game/catalogue/MoreJournal.h"
-#include "game/events/ActivityLoginProxy.h"
-#include "game/events/SevenDaysLoginProxy.h"
+#include "game/events/loginchest/ActivityLoginProxy.h"
+#include "game/events/sevendays/SevenDaysLoginProxy.h"
 #include "game/map/MapCellVO.h"
 #include "game/march/MapMerchantProxy.h"
 #include "net/records/LoginChestRecords.h"
@@ -42,7 +42,7 @@ public:
         facade.RegisterProxy(merchants);
         auto seven = [](const ZR::MVC::NotificationPtr& n) {
             auto s = std::dynamic_pointer_cast<SevenDaysNotification>(n);
-            return std::string(n->Name()) + (s && s->vo ? " day " + std::to_string(s->vo->day) : "");
+            return std::string(n->Name()) + (s && s->sevenVO ? " day " + std::to_string(s->sevenVO->day) : "");
         };
         auto merchant = [](const ZR::MVC::NotificationPtr& n) {
             auto m = std::dynamic_pointer_cast<UpdateMerchantNotication>(n);
@@ -77,7 +77,7 @@ public:
     std::string State() const
     {
         const auto& m = merchants->currentMerchant;
-        return "chests " + std::to_string(chests->chests.size()) + " | claim " + (days->canClaim ? "yes" : "no") + " | merchant "
+        return "chests " + std::to_string((chests->loginChests ? chests->loginChests->size() : 0)) + " | claim " + (days->isSevenDaysLoginClaimed ? "yes" : "no") + " | merchant "
             + (m ? std::to_string(m->id) + "@" + std::to_string(m->obj_id) : "none") + " | " + Items() + " | " + Resources();
     }
 
@@ -91,10 +91,10 @@ TEST_F(NetProxyLoginChestTest, EachRequestSendsItsKeysAndItsReplySeedsTheModelsI
     using Case = RequestCase<NetProxyLoginChestTest>;
     const Case cases[] = {
         { "the chests", 13310, [](auto& t) { t.net.OnGetLoginChestList(t.Callback()); }, "{}", { "get_login_chest_list", "callback" },
-            "chests 2 | claim no | merchant 0@0 | 4003=1 | food 0 wood 0 gold 500" },
+            "chests 3 | claim no | merchant 0@0 | 4003=1 | food 0 wood 0 gold 500" },
         { "opening one calls back before applying", 13311, [](auto& t) { t.net.OnOpenLoginChest(1, t.RewardsCallback()); }, R"({"chest_type":1})",
             { "callback 1 items, held 4003=1", "player_item_change 4001=1", "get_login_chest_list" },
-            "chests 1 | claim no | merchant 0@0 | 4001=1, 4003=1 | food 0 wood 0 gold 500" },
+            "chests 3 | claim no | merchant 0@0 | 4001=1, 4003=1 | food 0 wood 0 gold 500" },
         { "unlocking one with an item", 13312, [](auto& t) { t.net.OnUnlockLoginChest(2, 4003, t.Callback()); }, R"({"chest_type":2,"item_id":4003})",
             { "player_item_change 4003=0", "get_login_chest_list", "callback" }, "chests 0 | claim no | merchant 0@0 |  | food 0 wood 0 gold 500" },
         { "a chest's rewards go to the caller only", 13313,
@@ -103,10 +103,10 @@ TEST_F(NetProxyLoginChestTest, EachRequestSendsItsKeysAndItsReplySeedsTheModelsI
         { "the seven-day state for the caller", 13800,
             [](auto& t) {
                 t.net.OnGetCanClaimSevenDay([&t](const std::shared_ptr<ZRClient::SevenDaysViewVO>& v) {
-                    t.journal->lines.push_back("callback day " + std::to_string(v->day) + " items " + std::to_string(v->items.size()));
+                    t.journal->lines.push_back("callback day " + std::to_string(v->day) + " items " + std::to_string(v->list.size()));
                 });
             },
-            "{}", { "update_bigship_claimed_status", "callback day 2 items 2" }, "chests 0 | claim yes | merchant 0@0 | 4003=1 | food 0 wood 0 gold 500" },
+            "{}", { "update_bigship_claimed_status", "callback day 2 items 7" }, "chests 0 | claim yes | merchant 0@0 | 4003=1 | food 0 wood 0 gold 500" },
         { "the seven-day state without a callback changes nothing", 13800, [](auto& t) { t.net.OnGetCanClaimSevenDay(); }, "{}", {},
             "chests 0 | claim no | merchant 0@0 | 4003=1 | food 0 wood 0 gold 500" },
         { "the seven-day list", 13800, [](auto& t) { t.net.OnGetSevenDaysList(t.Busy()); }, "{}", { "update_bigship_claimed_status", "UPDATE_SEVEN_DAY_LIST day 2" },

@@ -16,7 +16,7 @@
 #include "game/city/CityFlag.h"
 #include "game/city/CollectionFlag.h"
 #include "game/city/InCityUI.h"
-#include "game/events/SevenDaysLoginProxy.h"
+#include "game/events/sevendays/SevenDaysLoginProxy.h"
 #include "game/hud/CircleMenuProxy.h"
 #include "game/hud/MenuListNotifications.h"
 #include "game/hud/effects/FadeInAndOut.h"
@@ -197,7 +197,7 @@ TEST_F(BigShipTest, TheOfferFlagAndGlowFollowWhatCanBeClaimed)
         SCOPED_TRACE(c.name);
         if (c.sevenDaysProxy && !facade.HasProxy(std::string(SevenDaysLoginProxy::NAME)))
             facade.RegisterProxy(sevenDays);
-        sevenDays->canClaim = c.sevenDaysClaim;
+        sevenDays->isSevenDaysLoginClaimed = c.sevenDaysClaim;
         payment->seedTimeCardTime(0, 0, c.monthDraw, c.monthEnd, 0, 0, 0, 0);
         EXPECT_EQ(Flagged(), c.claimable);
         EXPECT_EQ(Glowing(), c.claimable);

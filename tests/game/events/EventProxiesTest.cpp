@@ -4,7 +4,7 @@
 #include "core/services/Service.h"
 #include "engine/Application.h"
 #include "game/events/activity/ACTIVITY_STAGE.h"
-#include "game/events/EvaGiftProxy.h"
+#include "game/events/evagift/EvaGiftProxy.h"
 #include "game/events/EventServices.h"
 #include "game/events/WishingTreeProxy.h"
 #include <gtest/gtest.h>

@@ -2,7 +2,7 @@
 // while none are held, and the activity state a notice resets.
 #include "core/mvc/Facade.h"
 #include "engine/platform/PlayerPrefs.h"
-#include "game/events/ActivityLoginProxy.h"
+#include "game/events/loginchest/ActivityLoginProxy.h"
 #include "game/events/activity/ActivityProxy.h"
 #include "tests/game/GameFakes.h"
 #include "tests/support/EmptyFacade.h"
@@ -29,7 +29,7 @@ TEST_F(EventRequestsTest, HeldChestsAnswerAtOnceAndNoneWithoutTheCatalogueSendNo
     int called = 0;
     chests->GetLoginChestList([&] { ++called; });
     EXPECT_EQ(called, 0) << "none held, and no catalogue to ask";
-    chests->chests.push_back({});
+    chests->loginChests.emplace();
     chests->GetLoginChestList([&] { ++called; });
     EXPECT_EQ(called, 1);
     chests->GetLoginChestList();

@@ -4,12 +4,12 @@
 #include "core/mvc/Mediator.h"
 #include "core/time/Settings.h"
 #include "engine/Application.h"
-#include "game/events/ActivityLoginProxy.h"
+#include "game/events/loginchest/ActivityLoginProxy.h"
 #include "game/events/activity/ActivityNotification.h"
 #include "game/events/activity/ActivityProxy.h"
 #include "game/events/RankNotification.h"
 #include "game/events/RankProxy.h"
-#include "game/events/SevenDaysLoginProxy.h"
+#include "game/events/sevendays/SevenDaysLoginProxy.h"
 #include "net/records/ActivityRecords.h"
 #include "net/records/LoginChestRecords.h"
 #include "net/records/RankRecords.h"
@@ -141,22 +141,25 @@ TEST_F(EventSeedsTest, ChestsAreReplacedAndTheSevenDayClaimFlagFollowsTheReply)
     chest.id = 1;
     chests.SeedChests({ chest, chest });
     chests.SeedChests({ chest });
-    EXPECT_EQ(chests.chests.size(), 1u);
+    ASSERT_TRUE(chests.loginChests);
+    EXPECT_EQ(chests.loginChests->size(), 1u);
     SevenDaysLoginProxy days;
     struct Case {
         int32_t canClaim;
-        bool claim;
+        bool claim, waiting;
     };
-    for (const Case& c : { Case { 1, true }, Case { 0, false }, Case { 2, false } }) {
+    // 2 waits for the dialog but is no flag for the big ship.
+    for (const Case& c : { Case { 1, true, true }, Case { 0, false, false }, Case { 2, false, true } }) {
         ZRServer::SevenDaysServerVO server;
         server.day = 3;
         server.can_cliam = c.canClaim;
         server.itemlist = { { {}, 1, 4001, 2 } };
         const auto view = days.Parse(server);
-        EXPECT_EQ(days.canClaim, c.claim) << c.canClaim;
-        EXPECT_EQ(view->canClaim, c.claim);
-        ASSERT_EQ(view->items.size(), 1u);
-        EXPECT_EQ(view->items[0].id, 4001);
+        EXPECT_EQ(days.isSevenDaysLoginClaimed, c.claim) << c.canClaim;
+        EXPECT_EQ(view->canClaim(), c.waiting);
+        ASSERT_EQ(view->list.size(), 1u);
+        EXPECT_EQ(view->list[0].item_id, 4001);
+        EXPECT_EQ(view->list[0].item_count, 2);
     }
     heard->names.clear();
     days.Seed7Days({});

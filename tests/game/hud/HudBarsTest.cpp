@@ -29,7 +29,7 @@
 #include "core/records/ZRGameVO.h"
 #include "game/dragon/DragonProxy.h"
 #include "game/dragon/DragonUpgradeNotication.h"
-#include "game/events/ActivityLoginProxy.h"
+#include "game/events/loginchest/ActivityLoginProxy.h"
 #include "game/hud/RightButtonList.h"
 #include "game/hud/WatchTowerGlow.h"
 #include "engine/ui/UISprite.h"
@@ -399,7 +399,11 @@ TEST_F(HudBarsTest, TheChestFollowsTheSwitchAndTheWallSmokeTheDefence)
     player->playerVO->fte_step = PlayerProxy::FTE_DONE_STEP;
     auto login = std::make_shared<ActivityLoginProxy>();
     ZR::MVC::Facade::Instance().RegisterProxy(login);
-    login->chests = { { 1, 1, 1, 0, Settings::ServerTime() + 60, 0, 3, 0, "" } };
+    auto bronze = std::make_shared<ZRClient::LoginChestVO>();
+    bronze->id = bronze->chest_type = bronze->chest_id = 1;
+    bronze->end_time = Settings::ServerTime() + 60;
+    bronze->maxCount = 3;
+    login->loginChests = std::vector<ZRClient::LoginChestPtr> { bronze };
     auto mediator = std::dynamic_pointer_cast<ChromeMediator>(ZR::MVC::Facade::Instance().RetrieveMediator(ChromeMediator::NAME));
     auto right = chrome->rightLayout.Get();
     mediator->SwitchChromeView(SceneState::CITY);

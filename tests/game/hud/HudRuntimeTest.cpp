@@ -1,7 +1,7 @@
 // What the main scene asks of the HUD: the login dialog by name, and the offer buttons.
 #include "tests/game/catalogue/CatalogueFixture.h"
 #include "engine/SceneObject.h"
-#include "game/events/SevenDaysLoginProxy.h"
+#include "game/events/sevendays/SevenDaysLoginProxy.h"
 #include "game/hud/Chrome.h"
 #include "game/hud/RightButtonList.h"
 #include "game/purchase/IapVO.h"

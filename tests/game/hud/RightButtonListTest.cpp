@@ -15,10 +15,10 @@
 #include "engine/tween/TweenScale.h"
 #include "engine/ui/UIButton.h"
 #include "engine/ui/UISprite.h"
-#include "game/events/ActivityLoginProxy.h"
+#include "game/events/loginchest/ActivityLoginProxy.h"
 #include "game/events/activity/ActivityProxy.h"
 #include "game/events/activity/ActivityVO.h"
-#include "game/events/EvaGiftProxy.h"
+#include "game/events/evagift/EvaGiftProxy.h"
 #include "game/hud/HudRegionTemplates.h"
 #include "game/hud/RightButtonList.h"
 #include "game/hud/WatchTowerGlow.h"
@@ -62,11 +62,20 @@ protected:
     void Chests(int32_t goldFree = 0)
     {
         const int32_t now = Settings::ServerTime();
-        login->chests = { { 1, 1, 1, 0, now + 60, 0, 3, 0, "" }, { 2, 2, 2, 0, now + 60, 0, 3, 0, "" }, { 3, 3, 3, 0, now + 60, 0, 3, goldFree, "" } };
+        login->loginChests = std::vector<ZRClient::LoginChestPtr> { Chest(1, now + 60, 0), Chest(2, now + 60, 0), Chest(3, now + 60, goldFree) };
+    }
+    static ZRClient::LoginChestPtr Chest(int32_t type, int32_t end, int32_t free)
+    {
+        auto chest = std::make_shared<ZRClient::LoginChestVO>();
+        chest->id = chest->chest_type = chest->chest_id = type;
+        chest->end_time = end;
+        chest->maxCount = 3;
+        chest->freeOpenCount = free;
+        return chest;
     }
     void Gift(int32_t status, int32_t left)
     {
-        gifts->giftVO = std::make_shared<EvaGiftVO>(EvaGiftVO { 1001, 0, Settings::ServerTime() + left, status, {} });
+        gifts->giftVO = std::make_shared<EvaGiftVO>(EvaGiftVO { 1001, 0, Settings::ServerTime() + left, status, {}, nullptr });
     }
     std::shared_ptr<engine::SceneObject> PulseOf(const engine::Weak<engine::UITexture>& picture) const
     {
@@ -283,9 +292,9 @@ TEST_F(RightListTest, TheChestShowsTheFirstStateThatHoldsAndPulsesWhenItCanBeOpe
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         Chests();
-        login->chests[1].freeOpenedCount = c.silverFree;
-        login->chests[0].continuCount = c.bronzeOpened;
-        login->chests[0].endTime = Settings::ServerTime() + c.bronzeEnd;
+        (*login->loginChests)[1]->freeOpenCount = c.silverFree;
+        (*login->loginChests)[0]->addupCount = c.bronzeOpened;
+        (*login->loginChests)[0]->end_time = Settings::ServerTime() + c.bronzeEnd;
         list->refreshAllTime();
         EXPECT_EQ(list->lblChestTime.Get()->Text(), c.text);
         EXPECT_EQ(pulse(), c.pulsing);
@@ -293,10 +302,10 @@ TEST_F(RightListTest, TheChestShowsTheFirstStateThatHoldsAndPulsesWhenItCanBeOpe
     EXPECT_EQ(colour(), RightButtonList::CHEST_UNUSE_COLOR);
     EXPECT_EQ(PulseOf(list->btnChest)->LocalScale(), (engine::Vector3 { 1, 1, 1 })) << "a stopped pulse rests";
 
-    login->chests.resize(2);
+    login->loginChests->resize(2);
     list->refreshAllTime();
     EXPECT_EQ(list->lblChestTime.Get()->Text(), "00:01:30") << "without the gold chest the bronze one decides";
-    login->chests.clear();
+    login->loginChests->clear();
     list->refreshAllTime();
     EXPECT_FALSE(Shown(list->lblChestTime)) << "without a bronze chest";
 }

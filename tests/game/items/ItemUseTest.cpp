@@ -8,7 +8,7 @@
 #include "game/mainscene/SceneProxy.h"
 #include "game/city/Worker.h"
 #include "game/dragon/DragonVO.h"
-#include "game/events/ActivityLoginProxy.h"
+#include "game/events/loginchest/ActivityLoginProxy.h"
 #include "game/war/AllianceBuildingVO.h"
 #include "game/war/AllianceTerritoryProxy.h"
 #include "game/war/CrossKVKProxy.h"

@@ -1,5 +1,5 @@
 #include "tests/integration/walk/CatalogueWalk.h"
-#include "game/events/SevenDaysLoginProxy.h"
+#include "game/events/sevendays/SevenDaysLoginProxy.h"
 #include "game/map/MapCellVO.h"
 #include "game/march/MapMerchantVO.h"
 #include "net/records/LoginChestRecords.h"

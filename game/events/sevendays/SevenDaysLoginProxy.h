@@ -13,14 +13,21 @@ struct SevenDaysServerVO;
 
 namespace ZRClient {
 
-// The seven-day login reward as its dialog shows it.
+// One day's reward; tag is the 1-based day of the cell that shows it.
+struct SevenDayItemVO {
+    int32_t item_id { 0 }, item_count { 0 }, type { 0 }, tag { 0 };
+};
+
+// The seven-day login as its dialog shows it: day rewards already claimed (also the index
+// of the next), and whether today's is waiting.
 struct SevenDaysViewVO {
-    struct Item {
-        int32_t id { 0 }, count { 0 }, type { 0 };
-    };
     int32_t day { 0 };
-    bool canClaim { false };
-    std::vector<Item> items;
+    int32_t can_cliam { 0 };
+    std::vector<SevenDayItemVO> list;
+
+    bool canClaim() const { return can_cliam != 0; }
+    // Today's reward was taken: nothing waits, the next day is the one after.
+    void OnClaim();
 };
 
 }
@@ -29,11 +36,11 @@ struct SevenDaysViewVO {
 class SevenDaysNotification final : public ZR::MVC::Notification {
 public:
     static constexpr std::string_view UPDATE_SEVEN_DAY_LIST = "UPDATE_SEVEN_DAY_LIST";
-    SevenDaysNotification(std::string_view name, std::shared_ptr<ZRClient::SevenDaysViewVO> view) : Notification(name), vo(std::move(view)) { }
-    std::shared_ptr<ZRClient::SevenDaysViewVO> vo;
+    SevenDaysNotification(std::string_view name, std::shared_ptr<ZRClient::SevenDaysViewVO> view) : Notification(name), sevenVO(std::move(view)) { }
+    std::shared_ptr<ZRClient::SevenDaysViewVO> sevenVO;
 };
 
-// The seven-day login reward.
+// The seven-day login reward; holds only whether a reward waits, for the big ship.
 class SevenDaysLoginProxy final : public ZR::MVC::Proxy {
 public:
     static constexpr std::string_view NAME = "SevenDaysLoginProxy";
@@ -41,13 +48,13 @@ public:
     SevenDaysLoginProxy() : Proxy(NAME) { }
     static std::shared_ptr<SevenDaysLoginProxy> Instance() { return FindRegistered<SevenDaysLoginProxy>(NAME); }
 
-    // Today's reward can be claimed.
-    bool canClaim { false };
-    bool isSevenDaysLoginClaimed() const { return canClaim; }
+    // The last record had can_cliam 1.
+    bool isSevenDaysLoginClaimed { false };
 
-    // The view record; keeps whether today's reward can be claimed, then
-    // "update_bigship_claimed_status".
+    // The view record; then setSevenDaysLoginClaimed with its can_cliam.
     std::shared_ptr<ZRClient::SevenDaysViewVO> Parse(const ZRServer::SevenDaysServerVO& server);
     // Parse, then "UPDATE_SEVEN_DAY_LIST" with the view record.
     void Seed7Days(const ZRServer::SevenDaysServerVO& server);
+    // The flag is (value 1); then "update_bigship_claimed_status".
+    void setSevenDaysLoginClaimed(int32_t flag);
 };

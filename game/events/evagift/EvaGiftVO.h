@@ -1,5 +1,6 @@
 #pragma once
 #include "core/utils/FlatMap.h"
+#include "game/items/ItemVO.h"
 #include <cstdint>
 #include <map>
 #include <string>
@@ -11,8 +12,12 @@ struct EvaGiftVO {
     int32_t end_time { 0 };
     int32_t status { 0 };
     ZR::IdCounts items;
+    // Made from items on first use, then kept; none without items.
+    ItemPtr itemVO;
 
     // Seconds until it ends.
     int64_t leftTime() const;
     bool isExpire() const { return leftTime() < 1 || status == 2; }
+    // The gift's item: the last pair of items, by id text.
+    ItemPtr GetItem();
 };

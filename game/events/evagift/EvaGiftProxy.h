@@ -1,6 +1,6 @@
 #pragma once
 #include "core/mvc/Proxy.h"
-#include "game/events/EvaGiftVO.h"
+#include "game/events/evagift/EvaGiftVO.h"
 #include "net/records/ServerResponseVO.h"
 #include <memory>
 #include <string_view>
