@@ -78,7 +78,8 @@ BOOST_DESCRIBE_STRUCT(ApiAllianceResearchVO, (ZRServerVO), (id, type, level, c_p
 // The evaluation gift offer; content by item id.
 struct EvaGiftServerVO : ZRServerVO {
     int32_t player_id { 0 }, show_time { 0 }, end_time { 0 }, status { 0 };
-    ZR::IdCounts content;
+    // In the server's order: the gift's item is the last pair.
+    ZR::ArrivalIdCounts content;
 };
 BOOST_DESCRIBE_STRUCT(EvaGiftServerVO, (ZRServerVO), (player_id, show_time, end_time, status, content))
 

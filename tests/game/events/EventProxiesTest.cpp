@@ -125,7 +125,7 @@ TEST(EvaGiftProxy, AGiftIsCopiedFromTheServerAndNoneClearsIt)
     EXPECT_EQ(proxy.giftVO->show_time, 100);
     EXPECT_EQ(proxy.giftVO->end_time, 200);
     EXPECT_EQ(proxy.giftVO->status, 1);
-    EXPECT_EQ(proxy.giftVO->items, (std::map<std::string, int32_t> { { "20101", 3 } }));
+    EXPECT_EQ(proxy.giftVO->items, (ZR::ArrivalIdCounts { { "20101", 3 } }));
     proxy.SeedGift(nullptr);
     EXPECT_FALSE(proxy.giftVO);
 }

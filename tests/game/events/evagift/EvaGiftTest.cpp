@@ -15,7 +15,7 @@ using Codes = std::vector<int32_t>;
 
 class EvaGiftTest : public LoginChestDialogTest {
 public:
-    std::shared_ptr<ZRServer::EvaGiftServerVO> Server(int32_t left, int32_t status, ZR::IdCounts content = { { "4002", 3 } })
+    std::shared_ptr<ZRServer::EvaGiftServerVO> Server(int32_t left, int32_t status, ZR::ArrivalIdCounts content = { { "4002", 3 } })
     {
         auto gift = std::make_shared<ZRServer::EvaGiftServerVO>();
         gift->player_id = 1001;
@@ -51,11 +51,11 @@ TEST_F(EvaGiftTest, AGiftShowsWhileItHasTimeLeftAndCanBeClaimed)
         EXPECT_EQ(gifts->CanShowGift(), c.shown);
         EXPECT_EQ(gifts->giftVO->isExpire(), c.expired);
     }
-    gifts->SeedGift(Server(60, 1, { { "4001", 2 }, { "4003", 5 } }));
+    gifts->SeedGift(Server(60, 1, { { "4003", 5 }, { "4001", 2 } }));
     auto item = gifts->giftVO->GetItem();
     ASSERT_TRUE(item);
-    EXPECT_EQ(item->id(), 4003) << "the second pair";
-    EXPECT_EQ(item->count, 5);
+    EXPECT_EQ(item->id(), 4001) << "the last pair as sent, not the last by id text";
+    EXPECT_EQ(item->count, 2);
     EXPECT_EQ(gifts->giftVO->GetItem(), item) << "made once";
     gifts->SeedGift(Server(60, 1, {}));
     EXPECT_FALSE(gifts->giftVO->GetItem());
