@@ -73,7 +73,9 @@ TEST_F(DragonDialogTest, OneDragonHasOnePointAtTheCentreAndNoArrows)
     EXPECT_TRUE(Shown(view->btnGarrison));
     EXPECT_TRUE(Shown(view->dragonGroup));
     EXPECT_FALSE(Shown(view->eggGroup));
-    EXPECT_NEAR(view->water.Get()->material->GetFloat("_WaterHeight"), 0.4f, 1e-4);
+    // The gauge fills over a second.
+    Run(1.1);
+    EXPECT_NEAR(view->water.Get()->myMaterial->GetFloat("_WaterHeight"), 0.4f, 1e-4);
     const auto name = view->lblDragonName.Get();
     const auto edit = view->btnEditName.Get();
     EXPECT_FLOAT_EQ(edit->Object()->LocalPosition().x, static_cast<float>(name->Width() + edit->Width()) * 0.5f + 560);
@@ -189,7 +191,8 @@ TEST_F(DragonDialogTest, LoveAndCoolDownsDriveTheTimer)
     EXPECT_EQ(Text(view->lblLoveValue), "100/100") << "above the maximum shows the maximum";
     dragon->_maxLoveValue = 0;
     view->SetData(dragon);
-    EXPECT_EQ(view->water.Get()->material->GetFloat("_WaterHeight"), 0) << "no maximum, no level";
+    Run(1.1);
+    EXPECT_EQ(view->water.Get()->myMaterial->GetFloat("_WaterHeight"), 0) << "no maximum, no level";
 }
 
 TEST_F(DragonDialogTest, GarrisonedAndMarchingDragonsHideTheGarrisonButton)
