@@ -81,7 +81,9 @@ protected:
         lair->lblLevel = SceneObject::Create("level", lairObject)->AddComponent<engine::UILabel>();
         lair->hand = SceneObject::Create("hand", lairObject);
         lair->eggGlowEffect = SceneObject::Create("glow", lairObject);
+        lair->eggGlowEffect.Get()->SetActive(false);
         lair->dragonBirthEffect = SceneObject::Create("birth", lairObject);
+        lair->dragonBirthEffect.Get()->SetActive(false);
         lair->ClickHandler = [this](const auto&) { taps.push_back("dialog"); };
         lair->OpenDragonEggHandler = [this](const auto&) { taps.push_back("hatch"); };
 
@@ -125,7 +127,7 @@ protected:
         auto animator = point->dragonAni.Get();
         return animator ? animator->CurrentStateName() : "none";
     }
-    static bool On(const std::shared_ptr<SceneObject>& o) { return o && o->GetComponent<engine::Collider>()->IsEnabled(); }
+    static bool On(const std::shared_ptr<SceneObject>& o) { return o && o->GetComponent<engine::Collider>()->Enabled(); }
 
     engine::Application app { engine::Clock::Mode::Manual };
     std::vector<std::string> taps;
@@ -180,7 +182,7 @@ TEST_F(DragonPerchTest, TheHatchingShowRunsOnTheClock)
     EXPECT_FLOAT_EQ(pointObject->LocalScale().x, 0.1f);
     app.StepFor(3.05);
     EXPECT_FALSE(lair->eggGlowEffect.Get()->ActiveSelf());
-    EXPECT_TRUE(egg->GetComponent<engine::TweenAlpha>()->IsEnabled());
+    EXPECT_TRUE(egg->GetComponent<engine::TweenAlpha>()->Enabled());
     EXPECT_FALSE(lair->dragonBirthEffect.Get()->ActiveSelf());
     app.StepFor(1.2);
     EXPECT_TRUE(lair->dragonBirthEffect.Get()->ActiveSelf());
@@ -189,7 +191,7 @@ TEST_F(DragonPerchTest, TheHatchingShowRunsOnTheClock)
     EXPECT_TRUE(pointObject->ActiveSelf());
     app.StepFor(2);
     EXPECT_FALSE(lair->dragonBirthEffect.Get()->ActiveSelf());
-    EXPECT_TRUE(pointObject->GetComponent<engine::TweenScale>()->IsEnabled());
+    EXPECT_TRUE(pointObject->GetComponent<engine::TweenScale>()->Enabled());
     EXPECT_FALSE(On(point->dragonSlot.Get()));
     app.StepFor(1);
     EXPECT_TRUE(On(point->dragonSlot.Get())) << "tappable again at 9 s";

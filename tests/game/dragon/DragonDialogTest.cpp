@@ -5,6 +5,7 @@
 #include "engine/ui/UILabel.h"
 #include "engine/ui/UISprite.h"
 #include "game/dragon/DragonDialog.h"
+#include "game/dragon/DragonPropView.h"
 #include "game/dragon/DragonUpgradeNotication.h"
 #include "game/dragon/SimpleWater.h"
 #include "game/dragon/SpinWithMouse.h"
@@ -260,8 +261,11 @@ TEST_F(DragonDialogTest, StrokeWaitsForItsAnswerAndGarrisonAsksFirst)
 
     view->OnClickUpgrade();
     app.Step();
-    // The properties page has no template yet: the window asks for it and keeps its page.
-    EXPECT_GT(log.Count("dragon_prop_content"), 0);
+    // The upgrade button shows the properties view in the same window, on its upgrade page.
+    const auto prop = Current<DragonPropView>(WindowID::DRAGON_DIALOG);
+    ASSERT_TRUE(prop);
+    EXPECT_EQ(prop->CurrentTab(), 0);
+    EXPECT_EQ(prop->dragon, view->dragon);
 }
 
 TEST_F(DragonDialogTest, TheCallButtonOfAnIncubatingEggOpensItsGift)

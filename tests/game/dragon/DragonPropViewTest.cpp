@@ -5,6 +5,7 @@
 #include "game/quest/TutorialHighlightTargetMarker.h"
 #include "engine/render/Material.h"
 #include "engine/render/Mesh.h"
+#include "engine/render/Renderer.h"
 #include "engine/ui/UIButton.h"
 #include "engine/ui/UILabel.h"
 #include "engine/ui/UIPanel.h"
@@ -121,9 +122,13 @@ TEST_F(DragonPropViewTest, TheGaugeRisesToAtLeastATenthAndIsNotCapped)
 TEST_F(DragonPropViewTest, TheGaugeEasesOverASecondThenLandsExactlyAndReportsOnce)
 {
     auto object = engine::SceneObject::Create("gauge");
+    object->SetActive(false);
     objects.push_back(object);
     auto water = object->AddComponent<SimpleWater>();
+    water->waterMaterial = engine::Material::Create("Custom/SimpleWater");
+    object->SetActive(true);
     ASSERT_TRUE(water->myMaterial);
+    EXPECT_EQ(object->GetComponent<engine::MeshFilter>()->SharedMesh()->VertexCount(), 4) << "one column by default";
     int completed = 0;
     water->WaterComplete = [&] { ++completed; };
     water->SetHeight(0.8f, false, false);
@@ -196,7 +201,7 @@ TEST_F(DragonPropViewTest, TheEvolveTabShowsEvolveAtStepFiveEvolvingAndTheLastSt
     page->SetData(Dragon(0, 5, 1));
     EXPECT_FALSE(Shown(page->goButtonGroup));
     EXPECT_TRUE(Shown(page->lblStatus));
-    EXPECT_EQ(Text(page->lblStatus), "tip.dragon.evolve.evolving");
+    EXPECT_EQ(Text(page->lblStatus), "tip.dragon.evolve.evolving dragon_name=dragon.1.name next_stage=common.dragonstage.1");
 
     page->SetData(Dragon(1, 2));
     EXPECT_EQ(Text(page->lblStatus), "tip.dragon.evolve.final");

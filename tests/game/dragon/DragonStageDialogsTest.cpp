@@ -69,7 +69,7 @@ TEST_F(DragonStageDialogsTest, TheStepUpResultShowsTheGainsOverThePreviousStep)
 {
     const auto view = Open<DragonStepSuccess>(WindowID::DRAGON_STEP_SUCCESS_DIALOG, ContentID::DRAGON_STEP_SUCCESS, Dragon(9, 0, 1), WindowStyle::SMALL_DETAIL_WINDOW);
     ASSERT_TRUE(view);
-    EXPECT_EQ(Title(WindowID::DRAGON_STEP_SUCCESS_DIALOG), "dialogs.dragonstep.title");
+    EXPECT_EQ(Title(WindowID::DRAGON_STEP_SUCCESS_DIALOG), "dialogs.dragonstep.title dragontype=dragon.1.name");
     EXPECT_EQ(Text(view->lblLevelTitle), "common.step:");
     EXPECT_EQ(Text(view->lblFromLevel), "0");
     EXPECT_EQ(Text(view->lblToLevel), "1");
@@ -102,7 +102,7 @@ TEST_F(DragonStageDialogsTest, TheEvolutionResultIsConfirmedExactlyOnceByOkOrByC
         const auto view
             = Open<DragonStageSuccess>(WindowID::DRAGON_STAGE_SUCCESS_DIALOG, ContentID::DRAGON_STAGE_SUCCESS, dragon, WindowStyle::SMALL_DETAIL_WINDOW);
         ASSERT_TRUE(view);
-        EXPECT_EQ(Title(WindowID::DRAGON_STAGE_SUCCESS_DIALOG), "dialogs.dragonstage.title");
+        EXPECT_EQ(Title(WindowID::DRAGON_STAGE_SUCCESS_DIALOG), "dialogs.dragonstage.title dragontype=dragon.1.name");
         EXPECT_EQ(Text(view->lblFromStatus), "common.stage: common.dragonstage.0");
         EXPECT_EQ(Text(view->lblFromLevel), "common.dragonlimitlevel: 9");
         EXPECT_EQ(Text(view->lblToStatus), "common.dragonstage.1");
@@ -142,7 +142,7 @@ TEST_F(DragonStageDialogsTest, TheStepTableMarksAndScrollsToStageOneStepTwo)
     EXPECT_EQ(Text(view->header.Get()->lblData[0]), "common.stage");
     EXPECT_EQ(Text(view->header.Get()->lblData[2]), Utils::getPropertyName(3010010));
     EXPECT_EQ(view->RowCells(*view->stepList[1]), (std::vector<std::string> { "common.dragonstage.0", "1", ZR::FloatText(3.5f) + "%", ZR::FloatText(7.5f), "" }));
-    EXPECT_EQ(view->RowCells(*view->stepList[2]), (std::vector<std::string> { "common.dragonstage.0", "2", ZR::FloatText(4) + "%", ZR::FloatText(0) , "" }))
+    EXPECT_EQ(view->RowCells(*view->stepList[2]), (std::vector<std::string> { "common.dragonstage.0", "2", ZR::FloatText(4) + "%", ZR::FloatText(0), "" }))
         << "a row with fewer pairs shows 0 in the missing column";
     EXPECT_EQ(view->RowCells(*view->stepList[5]), (std::vector<std::string> { "common.dragonstage.1", "2", "", "", "" }));
     EXPECT_FALSE(view->IsCurrent(*view->stepList[2]));
@@ -153,11 +153,14 @@ TEST_F(DragonStageDialogsTest, TheStepTableMarksAndScrollsToStageOneStepTwo)
     auto clip = panel->BaseClipRegion();
     clip.w = 100;
     panel->SetBaseClipRegion(clip);
-    view->SetData(dragon);
-    const float expected = 100 - list->cellHeight * 6;
-    ASSERT_LT(expected, 0);
-    EXPECT_FLOAT_EQ(panel->ClipOffset().y, expected);
-    EXPECT_FLOAT_EQ(panel->Object()->LocalPosition().y, -expected);
+    view->SetData(Dragon(1, 0, 0));
+    EXPECT_FLOAT_EQ(panel->ClipOffset().y, 0) << "the first row shows without scrolling";
+    view->SetData(Dragon(10, 1, 2));
+    // The sixth row lies below a view of 100; the list's reload keeps the offset inside
+    // the content it clips.
+    ASSERT_LT(100 - list->cellHeight * 6, 0);
+    EXPECT_LT(panel->ClipOffset().y, -100 + list->cellHeight);
+    EXPECT_FLOAT_EQ(panel->Object()->LocalPosition().y, -panel->ClipOffset().y);
 
     auto row = std::dynamic_pointer_cast<DragonStepHelpItem>(view->ItemForRowAtIndexPath(*list, 5));
     ASSERT_TRUE(row);
