@@ -423,9 +423,9 @@ std::vector<std::string> DragonStepHelp::RowCells(const DragonStepGDS& row) cons
     cells[0] = ZR::Translate("common.dragonstage." + std::to_string(row.STAGE));
     cells[1] = std::to_string(row.STEP);
     const auto pairs = DragonRows::Cell([&] { return row.ParseEffects(); }, "step effects");
-    if (!pairs.empty())
-        for (size_t j = 0; j < effectCount && 2 + j < CELLS; ++j)
-            cells[2 + j] = ZR::FloatText(std::fabs(ValueAt(pairs, j))) + percent[j];
+    // A row with fewer pairs than the columns leaves the rest empty.
+    for (size_t j = 0; j < effectCount && j < pairs.size() && 2 + j < CELLS; ++j)
+        cells[2 + j] = ZR::FloatText(std::fabs(ValueAt(pairs, j))) + percent[j];
     return cells;
 }
 

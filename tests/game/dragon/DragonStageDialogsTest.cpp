@@ -142,8 +142,8 @@ TEST_F(DragonStageDialogsTest, TheStepTableMarksAndScrollsToStageOneStepTwo)
     EXPECT_EQ(Text(view->header.Get()->lblData[0]), "common.stage");
     EXPECT_EQ(Text(view->header.Get()->lblData[2]), Utils::getPropertyName(3010010));
     EXPECT_EQ(view->RowCells(*view->stepList[1]), (std::vector<std::string> { "common.dragonstage.0", "1", ZR::FloatText(3.5f) + "%", ZR::FloatText(7.5f), "" }));
-    EXPECT_EQ(view->RowCells(*view->stepList[2]), (std::vector<std::string> { "common.dragonstage.0", "2", ZR::FloatText(4) + "%", ZR::FloatText(0), "" }))
-        << "a row with fewer pairs shows 0 in the missing column";
+    EXPECT_EQ(view->RowCells(*view->stepList[2]), (std::vector<std::string> { "common.dragonstage.0", "2", ZR::FloatText(4) + "%", "", "" }))
+        << "a row with fewer pairs leaves the missing column empty";
     EXPECT_EQ(view->RowCells(*view->stepList[5]), (std::vector<std::string> { "common.dragonstage.1", "2", "", "", "" }));
     EXPECT_FALSE(view->IsCurrent(*view->stepList[2]));
     EXPECT_TRUE(view->IsCurrent(*view->stepList[5]));
