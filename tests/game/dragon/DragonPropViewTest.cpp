@@ -10,6 +10,7 @@
 #include "engine/ui/UILabel.h"
 #include "engine/ui/UIPanel.h"
 #include "engine/ui/UIProgressBar.h"
+#include "engine/Layers.h"
 #include "game/city/Worker.h"
 #include "game/city/WorkerSpeedAndCancelBar.h"
 #include "game/dragon/DragonPropView.h"
@@ -21,6 +22,7 @@
 #include "ui/frame/WindowID.h"
 #include "ui/frame/WindowStyle.h"
 #include "ui/pages/TabPanel.h"
+#include "ui/widgets/DepthAdjust.h"
 #include <map>
 
 namespace dragontest {
@@ -295,12 +297,19 @@ TEST_F(DragonPropViewTest, AStageUpgradeWithGoldWaitsASecondOnTheUpgradePageAndD
 
 TEST_F(DragonPropViewTest, ASecondSetDataOfTheSameTypeKeepsTheModel)
 {
-    testsupport::BuiltInTexture("Textures/Item/default");
+    engine::Resources::RegisterTemplate(std::string(DragonProxy::DEFAULT_DRAGON_MODEL), [](const std::shared_ptr<engine::SceneObject>& root) {
+        root->AddComponent<DepthAdjust>()->SetEnabled(false);
+    });
     const auto dragon = Dragon(0, 3);
     const auto view = Open(dragon, DRAGON_PROP::UPGRADE);
     ASSERT_TRUE(view);
     Advance(0.5, 0.05);
     const auto first = view->dragonPrefab.Get();
+    ASSERT_TRUE(first);
+    EXPECT_EQ(first->Layer(), engine::Layers::NameToLayer("UI"));
+    EXPECT_FLOAT_EQ(first->LocalScale().x, 50);
+    ASSERT_TRUE(view->depth.Get());
+    EXPECT_TRUE(view->depth.Get()->Enabled());
     view->SetData(dragon, 0);
     Advance(0.5, 0.05);
     EXPECT_EQ(view->dragonPrefab.Get(), first);
