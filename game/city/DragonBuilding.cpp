@@ -175,13 +175,15 @@ void DragonBuilding::LoadModel()
         return;
     const int32_t type = dragon->DragonType();
     const engine::Weak<::DragonPoint> weak(point);
-    DragonProxy::loadDragonPrefab(type, point->ObjectPtr(), [weak, self = engine::Weak<DragonBuilding>(std::static_pointer_cast<DragonBuilding>(shared_from_this())), type](std::shared_ptr<engine::Template> model) {
+    const engine::Weak<DragonBuilding> self(std::static_pointer_cast<DragonBuilding>(shared_from_this()));
+    DragonProxy::loadDragonPrefab(type, point->ObjectPtr(), [weak, self, type](std::shared_ptr<engine::Template> model) {
         auto perch = weak.Get();
         auto mover = perch ? perch->dragonMoving.Get() : nullptr;
         auto holder = mover ? mover->moveObject.Get() : nullptr;
         if (!model || !holder)
             return;
-        if (auto previous = perch->dragonAni.Get())
+        // The model goes, never the moving object that carries it.
+        if (auto previous = perch->dragonAni.Get(); previous && previous->Object() != holder.get())
             engine::SceneObject::DestroyImmediate(previous->ObjectPtr());
         perch->dragonAni = {};
         auto copy = engine::SceneObject::Instantiate(*model, holder);

@@ -15,9 +15,7 @@
 
 std::shared_ptr<engine::Mesh> SimpleWater::BuildPlane(float width, float height, int n, engine::Color deep, engine::Color surface)
 {
-    // A strip wider than the gauge's pixels is a broken template; keep it bounded.
-    constexpr int MAX_COLUMNS = 4096;
-    if (n < 1 || n > MAX_COLUMNS) {
+    if (n < 1) {
         ZRLog::PrintfWarning("SimpleWater: " + std::to_string(n) + " subdivisions; no mesh built");
         return nullptr;
     }
