@@ -7,6 +7,9 @@
 #include "engine/render/ParticleSystem.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/SpriteRenderer.h"
+#include "engine/tween/TweenAlpha.h"
+#include "engine/tween/TweenRotation.h"
+#include "engine/tween/TweenScale.h"
 #include "engine/ui/UILabel.h"
 #include "engine/ui/UISprite.h"
 #include "engine/ui/UITexture.h"
@@ -18,6 +21,7 @@
 #include "game/city/CityWishTree.h"
 #include "game/city/DragonBuilding.h"
 #include "game/city/DragonChest.h"
+#include "game/city/DragonPoint.h"
 #include "game/city/HoleBuilding.h"
 #include "game/city/MerchantBuilding.h"
 #include "game/city/SkyLayer.h"
@@ -263,6 +267,11 @@ void Dragon(City& city, const Obj& parent)
     auto [o, lair] = Special<DragonBuilding>(parent, "dragonLair", { -24, 0, 26 });
     auto egg = Child(o, "egg");
     Drawn<engine::MeshRenderer>(egg, "shell");
+    egg->AddComponent<engine::BoxCollider>()->SetSize({ 2, 3, 2 });
+    auto fade = egg->AddComponent<engine::TweenAlpha>();
+    fade->From = 1;
+    fade->To = 0;
+    fade->SetEnabled(false);
     lair->mesh = egg;
     auto countdown = Child(o, "countDownGroup", { 0, 0.6f, -2.4f });
     lair->countDownGroup = countdown;
@@ -271,13 +280,52 @@ void Dragon(City& city, const Obj& parent)
     auto hand = Child(o, "hand", { 0, 1.2f, 0 });
     hand->SetActive(false);
     lair->hand = hand;
+    auto glow = Child(o, "eggGlowEffect");
+    glow->AddComponent<engine::ParticleSystem>();
+    glow->SetActive(false);
+    lair->eggGlowEffect = glow;
+    auto birth = Child(o, "dragonBirthEffect");
+    birth->AddComponent<engine::ParticleSystem>();
+    birth->SetActive(false);
+    lair->dragonBirthEffect = birth;
     o->Attach(lair);
+    o->AddComponent<__RegisterMediator>();
     city.dragonBuilding = lair;
 
     auto chest = Special<DragonChest>(parent, "dragonChest", { -20, 0, 24 });
     chest.object->Attach(chest.view);
+    chest.object->AddComponent<__RegisterMediator>();
     city.dragonChest = chest.view;
-    city.dragonPoint = Child(parent, "dragonPoint", { -24, 4, 28 });
+
+    // The perch: the tap collider, the shadow and the path the dragon flies around the
+    // city, its moving object carrying the model.
+    auto point = Child(parent, "dragonPoint", { -24, 4, 28 });
+    auto grow = point->AddComponent<engine::TweenScale>();
+    grow->From = { 0.1f, 0.1f, 0.1f };
+    grow->To = { 1, 1, 1 };
+    grow->SetEnabled(false);
+    auto perch = std::make_shared<DragonPoint>();
+    auto slot = Child(point, "Slot");
+    slot->AddComponent<engine::MeshRenderer>()->SetSharedMaterial(engine::Material::Create("Unlit/Transparent"));
+    slot->AddComponent<engine::BoxCollider>()->SetSize({ 4, 3, 4 });
+    perch->dragonSlot = slot;
+    auto shadow = Drawn<engine::SpriteRenderer>(point, "dragonShadow", { 0, -3.9f, 0 }, 0.5f);
+    perch->dragonShadow = shadow->ObjectPtr();
+    auto path = Child(parent, "dragonPath");
+    const std::array<engine::Vector3, 6> nodes { { { -24, 4, 28 }, { -10, 8, 20 }, { 10, 10, 10 }, { 20, 9, -10 }, { -5, 8, -5 }, { -24, 4, 28 } } };
+    for (size_t i = 0; i < nodes.size(); ++i)
+        Child(path, std::to_string(i), nodes[i]);
+    auto walker = Child(point, "dragonMoving");
+    walker->AddComponent<engine::TweenRotation>()->SetEnabled(false);
+    auto mover = point->AddComponent<PathMoving3D>();
+    mover->path = path;
+    mover->moveObject = walker;
+    mover->moveType = PathMoveType::ONCE;
+    mover->isSendUpdateMessage = true;
+    mover->isEnableAutoPlay = false;
+    perch->dragonMoving = mover;
+    point->Attach(perch);
+    city.dragonPoint = point;
 }
 
 }

@@ -259,11 +259,11 @@ void DragonDialog::Update()
 {
     auto gauge = water.Get();
     auto panel = waterPanel.Get();
-    if (!gauge || !gauge->material || !panel)
+    if (!gauge || !gauge->myMaterial || !panel)
         return;
     const int queue = panel->StartingRenderQueue() + 1;
-    if (gauge->material->RenderQueue() != queue)
-        gauge->material->SetRenderQueue(queue);
+    if (gauge->myMaterial->RenderQueue() != queue)
+        gauge->myMaterial->SetRenderQueue(queue);
 }
 
 int32_t DragonDialog::FocusedIndex() const

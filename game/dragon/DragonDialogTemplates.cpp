@@ -99,7 +99,7 @@ void BuildDragonDialog(const Obj& root)
     auto waterObject = Child(love, "waterPanel", { 0, -40, 0 });
     view->waterPanel = waterObject->AddComponent<engine::UIPanel>();
     auto water = Child(waterObject, "water")->AddComponent<SimpleWater>();
-    water->material = engine::Material::Create("Custom/SimpleWater");
+    water->waterMaterial = engine::Material::Create("Custom/SimpleWater");
     view->water = water;
     auto stroke = Captioned(group, "btnStroke", { -250, 0, 0 }, view, "OnStrokeDragon", view->lblStroke, "lblStroke");
     view->btnStroke = stroke;

@@ -9,12 +9,20 @@
 #include "engine/ui/UIProgressBar.h"
 #include "engine/ui/UISprite.h"
 #include "engine/ui/UITexture.h"
+#include "game/catalogue/NetProxy.h"
+#include "game/dragon/DragonItemToolTiip.h"
 #include "game/dragon/DragonProxy.h"
+#include "game/dragon/DragonUpgradeNotication.h"
 #include "game/dragon/DragonRows.h"
 #include "game/dragon/DragonTalentVO.h"
 #include "game/dragon/DragonTooltip.h"
 #include "game/dragon/DragonVO.h"
 #include "game/items/ItemProxy.h"
+#include "ui/alert/ZRAlert.h"
+#include "ui/frame/ContentID.h"
+#include "ui/frame/WindowID.h"
+#include "ui/frame/WindowStyle.h"
+#include "ui/frame/ZRFrameManager.h"
 #include "ui/widgets/ViewEvents.h"
 #include <algorithm>
 #include <array>
@@ -252,8 +260,135 @@ void DragonTalentItem::OnClickItem()
 
 const engine::MethodTable& DragonTalentPage::Methods() const
 {
-    static const engine::MethodTable table = engine::MethodTable::Of<DragonTalentPage>(Component::Methods(), { { "OnClickTalent", &DragonTalentPage::OnClickTalent } });
+    static const engine::MethodTable table = engine::MethodTable::Of<DragonTalentPage>(Component::Methods(),
+        { { "OnClickTalent", &DragonTalentPage::OnClickTalent }, { "OnClickEvolve", &DragonTalentPage::OnClickEvolve },
+            { "OnClickStep", &DragonTalentPage::OnClickStep }, { "OnClickHelp", &DragonTalentPage::OnClickHelp },
+            { "OnClickAddSoul", &DragonTalentPage::OnClickAddSoul } });
     return table;
+}
+
+void DragonTalentPage::RemapReferences(const engine::ReferenceMap& map)
+{
+    Component::RemapReferences(map);
+    for (auto& cell : itemList)
+        map.Remap(cell);
+    map.Remap(txSoulIcon);
+    map.Remap(lblSoulCount);
+    map.Remap(soulToolTip);
+    map.Remap(btnAddSoul);
+    map.Remap(soulSlider);
+    map.Remap(lblStatus);
+    map.Remap(goButtonGroup);
+    map.Remap(btnEvolve);
+    map.Remap(lblEvolve);
+    map.Remap(lblEvolveTime);
+    map.Remap(btnStep);
+    map.Remap(lblStep);
+}
+
+void DragonTalentPage::SetData(const std::shared_ptr<DragonVO>& vo)
+{
+    dragon = vo;
+    if (!dragon)
+        return;
+    const auto talents = dragon->TalentList();
+    // A cell beyond the dragon's talents keeps what it shows.
+    for (size_t i = 0; i < itemList.size() && i < talents.size(); ++i)
+        if (auto cell = itemList[i].Get())
+            cell->SetData(0, talents[i]);
+    if (const auto item = dragon->NextStepNeedItem(); item && txSoulIcon.Get())
+        if (const auto items = ItemProxy::Instance()) {
+            const engine::Weak<engine::UITexture> picture = txSoulIcon;
+            items->loadItemIconTexture2D(ItemProxy::getItemIconPath(ItemProxy::getItemIconName(item->id())),
+                [picture](std::shared_ptr<engine::Texture> texture) {
+                    if (auto p = picture.Get())
+                        p->SetMainTexture(std::move(texture));
+                },
+                this);
+        }
+    if (auto tip = soulToolTip.Get())
+        tip->SetData(dragon->soulStoreName(), dragon->soulStoreDesc());
+    updateStatus();
+}
+
+void DragonTalentPage::updateStatus()
+{
+    if (!dragon)
+        return;
+    const auto bar = soulSlider.Get();
+    if (bar)
+        bar->SetValue(1);
+    const auto hideAll = [this](const std::string& status) {
+        ViewEvents::SetText(lblSoulCount, "");
+        ViewEvents::SetActive(btnAddSoul, false);
+        ViewEvents::SetActive(goButtonGroup, false);
+        ViewEvents::SetActive(lblStatus, true);
+        ViewEvents::SetText(lblStatus, status);
+    };
+    if (dragon->hasMaxStage()) {
+        hideAll(ZR::Translate("tip.dragon.evolve.final"));
+        return;
+    }
+    if (dragon->stage_status == 1) {
+        hideAll(ZR::Translate("tip.dragon.evolve.evolving", { { "dragon_name", dragon->name() }, { "next_stage", dragon->nextStageName() } }));
+        return;
+    }
+    ViewEvents::SetActive(goButtonGroup, true);
+    ViewEvents::SetActive(lblStatus, false);
+    if (dragon->stage_step == DragonProxy::DRAGON_STEP_MAX) {
+        ViewEvents::SetText(lblSoulCount, "");
+        ViewEvents::SetActive(btnAddSoul, false);
+        ViewEvents::SetActive(btnEvolve, true);
+        if (auto b = btnEvolve.Get())
+            b->SetIsEnabled(true);
+        ViewEvents::SetText(lblEvolve, ZR::Translate("common.evolve"));
+        ViewEvents::SetText(lblEvolveTime, Formatter::FormatTime(dragon->upgradeTime(), false));
+        ViewEvents::SetActive(btnStep, false);
+        return;
+    }
+    const int32_t have = dragon->soulStoreCount();
+    const int32_t need = dragon->maxSoulStoreCount();
+    ViewEvents::SetText(lblSoulCount, ZR::Translate("tip.dragon.evolve.requirements") + " " + (have < need ? "[9D1E00]" : "[9FDCB9]") + std::to_string(have)
+            + "[-]/" + std::to_string(need));
+    if (bar)
+        bar->SetValue(static_cast<float>(dragon->stage_step) * 0.2f);
+    ViewEvents::SetActive(btnAddSoul, have < need);
+    ViewEvents::SetActive(btnEvolve, false);
+    ViewEvents::SetActive(btnStep, true);
+    ViewEvents::SetText(lblStep, ZR::Translate("common.stepup"));
+    if (auto b = btnStep.Get())
+        b->SetIsEnabled(have >= need);
+}
+
+void DragonTalentPage::OnClickEvolve()
+{
+    if (auto proxy = DragonProxy::Instance(); proxy && dragon)
+        proxy->SendNotification(std::make_shared<DragonUpgradeNotication>(DragonUpgradeNotication::DRAGON_STAGE_UPGRADE, dragon, 0));
+}
+
+void DragonTalentPage::OnClickStep()
+{
+    if (!dragon)
+        return;
+    // No error callback: a refused step leaves the button off until the next refresh.
+    if (auto b = btnStep.Get())
+        b->SetIsEnabled(false);
+    if (auto net = NetProxy::Instance())
+        net->StepDragon(static_cast<int32_t>(DRAGON_ACTION::STEP), dragon);
+}
+
+void DragonTalentPage::OnClickHelp()
+{
+    if (dragon)
+        ZRFrameManager::Open(WindowID::DRAGON_STEP_HELP_DIALOG, ContentID::DRAGON_STEP_HELP, dragon, WindowStyle::TRANSFORM_BIG_WINDOW);
+}
+
+void DragonTalentPage::OnClickAddSoul()
+{
+    if (!dragon)
+        return;
+    ZRAlert::Show(ZR::Translate("dragon." + std::to_string(dragon->dragon_type) + ".help.soulstone"), "", ZRClient::ALERT_LEVEL::NOTICE,
+        ZRClient::AlertVO::CONFIRM_BIT, "", nullptr, nullptr, "", ZRAlert::ALIGN_CENTER);
 }
 
 void DragonTalentPage::OnClickTalent(const std::shared_ptr<DragonTalentItem>& cell)

@@ -7,6 +7,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace engine {
 class UIButton;
@@ -15,6 +16,7 @@ class UISlider;
 class UISprite;
 class UITexture;
 }
+class DragonItemToolTiip;
 class DragonTalentVO;
 class DragonVO;
 
@@ -81,14 +83,35 @@ public:
     bool WantsUpdate() const override { return false; }
 };
 
-// The evolve tab of the dragon properties view; here only the use of a talent cell.
+// The evolve tab of the dragon properties view: the talents, the soul stones the next
+// step costs, the step-up and the evolution.
 class DragonTalentPage final : public engine::Cloneable<DragonTalentPage> {
 public:
+    std::vector<engine::Weak<DragonTalentItem>> itemList;
+    engine::Weak<engine::UITexture> txSoulIcon;
+    engine::Weak<engine::UILabel> lblSoulCount;
+    engine::Weak<DragonItemToolTiip> soulToolTip;
+    engine::Weak<engine::UIButton> btnAddSoul;
+    engine::Weak<engine::UISlider> soulSlider;
+    engine::Weak<engine::UILabel> lblStatus;
+    engine::Weak<engine::SceneObject> goButtonGroup;
+    engine::Weak<engine::UIButton> btnEvolve;
+    engine::Weak<engine::UILabel> lblEvolve;
+    engine::Weak<engine::UILabel> lblEvolveTime;
+    engine::Weak<engine::UIButton> btnStep;
+    engine::Weak<engine::UILabel> lblStep;
     std::shared_ptr<DragonVO> dragon;
 
+    void SetData(const std::shared_ptr<DragonVO>& vo);
+    void updateStatus();
+    void OnClickEvolve();
+    void OnClickStep();
+    void OnClickHelp();
+    void OnClickAddSoul();
     void OnClickTalent(const std::shared_ptr<DragonTalentItem>& cell);
 
     std::string_view TypeName() const override { return "DragonTalentPage"; }
     const engine::MethodTable& Methods() const override;
+    void RemapReferences(const engine::ReferenceMap& map) override;
     bool WantsUpdate() const override { return false; }
 };

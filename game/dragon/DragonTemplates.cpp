@@ -9,6 +9,7 @@
 #include "game/dragon/DragonCondition.h"
 #include "game/dragon/DragonDialogTemplates.h"
 #include "game/dragon/DragonMarchSelect.h"
+#include "game/dragon/DragonPropTemplates.h"
 #include "game/dragon/DragonReportItem.h"
 #include "game/dragon/DragonSkillPage.h"
 #include "game/dragon/DragonTalentItems.h"
@@ -291,13 +292,18 @@ void DragonTemplates::Register()
     engine::Resources::RegisterTemplate(PathOf(ContentID::DRAGON_CONTENT), DragonDialogTemplates::BuildDragonDialog);
     engine::Resources::RegisterTemplate(PathOf(ContentID::DRAGON_TRAVAL_CONFIRM), DragonDialogTemplates::BuildTravalConfirm);
     engine::Resources::RegisterTemplate(PathOf(ContentID::DRAGON_SEVENDAYS_LOGIN_CONTENT), DragonDialogTemplates::BuildSevenDaysLogin);
+    engine::Resources::RegisterTemplate(PathOf(ContentID::DRAGON_PROP_CONTENT), DragonPropTemplates::BuildPropContent);
+    engine::Resources::RegisterTemplate(PathOf(ContentID::DRAGON_STAGE_SUCCESS), DragonPropTemplates::BuildStageSuccess);
+    engine::Resources::RegisterTemplate(PathOf(ContentID::DRAGON_STEP_SUCCESS), DragonPropTemplates::BuildStepSuccess);
+    engine::Resources::RegisterTemplate(PathOf(ContentID::DRAGON_STEP_HELP), DragonPropTemplates::BuildStepHelp);
 }
 
 void DragonTemplates::AddTo(PrefabLib& lib)
 {
     for (const auto id : { ContentID::DRAGON_ABILITY, ContentID::DRAGON_CONDITION, ContentID::DRAGON_MARCH_SELECT, ContentID::DRAGON_UPGRADE_SUCCESS, ContentID::DRAGON_UPGRADE_SKILL,
              ContentID::DRAGON_CONTENT, ContentID::DRAGON_TRAVAL_CONFIRM,
-             ContentID::DRAGON_SEVENDAYS_LOGIN_CONTENT })
+             ContentID::DRAGON_SEVENDAYS_LOGIN_CONTENT, ContentID::DRAGON_PROP_CONTENT, ContentID::DRAGON_STAGE_SUCCESS, ContentID::DRAGON_STEP_SUCCESS,
+             ContentID::DRAGON_STEP_HELP })
         lib.windows.push_back({ std::string(id), PathOf(id) });
 }
 

@@ -2,6 +2,7 @@
 #include "engine/Resources.h"
 #include "engine/input/Collider.h"
 #include "engine/render/Animator.h"
+#include "engine/tween/TweenRotation.h"
 #include "engine/render/AnimatorController.h"
 #include "engine/render/LineRenderer.h"
 #include "engine/render/Material.h"
@@ -133,7 +134,9 @@ void Build(const Obj& root)
 
 void DefaultDragon(const Obj& root)
 {
-    root->AddComponent<engine::Animator>()->SetController(Controller("dragon", { "Fly_Around", "Breathe_Fire", "Casual_1", "Shake_Hands", "Casual_2", "Head_Pat", "Idle" }));
+    root->AddComponent<engine::Animator>()->SetController(Controller("dragon", { "Fly_Around", "Breathe_Fire", "Casual_1", "Shake_Hands", "Casual_2", "Head_Pat", "Idle", "Fly_start", "Fly_down" }));
+    // The city's perch turns the model through its own rotation tween.
+    root->AddComponent<engine::TweenRotation>()->SetEnabled(false);
     root->AddComponent<engine::SkinnedMeshRenderer>()->SetSharedMaterial(engine::Material::Create("Unlit/Texture"));
 }
 

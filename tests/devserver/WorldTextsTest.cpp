@@ -259,6 +259,7 @@ const std::vector<KeyRule>& Rules()
         { "", ".desc", "itemGDS->NAME", [](Texts& t) { return t.Column("GDS_items", "NAME"); } },
         { "", ".desc", "group", [](Texts& t) { return NonEmpty(t.Column("GDS_equip_class", "EQUIP_GROUP")); } },
         { "dragon.", ".name", "", [](Texts& t) { return t.Column("GDS_dragon", "DRAGON_TYPE"); } },
+        { "dragon.", ".help.soulstone", "", [](Texts& t) { return t.Column("GDS_dragon", "DRAGON_TYPE"); } },
         { "common.dragonstage.", "", "", [](Texts& t) { return WithNeighbours(t.Column("GDS_dragon_stage", "STAGE")); } },
         { "dragonskill.", ".name", "", [](Texts& t) { return t.Column("GDS_dragon_skill", "DRAGON_SKILL_ID"); } },
         { "dragonskill.", ".desc", "", [](Texts& t) { return t.Column("GDS_dragon_skill", "DRAGON_SKILL_ID"); } },

@@ -12,6 +12,8 @@
 #include "core/scene/SearchMapNotification.h"
 #include "engine/ui/UIButton.h"
 #include "engine/ui/UICamera.h"
+#include "engine/ui/UILabel.h"
+#include "ui/pages/TabPanel.h"
 #include "core/reward/AllianceButton.h"
 #include "game/alliance/AllianceDialog.h"
 #include "game/alliance/AlliancePageItems.h"
@@ -62,7 +64,10 @@
 #include "game/events/loginchest/BronzeLoginChest.h"
 #include "game/events/loginchest/ObtainChestView.h"
 #include "game/events/sevendays/SevenDaysLoginView.h"
+#include "game/dragon/DragonPropView.h"
 #include "game/dragon/DragonProxy.h"
+#include "game/dragon/DragonStageDialogs.h"
+#include "game/dragon/DragonTalentItems.h"
 #include "game/dragon/DragonSevenDaysLoginView.h"
 #include "game/dragon/DragonTalentView.h"
 #include "game/dragon/DragonTravalConfirm.h"
@@ -431,6 +436,37 @@ TEST_F(MainJobLogTest, TheCityTheMapAndTheMainDialogsRunWithTheWorldsDataWithout
     auto star = std::dynamic_pointer_cast<DragonUpgradeSkill>(skillWindow->getCurrentContent());
     ASSERT_NE(star, nullptr);
     EXPECT_EQ(star->skill, skills.front());
+    CollectUntranslated();
+    Frame()->CloseAllOpenWindows();
+    Run(0.5f);
+
+    // The properties view from the dragon dialog's upgrade button, its evolve tab, and a
+    // step-up whose reply opens the step result.
+    DragonProxy::OpenDragonDialog(dragons->getDefaultDragon());
+    Run(1);
+    auto home = std::dynamic_pointer_cast<DragonDialog>(Frame()->GetWindow(std::string(WindowID::DRAGON_DIALOG))->getCurrentContent());
+    ASSERT_NE(home, nullptr);
+    home->OnClickUpgrade();
+    Run(1);
+    auto prop = std::dynamic_pointer_cast<DragonPropView>(Frame()->GetWindow(std::string(WindowID::DRAGON_DIALOG))->getCurrentContent());
+    ASSERT_NE(prop, nullptr);
+    EXPECT_EQ(prop->lblLevel.Get()->Text(), "3");
+    EXPECT_EQ(prop->CurrentTab(), 0);
+    CollectUntranslated();
+    prop->tabPage.Get()->OpenPageAt(2, {});
+    prop->Tab_ToggleSelected(2);
+    Run(1);
+    auto evolve = prop->talentPage.Get();
+    ASSERT_NE(evolve, nullptr);
+    EXPECT_FALSE(evolve->lblSoulCount.Get()->Text().empty()) << "the next step's soul stones";
+    CollectUntranslated();
+    evolve->OnClickStep();
+    Run(1);
+    auto stepWindow = Frame()->GetWindow(std::string(WindowID::DRAGON_STEP_SUCCESS_DIALOG));
+    ASSERT_NE(stepWindow, nullptr);
+    auto stepped = std::dynamic_pointer_cast<DragonStepSuccess>(stepWindow->getCurrentContent());
+    ASSERT_NE(stepped, nullptr);
+    EXPECT_EQ(stepped->lblToLevel.Get()->Text(), "1");
     CollectUntranslated();
     Frame()->CloseAllOpenWindows();
     Run(0.5f);

@@ -5,6 +5,7 @@
 #include "engine/ui/UILabel.h"
 #include "engine/ui/UISprite.h"
 #include "game/dragon/DragonDialog.h"
+#include "game/dragon/DragonPropView.h"
 #include "game/dragon/DragonUpgradeNotication.h"
 #include "game/dragon/SimpleWater.h"
 #include "game/dragon/SpinWithMouse.h"
@@ -73,7 +74,9 @@ TEST_F(DragonDialogTest, OneDragonHasOnePointAtTheCentreAndNoArrows)
     EXPECT_TRUE(Shown(view->btnGarrison));
     EXPECT_TRUE(Shown(view->dragonGroup));
     EXPECT_FALSE(Shown(view->eggGroup));
-    EXPECT_NEAR(view->water.Get()->material->GetFloat("_WaterHeight"), 0.4f, 1e-4);
+    // The gauge fills over a second.
+    Run(1.1);
+    EXPECT_NEAR(view->water.Get()->myMaterial->GetFloat("_WaterHeight"), 0.4f, 1e-4);
     const auto name = view->lblDragonName.Get();
     const auto edit = view->btnEditName.Get();
     EXPECT_FLOAT_EQ(edit->Object()->LocalPosition().x, static_cast<float>(name->Width() + edit->Width()) * 0.5f + 560);
@@ -189,7 +192,8 @@ TEST_F(DragonDialogTest, LoveAndCoolDownsDriveTheTimer)
     EXPECT_EQ(Text(view->lblLoveValue), "100/100") << "above the maximum shows the maximum";
     dragon->_maxLoveValue = 0;
     view->SetData(dragon);
-    EXPECT_EQ(view->water.Get()->material->GetFloat("_WaterHeight"), 0) << "no maximum, no level";
+    Run(1.1);
+    EXPECT_EQ(view->water.Get()->myMaterial->GetFloat("_WaterHeight"), 0) << "no maximum, no level";
 }
 
 TEST_F(DragonDialogTest, GarrisonedAndMarchingDragonsHideTheGarrisonButton)
@@ -257,8 +261,11 @@ TEST_F(DragonDialogTest, StrokeWaitsForItsAnswerAndGarrisonAsksFirst)
 
     view->OnClickUpgrade();
     app.Step();
-    // The properties page has no template yet: the window asks for it and keeps its page.
-    EXPECT_GT(log.Count("dragon_prop_content"), 0);
+    // The upgrade button shows the properties view in the same window, on its upgrade page.
+    const auto prop = Current<DragonPropView>(WindowID::DRAGON_DIALOG);
+    ASSERT_TRUE(prop);
+    EXPECT_EQ(prop->CurrentTab(), 0);
+    EXPECT_EQ(prop->dragon, view->dragon);
 }
 
 TEST_F(DragonDialogTest, TheCallButtonOfAnIncubatingEggOpensItsGift)
