@@ -21,7 +21,7 @@
 #include "game/events/EvaGiftProxy.h"
 #include "game/events/RankProxy.h"
 #include "game/events/SevenDaysLoginProxy.h"
-#include "game/events/SmallGameProxy.h"
+#include "game/events/smallgame/SmallGameProxy.h"
 #include "game/events/WishingTreeProxy.h"
 #include "game/hud/CircleMenuProxy.h"
 #include "game/items/GameRewardsProxy.h"
