@@ -405,6 +405,25 @@ TEST_F(SmallGameTest, AClosedChestsTapPicksItsIndexOnTheScreen)
     EXPECT_EQ(Body(13193), R"({"no":7,"slot_id":4,"type":1001})");
 }
 
+TEST_F(SmallGameTest, RepliesArrivingAfterTheScreenWasDestroyedOnlySeedTheModel)
+{
+    const auto view = Open();
+    ASSERT_TRUE(view);
+    Deal(0, {});
+    const int attacks = handled[13191];
+    const int switches = handled[13192];
+    view->OnSwitchAttackMode();
+    player->playerVO->states = std::vector<int32_t> { 5 };
+    view->OnSwichMaxAttackMode();
+    Answer(true);
+    engine::SceneObject::DestroyImmediate(view->ObjectPtr());
+    ASSERT_TRUE(Pump([&] { return handled[13191] > attacks && handled[13192] > switches; }));
+    Advance(3.0, 0.05);
+    EXPECT_EQ(smallGame->swords, 4) << "the attack's count; a switch sends none";
+    EXPECT_EQ(smallGame->free_attack_count, 3) << "the switch's count came last";
+    EXPECT_TRUE(smallGame->isAdvanceMode());
+}
+
 // ---- the board ----
 
 class SmallGameBoardTest : public SmallGameTest {
