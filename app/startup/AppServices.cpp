@@ -40,6 +40,7 @@
 #include "game/equip/MaterialsTemplates.h"
 #include "game/equip/EquipTemplates.h"
 #include "game/events/EventServices.h"
+#include "game/events/smallgame/SmallGameTemplates.h"
 #include "game/hud/MenuListTemplate.h"
 #include "game/map/HexLayerTemplates.h"
 #include "game/hud/effects/FlyEffectTemplates.h"
@@ -126,6 +127,7 @@ void RegisterPrefabLib()
     LoginChestTemplates::AddTo(*lib);
     SevenDaysTemplates::AddTo(*lib);
     EvaGiftTemplates::AddTo(*lib);
+    SmallGameTemplates::AddTo(*lib);
     engine::Resources::Register<PrefabLib>(path, lib);
 }
 }
@@ -187,6 +189,7 @@ void InstallAppServices()
     LoginChestTemplates::Register();
     SevenDaysTemplates::Register();
     EvaGiftTemplates::Register();
+    SmallGameTemplates::Register();
     MenuListTemplate::Register();
     FlyEffectTemplates::Register();
     ChatTemplates::Register();

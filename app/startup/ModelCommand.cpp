@@ -21,7 +21,7 @@
 #include "game/events/evagift/EvaGiftProxy.h"
 #include "game/events/RankProxy.h"
 #include "game/events/sevendays/SevenDaysLoginProxy.h"
-#include "game/events/SmallGameProxy.h"
+#include "game/events/smallgame/SmallGameProxy.h"
 #include "game/events/WishingTreeProxy.h"
 #include "game/hud/CircleMenuProxy.h"
 #include "game/items/GameRewardsProxy.h"

@@ -5,7 +5,7 @@
 #include "game/catalogue/NetProxy.h"
 #include "game/catalogue/NetSteps.h"
 #include "game/events/evagift/EvaGiftProxy.h"
-#include "game/events/SmallGameProxy.h"
+#include "game/events/smallgame/SmallGameProxy.h"
 #include "game/hud/OpenRewardsEffectNotication.h"
 #include "game/items/GameRewardsProxy.h"
 #include "game/march/BookmarkProxy.h"
@@ -64,7 +64,9 @@ void SeedCave(const R& reply, NetCall<R>&)
     const std::vector<MonsterGameGDS>* rows = nullptr;
     if constexpr (Rows)
         rows = reply.cfg_monster_game ? &*reply.cfg_monster_game : nullptr;
-    game->SeedMonsterInfo(reply.cave_mon, rows, Swords ? reply.swords : NOT_SENT, Free ? reply.free_attack_count : NOT_SENT);
+    // A counter the entry passes on but the reply lacks is 0, not "keep".
+    const auto sent = [](int32_t count) { return count == NOT_SENT ? 0 : count; };
+    game->SeedMonsterInfo(reply.cave_mon, rows, Swords ? sent(reply.swords) : NOT_SENT, Free ? sent(reply.free_attack_count) : NOT_SENT);
 }
 
 // 13190: the caller's hiding of its indicator.

@@ -7,7 +7,7 @@
 #include "game/catalogue/NetProxy.h"
 #include "game/catalogue/NetSteps.h"
 #include "game/events/ChipBalanceNotification.h"
-#include "game/events/SmallGameProxy.h"
+#include "game/events/smallgame/SmallGameProxy.h"
 #include "game/hud/OpenRewardsEffectNotication.h"
 #include "game/items/GameRewardsProxy.h"
 #include "game/items/ItemProxy.h"

@@ -14,7 +14,7 @@
 #include "game/city/MerchantBuilding.h"
 #include "game/city/Slot.h"
 #include "game/dragon/DragonProxy.h"
-#include "game/events/SmallGameProxy.h"
+#include "game/events/smallgame/SmallGameProxy.h"
 #include "game/hud/CircleMenuProxy.h"
 #include "game/march/MapMerchantVO.h"
 #include "ui/toast/ToasterProxy.h"

@@ -11,7 +11,7 @@
 #include "engine/ui/UISprite.h"
 #include "game/alliance/AllianceProxy.h"
 #include "game/alliance/AllianceTipProxy.h"
-#include "game/events/SmallGameProxy.h"
+#include "game/events/smallgame/SmallGameProxy.h"
 #include "game/items/ItemProxy.h"
 #include "game/player/PlayerProxy.h"
 #include "ui/frame/ContentID.h"

@@ -1,5 +1,7 @@
 #include "game/purchase/IapVO.h"
+#include "core/logging/ZRLog.h"
 #include "core/utils/Translate.h"
+#include <exception>
 #include <utility>
 
 namespace ZRClient {
@@ -25,8 +27,16 @@ std::string IapVO::Desc() const { return ZR::Translate(_iapGds.iap_name + ".desc
 
 const RewardList& IapVO::gifts() const
 {
-    if (!_gifts)
-        _gifts = _iapGds.ParseGift();
+    if (!_gifts) {
+        // The pack rows come with the server's reply: a reward text that does not read
+        // gives a pack without rewards, not a failed dialog.
+        try {
+            _gifts = _iapGds.ParseGift();
+        } catch (const std::exception& e) {
+            ZRLog::PrintfError("pack " + std::to_string(_id) + ": " + e.what());
+            _gifts = RewardList {};
+        }
+    }
     return *_gifts;
 }
 

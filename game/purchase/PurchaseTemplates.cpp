@@ -11,12 +11,16 @@
 #include "game/purchase/DailyIapView.h"
 #include "game/purchase/IAPAdvanceItem.h"
 #include "game/purchase/IAPItem.h"
+#include "game/purchase/IAPRandomGridItem.h"
+#include "game/purchase/IAPRandomItem.h"
+#include "game/purchase/IAPRandomView.h"
 #include "game/purchase/IAPRewardItem.h"
 #include "game/purchase/IAPRewardView.h"
 #include "game/purchase/IAPView.h"
 #include "ui/frame/ContentID.h"
 #include "ui/frame/FrameTemplates.h"
 #include "ui/list/ZRListView.h"
+#include "ui/widgets/RewardListItem.h"
 #include <string>
 #include <string_view>
 
@@ -197,6 +201,56 @@ void BuildRewardView(const Obj& root)
     root->AddComponent<__RegisterMediator>();
 }
 
+// A reward slot of the random pack's grid.
+std::shared_ptr<RewardListItem> GridSlot(const Obj& parent, const std::string& name, float x)
+{
+    auto o = Child(parent, name, { x, 0, 0 });
+    auto slot = std::make_shared<RewardListItem>();
+    slot->ico_item = Picture(o, "ico", {}, 80);
+    slot->lblNumber = Label(o, "number", { 0, -50, 0 });
+    o->Attach(slot);
+    ItemTemplateParts::ClickOn(o, slot, "ShowTooltip1");
+    return slot;
+}
+
+void BuildRandomView(const Obj& root)
+{
+    auto view = std::make_shared<IAPRandomView>();
+    view->indicator = Child(root, "indicator");
+    auto blockObject = Child(root, std::string(IAPRandomItem::TYPE_NAME));
+    auto block = std::make_shared<IAPRandomItem>();
+    auto special = Child(blockObject, "specialGO");
+    block->specialGO = special;
+    auto specialObject = Child(special, "0");
+    auto specialBlock = std::make_shared<IAPSpecialItem>();
+    BlockParts(specialObject, *specialBlock, specialBlock);
+    // A drawn pack has no options.
+    specialObject->Find("btnOption")->SetActive(false);
+    auto badge = Child(specialObject, "onlyoneObj", { 300, 220, 0 });
+    specialBlock->onlyoneObj = badge;
+    specialBlock->onlyoneBg = Sprite(badge, "onlyoneBg", {}, 100, 40);
+    specialBlock->onlyone = Label(badge, "onlyone");
+    specialObject->Attach(specialBlock);
+    block->specialItem = specialBlock;
+    auto refresh = Button(special, "btnRefresh", { -249, -200, 0 }, block, "OnClickRefresh");
+    block->RefreshLabel = Label(refresh->ObjectPtr(), "RefreshLabel");
+
+    auto list = ItemTemplateParts::List(special, "zrList", { -220, 60, 0 }, false);
+    list->cellHeight = TILE;
+    block->zrList = list;
+    auto shelf = ItemTemplateParts::Shelf(blockObject);
+    auto rowObject = Child(shelf, std::string(IAPRandomGridItem::TYPE_NAME));
+    rowObject->AddComponent<engine::BoxCollider>()->SetSize({ 3 * TILE, TILE, 0 });
+    auto row = std::make_shared<IAPRandomGridItem>();
+    for (size_t i = 0; i < IAPRandomItem::PER_ROW; ++i)
+        row->items.push_back(GridSlot(rowObject, std::to_string(i), TILE * (0.5f + static_cast<float>(i))));
+    rowObject->Attach(row);
+    block->itemTemplate = row;
+    blockObject->Attach(block);
+    view->item = block;
+    root->Attach(view);
+    root->AddComponent<__RegisterMediator>();
+}
 
 void BuildDailyView(const Obj& root)
 {
@@ -242,10 +296,11 @@ void PurchaseTemplates::Register()
     engine::Resources::RegisterTemplate(PathOf(ContentID::PAYMENT_CONTENT), BuildIapView);
     engine::Resources::RegisterTemplate(PathOf(ContentID::IAPREWARDVIEW_CONTENT), BuildRewardView);
     engine::Resources::RegisterTemplate(PathOf(ContentID::DAILY_IAP_CONTENT), BuildDailyView);
+    engine::Resources::RegisterTemplate(PathOf(ContentID::IAP_RANDOM_CONTENT), BuildRandomView);
 }
 
 void PurchaseTemplates::AddTo(PrefabLib& lib)
 {
-    for (const auto id : { ContentID::PAYMENT_CONTENT, ContentID::IAPREWARDVIEW_CONTENT, ContentID::DAILY_IAP_CONTENT })
+    for (const auto id : { ContentID::PAYMENT_CONTENT, ContentID::IAPREWARDVIEW_CONTENT, ContentID::DAILY_IAP_CONTENT, ContentID::IAP_RANDOM_CONTENT })
         lib.windows.push_back({ std::string(id), PathOf(id) });
 }

@@ -89,6 +89,9 @@ const std::vector<IdRule>& Rules()
         { "type_target", "current_gds", "GDS_items", "ID", false, "mission_type", 17 },
         { "type_target", "current_gds", "GDS_items", "ID", false, "mission_type", 20 },
         { "item_id1", "current_gds", "GDS_items", "ID" },
+        // The small game's tiers are monsters.
+        { "monster_type", "cfg_monster_game", "GDS_monster", "ID" },
+        { "mon_type_id", "cave_mon", "GDS_monster", "ID" },
         // The world's event demands: what the id is follows the text its type selects.
         { "id", "demande", "GDS_items", "ID", false, "type", 2 },
         { "id", "demande", "GDS_buildings", "ID", false, "type", 3 },
@@ -256,4 +259,63 @@ TEST(WorldIds, TheCombineDecomposeAndFuseRepliesCarryMaterialsAndGems)
         }
         EXPECT_EQ(matched, 2) << "the spent and the made kind";
     }
+}
+
+// Rewards the world writes as text ("[[1,11,3]]", "{{1,4001,1}}") or as a map of item ids:
+// every item (kind 1) is a row of the item table. Cards' rewards are no items.
+TEST(WorldIds, TheItemsOfPackRewardsCaveTiersAndCaveRewardsAreRows)
+{
+    std::string error;
+    auto world = devserver::World::Load(ZR_DEVSERVER_WORLD, devserver::WorldSize::Demo, error);
+    ASSERT_TRUE(world) << error;
+    TableIds ids(*world);
+    const auto* items = ids.Of("GDS_items", "ID");
+    ASSERT_NE(items, nullptr);
+    struct Source {
+        int32_t code;
+        std::string list, key;
+    };
+    const Source sources[] = { { 13201, "iap_cfg", "iap_reward" }, { 13203, "iap_cfg", "iap_reward" }, { 13205, "iap_cfg", "iap_reward" },
+        { 13190, "cfg_monster_game", "rewards_display" } };
+    int checked = 0;
+    for (const auto& s : sources) {
+        SCOPED_TRACE(s.code);
+        auto reply = world->replies.find(s.code);
+        ASSERT_NE(reply, world->replies.end());
+        const auto body = json::parse(reply->second);
+        const auto* rows = body.as_object().if_contains(s.list);
+        if (!rows || !rows->is_array())
+            continue;
+        for (const auto& row : rows->as_array()) {
+            const auto* text = row.as_object().if_contains(s.key);
+            if (!text || !text->is_string())
+                continue;
+            // The week, month, quarter and year cards give their daily gold, no item.
+            if (const auto* type = row.as_object().if_contains("iap_type"); type && type->is_int64() && type->as_int64() >= 4 && type->as_int64() <= 7)
+                continue;
+            std::string cells(text->as_string());
+            std::replace(cells.begin(), cells.end(), '{', '[');
+            std::replace(cells.begin(), cells.end(), '}', ']');
+            boost::system::error_code ec;
+            const auto rewards = json::parse(cells, ec);
+            ASSERT_FALSE(ec) << cells;
+            for (const auto& reward : rewards.as_array()) {
+                const auto& r = reward.as_array();
+                ASSERT_EQ(r.size(), 3u) << cells;
+                if (r[0].as_int64() == 1) {
+                    ++checked;
+                    EXPECT_TRUE(items->count(IdText(r[1]))) << s.key << " " << cells << ": item " << IdText(r[1]) << " is no row";
+                }
+            }
+        }
+    }
+    for (int32_t code : { 13191, 13194 }) {
+        const auto body = json::parse(world->replies.at(code));
+        if (const auto* rewards = body.as_object().if_contains("rewards"); rewards && rewards->is_object())
+            for (const auto& [id, count] : rewards->as_object()) {
+                ++checked;
+                EXPECT_TRUE(items->count(std::string(id))) << code << ": item " << std::string(id) << " is no row";
+            }
+    }
+    EXPECT_GT(checked, 5);
 }

@@ -230,6 +230,23 @@ Keys PackNames(Texts& t)
     return names;
 }
 
+// The small game's tiers the world sends.
+Keys CaveTiers(Texts& t)
+{
+    Keys types;
+    const auto it = t.world.replies.find(13190);
+    if (it == t.world.replies.end())
+        return types;
+    boost::system::error_code ec;
+    const auto v = boost::json::parse(it->second, ec);
+    const auto* rows = !ec && v.is_object() ? v.as_object().if_contains("cfg_monster_game") : nullptr;
+    if (rows && rows->is_array())
+        for (const auto& row : rows->as_array())
+            if (const auto* type = row.is_object() ? row.as_object().if_contains("monster_type") : nullptr; type && type->is_int64())
+                types.push_back(std::to_string(type->as_int64()));
+    return types;
+}
+
 const std::vector<KeyRule>& Rules()
 {
     static const std::vector<KeyRule> rules {
@@ -255,6 +272,7 @@ const std::vector<KeyRule>& Rules()
         { "", ".desc", "m_skillGDS->NAME", [](Texts& t) { return t.Column("GDS_skill", "NAME"); } },
         { "", ".desc", "row->NAME", [](Texts& t) { return t.Column("GDS_items", "NAME"); } },
         { "", ".desc", "_iapGds.iap_name", [](Texts& t) { return PackNames(t); } },
+        { "dungeon.monster.", ".name", "std::to_string(type)", [](Texts& t) { return CaveTiers(t); } },
         { "", ".desc", "fund->iap_name", [](Texts& t) { return PackNames(t); } },
         { "", ".desc", "itemGDS->NAME", [](Texts& t) { return t.Column("GDS_items", "NAME"); } },
         { "", ".desc", "group", [](Texts& t) { return NonEmpty(t.Column("GDS_equip_class", "EQUIP_GROUP")); } },

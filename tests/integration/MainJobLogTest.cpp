@@ -74,7 +74,14 @@
 #include "game/dragon/DragonUpgradeSkill.h"
 #include "game/property/HelperNavigation.h"
 #include "game/purchase/IAPRewardView.h"
+#include "game/purchase/IAPRandomItem.h"
+#include "game/purchase/IAPRandomView.h"
 #include "game/purchase/IAPView.h"
+#include "game/catalogue/NetProxy.h"
+#include "content/tables/TroopTables.h"
+#include "game/events/smallgame/SmallGame.h"
+#include "game/events/smallgame/SmallGameBoard.h"
+#include "game/events/smallgame/SmallGameProxy.h"
 #include "game/purchase/PaymentProxy.h"
 #include <stdexcept>
 #include <regex>
@@ -89,8 +96,9 @@ protected:
     void SetUp() override
     {
         ClientFixture::SetUp();
-        // The built-in resources the executable ships: texts and the terrain library.
-        for (const char* asset : { "Json", "-MapLib.bytes" })
+        // The built-in resources the executable ships: texts, the terrain library and the
+        // placeholder pictures (the cave screen waits for its chest picture).
+        for (const char* asset : { "Json", "-MapLib.bytes", "pictures.txt" })
             std::filesystem::copy(std::filesystem::path(ZR_ASSETS_DIR) / asset, folder.root / "builtin" / asset,
                 std::filesystem::copy_options::recursive | std::filesystem::copy_options::skip_existing);
         NetAPI::URL_WS = "ws://";
@@ -224,6 +232,44 @@ TEST_F(MainJobLogTest, TheCityTheMapAndTheMainDialogsRunWithTheWorldsDataWithout
         Frame()->CloseAllOpenWindows();
         Run(0.5f);
     }
+
+    // The random pack the world drew, from the HUD's dialog.
+    if (auto net = NetProxy::Instance()) {
+        net->OnIapRandomList();
+        Run(1);
+        ZRFrameManager::Open(WindowID::IAP_RANDOM_DIALOG, ContentID::IAP_RANDOM_CONTENT, {}, WindowStyle::POP_BIG_WINDOW);
+        Run(1);
+        auto random = Frame() ? Frame()->GetWindow(std::string(WindowID::IAP_RANDOM_DIALOG)) : nullptr;
+        ASSERT_NE(random, nullptr);
+        auto offer = std::dynamic_pointer_cast<IAPRandomView>(random->getCurrentContent());
+        ASSERT_NE(offer, nullptr);
+        ASSERT_NE(offer->item.Get(), nullptr);
+        EXPECT_NE(offer->item.Get()->iapVO, nullptr) << "the dialog shows no drawn pack";
+        CollectUntranslated();
+        Frame()->CloseAllOpenWindows();
+        Run(0.5f);
+    }
+
+    // The cave board, its first tier's monster screen and one attack on it.
+    ZRFrameManager::Open(WindowID::SMALL_GAME_BOARD_DIALOG, ContentID::SMALL_GAME_BOARD_CONTENT, {}, WindowStyle::POP_BIG_WINDOW);
+    Run(1);
+    auto cave = Frame() ? Frame()->GetWindow(std::string(WindowID::SMALL_GAME_BOARD_DIALOG)) : nullptr;
+    ASSERT_NE(cave, nullptr);
+    auto board = std::dynamic_pointer_cast<SmallGameBoard>(cave->getCurrentContent());
+    ASSERT_NE(board, nullptr);
+    ASSERT_FALSE(board->datas.empty()) << "the board shows no tier of the world";
+    board->clickSmallGameBoardItem(std::static_pointer_cast<MonsterGameGDS>(board->datas.front()));
+    Run(2);
+    auto monster = std::dynamic_pointer_cast<SmallGame>(cave->getCurrentContent());
+    ASSERT_NE(monster, nullptr);
+    ASSERT_NE(monster->gds, nullptr) << "the screen shows no state of its tier";
+    CollectUntranslated();
+    monster->OnSwitchAttackMode();
+    Run(3);
+    EXPECT_FALSE(monster->SmallGameItemList.empty()) << "the attack's reward did not reach the strip";
+    CollectUntranslated();
+    Frame()->CloseAllOpenWindows();
+    Run(0.5f);
 
     // The blacksmith's board leads through the weapons list to the crafting dialog.
     ZRFrameManager::Open(WindowID::EQUIP_TYPE_BOARD_DIALOG, ContentID::EQUIP_TYPE_BOARD_CONTENT, {}, WindowStyle::POP_BIG_WINDOW);

@@ -16,7 +16,7 @@
 #include "game/dragon/DragonProxy.h"
 #include "game/dragon/DragonUpgradeNotication.h"
 #include "game/events/ChipBalanceNotification.h"
-#include "game/events/SmallGameProxy.h"
+#include "game/events/smallgame/SmallGameProxy.h"
 #include "game/events/WishingTreeProxy.h"
 #include "game/hud/OpenRewardsEffectNotication.h"
 #include "game/items/GameRewardsProxy.h"

@@ -64,8 +64,8 @@ public:
         std::string list;
         for (const auto& m : marks->BookMarkList())
             list += " " + std::to_string(m->id) + ":" + m->name + "@" + std::to_string(m->x) + "," + std::to_string(m->y);
-        const auto& cave = smallGame->caveMonster;
-        return "marks" + list + " | cave " + (cave ? std::to_string(cave->mon_hp) : "none") + " rows " + std::to_string(smallGame->monsterRows.size())
+        const auto& cave = smallGame->CaveInfo()->api;
+        return "marks" + list + " | cave " + (cave ? std::to_string(cave->mon_hp) : "none") + " rows " + std::to_string(smallGame->gdsList.size())
             + " swords " + std::to_string(smallGame->swords) + " free " + std::to_string(smallGame->free_attack_count) + " | gift "
             + (gifts->giftVO ? "held" : "none") + " | " + Items() + " | views " + std::to_string(fog->viewpoints.size());
     }
@@ -112,15 +112,15 @@ TEST_F(NetProxyBookmarkTest, EachRequestSendsItsKeysAndItsReplySeedsTheModelsInO
             "marks 8100:mark 8100@0,0 | cave none rows 0 swords 7 free 8 | gift none |  | views 0" },
         { "the cave monster: everything, then the caller's hiding", 13190,
             [](auto& t) { t.net.GetCaveMonsterInfo(1, t.Callback("show"), t.Callback("hide")); }, R"({"type":1})",
-            { "update_cave_monster_info", "hide" }, "marks 8100:mark 8100@0,0 | cave 500 rows 1 swords 5 free 2 | gift none |  | views 0" },
-        { "an attack: no rows", 13191, [](auto& t) { t.net.AttackCaveMonster(1, t.RewardsCallback()); }, R"({"type":1})", { "rewards 4002x1" },
-            "marks 8100:mark 8100@0,0 | cave 400 rows 0 swords 4 free 1 | gift none |  | views 0" },
+            { "update_cave_monster_info", "hide" }, "marks 8100:mark 8100@0,0 | cave 800 rows 3 swords 5 free 2 | gift none |  | views 0" },
+        { "an attack: no rows", 13191, [](auto& t) { t.net.AttackCaveMonster(1, t.RewardsCallback()); }, R"({"type":1})", { "rewards 4001x1" },
+            "marks 8100:mark 8100@0,0 | cave 700 rows 0 swords 4 free 1 | gift none |  | views 0" },
         { "a mode switch keeps the swords", 13192, [](auto& t) { t.net.SwitchAttackCaveMode(2, 1, t.Callback()); }, R"({"to_mode":2,"type":1})",
-            { "update_cave_monster_info", "callback" }, "marks 8100:mark 8100@0,0 | cave 400 rows 0 swords 7 free 3 | gift none |  | views 0" },
+            { "update_cave_monster_info", "callback" }, "marks 8100:mark 8100@0,0 | cave 3000 rows 0 swords 7 free 3 | gift none |  | views 0" },
         { "a chest keeps both counts", 13193, [](auto& t) { t.net.OpenCaveMonstChest(1, 2, 1, t.Callback()); }, R"({"no":1,"slot_id":2,"type":1})",
-            { "callback" }, "marks 8100:mark 8100@0,0 | cave 400 rows 0 swords 7 free 8 | gift none |  | views 0" },
+            { "callback" }, "marks 8100:mark 8100@0,0 | cave 0 rows 0 swords 7 free 8 | gift none |  | views 0" },
         { "the final reward: the callback, then the rewards", 13194, [](auto& t) { t.net.ClaimCaveMonstReward(1, t.Callback(), t.RewardsCallback()); },
-            R"({"type":1})", { "callback", "rewards 4003x2" }, "marks 8100:mark 8100@0,0 | cave 900 rows 0 swords 7 free 8 | gift none |  | views 0" },
+            R"({"type":1})", { "callback", "rewards 4001x2" }, "marks 8100:mark 8100@0,0 | cave 1000 rows 0 swords 7 free 8 | gift none |  | views 0" },
         { "the timed gift", 13137, [](auto& t) { t.net.GetPlayerEvaGift(); }, "{}", {},
             "marks 8100:mark 8100@0,0 | cave none rows 0 swords 7 free 8 | gift held |  | views 0" },
         { "claiming it: the gains are counted before the new counts land", 13138,

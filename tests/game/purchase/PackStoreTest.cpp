@@ -2,6 +2,8 @@
 // frame over the devserver's pack list.
 #include "content/resources/PrefabLib.h"
 #include "content/resources/PrefabManager.h"
+#include "core/time/Settings.h"
+#include "core/utils/Formatter.h"
 #include "engine/Resources.h"
 #include "engine/ui/UILabel.h"
 #include "engine/ui/UISprite.h"
@@ -10,6 +12,9 @@
 #include "game/purchase/DailyIapView.h"
 #include "game/purchase/IAPAdvanceItem.h"
 #include "game/purchase/IAPItem.h"
+#include "game/purchase/IAPRandomGridItem.h"
+#include "game/purchase/IAPRandomItem.h"
+#include "game/purchase/IAPRandomView.h"
 #include "game/purchase/IAPRewardItem.h"
 #include "game/purchase/IAPRewardView.h"
 #include "game/purchase/IAPView.h"
@@ -21,6 +26,7 @@
 #include "ui/frame/WindowStyle.h"
 #include "ui/list/ZRListView.h"
 #include "ui/widgets/EquipmentDetailData.h"
+#include "ui/widgets/RewardListItem.h"
 #include <gtest/gtest.h>
 #include <string>
 #include <vector>
@@ -135,6 +141,26 @@ public:
         std::vector<std::string> out;
         for (const auto& p : view.pagePointsParent.Get()->Children())
             out.push_back(p->Name() + "@" + std::to_string(static_cast<int>(p->LocalPosition().x)) + (p->Find("on")->ActiveSelf() ? "*" : ""));
+        return out;
+    }
+    std::shared_ptr<IAPRandomView> OpenRandom()
+    {
+        ZRFrameManager::Open(WindowID::IAP_RANDOM_DIALOG, ContentID::IAP_RANDOM_CONTENT);
+        app.StepFrames(2);
+        return Current<IAPRandomView>(WindowID::IAP_RANDOM_DIALOG);
+    }
+    // The shown slots of each grid row in row order: the item names, "-" for an empty one.
+    static std::vector<std::vector<std::string>> Grid(const IAPRandomItem& block)
+    {
+        std::vector<std::vector<std::string>> out;
+        for (const auto& row : RowsOf<IAPRandomGridItem>(block.zrList)) {
+            out.emplace_back();
+            if (!row)
+                continue;
+            for (const auto& weak : row->items)
+                if (auto slot = weak.Get(); slot && slot->Object()->ActiveSelf())
+                    out.back().push_back(slot->vo ? slot->vo->itemName + "x" + std::to_string(slot->vo->itemCount) : "-");
+        }
         return out;
     }
     // The shown tiles of a block: "name|count" and "+" when marked as an option.
@@ -482,6 +508,123 @@ TEST_F(PackStoreTest, DailyOffersComeThreeToAPageWithSoldOutButtonsAndFourTiles)
     const auto one = RowsOf<DailyIAPItem>(view->listView);
     ASSERT_TRUE(!one.empty() && one[0]);
     EXPECT_FALSE(Shown(one[0]->items[0].Get()->timeLabel)) << "a description beginning with @@ shows no line";
+}
+
+TEST_F(PackStoreTest, TheDevserversRandomPackShowsOneBlockWithItsGridBadgeAndTimeUntilTheNextDraw)
+{
+    ASSERT_TRUE(Handled(13203, [&] { net.OnIapRandomList(); }));
+    ASSERT_EQ(payment->iapRandomList.size(), 1u);
+    // The world draws again two hours after its reply; hold the clock to that.
+    Settings::SetServerTime(payment->iapRandomList[0]->NextRefreshTime() - 3600);
+    const auto view = OpenRandom();
+    ASSERT_TRUE(view);
+    EXPECT_EQ(Title(WindowID::IAP_RANDOM_DIALOG), "");
+    const auto& block = *view->item.Get();
+    const auto& special = *block.specialItem.Get();
+    EXPECT_EQ(Text(special.titleLabel), "pack.random");
+    EXPECT_EQ(Text(special.goldLabel), "550") << "the gold with the extra gold";
+    EXPECT_EQ(Text(special.extraRewardLabel), "common.iap.itembonus percent=+80%");
+    EXPECT_EQ(Text(block.RefreshLabel), "common.refresh_now");
+    EXPECT_TRUE(Shown(special.onlyoneObj));
+    EXPECT_EQ(special.onlyoneBg.Get()->Width(), special.onlyone.Get()->Width() + 60);
+    EXPECT_EQ(Grid(block), (std::vector<std::vector<std::string>> { { "item.11.namex3", "item.12.namex2", "item.ax1" }, { "-" } }))
+        << "four gifts: rows of 3 and 1, the gold slot shown empty";
+    Advance(1.1, 0.1);
+    EXPECT_EQ(IAPRandomView::refreshIapTime, payment->iapRandomList[0]->NextRefreshTime() - Settings::ServerTime());
+    EXPECT_EQ(Text(special.timeLabel), Formatter::FormatTime(IAPRandomView::refreshIapTime, false));
+}
+
+TEST_F(PackStoreTest, ARandomPackOfSevenGiftsFillsRowsOfThreeThreeAndOneAndOnlyTheFirstPackShows)
+{
+    const auto seven = Pack(31, 99, 100, 1, 0, "[[1,11,1],[1,12,2],[1,11,3],[1,12,4],[1,11,5],[1,12,6],[1,11,7]]");
+    seven->_nextRefreshTime = Settings::ServerTime() + 600;
+    payment->iapRandomList = { seven, Pack(32, 99) };
+    const auto view = OpenRandom();
+    ASSERT_TRUE(view);
+    EXPECT_EQ(view->itemDataList.size(), 2u);
+    const auto& block = *view->item.Get();
+    EXPECT_EQ(block.iapVO, seven);
+    const auto grid = Grid(block);
+    ASSERT_EQ(grid.size(), 3u);
+    EXPECT_EQ(grid[0].size(), 3u);
+    EXPECT_EQ(grid[1].size(), 3u);
+    EXPECT_EQ(grid[2], (std::vector<std::string> { "item.11.namex7" }));
+    EXPECT_EQ(block.getIapVO("7"), seven) << "any name gives the page's pack";
+}
+
+TEST_F(PackStoreTest, RandomGiftsTheServerGetsWrongShowEmptySlotsAndARowPastTheGiftsIsEmpty)
+{
+    // An unknown item and a non-item kind.
+    const auto odd = Pack(33, 99, 100, 1, 0, "[[1,999999,2],[3,1,5],[1,11,1],[3,2,2]]");
+    odd->_nextRefreshTime = Settings::ServerTime() + 600;
+    payment->iapRandomList = { odd };
+    const auto view = OpenRandom();
+    ASSERT_TRUE(view);
+    auto& block = *view->item.Get();
+    EXPECT_EQ(Grid(block), (std::vector<std::vector<std::string>> { { "-", "-", "item.11.namex1" }, { "-" } }));
+    auto list = block.zrList.Get();
+    ASSERT_TRUE(list);
+    const auto past = std::dynamic_pointer_cast<IAPRandomGridItem>(block.GetItems(*list, 5));
+    ASSERT_TRUE(past);
+    for (const auto& slot : past->items)
+        EXPECT_FALSE(Shown(slot)) << "no gift at row 5";
+
+    // Rewards that do not read: a pack without rewards, and the dialog still opens.
+    frame->CloseAllOpenWindows();
+    app.StepFrames(2);
+    const auto broken = Pack(36, 99, 100, 1, 0, "[[1],[1,11]]");
+    broken->_nextRefreshTime = Settings::ServerTime() + 600;
+    payment->iapRandomList = { broken };
+    const auto again = OpenRandom();
+    ASSERT_TRUE(again);
+    EXPECT_TRUE(Grid(*again->item.Get()).empty());
+    EXPECT_EQ(Text(again->item.Get()->specialItem.Get()->titleLabel), "pack.36");
+}
+
+TEST_F(PackStoreTest, TheRandomPackAsksAgainOneAndAHalfSecondsAfterTheDrawAndItsReplyRebuildsTheDialog)
+{
+    const auto pack = Pack(34, 99, 100, 1, 0, "[[1,11,1]]");
+    pack->_nextRefreshTime = Settings::ServerTime() + 1;
+    payment->iapRandomList = { pack };
+    const auto view = OpenRandom();
+    ASSERT_TRUE(view);
+    EXPECT_EQ(IAPRandomView::refreshIapTime, 1);
+    const auto asked = [&, before = server.ReceivedPackets().size()] {
+        const auto& packets = server.ReceivedPackets();
+        return std::count_if(packets.begin() + static_cast<std::ptrdiff_t>(before), packets.end(), [](const auto& r) { return r.cmd == 13203; });
+    };
+    Advance(1.3, 0.1);
+    Settle();
+    EXPECT_EQ(asked(), 0) << "not before 1.5 s";
+    const int before = handled[13203];
+    Advance(0.4, 0.1);
+    ASSERT_TRUE(Pump([&] { return handled[13203] > before; }));
+    app.Step();
+    ASSERT_EQ(view->itemDataList.size(), 1u);
+    EXPECT_EQ(view->item.Get()->iapVO->IapId(), 9101) << "rebuilt on the world's pack";
+    EXPECT_EQ(Text(view->item.Get()->specialItem.Get()->titleLabel), "pack.random");
+}
+
+TEST_F(PackStoreTest, TheRandomPackClosesOnAnEmptyCatalogueAndALateReplyAfterCloseIsHarmless)
+{
+    payment->iapRandomList.clear();
+    ZRFrameManager::Open(WindowID::IAP_RANDOM_DIALOG, ContentID::IAP_RANDOM_CONTENT);
+    app.StepFrames(3);
+    EXPECT_FALSE(IsOpen(WindowID::IAP_RANDOM_DIALOG)) << "nothing to offer";
+
+    const auto pack = Pack(35, 99, 100, 1, 0, "[[1,11,1]]");
+    pack->_nextRefreshTime = Settings::ServerTime() + 600;
+    payment->iapRandomList = { pack };
+    const auto view = OpenRandom();
+    ASSERT_TRUE(view);
+    const int before = handled[13203];
+    view->item.Get()->OnClickRefresh();
+    frame->CloseAllOpenWindows();
+    ASSERT_TRUE(Pump([&] { return handled[13203] > before; }));
+    app.StepFrames(2);
+    EXPECT_EQ(payment->iapRandomList.size(), 1u);
+    EXPECT_EQ(payment->iapRandomList[0]->IapId(), 9101) << "the catalogue took the reply";
+    EXPECT_FALSE(IsOpen(WindowID::IAP_RANDOM_DIALOG));
 }
 
 }

@@ -1,0 +1,191 @@
+#include "game/purchase/IAPRandomView.h"
+#include "core/mvc/DefaultNotication.h"
+#include "core/mvc/RegisterAttribute.h"
+#include "core/time/Settings.h"
+#include "engine/ReferenceMap.h"
+#include "game/catalogue/NetProxy.h"
+#include "game/purchase/IAPRandomItem.h"
+#include "game/purchase/PaymentProxy.h"
+#include "net/transport/NetIndicatorManager.h"
+#include "net/transport/NetIndicatorVO.h"
+#include "ui/frame/ContentID.h"
+#include "ui/frame/WindowID.h"
+#include "ui/frame/WindowStyle.h"
+#include "ui/frame/ZRFrameManager.h"
+#include "ui/frame/ZRWindow.h"
+#include <string>
+
+namespace {
+
+const bool registered = ZR::MVC::RegisterAttribute::Register<IAPRandomView, IAPRandomViewMediator>();
+
+bool CatalogueEmpty()
+{
+    auto payment = PaymentProxy::Instance();
+    return !payment || payment->iapRandomList.empty();
+}
+
+}
+
+const engine::MethodTable& IAPRandomView::Methods() const
+{
+    static const engine::MethodTable t = engine::MethodTable::Of<IAPRandomView>(ZRContent::Methods(),
+        { { "refreshToNextHourTime", &IAPRandomView::refreshToNextHourTime }, { "timeRefreshIapList", &IAPRandomView::timeRefreshIapList },
+            { "OnClickPaymentBuy", &IAPRandomView::OnClickPaymentBuy }, { "OnClickPaymentMore", &IAPRandomView::OnClickPaymentMore },
+            { "OnClickPaymentRefresh", &IAPRandomView::OnClickPaymentRefresh } });
+    return t;
+}
+
+void IAPRandomView::Awake()
+{
+    (void)registered;
+    ZRContent::Awake();
+}
+
+void IAPRandomView::initData()
+{
+    if (auto w = window.Get())
+        w->ChangeMaskClickEvent(false);
+    if (auto payment = PaymentProxy::Instance())
+        for (const auto& pack : payment->iapRandomList)
+            if (pack)
+                itemDataList.emplace_back(RANDOM_PAGE, std::vector<ZRClient::IapPtr> { pack });
+    if (!IsInvoking("refreshToNextHourTime"))
+        InvokeRepeating("refreshToNextHourTime", 0, 1);
+    if (auto block = item.Get(); block && !itemDataList.empty())
+        block->initData(itemDataList.front());
+}
+
+void IAPRandomView::clearData()
+{
+    itemDataList.clear();
+    CancelInvoke();
+}
+
+void IAPRandomView::refreshToNextHourTime()
+{
+    auto payment = PaymentProxy::Instance();
+    const ZRClient::IapPtr first = payment && !payment->iapRandomList.empty() ? payment->iapRandomList.front() : nullptr;
+    if (!first) {
+        CancelInvoke("refreshToNextHourTime");
+        if (auto w = window.Get())
+            w->CloseWindow();
+        return;
+    }
+    refreshIapTime = first->NextRefreshTime() - Settings::ServerTime();
+    if (refreshIapTime <= 1)
+        Invoke("timeRefreshIapList", 1.5f);
+    if (auto block = item.Get())
+        block->refreshToNextHourTime();
+}
+
+void IAPRandomView::ShowDialogIndicator()
+{
+    auto busy = std::make_shared<NetIndicatorVO>();
+    busy->trigger = indicator;
+    busy->POS = INDICATOR_POS::CUSTOM;
+    busy->delay = 0;
+    NetIndicatorManager::Instance().ShowIndicator(std::string(INDICATOR), busy);
+}
+
+void IAPRandomView::HideDialogIndicator() { NetIndicatorManager::Instance().HideIndicator(std::string(INDICATOR)); }
+
+void IAPRandomView::timeRefreshIapList()
+{
+    ShowDialogIndicator();
+    auto net = NetProxy::Instance();
+    if (!net) {
+        HideDialogIndicator();
+        return;
+    }
+    // The indicator is the manager's, so a reply after the dialog closed still hides it.
+    auto hide = [] { NetIndicatorManager::Instance().HideIndicator(std::string(INDICATOR)); };
+    net->OnIapRandomList(hide, hide);
+}
+
+void IAPRandomView::OnClickPaymentBuy(std::any pack)
+{
+    const auto* p = std::any_cast<ZRClient::IapPtr>(&pack);
+    auto payment = PaymentProxy::Instance();
+    if (!p || !*p || !payment)
+        return;
+    payment->BuyProductID(PaymentProxy::getPrefabProductID(**p), (*p)->IapId(), *p);
+}
+
+void IAPRandomView::OnClickPaymentMore(std::any pack)
+{
+    const auto* p = std::any_cast<ZRClient::IapPtr>(&pack);
+    if (!p || !*p)
+        return;
+    ZRFrameManager::Open(WindowID::IAPREWARDVIEW_DIALOG, ContentID::IAPREWARDVIEW_CONTENT, *p, WindowStyle::TRANSFORM_BIG_WINDOW);
+}
+
+void IAPRandomView::OnClickPaymentRefresh(std::any) { timeRefreshIapList(); }
+
+void IAPRandomView::RemapReferences(const engine::ReferenceMap& map)
+{
+    ZRContent::RemapReferences(map);
+    map.Remap(indicator);
+    map.Remap(item);
+}
+
+// ---- the mediator ----
+
+std::shared_ptr<IAPRandomView> IAPRandomViewMediator::View() const
+{
+    auto view = m_view.lock();
+    return view && !view->IsDestroyed() ? view : nullptr;
+}
+
+void IAPRandomViewMediator::OnCreate(const std::any&)
+{
+    SetTitle(std::string());
+    auto view = View();
+    if (!view)
+        return;
+    view->clearData();
+    view->initData();
+    if (CatalogueEmpty()) {
+        UpdateIapList();
+        return;
+    }
+    if (!PaymentProxy::isIAPInitialized()) {
+        view->ShowDialogIndicator();
+        if (auto payment = PaymentProxy::Instance())
+            payment->InitIAPForLogic();
+    }
+}
+
+void IAPRandomViewMediator::UpdateIapList()
+{
+    if (auto view = View())
+        view->Invoke("timeRefreshIapList", 0.1f);
+}
+
+ZR::MVC::NotificationInterests IAPRandomViewMediator::ListNotificationInterests()
+{
+    auto interests = ZRContentMediator::ListNotificationInterests();
+    interests.emplace_back(DefaultNotication::PURCHASE_RANDOM_UPDATED, [this](const ZR::MVC::NotificationPtr&) {
+        auto view = View();
+        if (!view)
+            return;
+        view->clearData();
+        view->initData();
+        if (!PaymentProxy::isIAPInitialized()) {
+            view->ShowDialogIndicator();
+            if (auto payment = PaymentProxy::Instance())
+                payment->InitIAPForLogic();
+        }
+    });
+    interests.emplace_back(DefaultNotication::IAP_INITIALIZED, [this](const ZR::MVC::NotificationPtr&) {
+        auto view = View();
+        if (!view)
+            return;
+        view->HideDialogIndicator();
+        if (!CatalogueEmpty()) {
+            view->clearData();
+            view->initData();
+        }
+    });
+    return interests;
+}
