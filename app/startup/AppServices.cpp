@@ -40,6 +40,7 @@
 #include "game/equip/MaterialsTemplates.h"
 #include "game/equip/EquipTemplates.h"
 #include "game/events/EventServices.h"
+#include "game/events/wishtree/WishTreeTemplates.h"
 #include "game/hud/MenuListTemplate.h"
 #include "game/map/HexLayerTemplates.h"
 #include "game/hud/effects/FlyEffectTemplates.h"
@@ -120,6 +121,7 @@ void RegisterPrefabLib()
     TimeCardTemplates::AddTo(*lib);
     RuneTemplates::AddTo(*lib);
     VIPTemplates::AddTo(*lib);
+    WishTreeTemplates::AddTo(*lib);
     engine::Resources::Register<PrefabLib>(path, lib);
 }
 }
@@ -178,6 +180,7 @@ void InstallAppServices()
     TimeCardTemplates::Register();
     RuneTemplates::Register();
     VIPTemplates::Register();
+    WishTreeTemplates::Register();
     MenuListTemplate::Register();
     FlyEffectTemplates::Register();
     ChatTemplates::Register();

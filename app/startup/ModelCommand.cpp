@@ -22,7 +22,7 @@
 #include "game/events/RankProxy.h"
 #include "game/events/SevenDaysLoginProxy.h"
 #include "game/events/SmallGameProxy.h"
-#include "game/events/WishingTreeProxy.h"
+#include "game/events/wishtree/WishingTreeProxy.h"
 #include "game/hud/CircleMenuProxy.h"
 #include "game/items/GameRewardsProxy.h"
 #include "game/items/ItemProxy.h"
