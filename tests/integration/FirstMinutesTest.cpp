@@ -14,6 +14,8 @@
 #include "game/city/InCityUI.h"
 #include "game/city/Slot.h"
 #include "game/city/TouchCamera.h"
+#include "game/events/wishtree/CityWishTree.h"
+#include "game/events/wishtree/WishingTreeView.h"
 #include "game/hud/BottomRight.h"
 #include "game/hud/CityWorkerBar.h"
 #include "core/map/MapLayout.h"
@@ -239,6 +241,32 @@ TEST_F(FirstMinutesTest, ThePlayersFirstMinutesFromTheHudToTheMapAndBack)
         EXPECT_FALSE(fund->isShowBanner);
         CloseDialogs();
         Run(0.5f);
+    }
+
+    // The wishing tree: its label says the world's free wishes (13106); its dialog slides in
+    // and a tap on food wishes (13105), whose reply raises the tree a level.
+    {
+        SCOPED_TRACE("wishing tree");
+        auto tree = city->wishTreeBuilding.Get();
+        ASSERT_NE(tree, nullptr);
+        EXPECT_EQ(tree->lblLevel.Get()->Text(), "Free");
+        tree->OpenDialog();
+        Run(1);
+        ASSERT_TRUE(IsOpen("wishing_tree_dialog")) << "the wishing tree did not open";
+        auto view = Shown<WishingTreeView>(app.Scenes());
+        ASSERT_NE(view, nullptr);
+        EXPECT_EQ(view->lblFreeTimes.Get()->Text(), "3");
+        const int wishes = Sent(13105);
+        auto food = view->itemList.at(0).Get();
+        ASSERT_NE(food, nullptr);
+        food->ClickItem();
+        Run(1.5f);
+        EXPECT_EQ(Sent(13105), wishes + 1) << "no wish was sent";
+        EXPECT_EQ(view->lblFreeTimes.Get()->Text(), "2");
+        EXPECT_EQ(view->last_level, 2);
+        EXPECT_NE(view->lblLevel.Get()->Text().find('3'), std::string::npos) << "the tree did not grow";
+        CloseDialogs();
+        Run(1);
     }
 
     // The map through the scene switch: its cells, the city's and its neighbours'.

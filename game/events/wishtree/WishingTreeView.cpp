@@ -249,6 +249,8 @@ void WishingTreeView::UpdateWishTree(const std::shared_ptr<ZRClient::WishingTree
         }
         if (auto toaster = ToasterProxy::Instance())
             toaster->ShowToaster(ZR::Translate("toaster.wishtree.upgrade"), TOAST_ICON, 0);
+        // Seen once: a later update without a wish is no second level-up.
+        last_level = wishVO->wish_level;
     }
     setLevel();
     PlayerTextEffect();
