@@ -40,6 +40,7 @@
 #include "game/equip/MaterialsTemplates.h"
 #include "game/equip/EquipTemplates.h"
 #include "game/events/EventServices.h"
+#include "game/events/wheel/WheelTemplates.h"
 #include "game/events/wishtree/WishTreeTemplates.h"
 #include "game/hud/MenuListTemplate.h"
 #include "game/map/HexLayerTemplates.h"
@@ -122,6 +123,7 @@ void RegisterPrefabLib()
     RuneTemplates::AddTo(*lib);
     VIPTemplates::AddTo(*lib);
     WishTreeTemplates::AddTo(*lib);
+    WheelTemplates::AddTo(*lib);
     engine::Resources::Register<PrefabLib>(path, lib);
 }
 }
@@ -181,6 +183,7 @@ void InstallAppServices()
     RuneTemplates::Register();
     VIPTemplates::Register();
     WishTreeTemplates::Register();
+    WheelTemplates::Register();
     MenuListTemplate::Register();
     FlyEffectTemplates::Register();
     ChatTemplates::Register();

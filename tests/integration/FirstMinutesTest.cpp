@@ -14,6 +14,8 @@
 #include "game/city/InCityUI.h"
 #include "game/city/Slot.h"
 #include "game/city/TouchCamera.h"
+#include "game/events/wheel/WheelGame.h"
+#include "game/events/wheel/WheelGameBuilding.h"
 #include "game/events/wishtree/CityWishTree.h"
 #include "game/events/wishtree/WishingTreeView.h"
 #include "game/hud/BottomRight.h"
@@ -265,6 +267,26 @@ TEST_F(FirstMinutesTest, ThePlayersFirstMinutesFromTheHudToTheMapAndBack)
         EXPECT_EQ(view->lblFreeTimes.Get()->Text(), "2");
         EXPECT_EQ(view->last_level, 2);
         EXPECT_NE(view->lblLevel.Get()->Text().find('3'), std::string::npos) << "the tree did not grow";
+        CloseDialogs();
+        Run(1);
+    }
+
+    // The wheel of fortune from its stand: the world's wheel (13195), eight slices, one the jackpot.
+    {
+        SCOPED_TRACE("wheel game");
+        auto stand = city->wheelGameBuilding.Get();
+        ASSERT_NE(stand, nullptr);
+        const int asked = Sent(13195);
+        stand->OpenDialog();
+        Run(2);
+        ASSERT_TRUE(IsOpen("wheel_game_dialog")) << "the wheel did not open";
+        EXPECT_EQ(Sent(13195), asked + 1);
+        auto wheel = Shown<WheelGame>(app.Scenes());
+        ASSERT_NE(wheel, nullptr);
+        ASSERT_TRUE(wheel->infoVO);
+        EXPECT_EQ(wheel->infoVO->player_pokers.size(), 8u);
+        EXPECT_TRUE(wheel->jackpots.at(1).Get()->ActiveSelf());
+        EXPECT_EQ(wheel->lblCurrBalance.Get()->Text(), "20");
         CloseDialogs();
         Run(1);
     }
