@@ -266,8 +266,9 @@ TEST(WorldIds, TheWheelsSlicesAreJackpotsOrItemsOfTheItemTable)
         ASSERT_EQ(s.size(), 3u) << where;
         const int64_t kind = s[0].as_int64();
         EXPECT_TRUE(kind == -1 || kind > 0) << where;
-        if (kind > 0)
+        if (kind > 0) {
             EXPECT_TRUE(items->count(std::to_string(s[1].as_int64()))) << where << ": " << s[1].as_int64() << " is no item";
+        }
     };
     for (const char* code : { "13195", "13196", "13198" }) {
         SCOPED_TRACE(code);

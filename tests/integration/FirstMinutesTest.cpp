@@ -17,6 +17,7 @@
 #include "game/events/wheel/WheelGame.h"
 #include "game/events/wheel/WheelGameBuilding.h"
 #include "game/events/wishtree/CityWishTree.h"
+#include "game/events/wishtree/WishingTreeProxy.h"
 #include "game/events/wishtree/WishingTreeView.h"
 #include "game/hud/BottomRight.h"
 #include "game/hud/CityWorkerBar.h"
@@ -257,15 +258,19 @@ TEST_F(FirstMinutesTest, ThePlayersFirstMinutesFromTheHudToTheMapAndBack)
         ASSERT_TRUE(IsOpen("wishing_tree_dialog")) << "the wishing tree did not open";
         auto view = Shown<WishingTreeView>(app.Scenes());
         ASSERT_NE(view, nullptr);
-        EXPECT_EQ(view->lblFreeTimes.Get()->Text(), "3");
+        auto model = WishingTreeProxy::Instance();
+        ASSERT_NE(model, nullptr);
+        ASSERT_GT(model->wishVO->total_free_count(), 0) << "the world's tree has free wishes";
+        EXPECT_EQ(view->lblFreeTimes.Get()->Text(), std::to_string(model->wishVO->total_free_count()));
         const int wishes = Sent(13105);
         auto food = view->itemList.at(0).Get();
         ASSERT_NE(food, nullptr);
         food->ClickItem();
         Run(1.5f);
         EXPECT_EQ(Sent(13105), wishes + 1) << "no wish was sent";
+        // The world's wish reply: level 3, two wishes left.
+        EXPECT_EQ(model->wishVO->wish_level, 3);
         EXPECT_EQ(view->lblFreeTimes.Get()->Text(), "2");
-        EXPECT_EQ(view->last_level, 2);
         EXPECT_NE(view->lblLevel.Get()->Text().find('3'), std::string::npos) << "the tree did not grow";
         CloseDialogs();
         Run(1);
