@@ -20,6 +20,10 @@
 #include "ui/frame/WindowStyle.h"
 #include "core/utils/ExtraMethods.h"
 #include "ui/widgets/RewardListItem.h"
+#include "engine/ui/UISprite.h"
+#include "game/items/ItemProxy.h"
+#include "game/items/ItemVO.h"
+#include "game/items/ObtainViewVO.h"
 #include "ui/widgets/TweenNumber.h"
 #include <string>
 #include <vector>
@@ -243,6 +247,51 @@ TEST_F(WheelGameDialogTest, RepliesAfterTheDialogClosedAreDropped)
     Settle();
     Advance(1, 0.05);
     EXPECT_EQ(Sent(), (std::vector<int32_t> { 13196, 13198, MARKER }));
+}
+
+}
+
+namespace {
+
+TEST_F(WheelGameDialogTest, AJackpotWinOpensTheObtainDialogWithTheAmountWon)
+{
+    auto view = Open(Info(100, 500));
+    ASSERT_TRUE(view);
+    ZRServer::PlayWheelGameVO reply;
+    reply.player_jackpot = 50;
+    reply.chip_balance = 400;
+    reply.player_pokers = Eight();
+    reply.poker = { -1, 0, 7000 };
+    reply.is_jackpot = 1;
+    view->OnSpinReply(reply);
+    EXPECT_EQ(view->result.index, 1);
+    journal->lines.clear();
+    Advance(8, 0.05);
+    ASSERT_FALSE(view->wheelPanel.Get()->isSpin());
+    EXPECT_EQ(journal->lines.at(0), "show obtain_dialog obtain_content transformwindow");
+    const auto* obtain = std::any_cast<ObtainViewPtr>(&journal->lastShown);
+    ASSERT_TRUE(obtain && *obtain);
+    ASSERT_EQ((*obtain)->items.size(), 1u);
+    EXPECT_EQ((*obtain)->items[0]->id(), ItemProxy::ID_JACKPOT);
+    EXPECT_EQ((*obtain)->items[0]->count, 7000);
+    EXPECT_EQ((*obtain)->title, "wheelgame.jackpot");
+    Advance(1, 0.05);
+    EXPECT_EQ(view->infoVO->chip_balance, 400) << "the state after the spin";
+}
+
+TEST_F(WheelGameDialogTest, ARefreshTurnsTheSlicesOverThenShowsTheNewSet)
+{
+    auto view = Open(Info(100, 0));
+    ASSERT_TRUE(view);
+    auto marker = view->jackpots[1].Get()->GetComponent<engine::UISprite>();
+    view->onClickRefresh();
+    Settle();
+    app.Step();
+    EXPECT_FALSE(marker->Enabled()) << "the shown jackpot's picture is off while the slices turn";
+    EXPECT_EQ(view->infoVO->chip_balance, 0);
+    Advance(0.9, 0.05);
+    EXPECT_TRUE(marker->Enabled());
+    EXPECT_EQ(view->infoVO->chip_balance, 18) << "the world's refreshed wheel";
 }
 
 }
