@@ -41,6 +41,8 @@
 #include "game/equip/EquipTemplates.h"
 #include "game/events/EventServices.h"
 #include "game/events/smallgame/SmallGameTemplates.h"
+#include "game/events/wheel/WheelTemplates.h"
+#include "game/events/wishtree/WishTreeTemplates.h"
 #include "game/hud/MenuListTemplate.h"
 #include "game/map/HexLayerTemplates.h"
 #include "game/hud/effects/FlyEffectTemplates.h"
@@ -128,6 +130,8 @@ void RegisterPrefabLib()
     SevenDaysTemplates::AddTo(*lib);
     EvaGiftTemplates::AddTo(*lib);
     SmallGameTemplates::AddTo(*lib);
+    WishTreeTemplates::AddTo(*lib);
+    WheelTemplates::AddTo(*lib);
     engine::Resources::Register<PrefabLib>(path, lib);
 }
 }
@@ -190,6 +194,8 @@ void InstallAppServices()
     SevenDaysTemplates::Register();
     EvaGiftTemplates::Register();
     SmallGameTemplates::Register();
+    WishTreeTemplates::Register();
+    WheelTemplates::Register();
     MenuListTemplate::Register();
     FlyEffectTemplates::Register();
     ChatTemplates::Register();

@@ -22,7 +22,7 @@
 #include "game/events/RankProxy.h"
 #include "game/events/sevendays/SevenDaysLoginProxy.h"
 #include "game/events/smallgame/SmallGameProxy.h"
-#include "game/events/WishingTreeProxy.h"
+#include "game/events/wishtree/WishingTreeProxy.h"
 #include "game/hud/CircleMenuProxy.h"
 #include "game/items/GameRewardsProxy.h"
 #include "game/items/ItemProxy.h"

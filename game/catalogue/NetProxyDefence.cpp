@@ -5,7 +5,7 @@
 #include "game/catalogue/NetSteps.h"
 #include "game/city/CityProxy.h"
 #include "game/events/RankProxy.h"
-#include "game/events/WishingTreeProxy.h"
+#include "game/events/wishtree/WishingTreeProxy.h"
 #include "game/march/WatcherTowerProxy.h"
 #include "net/records/DefenceRecords.h"
 #include "net/records/RankRecords.h"

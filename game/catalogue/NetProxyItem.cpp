@@ -6,7 +6,7 @@
 #include "game/catalogue/NetEntry.h"
 #include "game/catalogue/NetProxy.h"
 #include "game/catalogue/NetSteps.h"
-#include "game/events/ChipBalanceNotification.h"
+#include "game/events/wheel/ChipBalanceNotification.h"
 #include "game/events/smallgame/SmallGameProxy.h"
 #include "game/hud/OpenRewardsEffectNotication.h"
 #include "game/items/GameRewardsProxy.h"

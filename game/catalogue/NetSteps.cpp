@@ -3,7 +3,7 @@
 #include "core/utils/Translate.h"
 #include "game/alliance/AllianceProxy.h"
 #include "game/city/CityProxy.h"
-#include "game/events/WishingTreeProxy.h"
+#include "game/events/wishtree/WishingTreeProxy.h"
 #include "game/items/GameRewardsProxy.h"
 #include "game/items/ItemProxy.h"
 #include "game/player/PlayerProxy.h"

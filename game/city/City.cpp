@@ -24,6 +24,8 @@
 #include "game/city/DragonBuilding.h"
 #include "game/city/DragonChest.h"
 #include "game/city/HoleBuilding.h"
+#include "game/events/wheel/WheelGameBuilding.h"
+#include "game/events/wishtree/CityWishTree.h"
 #include "game/city/MerchantBuilding.h"
 #include "game/city/NightModeUtils.h"
 #include "game/city/SkyLayer.h"
@@ -162,6 +164,8 @@ std::vector<std::shared_ptr<SpecialBuilding>> City::SpecialBuildings() const
     };
     add(windmillBuilding.Get());
     add(holeBuilding.Get());
+    add(wishTreeBuilding.Get());
+    add(wheelGameBuilding.Get());
     add(merchantBuilding.Get());
     add(bigShip.Get());
     add(goddess.Get());

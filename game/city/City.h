@@ -22,6 +22,7 @@ class BigShip;
 class BuildingGoddess;
 class BuildingLayer;
 class CityWishTree;
+class WheelGameBuilding;
 class DragonBuilding;
 class DragonChest;
 class DrillgroundsTroops;
@@ -67,6 +68,7 @@ public:
     engine::Weak<WindmillBuilding> windmillBuilding;
     engine::Weak<HoleBuilding> holeBuilding;
     engine::Weak<CityWishTree> wishTreeBuilding;
+    engine::Weak<WheelGameBuilding> wheelGameBuilding;
     engine::Weak<MerchantBuilding> merchantBuilding;
     engine::Weak<BigShip> bigShip;
     engine::Weak<BuildingGoddess> goddess;

@@ -18,7 +18,6 @@
 #include "game/city/BuildingGoddess.h"
 #include "game/city/City.h"
 #include "game/city/CityWalkerManager.h"
-#include "game/city/CityWishTree.h"
 #include "game/city/DragonBuilding.h"
 #include "game/city/DragonChest.h"
 #include "game/city/DragonPoint.h"
@@ -27,6 +26,8 @@
 #include "game/city/SkyLayer.h"
 #include "game/city/TouchCamera.h"
 #include "game/city/WindmillBuilding.h"
+#include "game/events/wheel/WheelGameBuilding.h"
+#include "game/events/wishtree/CityWishTree.h"
 #include "game/hud/effects/PathMoving2D.h"
 #include "game/hud/effects/PathMoving3D.h"
 #include <array>
@@ -215,7 +216,17 @@ void SpecialBuildings(City& city, const Obj& parent)
     hole.object->Attach(hole.view);
     city.holeBuilding = hole.view;
 
-    city.wishTreeBuilding = Child(o, "wishTree", { -6, 0, 22 })->AddComponent<CityWishTree>();
+    auto tree = Special<CityWishTree>(o, "wishTree", { -6, 0, 22 });
+    tree.view->lblLevel = Label(tree.object, "lblLevel", { 0, 0.3f, -2 });
+    tree.object->Attach(tree.view);
+    // Its mediator asks for the tree's state and keeps the label on it.
+    tree.object->AddComponent<__RegisterMediator>();
+    city.wishTreeBuilding = tree.view;
+
+    auto wheel = Special<WheelGameBuilding>(o, "wheelGame", { 8, 0, 24 });
+    wheel.view->wheelMaterial = Drawn<engine::MeshRenderer>(wheel.object, "wheel", { 0, 0.2f, 0 });
+    wheel.object->Attach(wheel.view);
+    city.wheelGameBuilding = wheel.view;
 
     auto [stall, merchant] = Special<MerchantBuilding>(o, "merchant", { 20, 0, -20 });
     auto nameGroup = Child(stall, "nameGroup", { 0, 0.6f, -2.4f });

@@ -24,6 +24,7 @@ class ZRAvatar;
 class ZRGold;
 class ZRResource;
 class ZRSwitch;
+class WishingFlyEffect;
 
 // The main HUD. Holds so far what the shared helpers reach of it (its object, whose parent
 // is the HUD's UI root, and the two fly-to-HUD collectors), its floating layer, the
@@ -48,6 +49,8 @@ public:
     engine::Weak<CollectionEffect> resourceCollectEffect;
     engine::Weak<MapFlyEffect> mapExploreEffect;
     engine::Weak<ScreenCenterFlyEffect> expPowerFly;
+    // The icons of a wish at the wishing tree.
+    engine::Weak<WishingFlyEffect> wishingIconEffect;
     engine::Weak<RightButtonList> rightLayout;
     engine::Weak<BottomRight> bottomRight;
     // The screen regions: the march panel on the left, the bars along the edges.

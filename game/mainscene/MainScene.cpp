@@ -11,6 +11,7 @@
 #include "game/city/CityProxy.h"
 #include "game/dragon/DragonProxy.h"
 #include "game/events/loginchest/ActivityLoginProxy.h"
+#include "game/events/wishtree/WishTreeTemplates.h"
 #include "game/hud/MenuList.h"
 #include "game/hud/MenuListTemplate.h"
 #include "game/march/MapFogProxy.h"
@@ -106,6 +107,7 @@ void BuildMainScene()
     auto chrome = hud->AddComponent<Chrome>();
     game->chrome = chrome;
     FlyEffectTemplates::Attach(*chrome);
+    WishTreeTemplates::Attach(*chrome);
     chrome->floating = FloatingTemplate::Build(hud, chrome->levelUpCollectEffect.Get());
     chrome->resource = HudTemplates::BuildResourceBar(hud);
     chrome->gold = HudTemplates::BuildGold(hud);

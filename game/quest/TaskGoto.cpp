@@ -13,7 +13,7 @@
 #include "game/city/MoveSlotNotication.h"
 #include "game/city/Slot.h"
 #include "game/catalogue/NetProxy.h"
-#include "game/events/WishingTreeNotifaction.h"
+#include "game/events/wishtree/WishingTreeNotifaction.h"
 #include "game/items/ItemProxy.h"
 #include "game/map/MapTypeConstants.h"
 #include "game/mainscene/MainGame.h"
@@ -133,7 +133,6 @@ void ChangeScene(SceneState state)
 }
 
 constexpr int32_t NOT_FOUND = -999;
-constexpr char WISH_TREE[] = "move_to_wishtree";
 
 // The nearest map object of the kind: the map jumps to it with its menu, or simply opens
 // when the server found none.
@@ -231,7 +230,7 @@ void TaskProxy::taskGoto(int32_t missionType, int32_t targetType)
         if (auto quick = Service<IQuickWindow>::Get())
             quick->Show(std::string(ContentID::PLAYER_BUFF_SUB), targetType);
         break;
-    case TaskType::WISH: SendNotification(std::make_shared<WishingTreeNotifaction>(WISH_TREE)); break;
+    case TaskType::WISH: SendNotification(std::make_shared<WishingTreeNotifaction>(WishingTreeNotifaction::MOVE_TO_WISHTREE)); break;
     case TaskType::USE_ITEM:
         if (Holds(targetType))
             ZRFrameManager::Open(WindowID::ITEM_NAVIGATION_DIALOG, ContentID::ITEM_NAVIGATION, {}, WindowStyle::BIG_TAB_WINDOW);

@@ -2,7 +2,7 @@
 #include "core/logging/ZRLog.h"
 #include "core/utils/Translate.h"
 #include "game/city/City.h"
-#include "game/city/CityWishTree.h"
+#include "game/events/wishtree/CityWishTree.h"
 #include "game/city/MovePosNotification.h"
 #include "game/mainscene/MainGame.h"
 #include "game/quest/ScriptSteps.h"

@@ -319,3 +319,38 @@ TEST(WorldIds, TheItemsOfPackRewardsCaveTiersAndCaveRewardsAreRows)
     }
     EXPECT_GT(checked, 5);
 }
+
+TEST(WorldIds, TheWheelsSlicesAreJackpotsOrItemsOfTheItemTable)
+{
+    namespace fs = std::filesystem;
+    std::string error;
+    auto world = devserver::World::Load(ZR_DEVSERVER_WORLD, devserver::WorldSize::Demo, error);
+    ASSERT_TRUE(world) << error;
+    TableIds ids(*world);
+    const auto* items = ids.Of("GDS_items", "ID");
+    ASSERT_TRUE(items);
+    std::ifstream in(fs::path(ZR_DEVSERVER_WORLD) / "requests" / "wheel.json", std::ios::binary);
+    const json::value root = json::parse(std::string((std::istreambuf_iterator<char>(in)), {}));
+    const auto& replies = root.at("replies").as_object();
+    // A slice is [-1 jackpot | above 0 item, item id, count].
+    auto check = [&](const json::value& slice, const std::string& where) {
+        const auto& s = slice.as_array();
+        ASSERT_EQ(s.size(), 3u) << where;
+        const int64_t kind = s[0].as_int64();
+        EXPECT_TRUE(kind == -1 || kind > 0) << where;
+        if (kind > 0) {
+            EXPECT_TRUE(items->count(std::to_string(s[1].as_int64()))) << where << ": " << s[1].as_int64() << " is no item";
+        }
+    };
+    for (const char* code : { "13195", "13196", "13198" }) {
+        SCOPED_TRACE(code);
+        const auto& reply = replies.at(code).as_object();
+        const auto& slices = reply.at("player_pokers").as_array();
+        // The dialog has a marker and an item for each of its eight slices.
+        EXPECT_EQ(slices.size(), 8u);
+        for (size_t i = 0; i < slices.size(); ++i)
+            check(slices[i], std::string(code) + " slice " + std::to_string(i));
+        if (reply.contains("poker"))
+            check(reply.at("poker"), std::string(code) + " poker");
+    }
+}

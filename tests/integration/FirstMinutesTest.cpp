@@ -14,6 +14,11 @@
 #include "game/city/InCityUI.h"
 #include "game/city/Slot.h"
 #include "game/city/TouchCamera.h"
+#include "game/events/wheel/WheelGame.h"
+#include "game/events/wheel/WheelGameBuilding.h"
+#include "game/events/wishtree/CityWishTree.h"
+#include "game/events/wishtree/WishingTreeProxy.h"
+#include "game/events/wishtree/WishingTreeView.h"
 #include "game/hud/BottomRight.h"
 #include "game/hud/CityWorkerBar.h"
 #include "core/map/MapLayout.h"
@@ -239,6 +244,56 @@ TEST_F(FirstMinutesTest, ThePlayersFirstMinutesFromTheHudToTheMapAndBack)
         EXPECT_FALSE(fund->isShowBanner);
         CloseDialogs();
         Run(0.5f);
+    }
+
+    // The wishing tree: its label says the world's free wishes (13106); its dialog slides in
+    // and a tap on food wishes (13105), whose reply raises the tree a level.
+    {
+        SCOPED_TRACE("wishing tree");
+        auto tree = city->wishTreeBuilding.Get();
+        ASSERT_NE(tree, nullptr);
+        EXPECT_EQ(tree->lblLevel.Get()->Text(), "Free");
+        tree->OpenDialog();
+        Run(1);
+        ASSERT_TRUE(IsOpen("wishing_tree_dialog")) << "the wishing tree did not open";
+        auto view = Shown<WishingTreeView>(app.Scenes());
+        ASSERT_NE(view, nullptr);
+        auto model = WishingTreeProxy::Instance();
+        ASSERT_NE(model, nullptr);
+        ASSERT_GT(model->wishVO->total_free_count(), 0) << "the world's tree has free wishes";
+        EXPECT_EQ(view->lblFreeTimes.Get()->Text(), std::to_string(model->wishVO->total_free_count()));
+        const int wishes = Sent(13105);
+        auto food = view->itemList.at(0).Get();
+        ASSERT_NE(food, nullptr);
+        food->ClickItem();
+        Run(1.5f);
+        EXPECT_EQ(Sent(13105), wishes + 1) << "no wish was sent";
+        // The world's wish reply: level 3, two wishes left.
+        EXPECT_EQ(model->wishVO->wish_level, 3);
+        EXPECT_EQ(view->lblFreeTimes.Get()->Text(), "2");
+        EXPECT_NE(view->lblLevel.Get()->Text().find('3'), std::string::npos) << "the tree did not grow";
+        CloseDialogs();
+        Run(1);
+    }
+
+    // The wheel of fortune from its stand: the world's wheel (13195), eight slices, one the jackpot.
+    {
+        SCOPED_TRACE("wheel game");
+        auto stand = city->wheelGameBuilding.Get();
+        ASSERT_NE(stand, nullptr);
+        const int asked = Sent(13195);
+        stand->OpenDialog();
+        Run(2);
+        ASSERT_TRUE(IsOpen("wheel_game_dialog")) << "the wheel did not open";
+        EXPECT_EQ(Sent(13195), asked + 1);
+        auto wheel = Shown<WheelGame>(app.Scenes());
+        ASSERT_NE(wheel, nullptr);
+        ASSERT_TRUE(wheel->infoVO);
+        EXPECT_EQ(wheel->infoVO->player_pokers.size(), 8u);
+        EXPECT_TRUE(wheel->jackpots.at(1).Get()->ActiveSelf());
+        EXPECT_EQ(wheel->lblCurrBalance.Get()->Text(), "20");
+        CloseDialogs();
+        Run(1);
     }
 
     // The map through the scene switch: its cells, the city's and its neighbours'.

@@ -28,6 +28,9 @@
 #include "game/city/HoleBuilding.h"
 #include "game/city/MerchantBuilding.h"
 #include "game/city/BuildingGoddess.h"
+#include "game/events/wheel/WheelGameBuilding.h"
+#include "game/events/wishtree/CityWishTree.h"
+#include "game/events/wishtree/WishingFlyEffect.h"
 #include "game/city/DragonBuilding.h"
 #include "game/city/DragonChest.h"
 #include "game/map/MapDrawLayer.h"
@@ -101,8 +104,10 @@ const std::map<std::string, PartsRule>& Rules()
         { "City",
             Parts<City>({ PART(City, cityCamera), PART(City, bg), PART(City, buildings), PART(City, sky), PART(City, cityUI),
                 PART(City, windmillBuilding), PART(City, holeBuilding), PART(City, merchantBuilding), PART(City, bigShip), PART(City, goddess),
+                PART(City, wishTreeBuilding), PART(City, wheelGameBuilding),
                 PART(City, wallsSmokeEffect), PART(City, dragonBuilding), PART(City, dragonChest), PART(City, dragonPoint) }) },
         { "BigShip", Parts<BigShip>({ PART(BigShip, effectGO) }) },
+        { "CityWishTree", Parts<CityWishTree>({ PART(CityWishTree, lblLevel) }) },
         { "BuildingGoddess",
             Parts<BuildingGoddess>({ PART(BuildingGoddess, effect), PART(BuildingGoddess, effectRotation1), PART(BuildingGoddess, effectRotation2) }) },
         { "Map", Parts<Map>({ PART(Map, hexLayer), PART(Map, mapCamera), PART(Map, drawLayer), PART(Map, dragLayer), PART(Map, mapUI) }) },

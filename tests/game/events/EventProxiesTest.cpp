@@ -6,7 +6,7 @@
 #include "game/events/activity/ACTIVITY_STAGE.h"
 #include "game/events/evagift/EvaGiftProxy.h"
 #include "game/events/EventServices.h"
-#include "game/events/WishingTreeProxy.h"
+#include "game/events/wishtree/WishingTreeProxy.h"
 #include <gtest/gtest.h>
 #include <string>
 #include <vector>

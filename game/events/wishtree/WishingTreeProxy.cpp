@@ -1,5 +1,6 @@
-#include "game/events/WishingTreeProxy.h"
-#include "game/events/WishingTreeNotifaction.h"
+#include "game/events/wishtree/WishingTreeProxy.h"
+#include "game/events/wishtree/WishingTreeNotifaction.h"
+#include "engine/platform/PlayerPrefs.h"
 #include <algorithm>
 
 void WishingTreeProxy::Seed(const ZRServer::WishTreeVO& tree, int32_t rewardRate)
@@ -23,3 +24,7 @@ void WishingTreeProxy::Seed(const ZRServer::WishTreeVO& tree, int32_t rewardRate
     vo.reward_rate = rewardRate;
     SendNotification(std::make_shared<WishingTreeNotifaction>(WishingTreeNotifaction::UPDATE_WISHING_TREE));
 }
+
+bool WishingTreeProxy::IsFirstPayTutorial() { return engine::PlayerPrefs::GetInt(PAY_TUTORIAL_KEY, 0) != 0; }
+
+void WishingTreeProxy::SetFirstPayTutorial() { engine::PlayerPrefs::SetInt(PAY_TUTORIAL_KEY, 1); }
