@@ -55,6 +55,7 @@
 #include "game/player/GameSupportManager.h"
 #include "game/player/PlayerInfoTemplates.h"
 #include "game/purchase/VIPTemplates.h"
+#include "game/events/activity/ActivityTemplates.h"
 #include "game/player/PlayerServices.h"
 #include "game/player/PlayerTemplates.h"
 #include "game/player/settings/SettingsTemplates.h"
@@ -120,6 +121,7 @@ void RegisterPrefabLib()
     TimeCardTemplates::AddTo(*lib);
     RuneTemplates::AddTo(*lib);
     VIPTemplates::AddTo(*lib);
+    ActivityTemplates::AddTo(*lib);
     engine::Resources::Register<PrefabLib>(path, lib);
 }
 }
@@ -178,6 +180,7 @@ void InstallAppServices()
     TimeCardTemplates::Register();
     RuneTemplates::Register();
     VIPTemplates::Register();
+    ActivityTemplates::Register();
     MenuListTemplate::Register();
     FlyEffectTemplates::Register();
     ChatTemplates::Register();
