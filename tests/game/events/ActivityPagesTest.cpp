@@ -21,6 +21,7 @@
 #include "game/events/activity/ActivityAllianceView.h"
 #include "game/events/activity/ActivityBuilding.h"
 #include "game/events/activity/ActivityEventRows.h"
+#include "game/events/activity/ActivityImageItem.h"
 #include "game/events/activity/ActivityPaymentView.h"
 #include "game/events/activity/ActivityPreDetailView.h"
 #include "game/events/activity/ActivityProxy.h"
@@ -425,12 +426,16 @@ TEST_F(ActivityPagesTest, EachLogTabAsksItsOwnRequestAndTakesOnlyItsOwnReply)
 TEST_F(ActivityPagesTest, ALateLogReplyAfterTheDialogClosedChangesNothing)
 {
     auto dialog = Open(Page());
+    auto& facade = ZR::MVC::Facade::Instance();
+    server.ClearReceived();
     dialog->OnTabPageHandler(1);
+    EXPECT_TRUE(facade.HasMediator(ActivityTabLogViewMediator::NAME));
     frame->CloseAllOpenWindows();
     DestroyObjects();
+    EXPECT_FALSE(facade.HasMediator(ActivityTabLogViewMediator::NAME)) << "gone with its page";
     Settle();
     app.Step();
-    SUCCEED();
+    EXPECT_EQ(Sent(), (std::vector<int32_t> { 13302, MARKER })) << "the request went, its reply found no page";
 }
 
 TEST_F(ActivityPagesTest, LogRowsShowHeadingsKingdomsAndRanksWithTheirButtons)
@@ -661,4 +666,69 @@ TEST_F(ActivityPagesTest, TheCentreShakesItsMarkWhileSomethingIsNewAndItsBubbleC
     EXPECT_FALSE(Shown(view.tip));
     EXPECT_TRUE(view.tip.Get()->Object()->GetComponents<TweenShake>().empty());
     engine::SceneObject::DestroyImmediate(centre.object);
+}
+
+TEST_F(ActivityPagesTest, PhaseRowsStackTheirRewardsAndCentreTheirPointAndMark)
+{
+    auto o = engine::SceneObject::Create("phase");
+    auto row = std::make_shared<ActivityPhaseRewardItem>();
+    row->bg = engine::SceneObject::Create("bg", o)->AddComponent<engine::UISprite>();
+    auto point = engine::SceneObject::Create("lblPoint", o);
+    point->SetLocalPosition({ 30, 5, 0 });
+    row->lblPoint = point->AddComponent<engine::UILabel>();
+    row->imageState = engine::SceneObject::Create("imageState", o)->AddComponent<engine::UISprite>();
+    auto shelf = engine::SceneObject::Create("shelf", o);
+    shelf->SetActive(false);
+    auto reward = std::make_shared<ActivityRewardItem>();
+    reward->lblCount = engine::SceneObject::Create("lblCount", engine::SceneObject::Create("reward", shelf))->AddComponent<engine::UILabel>();
+    reward->lblCount.Get()->Object()->ParentPtr()->Attach(reward);
+    row->rewardItemTemp = reward;
+    o->Attach(row);
+    // The short reward is never read past its end; its row stays unplaced.
+    row->SetData({ { 1, 4001, 2 }, { 4001 }, { 1, 4002, 5 } }, 1500, 1);
+    ASSERT_NE(o->Find("2"), nullptr);
+    EXPECT_EQ(o->Find("0")->LocalPosition().y, 0);
+    EXPECT_EQ(o->Find("2")->LocalPosition().y, -55);
+    EXPECT_EQ(o->Find("2")->GetComponent<ActivityRewardItem>()->lblCount.Get()->Text(), "x5");
+    EXPECT_EQ(row->bg.Get()->Height(), 110);
+    EXPECT_EQ(row->getHeight(), 133);
+    EXPECT_EQ(Text(row->lblPoint), "1,500");
+    EXPECT_EQ(row->imageState.Get()->SpriteName(), "gou");
+    EXPECT_EQ(point->LocalPosition(), (engine::Vector3 { 30, -55, 0 }));
+    row->SetData({ { 1, 4001, 2 } }, 10, 0);
+    EXPECT_EQ(o->Find("1"), nullptr) << "surplus rows go";
+    EXPECT_EQ(row->imageState.Get()->SpriteName(), "cha");
+    engine::SceneObject::DestroyImmediate(o);
+}
+
+TEST_F(ActivityPagesTest, ABannerTapMarksItsEventSeenAndAsksTheListToOpenIt)
+{
+    struct Receiver final : engine::Component {
+        std::vector<int32_t> opened;
+        void JumpViewFromImage(const std::any& arg)
+        {
+            if (const auto* a = std::any_cast<ZRClient::ActivityPtr>(&arg))
+                opened.push_back((*a)->event_id);
+        }
+        const engine::MethodTable& Methods() const override
+        {
+            static const engine::MethodTable t = engine::MethodTable::Of<Receiver>(Component::Methods(), { { "JumpViewFromImage", &Receiver::JumpViewFromImage } });
+            return t;
+        }
+    };
+    auto list = engine::SceneObject::Create("list");
+    auto receiver = list->AddComponent<Receiver>();
+    auto o = engine::SceneObject::Create("banner", list);
+    auto banner = o->AddComponent<ActivityImageItem>();
+    banner->SetData(std::any(42));
+    EXPECT_EQ(banner->vo, nullptr) << "no event, no banner";
+    auto activity = std::make_shared<ZRClient::ActivityVO>();
+    activity->event_id = 133002;
+    activity->id = 777;
+    banner->vo = activity;
+    engine::PlayerPrefs::DeleteKey("777");
+    banner->OnClickItem();
+    EXPECT_EQ(engine::PlayerPrefs::GetInt("777", 0), 1);
+    EXPECT_EQ(receiver->opened, (std::vector<int32_t> { 133002 }));
+    engine::SceneObject::DestroyImmediate(list);
 }
