@@ -732,3 +732,21 @@ TEST_F(ActivityPagesTest, ABannerTapMarksItsEventSeenAndAsksTheListToOpenIt)
     EXPECT_EQ(receiver->opened, (std::vector<int32_t> { 133002 }));
     engine::SceneObject::DestroyImmediate(list);
 }
+
+TEST_F(ActivityPagesTest, ComingBackFromTheRewardListReopensTheLogTabWhichAsksAgain)
+{
+    auto dialog = Open(Page());
+    EXPECT_EQ(SentBy([&] { dialog->OnTabPageHandler(1); }), (std::vector<int32_t> { 13302 }));
+    dialog->CheckMore(std::any(std::vector<ZRView::Activity_PaymentRewardViewVO> { { { { 4001, 1 } }, "1" } }));
+    app.Step();
+    ASSERT_NE(Current<ActivityRewardDisplayView>(WindowID::ACTIVITY_KVK_DIALOG), nullptr);
+    EXPECT_EQ(SentBy([&] {
+        Window(WindowID::ACTIVITY_KVK_DIALOG)->OnBack();
+        app.Step();
+    }),
+        (std::vector<int32_t> { 13302 }));
+    EXPECT_EQ(Current<ActivityPaymentView>(WindowID::ACTIVITY_KVK_DIALOG), dialog);
+    EXPECT_EQ(dialog->currentIndex, 1);
+    EXPECT_TRUE(Shown(dialog->Activity_tab_log));
+    EXPECT_EQ(Title(WindowID::ACTIVITY_KVK_DIALOG), "event.2.title");
+}
