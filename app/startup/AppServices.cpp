@@ -61,6 +61,7 @@
 #include "game/events/loginchest/LoginChestTemplates.h"
 #include "game/events/sevendays/SevenDaysTemplates.h"
 #include "game/events/evagift/EvaGiftTemplates.h"
+#include "game/events/activity/ActivityTemplates.h"
 #include "game/player/PlayerServices.h"
 #include "game/player/PlayerTemplates.h"
 #include "game/player/settings/SettingsTemplates.h"
@@ -132,6 +133,7 @@ void RegisterPrefabLib()
     SmallGameTemplates::AddTo(*lib);
     WishTreeTemplates::AddTo(*lib);
     WheelTemplates::AddTo(*lib);
+    ActivityTemplates::AddTo(*lib);
     engine::Resources::Register<PrefabLib>(path, lib);
 }
 }
@@ -196,6 +198,7 @@ void InstallAppServices()
     SmallGameTemplates::Register();
     WishTreeTemplates::Register();
     WheelTemplates::Register();
+    ActivityTemplates::Register();
     MenuListTemplate::Register();
     FlyEffectTemplates::Register();
     ChatTemplates::Register();

@@ -33,6 +33,7 @@
 #include "game/city/TouchCamera.h"
 #include "game/city/WallElement.h"
 #include "game/city/WindmillBuilding.h"
+#include "game/events/activity/ActivityBuilding.h"
 #include "game/property/BuffProxy.h"
 #include "game/property/BuffVO.h"
 #include "game/dragon/DragonProxy.h"
@@ -166,6 +167,7 @@ std::vector<std::shared_ptr<SpecialBuilding>> City::SpecialBuildings() const
     add(holeBuilding.Get());
     add(wishTreeBuilding.Get());
     add(wheelGameBuilding.Get());
+    add(activityBuilding.Get());
     add(merchantBuilding.Get());
     add(bigShip.Get());
     add(goddess.Get());

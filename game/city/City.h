@@ -17,6 +17,7 @@ namespace engine {
 class DragRecognizer;
 }
 class BaseBuilding;
+class ActivityBuilding;
 class BGLayer;
 class BigShip;
 class BuildingGoddess;
@@ -67,6 +68,7 @@ public:
     engine::Weak<InCityUI> cityUI;
     engine::Weak<WindmillBuilding> windmillBuilding;
     engine::Weak<HoleBuilding> holeBuilding;
+    engine::Weak<ActivityBuilding> activityBuilding;
     engine::Weak<CityWishTree> wishTreeBuilding;
     engine::Weak<WheelGameBuilding> wheelGameBuilding;
     engine::Weak<MerchantBuilding> merchantBuilding;

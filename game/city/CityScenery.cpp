@@ -10,6 +10,7 @@
 #include "engine/tween/TweenAlpha.h"
 #include "engine/tween/TweenRotation.h"
 #include "engine/tween/TweenScale.h"
+#include "engine/ui/UIPanel.h"
 #include "engine/ui/UILabel.h"
 #include "engine/ui/UISprite.h"
 #include "engine/ui/UITexture.h"
@@ -26,6 +27,7 @@
 #include "game/city/SkyLayer.h"
 #include "game/city/TouchCamera.h"
 #include "game/city/WindmillBuilding.h"
+#include "game/events/activity/ActivityBuilding.h"
 #include "game/events/wheel/WheelGameBuilding.h"
 #include "game/events/wishtree/CityWishTree.h"
 #include "game/hud/effects/PathMoving2D.h"
@@ -204,6 +206,47 @@ engine::Weak<engine::UISprite> SpriteWidget(const Obj& parent, const std::string
     return Child(parent, name, at)->AddComponent<engine::UISprite>();
 }
 
+// The event centre with its name, "new" mark, light panel and speech bubble.
+void ActivityCentre(City& city, const Obj& parent)
+{
+    auto centre = Special<ActivityBuilding>(parent, "activity", { 8, 0, -28 });
+    auto& view = *centre.view;
+    auto ui = Child(centre.object, "ui", { 0, 1, -2 });
+    view.lightPanel = Child(centre.object, "lightPanel")->AddComponent<engine::UIPanel>();
+    view.lblName = Label(ui, "lblName");
+    view.sprite = SpriteWidget(ui, "sprite", { 0, 0.5f, 0 });
+    auto tip = SpriteWidget(ui, "tip", { 1.2f, 1.2f, 0 });
+    tip.Get()->SetSpriteName("common_new");
+    view.tip = tip;
+    auto effect = Child(centre.object, "effect");
+    effect->SetActive(false);
+    view.effect = effect;
+    const std::array<engine::Vector3, 4> corners { { { -3, 0, -3 }, { 3, 0, -3 }, { -3, 0, 3 }, { 3, 0, 3 } } };
+    for (size_t i = 0; i < corners.size(); ++i)
+        view.objArray[i] = Child(centre.object, "corner" + std::to_string(i), corners[i]);
+    auto bubble = Child(ui, "tipObj", { 0, 2, 0 });
+    view.tipBG = SpriteWidget(bubble, "tipBG");
+    view.lblTips = Label(bubble, "lblTips");
+    view.arrow = Child(bubble, "arrow");
+    auto scale = bubble->AddComponent<engine::TweenScale>();
+    scale->From = { 0.1f, 0.1f, 0.1f };
+    scale->To = { 1, 1, 1 };
+    scale->Duration = 0.2f;
+    scale->SetEnabled(false);
+    auto alpha = bubble->AddComponent<engine::TweenAlpha>();
+    alpha->From = 0;
+    alpha->To = 1;
+    alpha->Duration = 0.2f;
+    alpha->SetEnabled(false);
+    bubble->SetActive(false);
+    view.tipObj = bubble;
+    centre.object->Attach(centre.view);
+    scale->AddOnFinished(centre.view, "TweenComplete");
+    // Its mediator refreshes the mark when the events' seen state changes.
+    centre.object->AddComponent<__RegisterMediator>();
+    city.activityBuilding = centre.view;
+}
+
 void SpecialBuildings(City& city, const Obj& parent)
 {
     auto o = Child(parent, "special");
@@ -215,6 +258,8 @@ void SpecialBuildings(City& city, const Obj& parent)
     auto hole = Special<HoleBuilding>(o, "hole", { 26, 0, 18 });
     hole.object->Attach(hole.view);
     city.holeBuilding = hole.view;
+
+    ActivityCentre(city, o);
 
     auto tree = Special<CityWishTree>(o, "wishTree", { -6, 0, 22 });
     tree.view->lblLevel = Label(tree.object, "lblLevel", { 0, 0.3f, -2 });

@@ -294,6 +294,8 @@ const std::vector<KeyRule>& Rules()
         { "event.", ".name", "event_id", [](Texts& t) { return ReplyMembers(t, 13300, "list", "event_id"); } },
         { "event.", ".desc", "event_id", [](Texts& t) { return ReplyMembers(t, 13300, "list", "event_id"); } },
         { "event.demande.", "", "type", [](Texts& t) { return ReplyMembers(t, 13301, "demande", "type"); } },
+        // The difficulties the event page shows stars for.
+        { "event.difficulty.", "", "difficullty", [](Texts&) { return Keys { "0", "1", "2", "3", "4" }; } },
         // The first-tap explanations' titles by cell category.
         { "", "", "TITLE_PREFIX", [](Texts&) {
              Keys out;

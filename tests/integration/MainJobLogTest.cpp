@@ -83,6 +83,18 @@
 #include "game/events/smallgame/SmallGameBoard.h"
 #include "game/events/smallgame/SmallGameProxy.h"
 #include "game/purchase/PaymentProxy.h"
+#include "game/catalogue/NetProxy.h"
+#include "game/city/City.h"
+#include "game/events/activity/ActivityBuilding.h"
+#include "game/events/activity/ActivityPaymentView.h"
+#include "game/events/activity/ActivityProxy.h"
+#include "game/events/activity/ActivityRewardDisplayView.h"
+#include "game/events/activity/ActivityTabEventView.h"
+#include "game/events/activity/ActivityTabLogView.h"
+#include "game/events/activity/ActivityTopUpView.h"
+#include "game/mainscene/MainGame.h"
+#include "engine/ui/UIGrid.h"
+#include "ui/pages/TabPanel.h"
 #include <stdexcept>
 #include <regex>
 #include <set>
@@ -245,6 +257,73 @@ TEST_F(MainJobLogTest, TheCityTheMapAndTheMainDialogsRunWithTheWorldsDataWithout
         ASSERT_NE(offer, nullptr);
         ASSERT_NE(offer->item.Get(), nullptr);
         EXPECT_NE(offer->item.Get()->iapVO, nullptr) << "the dialog shows no drawn pack";
+        CollectUntranslated();
+        Frame()->CloseAllOpenWindows();
+        Run(0.5f);
+    }
+
+    // The event centre stands in the city with its mark while the world's events are
+    // unseen; the running event's page opens in the point event dialog, its log tab asks
+    // the world's log, a log entry opens its rewards; then the top-up tiers.
+    {
+        auto game = MainGame::Instance();
+        auto city = game ? game->city.Get() : nullptr;
+        ASSERT_NE(city, nullptr);
+        auto centre = city->activityBuilding.Get();
+        ASSERT_NE(centre, nullptr) << "the event centre";
+        EXPECT_TRUE(centre->tip.Get()->Object()->ActiveSelf()) << "nothing of the world's events is seen";
+        auto activities = ActivityProxy::Instance();
+        ASSERT_NE(activities, nullptr);
+        ASSERT_NE(activities->mainActivity, nullptr) << "the world's running event";
+        const auto pageOf = [&](const ZRClient::ActivityPtr& activity) {
+            ZRView::PaymentDataPtr page;
+            NetProxy::Instance()->OnGetActivityInfoInstant(activity->id, [&](const ZRView::PaymentDataPtr& p) { page = p; });
+            EXPECT_TRUE(Pump([&] { return page != nullptr; }));
+            if (page)
+                page->info = activity;
+            return page;
+        };
+        auto page = pageOf(activities->mainActivity);
+        ASSERT_NE(page, nullptr);
+        ZRFrameManager::Open(WindowID::ACTIVITY_KVK_DIALOG, ContentID::ACTIVITY_PAYMENT_CONTENT, std::any(page), WindowStyle::POP_BIG_WINDOW);
+        Run(1);
+        auto eventWindow = Frame()->GetWindow(std::string(WindowID::ACTIVITY_KVK_DIALOG));
+        ASSERT_NE(eventWindow, nullptr);
+        auto events = std::dynamic_pointer_cast<ActivityPaymentView>(eventWindow->getCurrentContent());
+        ASSERT_NE(events, nullptr);
+        EXPECT_EQ(events->tabPage.Get()->NumPages(), 2) << "details and log, no groups";
+        auto details = events->Activity_tab_event.Get();
+        EXPECT_EQ(details->second_list.Get()->Object()->ChildCount(), 4) << "the world's four ways to earn points";
+        CollectUntranslated();
+        events->tabPage.Get()->Tab_ToggleSelected(1, std::string(ActivityPaymentView::TAB_LOG));
+        Run(1);
+        auto log = events->Activity_tab_log.Get();
+        ASSERT_EQ(log->logList.size(), 1u) << "the world's past period";
+        CollectUntranslated();
+        std::shared_ptr<ActivityLogSubItem> ranked;
+        for (const auto& item : log->listView.Get()->VisibleItems())
+            if (auto row = std::dynamic_pointer_cast<ActivityLogItem>(item))
+                for (const auto& child : row->grid.Get()->Object()->Children())
+                    if (auto entry = child->GetComponent<ActivityLogSubItem>(); entry && !ranked && entry->btnCheck.Get()->Object()->ActiveSelf())
+                        ranked = entry;
+        ASSERT_NE(ranked, nullptr) << "a ranked entry with its reward button";
+        engine::UICamera::Notify(ranked->btnCheck.Get()->Object(), "OnClick");
+        Run(1);
+        EXPECT_NE(std::dynamic_pointer_cast<ActivityRewardDisplayView>(eventWindow->getCurrentContent()), nullptr);
+        CollectUntranslated();
+        eventWindow->OnBack();
+        Run(1);
+        EXPECT_EQ(events->currentIndex, 1) << "back on the log tab";
+        Frame()->CloseAllOpenWindows();
+        Run(0.5f);
+        ASSERT_NE(activities->topupActivity, nullptr);
+        auto topUp = pageOf(activities->topupActivity);
+        ASSERT_NE(topUp, nullptr);
+        ZRFrameManager::Open(WindowID::ACTIVITY_TOPUP_DIALOG, ContentID::ACTIVITY_TOPUP_CONTENT, std::any(topUp), WindowStyle::POP_BIG_WINDOW);
+        Run(1);
+        auto topUpWindow = Frame()->GetWindow(std::string(WindowID::ACTIVITY_TOPUP_DIALOG));
+        ASSERT_NE(topUpWindow, nullptr);
+        EXPECT_NE(std::dynamic_pointer_cast<ActivityTopUpView>(topUpWindow->getCurrentContent()), nullptr);
         CollectUntranslated();
         Frame()->CloseAllOpenWindows();
         Run(0.5f);

@@ -33,6 +33,7 @@
 #include "game/events/wishtree/WishingFlyEffect.h"
 #include "game/city/DragonBuilding.h"
 #include "game/city/DragonChest.h"
+#include "game/events/activity/ActivityBuilding.h"
 #include "game/map/MapDrawLayer.h"
 #include "game/map/MapDragLayer.h"
 #include "game/map/HexLayer.h"
@@ -103,11 +104,15 @@ const std::map<std::string, PartsRule>& Rules()
                 PART(Chrome, left), PART(Chrome, right), PART(Chrome, bottomLeft), PART(Chrome, bottom) }) },
         { "City",
             Parts<City>({ PART(City, cityCamera), PART(City, bg), PART(City, buildings), PART(City, sky), PART(City, cityUI),
-                PART(City, windmillBuilding), PART(City, holeBuilding), PART(City, merchantBuilding), PART(City, bigShip), PART(City, goddess),
+                PART(City, windmillBuilding), PART(City, holeBuilding), PART(City, activityBuilding), PART(City, merchantBuilding), PART(City, bigShip), PART(City, goddess),
                 PART(City, wishTreeBuilding), PART(City, wheelGameBuilding),
                 PART(City, wallsSmokeEffect), PART(City, dragonBuilding), PART(City, dragonChest), PART(City, dragonPoint) }) },
         { "BigShip", Parts<BigShip>({ PART(BigShip, effectGO) }) },
         { "CityWishTree", Parts<CityWishTree>({ PART(CityWishTree, lblLevel) }) },
+        { "ActivityBuilding",
+            Parts<ActivityBuilding>({ PART(ActivityBuilding, lightPanel), PART(ActivityBuilding, tip), PART(ActivityBuilding, lblName),
+                PART(ActivityBuilding, effect), PART(ActivityBuilding, tipObj), PART(ActivityBuilding, lblTips), PART(ActivityBuilding, tipBG),
+                PART(ActivityBuilding, arrow) }) },
         { "BuildingGoddess",
             Parts<BuildingGoddess>({ PART(BuildingGoddess, effect), PART(BuildingGoddess, effectRotation1), PART(BuildingGoddess, effectRotation2) }) },
         { "Map", Parts<Map>({ PART(Map, hexLayer), PART(Map, mapCamera), PART(Map, drawLayer), PART(Map, dragLayer), PART(Map, mapUI) }) },
@@ -212,6 +217,6 @@ TEST_F(MainSceneCompositionTest, TheCityShowsTheWorldsBuildingsByTypeAndLevel)
     ASSERT_NE(city, nullptr);
     EXPECT_NE(city->drillgroundsTroops.Get(), nullptr) << "the drill grounds brought their troops";
     const std::string dump = engine::DumpObject(*city->Object());
-    for (const char* part : { "bg", "sky", "walkers", "bigShip", "merchant", "windmill", "goddess", "hole", "dragonLair", "blueLights" })
+    for (const char* part : { "bg", "sky", "walkers", "bigShip", "merchant", "windmill", "goddess", "hole", "activity", "dragonLair", "blueLights" })
         EXPECT_NE(dump.find(part), std::string::npos) << part;
 }

@@ -18,6 +18,11 @@ public:
 
     // The point with thousands separators.
     void SetPoint(int32_t point);
+    // A tap on the mark asks the page above for the rewards of its tier ("OnClickGift" with
+    // the mark, whose name is its index).
+    void OnClickTag();
+
+    const engine::MethodTable& Methods() const override;
 
     std::string_view TypeName() const override { return "StageProgressTagUI"; }
     bool WantsUpdate() const override { return false; }
