@@ -57,6 +57,8 @@ const std::vector<IdRule>& Rules()
         { "dragon_type", "player_dragon", "GDS_dragon", "DRAGON_TYPE" },
         { "dragon_type", "player_dragons", "GDS_dragon", "DRAGON_TYPE" },
         { "dragon_type", "troops_info", "GDS_dragon", "DRAGON_TYPE" },
+        // The allied groups in the player's city; -1: no dragon.
+        { "dragon_type", "list", "GDS_dragon", "DRAGON_TYPE" },
         { "chest_id", "chest_list", "GDS_chest", "CHEST_ID" },
         { "gift_id", "king_gifts", "GDS_king_chest", "CHEST_ID" },
         { "title_id", "*", "GDS_title", "ID" },
