@@ -14,8 +14,13 @@
 #include "engine/ui/UIWidget.h"
 #include "game/alliance/AllianceBadge.h"
 #include "game/alliance/AllianceDialog.h"
+#include "game/alliance/AllianceDonateRank.h"
+#include "game/alliance/AllianceDonateRankListItem.h"
+#include "game/alliance/AllianceInvites.h"
+#include "game/alliance/AllianceInvitesItem.h"
 #include "game/alliance/AllianceDynamicView.h"
 #include "game/alliance/AlliancePageItems.h"
+#include "game/alliance/DoubleListItem.h"
 #include "game/alliance/AllianceRankPreview.h"
 #include "game/social/EmptyContent.h"
 #include "game/social/ReportLayout.h"
@@ -36,6 +41,7 @@ namespace {
 using TemplateParts::Button;
 using TemplateParts::Child;
 using TemplateParts::Label;
+using TemplateParts::Picture;
 using TemplateParts::Sprite;
 
 constexpr int PAGE_WIDTH = 860;
@@ -268,23 +274,136 @@ void BuildRankPreview(const Obj& root)
     root->AddComponent<__RegisterMediator>();
 }
 
+constexpr int RANK_WIDTH = 860;
+
+std::shared_ptr<AllianceDonateRankListItem> RankRow(const Obj& shelf, int32_t style)
+{
+    const float height = AllianceDonateRank::HEIGHTS[static_cast<size_t>(style)];
+    auto o = Child(shelf, "rank" + std::to_string(style));
+    RowSize(o, RANK_WIDTH, static_cast<int>(height));
+    auto row = std::make_shared<AllianceDonateRankListItem>();
+    row->Style = style;
+    const float mid = -height / 2;
+    auto art = Sprite(o, "rank_bg", { 60, mid, 0 }, 80, 80);
+    if (style == 0)
+        art->SetSpriteName("rank_1");
+    row->rank_bg = art;
+    if (style == 2) {
+        art->SetSpriteName("rank_other");
+        row->lblRank = Label(art->ObjectPtr(), "lblRank");
+    }
+    row->icon = Picture(o, "icon", { 170, mid, 0 }, static_cast<int>(height) - 30);
+    row->lblName = Label(o, "lblName", { 260, mid + 15, 0 });
+    row->lblPos = Label(o, "lblPos", { 260, mid - 15, 0 });
+    row->lblPoint = Label(o, "lblPoint", { 720, mid, 0 });
+    o->Attach(row);
+    return row;
+}
+
+void BuildDonateRank(const Obj& root)
+{
+    auto view = std::make_shared<AllianceDonateRank>();
+    view->myAvatarIcon = Picture(root, "myAvatarIcon", { -370, 230, 0 }, 90);
+    view->myNameLabel = Label(root, "myNameLabel", { -300, 250, 0 });
+    view->lblMyRankName = Label(root, "lblMyRankName", { -300, 215, 0 });
+    view->lblMyRank = Label(root, "lblMyRank", { -150, 215, 0 });
+    view->lblPoint = Label(root, "lblPoint", { 290, 160, 0 });
+    const std::pair<const char*, const char*> tabs[] { { "btnDay", "OnDayClick" }, { "btnWeek", "OnWeekClick" }, { "btnBefore", "OnBeforeClick" } };
+    engine::Weak<engine::UILabel>* labels[] { &view->lblDay, &view->lblWeek, &view->lblBefore };
+    for (size_t i = 0; i < std::size(tabs); ++i)
+        *labels[i] = Label(Button(root, tabs[i].first, { -250.0f + 250.0f * static_cast<float>(i), -250, 0 }, view, tabs[i].second)->ObjectPtr(), "lbl");
+    auto list = Child(root, "listView", { -430, 140, 0 })->AddComponent<ZRListView>();
+    list->movement = ZRListView::Movement::Vertical;
+    list->cellWidth = RANK_WIDTH;
+    list->cellHeight = AllianceDonateRank::HEIGHTS[2];
+    view->listView = list;
+    auto shelf = Child(root, "shelf");
+    shelf->SetActive(false);
+    for (int32_t style = 0; style < 3; ++style)
+        view->templates[static_cast<size_t>(style)] = RankRow(shelf, style);
+    root->AddComponent<ReportLayout>()->height = 556;
+    root->Attach(view);
+    root->AddComponent<__RegisterMediator>();
+}
+
+constexpr int INVITE_HALF = 430;
+constexpr int INVITE_ROW = 130;
+
+std::shared_ptr<AllianceInvitesItem> InviteHalf(const Obj& row, const std::string& name, float x)
+{
+    auto o = Child(row, name, { x, 0, 0 });
+    RowSize(o, INVITE_HALF, INVITE_ROW);
+    auto half = std::make_shared<AllianceInvitesItem>();
+    auto info = Child(o, "info", { 60, -65, 0 });
+    info->AddComponent<engine::BoxCollider>()->SetSize({ 100, 100, 0 });
+    info->AddComponent<engine::UIButton>()->OnClick.emplace_back(half, "OnCheckInfo");
+    half->avatar = Picture(info, "avatar", {}, 100);
+    half->lblName = Label(o, "lblName", { 130, -35, 0 });
+    half->lblPower = Label(o, "lblPower", { 130, -75, 0 });
+    auto invite = Button(o, "btnInvite", { 340, -65, 0 }, half, "OnInvite");
+    half->btnInvite = invite;
+    half->lblInvite = Label(invite->ObjectPtr(), "lblInvite");
+    o->Attach(half);
+    return half;
+}
+
+void BuildInvites(const Obj& root)
+{
+    auto view = std::make_shared<AllianceInvites>();
+    auto field = Child(root, "input", { -430, 250, 0 });
+    field->AddComponent<engine::BoxCollider>()->SetSize({ 600, 50, 0 });
+    auto input = field->AddComponent<engine::UIInput>();
+    input->Label = Label(field, "text");
+    view->input = input;
+    view->lblSearch = Label(Button(root, "btnSearch", { 330, 250, 0 }, view, "OnClickSearch")->ObjectPtr(), "lblSearch");
+    auto list = Child(root, "listView", { -430, 200, 0 })->AddComponent<ZRListView>();
+    list->movement = ZRListView::Movement::Vertical;
+    list->cellWidth = 2 * INVITE_HALF;
+    list->cellHeight = INVITE_ROW;
+    view->listView = list;
+    auto shelf = Child(root, "shelf");
+    shelf->SetActive(false);
+    auto rowObject = Child(shelf, "row");
+    RowSize(rowObject, 2 * INVITE_HALF, INVITE_ROW);
+    auto row = std::make_shared<AllianceInvitesDoubleItem>();
+    row->left = std::static_pointer_cast<ViewListItem>(InviteHalf(rowObject, "left", 0));
+    row->right = std::static_pointer_cast<ViewListItem>(InviteHalf(rowObject, "right", INVITE_HALF));
+    rowObject->Attach(row);
+    view->rowTemplate = row;
+    auto moreObject = Child(shelf, "more");
+    auto more = moreObject->AddComponent<ListViewItemMore>();
+    more->loadMoreLabel = Label(moreObject, "label", { INVITE_HALF, -INVITE_ROW / 4.0f, 0 });
+    RowSize(moreObject, 2 * INVITE_HALF, INVITE_ROW / 2);
+    moreObject->AddComponent<engine::BoxCollider>()->SetSize({ 2 * INVITE_HALF, INVITE_ROW / 2, 0 });
+    view->moreTemplate = more;
+    auto empty = Child(root, "empty", { 0, -20, 0 });
+    Label(empty, "text")->SetText("");
+    empty->SetActive(false);
+    view->emptyMarker = empty;
+    root->AddComponent<ReportLayout>()->height = 556;
+    root->Attach(view);
+    root->AddComponent<__RegisterMediator>();
+}
+
 // Contents the dialog opens that come later; an empty page keeps the window open.
 constexpr std::string_view LATER[] { ContentID::ALLIANCE_GIFT_CONTENT, ContentID::ALLIANCE_WAR_NAVIGATION_CONTENT, ContentID::ALLIANCE_TERRITORY_CONTENT,
-    ContentID::ALLIANCE_RESEARCH_BOARD_VIEW, ContentID::ALLIANCEMEMBERSVIEW_CONTENT, ContentID::ALLIANCE_INVITES, ContentID::ALLIANCE_BLOCK_LIST,
-    ContentID::ALLIANCE_DONATE_RANK_PREVIEW, ContentID::ALLIANCE_COMMENT_CONTENT };
+    ContentID::ALLIANCE_RESEARCH_BOARD_VIEW, ContentID::ALLIANCEMEMBERSVIEW_CONTENT, ContentID::ALLIANCE_BLOCK_LIST,
+    ContentID::ALLIANCE_COMMENT_CONTENT };
 }
 
 void AllianceDialogTemplates::Register()
 {
     engine::Resources::RegisterTemplate(FrameTemplates::ContentPath(AllianceDialog::CONTENT_ID), BuildDialog);
     engine::Resources::RegisterTemplate(FrameTemplates::ContentPath(AllianceRankPreview::CONTENT_ID), BuildRankPreview);
+    engine::Resources::RegisterTemplate(FrameTemplates::ContentPath(AllianceDonateRank::CONTENT_ID), BuildDonateRank);
+    engine::Resources::RegisterTemplate(FrameTemplates::ContentPath(AllianceInvites::CONTENT_ID), BuildInvites);
     for (auto id : LATER)
         engine::Resources::RegisterTemplate(FrameTemplates::ContentPath(id), BuildEmptyContent);
 }
 
 void AllianceDialogTemplates::AddTo(PrefabLib& lib)
 {
-    for (auto id : { AllianceDialog::CONTENT_ID, AllianceRankPreview::CONTENT_ID })
+    for (auto id : { AllianceDialog::CONTENT_ID, AllianceRankPreview::CONTENT_ID, AllianceDonateRank::CONTENT_ID, AllianceInvites::CONTENT_ID })
         lib.windows.push_back({ std::string(id), FrameTemplates::ContentPath(id) });
     for (auto id : LATER)
         lib.windows.push_back({ std::string(id), FrameTemplates::ContentPath(id) });

@@ -8,14 +8,17 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <vector>
 
 struct MarketHelpInfo;
+struct NetIndicatorVO;
 namespace engine {
 class Texture;
 }
 namespace ZRClient {
 class AllianceContent;
 class MapCellVO;
+class PlayerVO;
 }
 namespace ZRServer {
 struct AllianceBuildingResultVO;
@@ -80,6 +83,12 @@ public:
     // The answer to the invitation mail; callback gets the invitation's status.
     void AcceptInvite(const ZRClient::AllianceContent& alliance, std::function<void(int32_t)> callback);
     void RejectInvite(const ZRClient::AllianceContent& alliance, std::function<void(int32_t)> callback);
+    // Players by name, a page at a time (13103): one new record a hit and the number of
+    // matches; vo: the busy indicator.
+    void SearchPlayer(const std::string& playerName, int32_t page,
+        std::function<void(const std::vector<std::shared_ptr<ZRClient::PlayerVO>>&, int32_t)> callBack, std::shared_ptr<NetIndicatorVO> vo = {});
+    // An invitation to the player's alliance (16030); the catalogue toasts after callBack.
+    void InvitesPlayer(int32_t playerId, std::function<void()> callBack);
     // max when not 0, else the alliance member limit.
     static int32_t getMaxMemberCount(int32_t max);
 

@@ -182,3 +182,18 @@ void AllianceProxy::RejectInvite(const ZRClient::AllianceContent& alliance, std:
 {
     ReplyInvite(alliance, INVITE_REJECT, std::move(callback));
 }
+
+void AllianceProxy::SearchPlayer(const std::string& playerName, int32_t page,
+    std::function<void(const std::vector<std::shared_ptr<ZRClient::PlayerVO>>&, int32_t)> callBack, std::shared_ptr<NetIndicatorVO> vo)
+{
+    if (auto net = NetProxy::Instance())
+        net->SearchPlayer(playerName, page, std::move(callBack), std::move(vo));
+}
+
+void AllianceProxy::InvitesPlayer(int32_t playerId, std::function<void()> callBack)
+{
+    auto net = NetProxy::Instance();
+    auto player = PlayerProxy::Instance();
+    if (net && player && player->playerVO)
+        net->InvitesPlayer(player->allianceID(), playerId, std::move(callBack));
+}

@@ -36,3 +36,11 @@ public:
     std::string Type() const override { return std::string(TYPE_NAME); }
     std::string_view TypeName() const override { return TYPE_NAME; }
 };
+
+// The invitation search's row, two results side by side.
+class AllianceInvitesDoubleItem final : public engine::Cloneable<AllianceInvitesDoubleItem, DoubleListItem> {
+public:
+    static constexpr std::string_view TYPE_NAME = "AllianceInvitesDoubleItem";
+    std::string Type() const override { return std::string(TYPE_NAME); }
+    std::string_view TypeName() const override { return TYPE_NAME; }
+};

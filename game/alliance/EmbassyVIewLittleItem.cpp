@@ -8,6 +8,7 @@
 #include "engine/ui/UILabel.h"
 #include "engine/ui/UITexture.h"
 #include "game/city/CityProxy.h"
+#include "ui/widgets/ViewEvents.h"
 
 void EmbassyVIewLittleItem::RemapReferences(const engine::ReferenceMap& map)
 {
@@ -17,12 +18,23 @@ void EmbassyVIewLittleItem::RemapReferences(const engine::ReferenceMap& map)
     map.Remap(lblLevel);
 }
 
-void EmbassyVIewLittleItem::setData(const std::string& troopID, int32_t troopNum, bool)
+void EmbassyVIewLittleItem::setData(const std::string& troopID, int32_t troopNum, bool reset)
 {
+    auto* o = Object();
+    if (o) {
+        if (reset) {
+            o->SetLocalPosition({});
+            o->SetLocalRotation({});
+            o->SetLocalScale({ 1, 1, 1 });
+        }
+        o->SetActive(true);
+    }
     const auto id = ParseIdText<int32_t>(troopID);
     const bool shown = troopNum != 0 && !troopID.empty() && id.has_value();
-    if (auto* o = Object())
-        o->SetActive(shown);
+    // The cell itself stays: an empty one completes its row of the grid.
+    ViewEvents::SetActive(ico, shown);
+    ViewEvents::SetActive(lblCount, shown);
+    ViewEvents::SetActive(lblLevel, shown);
     if (!shown)
         return;
     if (auto t = ico.Get())

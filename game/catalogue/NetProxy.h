@@ -177,7 +177,7 @@ public:
     void InvitesPlayer(int64_t alliance_id, int32_t playerid, std::function<void()> callBack = {});
     using PlayerList = std::vector<std::shared_ptr<ZRClient::PlayerVO>>;
     // The callback gets one new player record a hit and the number of matches.
-    void SearchPlayer(const std::string& playerName, int32_t page, std::function<void(const PlayerList&, int32_t)> callBack);
+    void SearchPlayer(const std::string& playerName, int32_t page, std::function<void(const PlayerList&, int32_t)> callBack, Indicator vo = {});
     void QuitAlliance(int32_t player_id, int64_t alliance_id);
     void OnUpdateAllianceFirstState(std::function<void()> callback = {});
     void OnGetAllianceLeaderPos(std::function<void()> callBack = {});
@@ -271,7 +271,7 @@ public:
     // The market, reinforcements and VIP (NetProxyMarket.cpp).
     // The callback gets the player's city: x, y, city id, level.
     void RequestCheckMarket(int32_t playerID, std::function<void(int32_t, int32_t, int64_t, int32_t)> callback = {});
-    void RequestGetReinforceList();
+    void RequestGetReinforceList(Indicator vo = {});
     void InitVIPConfig();
     void OnVIPStartItem(int32_t item_id, int32_t gold, std::function<void()> callback = {});
     void OnVIPPointItem(int32_t item_id, int32_t gold, int32_t count, std::function<void()> callback = {});

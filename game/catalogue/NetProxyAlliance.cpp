@@ -197,7 +197,7 @@ const NetEntry<ServerResponseVO> ALLIANCE_INVITE { {
 
 const NetEntry<SearchPlayerVO> SEARCH_PLAYER { {
     .code = SendAPI::SEARCH_PLAYER, .road = NetRoad::Send,
-    .keys = { K::Text("s_name"), K::Int32("page") } },
+    .keys = { K::Text("s_name"), K::Int32("page") }, .busy = NetBusy::Caller },
     { CallBackFound } };
 
 const NetEntry<AllianceInfoResponseVO> ALLIANCE_EXIT { {
@@ -293,9 +293,9 @@ void NetProxy::InvitesPlayer(int64_t alliance_id, int32_t playerid, std::functio
     NetCall(ALLIANCE_INVITE).Args(alliance_id, playerid).Callback(std::move(callBack)).Send();
 }
 
-void NetProxy::SearchPlayer(const std::string& playerName, int32_t page, std::function<void(const PlayerList&, int32_t)> callBack)
+void NetProxy::SearchPlayer(const std::string& playerName, int32_t page, std::function<void(const PlayerList&, int32_t)> callBack, Indicator vo)
 {
-    NetCall(SEARCH_PLAYER).Args(playerName, page).Local(SearchBack(std::move(callBack))).Send();
+    NetCall(SEARCH_PLAYER).Args(playerName, page).Local(SearchBack(std::move(callBack))).Busy(std::move(vo)).Send();
 }
 
 void NetProxy::QuitAlliance(int32_t player_id, int64_t alliance_id)

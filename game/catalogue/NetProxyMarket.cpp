@@ -61,7 +61,7 @@ const NetEntry<ApiResourceHelpCheck> REQUEST_CHECK_MARKET { {
     { CallBackHelpCheck } };
 
 const NetEntry<ApiEmbassyReinforceList> GET_REINFORCE_MARCH_LIST { {
-    .code = SendAPI::GET_REINFORCE_MARCH_LIST, .road = NetRoad::Send },
+    .code = SendAPI::GET_REINFORCE_MARCH_LIST, .road = NetRoad::Send, .busy = NetBusy::Caller },
     { SeedReinforcements } };
 
 // The reply's configuration is not applied.
@@ -100,7 +100,7 @@ void NetProxy::RequestCheckMarket(int32_t playerID, std::function<void(int32_t, 
     NetCall(REQUEST_CHECK_MARKET).Args(playerID).Local(CityBack(std::move(callback))).Send();
 }
 
-void NetProxy::RequestGetReinforceList() { NetCall(GET_REINFORCE_MARCH_LIST).Args().Send(); }
+void NetProxy::RequestGetReinforceList(Indicator vo) { NetCall(GET_REINFORCE_MARCH_LIST).Args().Busy(std::move(vo)).Send(); }
 
 void NetProxy::InitVIPConfig() { NetCall(VIP_GET_STATUS).Args().Send(); }
 

@@ -16,6 +16,17 @@
 #include "ui/pages/TabPanel.h"
 #include "core/reward/AllianceButton.h"
 #include "game/alliance/AllianceDialog.h"
+#include "game/alliance/AllianceDonateRank.h"
+#include "game/alliance/AllianceInvites.h"
+#include "game/alliance/EmbassyView.h"
+#include "game/alliance/EmbassyViewItem.h"
+#include "game/city/CityMediator.h"
+#include "game/city/BaseBuilding.h"
+#include "game/city/Slot.h"
+#include "game/city/CityProxy.h"
+#include "game/hud/MenuListItemVO.h"
+#include "game/player/PlayerVO.h"
+#include "engine/ui/UIInput.h"
 #include "game/alliance/AlliancePageItems.h"
 #include "game/alliance/AllianceResearchListView.h"
 #include "game/alliance/AllianceStore.h"
@@ -57,6 +68,7 @@
 #include "ui/frame/ZRFrameManager.h"
 #include <gtest/gtest.h>
 #include <algorithm>
+#include <map>
 #include <filesystem>
 #include "game/dragon/DragonDialog.h"
 #include "game/events/loginchest/ActivityLoginProxy.h"
@@ -408,6 +420,70 @@ TEST_F(MainJobLogTest, TheCityTheMapAndTheMainDialogsRunWithTheWorldsDataWithout
     ASSERT_NE(researchs, nullptr);
     EXPECT_FALSE(researchs->datas.empty()) << "the world's production researchs";
     CollectUntranslated();
+    // Back on the dialog, its management page: the donation ranking by its three tabs,
+    // then the player search with the world's matches and one invitation.
+    allianceWindow->ShowContent(std::string(ContentID::ALLIANCE_DIALOG), std::any(std::map<std::string, std::any> {
+        { "id", int64_t { PlayerProxy::Instance()->allianceID() } }, { "from", int32_t { 1 } } }));
+    Run(1);
+    allianceDialog = std::dynamic_pointer_cast<AllianceDialog>(allianceWindow->getCurrentContent());
+    ASSERT_NE(allianceDialog, nullptr);
+    allianceDialog->OnDonateRank();
+    Run(1);
+    auto ranking = std::dynamic_pointer_cast<AllianceDonateRank>(allianceWindow->getCurrentContent());
+    ASSERT_NE(ranking, nullptr);
+    EXPECT_EQ(ranking->rankList.size(), 5u) << "the world's day ranking";
+    CollectUntranslated();
+    for (auto tab : { &AllianceDonateRank::OnWeekClick, &AllianceDonateRank::OnBeforeClick }) {
+        ((*ranking).*tab)();
+        Run(0.5f);
+        CollectUntranslated();
+    }
+    EXPECT_TRUE(ranking->rankList.empty()) << "the world's all-time ranking is empty";
+    allianceWindow->OnBack();
+    Run(1);
+    allianceDialog = std::dynamic_pointer_cast<AllianceDialog>(allianceWindow->getCurrentContent());
+    ASSERT_NE(allianceDialog, nullptr);
+    allianceDialog->OnSendInvites();
+    Run(1);
+    auto invites = std::dynamic_pointer_cast<AllianceInvites>(allianceWindow->getCurrentContent());
+    ASSERT_NE(invites, nullptr);
+    invites->input.Get()->SetValue("Dev");
+    invites->OnClickSearch();
+    Run(1);
+    ASSERT_EQ(invites->playerList.size(), 2u) << "the world's matches";
+    CollectUntranslated();
+    invites->OnInvitePlayerHandler(invites->playerList.front()->id);
+    Run(1);
+    EXPECT_TRUE(invites->playerList.front()->haveInvite);
+    Frame()->CloseAllOpenWindows();
+    Run(0.5f);
+
+    // The embassy's entry of the city's menu: the allied groups of the world in their cards,
+    // one opened, one sent home.
+    {
+        auto cityMediator = std::dynamic_pointer_cast<CityMediator>(ZR::MVC::Facade::Instance().RetrieveMediator(CityMediator::NAME));
+        ASSERT_NE(cityMediator, nullptr);
+        auto embassyBuilding = CityProxy::Instance()->City.FindEmbassyBuilding();
+        ASSERT_NE(embassyBuilding, nullptr) << "the world's city has an embassy";
+        auto menu = cityMediator->BuildMenu(embassyBuilding, nullptr);
+        ASSERT_NE(menu, nullptr);
+        const auto entry = std::find_if(menu->menuList.begin(), menu->menuList.end(), [](const auto& item) { return item.spriteName == "ico_reinforce"; });
+        ASSERT_NE(entry, menu->menuList.end());
+        entry->action();
+        Run(1);
+        auto embassyWindow = Frame()->GetWindow(std::string(EmbassyView::WINDOW_ID));
+        ASSERT_NE(embassyWindow, nullptr);
+        auto embassy = std::dynamic_pointer_cast<EmbassyView>(embassyWindow->getCurrentContent());
+        ASSERT_NE(embassy, nullptr);
+        ASSERT_EQ(embassy->itemList.size(), 3u) << "the world's three groups";
+        embassy->itemList[1].Get()->OnClickItem();
+        Run(0.5f);
+        CollectUntranslated();
+        embassy->OnRecallAllHandle(embassy->reinforceList.front()->job_id);
+        Run(1);
+        EXPECT_EQ(embassy->itemList.size(), 2u) << "the recalled group's card removed";
+        CollectUntranslated();
+    }
     Frame()->CloseAllOpenWindows();
     Run(0.5f);
 

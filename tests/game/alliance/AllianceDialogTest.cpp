@@ -392,6 +392,71 @@ TEST_F(AllianceDialogTest, TheButtonsOpenTheirContentsInTheSameWindow)
     }
 }
 
+TEST_F(AllianceDialogTest, AJoinReplyWithTheDialogGoneToastsReopensOwnModeAndAsksTheNewsOnce)
+{
+    player->playerVO->setAllianceID(-1);
+    server.SetReply(16002, R"({"alliance":{"id":88,"name":"Open Door","tag":"OPD","need_check":0}})");
+    Open(88, 0);
+    auto view = Dialog();
+    ASSERT_TRUE(view);
+    EXPECT_EQ(Text(view->lblJoin), "common.join");
+    server.SetReply(16021, R"({"need_check":0,"alliance":{"id":88,"name":"Open Door","tag":"OPD"},)"
+                           R"("player_config":{"id":1001,"alliance_id":88,"alliance_pos":1}})");
+    server.SetReply(16002, R"({"alliance":{"id":88,"name":"Open Door","tag":"OPD"}})");
+    Toasts();
+    const auto sent = SentBy([&] { view->OnJoin(); });
+    app.Step();
+    const auto later = SentBy([] { });
+    EXPECT_EQ(std::count(sent.begin(), sent.end(), 16021), 1);
+    EXPECT_EQ(player->allianceID(), 88);
+    EXPECT_EQ(Toasts(), (std::vector<std::string> { "toast toaster.joined.alliance | common_tanhao" }));
+    auto reopened = Dialog();
+    ASSERT_TRUE(reopened) << "the player's alliance in its dialog";
+    EXPECT_NE(reopened, view) << "the closed window was destroyed, its dialog with it";
+    EXPECT_EQ(reopened->pages, (std::vector<int32_t> { 0, 1, 2 })) << "own mode";
+    // The join's news page once, besides the reopened dialog's own first page.
+    EXPECT_EQ(std::count(sent.begin(), sent.end(), 12010) + std::count(later.begin(), later.end(), 12010), 2);
+}
+
+TEST_F(AllianceDialogTest, CancellingAnApplicationRemovesItAndTheButtonReadsJoinAgain)
+{
+    player->playerVO->setAllianceID(-1);
+    alliance->SetAppliedDictionary({ { "88", 5001 }, { "90", 5002 } });
+    server.SetReply(16002, R"({"alliance":{"id":88,"name":"Open Door","tag":"OPD","need_check":0}})");
+    Open(88, 0);
+    auto view = Dialog();
+    ASSERT_TRUE(view);
+    EXPECT_EQ(Text(view->lblJoin), "common.cancel");
+    EXPECT_EQ(SentBy([&] { view->OnJoin(); }), Codes { 16024 });
+    app.Step();
+    EXPECT_EQ(Body(16024), R"({"apply_id":5001})");
+    EXPECT_EQ(alliance->AppliedDictionary(), (std::map<std::string, int64_t> { { "90", 5002 } }));
+    EXPECT_EQ(Text(view->lblJoin), "common.join");
+    EXPECT_TRUE(IsOpen(WindowID::ALLIANCE_DIALOG)) << "cancelling keeps the dialog";
+}
+
+TEST_F(AllianceDialogTest, TheNewsLoadMoreRowAsksTheNextPageOverItself)
+{
+    Open(77, 1);
+    auto view = Dialog();
+    ASSERT_TRUE(view);
+    view->msgList->clear();
+    view->msgTotal = 0;
+    ZRView::ChatList page;
+    for (int i = 0; i < 10; ++i)
+        page.push_back(News("event " + std::to_string(i)));
+    Send(std::make_shared<ChatNotification>(ChatNotification::UPDATE_ALLIANCE_DYNAMIC, page, 25));
+    view->OnClickAllianceDynamic();
+    auto news = view->dynamicView.Get();
+    ASSERT_TRUE(news);
+    auto more = std::make_shared<ListViewItemMore>();
+    auto row = engine::SceneObject::Create("moreRow");
+    row->Attach(more);
+    row->SetParent(news->ObjectPtr());
+    EXPECT_EQ(SentBy([&] { news->OnLoadMore(more); }), Codes { 12010 });
+    EXPECT_NE(Body(12010).find(R"("page":2)"), std::string::npos) << Body(12010);
+}
+
 TEST(AllianceDynamicViewRows, RowsAndTheLoadMorePage)
 {
     struct Case {
