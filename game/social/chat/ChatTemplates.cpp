@@ -1,12 +1,18 @@
 #include "game/social/chat/ChatTemplates.h"
 #include "engine/Resources.h"
 #include "engine/input/Collider.h"
+#include "engine/ui/UIPanel.h"
+#include "engine/ui/UIScrollView.h"
+#include "game/social/chat/ChatEmojiElement.h"
+#include "game/social/chat/ChatEmojiPageItem.h"
+#include "game/social/chat/ChatEmojiPanel.h"
 #include "game/social/chat/ChatMessageListItem.h"
 #include "game/social/chat/PrivateMessageTooltipMenu.h"
 #include "game/social/chat/TranslationIcon.h"
 #include "game/social/chat/ZRBroadcast.h"
 #include "ui/frame/FrameTemplates.h"
 #include "ui/frame/TemplateParts.h"
+#include "ui/list/ZRListView.h"
 #include "ui/widgets/LoopText.h"
 
 namespace {
@@ -94,9 +100,49 @@ void ChatTemplates::BuildMessageRow(const std::shared_ptr<engine::SceneObject>& 
         row->Tooltip = BuildTooltip(root, bg->ObjectPtr());
 }
 
+std::shared_ptr<ChatEmojiPanel> ChatTemplates::BuildEmojiPanel(const std::shared_ptr<engine::SceneObject>& root)
+{
+    constexpr float PAGE_WIDTH = 600;
+    constexpr float PAGE_HEIGHT = 230;
+    auto panel = std::make_shared<ChatEmojiPanel>();
+    panel->blackAlpha = TemplateParts::Sprite(root, "blackAlpha");
+    panel->blackAlpha.Get()->SetSpriteName("common_black");
+    auto listObject = TemplateParts::Child(root, "ListView", { -PAGE_WIDTH / 2, PAGE_HEIGHT / 2, 0 });
+    auto scrollObject = TemplateParts::Child(listObject, "scrollView");
+    auto clip = scrollObject->AddComponent<engine::UIPanel>();
+    clip->SetClipping(engine::UIPanel::Clipping::SoftClip);
+    clip->SetBaseClipRegion({ PAGE_WIDTH / 2, -PAGE_HEIGHT / 2, PAGE_WIDTH + 30, PAGE_HEIGHT });
+    scrollObject->AddComponent<engine::UIScrollView>()->SetMovement(engine::UIScrollView::Movement::Horizontal);
+    auto list = listObject->AddComponent<ZRListView>();
+    list->dragPanel = scrollObject->GetComponent<engine::UIScrollView>();
+    list->movement = ZRListView::Movement::Horizontal;
+    panel->listView = list;
+    // Templates stay under a hidden shelf, so neither shows.
+    auto shelf = TemplateParts::Child(root, "shelf");
+    shelf->SetActive(false);
+    auto pageObject = TemplateParts::Child(shelf, "pageItem");
+    pageObject->AddComponent<engine::BoxCollider>()->SetSize({ PAGE_WIDTH, PAGE_HEIGHT, 0 });
+    auto page = pageObject->AddComponent<ChatEmojiPageItem>();
+    auto emoji = TemplateParts::Sprite(pageObject, "emojiItem", {}, 70, 70);
+    emoji->Object()->SetActive(false);
+    emoji->Object()->AddComponent<engine::BoxCollider>()->SetSize({ 70, 70, 0 });
+    auto element = emoji->Object()->AddComponent<ChatEmojiElement>();
+    engine::EventDelegate::Add(emoji->Object()->AddComponent<engine::UIButton>()->OnClick, { element, "OnClick" });
+    page->emojiItemTemplate = element;
+    panel->pageItemTemplate = page;
+    auto dots = TemplateParts::Child(root, "pagePoints");
+    panel->pagePointsParent = dots;
+    auto dot = TemplateParts::Sprite(dots, "pagePointTemp", { 0, -PAGE_HEIGHT / 2 - 20, 0 }, 16, 16);
+    dot->SetSpriteName(std::string(ChatEmojiPanel::DOT_OFF));
+    panel->pagePointTemp = dot;
+    root->Attach(panel);
+    return panel;
+}
+
 void ChatTemplates::Register()
 {
     engine::Resources::RegisterTemplate(std::string(FrameTemplates::BROADCAST), BuildBroadcast);
     for (int type : { 0, 1 })
         engine::Resources::RegisterTemplate(MessageRowPath(type), [type](const Obj& root) { BuildMessageRow(root, type); });
+    engine::Resources::RegisterTemplate(std::string(EMOJI_PANEL), [](const Obj& root) { BuildEmojiPanel(root); });
 }
