@@ -73,7 +73,9 @@ void PrivateMessageTooltipMenu::Init(const std::any& record)
         chatMessage = *chat;
     else if (const auto* mail = std::any_cast<std::shared_ptr<ZRClient::PrivateContent>>(&record))
         message = *mail;
-    if (auto* o = Object(); o && o->Parent())
+    // A recycled row may be refilled while its menu is open above the list: the row
+    // stays the one first remembered.
+    if (auto* o = Object(); !messageContainer && o && o->Parent())
         messageContainer = o->Parent()->shared_from_this();
     Hide();
 }

@@ -113,6 +113,13 @@ TEST_F(ChatTooltipMenuTest, ItOpensAboveTheListAndAPressOnItsBubbleKeepsItOpen)
     EXPECT_FALSE(Open());
     EXPECT_EQ(menu->Object()->Parent(), rowObject.get()) << "back under its row";
     EXPECT_TRUE(sv->Enabled());
+
+    row->OnClickLink("");
+    ASSERT_TRUE(Open());
+    row->SetData(std::make_shared<ZRView::ChatVO>(8, "Ann", "reused", 3, 0, 0, 1, ""));
+    EXPECT_FALSE(Open()) << "refilling the row closes it";
+    EXPECT_EQ(menu->Object()->Parent(), rowObject.get()) << "a row refilled while its menu is open keeps it";
+    EXPECT_TRUE(sv->Enabled());
 }
 
 TEST_F(ChatTooltipMenuTest, ADragUnderWayRefusesToOpenIt)
