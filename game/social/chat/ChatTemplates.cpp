@@ -1,9 +1,18 @@
 #include "game/social/chat/ChatTemplates.h"
 #include "engine/Resources.h"
 #include "engine/input/Collider.h"
+#include "engine/ui/UIPanel.h"
+#include "engine/ui/UIScrollView.h"
+#include "game/social/chat/ChatEmojiElement.h"
+#include "game/social/chat/ChatEmojiPageItem.h"
+#include "game/social/chat/ChatEmojiPanel.h"
+#include "game/social/chat/ChatMessageListItem.h"
+#include "game/social/chat/PrivateMessageTooltipMenu.h"
+#include "game/social/chat/TranslationIcon.h"
 #include "game/social/chat/ZRBroadcast.h"
 #include "ui/frame/FrameTemplates.h"
 #include "ui/frame/TemplateParts.h"
+#include "ui/list/ZRListView.h"
 #include "ui/widgets/LoopText.h"
 
 namespace {
@@ -32,6 +41,108 @@ void BuildBroadcast(const Obj& root)
     root->Attach(banner);
 }
 
+
+void Tap(const std::shared_ptr<engine::SceneObject>& o, engine::Vector3 size, const std::shared_ptr<engine::Component>& target, const std::string& method)
+{
+    o->AddComponent<engine::BoxCollider>()->SetSize(size);
+    engine::EventDelegate::Add(o->AddComponent<engine::UIButton>()->OnClick, { target, method });
 }
 
-void ChatTemplates::Register() { engine::Resources::RegisterTemplate(std::string(FrameTemplates::BROADCAST), BuildBroadcast); }
+// Copy, block and report in a row above the bubble, hidden until a tap opens it.
+std::shared_ptr<PrivateMessageTooltipMenu> BuildTooltip(const Obj& row, const Obj& trigger)
+{
+    auto o = TemplateParts::Child(row, "Tooltip", { 0, 60, 0 });
+    auto menu = o->AddComponent<PrivateMessageTooltipMenu>();
+    TemplateParts::Sprite(o, "bg", {}, 500, 70)->SetSpriteName("common_tips_bg");
+    menu->CopyButton = TemplateParts::Button(o, "CopyButton", { -165, 0, 0 }, menu, "OnClickCopy");
+    menu->copyLabel = TemplateParts::Label(menu->CopyButton.Get()->ObjectPtr(), "label");
+    menu->BlockButton = TemplateParts::Button(o, "BlockButton", { 0, 0, 0 }, menu, "OnClicBlock");
+    menu->blockLabel = TemplateParts::Label(menu->BlockButton.Get()->ObjectPtr(), "label");
+    menu->ReportButton = TemplateParts::Button(o, "ReportButton", { 165, 0, 0 }, menu, "OnClicReport");
+    menu->reportLabel = TemplateParts::Label(menu->ReportButton.Get()->ObjectPtr(), "label");
+    menu->trigger = trigger;
+    menu->messageContainer = row;
+    o->SetActive(false);
+    return menu;
+}
+
+}
+
+void ChatTemplates::BuildMessageRow(const std::shared_ptr<engine::SceneObject>& root, int type)
+{
+    // Own lines stand on the right, mirrored.
+    const float side = type == 1 ? 1.0f : -1.0f;
+    auto row = root->AddComponent<ChatMessageListItem>();
+    row->type = type;
+    auto avatar = TemplateParts::Picture(root, "ico_player", { side * 420, 0, 0 }, 80);
+    Tap(avatar->ObjectPtr(), { 80, 80, 0 }, row, "ClickHeadIcon");
+    row->ico_player = avatar;
+    row->lblName = TemplateParts::Label(root, "lblName", { side * 250, 40, 0 });
+    row->lblTime = TemplateParts::Label(root, "lblTime", { side * -250, 40, 0 });
+    auto bg = TemplateParts::Sprite(root, "chatBg", { side * 130, 0, 0 }, LABEL_WIDTH + 40, 60);
+    bg->SetSpriteName("chat_bubble");
+    Tap(bg->ObjectPtr(), { static_cast<float>(LABEL_WIDTH + 40), 60, 0 }, row, "ClickChatBg");
+    row->chatBg = bg;
+    auto arrow = TemplateParts::Sprite(root, "chatarrow", { side * 370, 10, 0 }, 20, 20);
+    arrow->SetSpriteName("chat_arrow");
+    row->chatarrow = arrow;
+    auto label = TemplateParts::Label(root, "lblContent", { side * 130, 10, 0 });
+    label->SetOverflow(engine::UILabel::Overflow::ResizeHeight);
+    label->SetWidth(LABEL_WIDTH);
+    row->lblContent = label;
+    auto iconObject = TemplateParts::Child(root, "translationIcon");
+    auto icon = iconObject->AddComponent<TranslationIcon>();
+    icon->circle = TemplateParts::Sprite(iconObject, "circle", {}, 36, 36);
+    icon->ico_state = TemplateParts::Sprite(iconObject, "ico_state", {}, 30, 30);
+    Tap(iconObject, { 40, 40, 0 }, row, "OnClickTranslation");
+    row->_translationIcon = icon;
+    if (type == 0)
+        row->Tooltip = BuildTooltip(root, bg->ObjectPtr());
+}
+
+std::shared_ptr<ChatEmojiPanel> ChatTemplates::BuildEmojiPanel(const std::shared_ptr<engine::SceneObject>& root)
+{
+    constexpr float PAGE_WIDTH = 600;
+    constexpr float PAGE_HEIGHT = 230;
+    auto panel = std::make_shared<ChatEmojiPanel>();
+    panel->blackAlpha = TemplateParts::Sprite(root, "blackAlpha");
+    panel->blackAlpha.Get()->SetSpriteName("common_black");
+    auto listObject = TemplateParts::Child(root, "ListView", { -PAGE_WIDTH / 2, PAGE_HEIGHT / 2, 0 });
+    auto scrollObject = TemplateParts::Child(listObject, "scrollView");
+    auto clip = scrollObject->AddComponent<engine::UIPanel>();
+    clip->SetClipping(engine::UIPanel::Clipping::SoftClip);
+    clip->SetBaseClipRegion({ PAGE_WIDTH / 2, -PAGE_HEIGHT / 2, PAGE_WIDTH + 30, PAGE_HEIGHT });
+    scrollObject->AddComponent<engine::UIScrollView>()->SetMovement(engine::UIScrollView::Movement::Horizontal);
+    auto list = listObject->AddComponent<ZRListView>();
+    list->dragPanel = scrollObject->GetComponent<engine::UIScrollView>();
+    list->movement = ZRListView::Movement::Horizontal;
+    panel->listView = list;
+    // Templates stay under a hidden shelf, so neither shows.
+    auto shelf = TemplateParts::Child(root, "shelf");
+    shelf->SetActive(false);
+    auto pageObject = TemplateParts::Child(shelf, "pageItem");
+    pageObject->AddComponent<engine::BoxCollider>()->SetSize({ PAGE_WIDTH, PAGE_HEIGHT, 0 });
+    auto page = pageObject->AddComponent<ChatEmojiPageItem>();
+    auto emoji = TemplateParts::Sprite(pageObject, "emojiItem", {}, 70, 70);
+    emoji->Object()->SetActive(false);
+    emoji->Object()->AddComponent<engine::BoxCollider>()->SetSize({ 70, 70, 0 });
+    auto element = emoji->Object()->AddComponent<ChatEmojiElement>();
+    engine::EventDelegate::Add(emoji->Object()->AddComponent<engine::UIButton>()->OnClick, { element, "OnClick" });
+    page->emojiItemTemplate = element;
+    panel->pageItemTemplate = page;
+    auto dots = TemplateParts::Child(root, "pagePoints");
+    panel->pagePointsParent = dots;
+    auto dot = TemplateParts::Sprite(dots, "pagePointTemp", { 0, -PAGE_HEIGHT / 2 - 20, 0 }, 16, 16);
+    dot->SetSpriteName(std::string(ChatEmojiPanel::DOT_OFF));
+    panel->pagePointTemp = dot;
+    root->Attach(panel);
+    return panel;
+}
+
+void ChatTemplates::Register()
+{
+    engine::Resources::RegisterTemplate(std::string(FrameTemplates::BROADCAST), BuildBroadcast);
+    for (int type : { 0, 1 })
+        engine::Resources::RegisterTemplate(MessageRowPath(type), [type](const Obj& root) { BuildMessageRow(root, type); });
+    engine::Resources::RegisterTemplate(std::string(EMOJI_PANEL), [](const Obj& root) { BuildEmojiPanel(root); });
+}
