@@ -81,11 +81,11 @@ ZRServer::RallyAttackVO AllianceProxy::GetRallyAttack(const ZRServer::AllianceBu
 {
     auto entry = EntryOf<ZRServer::RallyAttackVO>(building);
     entry.a_hallofwar_capacity = building.troops_capacity;
-    entry.a_slots_special = std::map<std::string, std::string>(building.slots_special.begin(), building.slots_special.end());
+    entry.a_slots_special = building.slots_special;
     entry.rally_members.reserve(building.join_members.size());
     for (const auto& m : building.join_members)
         entry.rally_members.push_back({ m.march_id, m.job_id, m.player_id, m.player_name, m.player_icon, m.march_type, m.start_time, m.end_time,
-            ZR::IdCounts(m.troops.begin(), m.troops.end()), m.dragon_type, m.dragon_level });
+            m.troops, m.dragon_type, m.dragon_level });
     return entry;
 }
 

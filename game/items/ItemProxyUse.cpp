@@ -188,12 +188,12 @@ bool RallySlot(Route& c)
         c.net.OnAllianceBuildingUnlockSlot(c.r.itemId, c.r.count, rally.d_obj_id, 0, c.gold, std::move(onReply));
         return true;
     }
-    if (rally.job_id == -1 || rally.march_id == -1) {
+    if (rally.job_id() == -1 || rally.march_id() == -1) {
         if (c.callback)
             c.callback();
         return true;
     }
-    c.net.OnWarRallyUnlockSlot(c.r.itemId, c.r.count, rally.job_id, rally.march_id, reserve ? 1 : 0, c.gold, std::move(onReply));
+    c.net.OnWarRallyUnlockSlot(c.r.itemId, c.r.count, rally.job_id(), rally.march_id(), reserve ? 1 : 0, c.gold, std::move(onReply));
     return true;
 }
 

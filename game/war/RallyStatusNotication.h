@@ -23,6 +23,7 @@ public:
         : Notification(name), text(std::move(text)), resString(std::move(resString))
     {
     }
+    RallyStatusNotication(std::string_view name, std::string resString) : Notification(name), resString(std::move(resString)) { }
     const std::vector<std::string> text;
     const std::string resString;
 };

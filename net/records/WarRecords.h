@@ -24,7 +24,8 @@ struct RallyMemberVO {
     int32_t player_id { 0 };
     std::string player_name;
     int32_t player_icon { 0 }, march_type { 0 }, start_time { 0 }, end_time { 0 };
-    ZR::IdCounts troops;
+    // In the order sent: the troop cells follow it.
+    ZR::ArrivalIdCounts troops;
     int32_t dragon_type { -1 }, dragon_level { 0 };
 };
 BOOST_DESCRIBE_STRUCT(RallyMemberVO, (),
@@ -55,7 +56,8 @@ struct RallyAttackVO : ZRClientVO {
     int64_t a_city_id { 0 }, d_city_id { 0 };
     int32_t d_city_level { 0 }, a_hallofwar_capacity { 0 }, a_march_type { 0 }, a_rally_start { 0 }, a_rally_end { 0 }, a_slots_num { 0 };
     int32_t troops_num { -1 }, troops_capacity { -1 };
-    std::map<std::string, std::string> a_slots_special;
+    // Reserved slots by the decimal player id, in the order sent: the slot list follows it.
+    ZR::ArrivalMap<std::string, std::string> a_slots_special;
     std::vector<RallyMemberVO> rally_members;
     int64_t d_building_owner_alliance_id { 0 };
 };
@@ -149,7 +151,7 @@ BOOST_DESCRIBE_STRUCT(HallofwarRallyListResponseVO, (ZRServerVO), (rally_attack,
 struct WarRallUnlockSlotResponseVO : ZRServerVO {
     std::shared_ptr<ApiResourceVO> player_resource;
     int32_t slots_num { 0 };
-    std::optional<std::map<std::string, std::string>> slots_special;
+    std::optional<ZR::ArrivalMap<std::string, std::string>> slots_special;
     std::optional<ZR::IdCounts> item;
 };
 BOOST_DESCRIBE_STRUCT(WarRallUnlockSlotResponseVO, (ZRServerVO), (player_resource, slots_num, slots_special, item))

@@ -166,8 +166,8 @@ public:
         r->rallyVO = std::make_shared<AllianceWarItemVO>();
         r->rallyVO->d_objtype = objType;
         r->rallyVO->d_obj_id = 9001;
-        r->rallyVO->job_id = job;
-        r->rallyVO->march_id = march;
+        r->rallyVO->_job_id = job;
+        r->rallyVO->_march_id = march;
         return r;
     }
     static ZRClient::AllianceBuildingPtr AllianceBuilding()
