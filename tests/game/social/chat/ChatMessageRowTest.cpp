@@ -217,7 +217,7 @@ TEST_F(ChatMessageRowTest, RallyLinksOpenTheRallyAfterOneRefreshOrToast)
         if (c.opened) {
             ASSERT_TRUE(item && *item) << c.target;
             EXPECT_EQ((*item)->d_obj_id, c.opened);
-            EXPECT_EQ((*item)->rally.a_rally_start, c.start);
+            EXPECT_EQ((*item)->a_rally_start, c.start);
         }
     }
 }
