@@ -15,7 +15,10 @@
 #include "core/reward/AllianceButton.h"
 #include "game/alliance/AllianceDialog.h"
 #include "game/alliance/AlliancePageItems.h"
+#include "game/alliance/AllianceResearchDetail.h"
+#include "game/alliance/AllianceResearchItem.h"
 #include "game/alliance/AllianceResearchListView.h"
+#include "game/alliance/AllianceResearchVO.h"
 #include "game/alliance/AllianceStore.h"
 #include "game/alliance/AllianceStoreHistory.h"
 #include "game/alliance/AllianceStoreList.h"
@@ -272,6 +275,17 @@ TEST_F(MainJobLogTest, TheCityTheMapAndTheMainDialogsRunWithTheWorldsDataWithout
     auto researchs = std::dynamic_pointer_cast<AllianceResearchListView>(allianceWindow->getCurrentContent());
     ASSERT_NE(researchs, nullptr);
     EXPECT_FALSE(researchs->datas.empty()) << "the world's production researchs";
+    CollectUntranslated();
+    // A cell's tap opens the research's detail with its donation area.
+    auto researchCells = researchs->Object()->GetComponentsInChildren<AllianceResearchItem>(false);
+    ASSERT_FALSE(researchCells.empty());
+    researchCells.front()->OnClick();
+    Run(1);
+    auto researchDetail = std::dynamic_pointer_cast<AllianceResearchDetail>(allianceWindow->getCurrentContent());
+    ASSERT_NE(researchDetail, nullptr);
+    ASSERT_NE(researchDetail->currVO, nullptr);
+    EXPECT_EQ(researchDetail->currVO->id, researchCells.front()->vo->id);
+    EXPECT_TRUE(researchDetail->donateGo.Get()->ActiveSelf()) << "the world's research collects donations";
     CollectUntranslated();
     Frame()->CloseAllOpenWindows();
     Run(0.5f);
