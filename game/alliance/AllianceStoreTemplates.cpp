@@ -5,6 +5,7 @@
 #include "engine/input/Collider.h"
 #include "engine/ui/UILabel.h"
 #include "engine/ui/UITexture.h"
+#include "game/alliance/AllianceResearchBoardView.h"
 #include "game/alliance/AllianceResearchDetail.h"
 #include "game/alliance/AllianceResearchGridItem.h"
 #include "game/alliance/AllianceResearchItem.h"
@@ -92,6 +93,36 @@ void BuildResearchList(const Obj& root)
     auto empty = Child(root, "emptyWarning", { 0, -20, 0 });
     view->emptyWarning = empty;
     view->lblEmptyWarning = Label(empty, "text");
+    Finish(root, view, 556);
+}
+
+void BuildResearchBoard(const Obj& root)
+{
+    auto view = std::make_shared<AllianceResearchBoardView>();
+    Child(root, "researchbg", { 0, 0, 0 });
+    auto header = Child(root, "header", { 0, 240, 0 });
+    Child(header, "bg", { 0, 0, 0 })->AddComponent<engine::UITexture>()->SetDimensions(900, 50);
+    view->lblTotal = Label(header, "lblTotal");
+    view->lblTotalValue = Label(header, "lblTotalValue");
+    view->lblCurrent = Label(header, "lblCurrent");
+    view->lblCurrentValue = Label(header, "lblCurrentValue");
+    TemplateParts::Button(header, "btnRecommend", { 300, 0, 0 }, view, "onClickToRecommend");
+    view->lblProduction = Label(TemplateParts::Button(root, "btnProduction", { -300, 60, 0 }, view, "onProductionClick")->ObjectPtr(), "lblProduction");
+    view->lblBattle = Label(TemplateParts::Button(root, "btnBattle", { 0, 60, 0 }, view, "onBattleClick")->ObjectPtr(), "lblBattle");
+    view->lblOther = Label(TemplateParts::Button(root, "btnOther", { 300, 60, 0 }, view, "onOtherClick")->ObjectPtr(), "lblOther");
+    view->goRecommend = Sprite(root, "goRecommend", { 0, 120, 0 }, 30, 30)->ObjectPtr();
+    auto job = Child(root, "workerGroup", { 0, -160, 0 });
+    view->workerGroup = job;
+    view->lblDesc = Label(job, "lblDesc", { -200, 20, 0 });
+    view->lblTime = Label(job, "lblTime", { 100, 20, 0 });
+    view->progressBar = TemplateParts::Bar(job, "progressBar", { -200, -10, 0 }, 400);
+    view->lblDetails = Label(TemplateParts::Button(job, "btnDetails", { 300, 0, 0 }, view, "onDetailsClick")->ObjectPtr(), "lblDetails");
+    auto effects = Child(job, "effects", { -300, 0, 0 });
+    for (const char* group : { "1", "2", "3" })
+        Child(effects, group);
+    view->effects = effects;
+    view->helpContent = TemplateParts::HelpPanel(root);
+    view->btnHelp = TemplateParts::Button(root, "btnHelp", { 460, 250, 0 }, view, "OnClickHelp");
     Finish(root, view, 556);
 }
 
@@ -269,13 +300,14 @@ void BuildRequestWindow(const Obj& root)
     Finish(root, view, 400);
 }
 
-constexpr std::string_view CONTENTS[] { AllianceResearchListView::CONTENT_ID, AllianceResearchListView::DETAIL_CONTENT_ID, AllianceStore::CONTENT_ID,
+constexpr std::string_view CONTENTS[] { AllianceResearchBoardView::CONTENT_ID, AllianceResearchListView::CONTENT_ID, AllianceResearchListView::DETAIL_CONTENT_ID, AllianceStore::CONTENT_ID,
     AllianceStoreList::CONTENT_ID, AllianceStoreHistory::CONTENT_ID, AllianceStoreRequestWindow::CONTENT_ID };
 
 }
 
 void AllianceStoreTemplates::Register()
 {
+    engine::Resources::RegisterTemplate(PathOf(AllianceResearchBoardView::CONTENT_ID), BuildResearchBoard);
     engine::Resources::RegisterTemplate(PathOf(AllianceResearchListView::CONTENT_ID), BuildResearchList);
     engine::Resources::RegisterTemplate(PathOf(AllianceResearchListView::DETAIL_CONTENT_ID), BuildResearchDetail);
     engine::Resources::RegisterTemplate(PathOf(AllianceStore::CONTENT_ID), BuildStore);
