@@ -15,6 +15,7 @@
 #include "core/reward/AllianceButton.h"
 #include "game/alliance/AllianceDialog.h"
 #include "game/alliance/AlliancePageItems.h"
+#include "game/alliance/AllianceResearchBoardView.h"
 #include "game/alliance/AllianceResearchDetail.h"
 #include "game/alliance/AllianceResearchItem.h"
 #include "game/alliance/AllianceResearchListView.h"
@@ -270,7 +271,14 @@ TEST_F(MainJobLogTest, TheCityTheMapAndTheMainDialogsRunWithTheWorldsDataWithout
     Run(1);
     EXPECT_NE(std::dynamic_pointer_cast<AllianceStoreHistory>(allianceWindow->getCurrentContent()), nullptr);
     CollectUntranslated();
-    allianceWindow->ShowContent(std::string(ContentID::ALLIANCE_RESEARCH_LISTVIEW), std::any(1));
+    // The research board, whose production button opens that group's list.
+    allianceWindow->ShowContent(std::string(ContentID::ALLIANCE_RESEARCH_BOARD_VIEW), std::any());
+    Run(1);
+    auto researchBoard = std::dynamic_pointer_cast<AllianceResearchBoardView>(allianceWindow->getCurrentContent());
+    ASSERT_NE(researchBoard, nullptr);
+    EXPECT_TRUE(researchBoard->goRecommend.Get()->ActiveSelf()) << "the world recommends a research";
+    CollectUntranslated();
+    researchBoard->onProductionClick();
     Run(1);
     auto researchs = std::dynamic_pointer_cast<AllianceResearchListView>(allianceWindow->getCurrentContent());
     ASSERT_NE(researchs, nullptr);
