@@ -387,8 +387,7 @@ void BuildInvites(const Obj& root)
 
 // Contents the dialog opens that come later; an empty page keeps the window open.
 constexpr std::string_view LATER[] { ContentID::ALLIANCE_GIFT_CONTENT, ContentID::ALLIANCE_WAR_NAVIGATION_CONTENT, ContentID::ALLIANCE_TERRITORY_CONTENT,
-    ContentID::ALLIANCE_RESEARCH_BOARD_VIEW, ContentID::ALLIANCEMEMBERSVIEW_CONTENT, ContentID::ALLIANCE_BLOCK_LIST,
-    ContentID::ALLIANCE_COMMENT_CONTENT };
+    ContentID::ALLIANCEMEMBERSVIEW_CONTENT, ContentID::ALLIANCE_BLOCK_LIST, ContentID::ALLIANCE_COMMENT_CONTENT };
 }
 
 void AllianceDialogTemplates::Register()

@@ -18,7 +18,9 @@ namespace {
 constexpr auto SOURCE = PropertySourceConstants::ALLIANCE_RESEARCH;
 constexpr int32_t CITY_DEFENSE = 501001;
 
-std::shared_ptr<ResearchGDS> FindResearchRow(int32_t id)
+}
+
+std::shared_ptr<ResearchGDS> AllianceResearchProxy::FindResearchRow(int32_t id)
 {
     auto gds = GDSManager::Instance();
     if (!gds)
@@ -33,7 +35,7 @@ std::shared_ptr<ResearchGDS> FindResearchRow(int32_t id)
     return {};
 }
 
-std::shared_ptr<AllianceResearchLevelGDS> FindLevelRow(int32_t id, int32_t level)
+std::shared_ptr<AllianceResearchLevelGDS> AllianceResearchProxy::FindLevelRow(int32_t id, int32_t level)
 {
     auto gds = GDSManager::Instance();
     if (!gds)
@@ -48,10 +50,12 @@ std::shared_ptr<AllianceResearchLevelGDS> FindLevelRow(int32_t id, int32_t level
     return {};
 }
 
+namespace {
+
 // Whether the level's first effect is on the city defence; false without its row.
 bool ChangesCityDefense(int32_t id, int32_t level)
 {
-    const auto row = FindLevelRow(id, level);
+    const auto row = AllianceResearchProxy::FindLevelRow(id, level);
     if (!row)
         return false;
     try {
@@ -145,7 +149,7 @@ std::shared_ptr<ZRClient::AllianceResearchVO> AllianceResearchProxy::getResearch
     return cached;
 }
 
-std::string AllianceResearchProxy::getResearchName(int32_t id) { return getResearchVO(id, 1)->Name; }
+std::string AllianceResearchProxy::getResearchName(int32_t id) { return getResearchVO(id, 1)->Name(); }
 
 int32_t AllianceResearchProxy::DonateCount(int32_t count, int32_t time) const
 {

@@ -10,6 +10,8 @@
 #include <string_view>
 #include <vector>
 
+struct ResearchGDS;
+struct AllianceResearchLevelGDS;
 namespace ZRServer {
 struct ApiAllianceResearchVO;
 struct ApiallianceResearchContVO;
@@ -95,6 +97,9 @@ public:
     std::string getResearchName(int32_t id);
     // MAX_LEVEL of the row; 0 without one.
     static int32_t getResearchMaxLevel(int32_t id);
+    // The first row of the research, and of its level; null without one.
+    static std::shared_ptr<ResearchGDS> FindResearchRow(int32_t id);
+    static std::shared_ptr<AllianceResearchLevelGDS> FindLevelRow(int32_t id, int32_t level);
     // SCHEDULE_UPPER_LIMIT of the level row; 1 without one.
     static int32_t getScheduleUpperLimit(int32_t id, int32_t level);
 

@@ -5,6 +5,8 @@
 #include "engine/input/Collider.h"
 #include "engine/ui/UILabel.h"
 #include "engine/ui/UITexture.h"
+#include "game/alliance/AllianceResearchBoardView.h"
+#include "game/alliance/AllianceResearchDetail.h"
 #include "game/alliance/AllianceResearchGridItem.h"
 #include "game/alliance/AllianceResearchItem.h"
 #include "game/alliance/AllianceResearchListView.h"
@@ -28,6 +30,7 @@
 #include "ui/frame/ZRContent.h"
 #include "ui/list/ZRListView.h"
 #include <string>
+#include <vector>
 
 using namespace ItemTemplateParts;
 using TemplateParts::Child;
@@ -49,6 +52,27 @@ void Finish(const Obj& root, const std::shared_ptr<engine::Component>& view, int
         root->AddComponent<__RegisterMediator>();
 }
 
+// The parts of a research cell, in the list and embedded in the detail.
+void ResearchCellParts(const std::shared_ptr<AllianceResearchItem>& cell)
+{
+    auto o = cell->ObjectPtr();
+    cell->lblName = Label(o, "lblName", { RESEARCH_CELL / 2, -RESEARCH_CELL + 20, 0 });
+    cell->lblLevel = Label(o, "lblLevel", { RESEARCH_CELL - 30, -30, 0 });
+    cell->recommendGO = Sprite(o, "recommendGO", { 20, -20, 0 }, 30, 30)->ObjectPtr();
+    auto max = Child(o, "maxLevelGO", { RESEARCH_CELL / 2, -RESEARCH_CELL + 50, 0 });
+    cell->maxLevelGO = max;
+    cell->lblMaxlevel = Label(max, "lblMaxlevel");
+    auto donating = TemplateParts::Bar(o, "donatingProgress", { 10, -RESEARCH_CELL + 50, 0 }, static_cast<int>(RESEARCH_CELL) - 20);
+    cell->donatingProgress = donating;
+    cell->donatingCount = Label(donating->ObjectPtr(), "donatingCount", { RESEARCH_CELL / 2 - 10, 0, 0 });
+    cell->donatingStatus = Label(donating->ObjectPtr(), "donatingStatus", { RESEARCH_CELL / 2 - 10, 24, 0 });
+    auto researching = TemplateParts::Bar(o, "researchingProgress", { 10, -RESEARCH_CELL + 50, 0 }, static_cast<int>(RESEARCH_CELL) - 20);
+    cell->researchingProgress = researching;
+    cell->researchingStatus = Label(researching->ObjectPtr(), "researchingStatus", { RESEARCH_CELL / 2 - 10, 24, 0 });
+    cell->researchingTime = Label(researching->ObjectPtr(), "researchingTime", { RESEARCH_CELL / 2 - 10, 0, 0 });
+    cell->effectGO = Child(o, "effectGO");
+}
+
 void BuildResearchList(const Obj& root)
 {
     auto view = std::make_shared<AllianceResearchListView>();
@@ -64,9 +88,7 @@ void BuildResearchList(const Obj& root)
     view->listView = list;
     auto shelf = Shelf(root);
     auto [row, cell] = GridRow<AllianceResearchGridItem, AllianceResearchItem>(shelf, RESEARCH_CELL, "OnClick");
-    auto cellObject = cell->ObjectPtr();
-    cell->lblName = Label(cellObject, "lblName", { RESEARCH_CELL / 2, -RESEARCH_CELL + 20, 0 });
-    cell->lblLevel = Label(cellObject, "lblLevel", { RESEARCH_CELL - 30, -30, 0 });
+    ResearchCellParts(cell);
     view->listGridItem = std::static_pointer_cast<ListGridItem>(row);
     auto empty = Child(root, "emptyWarning", { 0, -20, 0 });
     view->emptyWarning = empty;
@@ -74,8 +96,99 @@ void BuildResearchList(const Obj& root)
     Finish(root, view, 556);
 }
 
-// The research detail is another team's; its page stands empty meanwhile.
-void BuildResearchDetail(const Obj& root) { Finish(root, std::make_shared<ZRContent>(), 556, false); }
+void BuildResearchBoard(const Obj& root)
+{
+    auto view = std::make_shared<AllianceResearchBoardView>();
+    Child(root, "researchbg", { 0, 0, 0 });
+    auto header = Child(root, "header", { 0, 240, 0 });
+    Child(header, "bg", { 0, 0, 0 })->AddComponent<engine::UITexture>()->SetDimensions(900, 50);
+    view->lblTotal = Label(header, "lblTotal");
+    view->lblTotalValue = Label(header, "lblTotalValue");
+    view->lblCurrent = Label(header, "lblCurrent");
+    view->lblCurrentValue = Label(header, "lblCurrentValue");
+    TemplateParts::Button(header, "btnRecommend", { 300, 0, 0 }, view, "onClickToRecommend");
+    view->lblProduction = Label(TemplateParts::Button(root, "btnProduction", { -300, 60, 0 }, view, "onProductionClick")->ObjectPtr(), "lblProduction");
+    view->lblBattle = Label(TemplateParts::Button(root, "btnBattle", { 0, 60, 0 }, view, "onBattleClick")->ObjectPtr(), "lblBattle");
+    view->lblOther = Label(TemplateParts::Button(root, "btnOther", { 300, 60, 0 }, view, "onOtherClick")->ObjectPtr(), "lblOther");
+    view->goRecommend = Sprite(root, "goRecommend", { 0, 120, 0 }, 30, 30)->ObjectPtr();
+    auto job = Child(root, "workerGroup", { 0, -160, 0 });
+    view->workerGroup = job;
+    view->lblDesc = Label(job, "lblDesc", { -200, 20, 0 });
+    view->lblTime = Label(job, "lblTime", { 100, 20, 0 });
+    view->progressBar = TemplateParts::Bar(job, "progressBar", { -200, -10, 0 }, 400);
+    view->lblDetails = Label(TemplateParts::Button(job, "btnDetails", { 300, 0, 0 }, view, "onDetailsClick")->ObjectPtr(), "lblDetails");
+    auto effects = Child(job, "effects", { -300, 0, 0 });
+    for (const char* group : { "1", "2", "3" })
+        Child(effects, group);
+    view->effects = effects;
+    view->helpContent = TemplateParts::HelpPanel(root);
+    view->btnHelp = TemplateParts::Button(root, "btnHelp", { 460, 250, 0 }, view, "OnClickHelp");
+    Finish(root, view, 556);
+}
+
+std::vector<engine::Weak<engine::UILabel>> RewardLabels(const Obj& parent, float y)
+{
+    std::vector<engine::Weak<engine::UILabel>> labels;
+    for (const char* name : { "points", "fund", "loyalty" }) {
+        labels.emplace_back(Label(parent, name, { 0, y, 0 }));
+        y -= 30;
+    }
+    return labels;
+}
+
+void BuildResearchDetail(const Obj& root)
+{
+    auto view = std::make_shared<AllianceResearchDetail>();
+    Obj body;
+    auto cellObject = CellObject(root, "allianceResearchItem", RESEARCH_CELL, body);
+    cellObject->SetLocalPosition({ -480, 250, 0 });
+    auto cell = std::make_shared<AllianceResearchItem>();
+    cell->body = body;
+    cellObject->Attach(cell);
+    ResearchCellParts(cell);
+    view->allianceResearchItem = cell;
+    view->thisRank = Label(root, "thisRank", { -200, 220, 0 });
+    view->thisRankValue = Label(root, "thisRankValue", { 0, 220, 0 });
+    view->nextRank = Label(root, "nextRank", { -200, 180, 0 });
+    view->nextRankValue = Label(root, "nextRankValue", { 0, 180, 0 });
+    auto recommend = TemplateParts::Button(root, "recommendBtn", { 380, 220, 0 }, view, "OnClickRecommend");
+    view->recommendBtn = recommend;
+    view->recommendDonate = Label(recommend->ObjectPtr(), "recommendDonate");
+    auto research = TemplateParts::Button(root, "researchBtn", { 0, -100, 0 }, view, "OnClickResearch");
+    view->researchBtn = research;
+    auto donate = Child(root, "donateGo", { 0, 0, 0 });
+    view->donateGo = donate;
+    view->desc = Label(donate, "desc", { 0, 120, 0 });
+    auto res = Child(donate, "res", { -250, 60, 0 });
+    view->resDonateBtn = TemplateParts::Button(res, "resDonateBtn", { 0, -200, 0 }, view, "OnClickResDonate");
+    view->resIcon = Sprite(res, "resIcon", { -60, 0, 0 });
+    view->resValue = Label(res, "resValue", { 0, 0, 0 });
+    view->resCount = Label(res, "resCount", { 0, -30, 0 });
+    view->resGet = Label(res, "resGet", { 0, -60, 0 });
+    view->resRewards = RewardLabels(res, -90);
+    auto gold = Child(donate, "gold", { 250, 60, 0 });
+    view->goldDonateBtn = TemplateParts::Button(gold, "goldDonateBtn", { 0, -200, 0 }, view, "OnClickGoldDonate");
+    view->goldValue = Label(gold, "goldValue", { 0, 0, 0 });
+    view->goldCount = Label(gold, "goldCount", { 0, -30, 0 });
+    view->goldGet = Label(gold, "goldGet", { 0, -60, 0 });
+    view->goldRewards = RewardLabels(gold, -90);
+    auto countdown = Child(root, "donateCountdownGo", { 0, 0, 0 });
+    view->donateCountdownGo = countdown;
+    view->donateCountdownLbl = Label(countdown, "donateCountdownLbl", { 0, 20, 0 });
+    view->donateCountdownTime = Label(countdown, "donateCountdownTime", { 0, -20, 0 });
+    auto crit = Label(root, "donateEffectTemp", { 0, 100, 0 });
+    crit->ObjectPtr()->SetActive(false);
+    view->donateEffectTemp = crit;
+    auto reward = Child(root, "rewardEffect", { 0, 60, 0 });
+    reward->SetActive(false);
+    view->rewardEffect = reward;
+    view->rewardFund = Label(reward, "rewardFund", { -100, 0, 0 });
+    view->rewardLoyalty = Label(reward, "rewardLoyalty", { 100, 0, 0 });
+    auto progress = Label(root, "progressEffect", { -480, 100, 0 });
+    progress->ObjectPtr()->SetActive(false);
+    view->progressEffect = progress;
+    Finish(root, view, 556);
+}
 
 constexpr float STORE_CELL = 240;
 
@@ -187,13 +300,14 @@ void BuildRequestWindow(const Obj& root)
     Finish(root, view, 400);
 }
 
-constexpr std::string_view CONTENTS[] { AllianceResearchListView::CONTENT_ID, AllianceResearchListView::DETAIL_CONTENT_ID, AllianceStore::CONTENT_ID,
+constexpr std::string_view CONTENTS[] { AllianceResearchBoardView::CONTENT_ID, AllianceResearchListView::CONTENT_ID, AllianceResearchListView::DETAIL_CONTENT_ID, AllianceStore::CONTENT_ID,
     AllianceStoreList::CONTENT_ID, AllianceStoreHistory::CONTENT_ID, AllianceStoreRequestWindow::CONTENT_ID };
 
 }
 
 void AllianceStoreTemplates::Register()
 {
+    engine::Resources::RegisterTemplate(PathOf(AllianceResearchBoardView::CONTENT_ID), BuildResearchBoard);
     engine::Resources::RegisterTemplate(PathOf(AllianceResearchListView::CONTENT_ID), BuildResearchList);
     engine::Resources::RegisterTemplate(PathOf(AllianceResearchListView::DETAIL_CONTENT_ID), BuildResearchDetail);
     engine::Resources::RegisterTemplate(PathOf(AllianceStore::CONTENT_ID), BuildStore);

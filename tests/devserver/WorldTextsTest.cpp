@@ -269,6 +269,7 @@ const std::vector<KeyRule>& Rules()
         { "effect.watchtower-", ".desc", "", [](Texts& t) { return WatchtowerLevels(t); } },
         { "", ".desc", "getBuffKey", [](Texts&) { return BuffKeys(); } },
         { "", ".desc", "m_researchGDS->NAME", [](Texts& t) { return t.Column("GDS_research", "NAME"); } },
+        { "", ".desc", "_researchGDS->NAME", [](Texts& t) { return t.Column("GDS_alliance_research", "NAME"); } },
         { "", ".desc", "m_skillGDS->NAME", [](Texts& t) { return t.Column("GDS_skill", "NAME"); } },
         { "", ".desc", "row->NAME", [](Texts& t) { return t.Column("GDS_items", "NAME"); } },
         { "", ".desc", "_iapGds.iap_name", [](Texts& t) { return PackNames(t); } },

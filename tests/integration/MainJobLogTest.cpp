@@ -28,7 +28,11 @@
 #include "game/player/PlayerVO.h"
 #include "engine/ui/UIInput.h"
 #include "game/alliance/AlliancePageItems.h"
+#include "game/alliance/AllianceResearchBoardView.h"
+#include "game/alliance/AllianceResearchDetail.h"
+#include "game/alliance/AllianceResearchItem.h"
 #include "game/alliance/AllianceResearchListView.h"
+#include "game/alliance/AllianceResearchVO.h"
 #include "game/alliance/AllianceStore.h"
 #include "game/alliance/AllianceStoreHistory.h"
 #include "game/alliance/AllianceStoreList.h"
@@ -414,11 +418,29 @@ TEST_F(MainJobLogTest, TheCityTheMapAndTheMainDialogsRunWithTheWorldsDataWithout
     Run(1);
     EXPECT_NE(std::dynamic_pointer_cast<AllianceStoreHistory>(allianceWindow->getCurrentContent()), nullptr);
     CollectUntranslated();
-    allianceWindow->ShowContent(std::string(ContentID::ALLIANCE_RESEARCH_LISTVIEW), std::any(1));
+    // The research board, whose production button opens that group's list.
+    allianceWindow->ShowContent(std::string(ContentID::ALLIANCE_RESEARCH_BOARD_VIEW), std::any());
+    Run(1);
+    auto researchBoard = std::dynamic_pointer_cast<AllianceResearchBoardView>(allianceWindow->getCurrentContent());
+    ASSERT_NE(researchBoard, nullptr);
+    EXPECT_TRUE(researchBoard->goRecommend.Get()->ActiveSelf()) << "the world recommends a research";
+    CollectUntranslated();
+    researchBoard->onProductionClick();
     Run(1);
     auto researchs = std::dynamic_pointer_cast<AllianceResearchListView>(allianceWindow->getCurrentContent());
     ASSERT_NE(researchs, nullptr);
     EXPECT_FALSE(researchs->datas.empty()) << "the world's production researchs";
+    CollectUntranslated();
+    // A cell's tap opens the research's detail with its donation area.
+    auto researchCells = researchs->Object()->GetComponentsInChildren<AllianceResearchItem>(false);
+    ASSERT_FALSE(researchCells.empty());
+    researchCells.front()->OnClick();
+    Run(1);
+    auto researchDetail = std::dynamic_pointer_cast<AllianceResearchDetail>(allianceWindow->getCurrentContent());
+    ASSERT_NE(researchDetail, nullptr);
+    ASSERT_NE(researchDetail->currVO, nullptr);
+    EXPECT_EQ(researchDetail->currVO->id, researchCells.front()->vo->id);
+    EXPECT_TRUE(researchDetail->donateGo.Get()->ActiveSelf()) << "the world's research collects donations";
     CollectUntranslated();
     // Back on the dialog, its management page: the donation ranking by its three tabs,
     // then the player search with the world's matches and one invitation.

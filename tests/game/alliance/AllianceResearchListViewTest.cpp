@@ -153,7 +153,7 @@ TEST_F(AllianceResearchListViewTest, ACellTapOpensTheDetailWithItsRecord)
     auto cell = cells.back();
     ASSERT_TRUE(cell->vo);
     EXPECT_EQ(cell->vo->id, 803);
-    EXPECT_EQ(cell->lblLevel.Get()->Text(), "0/3");
+    EXPECT_EQ(cell->lblLevel.Get()->Text(), "common.level.value") << "the level in the translation's {0}";
     // No window here: the view takes the message and opens nothing.
     EXPECT_EQ(cell->Object()->SendMessageUpwards(std::string(AllianceResearchItem::CLICK_MESSAGE), cell->vo, true), 1);
 }

@@ -256,8 +256,8 @@ TEST_F(AllianceResearchTablesTest, OneRecordPerResearchAndLevelWithLevelZeroRead
     EXPECT_EQ(first, proxy->getResearchVO(803, 1));
     EXPECT_NE(first, proxy->getResearchVO(803, 2));
     EXPECT_EQ(first->level, 1);
-    EXPECT_EQ(first->Type, 2);
-    EXPECT_EQ(first->Name, "alliance.research.803");
+    EXPECT_EQ(first->Type(), 2);
+    EXPECT_EQ(first->Name(), "alliance.research.803");
     EXPECT_EQ(proxy->getResearchName(803), "alliance.research.803");
     EXPECT_EQ(proxy->allianceResearchVOCaches.size(), 2u);
     EXPECT_FALSE(first->isRecommend());
