@@ -77,10 +77,12 @@ engine::Routine UploadSystem::UpLoadFile(std::shared_ptr<engine::Texture2D> tex)
     auto request = std::make_shared<engine::HttpRequest>(url, engine::HttpRequest::Method::Post);
     request->AddField("enctype", "multipart/form-data");
     request->AddBinaryData("fileUpload", tex->EncodeToPNG(), "filename", "image/png");
-    auto done = std::make_shared<bool>(false);
-    request->OnFinished = [done](const engine::HttpResponse&) { *done = true; };
+    // Plain pointers into the routine's frame: the request dies with the frame and then
+    // delivers nothing, and the waits hold nothing that needs destroying.
+    bool finished = false;
+    request->OnFinished = [flag = &finished](const engine::HttpResponse&) { *flag = true; };
     request->Send();
-    co_await engine::WaitUntil([done] { return *done; });
+    co_await engine::WaitUntil([flag = &finished] { return *flag; });
     const auto& response = request->Response();
     if (response.IsSuccess)
         ZRLog::Printf("Finish");

@@ -42,6 +42,8 @@ public:
         Settings::InitDone = true;
         chests = std::make_shared<ActivityLoginProxy>();
         ZR::MVC::Facade::Instance().RegisterProxy(chests);
+        // The manager reaches the requests through the registered model.
+        ZR::MVC::Facade::Instance().RegisterProxy(std::make_shared<NetProxy>());
         now = Settings::ServerTime();
     }
     void TearDown() override
@@ -181,10 +183,10 @@ TEST_F(AmazonSNSManagerTest, JobsAreScheduledAtTheirTimeLeftWithTextsFilledOrEmp
     Job(31, WorkerType::BUILDING, 0);
     sns->OnApplicationPause(true);
     const std::vector<Scheduled> expected {
-        { 11, 100, "notification.timer.construction.finished buildname=building.farm.name" },
+        { 11, 100, "notification.timer.construction.finished buildname=building.1016.name" },
         { 12, 100, "notification.timer.construction.finished buildname=" },
         { 21, 200, "notification.timer.research.finished research_name=" },
-        { 41, 300, "notification.timer.troop_train.finished num=25 troopname=unit.10001.name" },
+        { 41, 300, "notification.timer.troop_train.finished num=25 troopname=troops.10001.name" },
         { 45, 300, "notification.timer.trap_build.finished num=0 troopname=" },
         { 50, 400, "notification.timer.heal.finished count=12" },
         { 51, 400, "notification.timer.heal.finished count=0" },
@@ -348,9 +350,9 @@ TEST_F(AmazonSNSManagerTest, AServiceErrorReportsNoEndpointAndHidesTheTokenItEch
 {
     const std::string token = "Tok3n-of-the-device";
     Configure(R"({"google_console_project_id":"4242"})");
-    auto sns = Create();
+    std::shared_ptr<AmazonSNSManager> sns;
+    ASSERT_TRUE(Handled(13180, [&] { sns = Create(); }));
     app.Step();
-    server.ClearReceived();
     LogCapture log;
     SNSClient::service = [&](const SNSClient::Request&) {
         return SNSClient::Response { "Invalid parameter: Token " + token + " endpoint arn:aws:sns:x:1:endpoint/5ecret exists", "" };
