@@ -22,6 +22,7 @@
 #include "engine/ui/UISprite.h"
 #include "platform/facade/SDKTrackerCallbacks.h"
 #include "platform/native/FacebookCallbacks.h"
+#include "platform/native/UploadSystem.h"
 #include "ui/alert/Alert.h"
 #include "ui/frame/TemplateParts.h"
 #include <memory>
@@ -139,6 +140,7 @@ void BuildLoadingScene(engine::Scene&)
     // The native SDKs' receivers exist before the start-up macro signs in.
     KeepOne<SDKTrackerCallbacks>(app->Scenes(), "SDKTrackerCallbacks");
     KeepOne<FacebookCallbacks>(app->Scenes(), "FacebookCallbacks");
+    KeepOne<UploadSystem>(app->Scenes(), "UploadSystem");
     if (auto player = KeepOne<SoundManager>(app->Scenes(), "SoundManager"))
         player->SoundLocationRootPath = std::string(SOUND_ROOT);
 

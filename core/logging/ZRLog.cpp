@@ -12,10 +12,12 @@
 
 namespace {
 
-// Login secrets, purchase receipts, contact and device or account identities.
-constexpr std::array<std::string_view, 19> kSecretKeys {
+// Login secrets, purchase receipts, contact and device or account identities (the push
+// endpoint names the device).
+constexpr std::array<std::string_view, 20> kSecretKeys {
     "token", "v", "receipt_data", "transaction_id", "email", "mobile_id", "org_mobile_id", "device_id", "mid", "gg_id",
     "fb_id", "wx_id", "gc_id", "amazon_id", "facebook_id", "google_id", "googleplus_id", "wechat_id", "ios_gamecenter_id",
+    "end_point",
 };
 
 }

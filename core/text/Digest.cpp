@@ -2,19 +2,19 @@
 #include "core/utils/Utf8Decode.h"
 #include <openssl/evp.h>
 #include <array>
+#include <climits>
 #include <memory>
 
 namespace Utils {
 
-std::optional<std::string> Base64ToString(std::string_view base64str)
+std::optional<std::vector<uint8_t>> Base64ToBytes(std::string_view base64str)
 {
-    if (base64str.size() % 4 != 0)
+    if (base64str.size() % 4 != 0 || base64str.size() > static_cast<size_t>(INT_MAX))
         return std::nullopt;
     if (base64str.empty())
-        return std::string();
-    std::string out(base64str.size() / 4 * 3, '\0');
-    const int n = EVP_DecodeBlock(reinterpret_cast<unsigned char*>(out.data()), reinterpret_cast<const unsigned char*>(base64str.data()),
-        static_cast<int>(base64str.size()));
+        return std::vector<uint8_t>();
+    std::vector<uint8_t> out(base64str.size() / 4 * 3);
+    const int n = EVP_DecodeBlock(out.data(), reinterpret_cast<const unsigned char*>(base64str.data()), static_cast<int>(base64str.size()));
     if (n < 0)
         return std::nullopt;
     // EVP_DecodeBlock accepts "=" anywhere and counts padding as zero bytes: allow it only
@@ -25,7 +25,15 @@ std::optional<std::string> Base64ToString(std::string_view base64str)
     if (base64str.substr(0, base64str.size() - padding).find('=') != std::string_view::npos)
         return std::nullopt;
     out.resize(static_cast<size_t>(n) - padding);
-    return ZR::ValidUtf8(out);
+    return out;
+}
+
+std::optional<std::string> Base64ToString(std::string_view base64str)
+{
+    auto bytes = Base64ToBytes(base64str);
+    if (!bytes)
+        return std::nullopt;
+    return ZR::ValidUtf8(std::string(bytes->begin(), bytes->end()));
 }
 
 std::string StringToBase64(std::string_view str)

@@ -1,7 +1,9 @@
 #pragma once
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 // Base64 and MD5 of texts, over their UTF-8 bytes.
 namespace Utils {
@@ -9,6 +11,8 @@ namespace Utils {
 // Standard Base64 decoding, the bytes read as UTF-8 text (an ill-formed byte becomes
 // U+FFFD); nothing for text that is not Base64.
 std::optional<std::string> Base64ToString(std::string_view base64str);
+// Standard Base64 decoding to bytes; nothing for text that is not Base64.
+std::optional<std::vector<uint8_t>> Base64ToBytes(std::string_view base64str);
 // Standard Base64 with padding and no line breaks.
 std::string StringToBase64(std::string_view str);
 

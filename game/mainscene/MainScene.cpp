@@ -1,4 +1,5 @@
 #include "game/mainscene/MainScene.h"
+#include "game/purchase/AmazonSNSManager.h"
 #include "game/mainscene/MainGame.h"
 #include "core/time/HeartBeatProxy.h"
 #include "core/mvc/__RegisterMediator.h"
@@ -146,6 +147,8 @@ void BuildMainScene()
     smallFteMonitor->AddComponent<__RegisterMediator>()->IsDestroyOnDisable = true;
     game->smallFteMonitor = smallFteMonitor;
     root->AddComponent<__RegisterMediator>();
+    // Outlives the scene; a reload's second one removes itself after asking the switches.
+    engine::SceneObject::Create("AmazonSNSManager")->AddComponent<AmazonSNSManager>();
 }
 
 void RegisterMainScene()

@@ -230,8 +230,15 @@ void BuildRate(const Obj& root)
 {
     auto view = std::make_shared<ShowRateView>();
     root->AddComponent<ReportLayout>()->height = 400;
-    Button(root, "btnFiveStar", { 0, -200, 0 }, view, "clickFiveStar");
-    Button(root, "btnClose", { 300, 0, 0 }, view, "clickClose");
+    view->spTitleBg = TemplateParts::Sprite(root, "spTitleBg", { 0, -30, 0 }, 300, 60);
+    auto title = Label(root, "lblTitle", { 0, -30, 0 });
+    // The background follows the title's printed width.
+    title->SetOverflow(engine::UILabel::Overflow::ResizeFreely);
+    view->lblTitle = title;
+    view->lblDesc = Label(root, "lblDesc", { 0, -110, 0 });
+    auto fiveStars = Button(root, "btnFiveStar", { 0, -200, 0 }, view, "OnClickFiveStars");
+    view->lblFiveStars = Label(fiveStars, "lblFiveStars");
+    Button(root, "btnClose", { 300, 0, 0 }, view, "OnClickClose");
     root->Attach(view);
     root->AddComponent<__RegisterMediator>();
 }

@@ -33,6 +33,7 @@
 #include "game/social/reports/ReportTemplate.h"
 #include "game/social/reports/ScoutTemplates.h"
 #include "game/war/ThroneKingBuff.h"
+#include "platform/native/IosNativeInput.h"
 #include "ui/frame/ContentID.h"
 #include "ui/frame/FrameTemplates.h"
 #include "ui/frame/TemplateParts.h"
@@ -161,6 +162,8 @@ std::shared_ptr<SendMessage> BuildSendMessageParts(const Obj& root)
     input->Label = Label(field, "inputText");
     input->Lines = engine::UIInput::LineType::MultiLine;
     panel->txtInput = input;
+    // On iOS the message is typed into the native field; elsewhere it does nothing.
+    field->AddComponent<IosNativeInput>()->IOS_INPUT_TYPE = IosNativeInput::IOSInputType::MESSAGE_INPUT;
     auto send = Button(root, "btnSend", { 0, -220, 0 }, panel, "OnSend");
     panel->btnSend = send;
     panel->lblSend = Label(send->ObjectPtr(), "lblSend");

@@ -66,6 +66,7 @@ TEST(ZRLogRedaction, SecretValuesAreStarredWhereverTheyStand)
         { R"({"facebook_id":"1","google_id":"2","googleplus_id":"3","wechat_id":"4","ios_gamecenter_id":"5"})",
             R"({"facebook_id":"***","google_id":"***","googleplus_id":"***","wechat_id":"***","ios_gamecenter_id":"***"})" },
         { R"({"transaction_id":"t","org_mobile_id":"o"})", R"({"transaction_id":"***","org_mobile_id":"***"})" },
+        { R"({"end_point":"arn:aws:sns:x:1:endpoint/GCM/app/e","worldmap":1})", R"({"end_point":"***","worldmap":1})" },
         // Near names and values that only look like keys stay.
         { R"({"token_count":3,"ver":"v","name":"token","vv":1})", R"({"token_count":3,"ver":"v","name":"token","vv":1})" },
         // JSON carried inside a string is redacted too.
