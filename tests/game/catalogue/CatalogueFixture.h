@@ -146,17 +146,20 @@ public:
         ASSERT_TRUE(Pump([&] { return done; }));
     }
     // The codes sent by call, the markers left out. A reply may ask for more, sent after the
-    // marker went out: it settles until a settle brings nothing new.
+    // marker went out; a request sent just before a marker's reply may still be on its way to
+    // the server, and only the next marker proves it arrived. So it settles until two settles
+    // in a row bring nothing new.
     std::vector<int32_t> SentBy(const std::function<void()>& call)
     {
         server.ClearReceived();
         call();
         std::vector<int32_t> codes;
-        for (size_t before = SIZE_MAX; before != codes.size();) {
-            before = codes.size();
+        for (int quiet = 0; quiet < 2;) {
+            const size_t before = codes.size();
             Settle();
             codes = Sent();
             std::erase(codes, MARKER);
+            quiet = codes.size() == before ? quiet + 1 : 0;
         }
         return codes;
     }
