@@ -19,7 +19,7 @@
 #include "game/events/loginchest/ActivityLoginProxy.h"
 #include "game/events/activity/ActivityProxy.h"
 #include "game/events/evagift/EvaGiftProxy.h"
-#include "game/events/RankProxy.h"
+#include "game/events/rank/RankProxy.h"
 #include "game/events/sevendays/SevenDaysLoginProxy.h"
 #include "game/events/smallgame/SmallGameProxy.h"
 #include "game/events/wishtree/WishingTreeProxy.h"

@@ -4,7 +4,7 @@
 #include "game/catalogue/NetProxy.h"
 #include "game/catalogue/NetSteps.h"
 #include "game/city/CityProxy.h"
-#include "game/events/RankProxy.h"
+#include "game/events/rank/RankProxy.h"
 #include "game/events/wishtree/WishingTreeProxy.h"
 #include "game/march/WatcherTowerProxy.h"
 #include "net/records/DefenceRecords.h"

@@ -102,6 +102,7 @@
 #include "game/catalogue/NetProxy.h"
 #include "game/city/City.h"
 #include "game/events/activity/ActivityBuilding.h"
+#include "game/events/activity/ActivityNavigation.h"
 #include "game/events/activity/ActivityPaymentView.h"
 #include "game/events/activity/ActivityProxy.h"
 #include "game/events/activity/ActivityRewardDisplayView.h"
@@ -340,6 +341,25 @@ TEST_F(MainJobLogTest, TheCityTheMapAndTheMainDialogsRunWithTheWorldsDataWithout
         auto topUpWindow = Frame()->GetWindow(std::string(WindowID::ACTIVITY_TOPUP_DIALOG));
         ASSERT_NE(topUpWindow, nullptr);
         EXPECT_NE(std::dynamic_pointer_cast<ActivityTopUpView>(topUpWindow->getCurrentContent()), nullptr);
+        CollectUntranslated();
+        Frame()->CloseAllOpenWindows();
+        Run(0.5f);
+
+        // The centre's tap (its highlight, the camera move, then its dialog) opens the event
+        // list with the world's events; the running one opens its page from there.
+        centre->AddHitEffect(false);
+        Run(3);
+        auto centreWindow = Frame()->GetWindow(std::string(WindowID::ACTIVITY_DIALOG));
+        ASSERT_NE(centreWindow, nullptr) << "the event centre's window";
+        auto navigation = std::dynamic_pointer_cast<ActivityNavigation>(centreWindow->getCurrentContent());
+        ASSERT_NE(navigation, nullptr);
+        ASSERT_TRUE(navigation->activity_list.has_value());
+        EXPECT_EQ(navigation->activity_list->size(), 2u) << "the world's two events";
+        EXPECT_EQ(navigation->menuListView.Get()->VisibleItems().size(), 2u);
+        CollectUntranslated();
+        navigation->JumpViewFromMenu(std::any(activities->mainActivity));
+        Run(1);
+        EXPECT_NE(std::dynamic_pointer_cast<ActivityPaymentView>(centreWindow->getCurrentContent()), nullptr) << "the running event's page";
         CollectUntranslated();
         Frame()->CloseAllOpenWindows();
         Run(0.5f);

@@ -8,6 +8,8 @@
 #include "engine/ui/UIScrollView.h"
 #include "game/events/activity/ActivityAllianceView.h"
 #include "game/events/activity/ActivityEventRows.h"
+#include "game/events/activity/ActivityImageItem.h"
+#include "game/events/activity/ActivityNavigation.h"
 #include "game/events/activity/ActivityPaymentView.h"
 #include "game/events/activity/ActivityPreDetailView.h"
 #include "game/events/activity/ActivityRewardDisplayView.h"
@@ -400,12 +402,86 @@ void BuildAlliance(const Obj& root)
     root->AddComponent<__RegisterMediator>();
 }
 
+std::shared_ptr<ActivityMenuItem> MenuRow(const Obj& shelf)
+{
+    auto o = Child(shelf, "menuItem");
+    o->AddComponent<engine::BoxCollider>()->SetSize({ ROW_WIDTH, static_cast<float>(ActivityMenuItem::NORMAL_HEIGHT), 0 });
+    auto row = std::make_shared<ActivityMenuItem>();
+    row->border = Sprite(o, "border", {}, static_cast<int>(ROW_WIDTH), 150);
+    row->bg_1 = Sprite(o, "bg_1", {}, static_cast<int>(ROW_WIDTH), 150);
+    row->bg_2 = Sprite(o, "bg_2", {}, static_cast<int>(ROW_WIDTH) - 10, 135);
+    row->activity_tag = Sprite(o, "activity_tag", { 0, -20, 0 }, 200, 40);
+    row->lblName = Label(o, "lblName", { 20, -20, 0 });
+    row->lblSubName = Label(o, "lblSubName", { 20, -60, 0 });
+    row->lblStage = Label(o, "lblStage", { 260, -43, 0 });
+    row->lblTime = Label(o, "lblTime", { 20, -95, 0 });
+    auto panel = Child(o, "progress_panel", { 20, -125, 0 });
+    row->progress_panel = panel;
+    row->slider = StageBar(panel, "slider", {});
+    row->lblSlider = Label(panel, "lblSlider", { 360, 0, 0 });
+    auto badge = Sprite(o, "doubleImage", { 700, -34, 0 }, 60, 40);
+    row->doubleImage = badge->ObjectPtr();
+    row->lblDouble = Label(badge->ObjectPtr(), "lblDouble");
+    auto mark = Sprite(o, "tooltipObj", { 700, -34, 1 }, 60, 30);
+    row->tooltipObj = mark->ObjectPtr();
+    row->tooltip = Label(mark->ObjectPtr(), "tooltip");
+    o->Attach(row);
+    auto tap = o->AddComponent<engine::UIButton>();
+    engine::EventDelegate::Add(tap->OnClick, { row, "OnClickMenu" });
+    return row;
+}
+
+std::shared_ptr<ActivityImageItem> BannerRow(const Obj& shelf)
+{
+    auto o = Child(shelf, "imageItem");
+    o->AddComponent<engine::BoxCollider>()->SetSize({ 640, 200, 0 });
+    auto row = std::make_shared<ActivityImageItem>();
+    row->image = Picture(o, "image", {}, 200);
+    row->indicator = row->image.Get()->ObjectPtr();
+    row->lblTitle = Label(o, "lblTitle", { 0, -60, 0 });
+    row->lblTime = Label(o, "lblTime", { 0, -85, 0 });
+    o->Attach(row);
+    auto tap = o->AddComponent<engine::UIButton>();
+    engine::EventDelegate::Add(tap->OnClick, { row, "OnClickItem" });
+    return row;
+}
+
+void BuildNavigation(const Obj& root)
+{
+    auto view = std::make_shared<ActivityNavigation>();
+    auto shelf = ItemTemplateParts::Shelf(root);
+    auto images = ItemTemplateParts::List(root, "imageListView", { -320, 260, 0 }, true);
+    images->cellWidth = 640;
+    images->cellHeight = 200;
+    images->focusItem = true;
+    view->imageListView = images;
+    view->imageItem = BannerRow(shelf);
+    view->pagePointsParent = Child(root, "pagePoints", { -160, 50, 0 });
+    view->pagePointTemp = Sprite(shelf, "pagePointTemp", {}, 20, 20)->ObjectPtr();
+    auto menu = ItemTemplateParts::List(root, "menuListView", { -400, 30, 0 }, false);
+    menu->cellHeight = static_cast<float>(ActivityMenuItem::NORMAL_HEIGHT);
+    view->menuListView = menu;
+    view->menuItem = MenuRow(shelf);
+    view->lblTips = Label(root, "lblTips", { 0, -280, 0 });
+    view->empty = Label(root, "empty", { 0, -100, 0 })->ObjectPtr();
+    auto pack = Child(root, "iap", { 420, 0, 0 });
+    view->iapImage = Picture(pack, "iapImage", {}, 160);
+    view->iapName = Label(pack, "iapName", { 0, 100, 0 });
+    view->time = Label(pack, "time", { 0, -100, 0 });
+    view->lblGold = Label(pack, "lblGold", { 0, -130, 0 });
+    root->Attach(view);
+    auto buy = Button(pack, "btnBuy", { 0, -170, 0 }, view, "OnClickIAP");
+    view->lblBuy = Label(buy->ObjectPtr(), "lblBuy");
+    root->AddComponent<__RegisterMediator>();
+}
+
 struct Entry {
     std::string_view id;
     void (*build)(const Obj&);
 };
 
-constexpr std::array<Entry, 5> CONTENTS { {
+constexpr std::array<Entry, 6> CONTENTS { {
+    { ContentID::ACTIVITY_CONTENT, BuildNavigation },
     { ContentID::ACTIVITY_PAYMENT_CONTENT, BuildPayment },
     { ContentID::ACTIVITY_TOPUP_CONTENT, BuildTopUp },
     { ContentID::ACTIVITY_PRE_DETAIL_CONTENT, BuildPreDetail },

@@ -7,7 +7,7 @@
 #include "engine/ui/UITexture.h"
 #include "engine/ui/UIToggle.h"
 #include "engine/ui/UIWidget.h"
-#include "game/events/RankView.h"
+#include "game/events/rank/RankView.h"
 #include "game/player/settings/SettingsBuild.h"
 #include "game/player/settings/SettingsSearchPlayerListItem.h"
 #include "game/player/settings/SettingsSearchPlayerView.h"

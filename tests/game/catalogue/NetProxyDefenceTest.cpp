@@ -1,8 +1,8 @@
 // The watchtower, wall, wishing-tree and ranking requests through the devserver.
 #include "tests/game/catalogue/CatalogueFixture.h"
 #include "tests/game/catalogue/MoreJournal.h"
-#include "game/events/RankNotification.h"
-#include "game/events/RankProxy.h"
+#include "game/events/rank/RankNotification.h"
+#include "game/events/rank/RankProxy.h"
 #include "game/city/CityStateNotification.h"
 #include "game/march/WatcherTowerProxy.h"
 #include "net/records/DefenceRecords.h"
@@ -34,7 +34,7 @@ public:
         };
         auto rank = [](const ZR::MVC::NotificationPtr& n) {
             auto r = std::dynamic_pointer_cast<RankNotification>(n);
-            return std::string(n->Name()) + " " + std::to_string(r ? r->type : -1);
+            return std::string(n->Name()) + " " + std::to_string(r ? r->m_Type : -1);
         };
         facade.RegisterMediator(std::make_shared<MoreJournal>(journal->lines,
             std::vector<std::pair<std::string_view, MoreJournal::Line>> { { CityStateNotification::SHOW_WATCH_TOWER_GLOW, glow },
@@ -51,10 +51,10 @@ public:
     {
         const auto& c = city->City;
         std::string ranked;
-        for (const auto& [type, list] : ranks->rankLists) {
-            ranked += "rank " + std::to_string(type) + " mine " + std::to_string(list.my_rank) + ":";
-            for (const auto& row : list.rows)
-                ranked += " " + std::to_string(row.rank) + "." + row.player_name + "(" + std::to_string(row.type) + ")";
+        for (const auto& [type, list] : ranks->RankDict()) {
+            ranked += "rank " + std::to_string(type) + " mine " + std::to_string(list.myRank) + ":";
+            for (const auto& row : list.rankList)
+                ranked += " " + std::to_string(row.rank) + "." + row.player_name + "(" + std::to_string(row.rankType) + ")";
         }
         return "marches " + std::to_string(tower->watchList.size()) + " | defence " + std::to_string(c.defence) + " at "
             + std::to_string(c.update_time) + " | " + Items() + " | " + Resources() + " | wish level " + std::to_string(wish->wishVO->wish_level)

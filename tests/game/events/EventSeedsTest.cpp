@@ -7,12 +7,14 @@
 #include "game/events/loginchest/ActivityLoginProxy.h"
 #include "game/events/activity/ActivityNotification.h"
 #include "game/events/activity/ActivityProxy.h"
-#include "game/events/RankNotification.h"
-#include "game/events/RankProxy.h"
+#include "game/events/rank/RankNotification.h"
+#include "game/events/rank/RankConstants.h"
+#include "game/events/rank/RankProxy.h"
 #include "game/events/sevendays/SevenDaysLoginProxy.h"
 #include "net/records/ActivityRecords.h"
 #include "net/records/LoginChestRecords.h"
 #include "net/records/RankRecords.h"
+#include <tuple>
 #include "tests/support/EmptyFacade.h"
 #include <gtest/gtest.h>
 #include <string>
@@ -64,13 +66,60 @@ TEST_F(EventSeedsTest, ARankingIsKeptUnderItsTypeOnlyWhenNoneIsThereYetAndAlways
     ranks.SeedRankList(second);
     ranks.SeedRankList(other);
     EXPECT_EQ(heard->names, (std::vector<std::string> { "update_rank_list", "update_rank_list", "update_rank_list" }));
-    ASSERT_EQ(ranks.rankLists.size(), 2u);
-    EXPECT_EQ(ranks.rankLists.at(1).my_rank, 3);
-    ASSERT_EQ(ranks.rankLists.at(1).rows.size(), 1u);
-    EXPECT_EQ(ranks.rankLists.at(1).rows[0].player_name, "First");
-    EXPECT_EQ(ranks.rankLists.at(1).rows[0].type, 1) << "each row carries the reply's type";
-    EXPECT_EQ(ranks.rankLists.at(1).rows[0].score, 99);
-    EXPECT_TRUE(ranks.rankLists.at(2).rows.empty()) << "a reply without its list keeps an empty ranking";
+    ASSERT_EQ(ranks.RankDict().size(), 2u);
+    const auto* kept = ranks.getRankListByType(1);
+    ASSERT_NE(kept, nullptr);
+    EXPECT_EQ(kept->myRank, 3);
+    ASSERT_EQ(kept->rankList.size(), 1u);
+    EXPECT_EQ(kept->rankList[0].player_name, "First");
+    EXPECT_EQ(kept->rankList[0].rankType, 1) << "each row carries the reply's type";
+    EXPECT_EQ(kept->rankList[0].score, 99);
+    EXPECT_TRUE(ranks.getRankListByType(2)->rankList.empty()) << "a reply without its list keeps an empty ranking";
+    EXPECT_EQ(ranks.getRankListByType(3), nullptr);
+}
+
+TEST_F(EventSeedsTest, RankRowsCopyEveryFieldAndDeriveTheirAllianceTexts)
+{
+    RankProxy ranks;
+    ZRServer::RankListServerVO reply;
+    reply.type = RankConstants::ALLIANCE_POWER;
+    ZRServer::RankServerVO row;
+    row.player_id = 7;
+    row.player_name = "Lord";
+    row.score = 12345678901;
+    row.alliance_id = 55;
+    row.alliance_name = "Lions";
+    row.alliance_tag = "AB";
+    row.rank = 2;
+    row.rank_delta = -3;
+    row.is_new = 1;
+    row.avatar = 4;
+    row.badge = "010203";
+    row.leader_id = 9;
+    row.leader_name = "Leo";
+    reply.top_list = std::vector<ZRServer::RankServerVO> { row, ZRServer::RankServerVO {} };
+    ranks.SeedRankList(reply);
+    const auto& rows = ranks.getRankListByType(RankConstants::ALLIANCE_POWER)->rankList;
+    ASSERT_EQ(rows.size(), 2u);
+    const auto& r = rows[0];
+    EXPECT_EQ(std::make_tuple(r.player_id, r.player_name, r.score, r.alliance_id, r.rank, r.rank_delta, r.is_new, r.avatar, r.badge, r.leader_id, r.leader_name),
+        std::make_tuple(7, std::string("Lord"), int64_t { 12345678901 }, int64_t { 55 }, 2, -3, 1, 4, std::string("010203"), 9, std::string("Leo")));
+    EXPECT_TRUE(r.in_alliance());
+    EXPECT_TRUE(r.is_alliance_rank());
+    EXPECT_EQ(r.title_alliance_name(), "(AB)Lions");
+    EXPECT_FALSE(rows[1].in_alliance());
+    EXPECT_EQ(rows[1].title_alliance_name(), "");
+    struct Case {
+        int32_t type;
+        bool alliance;
+    };
+    for (const Case c : { Case { RankConstants::HERO_LEVEL, false }, Case { RankConstants::PLAYER_KILLCOUNT, false }, Case { RankConstants::ALLIANCE_KILLCOUNT, true } }) {
+        ZRClient::RankVO vo;
+        vo.rankType = c.type;
+        vo.alliance_name = "Lions";
+        EXPECT_EQ(vo.is_alliance_rank(), c.alliance) << c.type;
+        EXPECT_EQ(vo.title_alliance_name(), "Lions") << "no tag, no brackets";
+    }
 }
 
 TEST_F(EventSeedsTest, TheActivityListIsOrderedByEventIdWithItsMainAndTopUpActivity)

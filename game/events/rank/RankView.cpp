@@ -1,4 +1,4 @@
-#include "game/events/RankView.h"
+#include "game/events/rank/RankView.h"
 #include "core/mvc/RegisterAttribute.h"
 
 namespace {

@@ -1,4 +1,5 @@
 #pragma once
+#include "game/events/rank/RankConstants.h"
 #include <cstdint>
 #include <string>
 
@@ -6,7 +7,6 @@ namespace ZRClient {
 
 // One ranking row, with the ranking type it belongs to.
 struct RankVO {
-    int32_t type { 0 };
     int32_t player_id { 0 };
     std::string player_name;
     int64_t score { 0 }, alliance_id { 0 };
@@ -15,6 +15,12 @@ struct RankVO {
     std::string badge;
     int32_t leader_id { 0 };
     std::string leader_name;
+    int32_t rankType { 0 };
+
+    bool in_alliance() const { return alliance_id > 0; }
+    // The row is an alliance.
+    bool is_alliance_rank() const { return rankType > RankConstants::PLAYER_KILLCOUNT; }
+    std::string title_alliance_name() const { return alliance_tag.empty() ? alliance_name : "(" + alliance_tag + ")" + alliance_name; }
 };
 
 }

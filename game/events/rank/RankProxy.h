@@ -1,6 +1,6 @@
 #pragma once
 #include "core/mvc/Proxy.h"
-#include "game/events/RankVO.h"
+#include "game/events/rank/RankVO.h"
 #include <cstdint>
 #include <map>
 #include <memory>
@@ -11,20 +11,28 @@ namespace ZRServer {
 struct RankListServerVO;
 }
 
-// The player rankings, by ranking type.
+// One ranking: its rows and the player's own place.
+struct RankStruct {
+    std::vector<ZRClient::RankVO> rankList;
+    int32_t myRank { 0 };
+};
+
+// The rankings, one per ranking type, kept until a view removes one to ask it anew.
 class RankProxy final : public ZR::MVC::Proxy {
 public:
     static constexpr std::string_view NAME = "RankProxy";
     RankProxy() : Proxy(NAME) { }
     static std::shared_ptr<RankProxy> Instance() { return FindRegistered<RankProxy>(NAME); }
 
-    struct RankList {
-        int32_t my_rank { 0 };
-        std::vector<ZRClient::RankVO> rows;
-    };
-    std::map<int32_t, RankList> rankLists;
+    std::map<int32_t, RankStruct>& RankDict() { return _RankDict; }
+    const std::map<int32_t, RankStruct>& RankDict() const { return _RankDict; }
+    // Null when none of the type is stored.
+    const RankStruct* getRankListByType(int32_t type) const;
 
     // The reply's rows under its type, kept only when nothing is stored under the type
     // yet; then "update_rank_list" with the type.
     void SeedRankList(const ZRServer::RankListServerVO& reply);
+
+private:
+    std::map<int32_t, RankStruct> _RankDict;
 };
