@@ -8,6 +8,7 @@
 #include "content/tables/PropertyConstants.h"
 #include <exception>
 #include <string>
+#include <utility>
 
 namespace ZRClient {
 
@@ -32,13 +33,14 @@ constexpr int32_t ATTACK = static_cast<int32_t>(PropertyConstants::TROOP_ATTACK)
 constexpr int32_t DEFENSE = static_cast<int32_t>(PropertyConstants::TROOP_DEFENSE);
 constexpr int32_t HP = static_cast<int32_t>(PropertyConstants::TROOP_HP);
 
-const char* TowerKey(int32_t type)
+// The title and description keys of a tower kind; none for another type.
+std::pair<const char*, const char*> TowerKeys(int32_t type)
 {
     switch (type) {
-    case ATTACK: return "common.attacktower";
-    case DEFENSE: return "common.defensetower";
-    case HP: return "common.lifetower";
-    default: return nullptr;
+    case ATTACK: return { "common.attacktower.title", "common.attacktower.desc" };
+    case DEFENSE: return { "common.defensetower.title", "common.defensetower.desc" };
+    case HP: return { "common.lifetower.title", "common.lifetower.desc" };
+    default: return { nullptr, nullptr };
     }
 }
 
@@ -179,17 +181,17 @@ std::string ThroneTower::Status() const { return ZR::Translate(state == 1 ? "com
 
 std::string ThroneTowerType::title() const
 {
-    const char* key = TowerKey(type);
-    return key ? ZR::Translate(std::string(key) + ".title") : std::string();
+    const char* key = TowerKeys(type).first;
+    return key ? ZR::Translate(key) : std::string();
 }
 
 std::string ThroneTowerType::desc() const
 {
-    const char* key = TowerKey(type);
+    const char* key = TowerKeys(type).second;
     if (!key)
         return {};
     const int32_t value = towers.empty() ? 0 : towers.front().buff_value();
-    return ZR::Translate(std::string(key) + ".desc", { { "value", std::to_string(value) + "%" } });
+    return ZR::Translate(key, { { "value", std::to_string(value) + "%" } });
 }
 
 std::shared_ptr<ChestGDS> ThroneGiftVO::gds() const
