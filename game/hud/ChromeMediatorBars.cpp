@@ -88,7 +88,7 @@ void ChromeMediator::UpdateThroneStateChange()
     auto thrones = ThroneBattleProxy::Instance();
     if (!right || !thrones)
         return;
-    const auto& throne = thrones->Throne(ZRGameVO::kid);
+    const auto& throne = thrones->GetThroneInfoByKid(ZRGameVO::kid);
     right->SetThroneWarButtonVisible(!throne.IsPeace());
 }
 

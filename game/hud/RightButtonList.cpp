@@ -486,7 +486,7 @@ void RightButtonList::UpdateThroneWarTime()
     auto thrones = ThroneBattleProxy::Instance();
     if (!thrones)
         return;
-    const auto& throne = thrones->Throne(ZRGameVO::kid);
+    const auto& throne = thrones->GetThroneInfoByKid(ZRGameVO::kid);
     const bool held = throne.occupyTime() > 0 && throne.king && throne.king->playerId > 0;
     SetText(lblThroneWarTip, held ? Time(throne.occupyTime()) : ZR::Translate("common.throneopenstate"));
 }

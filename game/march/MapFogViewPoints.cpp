@@ -55,14 +55,14 @@ void MapFogProxy::SeedThroneTowerViewPoint()
     if (!thrones)
         return;
     // A copy: each seeding notifies, and a handler may seed the throne again.
-    const auto types = thrones->GetThroneInfoByKid(ZRGameVO::kid).towerTypes();
+    const auto types = thrones->GetThroneInfoByKid(ZRGameVO::kid).towerTypes;
     for (const auto& type : types)
         for (const auto& tower : type.towers) {
             ZRServer::ApiMapViewPoint view;
             view.type = static_cast<int32_t>(MapViewPointType::THRONE_TOWER);
             view.x = tower.localX;
             view.y = tower.localY;
-            view.radius = tower.view_radius;
+            view.radius = tower.view_radius();
             view.player_id = 0;
             view.end_time = 0;
             view.tag = tower.alliance_tag;

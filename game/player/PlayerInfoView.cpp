@@ -420,11 +420,12 @@ void PlayerInfoView::clickTitle()
         if (!panel)
             return;
         ZRClient::ThroneTitleVO vo;
-        vo.title_id = info.title_id;
-        vo.player_icon = info.player_icon;
-        vo.player_id = info.player_id;
-        vo.player_name = info.player_name;
-        vo.end_time = info.end_time;
+        vo.titleType = info.title_id;
+        vo.avatar = info.player_icon;
+        vo.playerId = info.player_id;
+        vo.playerName = info.player_name;
+        vo.endTime = info.end_time;
+        panel->Show(0);
         panel->SetData(vo, [me] {
             auto back = me.Get();
             if (!back)
@@ -434,7 +435,6 @@ void PlayerInfoView::clickTitle()
             if (auto f = back->fire1.Get())
                 f->SetLocalPosition(FIRE1_AT);
         });
-        panel->Show("PlayerInfoView");
     });
 }
 

@@ -33,6 +33,10 @@ public:
     // Seconds until the contest ends; 0 without one.
     int64_t endTime() const;
 
+    // A fresh record (all 0, no kingdoms) while registered, none after.
+    void OnRegister() override;
+    void OnRemove() override;
+
     // The event's last record.
     std::shared_ptr<ZRServer::kvkCrossDataVO> crossData;
     // Keeps the event, then "ACTIVE_CROSS_CHANNEL" with isFirst.

@@ -1,81 +1,40 @@
 #include "game/war/ThroneBattleProxy.h"
 #include "game/march/MapFogProxy.h"
 #include "game/catalogue/NetProxy.h"
-#include "content/GDSManager.h"
-#include "core/logging/ZRLog.h"
 #include "core/mvc/DefaultNotication.h"
-#include "core/utils/Translate.h"
 #include <algorithm>
-#include <exception>
-#include <map>
-#include <unordered_map>
 
-namespace ZRClient {
-
-void ThroneTitleVO::Seed(const ZRServer::ApiThroneTitlesVO& row)
+ZRClient::ThroneVO& ThroneBattleProxy::GetThroneInfoByKid(int32_t kid)
 {
-    title_id = row.title_id;
-    player_id = row.player_id;
-    player_name = row.player_name;
-    alliance_tag = row.alliance_tag;
-    player_icon = row.player_icon;
-    end_time = row.end_time;
-}
-
-std::string ThroneTitleVO::titleName() const
-{
-    auto gds = GDSManager::Instance();
-    if (!gds)
-        return {};
-    try {
-        auto row = gds->GetTitleGDS(title_id);
-        return row ? ZR::Translate(row->NAME) : std::string();
-    } catch (const std::exception& e) {
-        ZRLog::PrintfError("ThroneTitleVO: title " + std::to_string(title_id) + ": " + e.what());
-        return {};
-    }
-}
-
-void ThroneTitleVO::Reset()
-{
-    player_id = 0;
-    player_name.clear();
-    alliance_tag.clear();
-    player_icon = 0;
-    end_time = 0;
-}
-
-}
-
-ZRClient::ThroneVO& ThroneBattleProxy::Throne(int32_t kid)
-{
-    auto& throne = m_thrones[kid];
+    auto& throne = m_throneLib[kid];
     throne.kid = kid;
     return throne;
 }
 
-const ZRClient::ThroneVO* ThroneBattleProxy::FindThrone(int32_t kid) const
+const ZRClient::ThroneVO* ThroneBattleProxy::FindThroneInfoByKid(int32_t kid) const
 {
-    const auto it = m_thrones.find(kid);
-    return it != m_thrones.end() ? &it->second : nullptr;
+    const auto it = m_throneLib.find(kid);
+    return it != m_throneLib.end() ? &it->second : nullptr;
 }
 
 void ThroneBattleProxy::SeedThroneTower(const std::vector<ZRServer::ApiThroneTowerVO>& towers, int32_t kid)
 {
-    auto& throne = Throne(kid);
-    // Where each held tower of a kind stands (the first of an id), read once a kind.
-    std::map<int32_t, std::unordered_map<int64_t, size_t>> at;
-    for (const auto& tower : towers) {
-        auto& type = throne.towers[tower.obj_typeid];
-        auto [places, fresh] = at.try_emplace(tower.obj_typeid);
-        if (fresh)
-            for (size_t i = 0; i < type.size(); ++i)
-                places->second.try_emplace(type[i].id, i);
-        const auto [place, added] = places->second.try_emplace(tower.id, type.size());
-        if (added)
-            type.push_back(tower);
+    auto& throne = GetThroneInfoByKid(kid);
+    for (const auto& reply : towers) {
+        auto tower = ZRClient::ThroneTower::From(reply);
+        const int32_t kind = tower.Type();
+        const auto type = std::find_if(throne.towerTypes.begin(), throne.towerTypes.end(), [&](const auto& t) { return t.type == kind; });
+        if (type == throne.towerTypes.end())
+            continue;
+        // A tower that changed kind leaves its old one.
+        for (auto& other : throne.towerTypes)
+            if (&other != &*type)
+                std::erase_if(other.towers, [&](const auto& t) { return t.id == tower.id; });
+        const auto held = std::find_if(type->towers.begin(), type->towers.end(), [&](const auto& t) { return t.id == tower.id; });
+        if (held != type->towers.end())
+            *held = std::move(tower);
         else
-            type[place->second] = tower;
+            type->towers.push_back(std::move(tower));
     }
     if (auto fog = MapFogProxy::Instance())
         fog->SeedThroneTowerViewPoint();
@@ -84,44 +43,94 @@ void ThroneBattleProxy::SeedThroneTower(const std::vector<ZRServer::ApiThroneTow
 
 void ThroneBattleProxy::SeedThroneInfo(const ZRServer::ApiThroneDetailsVO& detail, int32_t kid)
 {
-    auto& throne = Throne(kid);
+    auto& throne = GetThroneInfoByKid(kid);
     throne.detail = std::make_shared<ZRServer::ApiThroneDetailsVO>(detail);
     throne.SeedDetails(detail);
 }
 
 void ThroneBattleProxy::SeedKingHistory(const std::vector<ZRServer::ApiThroneKingVO>& kings, int32_t kid)
 {
-    auto& list = Throne(kid).kings;
+    auto& list = GetThroneInfoByKid(kid).historyKings;
     list.clear();
-    for (const auto& king : kings)
-        list.push_back({ {}, king.player_id, king.player_name, king.alliance_tag, king.player_avatar, king.time });
+    for (const auto& row : kings) {
+        KingVO king;
+        king.playerId = row.player_id;
+        king.playerName = row.player_name;
+        king.avatar = row.player_avatar;
+        king.crowntime = row.time;
+        king.allianceTag = row.alliance_tag;
+        list.push_back(std::move(king));
+    }
 }
 
 void ThroneBattleProxy::SeedThroneTitles(const std::vector<ZRServer::ApiThroneTitlesVO>& titles, int32_t kid)
 {
-    auto& throne = Throne(kid);
-    for (auto& [id, title] : throne.titles)
-        title->Reset();
+    auto& throne = GetThroneInfoByKid(kid);
     kingTitle.reset();
-    for (const auto& row : titles) {
-        auto& title = throne.titles[row.title_id];
+    const auto king = std::find_if(titles.begin(), titles.end(), [](const auto& row) { return row.title_id == KING_TITLE; });
+    if (king != titles.end()) {
+        kingTitle = std::make_shared<ZRClient::ThroneTitleVO>();
+        kingTitle->Seed(*king);
+    }
+    for (const auto& title : throne.titles) {
         if (!title)
-            title = std::make_shared<ZRClient::ThroneTitleVO>();
-        title->Seed(row);
-        if (row.title_id == KING_TITLE)
-            kingTitle = title;
+            continue;
+        const auto row = std::find_if(titles.begin(), titles.end(), [&](const auto& r) { return r.title_id == title->titleType; });
+        if (row != titles.end())
+            title->Seed(*row);
+        else
+            title->Reset();
     }
 }
 
 void ThroneBattleProxy::SeedThroneGifts(const std::vector<ZRServer::ApiThroneGiftVO>& gifts, int32_t kid)
 {
-    auto& list = Throne(kid).gifts;
+    auto& list = GetThroneInfoByKid(kid).gifts;
     list.clear();
-    const auto gotOne = std::find_if(gifts.begin(), gifts.end(), [](const auto& g) { return g.got > 0; });
-    for (const auto& gift : gifts) {
-        const bool other = gotOne != gifts.end() && &gift != &*gotOne;
-        list.push_back({ {}, gift.gift_id, gift.left_num, other ? GOT_BY_ANOTHER : gift.got });
+    int32_t gotId = -1;
+    for (const auto& row : gifts) {
+        ZRClient::ThroneGiftVO gift;
+        gift.id = row.gift_id;
+        gift.left = row.left_num;
+        gift.got = row.got;
+        list.push_back(std::move(gift));
+        if (row.got >= 1)
+            gotId = row.gift_id;
     }
+    if (gotId >= 1)
+        for (auto& gift : list)
+            if (gift.id != gotId)
+                gift.got = GOT_BY_ANOTHER;
+}
+
+void ThroneBattleProxy::GetKingList(std::function<void()> callback, std::shared_ptr<NetIndicatorVO> indicator)
+{
+    if (auto net = NetProxy::Instance())
+        net->OnGetThroneKingList(std::move(callback), std::move(indicator));
+}
+
+void ThroneBattleProxy::GetThroneTitles(std::function<void()> callback, std::shared_ptr<NetIndicatorVO> indicator)
+{
+    if (auto net = NetProxy::Instance())
+        net->OnGetThroneTitles(std::move(callback), std::move(indicator));
+}
+
+void ThroneBattleProxy::GetThroneGift(int32_t playerId, std::function<void()> callback, std::shared_ptr<NetIndicatorVO> indicator)
+{
+    if (auto net = NetProxy::Instance())
+        net->OnGetThroneGiftsByPlayer(playerId, std::move(callback), std::move(indicator));
+}
+
+void ThroneBattleProxy::GrantTitleToPlayer(int32_t playerId, int32_t titleType, std::function<void()> callback)
+{
+    if (auto net = NetProxy::Instance())
+        net->GrantPlayerThroneTitle(playerId, titleType, std::move(callback));
+}
+
+void ThroneBattleProxy::SendThroneGiftToPlayer(int32_t playerId, int32_t giftId, int32_t, std::function<void()> callback)
+{
+    if (auto net = NetProxy::Instance())
+        net->GrantPlayerThroneGift(playerId, giftId, std::move(callback));
 }
 
 void ThroneBattleProxy::GetThroneTitleInfo(int32_t playerId, std::function<void(const ZRServer::ApiThroneTitleInfo&)> callback)
@@ -130,8 +139,14 @@ void ThroneBattleProxy::GetThroneTitleInfo(int32_t playerId, std::function<void(
         net->GetThronePlayerTitleInfo(playerId, std::move(callback));
 }
 
-void ThroneBattleProxy::GetThroneTitles(std::function<void()> callback, std::shared_ptr<NetIndicatorVO> indicator)
+void ThroneBattleProxy::ChooseKingFlag(int32_t flag)
 {
     if (auto net = NetProxy::Instance())
-        net->OnGetThroneTitles(std::move(callback), std::move(indicator));
+        net->ChooseKingFlag(flag);
+}
+
+void ThroneBattleProxy::GetTowerList()
+{
+    if (auto net = NetProxy::Instance())
+        net->OnGetThroneTowers();
 }

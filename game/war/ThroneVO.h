@@ -1,58 +1,108 @@
 #pragma once
 #include "core/records/ZRClientVO.h"
+#include "core/reward/RewardParseData.h"
 #include "game/war/KingVO.h"
 #include "net/records/ThroneRecords.h"
 #include <cstdint>
-#include <map>
 #include <memory>
+#include <optional>
 #include <string>
+#include <utility>
 #include <vector>
+
+struct BuffGDS;
+struct ChestGDS;
+struct TitleGDS;
 
 namespace ZRClient {
 
-// One title of the throne and who holds it (player id 0: nobody).
+// The throne titles: 1 the king, 2 to 9 the reward titles, 10 to 17 the punishment titles.
+enum class ThroneTitleType : int32_t {
+    GW = 1, QW = 2, DG = 3, GJ = 4, HJ = 5, BJ = 6, ZJ = 7, NJ = 8, QS = 9,
+    NW = 10, YJT = 11, YMR = 12, QD = 13, XC = 14, TJF = 15, BJZ = 16, LG = 17,
+};
+
+// One title of the throne and who holds it (playerId 0: nobody).
 struct ThroneTitleVO : ZRClientVO {
-    int32_t title_id { 0 };
-    int32_t player_id { 0 };
-    std::string player_name, alliance_tag;
-    int32_t player_icon { 0 }, end_time { 0 };
+    int32_t titleType { 0 };
+    int32_t playerId { 0 };
+    std::string playerName, allianceTag;
+    int32_t avatar { 0 }, endTime { 0 };
 
     void Seed(const ZRServer::ApiThroneTitlesVO& row);
+    // Held by nobody; the type stays.
+    void Reset();
+    // Seconds until the holder loses the title.
+    int64_t LeftTime() const;
     // The translated name of the title's GDS_title row; empty without one.
     std::string titleName() const;
-    // Held by nobody.
-    void Reset();
+    // BUFF of the title's row, 0 without one.
+    int32_t BuffId() const;
+    // The buff row's effects above 0 as (id, value), in column order; built once.
+    const std::vector<std::pair<int32_t, int32_t>>& buff() const;
+    // LIFETIME of the buff row, 0 without one.
+    int32_t Duration() const;
+    std::string ico() const;
+    bool is_gain() const;
+
+private:
+    mutable std::optional<std::vector<std::pair<int32_t, int32_t>>> m_buff;
 };
 
-// One past king.
-struct ThroneKingVO : ZRClientVO {
-    int32_t player_id { 0 };
-    std::string player_name, alliance_tag;
-    int32_t player_avatar { 0 }, time { 0 };
-};
-
-// One king's gift: how many are left, and got above 0 once taken.
-struct ThroneGiftVO : ZRClientVO {
-    int32_t gift_id { 0 }, left_num { 0 }, got { 0 };
-};
-
-// One guard tower as the fog sees it: its local cell, holder and view radius (BUILDING_VIEW
-// of its field-building row, 0 without one).
+// One guard tower. Its buff and view come from its GDS_field_building row (0 without one).
 struct ThroneTower {
-    int32_t localX { 0 }, localY { 0 };
-    std::string alliance_tag;
-    int32_t view_radius { 0 };
-};
-// The towers of one tower type, in the order seeded.
-struct ThroneTowerType {
-    int32_t obj_typeid { 0 };
-    std::vector<ThroneTower> towers;
+    static constexpr const char* ICO_PATH = "Textures/Map/thronetower";
+
+    int32_t id { 0 }, localX { 0 }, localY { 0 }, state { 0 };
+    int64_t alliance_id { 0 };
+    std::string alliance_name, alliance_tag, alliance_icon;
+    int32_t obj_type_id { 0 };
+
+    static ThroneTower From(const ZRServer::ApiThroneTowerVO& tower);
+    int32_t buff_id() const;
+    int32_t buff_value() const;
+    int32_t view_radius() const;
+    // The troop property the tower raises: its kind.
+    int32_t Type() const;
+    std::string icoPath() const { return ICO_PATH; }
+    std::string Status() const;
 };
 
-// The throne of one kingdom: its contest state, times and king, its details, guard towers
-// by tower type, past kings, titles by title id and the king's gifts. A map cell of a
+// The towers of one kind: the troop property they raise.
+struct ThroneTowerType {
+    int32_t type { 0 };
+    std::vector<ThroneTower> towers;
+
+    std::string title() const;
+    // Empty for an unknown kind; the value 0 without a tower.
+    std::string desc() const;
+};
+
+// One kind of the king's gift chests.
+struct ThroneGiftVO : ZRClientVO {
+    int32_t id { 0 }, left { 0 }, got { 0 };
+
+    // The GDS_chest row of the chest, looked up once; null without one.
+    std::shared_ptr<ChestGDS> gds() const;
+    // The chest's contents as reward records, built once.
+    const std::vector<RewardParseData>& items() const;
+    // CHEST_NUM of its GDS_king_chest row, 0 without one.
+    int32_t total() const;
+    std::string Title() const;
+
+private:
+    mutable std::optional<std::shared_ptr<ChestGDS>> m_gds;
+    mutable std::optional<std::vector<RewardParseData>> m_items;
+};
+
+// The throne of one kingdom: its contest state, times and king, the guard towers by kind,
+// past kings, the sixteen titles below the king's and the king's gifts. A map cell of a
 // throne or tower keeps one of its own with only the state, times and king.
 struct ThroneVO : ZRClientVO {
+    static constexpr int32_t FIRST_TITLE = 2, LAST_TITLE = 17;
+
+    ThroneVO();
+
     int32_t kid { 0 };
     // -1 the contest is not launched in this kingdom, 1 battle, any other value peace.
     int32_t state { 0 };
@@ -62,17 +112,21 @@ struct ThroneVO : ZRClientVO {
     int32_t time { 0 };
     int32_t occupyEndTime { 0 };
     std::shared_ptr<KingVO> king;
+    // The details last seeded through the proxy.
     std::shared_ptr<ZRServer::ApiThroneDetailsVO> detail;
-    std::map<int32_t, std::vector<ZRServer::ApiThroneTowerVO>> towers;
-    std::vector<ThroneKingVO> kings;
-    std::map<int32_t, std::shared_ptr<ThroneTitleVO>> titles;
+    std::vector<KingVO> historyKings;
+    // Exactly TROOP_ATTACK, TROOP_DEFENSE, TROOP_HP in that order.
+    std::vector<ThroneTowerType> towerTypes;
+    // Titles 2 to 17 in order; the records stay the same objects.
+    std::vector<std::shared_ptr<ThroneTitleVO>> titles;
     std::vector<ThroneGiftVO> gifts;
 
     // The details' state and times; a king when they name an alliance (id above 0).
     void SeedDetails(const ZRServer::ApiThroneDetailsVO& details);
+    void SeedDetails(const ThroneVO& other);
 
-    // The guard towers by type, in type order.
-    std::vector<ThroneTowerType> towerTypes() const;
+    // The record of a title 2 to 17, null for any other.
+    std::shared_ptr<ThroneTitleVO> Title(int32_t titleType) const;
 
     bool IsPeace() const { return state != 1; }
     bool IsNotLaunched() const { return state == -1; }

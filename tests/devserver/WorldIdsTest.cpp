@@ -72,6 +72,7 @@ const std::vector<IdRule>& Rules()
         { "content", "server_gift", "GDS_items", "ID", true },
         { "gift_id", "king_gifts", "GDS_king_chest", "CHEST_ID" },
         { "title_id", "*", "GDS_title", "ID" },
+        { "obj_typeid", "guard_towers", "GDS_field_building", "FIELD_BUILDING_ID" },
         { "obj_typeid", "scene_objs", "GDS_monster", "ID", false, "obj_type", 3 },
         // A merchant's type id picks its goods, a merchant station's its income.
         { "coc_id", "scene_objs", "GDS_merchant", "ID", false, "obj_typeid", 3001 },

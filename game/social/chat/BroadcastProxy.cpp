@@ -53,7 +53,7 @@ void BroadcastProxy::ParseBroadcast(const std::string& key, const std::map<std::
             }
             if (name == "title_id") {
                 ZRClient::ThroneTitleVO title;
-                title.title_id = *n;
+                title.titleType = *n;
                 filled.insert_or_assign("title_name", title.titleName());
             } else if (name == "chest_id") {
                 filled.insert_or_assign("pack_name", ItemProxy::getItemName(*n));

@@ -215,8 +215,8 @@ void PlayerInfoReport::ClickThroneIcon()
     if (!report || !self)
         return;
     ZRClient::ThroneTitleVO vo;
-    vo.title_id = isAttacker ? report->attack_throne_title_type() : report->defence_throne_title_type();
-    vo.player_name = isAttacker ? report->attackername() : report->defendername();
+    vo.titleType = isAttacker ? report->attack_throne_title_type() : report->defence_throne_title_type();
+    vo.playerName = isAttacker ? report->attackername() : report->defendername();
     self->SendMessageUpwards("ShowThroneBuf", vo);
 }
 

@@ -109,7 +109,7 @@ void ReportTemplate::ShowThroneBuf(const ZRClient::ThroneTitleVO& vo)
 {
     if (auto panel = throneBuff.Get()) {
         panel->SetData(vo, nullptr);
-        panel->Show("0");
+        panel->Show(0);
     }
 }
 

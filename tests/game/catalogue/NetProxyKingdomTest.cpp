@@ -15,7 +15,7 @@
 #include "game/march/MapViewPoint.h"
 #include "game/march/MarchLineVO.h"
 #include "game/march/MarchSubType.h"
-#include "game/war/CrossChannelNotification.h"
+#include "game/social/chat/ChatNotification.h"
 #include "game/war/CrossKVKProxy.h"
 #include "net/records/KingdomRecords.h"
 #include "net/records/MapRecords.h"
@@ -87,8 +87,8 @@ public:
             return std::string(n->Name()) + " " + std::to_string(e ? e->JobID : -1);
         };
         auto channel = [](const ZR::MVC::NotificationPtr& n) {
-            auto c = std::dynamic_pointer_cast<CrossChannelNotification>(n);
-            return std::string(n->Name()) + (c && c->flag ? " first" : "");
+            auto c = std::dynamic_pointer_cast<ChatNotification>(n);
+            return std::string(n->Name()) + (c && c->isFirstActive ? " first" : "");
         };
         facade.RegisterMediator(std::make_shared<MoreJournal>(journal->lines,
             std::vector<std::pair<std::string_view, MoreJournal::Line>> { { DefaultNotication::LOAD_MAP_START, MoreJournal::Name() },
@@ -101,7 +101,7 @@ public:
                 { ScreenIndicatorNotification::SHOW_SCREEN_INDICATOR, screen }, { ScreenIndicatorNotification::HIDE_SCREEN_INDICATOR, screen },
                 { MarketNotification::RESOURCE_HELP_NOTICE, market }, { std::string_view("build_tower_successed"), MoreJournal::Name() },
                 { EmbassyNotification::RECALL_PLAYER_REINFORCE, embassy }, { DefaultNotication::UPDATE_VIEW_POINT, MoreJournal::Name() },
-                { CrossChannelNotification::ACTIVE_CROSS_CHANNEL, channel } }));
+                { ChatNotification::ACTIVE_CROSS_CHANNEL, channel } }));
         // The player's castle view point and one more, which a fog reset empties.
         for (auto type : { MapViewPointType::CASTLE, MapViewPointType::CASTLE }) {
             auto point = std::make_shared<MapViewPoint>();

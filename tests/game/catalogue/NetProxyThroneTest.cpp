@@ -52,21 +52,25 @@ public:
 
     std::string Throne(int32_t kid) const
     {
-        const auto* t = throne->FindThrone(kid);
+        const auto* t = throne->FindThroneInfoByKid(kid);
         if (!t)
             return "none";
         std::string text = "detail " + (t->detail ? t->detail->alliance_tag : std::string("-")) + " kings";
-        for (const auto& k : t->kings)
-            text += " " + k.player_name;
+        for (const auto& k : t->historyKings)
+            text += " " + k.playerName;
         text += " titles";
-        for (const auto& [id, title] : t->titles)
-            text += " " + std::to_string(id) + ":" + (title->player_id ? title->player_name : std::string("-"));
+        if (throne->kingTitle)
+            text += " king:" + throne->kingTitle->playerName;
+        for (const auto& title : t->titles)
+            if (title->playerId)
+                text += " " + std::to_string(title->titleType) + ":" + title->playerName;
         text += " gifts";
         for (const auto& g : t->gifts)
-            text += " " + std::to_string(g.gift_id) + "/" + std::to_string(g.left_num) + "/" + std::to_string(g.got);
+            text += " " + std::to_string(g.id) + "/" + std::to_string(g.left) + "/" + std::to_string(g.got);
         text += " towers";
-        for (const auto& [type, towers] : t->towers)
-            text += " " + std::to_string(type) + "x" + std::to_string(towers.size());
+        for (const auto& type : t->towerTypes)
+            if (!type.towers.empty())
+                text += " " + std::to_string(type.type) + "x" + std::to_string(type.towers.size());
         return text;
     }
 
@@ -84,14 +88,17 @@ TEST_F(NetProxyThroneTest, InTheOwnKingdomEachReadSendsItsOwnCodeAndSeedsTheOwnT
         const char* throne;
     };
     const Case cases[] = {
-        { "towers", 17001, [](auto& t, auto) { t.net.OnGetThroneTowers(); }, "{}", "detail - kings titles gifts towers 17001x2" },
+        { "towers", 17001, [](auto& t, auto) {
+            t.gds->SetGDSText(GDS::GDS_field_building, "FIELD_BUILDING_ID,BUILDING_TYPE,TARGET_TYPE,TARGET_PARAM1,TARGET_BONUS,BUILDING_VIEW\n20,1,2,0,\"[[3010010,5]]\",3\n");
+            t.net.OnGetThroneTowers();
+        }, "{}", "detail - kings titles gifts towers 301001x2" },
         { "details", 17000, [](auto& t, auto cb) { t.net.OnGetThroneDetails(cb); }, "{}", "detail DVC kings titles gifts towers" },
         { "king list", 17002, [](auto& t, auto cb) { t.net.OnGetThroneKingList(cb, t.Busy()); }, "{}", "detail - kings DevKing titles gifts towers" },
-        { "titles", 17003, [](auto& t, auto cb) { t.net.OnGetThroneTitles(cb, t.Busy()); }, "{}", "detail - kings titles 1:DevKing gifts towers" },
+        { "titles", 17003, [](auto& t, auto cb) { t.net.OnGetThroneTitles(cb, t.Busy()); }, "{}", "detail - kings titles king:DevKing gifts towers" },
         { "gifts: with the player", 17004, [](auto& t, auto cb) { t.net.OnGetThroneGiftsByPlayer(1001, cb, t.Busy()); }, R"({"player_id":1001})",
             "detail - kings titles gifts 1/3/0 2/1/0 towers" },
         { "grant a title", 17005, [](auto& t, auto cb) { t.net.GrantPlayerThroneTitle(1001, 2, cb); }, R"({"player_id":1001,"title_id":2})",
-            "detail - kings titles 1:DevKing 2:DevLord gifts towers" },
+            "detail - kings titles king:DevKing 2:DevLord gifts towers" },
         { "grant a gift: the others marked got", 17006, [](auto& t, auto cb) { t.net.GrantPlayerThroneGift(1001, 1, cb); },
             R"({"player_id":1001,"chest_id":1})", "detail - kings titles gifts 1/2/1 2/1/100 towers" },
     };
@@ -119,11 +126,11 @@ TEST_F(NetProxyThroneTest, WhileAnotherKingdomIsShownTheReadsGoTo11008OnItsSocke
     const Case cases[] = {
         { "details", [](auto& t) { t.net.OnGetThroneDetails(); }, R"({"info_type":0})", false, "detail EAC kings titles gifts towers" },
         { "titles", [](auto& t) { t.net.OnGetThroneTitles({}, t.Busy()); }, R"({"info_type":1})", true,
-            "detail EAC kings titles 1:EastKing gifts towers" },
+            "detail EAC kings titles king:EastKing gifts towers" },
         { "king list", [](auto& t) { t.net.OnGetThroneKingList({}, t.Busy()); }, R"({"info_type":2})", true,
-            "detail EAC kings EastKing titles 1:EastKing gifts towers" },
+            "detail EAC kings EastKing titles king:EastKing gifts towers" },
         { "gifts: no player id", [](auto& t) { t.net.OnGetThroneGiftsByPlayer(1001, {}, t.Busy()); }, R"({"info_type":3})", true,
-            "detail EAC kings EastKing titles 1:EastKing gifts 5/4/0 towers" },
+            "detail EAC kings EastKing titles king:EastKing gifts 5/4/0 towers" },
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -138,7 +145,7 @@ TEST_F(NetProxyThroneTest, WhileAnotherKingdomIsShownTheReadsGoTo11008OnItsSocke
     EXPECT_EQ(Throne(1), "none");
 
     ASSERT_TRUE(Handled(17005, [&] { net.GrantPlayerThroneTitle(1001, 2, [] { }); }));
-    EXPECT_EQ(Throne(1), "detail - kings titles 1:DevKing 2:DevLord gifts towers") << "a grant seeds the own kingdom";
+    EXPECT_EQ(Throne(1), "detail - kings titles king:DevKing 2:DevLord gifts towers") << "a grant seeds the own kingdom";
 }
 
 TEST_F(NetProxyThroneTest, ThePlayersTitleGoesToTheCallerAndATitleLeftOutIsReset)
@@ -154,7 +161,7 @@ TEST_F(NetProxyThroneTest, ThePlayersTitleGoesToTheCallerAndATitleLeftOutIsReset
     ASSERT_TRUE(Handled(17005, [&] { net.GrantPlayerThroneTitle(1001, 2, [] { }); }));
     server.SetReply(17003, R"({"titles":[{"title_id":2,"player_id":1001,"player_name":"DevLord"}]})");
     ASSERT_TRUE(Handled(17003, [&] { net.OnGetThroneTitles(); }));
-    EXPECT_EQ(Throne(1), "detail - kings titles 1:- 2:DevLord gifts towers");
+    EXPECT_EQ(Throne(1), "detail - kings titles 2:DevLord gifts towers");
     EXPECT_EQ(throne->kingTitle, nullptr);
 }
 

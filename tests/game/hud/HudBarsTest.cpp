@@ -370,14 +370,14 @@ TEST_F(HudBarsTest, TheWatchtowerTheMailTheThroneAndTheDragonsReachTheirButtons)
     auto mediator = std::dynamic_pointer_cast<ChromeMediator>(facade.RetrieveMediator(ChromeMediator::NAME));
     mediator->SwitchChromeView(SceneState::CITY);
     EXPECT_FALSE(Shown(right->lblThroneWarTip)) << "at peace";
-    throne->Throne(ZRGameVO::kid).state = 1;
+    throne->GetThroneInfoByKid(ZRGameVO::kid).state = 1;
     DefaultNotication::Send(DefaultNotication::THRONE_STATE_CHANGE);
     EXPECT_TRUE(Shown(right->lblThroneWarTip));
     mediator->SwitchChromeView(SceneState::MAP);
     EXPECT_FALSE(Shown(right->lblThroneWarTip)) << "the map hides it";
     mediator->SwitchChromeView(SceneState::CITY);
     EXPECT_TRUE(Shown(right->lblThroneWarTip)) << "the city asks again";
-    throne->Throne(ZRGameVO::kid).state = -1;
+    throne->GetThroneInfoByKid(ZRGameVO::kid).state = -1;
     DefaultNotication::Send(DefaultNotication::THRONE_STATE_CHANGE);
     EXPECT_FALSE(Shown(right->lblThroneWarTip)) << "not launched";
 

@@ -133,7 +133,7 @@ TEST_F(RightListTest, DuringTheTutorialNothingShows)
     events->topupActivity = Event(600);
     Chests(1);
     Gift(1, 600);
-    throne->Throne(ZRGameVO::kid).state = 1;
+    throne->GetThroneInfoByKid(ZRGameVO::kid).state = 1;
     app.StepFor(2);
     list->SetEventButtonVisible(true);
     list->SetIapButtonVisible(true);
@@ -338,7 +338,7 @@ TEST_F(RightListTest, AGiftThatCanBeShownTakesTheChestsPlaceAndAnExpiredOneGoes)
 
 TEST_F(RightListTest, TheThroneAndTheContestShareOnePlaceAndCrossFadeInTheCity)
 {
-    auto& kingdom = throne->Throne(ZRGameVO::kid);
+    auto& kingdom = throne->GetThroneInfoByKid(ZRGameVO::kid);
     kingdom.state = 1;
     list->SetThroneWarButtonVisible(true);
     EXPECT_TRUE(Shown(list->lblThroneWarTip));

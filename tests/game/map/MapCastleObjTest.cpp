@@ -132,6 +132,7 @@ TEST_F(MapCastleObjTest, TheLevelPicksPiecesAnimationsTitlePlaceAndBadge)
 
 TEST_F(MapCastleObjTest, StatesShowProtectionTitleAndFire)
 {
+    gds->SetGDSText(GDS::GDS_title, "ID,NAME,ICON_NAME,BUFF,CLASS\n2,title.2,ico_title_chancellor,0,0\n3,title.3,ico_title_marshal,0,0\n");
     castle->Show(Cell(10, { 3, 8, 2 }), -1);
     auto mask = castle->safeMask.Get();
     EXPECT_TRUE(mask->Object()->ActiveSelf());
@@ -147,7 +148,7 @@ TEST_F(MapCastleObjTest, StatesShowProtectionTitleAndFire)
     EXPECT_FALSE(On(castle->fire));
     EXPECT_TRUE(On(castle->titleGroup));
     EXPECT_EQ(castle->title.Get()->title, 3) << "a later title replaces an earlier one";
-    EXPECT_EQ(castle->title.Get()->icon.Get()->SpriteName(), "throne_title_3");
+    EXPECT_EQ(castle->title.Get()->icon.Get()->SpriteName(), "ico_title_marshal") << "the icon of the title's row";
 
     castle->Show(Cell(10, { 3, 7 }, false), -1);
     EXPECT_FALSE(mask->Object()->ActiveSelf()) << "out of view: no mask, title or name";

@@ -434,7 +434,7 @@ TEST_F(MapFogProxyTest, ThroneTowersAreSeededAgainWithOneAnnouncementEach)
 {
     auto thrones = std::make_shared<ThroneBattleProxy>();
     ZR::MVC::Facade::Instance().RegisterProxy(thrones);
-    gds->SetGDSText(GDS::GDS_field_building, "FIELD_BUILDING_ID,BUILDING_TYPE,TARGET_TYPE,TARGET_PARAM1,TARGET_BONUS,BUILDING_VIEW\n31,1,0,0,,3\n");
+    gds->SetGDSText(GDS::GDS_field_building, "FIELD_BUILDING_ID,BUILDING_TYPE,TARGET_TYPE,TARGET_PARAM1,TARGET_BONUS,BUILDING_VIEW\n31,1,0,0,\"[[3010010,5]]\",3\n");
     auto names = std::make_shared<gametest::Names>(std::vector<std::string> { "update_view_point" });
     ZR::MVC::Facade::Instance().RegisterMediator(names);
     Point(MapViewPointType::THRONE_TOWER, 1, 1, 9);
@@ -450,12 +450,12 @@ TEST_F(MapFogProxyTest, ThroneTowersAreSeededAgainWithOneAnnouncementEach)
     };
     thrones->SeedThroneTower({ Tower(1, 31, 390, "AB"), Tower(2, 31, 410, ""), Tower(3, 32, 400, "") }, 1);
     thrones->SeedThroneTower({ Tower(4, 33, 500, "") }, 2); // another kingdom: none of the player's
-    ASSERT_EQ(fog->viewpoints.size(), 4u);
+    ASSERT_EQ(fog->viewpoints.size(), 3u) << "the tower without a field-building row has no kind: dropped";
     EXPECT_EQ(fog->viewpoints[0]->type, MapViewPointType::TOWER);
     EXPECT_EQ(fog->viewpoints[1]->x, 390);
     EXPECT_EQ(fog->viewpoints[1]->r, 3);
     EXPECT_EQ(fog->viewpoints[1]->tag, "AB");
     EXPECT_EQ(fog->viewpoints[1]->playerId, 0);
-    EXPECT_EQ(fog->viewpoints[3]->r, 0) << "no field-building row: radius 0";
-    EXPECT_EQ(names->seen.size(), 6u) << "one a tower, each time the throne is seeded";
+    EXPECT_EQ(fog->viewpoints[2]->x, 410);
+    EXPECT_EQ(names->seen.size(), 4u) << "one a tower, each time the throne is seeded";
 }

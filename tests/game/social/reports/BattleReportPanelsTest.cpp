@@ -246,6 +246,7 @@ TEST_F(BattleReportPanelsTest, TheDefenderOfACampShowsTheCampAndTheThroneBadgeAn
     auto catcher = holder->AddComponent<ThroneCatcher>();
     auto block = ReportPanelTemplates::PlayerInfo(holder, "defender");
     app.Step();
+    gds->SetGDSText(GDS::GDS_title, "ID,NAME,ICON_NAME,BUFF,CLASS\n3,title.3,ico_title_marshal,0,0\n");
     auto camp = Report(R"("target_objtype":14,"x":33,"y":44,"d_title_id":3,"d_dragon_type":2,"d_dragon_level":7)");
     block->SetData(camp, false, camp->GetPvPReportType());
     EXPECT_EQ(Text(block->lblTitle), "dialogs.report.defender.title");
@@ -259,8 +260,8 @@ TEST_F(BattleReportPanelsTest, TheDefenderOfACampShowsTheCampAndTheThroneBadgeAn
 
     block->ClickThroneIcon();
     ASSERT_EQ(catcher->seen.size(), 1u);
-    EXPECT_EQ(catcher->seen[0].title_id, 3);
-    EXPECT_EQ(catcher->seen[0].player_name, camp->defendername());
+    EXPECT_EQ(catcher->seen[0].titleType, 3);
+    EXPECT_EQ(catcher->seen[0].playerName, camp->defendername());
 
     block->SetBadge(true, "051203");
     EXPECT_TRUE(Shown(block->badge));
