@@ -10,8 +10,8 @@ struct AlliancePromoteMemberResponseVO;
 }
 
 // The member list's kick, promotion, demotion and application answer (16011 to 16013,
-// 16022): as NetProxy's, with an error action that runs on a failed reply before the
-// standard handling, which it does not silence.
+// 16022): NetProxy's entries, with an error action run on a failed reply; the entries'
+// own handling of the failure stays as for every caller.
 namespace AllianceMemberRequests {
 void Kick(int64_t alliance_id, int64_t target_id, std::function<void(const ZRServer::AllianceKickMemberResponseVO&)> callBack,
     std::function<void()> error);

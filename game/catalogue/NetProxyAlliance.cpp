@@ -165,11 +165,6 @@ const NetEntry<AllianceApplyReplyResponseVO> ALLIANCE_APPLY_REPLY { {
     .keys = { K::Int64("apply_id"), K::Int32("status") } },
     { CallBack() } };
 
-const NetEntry<AllianceApplyReplyResponseVO> ALLIANCE_APPLY_REPLY_1 { {
-    .code = SendAPI::ALLIANCE_APPLY_REPLY, .road = NetRoad::Send1,
-    .keys = { K::Int64("apply_id"), K::Int32("status") } },
-    { CallBack() } };
-
 const NetEntry<AllianceMemberResponseVO> ALLIANCE_MEMBER_LIST { {
     .code = SendAPI::ALLIANCE_MEMBER_LIST, .road = NetRoad::Send,
     .keys = { K::Int64("alliance_id") } },
@@ -187,22 +182,6 @@ const NetEntry<AlliancePromoteMemberResponseVO> ALLIANCE_MEMBER_PROMOTE { {
 
 const NetEntry<AllianceDemoteMemberResponseVO> ALLIANCE_MEMBER_DEMOTE { {
     .code = SendAPI::ALLIANCE_MEMBER_DEMOTE, .road = NetRoad::Send,
-    .keys = { K::Int64("alliance_id"), K::Int64("target_id") } },
-    { CallBack() } };
-
-// The member list's forms of 16011 to 16013 and 16022, whose failures it must see.
-const NetEntry<AllianceKickMemberResponseVO> ALLIANCE_MEMBER_KICK_1 { {
-    .code = SendAPI::ALLIANCE_MEMBER_KICK, .road = NetRoad::Send1,
-    .keys = { K::Int64("alliance_id"), K::Int64("target_id") } },
-    { CallBack() } };
-
-const NetEntry<AlliancePromoteMemberResponseVO> ALLIANCE_MEMBER_PROMOTE_1 { {
-    .code = SendAPI::ALLIANCE_MEMBER_PROMOTE, .road = NetRoad::Send1,
-    .keys = { K::Int64("alliance_id"), K::Int64("target_id") } },
-    { CallBack() } };
-
-const NetEntry<AllianceDemoteMemberResponseVO> ALLIANCE_MEMBER_DEMOTE_1 { {
-    .code = SendAPI::ALLIANCE_MEMBER_DEMOTE, .road = NetRoad::Send1,
     .keys = { K::Int64("alliance_id"), K::Int64("target_id") } },
     { CallBack() } };
 
@@ -343,26 +322,37 @@ void NetProxy::GetAllianceMemberListMapPos(std::function<void(const std::vector<
     NetCall(ALLIANCE_MEMBER_LIST_MAP_POS).Args().Local(MapPosBack(std::move(callBack))).Send();
 }
 
+namespace {
+// The list's action on a failure; the entry's own handling follows as for every caller.
+NetRequest::ErrorCallback Failed(std::function<void()> error)
+{
+    return [error = std::move(error)](const auto&) {
+        if (error)
+            error();
+    };
+}
+}
+
 void AllianceMemberRequests::Kick(int64_t alliance_id, int64_t target_id, std::function<void(const AllianceKickMemberResponseVO&)> callBack,
     std::function<void()> error)
 {
-    NetCall(ALLIANCE_MEMBER_KICK_1).Args(alliance_id, target_id).Callback(std::move(callBack)).OnError(std::move(error)).Send();
+    NetCall(ALLIANCE_MEMBER_KICK).Args(alliance_id, target_id).Callback(std::move(callBack)).OnError(Failed(std::move(error))).Send();
 }
 
 void AllianceMemberRequests::Promote(int64_t alliance_id, int64_t target_id, std::function<void(const AlliancePromoteMemberResponseVO&)> callBack,
     std::function<void()> error)
 {
-    NetCall(ALLIANCE_MEMBER_PROMOTE_1).Args(alliance_id, target_id).Callback(std::move(callBack)).OnError(std::move(error)).Send();
+    NetCall(ALLIANCE_MEMBER_PROMOTE).Args(alliance_id, target_id).Callback(std::move(callBack)).OnError(Failed(std::move(error))).Send();
 }
 
 void AllianceMemberRequests::Demote(int64_t alliance_id, int64_t target_id, std::function<void(const AllianceDemoteMemberResponseVO&)> callBack,
     std::function<void()> error)
 {
-    NetCall(ALLIANCE_MEMBER_DEMOTE_1).Args(alliance_id, target_id).Callback(std::move(callBack)).OnError(std::move(error)).Send();
+    NetCall(ALLIANCE_MEMBER_DEMOTE).Args(alliance_id, target_id).Callback(std::move(callBack)).OnError(Failed(std::move(error))).Send();
 }
 
 void AllianceMemberRequests::Answer(int64_t apply_id, int32_t status, std::function<void(const AllianceApplyReplyResponseVO&)> callBack,
     std::function<void()> error)
 {
-    NetCall(ALLIANCE_APPLY_REPLY_1).Args(apply_id, status).Callback(std::move(callBack)).OnError(std::move(error)).Send();
+    NetCall(ALLIANCE_APPLY_REPLY).Args(apply_id, status).Callback(std::move(callBack)).OnError(Failed(std::move(error))).Send();
 }
