@@ -8,6 +8,7 @@
 #include "game/alliance/AllianceTipProxy.h"
 #include "game/alliance/AllianceVO.h"
 #include "game/alliance/ExitAllianceNotication.h"
+#include "game/catalogue/AllianceMemberRequests.h"
 #include "game/catalogue/NetEntry.h"
 #include "game/catalogue/NetProxy.h"
 #include "game/catalogue/NetSteps.h"
@@ -319,4 +320,39 @@ void NetProxy::GetAllianceMemberListMapPos(std::function<void(const std::vector<
     if (ZRGameVO::kid != ZRGameVO::CurrentKid)
         return;
     NetCall(ALLIANCE_MEMBER_LIST_MAP_POS).Args().Local(MapPosBack(std::move(callBack))).Send();
+}
+
+namespace {
+// The list's action on a failure; the entry's own handling follows as for every caller.
+NetRequest::ErrorCallback Failed(std::function<void()> error)
+{
+    return [error = std::move(error)](const auto&) {
+        if (error)
+            error();
+    };
+}
+}
+
+void AllianceMemberRequests::Kick(int64_t alliance_id, int64_t target_id, std::function<void(const AllianceKickMemberResponseVO&)> callBack,
+    std::function<void()> error)
+{
+    NetCall(ALLIANCE_MEMBER_KICK).Args(alliance_id, target_id).Callback(std::move(callBack)).OnError(Failed(std::move(error))).Send();
+}
+
+void AllianceMemberRequests::Promote(int64_t alliance_id, int64_t target_id, std::function<void(const AlliancePromoteMemberResponseVO&)> callBack,
+    std::function<void()> error)
+{
+    NetCall(ALLIANCE_MEMBER_PROMOTE).Args(alliance_id, target_id).Callback(std::move(callBack)).OnError(Failed(std::move(error))).Send();
+}
+
+void AllianceMemberRequests::Demote(int64_t alliance_id, int64_t target_id, std::function<void(const AllianceDemoteMemberResponseVO&)> callBack,
+    std::function<void()> error)
+{
+    NetCall(ALLIANCE_MEMBER_DEMOTE).Args(alliance_id, target_id).Callback(std::move(callBack)).OnError(Failed(std::move(error))).Send();
+}
+
+void AllianceMemberRequests::Answer(int64_t apply_id, int32_t status, std::function<void(const AllianceApplyReplyResponseVO&)> callBack,
+    std::function<void()> error)
+{
+    NetCall(ALLIANCE_APPLY_REPLY).Args(apply_id, status).Callback(std::move(callBack)).OnError(Failed(std::move(error))).Send();
 }

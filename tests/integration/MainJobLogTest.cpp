@@ -18,6 +18,7 @@
 #include "game/alliance/AllianceDialog.h"
 #include "game/alliance/AllianceDonateRank.h"
 #include "game/alliance/AllianceInvites.h"
+#include "game/alliance/AllianceMembersView.h"
 #include "game/alliance/EmbassyView.h"
 #include "game/alliance/EmbassyViewItem.h"
 #include "game/city/CityMediator.h"
@@ -497,6 +498,21 @@ TEST_F(MainJobLogTest, TheCityTheMapAndTheMainDialogsRunWithTheWorldsDataWithout
     invites->OnInvitePlayerHandler(invites->playerList.front()->id);
     Run(1);
     EXPECT_TRUE(invites->playerList.front()->haveInvite);
+    // The member list from the dialog: the world's leader and recruit in their rank
+    // sections, every section opened.
+    allianceWindow->OnBack();
+    Run(1);
+    allianceDialog = std::dynamic_pointer_cast<AllianceDialog>(allianceWindow->getCurrentContent());
+    ASSERT_NE(allianceDialog, nullptr);
+    allianceDialog->OnAllianceMembers();
+    Run(1);
+    auto members = std::dynamic_pointer_cast<AllianceMembersView>(allianceWindow->getCurrentContent());
+    ASSERT_NE(members, nullptr);
+    EXPECT_EQ(members->ranks[0].Get()->count, 1) << "the world's leader";
+    EXPECT_EQ(members->ranks[4].Get()->count, 1) << "the world's recruit";
+    members->expandTitle();
+    Run(0.5f);
+    CollectUntranslated();
     Frame()->CloseAllOpenWindows();
     Run(0.5f);
 

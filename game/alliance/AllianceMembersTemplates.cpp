@@ -1,0 +1,204 @@
+#include "game/alliance/AllianceMembersTemplates.h"
+#include "content/resources/PrefabLib.h"
+#include "core/mvc/__RegisterMediator.h"
+#include "engine/Resources.h"
+#include "engine/SceneObject.h"
+#include "engine/input/Collider.h"
+#include "engine/ui/UIButton.h"
+#include "engine/ui/UIGrid.h"
+#include "engine/ui/UILabel.h"
+#include "engine/ui/UIPanel.h"
+#include "engine/ui/UIScrollView.h"
+#include "engine/ui/UISprite.h"
+#include "engine/ui/UITexture.h"
+#include "engine/ui/UIWidget.h"
+#include "game/alliance/AllianceMembersItem.h"
+#include "game/alliance/AllianceMembersView.h"
+#include "game/social/ReportLayout.h"
+#include "ui/frame/FrameTemplates.h"
+#include "ui/frame/TemplateParts.h"
+#include "ui/list/ZRListViewShadow.h"
+#include <string>
+
+namespace {
+using Obj = std::shared_ptr<engine::SceneObject>;
+using TemplateParts::Button;
+using TemplateParts::Child;
+using TemplateParts::Label;
+using TemplateParts::Picture;
+using TemplateParts::Sprite;
+
+constexpr int ROW_WIDTH = 500;
+constexpr int ROW_HEIGHT = 130;
+constexpr int TITLE_WIDTH = 1000;
+constexpr int TITLE_HEIGHT = 60;
+constexpr int AREA_WIDTH = 1040;
+constexpr int AREA_HEIGHT = 520;
+
+// Captioned by the row, in the game's language.
+engine::Weak<engine::SceneObject> Entry(const Obj& menu, const std::string& name, const std::shared_ptr<AllianceMembersItem>& row,
+    const std::string& method)
+{
+    auto button = Button(menu, name, {}, row, method);
+    Label(button->ObjectPtr(), "label");
+    return button->ObjectPtr();
+}
+
+std::shared_ptr<AllianceMembersItem> Row(const Obj& shelf)
+{
+    auto o = Child(shelf, "row");
+    auto row = std::make_shared<AllianceMembersItem>();
+    auto size = o->AddComponent<engine::UIWidget>();
+    size->SetRawPivot(engine::UIWidget::Pivot::TopLeft);
+    size->SetDimensions(ROW_WIDTH, ROW_HEIGHT);
+    o->AddComponent<engine::BoxCollider>()->SetSize({ ROW_WIDTH, ROW_HEIGHT, 0 });
+    row->portrait = Picture(o, "portrait", { 60, -65, 0 }, 100);
+    row->lblName = Label(o, "lblName", { 130, -35, 0 });
+    row->lblPower = Label(o, "lblPower", { 130, -75, 0 });
+    row->lblStatus = Label(o, "lblStatus", { 470, -110, 0 });
+    row->statusDot = Sprite(o, "statusDot", { 450, -110, 0 }, 12, 12);
+    auto buttons = Child(o, "buttons", { 430, -50, 0 });
+    row->btnMessage = Button(buttons, "btnMessage", {}, row, "OnClickMessage")->ObjectPtr();
+    auto menuButton = Button(buttons, "btnMenu", {}, row, "OnClickMenu");
+    row->btnMenu = menuButton->ObjectPtr();
+    row->menuSprite = Sprite(menuButton->ObjectPtr(), "sprite", {}, 60, 60);
+    auto appoint = Button(buttons, "btnAppoint", { -80, 0, 0 }, row, "OnClickAppoint");
+    row->btnAppoint = appoint->ObjectPtr();
+    row->appointSprite = Sprite(appoint->ObjectPtr(), "sprite", {}, 50, 50);
+    auto help = Button(buttons, "btnHelp", {}, row, "OnClickHelp");
+    Label(help->ObjectPtr(), "label");
+    row->btnHelp = help->ObjectPtr();
+    auto reinforce = Button(buttons, "btnReinforce", {}, row, "OnClickReinforce");
+    Label(reinforce->ObjectPtr(), "label");
+    row->btnReinforce = reinforce->ObjectPtr();
+    auto impeach = Button(buttons, "btnImpeach", { -80, 0, 0 }, row, "OnClickImpeach");
+    Label(impeach->ObjectPtr(), "label");
+    row->btnImpeach = impeach->ObjectPtr();
+
+    auto menu = Child(o, "menu", { 430 - AllianceMembersItem::MENU_LEFT, -50, 0 });
+    menu->AddComponent<engine::UIPanel>();
+    row->menuBg = Sprite(menu, "bg", {}, 200, 60);
+    row->menuPointer = Sprite(menu, "pointer", { AllianceMembersItem::POINTER_X, 0, 0 }, 20, 30);
+    row->entryMessage = Entry(menu, "entryMessage", row, "OnClickMessage");
+    row->entryKick = Entry(menu, "entryKick", row, "OnClickKick");
+    row->entryPromote = Entry(menu, "entryPromote", row, "OnClickPromote");
+    row->entryDemote = Entry(menu, "entryDemote", row, "OnClickDemote");
+    row->entryTransfer = Entry(menu, "entryTransfer", row, "OnClickTransfer");
+    row->entryAccept = Entry(menu, "entryAccept", row, "OnClickAccept");
+    row->entryReject = Entry(menu, "entryReject", row, "OnClickReject");
+    row->entryLordsInfo = Entry(menu, "entryLordsInfo", row, "OnClickLordsInfo");
+    menu->SetActive(false);
+    row->menu = menu;
+
+    auto officers = Child(o, "appointMenu", { 430 - AllianceMembersItem::MENU_LEFT, -50, 0 });
+    officers->AddComponent<engine::UIPanel>();
+    Sprite(officers, "bg", {}, 200, 240);
+    Sprite(officers, "pointer", { AllianceMembersItem::POINTER_X, 0, 0 }, 20, 30);
+    // Stacked upward: hrofficer at the bottom, mars at the top.
+    row->entryHrofficer = Entry(officers, "entryHrofficer", row, "OnClickHrofficer");
+    row->entryTutor = Entry(officers, "entryTutor", row, "OnClickTutor");
+    row->entryDiplomat = Entry(officers, "entryDiplomat", row, "OnClickDiplomat");
+    row->entryMars = Entry(officers, "entryMars", row, "OnClickMars");
+    float y = 0;
+    for (const auto& e : { row->entryHrofficer, row->entryTutor, row->entryDiplomat, row->entryMars }) {
+        e.Get()->SetLocalPosition({ 0, y, 0 });
+        y += AllianceMembersItem::ENTRY_SPACE;
+    }
+    officers->SetActive(false);
+    row->appointMenu = officers;
+    o->Attach(row);
+    return row;
+}
+
+std::shared_ptr<AllianceRank> Section(const Obj& parent, const std::string& name, const std::shared_ptr<AllianceMembersView>& view,
+    const std::string& method)
+{
+    auto o = Child(parent, name);
+    auto rank = std::make_shared<AllianceRank>();
+    auto titleButton = Button(o, "title", { TITLE_WIDTH / 2.0f, -TITLE_HEIGHT / 2.0f, 0 }, view, method);
+    auto titleSprite = Sprite(titleButton->ObjectPtr(), "bg", {}, TITLE_WIDTH, TITLE_HEIGHT);
+    rank->titleSprite = std::static_pointer_cast<engine::UIWidget>(titleSprite);
+    rank->lblTitle = Label(titleButton->ObjectPtr(), "lblTitle", { -400, 0, 0 });
+    rank->lblCount = Label(titleButton->ObjectPtr(), "lblCount", { 300, 0, 0 });
+    rank->marker = Sprite(titleButton->ObjectPtr(), "marker", { 260, 0, 0 }, 30, 30)->ObjectPtr();
+    rank->arrowUp = Sprite(titleButton->ObjectPtr(), "arrowUp", { 450, 0, 0 }, 30, 30)->ObjectPtr();
+    rank->arrowDown = Sprite(titleButton->ObjectPtr(), "arrowDown", { 450, 0, 0 }, 30, 30)->ObjectPtr();
+    auto bg = Child(o, "gridBg", { 0, -TITLE_HEIGHT, 0 });
+    rank->bgWidget = std::static_pointer_cast<engine::UIWidget>(Sprite(bg, "bg", {}, TITLE_WIDTH, 0));
+    rank->frameWidget = std::static_pointer_cast<engine::UIWidget>(Sprite(bg, "frame", {}, TITLE_WIDTH, 6));
+    rank->gridBg = bg;
+    auto grid = Child(o, "grid", { 0, -TITLE_HEIGHT, 0 })->AddComponent<engine::UIGrid>();
+    grid->MaxPerLine = 2;
+    grid->CellWidth = ROW_WIDTH;
+    grid->CellHeight = ROW_HEIGHT;
+    rank->grid = grid;
+    rank->touchArea = o->AddComponent<engine::BoxCollider>();
+    auto shelf = Child(o, "shelf");
+    shelf->SetActive(false);
+    rank->rowTemplate = Row(shelf);
+    o->Attach(rank);
+    return rank;
+}
+
+void BuildMembers(const Obj& root)
+{
+    auto view = std::make_shared<AllianceMembersView>();
+    auto header = Child(root, "title", { 0, 220, 0 });
+    for (size_t i = 0; i < 4; ++i) {
+        auto slot = Child(header, "slot" + std::to_string(i), { -390 + 260.0f * static_cast<float>(i), 0, 0 });
+        view->titlePortraits[i] = Picture(slot, "portrait", { -70, 0, 0 }, 70);
+        view->titleOffices[i] = Label(slot, "lblOffice", { 20, 15, 0 });
+        view->titleHolders[i] = Label(slot, "lblHolder", { 20, -15, 0 });
+    }
+    view->title = header;
+    auto scrollObject = Child(root, "scrollView", { -AREA_WIDTH / 2.0f, 170, 0 });
+    auto area = scrollObject->AddComponent<engine::UIWidget>();
+    area->SetRawPivot(engine::UIWidget::Pivot::TopLeft);
+    area->SetDimensions(AREA_WIDTH, AREA_HEIGHT);
+    view->scrollArea = area;
+    auto clip = scrollObject->AddComponent<engine::UIPanel>();
+    clip->SetClipping(engine::UIPanel::Clipping::SoftClip);
+    clip->SetBaseClipRegion({ AREA_WIDTH / 2.0f, -AREA_HEIGHT / 2.0f, AREA_WIDTH, AREA_HEIGHT });
+    auto scroll = scrollObject->AddComponent<engine::UIScrollView>();
+    scroll->SetMovement(engine::UIScrollView::Movement::Vertical);
+    view->scrollView = scroll;
+    auto content = Child(scrollObject, "content", { 20, 0, 0 });
+    view->content = content;
+    constexpr const char* METHODS[] { "onClickRankTitle5", "onClickRankTitle4", "onClickRankTitle3", "onClickRankTitle2", "onClickRankTitle1" };
+    for (size_t i = 0; i < 5; ++i)
+        view->ranks[i] = Section(content, "rank" + std::to_string(5 - i), view, METHODS[i]);
+    view->rankNew = Section(content, "rankNew", view, "onClickRankNewTitle");
+    auto shadow = Child(root, "shadow", { -AREA_WIDTH / 2.0f, 170, 0 })->AddComponent<ZRListViewShadow>();
+    shadow->topshadow = Sprite(shadow->ObjectPtr(), "topshadow", { AREA_WIDTH / 2.0f, 0, 0 }, AREA_WIDTH, 20);
+    shadow->bottomshadow = Sprite(shadow->ObjectPtr(), "bottomshadow", { AREA_WIDTH / 2.0f, -AREA_HEIGHT, 0 }, AREA_WIDTH, 20);
+    view->shadow = shadow;
+
+    auto panel = Child(root, "impeachPanel");
+    auto mask = Sprite(panel, "mask", {}, 2000, 2000);
+    mask->ObjectPtr()->AddComponent<engine::BoxCollider>()->SetSize({ 2000, 2000, 0 });
+    mask->ObjectPtr()->AddComponent<engine::UIButton>()->OnClick.emplace_back(view, "OnClickMask");
+    Sprite(panel, "bg", {}, 700, 420);
+    view->lblImpeachTitle = Label(panel, "lblTitle", { 0, 170, 0 });
+    view->lblImpeachContent = Label(panel, "lblContent", { 0, 40, 0 });
+    view->lblImpeachCost = Label(panel, "lblCost", { 40, -80, 0 });
+    Sprite(panel, "gold", { -20, -80, 0 }, 40, 40);
+    auto impeach = Button(panel, "btnImpeach", { 0, -160, 0 }, view, "OnClickImpeach");
+    view->btnImpeach = impeach;
+    view->lblImpeach = Label(impeach->ObjectPtr(), "lblImpeach");
+    panel->SetActive(false);
+    view->impeachPanel = panel;
+    root->AddComponent<ReportLayout>()->height = 556;
+    root->Attach(view);
+    root->AddComponent<__RegisterMediator>();
+}
+}
+
+void AllianceMembersTemplates::Register()
+{
+    engine::Resources::RegisterTemplate(FrameTemplates::ContentPath(AllianceMembersView::CONTENT_ID), BuildMembers);
+}
+
+void AllianceMembersTemplates::AddTo(PrefabLib& lib)
+{
+    lib.windows.push_back({ std::string(AllianceMembersView::CONTENT_ID), FrameTemplates::ContentPath(AllianceMembersView::CONTENT_ID) });
+}
