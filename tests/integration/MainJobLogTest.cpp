@@ -474,14 +474,18 @@ TEST_F(MainJobLogTest, TheCityTheMapAndTheMainDialogsRunWithTheWorldsDataWithout
     Run(1);
     auto ranking = std::dynamic_pointer_cast<AllianceDonateRank>(allianceWindow->getCurrentContent());
     ASSERT_NE(ranking, nullptr);
-    EXPECT_EQ(ranking->rankList.size(), 5u) << "the world's day ranking";
+    // Frames pass faster than a loaded machine answers: wait for each tab's rows.
+    EXPECT_TRUE(Pump([&] { return ranking->rankList.size() == 5u; })) << "the world's day ranking";
     CollectUntranslated();
-    for (auto tab : { &AllianceDonateRank::OnWeekClick, &AllianceDonateRank::OnBeforeClick }) {
-        ((*ranking).*tab)();
+    const size_t tabRows[] = { 3, 0 };
+    size_t tab = 0;
+    for (auto click : { &AllianceDonateRank::OnWeekClick, &AllianceDonateRank::OnBeforeClick }) {
+        ((*ranking).*click)();
+        const size_t rows = tabRows[tab++];
+        EXPECT_TRUE(Pump([&] { return ranking->rankList.size() == rows; })) << "the world's ranking of tab " << tab;
         Run(0.5f);
         CollectUntranslated();
     }
-    EXPECT_TRUE(ranking->rankList.empty()) << "the world's all-time ranking is empty";
     allianceWindow->OnBack();
     Run(1);
     allianceDialog = std::dynamic_pointer_cast<AllianceDialog>(allianceWindow->getCurrentContent());
