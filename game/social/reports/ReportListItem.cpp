@@ -9,24 +9,18 @@
 #include "engine/ui/UIPanel.h"
 #include "engine/ui/UISprite.h"
 #include "engine/ui/UITexture.h"
-#include "game/alliance/AllianceProxy.h"
-#include "game/catalogue/NetProxy.h"
 #include "game/city/CityProxy.h"
 #include "game/mainscene/SceneProxy.h"
 #include "game/map/MapTypeConstants.h"
 #include "game/player/PlayerProxy.h"
 #include "game/social/reports/BonusReport.h"
+#include "game/social/reports/ReportShare.h"
 #include "game/social/reports/PlayerInfoReport.h"
 #include "game/social/reports/ReportCampsite.h"
 #include "game/social/reports/ReportContent.h"
 #include "game/social/reports/ResourceReport.h"
 #include "game/social/reports/TroopsReport.h"
-#include "ui/alert/ZRAlert.h"
-#include "ui/frame/ContentID.h"
-#include "ui/frame/WindowID.h"
-#include "ui/frame/ZRFrameManager.h"
 #include "ui/list/LinkButton.h"
-#include "ui/toast/ToasterProxy.h"
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
@@ -35,12 +29,8 @@ namespace {
 
 using T = PvPReportTypeConstants;
 
-// Alliance chat.
-constexpr int32_t ALLIANCE_CHAT = 12002;
 // The avatar of the mail's non-player sender.
 constexpr int32_t NPC_AVATAR = 0;
-// The alert text centred (the label alignment Center).
-constexpr int32_t CENTRED = 2;
 
 void Show(const engine::Weak<engine::SceneObject>& o, bool shown)
 {
@@ -260,37 +250,22 @@ void ReportListItem::TweenComplete()
 void ReportListItem::Share()
 {
     std::weak_ptr<ReportListItem> weak = std::static_pointer_cast<ReportListItem>(shared_from_this());
-    ZRAlert::Show(ZR::Translate("alert.notice.share.confirm"), ZR::Translate("common.notice"), ZRClient::ALERT_LEVEL::NOTICE, 6, ZR::Translate("common.confirm"),
-        [weak] {
-            if (auto self = weak.lock())
-                self->ConfirmShare();
-        },
-        nullptr, ZR::Translate("common.cancel"), CENTRED);
+    ReportShare::Ask([weak] {
+        if (auto self = weak.lock())
+            self->ConfirmShare();
+    });
 }
 
 void ReportListItem::ConfirmShare()
 {
-    if (!content)
+    if (!content || !ReportShare::InAllianceElseTutorial())
         return;
-    auto alliance = AllianceProxy::Instance();
-    if (!alliance || !alliance->HasAlliance()) {
-        if (auto frames = ZRFrameManager::Instance()) {
-            frames->Show(std::string(WindowID::ALLIANCE_TUTORIAL_DIALOG), std::string(ContentID::ALLIANCE_TUTORIAL_CONTENT), {}, "popalliancewindow");
-            frames->Hide("messagedialog");
-        }
-        return;
-    }
     const bool rtl = LanguageManager::isGameLangRTL();
     const std::string a = rtl ? content->attackernamenoAllianceTag() : content->attackername();
     const std::string d = rtl ? content->defendernamenoAllianceTag() : content->defendername();
     const bool mine = content->isAttacker();
     const std::string names = ZR::Translate("share.battlefield.name", { { "player1", mine ? a : d }, { "player2", mine ? d : a } });
-    if (auto toasts = ToasterProxy::Instance())
-        toasts->ShowToaster(ZR::Translate("toaster.share.battlefield"), "common_tanhao", 0);
-    const std::string target = std::to_string(content->id) + "*" + std::to_string(content->type) + "*" + (mine ? "1" : "0");
-    const std::string line = rtl ? names + " [url=" + target + "][u][9d1e0c] " : "[url=" + target + "][u][9d1e0c]" + names + "[-][/u][/url]";
-    if (auto net = NetProxy::Instance())
-        net->OnSendChatMessage(ALLIANCE_CHAT, line);
+    ReportShare::Send(names, std::to_string(content->id) + "*" + std::to_string(content->type) + "*" + (mine ? "1" : "0"), rtl);
 }
 
 void ReportListItem::RemapReferences(const engine::ReferenceMap& map)

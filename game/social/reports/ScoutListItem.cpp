@@ -4,30 +4,19 @@
 #include "engine/ReferenceMap.h"
 #include "engine/input/Collider.h"
 #include "engine/ui/UIButton.h"
-#include "game/alliance/AllianceProxy.h"
-#include "game/catalogue/NetProxy.h"
 #include "game/social/reports/BonusReport.h"
+#include "game/social/reports/ReportShare.h"
 #include "game/social/reports/ScoutContent.h"
 #include "game/social/reports/ScoutPlayer.h"
 #include "game/social/reports/ScoutReinforce.h"
 #include "game/social/reports/ScoutResource.h"
 #include "game/social/reports/ScoutTroopSections.h"
-#include "ui/alert/ZRAlert.h"
-#include "ui/frame/ContentID.h"
-#include "ui/frame/WindowID.h"
-#include "ui/frame/ZRFrameManager.h"
-#include "ui/toast/ToasterProxy.h"
 #include "ui/widgets/ViewEvents.h"
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
 
 namespace {
-
-// Alliance chat.
-constexpr int32_t ALLIANCE_CHAT = 12002;
-// The alert text centred (the label alignment Center).
-constexpr int32_t CENTRED = 2;
 
 template <typename C>
 void PlaceY(const engine::Weak<C>& c, float y)
@@ -238,34 +227,19 @@ void ScoutListItem::updateheight()
 void ScoutListItem::Share()
 {
     std::weak_ptr<ScoutListItem> weak = std::static_pointer_cast<ScoutListItem>(shared_from_this());
-    ZRAlert::Show(ZR::Translate("alert.notice.share.confirm"), ZR::Translate("common.notice"), ZRClient::ALERT_LEVEL::NOTICE, 6, ZR::Translate("common.confirm"),
-        [weak] {
-            if (auto self = weak.lock())
-                self->ConfirmShare();
-        },
-        nullptr, ZR::Translate("common.cancel"), CENTRED);
+    ReportShare::Ask([weak] {
+        if (auto self = weak.lock())
+            self->ConfirmShare();
+    });
 }
 
 void ScoutListItem::ConfirmShare()
 {
-    if (!content)
+    if (!content || !ReportShare::InAllianceElseTutorial())
         return;
-    auto alliance = AllianceProxy::Instance();
-    if (!alliance || !alliance->HasAlliance()) {
-        if (auto frames = ZRFrameManager::Instance()) {
-            frames->Show(std::string(WindowID::ALLIANCE_TUTORIAL_DIALOG), std::string(ContentID::ALLIANCE_TUTORIAL_CONTENT), {}, "popalliancewindow");
-            frames->Hide("messagedialog");
-        }
-        return;
-    }
     const bool rtl = LanguageManager::isGameLangRTL();
     const std::string name = ZR::Translate("share.information.name", { { "player1", rtl ? content->playerNameNoAllianceTag() : content->playerName() } });
-    if (auto toasts = ToasterProxy::Instance())
-        toasts->ShowToaster(ZR::Translate("toaster.share.battlefield"), "common_tanhao", 0);
-    const std::string target = std::to_string(content->id) + "*" + std::to_string(content->type);
-    const std::string line = rtl ? name + " [url=" + target + "][u][9d1e0c] " : "[url=" + target + "][u][9d1e0c]" + name + "[-][/u][/url]";
-    if (auto net = NetProxy::Instance())
-        net->OnSendChatMessage(ALLIANCE_CHAT, line);
+    ReportShare::Send(name, std::to_string(content->id) + "*" + std::to_string(content->type), rtl);
 }
 
 void ScoutListItem::RemapReferences(const engine::ReferenceMap& map)
