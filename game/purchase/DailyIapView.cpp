@@ -7,6 +7,7 @@
 #include "engine/ui/UIPanel.h"
 #include "game/catalogue/NetProxy.h"
 #include "game/purchase/PaymentProxy.h"
+#include "game/purchase/PurchaseBlocks.h"
 #include "net/transport/NetIndicatorManager.h"
 #include "net/transport/NetIndicatorVO.h"
 #include "ui/frame/ContentID.h"
@@ -264,22 +265,9 @@ void DailyIapView::RefreshIapList()
     net->OnDailyIapList(hide, hide);
 }
 
-void DailyIapView::OnClickPaymentBuy(std::any pack)
-{
-    const auto* p = std::any_cast<ZRClient::IapPtr>(&pack);
-    auto payment = PaymentProxy::Instance();
-    if (!p || !*p || !payment)
-        return;
-    payment->BuyProductID(PaymentProxy::getPrefabProductID(**p), (*p)->IapId(), *p);
-}
+void DailyIapView::OnClickPaymentBuy(std::any pack) { PurchaseBlocks::BuyPack(pack); }
 
-void DailyIapView::OnClickPaymentMore(std::any pack)
-{
-    const auto* p = std::any_cast<ZRClient::IapPtr>(&pack);
-    if (!p || !*p)
-        return;
-    ZRFrameManager::Open(WindowID::IAPREWARDVIEW_DIALOG, ContentID::IAPREWARDVIEW_CONTENT, *p, WindowStyle::TRANSFORM_BIG_WINDOW);
-}
+void DailyIapView::OnClickPaymentMore(std::any pack) { PurchaseBlocks::OpenPackDetails(pack); }
 
 // ---- the mediator ----
 

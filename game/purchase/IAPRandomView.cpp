@@ -6,6 +6,7 @@
 #include "game/catalogue/NetProxy.h"
 #include "game/purchase/IAPRandomItem.h"
 #include "game/purchase/PaymentProxy.h"
+#include "game/purchase/PurchaseBlocks.h"
 #include "net/transport/NetIndicatorManager.h"
 #include "net/transport/NetIndicatorVO.h"
 #include "ui/frame/ContentID.h"
@@ -103,22 +104,9 @@ void IAPRandomView::timeRefreshIapList()
     net->OnIapRandomList(hide, hide);
 }
 
-void IAPRandomView::OnClickPaymentBuy(std::any pack)
-{
-    const auto* p = std::any_cast<ZRClient::IapPtr>(&pack);
-    auto payment = PaymentProxy::Instance();
-    if (!p || !*p || !payment)
-        return;
-    payment->BuyProductID(PaymentProxy::getPrefabProductID(**p), (*p)->IapId(), *p);
-}
+void IAPRandomView::OnClickPaymentBuy(std::any pack) { PurchaseBlocks::BuyPack(pack); }
 
-void IAPRandomView::OnClickPaymentMore(std::any pack)
-{
-    const auto* p = std::any_cast<ZRClient::IapPtr>(&pack);
-    if (!p || !*p)
-        return;
-    ZRFrameManager::Open(WindowID::IAPREWARDVIEW_DIALOG, ContentID::IAPREWARDVIEW_CONTENT, *p, WindowStyle::TRANSFORM_BIG_WINDOW);
-}
+void IAPRandomView::OnClickPaymentMore(std::any pack) { PurchaseBlocks::OpenPackDetails(pack); }
 
 void IAPRandomView::OnClickPaymentRefresh(std::any) { timeRefreshIapList(); }
 

@@ -9,6 +9,7 @@
 #include "game/catalogue/NetProxy.h"
 #include "game/purchase/IAPItem.h"
 #include "game/purchase/PaymentProxy.h"
+#include "game/purchase/PurchaseBlocks.h"
 #include "net/transport/NetIndicatorManager.h"
 #include "net/transport/NetIndicatorVO.h"
 #include "ui/frame/ContentID.h"
@@ -311,22 +312,9 @@ void IAPView::timeRefreshIapList()
 
 void IAPView::delayTimeRefreshIapList() { Invoke("timeRefreshIapList", 1.5f); }
 
-void IAPView::OnClickPaymentBuy(std::any pack)
-{
-    const auto* p = std::any_cast<ZRClient::IapPtr>(&pack);
-    auto payment = PaymentProxy::Instance();
-    if (!p || !*p || !payment)
-        return;
-    payment->BuyProductID(PaymentProxy::getPrefabProductID(**p), (*p)->IapId(), *p);
-}
+void IAPView::OnClickPaymentBuy(std::any pack) { PurchaseBlocks::BuyPack(pack); }
 
-void IAPView::OnClickPaymentMore(std::any pack)
-{
-    const auto* p = std::any_cast<ZRClient::IapPtr>(&pack);
-    if (!p || !*p)
-        return;
-    ZRFrameManager::Open(WindowID::IAPREWARDVIEW_DIALOG, ContentID::IAPREWARDVIEW_CONTENT, *p, WindowStyle::TRANSFORM_BIG_WINDOW);
-}
+void IAPView::OnClickPaymentMore(std::any pack) { PurchaseBlocks::OpenPackDetails(pack); }
 
 bool IAPView::Differs(const std::vector<ZRClient::IapPtr>& catalogue) const
 {

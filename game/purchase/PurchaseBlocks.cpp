@@ -7,6 +7,10 @@
 #include "game/purchase/IAPAdvanceItem.h"
 #include "game/purchase/IapVO.h"
 #include "game/purchase/PaymentProxy.h"
+#include "ui/frame/ContentID.h"
+#include "ui/frame/WindowID.h"
+#include "ui/frame/WindowStyle.h"
+#include "ui/frame/ZRFrameManager.h"
 #include "ui/widgets/ViewEvents.h"
 
 namespace PurchaseBlocks {
@@ -57,6 +61,24 @@ void FillBlock(IAPAdvanceItem& block, ZRClient::IapVO& pack, const BlockFill& ho
     ViewEvents::SetText(block.priceLabel, PaymentProxy::localizedPriceString(productID));
     ViewEvents::SetText(block.goldLabel, ExtraMethods::FormatWithComma(pack.Gold()));
     ViewEvents::SetText(block.extraRewardLabel, BonusText(v));
+}
+
+
+void BuyPack(const std::any& pack)
+{
+    const auto* p = std::any_cast<ZRClient::IapPtr>(&pack);
+    auto payment = PaymentProxy::Instance();
+    if (!p || !*p || !payment)
+        return;
+    payment->BuyProductID(PaymentProxy::getPrefabProductID(**p), (*p)->IapId(), *p);
+}
+
+void OpenPackDetails(const std::any& pack)
+{
+    const auto* p = std::any_cast<ZRClient::IapPtr>(&pack);
+    if (!p || !*p)
+        return;
+    ZRFrameManager::Open(WindowID::IAPREWARDVIEW_DIALOG, ContentID::IAPREWARDVIEW_CONTENT, *p, WindowStyle::TRANSFORM_BIG_WINDOW);
 }
 
 }

@@ -1,5 +1,6 @@
 #pragma once
 #include "engine/SceneObject.h"
+#include <any>
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -30,5 +31,9 @@ struct BlockFill {
 };
 // Title, depths, prices, "common.more", gold and bonus of a pack block (no options, no tiles).
 void FillBlock(IAPAdvanceItem& block, ZRClient::IapVO& pack, const BlockFill& how);
+
+// A block's buy and more buttons, given the pack as their event data; anything else does nothing.
+void BuyPack(const std::any& pack);
+void OpenPackDetails(const std::any& pack);
 
 }
