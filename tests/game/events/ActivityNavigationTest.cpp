@@ -21,7 +21,7 @@
 #include "game/events/activity/ActivityTopUpView.h"
 #include "game/player/PlayerProxy.h"
 #include "game/purchase/PaymentProxy.h"
-#include "tests/game/catalogue/CatalogueFixture.h"
+#include "tests/game/events/ActivityDialogFixture.h"
 #include "tests/game/catalogue/DialogFixture.h"
 #include "ui/frame/ContentID.h"
 #include "ui/frame/FrameNotifications.h"
@@ -38,50 +38,17 @@ namespace {
 
 using ZRClient::ActivityPtr;
 
-struct Texts final : II18n {
-    std::string T(std::string_view key, const std::map<std::string, std::string>& pairs) override
-    {
-        std::string text(key);
-        for (const auto& [k, v] : pairs)
-            text += " " + k + "=" + v;
-        return text;
-    }
-    bool Contain(std::string_view) override { return true; }
-};
+using activitytest::NOW;
 
-constexpr int32_t NOW = 1767000000;
-
-class ActivityNavigationTest : public cataloguetest::DialogTest<cataloguetest::CatalogueTest> {
-public:
-    void SetUp() override
+class ActivityNavigationTest : public activitytest::ActivityDialogTest {
+protected:
+    void RegisterMore(ZR::MVC::IFacade& facade) override
     {
-        CatalogueTest::SetUp();
-        Service<II18n>::Install(std::make_shared<Texts>());
-        FrameTemplates::Register();
-        ActivityTemplates::Register();
-        auto lib = std::make_shared<PrefabLib>();
-        FrameTemplates::AddTo(*lib);
-        ActivityTemplates::AddTo(*lib);
-        engine::Resources::Register<PrefabLib>(std::string(PrefabManager::LIB_PATH), lib);
-        auto& facade = ZR::MVC::Facade::Instance();
-        facade.RegisterProxy(std::make_shared<PrefabManager>());
-        facade.RegisterProxy(std::make_shared<ActivityProxy>());
-        if (!NetProxy::Instance())
-            facade.RegisterProxy(std::make_shared<NetProxy>());
         if (!PaymentProxy::Instance())
             facade.RegisterProxy(std::make_shared<PaymentProxy>());
-        MakeFrame();
-        Settings::SetServerTime(NOW);
-        app.Step();
-    }
-    void TearDown() override
-    {
-        DestroyObjects();
-        Service<II18n>::Install(nullptr);
-        CatalogueTest::TearDown();
-        engine::Resources::Clear();
     }
 
+public:
     static ActivityPtr Event(int64_t id, int32_t type, int32_t start, std::string asset = "")
     {
         auto a = std::make_shared<ZRClient::ActivityVO>();

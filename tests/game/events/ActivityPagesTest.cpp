@@ -35,7 +35,7 @@
 #include "game/items/ObtainViewVO.h"
 #include "net/transport/NetIndicatorManager.h"
 #include "ui/widgets/RewardListItem.h"
-#include "tests/game/catalogue/CatalogueFixture.h"
+#include "tests/game/events/ActivityDialogFixture.h"
 #include "tests/game/catalogue/DialogFixture.h"
 #include "ui/frame/ContentID.h"
 #include "ui/frame/FrameTemplates.h"
@@ -53,51 +53,10 @@ namespace {
 
 using ZRView::PaymentDataPtr;
 
-// Translations are their keys followed by their arguments.
-struct Texts final : II18n {
-    std::string T(std::string_view key, const std::map<std::string, std::string>& pairs) override
-    {
-        std::string text(key);
-        for (const auto& [k, v] : pairs)
-            text += " " + k + "=" + v;
-        return text;
-    }
-    bool Contain(std::string_view) override { return true; }
-};
+using activitytest::NOW;
 
-constexpr int32_t NOW = 1767000000;
-
-class ActivityPagesTest : public cataloguetest::DialogTest<cataloguetest::CatalogueTest> {
+class ActivityPagesTest : public activitytest::ActivityDialogTest {
 public:
-    void SetUp() override
-    {
-        CatalogueTest::SetUp();
-        Service<II18n>::Install(std::make_shared<Texts>());
-        FrameTemplates::Register();
-        ActivityTemplates::Register();
-        auto lib = std::make_shared<PrefabLib>();
-        FrameTemplates::AddTo(*lib);
-        ActivityTemplates::AddTo(*lib);
-        engine::Resources::Register<PrefabLib>(std::string(PrefabManager::LIB_PATH), lib);
-        auto& facade = ZR::MVC::Facade::Instance();
-        facade.RegisterProxy(std::make_shared<PrefabManager>());
-        facade.RegisterProxy(std::make_shared<ActivityProxy>());
-        // The log pages ask through the registered catalogue.
-        if (!NetProxy::Instance())
-            facade.RegisterProxy(std::make_shared<NetProxy>());
-        MakeFrame();
-        Settings::SetServerTime(NOW);
-        app.Step();
-    }
-    void TearDown() override
-    {
-        LanguageManager::SetCurrentLanguage(LanguageConstants::en);
-        DestroyObjects();
-        Service<II18n>::Install(nullptr);
-        CatalogueTest::TearDown();
-        engine::Resources::Clear();
-    }
-
     // A running player event (type 1) with two demands and a best-rank tier of two rewards.
     static PaymentDataPtr Page(int32_t type = 1, int32_t groups = 0)
     {
