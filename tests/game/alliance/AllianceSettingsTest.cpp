@@ -12,6 +12,7 @@
 #include "game/alliance/AllianceTemplates.h"
 #include "game/alliance/DataPicker.h"
 #include "game/alliance/DataPickerList.h"
+#include "tests/game/alliance/AllianceFrameFixture.h"
 #include "tests/game/catalogue/AllianceCatalogueFixture.h"
 #include "tests/game/catalogue/DialogFixture.h"
 #include "ui/frame/FrameTemplates.h"
@@ -28,15 +29,7 @@ protected:
     void SetUp() override
     {
         AllianceCatalogueTest::SetUp();
-        FrameTemplates::Register();
-        AllianceTemplates::Register();
-        auto lib = std::make_shared<PrefabLib>();
-        FrameTemplates::AddTo(*lib);
-        AllianceTemplates::AddTo(*lib);
-        engine::Resources::Register<PrefabLib>(std::string(PrefabManager::LIB_PATH), lib);
-        auto& facade = ZR::MVC::Facade::Instance();
-        facade.RegisterProxy(std::make_shared<PrefabManager>());
-        facade.RegisterProxy(std::make_shared<NetProxy>());
+        alliancetest::InstallTemplatesAndCatalogue();
         MakeFrame();
         Settle();
         player->playerVO->setAllianceID(77);

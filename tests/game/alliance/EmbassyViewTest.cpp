@@ -18,6 +18,7 @@
 #include "game/alliance/EmbassyView.h"
 #include "game/alliance/EmbassyViewItem.h"
 #include "game/dragon/DragonReportItem.h"
+#include "tests/game/alliance/AllianceFrameFixture.h"
 #include "tests/game/catalogue/AllianceCatalogueFixture.h"
 #include "tests/game/catalogue/DialogFixture.h"
 #include "ui/frame/FrameTemplates.h"
@@ -35,15 +36,7 @@ protected:
     void SetUp() override
     {
         AllianceCatalogueTest::SetUp();
-        FrameTemplates::Register();
-        AllianceTemplates::Register();
-        auto lib = std::make_shared<PrefabLib>();
-        FrameTemplates::AddTo(*lib);
-        AllianceTemplates::AddTo(*lib);
-        engine::Resources::Register<PrefabLib>(std::string(PrefabManager::LIB_PATH), lib);
-        auto& facade = ZR::MVC::Facade::Instance();
-        facade.RegisterProxy(std::make_shared<PrefabManager>());
-        facade.RegisterProxy(std::make_shared<NetProxy>());
+        alliancetest::InstallTemplatesAndCatalogue();
         // The embassy's level 1 gives room for 10000.
         gds->SetGDSText(GDS::GDS_buildings, std::string(cataloguetest::BUILDINGS) + "10,Embassy,0,14,1,15\n");
         gds->SetGDSText(GDS::GDS_building_levels, "header\n10,t,1,0,0,0,0,0,0,0,0,0,0,0,0,0,0,7010031,10000,0,0,0,0,0,0,,,0,0\n");

@@ -11,6 +11,7 @@
 #include "game/map/MapCellVO.h"
 #include "game/march/MarchVO.h"
 #include "game/war/AllianceBuildingVO.h"
+#include "tests/game/alliance/AllianceFrameFixture.h"
 #include "tests/game/catalogue/AllianceCatalogueFixture.h"
 #include "tests/game/catalogue/DialogFixture.h"
 #include "ui/frame/FrameTemplates.h"
@@ -24,15 +25,7 @@ protected:
     void SetUp() override
     {
         AllianceCatalogueTest::SetUp();
-        FrameTemplates::Register();
-        AllianceTemplates::Register();
-        auto lib = std::make_shared<PrefabLib>();
-        FrameTemplates::AddTo(*lib);
-        AllianceTemplates::AddTo(*lib);
-        engine::Resources::Register<PrefabLib>(std::string(PrefabManager::LIB_PATH), lib);
-        auto& facade = ZR::MVC::Facade::Instance();
-        facade.RegisterProxy(std::make_shared<PrefabManager>());
-        facade.RegisterProxy(std::make_shared<NetProxy>());
+        alliancetest::InstallTemplatesAndCatalogue();
         MakeFrame();
         Settle();
     }
