@@ -121,16 +121,7 @@ float MapTowerTemplate::GetHeight(int index) const
 std::shared_ptr<IListItem> MapTowerTemplate::ItemForRowAtIndexPath(ZRListView& list, int index)
 {
     if (index == 0) {
-        auto head = std::dynamic_pointer_cast<MessageHeadItem>(list.DequeueReusableItem(std::string(MessageHeadItem::TYPE_NAME)));
-        if (!head) {
-            auto tmpl = headItemTemplate.Get();
-            head = tmpl ? list.CreateNewItem(tmpl) : nullptr;
-            if (!head)
-                return nullptr;
-            head->SetVisible(true);
-        }
-        head->SetData(message ? message->headbg() : std::string(), contentList.empty() ? nullptr : contentList[0]);
-        return head;
+        return MessageHeadItem::Take(list, headItemTemplate, message ? message->headbg() : std::string(), contentList.empty() ? nullptr : contentList[0]);
     }
     if (index < 0)
         return nullptr;

@@ -30,16 +30,7 @@ float MerchantStationIncomeTemplate::GetHeight(int index) const { return index =
 std::shared_ptr<IListItem> MerchantStationIncomeTemplate::ItemForRowAtIndexPath(ZRListView& list, int index)
 {
     if (index == 0) {
-        auto head = std::dynamic_pointer_cast<MessageHeadItem>(list.DequeueReusableItem(std::string(MessageHeadItem::TYPE_NAME)));
-        if (!head) {
-            auto tmpl = headItemTemplate.Get();
-            head = tmpl ? list.CreateNewItem(tmpl) : nullptr;
-            if (!head)
-                return nullptr;
-            head->SetVisible(true);
-        }
-        head->SetData(message ? message->headbg() : std::string(), nullptr);
-        return head;
+        return MessageHeadItem::Take(list, headItemTemplate, message ? message->headbg() : std::string(), nullptr);
     }
     if (index < 1 || static_cast<size_t>(index) > voList.size())
         return nullptr;

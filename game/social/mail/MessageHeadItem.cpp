@@ -5,7 +5,23 @@
 #include "engine/ui/UILabel.h"
 #include "engine/ui/UITexture.h"
 #include "net/transport/NetIndicatorManager.h"
+#include "ui/list/ZRListView.h"
 #include <memory>
+
+std::shared_ptr<MessageHeadItem> MessageHeadItem::Take(ZRListView& list, const engine::Weak<MessageHeadItem>& tmpl, const std::string& headName,
+    const ZRClient::MessageContentPtr& mail)
+{
+    auto head = std::dynamic_pointer_cast<MessageHeadItem>(list.DequeueReusableItem(std::string(TYPE_NAME)));
+    if (!head) {
+        auto source = tmpl.Get();
+        head = source ? list.CreateNewItem(source) : nullptr;
+        if (!head)
+            return nullptr;
+        head->SetVisible(true);
+    }
+    head->SetData(headName, mail);
+    return head;
+}
 
 namespace {
 

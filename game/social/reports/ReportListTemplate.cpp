@@ -85,16 +85,7 @@ std::shared_ptr<IListItem> ReportListTemplate::GetItems(ZRListView& list, int in
     if (index < 0)
         return nullptr;
     if (showHead && index == 0) {
-        auto head = std::dynamic_pointer_cast<MessageHeadItem>(list.DequeueReusableItem(std::string(MessageHeadItem::TYPE_NAME)));
-        if (!head) {
-            auto tmpl = headItemTemplate.Get();
-            head = tmpl ? list.CreateNewItem(tmpl) : nullptr;
-            if (!head)
-                return nullptr;
-            head->SetVisible(true);
-        }
-        head->SetData(message ? message->headbg() : std::string(), contents.empty() ? nullptr : contents.front());
-        return head;
+        return MessageHeadItem::Take(list, headItemTemplate, message ? message->headbg() : std::string(), contents.empty() ? nullptr : contents.front());
     }
     const size_t at = static_cast<size_t>(index - (showHead ? 1 : 0));
     auto tmpl = itemTemplate.Get();

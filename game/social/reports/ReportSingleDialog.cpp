@@ -58,16 +58,7 @@ std::shared_ptr<IListItem> ReportSingleDialog::GetItems(ZRListView& list, int in
     if (!vo || index < 0 || index > 1)
         return nullptr;
     if (index == 0) {
-        auto head = std::dynamic_pointer_cast<MessageHeadItem>(list.DequeueReusableItem(std::string(MessageHeadItem::TYPE_NAME)));
-        if (!head) {
-            auto tmpl = headItemTemplate.Get();
-            head = tmpl ? list.CreateNewItem(tmpl) : nullptr;
-            if (!head)
-                return nullptr;
-            head->SetVisible(true);
-        }
-        head->SetData(vo->singleheadbg(isAttacker), vo);
-        return head;
+        return MessageHeadItem::Take(list, headItemTemplate, vo->singleheadbg(isAttacker), vo);
     }
     if (auto pooled = list.DequeueReusableItem(std::string(ReportListItem::TYPE_NAME)))
         return pooled;

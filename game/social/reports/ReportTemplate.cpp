@@ -52,16 +52,7 @@ std::shared_ptr<IListItem> ReportTemplate::GetItems(ZRListView& list, int index)
     if (index < 0)
         return nullptr;
     if (index == 0) {
-        auto head = std::dynamic_pointer_cast<MessageHeadItem>(list.DequeueReusableItem(std::string(MessageHeadItem::TYPE_NAME)));
-        if (!head) {
-            auto tmpl = headItemTemplate.Get();
-            head = tmpl ? list.CreateNewItem(tmpl) : nullptr;
-            if (!head)
-                return nullptr;
-            head->SetVisible(true);
-        }
-        head->SetData(message ? message->headbg() : std::string(), reportList.empty() ? nullptr : reportList.front());
-        return head;
+        return MessageHeadItem::Take(list, headItemTemplate, message ? message->headbg() : std::string(), reportList.empty() ? nullptr : reportList.front());
     }
     const size_t at = static_cast<size_t>(index - 1);
     if (at >= reportList.size())

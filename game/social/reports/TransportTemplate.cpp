@@ -54,16 +54,7 @@ std::shared_ptr<IListItem> TransportTemplate::GetItems(ZRListView& list, int ind
     if (index < 0)
         return nullptr;
     if (index == 0) {
-        auto head = std::dynamic_pointer_cast<MessageHeadItem>(list.DequeueReusableItem(std::string(MessageHeadItem::TYPE_NAME)));
-        if (!head) {
-            auto tmpl = headItemTemplate.Get();
-            head = tmpl ? list.CreateNewItem(tmpl) : nullptr;
-            if (!head)
-                return nullptr;
-            head->SetVisible(true);
-        }
-        head->SetData(message ? message->headbg() : std::string(), nullptr);
-        return head;
+        return MessageHeadItem::Take(list, headItemTemplate, message ? message->headbg() : std::string(), nullptr);
     }
     const size_t at = static_cast<size_t>(index - 1);
     if (at >= contentList.size())
