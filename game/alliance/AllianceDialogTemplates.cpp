@@ -18,6 +18,7 @@
 #include "game/alliance/AllianceDonateRankListItem.h"
 #include "game/alliance/AllianceInvites.h"
 #include "game/alliance/AllianceInvitesItem.h"
+#include "game/alliance/AllianceBlockListTemplates.h"
 #include "game/alliance/AllianceMembersTemplates.h"
 #include "game/alliance/AllianceDynamicView.h"
 #include "game/alliance/AlliancePageItems.h"
@@ -388,7 +389,7 @@ void BuildInvites(const Obj& root)
 
 // Contents the dialog opens that come later; an empty page keeps the window open.
 constexpr std::string_view LATER[] { ContentID::ALLIANCE_GIFT_CONTENT, ContentID::ALLIANCE_WAR_NAVIGATION_CONTENT, ContentID::ALLIANCE_TERRITORY_CONTENT,
-    ContentID::ALLIANCE_BLOCK_LIST, ContentID::ALLIANCE_COMMENT_CONTENT };
+    ContentID::ALLIANCE_COMMENT_CONTENT };
 }
 
 void AllianceDialogTemplates::Register()
@@ -400,6 +401,7 @@ void AllianceDialogTemplates::Register()
     for (auto id : LATER)
         engine::Resources::RegisterTemplate(FrameTemplates::ContentPath(id), BuildEmptyContent);
     AllianceMembersTemplates::Register();
+    AllianceBlockListTemplates::Register();
 }
 
 void AllianceDialogTemplates::AddTo(PrefabLib& lib)
@@ -409,4 +411,5 @@ void AllianceDialogTemplates::AddTo(PrefabLib& lib)
     for (auto id : LATER)
         lib.windows.push_back({ std::string(id), FrameTemplates::ContentPath(id) });
     AllianceMembersTemplates::AddTo(lib);
+    AllianceBlockListTemplates::AddTo(lib);
 }

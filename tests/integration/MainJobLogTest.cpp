@@ -15,6 +15,7 @@
 #include "engine/ui/UILabel.h"
 #include "ui/pages/TabPanel.h"
 #include "core/reward/AllianceButton.h"
+#include "game/alliance/AllianceBlockList.h"
 #include "game/alliance/AllianceDialog.h"
 #include "game/alliance/AllianceDonateRank.h"
 #include "game/alliance/AllianceInvites.h"
@@ -515,6 +516,27 @@ TEST_F(MainJobLogTest, TheCityTheMapAndTheMainDialogsRunWithTheWorldsDataWithout
     EXPECT_EQ(members->ranks[0].Get()->count, 1) << "the world's leader";
     EXPECT_EQ(members->ranks[4].Get()->count, 1) << "the world's recruit";
     members->expandTitle();
+    Run(0.5f);
+    CollectUntranslated();
+    // The block list from the dialog: the world's blocked player and alliance, the player
+    // lifted.
+    allianceWindow->OnBack();
+    Run(1);
+    allianceDialog = std::dynamic_pointer_cast<AllianceDialog>(allianceWindow->getCurrentContent());
+    ASSERT_NE(allianceDialog, nullptr);
+    allianceDialog->OnManageBlock();
+    Run(1);
+    auto blocks = std::dynamic_pointer_cast<AllianceBlockList>(allianceWindow->getCurrentContent());
+    ASSERT_NE(blocks, nullptr);
+    ASSERT_EQ(blocks->ranks[0].Get()->count, 1) << "the world's blocked player";
+    EXPECT_EQ(blocks->ranks[1].Get()->count, 1) << "the world's blocked alliance";
+    blocks->OnClickPlayer();
+    blocks->OnClickAlliance();
+    Run(0.5f);
+    CollectUntranslated();
+    ASSERT_EQ(blocks->ranks[0].Get()->rows.size(), 1u);
+    blocks->ranks[0].Get()->rows[0].Get()->OnClick();
+    EXPECT_TRUE(Pump([&] { return blocks->ranks[0].Get()->count == 0; })) << "the world's reply lifts the player";
     Run(0.5f);
     CollectUntranslated();
     Frame()->CloseAllOpenWindows();
