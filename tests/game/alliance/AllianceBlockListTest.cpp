@@ -13,6 +13,7 @@
 #include "game/player/PlayerVO.h"
 #include "game/quest/TutorialProxy.h"
 #include "game/social/chat/BlockListProxy.h"
+#include "tests/game/alliance/AllianceFrameFixture.h"
 #include "tests/game/catalogue/AllianceCatalogueFixture.h"
 #include "tests/game/catalogue/DialogFixture.h"
 #include "ui/frame/ContentID.h"
@@ -42,15 +43,8 @@ protected:
     void SetUp() override
     {
         AllianceCatalogueTest::SetUp();
-        FrameTemplates::Register();
-        AllianceTemplates::Register();
-        auto lib = std::make_shared<PrefabLib>();
-        FrameTemplates::AddTo(*lib);
-        AllianceTemplates::AddTo(*lib);
-        engine::Resources::Register<PrefabLib>(std::string(PrefabManager::LIB_PATH), lib);
+        alliancetest::InstallTemplatesAndCatalogue();
         auto& facade = ZR::MVC::Facade::Instance();
-        facade.RegisterProxy(std::make_shared<PrefabManager>());
-        facade.RegisterProxy(std::make_shared<NetProxy>());
         facade.RegisterProxy(std::make_shared<TutorialProxy>());
         facade.RegisterProxy(std::make_shared<AllianceHelpProxy>());
         facade.RegisterProxy(std::make_shared<BlockListProxy>());
