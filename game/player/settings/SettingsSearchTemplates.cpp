@@ -7,7 +7,6 @@
 #include "engine/ui/UITexture.h"
 #include "engine/ui/UIToggle.h"
 #include "engine/ui/UIWidget.h"
-#include "game/events/rank/RankView.h"
 #include "game/player/settings/SettingsBuild.h"
 #include "game/player/settings/SettingsSearchPlayerListItem.h"
 #include "game/player/settings/SettingsSearchPlayerView.h"
@@ -87,8 +86,6 @@ void BuildSearchPlayer(const Obj& root)
     view->lblEmptyWarning = Label(empty, "text");
     Finish(root, view, 556);
 }
-
-void BuildRank(const Obj& root) { Finish(root, std::make_shared<RankView>(), 556); }
 
 void BuildBlockedPlayers(const Obj& root)
 {
