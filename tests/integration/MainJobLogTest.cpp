@@ -200,6 +200,7 @@ TEST_F(MainJobLogTest, TheCityTheMapAndTheMainDialogsRunWithTheWorldsDataWithout
     const std::vector<Dialog> dialogs {
         { std::string(WindowID::TASKVIEW_DIALOG), std::string(ContentID::TASKVIEW_CONTENT), std::string(WindowStyle::POP_BIG_WINDOW) },
         { std::string(WindowID::SETTTINGS_DIALOG), std::string(ContentID::SETTINGS_CONTENT), std::string(WindowStyle::POP_BIG_WINDOW) },
+        { std::string(WindowID::SETTTINGS_DIALOG), std::string(ContentID::SETTINGS_RANK), std::string(WindowStyle::POP_BIG_WINDOW) },
         { std::string(WindowID::MESSAGE_DIALOG), std::string(ContentID::MESSAGE_LIST), std::string(WindowStyle::POP_BIG_WINDOW) },
         { std::string(WindowID::ITEM_NAVIGATION_DIALOG), std::string(ContentID::ITEM_NAVIGATION), std::string(WindowStyle::BIG_TAB_WINDOW) },
         { std::string(WindowID::ALLIANCE_HELP_LIST), std::string(ContentID::ALLIANCE_HELP_CONTENT), std::string(WindowStyle::POP_BIG_WINDOW) },
