@@ -20,6 +20,7 @@
 #include "game/alliance/AllianceInvitesItem.h"
 #include "game/alliance/AllianceMembersTemplates.h"
 #include "game/alliance/AllianceDynamicView.h"
+#include "game/alliance/AllianceGiftTemplates.h"
 #include "game/alliance/AlliancePageItems.h"
 #include "game/alliance/DoubleListItem.h"
 #include "game/alliance/AllianceRankPreview.h"
@@ -387,7 +388,7 @@ void BuildInvites(const Obj& root)
 }
 
 // Contents the dialog opens that come later; an empty page keeps the window open.
-constexpr std::string_view LATER[] { ContentID::ALLIANCE_GIFT_CONTENT, ContentID::ALLIANCE_WAR_NAVIGATION_CONTENT, ContentID::ALLIANCE_TERRITORY_CONTENT,
+constexpr std::string_view LATER[] { ContentID::ALLIANCE_WAR_NAVIGATION_CONTENT, ContentID::ALLIANCE_TERRITORY_CONTENT,
     ContentID::ALLIANCE_BLOCK_LIST, ContentID::ALLIANCE_COMMENT_CONTENT };
 }
 
@@ -400,6 +401,7 @@ void AllianceDialogTemplates::Register()
     for (auto id : LATER)
         engine::Resources::RegisterTemplate(FrameTemplates::ContentPath(id), BuildEmptyContent);
     AllianceMembersTemplates::Register();
+    AllianceGiftTemplates::Register();
 }
 
 void AllianceDialogTemplates::AddTo(PrefabLib& lib)
@@ -409,4 +411,5 @@ void AllianceDialogTemplates::AddTo(PrefabLib& lib)
     for (auto id : LATER)
         lib.windows.push_back({ std::string(id), FrameTemplates::ContentPath(id) });
     AllianceMembersTemplates::AddTo(lib);
+    AllianceGiftTemplates::AddTo(lib);
 }
