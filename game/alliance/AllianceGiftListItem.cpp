@@ -38,6 +38,9 @@ void AllianceGiftListItem::Awake()
     ViewEvents::SetText(lblEnding, ZR::Translate("common.ending"));
     if (auto sprite = spriteIcon.Get())
         SetShown(sprite->ObjectPtr(), false);
+    // Copies of the row share the template's material; each entry greys its own icon.
+    if (auto picture = icon.Get(); picture && picture->GetMaterial())
+        picture->SetMaterial(std::make_shared<engine::Material>(*picture->GetMaterial()));
 }
 
 void AllianceGiftListItem::OnDestroy() { CancelInvoke(); }
