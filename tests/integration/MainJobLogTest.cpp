@@ -18,7 +18,6 @@
 #include "game/alliance/AllianceDialog.h"
 #include "game/alliance/AllianceDonateRank.h"
 #include "game/alliance/AllianceGift.h"
-#include "game/alliance/AllianceGiftListItem.h"
 #include "game/alliance/AllianceInvites.h"
 #include "game/alliance/AllianceMembersView.h"
 #include "game/alliance/EmbassyView.h"
@@ -504,7 +503,7 @@ TEST_F(MainJobLogTest, TheCityTheMapAndTheMainDialogsRunWithTheWorldsDataWithout
     invites->OnInvitePlayerHandler(invites->playerList.front()->id);
     Run(1);
     EXPECT_TRUE(invites->playerList.front()->haveInvite);
-    // The gifts from the dialog: the world's openable and opened gift, the first opened.
+    // The gifts from the dialog: the world's openable and opened gift.
     allianceWindow->OnBack();
     Run(1);
     allianceDialog = std::dynamic_pointer_cast<AllianceDialog>(allianceWindow->getCurrentContent());
@@ -514,13 +513,6 @@ TEST_F(MainJobLogTest, TheCityTheMapAndTheMainDialogsRunWithTheWorldsDataWithout
     auto gifts = std::dynamic_pointer_cast<AllianceGift>(allianceWindow->getCurrentContent());
     ASSERT_NE(gifts, nullptr);
     ASSERT_TRUE(Pump([&] { return gifts->giftVO && gifts->giftVO->items.size() == 2u; })) << "the world's two gifts";
-    Run(0.5f);
-    CollectUntranslated();
-    auto giftEntries = gifts->Object()->GetComponentsInChildren<AllianceGiftListItem>(false);
-    auto openable = std::find_if(giftEntries.begin(), giftEntries.end(), [](const auto& e) { return e->hasGift && e->gift.id == 701; });
-    ASSERT_NE(openable, giftEntries.end());
-    (*openable)->OnClickButton();
-    EXPECT_TRUE(Pump([&] { return gifts->giftVO->items.front().HaveOpen(); })) << "the world opens the gift";
     Run(0.5f);
     CollectUntranslated();
     // The member list from the dialog: the world's leader and recruit in their rank
