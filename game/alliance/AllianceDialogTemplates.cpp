@@ -21,6 +21,7 @@
 #include "game/alliance/AllianceBlockListTemplates.h"
 #include "game/alliance/AllianceMembersTemplates.h"
 #include "game/alliance/AllianceDynamicView.h"
+#include "game/alliance/AllianceGiftTemplates.h"
 #include "game/alliance/AlliancePageItems.h"
 #include "game/alliance/DoubleListItem.h"
 #include "game/alliance/AllianceRankPreview.h"
@@ -388,7 +389,7 @@ void BuildInvites(const Obj& root)
 }
 
 // Contents the dialog opens that come later; an empty page keeps the window open.
-constexpr std::string_view LATER[] { ContentID::ALLIANCE_GIFT_CONTENT, ContentID::ALLIANCE_WAR_NAVIGATION_CONTENT, ContentID::ALLIANCE_TERRITORY_CONTENT,
+constexpr std::string_view LATER[] { ContentID::ALLIANCE_WAR_NAVIGATION_CONTENT, ContentID::ALLIANCE_TERRITORY_CONTENT,
     ContentID::ALLIANCE_COMMENT_CONTENT };
 }
 
@@ -402,6 +403,7 @@ void AllianceDialogTemplates::Register()
         engine::Resources::RegisterTemplate(FrameTemplates::ContentPath(id), BuildEmptyContent);
     AllianceMembersTemplates::Register();
     AllianceBlockListTemplates::Register();
+    AllianceGiftTemplates::Register();
 }
 
 void AllianceDialogTemplates::AddTo(PrefabLib& lib)
@@ -412,4 +414,5 @@ void AllianceDialogTemplates::AddTo(PrefabLib& lib)
         lib.windows.push_back({ std::string(id), FrameTemplates::ContentPath(id) });
     AllianceMembersTemplates::AddTo(lib);
     AllianceBlockListTemplates::AddTo(lib);
+    AllianceGiftTemplates::AddTo(lib);
 }

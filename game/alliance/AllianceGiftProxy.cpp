@@ -19,10 +19,10 @@ void AllianceGiftProxy::GetAllianceGift(std::function<void(const Gifts&)> callba
     });
 }
 
-void AllianceGiftProxy::OpenAllianceGift(int64_t id, std::function<void(const ZRServer::ReceiveOpenAllianceGiftVO&)> callback)
+void AllianceGiftProxy::OpenAllianceGift(int64_t id, std::function<void(const ZRServer::ReceiveOpenAllianceGiftVO&)> callback, ResourceBack resourceBack)
 {
     if (auto net = NetProxy::Instance())
-        net->OnOpenAllianceGift(id, std::move(callback));
+        net->OnOpenAllianceGift(id, std::move(callback), std::move(resourceBack));
 }
 
 void AllianceGiftProxy::ClearAllianceGift(int64_t id, std::function<void(const Ids&)> callback)
@@ -43,10 +43,10 @@ void AllianceGiftProxy::ClearAllAllianceGift(std::function<void(const Ids&)> cal
         });
 }
 
-void AllianceGiftProxy::OpenAllAllianceGift(std::function<void(const std::map<std::string, int32_t>&)> callback)
+void AllianceGiftProxy::OpenAllAllianceGift(std::function<void(const std::map<std::string, int32_t>&)> callback, ResourceBack resourceBack)
 {
     if (auto net = NetProxy::Instance())
-        net->OnOpenAllAllianceGift(std::move(callback));
+        net->OnOpenAllAllianceGift(std::move(callback), std::move(resourceBack));
 }
 
 AllianceGiftProxy::Ids AllianceGiftProxy::ClearedIds(const boost::json::value& list)

@@ -1,6 +1,7 @@
 #pragma once
 #include "core/mvc/Proxy.h"
 #include "game/alliance/AllianceGiftVO.h"
+#include <array>
 #include <boost/json/fwd.hpp>
 #include <cstdint>
 #include <functional>
@@ -23,16 +24,18 @@ public:
 
     using Gifts = std::vector<ZRView::AllianceGiftVO::GiftItem>;
     using Ids = std::vector<int64_t>;
+    // [resource kind, rise] of each resource that rose.
+    using ResourceBack = std::function<void(const std::vector<std::array<int64_t, 2>>&)>;
 
     // 16100: one entry a gift; none for an absent or empty list.
     void GetAllianceGift(std::function<void(const Gifts&)> callback);
     // 16101.
-    void OpenAllianceGift(int64_t id, std::function<void(const ZRServer::ReceiveOpenAllianceGiftVO&)> callback);
+    void OpenAllianceGift(int64_t id, std::function<void(const ZRServer::ReceiveOpenAllianceGiftVO&)> callback, ResourceBack resourceBack = {});
     // 16102: the ids removed.
     void ClearAllianceGift(int64_t id, std::function<void(const Ids&)> callback);
     // 16103: the ids removed.
     void ClearAllAllianceGift(std::function<void(const Ids&)> callback);
-    void OpenAllAllianceGift(std::function<void(const std::map<std::string, int32_t>&)> callback);
+    void OpenAllAllianceGift(std::function<void(const std::map<std::string, int32_t>&)> callback, ResourceBack resourceBack = {});
 
     // del_list as a list of ids; anything else, or an entry that is not a whole number, empty.
     static Ids ClearedIds(const boost::json::value& list);

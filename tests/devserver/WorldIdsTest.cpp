@@ -71,6 +71,9 @@ const std::vector<IdRule>& Rules()
         { "id", "itemlist", "GDS_items", "ID" },
         { "content", "server_gift", "GDS_items", "ID", true },
         { "gift_id", "king_gifts", "GDS_king_chest", "CHEST_ID" },
+        // An alliance gift's chest item, in the gift list and in an open reply.
+        { "gift_id", "list", "GDS_items", "ID" },
+        { "gift_id", "alliance_gift", "GDS_items", "ID" },
         { "title_id", "*", "GDS_title", "ID" },
         { "obj_typeid", "guard_towers", "GDS_field_building", "FIELD_BUILDING_ID" },
         { "obj_typeid", "scene_objs", "GDS_monster", "ID", false, "obj_type", 3 },

@@ -18,6 +18,7 @@
 #include "game/alliance/AllianceBlockList.h"
 #include "game/alliance/AllianceDialog.h"
 #include "game/alliance/AllianceDonateRank.h"
+#include "game/alliance/AllianceGift.h"
 #include "game/alliance/AllianceInvites.h"
 #include "game/alliance/AllianceMembersView.h"
 #include "game/alliance/EmbassyView.h"
@@ -504,6 +505,18 @@ TEST_F(MainJobLogTest, TheCityTheMapAndTheMainDialogsRunWithTheWorldsDataWithout
     invites->OnInvitePlayerHandler(invites->playerList.front()->id);
     Run(1);
     EXPECT_TRUE(invites->playerList.front()->haveInvite);
+    // The gifts from the dialog: the world's openable and opened gift.
+    allianceWindow->OnBack();
+    Run(1);
+    allianceDialog = std::dynamic_pointer_cast<AllianceDialog>(allianceWindow->getCurrentContent());
+    ASSERT_NE(allianceDialog, nullptr);
+    allianceDialog->OnAllianceGift();
+    Run(1);
+    auto gifts = std::dynamic_pointer_cast<AllianceGift>(allianceWindow->getCurrentContent());
+    ASSERT_NE(gifts, nullptr);
+    ASSERT_TRUE(Pump([&] { return gifts->giftVO && gifts->giftVO->items.size() == 2u; })) << "the world's two gifts";
+    Run(0.5f);
+    CollectUntranslated();
     // The member list from the dialog: the world's leader and recruit in their rank
     // sections, every section opened.
     allianceWindow->OnBack();

@@ -1,0 +1,388 @@
+#include "game/alliance/AllianceGift.h"
+#include "content/GDSManager.h"
+#include "content/tables/PropertyConstants.h"
+#include "core/mvc/Facade.h"
+#include "core/mvc/RegisterAttribute.h"
+#include "core/reward/RewardParseData.h"
+#include "core/utils/ExtraMethods.h"
+#include "core/utils/Translate.h"
+#include "engine/ui/UIButton.h"
+#include "engine/ui/UILabel.h"
+#include "engine/ui/UIProgressBar.h"
+#include "engine/ui/UISprite.h"
+#include "game/alliance/AllianceGiftListItem.h"
+#include "game/alliance/AllianceGiftProxy.h"
+#include "game/alliance/DoubleListItem.h"
+#include "game/hud/OpenRewardsEffectNotication.h"
+#include "game/items/GameRewardsProxy.h"
+#include "game/items/GetAndUseItemData.h"
+#include "game/items/ItemProxy.h"
+#include "game/player/PlayerProxy.h"
+#include "game/purchase/VIPProxy.h"
+#include "net/records/AllianceServiceRecords.h"
+#include "ui/alert/ZRAlert.h"
+#include "ui/list/ZRListView.h"
+#include "ui/popup/QuickWindow.h"
+#include "ui/widgets/UIHelpContent.h"
+#include "ui/widgets/ViewEvents.h"
+#include <algorithm>
+
+namespace {
+const bool registered = ZR::MVC::RegisterAttribute::Register<AllianceGift, AllianceGiftMediator>();
+
+constexpr engine::Color MAX_LEVEL_COLOR { 0x9d / 255.0f, 0x1e / 255.0f, 0, 1 };
+constexpr int CLEAR_ALL_PADDING = 20, OPEN_ALL_PADDING = 52, OPEN_ALL_MIN_WIDTH = 188;
+
+void SetShown(const std::shared_ptr<engine::SceneObject>& object, bool shown)
+{
+    if (object)
+        object->SetActive(shown);
+}
+
+template <typename W>
+void SetShown(const engine::Weak<W>& widget, bool shown)
+{
+    if (auto w = widget.Get())
+        SetShown(w->ObjectPtr(), shown);
+}
+
+std::shared_ptr<AllianceGift> Alive(const std::weak_ptr<AllianceGift>& weak)
+{
+    auto view = weak.lock();
+    return view && view->Object() && !view->Object()->IsDestroyed() && view->giftVO ? view : nullptr;
+}
+
+bool Openable(const ZRView::AllianceGiftVO::GiftItem& gift) { return !gift.HaveOpen() && !gift.IsExpired(); }
+
+void ButtonWidth(const engine::Weak<engine::UIButton>& button, int width)
+{
+    if (auto b = button.Get())
+        if (auto widget = b->Object()->GetComponent<engine::UISprite>())
+            widget->SetWidth(width);
+}
+
+int LabelWidth(const engine::Weak<engine::UILabel>& label)
+{
+    auto l = label.Get();
+    return l ? static_cast<int>(l->PrintedSize().x) : 0;
+}
+}
+
+const engine::MethodTable& AllianceGift::Methods() const
+{
+    static const engine::MethodTable table = engine::MethodTable::Of<AllianceGift>(ZRContent::Methods(),
+        { { "OnClickOpenAll", &AllianceGift::OnClickOpenAll }, { "OnClickClearAll", &AllianceGift::OnClickClearAll },
+            { "OnClickHelp", &AllianceGift::OnClickHelp } });
+    return table;
+}
+
+void AllianceGift::Awake()
+{
+    (void)registered;
+    ViewEvents::SetText(lblClearAll, ZR::Translate("common.clearalliancegift"));
+    ButtonWidth(btnClearAll, LabelWidth(lblClearAll) + CLEAR_ALL_PADDING);
+    ViewEvents::SetText(lblDesc, ZR::Translate("common.alliancegiftdesc"));
+    ViewEvents::SetText(lblOpenAll, ZR::Translate("common.openall"));
+    ButtonWidth(btnOpenAll, std::max(OPEN_ALL_MIN_WIDTH, LabelWidth(lblOpenAll) + OPEN_ALL_PADDING));
+    SetShown(emptyMarker.Get(), false);
+    if (auto* o = Object())
+        UIHelpContent::CopyUnder(*o, helpContent, { 300, -190, 0 });
+    UIHelpContent::SetTexts(helpContent, btnHelp, ZR::Translate("dialogs.alliancegift.title"), ZR::Translate("common.alliancegifthelp"));
+    if (auto list = listView.Get()) {
+        list->Init();
+        list->AskRowsOf(std::weak_ptr<AllianceGift>(std::static_pointer_cast<AllianceGift>(shared_from_this())));
+    }
+}
+
+void AllianceGift::ShowLevel()
+{
+    if (!giftVO)
+        return;
+    ViewEvents::SetText(lblLevel, ZR::Translate("common.alliancegiftlevel", { { "giftlevel", std::to_string(giftVO->Level()) } }));
+    auto points = lblPoints.Get();
+    if (!points)
+        return;
+    if (giftVO->Level() < giftVO->MaxLevel()) {
+        points->SetText(ExtraMethods::FormatWithComma(giftVO->currentPoint()) + "/" + ExtraMethods::FormatWithComma(giftVO->TotalPoint()));
+    } else {
+        points->SetText(ZR::Translate("common.maxlevel"));
+        points->SetEffectStyle(engine::UILabel::Effect::None);
+        points->SetColor(MAX_LEVEL_COLOR);
+    }
+}
+
+void AllianceGift::ShowButtons()
+{
+    const bool anyOpenable = giftVO && std::any_of(giftVO->items.begin(), giftVO->items.end(), Openable);
+    SetShown(btnOpenAll, anyOpenable);
+    SetShown(lblDesc, !anyOpenable);
+}
+
+void AllianceGift::SetData(const std::shared_ptr<ZRView::AllianceGiftVO>& vo)
+{
+    giftVO = vo;
+    if (!giftVO)
+        return;
+    ShowLevel();
+    // A level without its row has no total: the bar stays empty.
+    if (auto bar = pointsBar.Get()) {
+        const int32_t total = giftVO->TotalPoint();
+        bar->SetValue(total > 0 ? std::clamp(static_cast<float>(giftVO->currentPoint()) / static_cast<float>(total), 0.0f, 1.0f) : 0.0f);
+    }
+    const bool clear = giftVO->haveClear();
+    SetShown(btnClearAll, clear);
+    SetShown(lblClearAll, clear);
+    ShowButtons();
+}
+
+void AllianceGift::UpdateGiftList(const Gifts& items)
+{
+    if (!giftVO)
+        giftVO = std::make_shared<ZRView::AllianceGiftVO>();
+    if (&items != &giftVO->items)
+        giftVO->items = items;
+    auto list = listView.Get();
+    if (giftVO->items.empty()) {
+        if (list)
+            SetShown(list->ObjectPtr(), false);
+        SetShown(btnClearAll, false);
+        SetShown(lblClearAll, false);
+        SetShown(emptyMarker.Get(), true);
+    } else {
+        if (list) {
+            SetShown(list->ObjectPtr(), true);
+            list->ReloadData();
+        }
+        SetShown(emptyMarker.Get(), false);
+        const bool clear = giftVO->haveClear();
+        SetShown(btnClearAll, clear);
+        SetShown(lblClearAll, clear);
+    }
+    ShowLevel();
+    ShowButtons();
+}
+
+void AllianceGift::OnClickOpenAll()
+{
+    if (openAllGiftHandler)
+        openAllGiftHandler();
+}
+
+void AllianceGift::OnClickClearAll()
+{
+    if (clearAllHandler)
+        clearAllHandler();
+}
+
+void AllianceGift::OnClickHelp() { UIHelpContent::Open(helpContent, btnHelp); }
+
+int AllianceGift::GetTotalNum(ZRListView&) { return giftVO ? DoubleListItem::RowCount(giftVO->items.size()) : 0; }
+
+std::shared_ptr<IListItem> AllianceGift::ItemForRowAtIndexPath(ZRListView& list, int index)
+{
+    auto tmpl = rowTemplate.Get();
+    if (!tmpl || index < 0 || !giftVO)
+        return nullptr;
+    auto row = std::dynamic_pointer_cast<DoubleAllianceGiftListItem>(list.DequeueReusableItem(tmpl->Type()));
+    if (!row) {
+        row = list.CreateNewItem(tmpl);
+        if (!row)
+            return nullptr;
+        std::weak_ptr<AllianceGift> self = std::static_pointer_cast<AllianceGift>(shared_from_this());
+        for (const auto& half : { row->left.Get(), row->right.Get() })
+            if (auto item = std::dynamic_pointer_cast<AllianceGiftListItem>(half)) {
+                item->OpenHandler = [self](AllianceGiftListItem& entry, const engine::Weak<engine::UIButton>& button) {
+                    if (auto me = self.lock(); me && me->openGiftHandler)
+                        me->openGiftHandler(entry, button);
+                };
+                item->ClearHandler = [self](AllianceGiftListItem& entry, const engine::Weak<engine::UIButton>& button) {
+                    if (auto me = self.lock(); me && me->clearGiftHandler)
+                        me->clearGiftHandler(entry, button);
+                };
+            }
+    }
+    const size_t first = static_cast<size_t>(index) * 2;
+    std::vector<std::any> pair;
+    for (size_t i = first; i < giftVO->items.size() && i < first + 2; ++i)
+        pair.emplace_back(giftVO->items[i]);
+    row->SetRow(pair, 0);
+    return row;
+}
+
+void AllianceGiftMediator::OnRegister()
+{
+    ZRContentMediator::OnRegister();
+    if (auto view = View()) {
+        view->openGiftHandler = [this](AllianceGiftListItem& item, const engine::Weak<engine::UIButton>& button) { openGiftHandler(item, button); };
+        view->clearGiftHandler = [this](AllianceGiftListItem& item, const engine::Weak<engine::UIButton>& button) { clearGiftHandler(item, button); };
+        view->openAllGiftHandler = [this] { openAllGiftHandler(); };
+        view->clearAllHandler = [this] { clearAllHandler(); };
+    }
+}
+
+void AllianceGiftMediator::OnRemove()
+{
+    if (auto view = View()) {
+        view->openGiftHandler = nullptr;
+        view->clearGiftHandler = nullptr;
+        view->openAllGiftHandler = nullptr;
+        view->clearAllHandler = nullptr;
+    }
+    ZRContentMediator::OnRemove();
+}
+
+void AllianceGiftMediator::OnCreate(const std::any& data)
+{
+    ZRContentMediator::OnCreate(data);
+    SetTitle(ZR::Translate("dialogs.alliancegift.title"));
+    auto view = View();
+    if (!view)
+        return;
+    view->SetData(std::make_shared<ZRView::AllianceGiftVO>());
+    auto gifts = AllianceGiftProxy::Instance();
+    if (!gifts)
+        return;
+    std::weak_ptr<AllianceGift> weak = view;
+    gifts->GetAllianceGift(
+        [weak](const AllianceGiftProxy::Gifts& items) {
+            if (auto shown = Alive(weak))
+                shown->UpdateGiftList(items);
+        });
+}
+
+void AllianceGiftMediator::RequestList(const std::weak_ptr<AllianceGift>& weak)
+{
+    if (auto gifts = AllianceGiftProxy::Instance())
+        gifts->GetAllianceGift([weak](const AllianceGiftProxy::Gifts& items) {
+            if (auto shown = Alive(weak))
+                shown->UpdateGiftList(items);
+        });
+}
+
+void AllianceGiftMediator::openGiftHandler(AllianceGiftListItem& item, const engine::Weak<engine::UIButton>&)
+{
+    auto gifts = AllianceGiftProxy::Instance();
+    if (!gifts || !item.hasGift)
+        return;
+    std::weak_ptr<AllianceGift> weak = View();
+    engine::Weak<AllianceGiftListItem> entry;
+    entry = std::static_pointer_cast<AllianceGiftListItem>(item.shared_from_this());
+    // The catalogue seeds the configuration and the alliance first and applies the inventory after.
+    gifts->OpenAllianceGift(
+        item.gift.id,
+        [weak, entry](const ZRServer::ReceiveOpenAllianceGiftVO& reply) {
+            auto half = entry.Get();
+            auto icon = half ? half->icon.Get() : nullptr;
+            if (!half || !icon)
+                return;
+            if (reply.inventory) {
+                const auto at = icon->Object()->Position();
+                auto rewards = GameRewardsProxy::Instance();
+                ZRServer::ApiReceiveRewardsVO block;
+                block.inventory = reply.inventory;
+                std::optional<ZR::IdCounts> gains;
+                if (rewards)
+                    gains = rewards->GetChangeRewards(reply.inventory);
+                ZR::MVC::Facade::Instance().SendNotification(std::make_shared<OpenRewardsEffectNotication>(at.x, at.y, at.z, std::move(block), std::move(gains)));
+            }
+            auto shown = Alive(weak);
+            if (!shown)
+                return;
+            if (reply.alliance_gift) {
+                ZRView::AllianceGiftVO::GiftItem opened(*reply.alliance_gift);
+                auto& items = shown->giftVO->items;
+                auto it = std::find_if(items.begin(), items.end(), [&](const auto& gift) { return gift.id == opened.id; });
+                if (it != items.end())
+                    *it = std::move(opened);
+            }
+            shown->UpdateGiftList(shown->giftVO->items);
+        },
+        {});
+}
+
+void AllianceGiftMediator::clearGiftHandler(AllianceGiftListItem& item, const engine::Weak<engine::UIButton>&)
+{
+    auto gifts = AllianceGiftProxy::Instance();
+    if (!gifts || !item.hasGift)
+        return;
+    std::weak_ptr<AllianceGift> weak = View();
+    const int64_t id = item.gift.id;
+    // The reply's list is not used: the entry pressed is the one removed.
+    gifts->ClearAllianceGift(
+        id,
+        [weak, id](const AllianceGiftProxy::Ids&) {
+            auto shown = Alive(weak);
+            if (!shown)
+                return;
+            auto& items = shown->giftVO->items;
+            std::erase_if(items, [id](const auto& gift) { return gift.id == id; });
+            shown->UpdateGiftList(items);
+        });
+}
+
+void AllianceGiftMediator::clearAllHandler()
+{
+    auto gifts = AllianceGiftProxy::Instance();
+    auto view = View();
+    if (!gifts || !view)
+        return;
+    std::weak_ptr<AllianceGift> weak = view;
+    gifts->ClearAllAllianceGift(
+        [weak](const AllianceGiftProxy::Ids& ids) {
+            auto shown = Alive(weak);
+            if (!shown)
+                return;
+            auto& items = shown->giftVO->items;
+            for (int64_t id : ids)
+                if (auto it = std::find_if(items.begin(), items.end(), [id](const auto& gift) { return gift.id == id; }); it != items.end())
+                    items.erase(it);
+            shown->UpdateGiftList(items);
+        });
+}
+
+void AllianceGiftMediator::openAllGiftHandler()
+{
+    auto gds = GDSManager::Instance();
+    auto player = PlayerProxy::Instance();
+    std::shared_ptr<VIPServiceGDS> row;
+    int32_t firstPrivileged = 0;
+    if (gds) {
+        const int32_t vip = player ? player->VIP() : 0;
+        for (const auto& r : gds->vipServiceGDS()) {
+            if (!r)
+                continue;
+            if (!row && r->VIP_LV == vip)
+                row = r;
+            if (firstPrivileged == 0 && r->VIP_PRIVILEGE_NUM_15 == 1)
+                firstPrivileged = r->VIP_LV;
+        }
+    }
+    if (!row || VIPProxy::getVIPPropertyBonus(PropertyConstants::ALLIANCE_GIFT_OPENALL, 0, *row) < 0.001f) {
+        ZRAlert::Show(ZR::Translate("alert.notice.viplv.not.enough", { { "viplv", std::to_string(firstPrivileged) } }), "", ZRClient::ALERT_LEVEL::NOTICE,
+            ZRClient::AlertVO::CONFIRM_BIT, "", nullptr, nullptr, "", ZRAlert::ALIGN_CENTER);
+        return;
+    }
+    if (!VIPProxy::isVipActive()) {
+        auto data = ItemProxy::getActiveVIPItemData();
+        auto quick = QuickWindow::instance.Get();
+        if (data && quick) {
+            data->callback = [] {
+                if (auto q = QuickWindow::instance.Get())
+                    q->Hide();
+            };
+            quick->TopWindow::Show(std::string(ContentID::GETANDUSE_ITEM_CONTENT), std::any(data));
+        }
+        return;
+    }
+    auto gifts = AllianceGiftProxy::Instance();
+    auto view = View();
+    if (!gifts || !view)
+        return;
+    std::weak_ptr<AllianceGift> weak = view;
+    gifts->OpenAllAllianceGift(
+        [weak](const std::map<std::string, int32_t>&) {
+            if (Alive(weak))
+                RequestList(weak);
+        },
+        {});
+}
