@@ -12,6 +12,7 @@
 #include "engine/ui/UIWidget.h"
 #include "game/alliance/AllianceBadge.h"
 #include "game/alliance/AllianceBadgeVO.h"
+#include "game/alliance/AllianceSectionRows.h"
 #include "game/player/PlayerProxy.h"
 #include "game/social/chat/BlackListNotification.h"
 #include "game/social/chat/BlockListProxy.h"
@@ -177,7 +178,6 @@ float AllianceBlackRank::getGridHeight() const
 
 void AllianceBlackRank::setGrid()
 {
-    std::erase_if(rows, [](const auto& w) { return !w.Get(); });
     const size_t shown = static_cast<size_t>(std::clamp(count, 0, getCount()));
     const auto fill = [this](AllianceBlockItem& row, size_t i) {
         if (holdsAlliances)
@@ -185,56 +185,12 @@ void AllianceBlackRank::setGrid()
         else
             row.SetPlayer(PlayerList[i]);
     };
-    if (isExtend) {
-        while (rows.size() > shown) {
-            if (auto row = rows.back().Get())
-                engine::SceneObject::DestroyImmediate(row->ObjectPtr());
-            rows.pop_back();
-        }
-        for (size_t i = 0; i < rows.size(); ++i) {
-            auto row = rows[i].Get();
-            row->Object()->SetActive(true);
-            fill(*row, i);
-        }
-        auto tmpl = rowTemplate.Get();
-        auto parent = grid.Get();
-        for (size_t i = rows.size(); i < shown && tmpl && tmpl->Object() && parent; ++i) {
-            auto copy = engine::SceneObject::Instantiate(*tmpl->Object(), parent->ObjectPtr());
-            auto row = copy ? copy->GetComponent<AllianceBlockItem>() : nullptr;
-            if (!row)
-                break;
-            copy->SetName(std::to_string(i));
-            copy->SetActive(true);
-            fill(*row, i);
-            rows.push_back(row);
-        }
-    } else {
-        for (const auto& w : rows)
-            ViewEvents::SetActive(w, false);
-    }
-    if (auto g = grid.Get())
-        g->Reposition();
-    const float gridHeight = getGridHeight();
-    if (auto area = touchArea.Get()) {
-        area->SetSize({ titleWidth, gridHeight, 0 });
-        area->SetCenter({ 0, -titleHeight - gridHeight / 2, 0 });
-    }
+    AllianceSectionRows::Sync(rows, rowTemplate, grid, isExtend, shown, fill);
+    AllianceSectionRows::SizeTouchArea(touchArea, titleWidth, titleHeight, getGridHeight());
     setGridBgSize();
 }
 
-void AllianceBlackRank::setGridBgSize()
-{
-    const float gridHeight = getGridHeight();
-    const bool on = isExtend && gridHeight > 0;
-    ViewEvents::SetActive(gridBg, on);
-    if (!on)
-        return;
-    const int width = static_cast<int>(cellWidth * static_cast<float>(rowsPerLine));
-    if (auto bg = bgWidget.Get())
-        bg->SetDimensions(width, static_cast<int>(gridHeight));
-    if (auto frame = frameWidget.Get())
-        frame->SetDimensions(width, static_cast<int>(gridHeight) + 6);
-}
+void AllianceBlackRank::setGridBgSize() { AllianceSectionRows::SizeBackground(gridBg, bgWidget, frameWidget, isExtend, cellWidth, rowsPerLine, getGridHeight()); }
 
 void AllianceBlackRank::onClickTitle()
 {

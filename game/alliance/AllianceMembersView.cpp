@@ -16,6 +16,7 @@
 #include "engine/ui/UITexture.h"
 #include "engine/ui/UIWidget.h"
 #include "game/alliance/AllianceProxy.h"
+#include "game/alliance/AllianceSectionRows.h"
 #include "game/alliance/AllianceTitle.h"
 #include "game/alliance/AllianceVO.h"
 #include "game/alliance/MarketHelpInfo.h"
@@ -146,58 +147,14 @@ float AllianceRank::getGridHeight() const { return isExtend && count > 0 ? cellH
 
 void AllianceRank::setGrid(int32_t type)
 {
-    std::erase_if(rows, [](const auto& w) { return !w.Get(); });
     const size_t shown = std::min(members.size(), static_cast<size_t>(std::max(count, 0)));
-    if (isExtend) {
-        while (rows.size() > shown) {
-            if (auto row = rows.back().Get())
-                engine::SceneObject::DestroyImmediate(row->ObjectPtr());
-            rows.pop_back();
-        }
-        for (size_t i = 0; i < rows.size(); ++i) {
-            auto row = rows[i].Get();
-            row->Object()->SetActive(true);
-            row->SetData(members[i], type);
-        }
-        auto tmpl = rowTemplate.Get();
-        auto parent = grid.Get();
-        for (size_t i = rows.size(); i < shown && tmpl && tmpl->Object() && parent; ++i) {
-            auto copy = engine::SceneObject::Instantiate(*tmpl->Object(), parent->ObjectPtr());
-            auto row = copy ? copy->GetComponent<AllianceMembersItem>() : nullptr;
-            if (!row)
-                break;
-            copy->SetName(std::to_string(i));
-            copy->SetActive(true);
-            row->SetData(members[i], type);
-            rows.push_back(row);
-        }
-    } else {
-        for (const auto& w : rows)
-            ViewEvents::SetActive(w, false);
-    }
-    if (auto g = grid.Get())
-        g->Reposition();
-    const float gridHeight = getGridHeight();
-    if (auto area = touchArea.Get()) {
-        area->SetSize({ titleWidth, gridHeight, 0 });
-        area->SetCenter({ 0, -titleHeight - gridHeight / 2, 0 });
-    }
+    const auto fill = [&](AllianceMembersItem& row, size_t i) { row.SetData(members[i], type); };
+    AllianceSectionRows::Sync(rows, rowTemplate, grid, isExtend, shown, fill);
+    AllianceSectionRows::SizeTouchArea(touchArea, titleWidth, titleHeight, getGridHeight());
     setGridBgSize();
 }
 
-void AllianceRank::setGridBgSize()
-{
-    const float gridHeight = getGridHeight();
-    const bool on = isExtend && gridHeight > 0;
-    ViewEvents::SetActive(gridBg, on);
-    if (!on)
-        return;
-    const int width = static_cast<int>(cellWidth * static_cast<float>(rowsPerLine));
-    if (auto bg = bgWidget.Get())
-        bg->SetDimensions(width, static_cast<int>(gridHeight));
-    if (auto frame = frameWidget.Get())
-        frame->SetDimensions(width, static_cast<int>(gridHeight) + 6);
-}
+void AllianceRank::setGridBgSize() { AllianceSectionRows::SizeBackground(gridBg, bgWidget, frameWidget, isExtend, cellWidth, rowsPerLine, getGridHeight()); }
 
 void AllianceRank::onClickTitle(int32_t type)
 {
