@@ -5,7 +5,7 @@
 #include "engine/ui/UIScrollView.h"
 #include "game/social/chat/ChatNavigation.h"
 #include "game/social/chat/ChatVO.h"
-#include "game/social/chat/PrivateTemplate.h"
+#include "game/social/mail/PrivateTemplate.h"
 #include "game/social/mail/PrivateContent.h"
 #include "platform/native/ClipboardManager.h"
 #include "ui/toast/ToasterProxy.h"

@@ -19,6 +19,7 @@
 #include "game/social/mail/MessageHeadItem.h"
 #include "game/social/mail/MessageList.h"
 #include "game/social/mail/MessageListItem.h"
+#include "game/social/mail/PrivateTemplates.h"
 #include "game/social/mail/SearchPlayer.h"
 #include "game/social/mail/SendMessage.h"
 #include "game/social/reports/GatheringItem.h"
@@ -536,6 +537,9 @@ void MailTemplates::Register()
     engine::Resources::RegisterTemplate(PathOf(ContentID::REPORT_CONTENT), BuildSharedReport);
     ReportPanelTemplates::Register();
     ScoutTemplates::Register();
+
+    // The private conversation.
+    PrivateTemplates::Register();
 }
 
 void MailTemplates::AddTo(PrefabLib& lib)

@@ -13,7 +13,7 @@
 #include "game/social/chat/ChatTemplates.h"
 #include "game/social/chat/ChatVO.h"
 #include "game/social/chat/PrivateMessageTooltipMenu.h"
-#include "game/social/chat/PrivateTemplate.h"
+#include "game/social/mail/PrivateTemplate.h"
 #include "game/social/mail/PrivateContent.h"
 #include "platform/native/NativeInvoke.h"
 #include "tests/support/EmptyFacade.h"
