@@ -766,6 +766,18 @@ void DevServer::ClearError(int32_t cmd)
     m_impl->errors.erase(cmd);
 }
 
+bool DevServer::AddMail(const std::string& mailJson)
+{
+    std::lock_guard lock(m_impl->mutex);
+    const bool wasEmpty = m_impl->mails.Empty();
+    if (!m_impl->mails.Add(mailJson))
+        return false;
+    // A world without mails starts answering them by id now.
+    if (wasEmpty)
+        m_impl->mailCodes = { MailWorld::REQUEST_MESSAGE, MailWorld::GET_MESSAGE_BY_ID };
+    return true;
+}
+
 void DevServer::SetServerTime(int64_t unixSeconds)
 {
     std::lock_guard lock(m_impl->mutex);

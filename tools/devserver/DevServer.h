@@ -61,6 +61,11 @@ public:
     void SetNotice(int32_t cmd, const std::string& noticeJson);
     void ClearNotice(int32_t cmd);
 
+    // A mail the world holds from now on (a world mail's JSON, "content_plain" allowed), as
+    // the server stores a mail sent to or by the player; false when it does not read or
+    // its id is taken. The world answers 13131 and 13135 with it unless a test replaced them.
+    bool AddMail(const std::string& mailJson);
+
     // Pushes (acknowledgement number 0) to every open connection.
     void Push(int32_t cmd, const std::string& bodyJson);
 

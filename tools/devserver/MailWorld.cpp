@@ -3,6 +3,7 @@
 #include <openssl/evp.h>
 #include <algorithm>
 #include <charconv>
+#include <utility>
 
 namespace devserver {
 
@@ -39,6 +40,23 @@ std::optional<int64_t> MessageId(std::string_view argsJson)
     return std::nullopt;
 }
 
+// The mail as sent, its "content_plain" encoded into "content"; nothing without a whole "id".
+std::optional<std::pair<int64_t, std::string>> Encoded(json::value& item)
+{
+    json::object* mail = item.if_object();
+    const json::value* id = mail ? mail->if_contains("id") : nullptr;
+    if (!id || !id->is_int64())
+        return std::nullopt;
+    // Read before the object changes: its entries may move.
+    const int64_t mailId = id->as_int64();
+    if (json::value* plain = mail->if_contains("content_plain")) {
+        const std::string text = plain->is_string() ? std::string(plain->as_string()) : json::serialize(*plain);
+        (*mail)["content"] = Base64(text);
+        mail->erase("content_plain");
+    }
+    return std::make_pair(mailId, json::serialize(*mail));
+}
+
 }
 
 bool MailWorld::Load(std::string_view mailsJson)
@@ -49,23 +67,29 @@ bool MailWorld::Load(std::string_view mailsJson)
         return false;
     std::vector<Mail> mails;
     for (json::value& item : list.as_array()) {
-        json::object* mail = item.if_object();
-        const json::value* id = mail ? mail->if_contains("id") : nullptr;
-        if (!id || !id->is_int64())
+        auto mail = Encoded(item);
+        if (!mail)
             return false;
-        // Read before the object changes: its entries may move.
-        const int64_t mailId = id->as_int64();
-        if (json::value* plain = mail->if_contains("content_plain")) {
-            const std::string text = plain->is_string() ? std::string(plain->as_string()) : json::serialize(*plain);
-            (*mail)["content"] = Base64(text);
-            mail->erase("content_plain");
-        }
-        mails.push_back({ mailId, json::serialize(*mail) });
+        mails.push_back({ mail->first, std::move(mail->second) });
     }
     std::sort(mails.begin(), mails.end(), [](const Mail& a, const Mail& b) { return a.id < b.id; });
     if (std::adjacent_find(mails.begin(), mails.end(), [](const Mail& a, const Mail& b) { return a.id == b.id; }) != mails.end())
         return false;
     m_mails = std::move(mails);
+    return true;
+}
+
+bool MailWorld::Add(std::string_view mailJson)
+{
+    boost::system::error_code ec;
+    json::value item = json::parse(mailJson, ec);
+    const auto mail = ec ? std::optional<std::pair<int64_t, std::string>>() : Encoded(item);
+    if (!mail)
+        return false;
+    auto at = std::lower_bound(m_mails.begin(), m_mails.end(), mail->first, [](const Mail& m, int64_t v) { return m.id < v; });
+    if (at != m_mails.end() && at->id == mail->first)
+        return false;
+    m_mails.insert(at, { mail->first, std::move(mail->second) });
     return true;
 }
 

@@ -21,6 +21,9 @@ public:
     // The "mails" list of a fixture, as JSON text; false (and nothing kept) when it is not
     // a list of objects with an "id" each, no two alike.
     bool Load(std::string_view mailsJson);
+    // One more mail, as the server stores one that was sent; false (nothing kept) when it is
+    // not an object with an "id" or a mail of that id is there.
+    bool Add(std::string_view mailJson);
     bool Empty() const { return m_mails.empty(); }
     size_t Size() const { return m_mails.size(); }
 
