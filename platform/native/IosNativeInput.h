@@ -54,6 +54,14 @@ public:
     void OnDisable() override;
     void OnDestroy() override;
     const engine::MethodTable& Methods() const override;
+    // A copy of a template's field keeps its input type and starts unbound, so the fields
+    // made from templates carry the native input too.
+    std::shared_ptr<engine::Component> CloneComponent() const override
+    {
+        auto copy = std::make_shared<IosNativeInput>();
+        copy->IOS_INPUT_TYPE = IOS_INPUT_TYPE;
+        return copy;
+    }
     std::string_view TypeName() const override { return "IosNativeInput"; }
 
 private:
