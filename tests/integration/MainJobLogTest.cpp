@@ -62,6 +62,10 @@
 #include "game/social/mail/MessageContent.h"
 #include "game/social/mail/MessageContentType.h"
 #include "game/social/mail/MessageList.h"
+#include "game/social/mail/PrivateContent.h"
+#include "game/social/mail/PrivateTemplate.h"
+#include "engine/ui/UIInput.h"
+#include "game/social/chat/ChatMessageListItem.h"
 #include "game/social/reports/ScoutContent.h"
 #include "game/social/reports/ScoutListItem.h"
 #include "game/social/reports/ScoutSingleDialog.h"
@@ -893,6 +897,52 @@ TEST_F(MainJobLogTest, TheCityTheMapAndTheMainDialogsRunWithTheWorldsDataWithout
     CollectUntranslated();
     Frame()->CloseAllOpenWindows();
     Run(0.5f);
+
+    {
+        // The world's conversation with DevFriend, opened from the mailbox's mail tab; a reply
+        // goes out and, once the server holds it, the sync it asks for brings it on top.
+        ZRFrameManager::Open(WindowID::MESSAGE_DIALOG, ContentID::MESSAGE_LIST, {}, WindowStyle::POP_BIG_WINDOW);
+        Run(1);
+        auto window = Frame()->GetWindow(std::string(WindowID::MESSAGE_DIALOG));
+        auto box = window ? std::dynamic_pointer_cast<MessageList>(window->getCurrentContent()) : nullptr;
+        ASSERT_NE(box, nullptr);
+        engine::UICamera::Notify(box->tabMail.toggle.Get()->Object(), "OnClick");
+        Run(0.5f);
+        ZRClient::MessageSummaryPtr conversation;
+        for (const auto& row : box->messageList)
+            if (row->type() > MessageContentType::MIN_PM_RELATION_ID)
+                conversation = row;
+        ASSERT_NE(conversation, nullptr) << "the world's mails with DevFriend";
+        box->ClickMessage(conversation);
+        Run(0.5f);
+        ASSERT_EQ(box->content.Get()->templates.size(), 1u);
+        auto talk = std::dynamic_pointer_cast<PrivateTemplate>(box->content.Get()->templates.front());
+        ASSERT_NE(talk, nullptr);
+        const auto lines = [&] {
+            std::vector<std::string> out;
+            for (const auto& item : talk->listView.Get()->VisibleItems())
+                if (auto bubble = std::dynamic_pointer_cast<ChatMessageListItem>(item); bubble && bubble->Visible() && bubble->vo)
+                    out.push_back(bubble->vo->ContentDetails());
+            return out;
+        };
+        EXPECT_EQ(lines(), (std::vector<std::string> { "thanks for the help", "see you on the map", "hi friend", "hello, lord" }));
+        EXPECT_EQ(talk->lblSend.Get()->Text(), "Send");
+        CollectUntranslated();
+        ASSERT_TRUE(server.AddMail(R"({"id":47,"channel":0,"type":10000001002,"from_id":1001,"from_name":"DevLord","from_icon":1,"to_id":1002,)"
+                                   R"("to_name":"DevFriend","to_icon":2,"title":"o","content_plain":"on my way{#&tag&#}DVG","reward_list":[],)"
+                                   R"("send_time":1767028200,"life_time":0,"reward_time":0,"reward_status":0,"status":2})"));
+        talk->txtContent.Get()->SetValue("on my way");
+        engine::UICamera::Notify(talk->btnSend.Get()->Object(), "OnClick");
+        Run(2);
+        EXPECT_EQ(talk->txtContent.Get()->Value(), "");
+        ASSERT_FALSE(talk->privateList.empty());
+        EXPECT_EQ(talk->privateList.front()->id, 47);
+        EXPECT_EQ(lines().front(), "on my way");
+        EXPECT_TRUE(talk->btnSend.Get()->IsEnabled()) << "the sync ended the sending state";
+        CollectUntranslated();
+        Frame()->CloseAllOpenWindows();
+        Run(0.5f);
+    }
 
     for (const auto& line : errors)
         ADD_FAILURE() << "logged: " << line;
