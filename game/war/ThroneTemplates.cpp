@@ -6,6 +6,8 @@
 #include "engine/ui/EventDelegate.h"
 #include "engine/ui/UIButton.h"
 #include "engine/ui/UILabel.h"
+#include "engine/ui/UIPanel.h"
+#include "engine/ui/UIScrollView.h"
 #include "engine/ui/UISprite.h"
 #include "engine/ui/UITexture.h"
 #include "engine/ui/UIToggle.h"
@@ -59,9 +61,18 @@ void Finish(const Obj& root, const std::shared_ptr<engine::Component>& view, boo
         root->AddComponent<__RegisterMediator>();
 }
 
-std::shared_ptr<ZRListView> List(const Obj& parent, float rowHeight)
+// A vertical list from top down, its view height tall.
+std::shared_ptr<ZRListView> List(const Obj& parent, float rowHeight, float top, float height)
 {
-    auto list = Child(parent, "listView", { -430, 200, 0 })->AddComponent<ZRListView>();
+    auto listObject = Child(parent, "listView", { -ROW_WIDTH / 2.0f, top, 0 });
+    auto scrollObject = Child(listObject, "scrollView");
+    auto clip = scrollObject->AddComponent<engine::UIPanel>();
+    clip->SetClipping(engine::UIPanel::Clipping::SoftClip);
+    clip->SetBaseClipRegion({ ROW_WIDTH / 2.0f, -height / 2, static_cast<float>(ROW_WIDTH), height });
+    auto scroll = scrollObject->AddComponent<engine::UIScrollView>();
+    scroll->SetMovement(engine::UIScrollView::Movement::Vertical);
+    auto list = listObject->AddComponent<ZRListView>();
+    list->dragPanel = scroll;
     list->movement = ZRListView::Movement::Vertical;
     list->cellWidth = ROW_WIDTH;
     list->cellHeight = rowHeight;
@@ -107,7 +118,7 @@ std::shared_ptr<KingListContent> KingsPage(const Obj& parent)
 {
     auto o = Child(parent, "kingList");
     auto page = std::make_shared<KingListContent>();
-    page->listView = List(o, KingListContent::ROW_HEIGHT);
+    page->listView = List(o, KingListContent::ROW_HEIGHT, 200, 460);
     auto shelf = Child(o, "shelf");
     shelf->SetActive(false);
     page->itemTemplate = KingRow(shelf);
@@ -176,14 +187,14 @@ std::shared_ptr<ThroneTowerItem> TowerRow(const Obj& shelf)
     auto o = Child(shelf, "towerItem");
     RowSize(o, ROW_WIDTH, static_cast<int>(ThroneTowerContent::ROW_HEIGHT));
     auto row = std::make_shared<ThroneTowerItem>();
-    row->lblTitle = Label(o, "lblTitle", { 20, -25, 0 });
-    row->lblDesc = Label(o, "lblDesc", { 20, -60, 0 });
+    row->lblTitle = Label(o, "lblTitle", { 20, -20, 0 });
+    row->lblDesc = Label(o, "lblDesc", { 20, -45, 0 });
     for (size_t i = 0; i < ThroneTowerItem::SLOTS; ++i) {
         const std::string n = std::to_string(i);
-        auto slot = Child(o, "slot" + n, { 110.0f + 210.0f * static_cast<float>(i), -150, 0 });
-        row->ico[i] = Picture(slot, "ico" + n, { 0, 0, 0 }, 90);
-        row->lblStatus[i] = Label(slot, "lblStatus" + n, { 0, -70, 0 });
-        auto linkObject = Child(slot, "linkCoord" + n, { 0, -100, 0 });
+        auto slot = Child(o, "slot" + n, { 110.0f + 210.0f * static_cast<float>(i), -95, 0 });
+        row->ico[i] = Picture(slot, "ico" + n, { 0, 0, 0 }, 50);
+        row->lblStatus[i] = Label(slot, "lblStatus" + n, { 0, -40, 0 });
+        auto linkObject = Child(slot, "linkCoord" + n, { 0, -65, 0 });
         auto link = linkObject->AddComponent<LinkButton>();
         link->lblText = Label(linkObject, "lblText");
         auto linkButton = linkObject->AddComponent<engine::UIButton>();
@@ -192,7 +203,7 @@ std::shared_ptr<ThroneTowerItem> TowerRow(const Obj& shelf)
         link->btn = linkButton;
         row->linkCoord[i] = link;
         auto badge = AllianceBadge::Build(slot, "badge" + n);
-        badge->Object()->SetLocalPosition({ -70, -70, 0 });
+        badge->Object()->SetLocalPosition({ -70, -40, 0 });
         badge->Object()->SetActive(false);
         row->badges[i] = badge;
     }
@@ -203,7 +214,7 @@ std::shared_ptr<ThroneTowerItem> TowerRow(const Obj& shelf)
 void BuildTowers(const Obj& root)
 {
     auto view = std::make_shared<ThroneTowerContent>();
-    view->listView = List(root, ThroneTowerContent::ROW_HEIGHT);
+    view->listView = List(root, ThroneTowerContent::ROW_HEIGHT, 260, 3 * ThroneTowerContent::ROW_HEIGHT);
     auto shelf = Child(root, "shelf");
     shelf->SetActive(false);
     view->itemTemplate = TowerRow(shelf);

@@ -14,7 +14,7 @@ class ZRListView;
 class ThroneTowerContent final : public ZRContent {
 public:
     static constexpr std::string_view CONTENT_ID = "throne_tower_content";
-    static constexpr float ROW_HEIGHT = 260;
+    static constexpr float ROW_HEIGHT = 175;
 
     engine::Weak<ZRListView> listView;
     engine::Weak<ThroneTowerItem> itemTemplate;
