@@ -62,6 +62,7 @@
 #include "game/events/sevendays/SevenDaysTemplates.h"
 #include "game/events/evagift/EvaGiftTemplates.h"
 #include "game/events/activity/ActivityTemplates.h"
+#include "game/war/ThroneTemplates.h"
 #include "game/player/PlayerServices.h"
 #include "game/player/PlayerTemplates.h"
 #include "game/player/settings/SettingsTemplates.h"
@@ -134,6 +135,7 @@ void RegisterPrefabLib()
     WishTreeTemplates::AddTo(*lib);
     WheelTemplates::AddTo(*lib);
     ActivityTemplates::AddTo(*lib);
+    ThroneTemplates::AddTo(*lib);
     engine::Resources::Register<PrefabLib>(path, lib);
 }
 }
@@ -199,6 +201,7 @@ void InstallAppServices()
     WishTreeTemplates::Register();
     WheelTemplates::Register();
     ActivityTemplates::Register();
+    ThroneTemplates::Register();
     MenuListTemplate::Register();
     FlyEffectTemplates::Register();
     ChatTemplates::Register();

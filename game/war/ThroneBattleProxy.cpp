@@ -103,6 +103,12 @@ void ThroneBattleProxy::SeedThroneGifts(const std::vector<ZRServer::ApiThroneGif
                 gift.got = GOT_BY_ANOTHER;
 }
 
+void ThroneBattleProxy::GetThroneInfo(std::function<void()> callback)
+{
+    if (auto net = NetProxy::Instance())
+        net->OnGetThroneDetails(std::move(callback));
+}
+
 void ThroneBattleProxy::GetKingList(std::function<void()> callback, std::shared_ptr<NetIndicatorVO> indicator)
 {
     if (auto net = NetProxy::Instance())

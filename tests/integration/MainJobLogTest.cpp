@@ -117,6 +117,11 @@
 #include "game/events/activity/ActivityTabLogView.h"
 #include "game/events/activity/ActivityTopUpView.h"
 #include "game/mainscene/MainGame.h"
+#include "game/war/KingListContent.h"
+#include "game/war/ThroneHelpContent.h"
+#include "game/war/ThroneInfo.h"
+#include "game/war/ThroneInfoContent.h"
+#include "game/war/ThroneSelectFlag.h"
 #include "engine/ui/UIGrid.h"
 #include "ui/pages/TabPanel.h"
 #include <stdexcept>
@@ -939,6 +944,65 @@ TEST_F(MainJobLogTest, TheCityTheMapAndTheMainDialogsRunWithTheWorldsDataWithout
         EXPECT_EQ(talk->privateList.front()->id, 47);
         EXPECT_EQ(lines().front(), "on my way");
         EXPECT_TRUE(talk->btnSend.Get()->IsEnabled()) << "the sync ended the sending state";
+        CollectUntranslated();
+        Frame()->CloseAllOpenWindows();
+        Run(0.5f);
+    }
+
+    // The throne information window as the map's throne menu opens it, on the world's throne
+    // in battle; its past kings and its help. Then the king's flag chooser saves a flag, and
+    // the kingdom's broadcast of the new flag moves the marker there.
+    {
+        ZRFrameManager::Open(WindowID::THRONE_INFO_DIALOG, ContentID::THRONE_INFO_CONTENT, std::any(), WindowStyle::POP_BIG_WINDOW);
+        Run(1);
+        auto infoWindow = Frame()->GetWindow(std::string(WindowID::THRONE_INFO_DIALOG));
+        ASSERT_NE(infoWindow, nullptr);
+        auto throneInfo = std::dynamic_pointer_cast<ThroneInfo>(infoWindow->getCurrentContent());
+        ASSERT_NE(throneInfo, nullptr);
+        auto infoPage = throneInfo->info.Get();
+        ASSERT_NE(infoPage, nullptr);
+        EXPECT_EQ(infoPage->lblTitle.Get()->Text(), "The throne is open for contest");
+        EXPECT_EQ(infoPage->lblPlayerName.Get()->Text(), "DevKing");
+        EXPECT_EQ(infoPage->lblAllianceName.Get()->Text(), "Dev Crown");
+        EXPECT_FALSE(infoPage->lblTime.Get()->Text().empty()) << "the holding's countdown";
+        CollectUntranslated();
+        engine::UICamera::Notify(throneInfo->tabs[ThroneInfo::KINGS].Get()->Object(), "OnClick");
+        Run(1);
+        auto kingsPage = throneInfo->kings.Get();
+        ASSERT_NE(kingsPage, nullptr);
+        EXPECT_TRUE(kingsPage->isInit);
+        EXPECT_EQ(kingsPage->throne.historyKings.size(), 1u) << "the world's past king";
+        CollectUntranslated();
+        engine::UICamera::Notify(throneInfo->tabs[ThroneInfo::HELP].Get()->Object(), "OnClick");
+        Run(0.5f);
+        EXPECT_FALSE(throneInfo->help.Get()->lblContent.Get()->Text().empty());
+        CollectUntranslated();
+        Frame()->CloseAllOpenWindows();
+        Run(0.5f);
+
+        ZRFrameManager::Open(WindowID::THRONE_SELECT_FLAG_DIAlOG, ContentID::THRONE_SELECT_FLAG, std::any(), WindowStyle::POP_BIG_WINDOW);
+        Run(1);
+        auto flagWindow = Frame()->GetWindow(std::string(WindowID::THRONE_SELECT_FLAG_DIAlOG));
+        ASSERT_NE(flagWindow, nullptr);
+        auto flags = std::dynamic_pointer_cast<ThroneSelectFlag>(flagWindow->getCurrentContent());
+        ASSERT_NE(flags, nullptr);
+        auto save = flags->btnSave.Get();
+        EXPECT_FALSE(save->IsEnabled());
+        engine::UICamera::Notify(flags->buttons.Get()->Find("fr").get(), "OnClick");
+        EXPECT_TRUE(save->IsEnabled());
+        server.ClearReceived();
+        engine::UICamera::Notify(save->Object(), "OnClick");
+        Run(1);
+        const auto packets = server.ReceivedPackets();
+        EXPECT_TRUE(std::any_of(packets.begin(), packets.end(), [](const auto& p) { return p.cmd == 17009 && p.body == R"({"flag":5})"; }));
+        CollectUntranslated();
+        server.Push(0, R"({"kingdom_flag":{"flag":5,"player_id":1001,"player_name":"DevLord","alliance_tag":"DVG","alliance_name":"Dev Guard"}})");
+        Run(1);
+        EXPECT_FALSE(save->IsEnabled()) << "the flag is the kingdom's now";
+        const auto marker = flags->select_effect.Get()->Object()->LocalPosition();
+        const auto fr = flags->buttons.Get()->Find("fr")->LocalPosition();
+        EXPECT_EQ(marker.x, fr.x);
+        EXPECT_EQ(marker.y, fr.y);
         CollectUntranslated();
         Frame()->CloseAllOpenWindows();
         Run(0.5f);
