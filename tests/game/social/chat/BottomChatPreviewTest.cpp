@@ -416,8 +416,9 @@ TEST_F(BottomChatPreviewTest, ContentsStandAfterTheirTitlesAndALongLineEndsInDot
     ASSERT_GT(cut.size(), 5u);
     EXPECT_EQ(cut.substr(cut.size() - 3), "...");
     std::string fitting;
-    EXPECT_TRUE(row->lblChatContents[1].Get()->Wrap(cut, fitting)) << cut;
-    EXPECT_EQ(cut.find_first_not_of('w'), cut.size() - 3);
+    EXPECT_FALSE(row->lblChatContents[1].Get()->Wrap(longText, fitting));
+    ASSERT_GT(fitting.size(), 2u);
+    EXPECT_EQ(cut, fitting.substr(0, fitting.size() - 2) + "...") << "the part that fits less its last two characters";
 }
 
 TEST_F(BottomChatPreviewTest, InARightToLeftLanguageTitlesAreConvertedAndContentsCentredInTheirRoom)
