@@ -8,6 +8,7 @@
 #include "engine/tween/Tweens.h"
 #include "engine/ui/UILabel.h"
 #include "game/city/CityProxy.h"
+#include "game/social/chat/BottomChatView.h"
 #include "game/mainscene/SceneProxy.h"
 #include "ui/frame/ContentID.h"
 #include "ui/frame/WindowID.h"
@@ -59,6 +60,7 @@ void Bottom::RemapReferences(const engine::ReferenceMap& map)
     map.Remap(loading);
     map.Remap(mapSearch);
     map.Remap(quest);
+    map.Remap(bottemChatView);
 }
 
 void Bottom::SetQuestVisible(bool visible)

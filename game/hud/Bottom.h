@@ -8,9 +8,11 @@
 namespace engine {
 class UILabel;
 }
+class BottomChatView;
 
 // The HUD's bottom bar: the map centre's coordinate, the arrow to the own castle with its
-// distance, the bookmark group, the spinning map-loading mark and the quest strip.
+// distance, the bookmark group, the spinning map-loading mark, the quest strip and the chat
+// strip.
 class Bottom final : public engine::Cloneable<Bottom> {
 public:
     // Where the search group waits while the loading mark shows.
@@ -20,6 +22,7 @@ public:
     engine::Weak<engine::UILabel> lblCoord, lblDistance;
     engine::Weak<engine::SceneObject> loading, mapSearch;
     engine::Weak<engine::SceneObject> quest;
+    engine::Weak<BottomChatView> bottemChatView;
     int32_t worldX { 0 }, worldY { 0 };
     bool showLoading { false };
     // The first spin step runs.

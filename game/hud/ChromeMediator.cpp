@@ -15,6 +15,7 @@
 #include "game/city/CityProxy.h"
 #include "game/city/WorkerNotication.h"
 #include "game/hud/BuildingWorkerBar.h"
+#include "game/hud/Bottom.h"
 #include "game/hud/BottomRight.h"
 #include "game/hud/Chrome.h"
 #include "game/hud/Floating.h"
@@ -23,6 +24,7 @@
 #include "game/war/RallyStatusNotication.h"
 #include "game/dragon/DragonUpgradeNotication.h"
 #include "game/city/CityStateNotification.h"
+#include "game/social/chat/BottomChatView.h"
 #include "game/social/mail/MessageProxy.h"
 #include "platform/purchase/IAPCompletedNotication.h"
 #include "game/purchase/IapVO.h"
@@ -173,7 +175,16 @@ ZR::MVC::NotificationInterests ChromeMediator::ListNotificationInterests()
                 if (auto panel = ResQuickGet())
                     panel->closeImmediately();
             } },
+        { DefaultNotication::SHOW_HIDE_BOTTOM_CHAT, [this](const ZR::MVC::NotificationPtr&) { ShowBottomChat(); } },
     };
+}
+
+void ChromeMediator::ShowBottomChat()
+{
+    auto chrome = Chrome();
+    auto bottom = chrome ? chrome->bottom.Get() : nullptr;
+    if (auto strip = bottom ? bottom->bottemChatView.Get() : nullptr)
+        strip->Display(true);
 }
 
 void ChromeMediator::OnRegister()

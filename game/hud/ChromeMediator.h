@@ -83,6 +83,8 @@ public:
     void UpdateAllianceIco();
     // The unread-mail badge.
     void UpdateMessageTipIco();
+    // The chat strip again, once the chat dialog has closed or the game has jumped to the map.
+    void ShowBottomChat();
     // The throne war button asked for while the own kingdom's throne is in battle; the
     // dragon's while one travels.
     void UpdateThroneStateChange();

@@ -23,6 +23,7 @@
 #include "game/hud/TopRight.h"
 #include "game/hud/WatchTowerGlow.h"
 #include "game/hud/WorkerBar.h"
+#include "game/social/chat/ChatTemplates.h"
 #include "ui/frame/TemplateParts.h"
 #include <string>
 #include <tuple>
@@ -108,6 +109,7 @@ std::shared_ptr<Bottom> BuildBottom(const Obj& parent)
     view->loading = spinner->ObjectPtr();
     view->mapSearch = TemplateParts::Child(root, "mapSearch", { 200, 0, 0 });
     view->quest = TemplateParts::Child(root, "quest", { 0, 40, 0 });
+    view->bottemChatView = ChatTemplates::BuildBottomChat(TemplateParts::Child(root, "bottemChatView", { 0, -40, 0 }));
     root->Attach(view);
     return view;
 }

@@ -11,7 +11,7 @@
 #include "engine/ui/UILabel.h"
 #include "engine/ui/UISprite.h"
 #include "engine/ui/UIToggle.h"
-#include "game/hud/BottomChatView.h"
+#include "game/social/chat/BottomChatView.h"
 #include "ui/frame/WindowID.h"
 #include "ui/frame/ZRFrameManager.h"
 #include "ui/widgets/ViewEvents.h"
@@ -175,7 +175,7 @@ void AddBookMarkMediator::OnRegister()
         Close();
     };
     view->ShareBookMarkHandler = [](const ZRClient::BookMarkPtr& mark) {
-        BottomChatView::OnShowChatView(fmt::format("{0}: {1},{2}", mark->name, mark->x, mark->y));
+        BottomChatView::ShowChatView(fmt::format("{0}: {1},{2}", mark->name, mark->x, mark->y));
         Close();
     };
 }

@@ -27,6 +27,12 @@
 #include "game/city/BaseBuilding.h"
 #include "game/city/Slot.h"
 #include "game/city/CityProxy.h"
+#include "core/records/ZRGameVO.h"
+#include "game/hud/Bottom.h"
+#include "game/hud/Chrome.h"
+#include "game/social/chat/BottomChatView.h"
+#include "game/social/chat/BottomChatViewItem.h"
+#include "game/social/chat/ChatProxy.h"
 #include "game/hud/MenuListItemVO.h"
 #include "game/player/PlayerVO.h"
 #include "engine/ui/UIInput.h"
@@ -1006,6 +1012,73 @@ TEST_F(MainJobLogTest, TheCityTheMapAndTheMainDialogsRunWithTheWorldsDataWithout
         CollectUntranslated();
         Frame()->CloseAllOpenWindows();
         Run(0.5f);
+    }
+
+    // The bottom bar's chat strip with the world's two newest kingdom lines; the jump to the
+    // map shows it again after the chat hid it, and it stays on the way back; a tap on it
+    // opens the chat.
+    {
+        auto game = MainGame::Instance();
+        auto chrome = game ? game->chrome.Get() : nullptr;
+        auto bottom = chrome ? chrome->bottom.Get() : nullptr;
+        ASSERT_NE(bottom, nullptr);
+        auto strip = bottom->bottemChatView.Get();
+        ASSERT_NE(strip, nullptr) << "the bottom bar's chat strip";
+        auto chat = ChatProxy::Instance();
+        ASSERT_NE(chat, nullptr);
+        const auto& cached = chat->GetChatCacheList(ChatProxy::kingdom());
+        ASSERT_GE(cached.size(), 2u) << "the world's kingdom lines";
+        EXPECT_EQ(strip->CurrentRow(), 0) << "the kingdom row";
+        ASSERT_EQ(strip->bottomChatDic[ChatProxy::kingdom()].size(), 2u);
+        EXPECT_EQ(strip->bottomChatDic[ChatProxy::kingdom()][0], cached[0]);
+        EXPECT_EQ(strip->bottomChatDic[ChatProxy::kingdom()][1], cached[1]);
+        const auto kingdomRow = [&] {
+            for (const auto& visible : strip->listView.Get()->VisibleItems())
+                if (visible && visible->ItemIndex() == 0)
+                    return std::dynamic_pointer_cast<BottomChatViewItem>(visible);
+            return std::shared_ptr<BottomChatViewItem>();
+        };
+        auto row = kingdomRow();
+        ASSERT_NE(row, nullptr);
+        EXPECT_EQ(row->lblChatTitles[0].Get()->Text(), cached[0]->chatTitle + ": ");
+        EXPECT_EQ(row->lblChatContents[0].Get()->Text(), cached[0]->chatMSG());
+        EXPECT_EQ(row->lblChatTitles[1].Get()->Text(), cached[1]->chatTitle + ": ");
+        EXPECT_TRUE(strip->Object()->ActiveInHierarchy());
+        CollectUntranslated();
+
+        // Hidden as the chat's opening leaves it.
+        strip->Display(false);
+        auto city = CityProxy::Instance();
+        ASSERT_NE(city, nullptr);
+        SceneProxy::Instance()->GoToMap(city->City.xCoord, city->City.yCoord, ZRGameVO::kid, false, nullptr);
+        Run(5);
+        EXPECT_TRUE(strip->Object()->ActiveInHierarchy()) << "the jump to the map shows it";
+        CollectUntranslated();
+        DefaultNotication::Send(DefaultNotication::CITY_COMMAND);
+        Run(3);
+        EXPECT_TRUE(strip->Object()->ActiveInHierarchy()) << "back in the city";
+
+        // Only once the chat dialog has its template: the others are not part of the client yet.
+        bool chatDialog = true;
+        try {
+            PrefabManager::Instance()->GetContentPath(ContentID::CHAT_NAVIGATION);
+        } catch (const std::out_of_range&) {
+            chatDialog = false;
+        }
+        if (chatDialog) {
+            row = kingdomRow();
+            ASSERT_NE(row, nullptr);
+            engine::UICamera::Notify(row->Object(), "OnClick");
+            Run(1);
+            auto frame = Frame();
+            ASSERT_NE(frame, nullptr);
+            const std::string chatWindow(WindowID::CHAT_NAVIGATION_DIALOG);
+            EXPECT_NE(std::find(frame->windowList.begin(), frame->windowList.end(), chatWindow), frame->windowList.end()) << "the tap opens the chat";
+            EXPECT_FALSE(strip->Object()->ActiveSelf()) << "hidden while the chat is open";
+            CollectUntranslated();
+            frame->CloseAllOpenWindows();
+            Run(0.5f);
+        }
     }
 
     for (const auto& line : errors)

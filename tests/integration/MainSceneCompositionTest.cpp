@@ -62,6 +62,9 @@
 #include "engine/ui/UISprite.h"
 #include "engine/render/Camera.h"
 #include "game/quest/TutorialView.h"
+#include "game/social/chat/BottomChatView.h"
+#include "game/social/chat/BottomChatViewItem.h"
+#include "ui/list/ZRListView.h"
 #include <gtest/gtest.h>
 #include <functional>
 #include <map>
@@ -108,6 +111,9 @@ const std::map<std::string, PartsRule>& Rules()
                 PART(City, wishTreeBuilding), PART(City, wheelGameBuilding),
                 PART(City, wallsSmokeEffect), PART(City, dragonBuilding), PART(City, dragonChest), PART(City, dragonPoint) }) },
         { "BigShip", Parts<BigShip>({ PART(BigShip, effectGO) }) },
+        { "BottomChatView",
+            Parts<BottomChatView>({ PART(BottomChatView, listView), PART(BottomChatView, bottomChatCellPrefab), PART(BottomChatView, kingdom),
+                PART(BottomChatView, alliance), PART(BottomChatView, cross) }) },
         { "CityWishTree", Parts<CityWishTree>({ PART(CityWishTree, lblLevel) }) },
         { "ActivityBuilding",
             Parts<ActivityBuilding>({ PART(ActivityBuilding, lightPanel), PART(ActivityBuilding, tip), PART(ActivityBuilding, lblName),
@@ -172,7 +178,7 @@ TEST_F(MainSceneCompositionTest, EveryMediatorOfTheMainSceneRegistersWithItsView
     ASSERT_TRUE(Pump([] { return Settings::InitDone && ::StartUp::instance == nullptr; })) << "in the main scene";
     for (const auto& failure : failures)
         ADD_FAILURE() << failure;
-    for (const char* view : { "MainGame", "Chrome", "City", "BigShip", "BuildingGoddess", "Map", "MenuList", "ZRFrame" })
+    for (const char* view : { "MainGame", "Chrome", "City", "BigShip", "BuildingGoddess", "Map", "MenuList", "ZRFrame", "BottomChatView" })
         EXPECT_NE(std::find(registered.begin(), registered.end(), view), registered.end()) << view << " registered no mediator";
 }
 

@@ -1,8 +1,12 @@
 #include "game/social/chat/ChatTemplates.h"
+#include "core/mvc/__RegisterMediator.h"
 #include "engine/Resources.h"
+#include "engine/ui/UIDragScrollView.h"
 #include "engine/input/Collider.h"
 #include "engine/ui/UIPanel.h"
 #include "engine/ui/UIScrollView.h"
+#include "game/social/chat/BottomChatView.h"
+#include "game/social/chat/BottomChatViewItem.h"
 #include "game/social/chat/ChatEmojiElement.h"
 #include "game/social/chat/ChatEmojiPageItem.h"
 #include "game/social/chat/ChatEmojiPanel.h"
@@ -139,10 +143,91 @@ std::shared_ptr<ChatEmojiPanel> ChatTemplates::BuildEmojiPanel(const std::shared
     return panel;
 }
 
+// The bottom chat strip: a paged list of one row per channel, the channel icons on its
+// left and the channel tags above it.
+void ChatTemplates::BuildBottomChatRow(const std::shared_ptr<engine::SceneObject>& root)
+{
+    auto row = root->AddComponent<BottomChatViewItem>();
+    for (size_t i = 0; i < BottomChatViewItem::LINE_Y.size(); ++i) {
+        const float y = BottomChatViewItem::LINE_Y[i];
+        auto title = TemplateParts::Label(root, "lblChatTitle" + std::to_string(i), { 0, y, 0 });
+        title->SetRawPivot(engine::UIWidget::Pivot::TopLeft);
+        row->lblChatTitles[i] = title;
+        auto content = TemplateParts::Label(root, "lblChatContent" + std::to_string(i), { 0, y, 1 });
+        content->SetRawPivot(engine::UIWidget::Pivot::TopLeft);
+        content->SetOverflow(engine::UILabel::Overflow::ClampContent);
+        content->SetMaxLineCount(1);
+        content->SetDimensions(BottomChatViewItem::CHAT_LABEL_WIDTH, content->FontSize() + 4);
+        row->lblChatContents[i] = content;
+    }
+    auto box = root->AddComponent<engine::BoxCollider>();
+    box->SetSize({ static_cast<float>(BOTTOM_ROW_WIDTH), static_cast<float>(BOTTOM_ROW_HEIGHT), 0 });
+    box->SetCenter({ BOTTOM_ROW_WIDTH / 2.0f, -BOTTOM_ROW_HEIGHT / 2.0f, 0 });
+    // The row's own OnClick takes the tap; a button beside it would answer it twice.
+    root->AddComponent<engine::UIDragScrollView>();
+}
+
+std::shared_ptr<BottomChatView> ChatTemplates::BuildBottomChat(const std::shared_ptr<engine::SceneObject>& root)
+{
+    constexpr float LIST_LEFT = -BOTTOM_ROW_WIDTH / 2.0f;
+    auto strip = std::make_shared<BottomChatView>();
+    const auto icon = [&](const char* name, const char* sprite) {
+        auto s = TemplateParts::Sprite(root, name, { LIST_LEFT - 30, 0, 0 }, 40, 40);
+        s->SetSpriteName(sprite);
+        return s;
+    };
+    strip->icon_kingdom = icon("icon_kingdom", "chat_icon_kingdom");
+    strip->icon_alliance = icon("icon_alliance", "chat_icon_alliance");
+    strip->icon_cross = icon("icon_cross", "chat_icon_cross");
+    const auto group = [&](const char* name, engine::Weak<engine::UISprite>& tag, engine::Weak<engine::UISprite>& effect) {
+        auto g = TemplateParts::Child(root, name, { 0, BottomChatView::TAG_Y, 0 });
+        tag = TemplateParts::Sprite(g, "tag", {}, 56, 24);
+        tag.Get()->SetSpriteName(std::string("chat_tag_") + name);
+        effect = TemplateParts::Sprite(g, "effect", {}, 60, 28);
+        effect.Get()->SetSpriteName("chat_tag_effect");
+        effect.Get()->Object()->SetActive(false);
+        return g;
+    };
+    strip->kingdom = group("kingdom", strip->tag_kingdom, strip->tag_kingdom_effect);
+    strip->alliance = group("alliance", strip->tag_alliance, strip->tag_alliance_effect);
+    strip->cross = group("cross", strip->tag_cross, strip->tag_cross_effect);
+    auto firstActive = TemplateParts::Sprite(strip->cross.Get(), "activeEffect", {}, 64, 32);
+    firstActive->SetSpriteName("chat_tag_effect");
+    firstActive->Object()->SetActive(false);
+    strip->tag_cross_active_effect = firstActive;
+
+    auto listObject = TemplateParts::Child(root, "ListView", { LIST_LEFT, BOTTOM_ROW_HEIGHT / 2.0f, 0 });
+    auto scrollObject = TemplateParts::Child(listObject, "scrollView");
+    auto clip = scrollObject->AddComponent<engine::UIPanel>();
+    clip->SetClipping(engine::UIPanel::Clipping::SoftClip);
+    clip->SetBaseClipRegion({ BOTTOM_ROW_WIDTH / 2.0f, -BOTTOM_ROW_HEIGHT / 2.0f, static_cast<float>(BOTTOM_ROW_WIDTH), static_cast<float>(BOTTOM_ROW_HEIGHT) });
+    scrollObject->AddComponent<engine::UIScrollView>()->SetMovement(engine::UIScrollView::Movement::Horizontal);
+    auto list = listObject->AddComponent<ZRListView>();
+    list->dragPanel = scrollObject->GetComponent<engine::UIScrollView>();
+    list->movement = ZRListView::Movement::Horizontal;
+    list->cellWidth = BOTTOM_ROW_WIDTH;
+    list->cellHeight = BOTTOM_ROW_HEIGHT;
+    list->focusOffset = BOTTOM_ROW_WIDTH / 2.0f;
+    list->focusScale = 1;
+    list->focusItem = true;
+    strip->listView = list;
+    // The row template waits under a hidden shelf.
+    auto shelf = TemplateParts::Child(root, "shelf");
+    shelf->SetActive(false);
+    auto rowObject = TemplateParts::Child(shelf, "item");
+    BuildBottomChatRow(rowObject);
+    strip->bottomChatCellPrefab = rowObject->GetComponent<BottomChatViewItem>();
+    root->Attach(strip);
+    root->AddComponent<__RegisterMediator>();
+    return strip;
+}
+
 void ChatTemplates::Register()
 {
     engine::Resources::RegisterTemplate(std::string(FrameTemplates::BROADCAST), BuildBroadcast);
     for (int type : { 0, 1 })
         engine::Resources::RegisterTemplate(MessageRowPath(type), [type](const Obj& root) { BuildMessageRow(root, type); });
     engine::Resources::RegisterTemplate(std::string(EMOJI_PANEL), [](const Obj& root) { BuildEmojiPanel(root); });
+    engine::Resources::RegisterTemplate(std::string(BOTTOM_CHAT), [](const Obj& root) { BuildBottomChat(root); });
+    engine::Resources::RegisterTemplate(std::string(BOTTOM_CHAT_ROW), BuildBottomChatRow);
 }

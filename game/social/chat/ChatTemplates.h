@@ -4,6 +4,7 @@
 #include <string>
 #include <string_view>
 
+class BottomChatView;
 class ChatEmojiPanel;
 
 // The chat feature's built-in templates: the broadcast banner, the message rows and the emoji
@@ -20,4 +21,13 @@ struct ChatTemplates final {
     static void BuildMessageRow(const std::shared_ptr<engine::SceneObject>& root, int type);
     // The emoji picker under root, set up for its first Init.
     static std::shared_ptr<ChatEmojiPanel> BuildEmojiPanel(const std::shared_ptr<engine::SceneObject>& root);
+
+    // The bottom chat strip of the main screen's bottom bar, and its row.
+    static constexpr std::string_view BOTTOM_CHAT = "Prefabs/UI/Chat/BottomChatView";
+    static constexpr std::string_view BOTTOM_CHAT_ROW = "Prefabs/UI/Chat/BottomChatViewItem";
+    static constexpr int BOTTOM_ROW_WIDTH = 600;
+    static constexpr int BOTTOM_ROW_HEIGHT = 50;
+    // The strip on root, its mediator registered while root lives.
+    static std::shared_ptr<BottomChatView> BuildBottomChat(const std::shared_ptr<engine::SceneObject>& root);
+    static void BuildBottomChatRow(const std::shared_ptr<engine::SceneObject>& root);
 };
