@@ -96,7 +96,7 @@ void AllianceWarRallyView::initData(const AllianceWarItemPtr& record)
         return;
     isAttack = vo->isAttack();
     if (auto row = header.Get())
-        row->SendMessage("initData", std::any(vo));
+        row->BroadcastMessage("initData", std::any(vo));
     const bool control = vo->displayControl();
     ViewEvents::SetActive(btnControl, control);
     if (control)

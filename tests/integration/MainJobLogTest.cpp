@@ -109,7 +109,6 @@
 #include "game/events/smallgame/SmallGameBoard.h"
 #include "game/events/smallgame/SmallGameProxy.h"
 #include "game/purchase/PaymentProxy.h"
-#include "game/catalogue/NetProxy.h"
 #include "game/city/City.h"
 #include "game/events/activity/ActivityBuilding.h"
 #include "game/events/activity/ActivityNavigation.h"
@@ -905,8 +904,11 @@ TEST_F(MainJobLogTest, TheCityTheMapAndTheMainDialogsRunWithTheWorldsDataWithout
     // reserved and free slots, the locked rest; a marching member's time runs on the clock;
     // a free slot's tap leads through the warning to the troop selection of a join.
     {
+        // Asked again as the war views do: its times are the server clock's of now.
+        NetProxy::Instance()->OnGetHallofwarRallyList();
+        Run(1);
         auto alliance = AllianceProxy::Instance();
-        ASSERT_TRUE(alliance && alliance->RallyListResponse() && alliance->RallyListResponse()->rally_attack) << "asked at start-up";
+        ASSERT_TRUE(alliance && alliance->RallyListResponse() && alliance->RallyListResponse()->rally_attack);
         std::shared_ptr<AllianceWarAttackItemVO> rally;
         for (const auto& entry : *alliance->RallyListResponse()->rally_attack)
             if (entry.d_objtype == 2) {

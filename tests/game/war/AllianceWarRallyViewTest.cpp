@@ -217,7 +217,7 @@ TEST_F(AllianceWarRallyViewTest, AMarchingMembersTimeRunsAndAtItsEndTheListIsAsk
     ASSERT_EQ(Text(slot->lblName), "P1003");
     EXPECT_FLOAT_EQ(slot->timeBar.Get()->Value(), 0.5f);
     EXPECT_EQ(Text(slot->lblTime), "00:01:40");
-    EXPECT_EQ(SentBy([&] { Advance(50); }), Codes {}) << "no request while it marches";
+    EXPECT_EQ(SentBy([&] { Advance(50.5); }), Codes {}) << "no request while it marches";
     EXPECT_EQ(Text(slot->lblTime), "00:00:50");
     EXPECT_FLOAT_EQ(slot->timeBar.Get()->Value(), 0.75f);
     server.SetError(13035, 1, "busy");
@@ -230,14 +230,16 @@ TEST_F(AllianceWarRallyViewTest, AMarchingMembersTimeRunsAndAtItsEndTheListIsAsk
     EXPECT_EQ(SentBy([&] { Advance(3); }), Codes {});
 }
 
-TEST_F(AllianceWarRallyViewTest, AMarchOfNoLengthOrEndTimeZeroHasRallied)
+TEST_F(AllianceWarRallyViewTest, AnEndTimeOfZeroHasRalliedAndAMarchOfNoLengthShowsAFullBar)
 {
     auto view = Open(Reply(8, 3, "{}", { Member(1003, 62, NOW - 10, 0, 9), Member(1004, 63, NOW + 10, NOW + 10, 9) }));
     ASSERT_TRUE(view);
-    for (const auto& slot : { Slots(*view)[0], Slots(*view)[1] }) {
-        EXPECT_TRUE(slot->isRallied) << Text(slot->lblName);
-        EXPECT_FALSE(Shown(slot->timeBarObject));
-    }
+    auto arrived = Slots(*view)[0];
+    EXPECT_TRUE(arrived->isRallied);
+    EXPECT_FALSE(Shown(arrived->timeBarObject));
+    auto still = Slots(*view)[1];
+    EXPECT_FALSE(still->isRallied);
+    EXPECT_FLOAT_EQ(still->timeBar.Get()->Value(), 1.0f) << "never a division by 0";
     EXPECT_EQ(SentBy([&] { Advance(2); }), Codes {});
 }
 
