@@ -80,6 +80,7 @@ protected:
         facade.RegisterProxy(std::make_shared<PrefabManager>());
         facade.RegisterProxy(std::make_shared<NetProxy>());
         MakeFrame();
+        objects.push_back(engine::SceneObject::Instantiate(*engine::Resources::LoadTemplate(std::string(FrameTemplates::QUICK_WINDOW))));
         server.SetServerTime(NOW);
         Settings::SetServerTime(NOW - 1);
         player->playerVO->setAllianceID(77);
@@ -251,7 +252,7 @@ TEST_F(AllianceWarRallyViewTest, OpeningAMemberShowsItsTroopsTwoARowReusingAndDr
     auto slot = Slots(*view)[0];
     const float cell = slot->troopItemHeight;
     ASSERT_GT(cell, 0);
-    EXPECT_EQ(slot->arrow.Get()->LocalEulerAngles().z, 90.0f) << "collapsed";
+    EXPECT_NEAR(slot->arrow.Get()->LocalEulerAngles().z, 90.0f, 1e-3) << "collapsed";
     Tap(slot);
     EXPECT_TRUE(slot->isExtended);
     EXPECT_NEAR(slot->arrow.Get()->LocalEulerAngles().z, 0.0f, 1e-3);
@@ -392,9 +393,8 @@ TEST_F(AllianceWarRallyViewTest, TheLeaderCancelsHisRallyWhenHisMarchIsKnown)
     EXPECT_EQ(alert->desc, "alert.notice.cancel.war.rally");
     EXPECT_EQ(alert->title, "");
     server.SetReply(13032, "{}");
-    server.ClearReceived();
-    Answer(true);
-    EXPECT_EQ(SentBy([] { }), Codes { 13032 });
+    EXPECT_EQ(SentBy([&] { Answer(true); }), Codes { 13032 });
+    app.Step();
     EXPECT_NE(Body(13032).find(R"("jw_id":61)"), std::string::npos) << Body(13032);
     EXPECT_FALSE(IsOpen(WindowID::ALLIANCEWARRALLYVIEW_DIALOG)) << "closed on success";
 
