@@ -12,6 +12,7 @@
 #include "core/services/Service.h"
 #include "engine/Resources.h"
 #include "game/alliance/AllianceTemplates.h"
+#include "game/war/RallyViewTemplates.h"
 #include "game/quest/HelperTemplates.h"
 #include "game/quest/TaskViewTemplates.h"
 #include "game/social/chat/ChatTemplates.h"
@@ -123,6 +124,7 @@ void RegisterPrefabLib()
     MerchantTemplates::AddTo(*lib);
     MailTemplates::AddTo(*lib);
     AllianceTemplates::AddTo(*lib);
+    RallyViewTemplates::AddTo(*lib);
     DragonTemplates::AddTo(*lib);
     PurchaseTemplates::AddTo(*lib);
     TimeCardTemplates::AddTo(*lib);
@@ -189,6 +191,7 @@ void InstallAppServices()
     BookmarkTemplates::Register();
     MerchantTemplates::Register();
     AllianceTemplates::Register();
+    RallyViewTemplates::Register();
     DragonTemplates::Register();
     PurchaseTemplates::Register();
     TimeCardTemplates::Register();

@@ -64,6 +64,9 @@ const std::vector<IdRule>& Rules()
         { "dragon_type", "player_dragon", "GDS_dragon", "DRAGON_TYPE" },
         { "dragon_type", "player_dragons", "GDS_dragon", "DRAGON_TYPE" },
         { "dragon_type", "troops_info", "GDS_dragon", "DRAGON_TYPE" },
+        // A rally's members and the reinforcements of a defended place.
+        { "dragon_type", "rally_members", "GDS_dragon", "DRAGON_TYPE" },
+        { "dragon_type", "reinforce_members", "GDS_dragon", "DRAGON_TYPE" },
         // The allied groups in the player's city; -1: no dragon.
         { "dragon_type", "list", "GDS_dragon", "DRAGON_TYPE" },
         { "chest_id", "chest_list", "GDS_chest", "CHEST_ID" },

@@ -23,6 +23,13 @@
 #include "game/alliance/AllianceMembersView.h"
 #include "game/alliance/EmbassyView.h"
 #include "game/alliance/EmbassyViewItem.h"
+#include "game/alliance/AllianceProxy.h"
+#include "game/march/MarchVO.h"
+#include "game/march/SelectTroopList.h"
+#include "game/war/AllianceWarAttackItemVO.h"
+#include "game/war/AllianceWarRallyItem.h"
+#include "game/war/AllianceWarRallyView.h"
+#include "ui/alert/ZRAlert.h"
 #include "game/city/CityMediator.h"
 #include "game/city/BaseBuilding.h"
 #include "game/city/Slot.h"
@@ -112,7 +119,6 @@
 #include "game/events/smallgame/SmallGameBoard.h"
 #include "game/events/smallgame/SmallGameProxy.h"
 #include "game/purchase/PaymentProxy.h"
-#include "game/catalogue/NetProxy.h"
 #include "game/city/City.h"
 #include "game/events/activity/ActivityBuilding.h"
 #include "game/events/activity/ActivityNavigation.h"
@@ -1009,6 +1015,67 @@ TEST_F(MainJobLogTest, TheCityTheMapAndTheMainDialogsRunWithTheWorldsDataWithout
         const auto fr = flags->buttons.Get()->Find("fr")->LocalPosition();
         EXPECT_EQ(marker.x, fr.x);
         EXPECT_EQ(marker.y, fr.y);
+        CollectUntranslated();
+        Frame()->CloseAllOpenWindows();
+        Run(0.5f);
+    }
+
+    // The world's gathering rally as a chat link opens it: its joined members first, the
+    // reserved and free slots, the locked rest; a marching member's time runs on the clock;
+    // a free slot's tap leads through the warning to the troop selection of a join.
+    {
+        // Asked again as the war views do: its times are the server clock's of now.
+        NetProxy::Instance()->OnGetHallofwarRallyList();
+        Run(1);
+        auto alliance = AllianceProxy::Instance();
+        ASSERT_TRUE(alliance && alliance->RallyListResponse() && alliance->RallyListResponse()->rally_attack);
+        std::shared_ptr<AllianceWarAttackItemVO> rally;
+        for (const auto& entry : *alliance->RallyListResponse()->rally_attack)
+            if (entry.d_objtype == 2) {
+                rally = std::make_shared<AllianceWarAttackItemVO>();
+                rally->Seed(entry);
+            }
+        ASSERT_NE(rally, nullptr) << "the world's rally";
+        ZRFrameManager::Open(WindowID::ALLIANCEWARRALLYVIEW_DIALOG, ContentID::ALLIANCEWARRALLYVIEW_CONTENT, rally);
+        Run(1);
+        auto rallyWindow = Frame()->GetWindow(std::string(WindowID::ALLIANCEWARRALLYVIEW_DIALOG));
+        ASSERT_NE(rallyWindow, nullptr);
+        auto view = std::dynamic_pointer_cast<AllianceWarRallyView>(rallyWindow->getCurrentContent());
+        ASSERT_NE(view, nullptr);
+        std::map<std::string, int> states;
+        std::shared_ptr<AllianceWarRallyItem> marching, freeSlot;
+        for (const auto& weak : view->slots) {
+            auto slot = weak.Get();
+            ASSERT_NE(slot, nullptr);
+            states[slot->isJoined ? "joined" : slot->isUnlocked ? "unlocked" : slot->isLocked ? "locked" : "closed"]++;
+            if (slot->isJoined && !slot->isRallied)
+                marching = slot;
+            if (slot->isUnlocked && !freeSlot)
+                freeSlot = slot;
+        }
+        EXPECT_EQ(states, (std::map<std::string, int> { { "joined", 2 }, { "locked", 45 }, { "unlocked", 3 } }));
+        ASSERT_NE(marching, nullptr) << "Brenna is on her way";
+        EXPECT_EQ(marching->lblName.Get()->Text(), "Brenna");
+        const std::string before = marching->lblTime.Get()->Text();
+        Run(2);
+        EXPECT_NE(marching->lblTime.Get()->Text(), before) << "the march time runs";
+        CollectUntranslated();
+        ASSERT_NE(freeSlot, nullptr);
+        engine::UICamera::Notify(freeSlot->Object(), "OnClick");
+        Run(0.5f);
+        auto alertWindow = Frame()->GetWindow(std::string(WindowID::ALERT));
+        ASSERT_TRUE(alertWindow && alertWindow->isShow) << "the warning before a join";
+        auto warning = std::dynamic_pointer_cast<ZRAlert>(alertWindow->getCurrentContent());
+        ASSERT_NE(warning, nullptr);
+        CollectUntranslated();
+        engine::UICamera::Notify(warning->btnOk.Get()->Object(), "OnClick");
+        Run(1);
+        auto troopWindow = Frame()->GetWindow(std::string(WindowID::SELECT_TROOPS));
+        ASSERT_TRUE(troopWindow && troopWindow->isShow) << "the troop selection of the join";
+        auto selection = std::dynamic_pointer_cast<SelectTroopList>(troopWindow->getCurrentContent());
+        ASSERT_TRUE(selection && selection->marchVO);
+        EXPECT_EQ(selection->marchVO->marchType, MarchSubType::RALLY_JOIN);
+        EXPECT_EQ(selection->marchVO->targetJobId, 5601) << "the leader's march";
         CollectUntranslated();
         Frame()->CloseAllOpenWindows();
         Run(0.5f);

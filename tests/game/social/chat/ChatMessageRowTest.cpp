@@ -193,13 +193,14 @@ TEST_F(ChatMessageRowTest, RallyLinksOpenTheRallyAfterOneRefreshOrToast)
         int64_t opened;
         int32_t start;
     };
-    // The devserver's list holds 2009 (1767000000 to 1767000600).
+    // The devserver's list holds 2101, gathering from 120 s before its clock to 480 s after.
+    server.SetServerTime(1767000120);
     const std::vector<Case> cases {
         { "9|100*99999", { Gone() }, false, 0, 0 },
         { "9|300|400*99999", { "show alliancewarrallyview_dialog alliancewarrallyview_content popbigwindow" }, false, 9, 300 },
         { "9|300|999*99999", { Gone() }, false, 0, 0 },
         { "x|300|400*99999", {}, false, 0, 0 },
-        { "2009|1767000000|1767000600*99999", { "show alliancewarrallyview_dialog alliancewarrallyview_content popbigwindow" }, true, 2009, 1767000000 },
+        { "2101|1767000000|1767000600*99999", { "show alliancewarrallyview_dialog alliancewarrallyview_content popbigwindow" }, true, 2101, 1767000000 },
         { "77|1|2*99999", { Gone() }, true, 0, 0 },
     };
     for (const auto& c : cases) {
