@@ -6,14 +6,22 @@
 #include "core/reward/RewardParseData.h"
 #include "core/utils/ExtraMethods.h"
 #include "core/utils/Translate.h"
+#include "core/utils/IdText.h"
+#include "core/widgets/CollectionEffects.h"
+#include "core/widgets/WidgetHelpers.h"
 #include "engine/ui/UIButton.h"
+#include "engine/ui/UIGrid.h"
+#include "engine/ui/UITexture.h"
 #include "engine/ui/UILabel.h"
 #include "engine/ui/UIProgressBar.h"
 #include "engine/ui/UISprite.h"
 #include "game/alliance/AllianceGiftListItem.h"
 #include "game/alliance/AllianceGiftProxy.h"
 #include "game/alliance/DoubleListItem.h"
+#include "game/hud/Chrome.h"
 #include "game/hud/OpenRewardsEffectNotication.h"
+#include "game/hud/effects/FlyEffect.h"
+#include "game/hud/effects/MapFlyEffect.h"
 #include "game/items/GameRewardsProxy.h"
 #include "game/items/GetAndUseItemData.h"
 #include "game/items/ItemProxy.h"
@@ -162,6 +170,70 @@ void AllianceGift::UpdateGiftList(const Gifts& items)
     ShowButtons();
 }
 
+void AllianceGift::setCollection(const std::map<std::string, int32_t>& rewards)
+{
+    auto grid = collectionGrid.Get();
+    auto cell = collectionCell.Get();
+    if (!grid || !cell)
+        return;
+    const size_t n = std::min(MAX_COLLECTION, rewards.size());
+    auto gridObject = grid->ObjectPtr();
+    while (gridObject->Children().size() > n)
+        engine::SceneObject::DestroyImmediate(gridObject->Children().back());
+    for (size_t i = gridObject->Children().size(); i < n; ++i) {
+        auto made = engine::SceneObject::Instantiate(*cell, gridObject);
+        made->SetName(std::to_string(i));
+        made->SetLocalPosition({});
+        made->SetLocalRotation(engine::Quaternion::Identity());
+        made->SetLocalScale({ 1, 1, 1 });
+        made->SetActive(true);
+    }
+    grid->Reposition();
+    std::vector<engine::Weak<engine::SceneObject>> cells(gridObject->Children().begin(), gridObject->Children().end());
+    StartCoroutine(CollectItems(rewards, std::move(cells)));
+}
+
+engine::Routine AllianceGift::CollectItems(std::map<std::string, int32_t> rewards, std::vector<engine::Weak<engine::SceneObject>> cells)
+{
+    co_await engine::WaitSeconds(COLLECTION_DELAY);
+    auto items = ItemProxy::Instance();
+    size_t handled = 0;
+    for (const auto& [key, count] : rewards) {
+        if (handled >= cells.size())
+            break;
+        auto cell = cells[handled++].Get();
+        const auto id = ParseIdText(key);
+        if (!cell || !id)
+            continue;
+        // The loader hands the default picture at once and the item's own when it has it;
+        // the flight starts with what it has by then.
+        auto picture = std::make_shared<std::shared_ptr<engine::Texture>>();
+        if (items)
+            items->loadItemIconTexture2D(items->getGdsItemVO(*id).icon, [picture](std::shared_ptr<engine::Texture> t) { *picture = std::move(t); },
+                cell->GetComponent<engine::UITexture>().get());
+        Utils::collectionItems(cell->Position(), *picture, count);
+    }
+}
+
+void AllianceGift::setCollectionResource(const std::vector<std::array<int64_t, 2>>& rewards, engine::Vector3 position)
+{
+    if (!rewards.empty())
+        StartCoroutine(CollectResources(rewards, position));
+}
+
+engine::Routine AllianceGift::CollectResources(std::vector<std::array<int64_t, 2>> rewards, engine::Vector3 position)
+{
+    co_await engine::WaitSeconds(RESOURCE_DELAY);
+    const auto hud = FlyEffect::HUD();
+    auto fly = hud ? hud->mapExploreEffect.Get() : nullptr;
+    if (!fly)
+        co_return;
+    const float spacing = RESOURCE_SPACING * Utils::getChromeUIRootScale();
+    float x = position.x - spacing * (static_cast<float>(rewards.size()) - 1) / 2;
+    for (size_t i = 0; i < rewards.size(); ++i, x += spacing)
+        fly->PlayFlyText({ x, position.y, position.z }, rewards[i], static_cast<int32_t>(i));
+}
+
 void AllianceGift::OnClickOpenAll()
 {
     if (openAllGiftHandler)
@@ -297,7 +369,13 @@ void AllianceGiftMediator::openGiftHandler(AllianceGiftListItem& item, const eng
             }
             shown->UpdateGiftList(shown->giftVO->items);
         },
-        {});
+        [weak, entry](const std::vector<std::array<int64_t, 2>>& rises) {
+            auto shown = Alive(weak);
+            auto half = entry.Get();
+            auto icon = half ? half->icon.Get() : nullptr;
+            if (shown && icon)
+                shown->setCollectionResource(rises, icon->Object()->Position());
+        });
 }
 
 void AllianceGiftMediator::clearGiftHandler(AllianceGiftListItem& item, const engine::Weak<engine::UIButton>&)
@@ -380,9 +458,14 @@ void AllianceGiftMediator::openAllGiftHandler()
         return;
     std::weak_ptr<AllianceGift> weak = view;
     gifts->OpenAllAllianceGift(
-        [weak](const std::map<std::string, int32_t>&) {
-            if (Alive(weak))
+        [weak](const std::map<std::string, int32_t>& gains) {
+            if (auto shown = Alive(weak)) {
+                shown->setCollection(gains);
                 RequestList(weak);
+            }
         },
-        {});
+        [weak](const std::vector<std::array<int64_t, 2>>& rises) {
+            if (auto shown = Alive(weak))
+                shown->setCollectionResource(rises, { 0, 0, 0 });
+        });
 }

@@ -4,13 +4,17 @@
 #include "ui/frame/ContentID.h"
 #include "ui/frame/ZRContent.h"
 #include "ui/frame/ZRContentMediator.h"
+#include "engine/Routine.h"
 #include <any>
+#include <array>
 #include <functional>
+#include <map>
 #include <memory>
 #include <string_view>
 
 namespace engine {
 class UIButton;
+class UIGrid;
 class UILabel;
 class UIProgressBar;
 }
@@ -37,6 +41,11 @@ public:
     engine::Weak<engine::UIButton> btnClearAll, btnOpenAll, btnHelp;
     // The template's panel until Awake, then the dialog's copy.
     engine::Weak<UIHelpContent> helpContent;
+    // The item gains' cells, made from collectionCell (kept hidden under the shelf).
+    engine::Weak<engine::UIGrid> collectionGrid;
+    engine::Weak<engine::SceneObject> collectionCell;
+    static constexpr size_t MAX_COLLECTION = 10;
+    static constexpr float COLLECTION_DELAY = 0.16f, RESOURCE_DELAY = 0.32f, RESOURCE_SPACING = 150;
 
     // Shared with the mediator: its edits show at the next redraw.
     std::shared_ptr<ZRView::AllianceGiftVO> giftVO;
@@ -47,6 +56,10 @@ public:
     void SetData(const std::shared_ptr<ZRView::AllianceGiftVO>& vo);
     // items becomes the dialog's list (nothing copied when it already is).
     void UpdateGiftList(const Gifts& items);
+    // The item gains fly from up to ten grid cells (id text -> count gained).
+    void setCollection(const std::map<std::string, int32_t>& rewards);
+    // [resource kind, amount] fly texts side by side, centred on position.
+    void setCollectionResource(const std::vector<std::array<int64_t, 2>>& rewards, engine::Vector3 position);
     void OnClickOpenAll();
     void OnClickClearAll();
     void OnClickHelp();
@@ -62,6 +75,8 @@ public:
 private:
     void ShowLevel();
     void ShowButtons();
+    engine::Routine CollectItems(std::map<std::string, int32_t> rewards, std::vector<engine::Weak<engine::SceneObject>> cells);
+    engine::Routine CollectResources(std::vector<std::array<int64_t, 2>> rewards, engine::Vector3 position);
 };
 
 class AllianceGiftMediator final : public ZRContentMediator {

@@ -5,6 +5,7 @@
 #include "engine/SceneObject.h"
 #include "engine/render/Material.h"
 #include "engine/render/Shader.h"
+#include "engine/ui/UIGrid.h"
 #include "engine/ui/UIWidget.h"
 #include "game/alliance/AllianceGift.h"
 #include "game/alliance/AllianceGiftListItem.h"
@@ -77,6 +78,15 @@ void BuildGift(const Obj& root)
     auto shelf = Child(root, "shelf");
     shelf->SetActive(false);
     view->rowTemplate = GiftRow(shelf);
+    // The open-all gains fly from a row of cells over the list.
+    auto cell = Picture(shelf, "collectionCell", {}, 100);
+    view->collectionCell = cell->ObjectPtr();
+    auto grid = Child(root, "collectionGrid", { 0, 0, 0 })->AddComponent<engine::UIGrid>();
+    grid->Pivot = engine::UIWidget::Pivot::Center;
+    grid->CellWidth = 110;
+    grid->CellHeight = 110;
+    grid->MaxPerLine = 5;
+    view->collectionGrid = grid;
     auto empty = Child(root, "empty", { 0, -20, 0 });
     Label(empty, "text");
     view->emptyMarker = empty;

@@ -8,7 +8,10 @@
 #include "core/utils/ExtraMethods.h"
 #include "core/utils/Formatter.h"
 #include "core/utils/Translate.h"
+#include "content/LanguageManager.h"
 #include "engine/ReferenceMap.h"
+#include "engine/tween/TweenPosition.h"
+#include "engine/tween/TweenScale.h"
 #include "engine/ui/UIButton.h"
 #include "engine/ui/UILabel.h"
 #include "engine/ui/UIProgressBar.h"
@@ -334,29 +337,65 @@ void AllianceResearchDetail::OnClickRecommend()
     net->AllianceResearchSetRecommend(currVO->id, proxy->getRecommendID() == currVO->id ? 0 : 1, enable, enable);
 }
 
+namespace {
+// Every tween of the object from its start, played forward.
+void PlayTweens(engine::SceneObject& object)
+{
+    for (const auto& tween : object.GetComponents<engine::UITweener>()) {
+        tween->ResetToBeginning();
+        tween->PlayForward();
+    }
+}
+
+void ResetTweens(engine::SceneObject* object)
+{
+    if (!object)
+        return;
+    for (const auto& tween : object->GetComponents<engine::UITweener>()) {
+        tween->ResetToBeginning();
+        tween->SetEnabled(false);
+    }
+}
+}
+
 void AllianceResearchDetail::showDonateSuccessToaster(int32_t kind, int32_t currentPoints, const std::vector<int32_t>& rates)
 {
     const auto gain = R::DonationGain(nextVO.get(), kind, currentPoints, rates);
-    ViewEvents::SetActive(rewardEffect, true);
-    ViewEvents::SetText(rewardFund, "[66FF71]+" + std::to_string(gain.fund));
-    ViewEvents::SetText(rewardLoyalty, "[66FF71]+" + std::to_string(gain.loyalty));
+    if (auto reward = rewardEffect.Get()) {
+        reward->SetActive(true);
+        ViewEvents::SetText(rewardFund, "[66FF71]+" + std::to_string(gain.fund));
+        ViewEvents::SetText(rewardLoyalty, "[66FF71]+" + std::to_string(gain.loyalty));
+        PlayTweens(*reward);
+        // The move's end tells the effect is over.
+        if (auto move = reward->GetComponent<engine::TweenPosition>())
+            move->SetOnFinished(std::static_pointer_cast<engine::Component>(shared_from_this()), "OnRewardEffectFinished");
+    }
     auto effect = progressEffect.Get();
     if (!effect)
         return;
-    effect->ObjectPtr()->SetActive(true);
+    auto object = effect->ObjectPtr();
+    object->SetActive(true);
     effect->SetText("[66FF71]+" + std::to_string(gain.points));
-    // Rises from the donation bar's thumb.
+    // Rises straight up from the donation bar's thumb.
     auto cell = allianceResearchItem.Get();
     auto bar = cell ? cell->donatingProgress.Get() : nullptr;
     if (auto thumb = bar ? bar->Thumb.Get() : nullptr) {
-        auto at = effect->ObjectPtr()->Position();
+        auto at = object->Position();
         at.x = thumb->Position().x;
-        effect->ObjectPtr()->SetPosition(at);
+        object->SetPosition(at);
     }
+    if (auto move = object->GetComponent<engine::TweenPosition>()) {
+        move->From.x = object->LocalPosition().x;
+        move->To.x = object->LocalPosition().x;
+    }
+    PlayTweens(*object);
 }
 
 void AllianceResearchDetail::OnRewardEffectFinished()
 {
+    ResetTweens(rewardEffect.Get().get());
+    if (auto effect = progressEffect.Get())
+        ResetTweens(effect->Object());
     ViewEvents::SetActive(rewardEffect, false);
     ViewEvents::SetActive(progressEffect, false);
 }
@@ -385,8 +424,27 @@ engine::Routine AllianceResearchDetail::DonateEffect(int32_t index, int32_t mult
     if (auto label = copy->GetComponent<engine::UILabel>())
         label->SetText(donateEffectText + " x " + std::to_string(multiplier));
     const float s = CritScale(multiplier);
-    copy->SetLocalScale({ s, s, 1 });
     copy->SetActive(true);
+    auto scale = copy->GetComponent<engine::TweenScale>();
+    if (!scale) {
+        copy->SetLocalScale({ s, s, 1 });
+        co_return;
+    }
+    scale->To = { s, s, 1 };
+    // Mirrored languages draw the label mirrored.
+    if (LanguageManager::isGameLangRTL()) {
+        if (scale->From.x > 0)
+            scale->From.x = -scale->From.x;
+        scale->To.x = -scale->To.x;
+    }
+    engine::Weak<AllianceResearchDetail> self = Self();
+    std::weak_ptr<engine::SceneObject> made = copy;
+    scale->SetOnFinished([self, made] {
+        if (auto view = self.Get())
+            view->OnDonateEffectFinished(made.lock());
+    });
+    scale->ResetToBeginning();
+    scale->PlayForward();
 }
 
 void AllianceResearchDetail::OnDonateEffectFinished(const std::shared_ptr<engine::SceneObject>& effect)

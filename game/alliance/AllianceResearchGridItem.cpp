@@ -1,23 +1,14 @@
 #include "game/alliance/AllianceResearchGridItem.h"
-#include "engine/ui/UIGrid.h"
-#include "game/alliance/AllianceResearchItem.h"
-#include "game/alliance/AllianceResearchVO.h"
 
-void AllianceResearchGridItem::addItemIntoGrid(const std::vector<std::shared_ptr<ZRClientVO>>& records)
+ItemProxy::Cell AllianceResearchGridItem::Make(const ItemProxy::Cell& parent, const ItemProxy::Cell& item, const std::shared_ptr<ZRClient::AllianceResearchVO>& record)
 {
-    auto grid = uigrid.Get();
-    auto cellTemplate = item.Get();
-    if (!grid || !cellTemplate)
-        return;
-    for (const auto& record : records) {
-        // The list hands research records only.
-        auto research = std::static_pointer_cast<ZRClient::AllianceResearchVO>(record);
-        if (!research)
-            continue;
-        auto object = engine::SceneObject::Instantiate(*cellTemplate->ObjectPtr(), grid->ObjectPtr());
-        object->SetActive(true);
-        if (auto cell = object->GetComponent<AllianceResearchItem>())
-            cell->SetData(research);
+    if (!item || !record)
+        return nullptr;
+    auto object = engine::SceneObject::Instantiate(*item, parent);
+    object->SetActive(true);
+    if (auto cell = object->GetComponent<AllianceResearchItem>()) {
+        cell->initUI(parent);
+        cell->setData(parent, record, false);
     }
-    grid->Reposition();
+    return object;
 }

@@ -19,6 +19,9 @@
 #include "game/alliance/AllianceStoreList.h"
 #include "game/alliance/AllianceStoreListItem.h"
 #include "game/alliance/AllianceStoreRequestWindow.h"
+#include "engine/tween/TweenAlpha.h"
+#include "engine/tween/TweenPosition.h"
+#include "engine/tween/TweenScale.h"
 #include "engine/ui/UIGrid.h"
 #include "engine/ui/UIWidget.h"
 #include "ui/pages/TabPanel.h"
@@ -63,6 +66,8 @@ void ResearchCellParts(const std::shared_ptr<AllianceResearchItem>& cell)
     cell->maxLevelGO = max;
     cell->lblMaxlevel = Label(max, "lblMaxlevel");
     auto donating = TemplateParts::Bar(o, "donatingProgress", { 10, -RESEARCH_CELL + 50, 0 }, static_cast<int>(RESEARCH_CELL) - 20);
+    // The donation's points rise from the bar's end.
+    donating->Thumb = Child(donating->ObjectPtr(), "thumb");
     cell->donatingProgress = donating;
     cell->donatingCount = Label(donating->ObjectPtr(), "donatingCount", { RESEARCH_CELL / 2 - 10, 0, 0 });
     cell->donatingStatus = Label(donating->ObjectPtr(), "donatingStatus", { RESEARCH_CELL / 2 - 10, 24, 0 });
@@ -136,6 +141,28 @@ std::vector<engine::Weak<engine::UILabel>> RewardLabels(const Obj& parent, float
     return labels;
 }
 
+
+// Stopped until the detail plays it.
+template <typename T>
+std::shared_ptr<T> Tween(const Obj& o, float duration)
+{
+    auto tween = o->AddComponent<T>();
+    tween->Duration = duration;
+    tween->SetEnabled(false);
+    return tween;
+}
+
+// A donation's reward text fades out while it rises.
+void Fades(const Obj& o, engine::Vector3 from, engine::Vector3 to)
+{
+    auto fade = Tween<engine::TweenAlpha>(o, 1.2f);
+    fade->From = 1;
+    fade->To = 0;
+    auto move = Tween<engine::TweenPosition>(o, 1.2f);
+    move->From = from;
+    move->To = to;
+}
+
 void BuildResearchDetail(const Obj& root)
 {
     auto view = std::make_shared<AllianceResearchDetail>();
@@ -178,14 +205,18 @@ void BuildResearchDetail(const Obj& root)
     view->donateCountdownTime = Label(countdown, "donateCountdownTime", { 0, -20, 0 });
     auto crit = Label(root, "donateEffectTemp", { 0, 100, 0 });
     crit->ObjectPtr()->SetActive(false);
+    Tween<engine::TweenScale>(crit->ObjectPtr(), 0.6f)->To = { 1.5f, 1.5f, 1 };
     view->donateEffectTemp = crit;
     auto reward = Child(root, "rewardEffect", { 0, 60, 0 });
     reward->SetActive(false);
+    reward->AddComponent<engine::UIWidget>();
+    Fades(reward, { 0, 60, 0 }, { 0, 120, 0 });
     view->rewardEffect = reward;
     view->rewardFund = Label(reward, "rewardFund", { -100, 0, 0 });
     view->rewardLoyalty = Label(reward, "rewardLoyalty", { 100, 0, 0 });
     auto progress = Label(root, "progressEffect", { -480, 100, 0 });
     progress->ObjectPtr()->SetActive(false);
+    Fades(progress->ObjectPtr(), { -480, 100, 0 }, { -480, 160, 0 });
     view->progressEffect = progress;
     Finish(root, view, 556);
 }

@@ -9,11 +9,11 @@
 #include <string>
 #include <vector>
 
-// A grid row of the item grids (store, bag, buffs): one cell a record, made by the item
-// model's cell factory, and a map from the cell's id to the cell. The map is guarded by a
-// re-entrant lock, since releasing cells goes through the item model.
-// Self::Make(parent, cell template, record) is the item model's factory of the cell; the
-// view hands the row records of Kind only.
+// A grid row of the item grids (store, bag, buffs) and of the research list: one cell a
+// record, made by the row's cell factory, and a map from the cell's id to the cell. The map
+// is guarded by a re-entrant lock, since releasing cells goes through the item model.
+// Self::Make(parent, cell template, record) makes the cell; the view hands the row records
+// of Kind only.
 template <typename Self, typename Cell, typename Kind>
 class ItemGridRow : public engine::Cloneable<Self, ListGridItem> {
 public:

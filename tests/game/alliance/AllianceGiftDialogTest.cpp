@@ -19,6 +19,7 @@
 #include "ui/frame/ContentID.h"
 #include "ui/frame/FrameTemplates.h"
 #include "ui/frame/WindowID.h"
+#include "engine/ui/UIGrid.h"
 #include "ui/list/ZRListView.h"
 #include <algorithm>
 #include <string>
@@ -251,6 +252,19 @@ TEST_F(AllianceGiftDialogTest, OpeningAllNeedsTheVipPrivilegeAndRunningVip)
         frame->CloseAllOpenWindows();
         app.Step();
     }
+}
+
+TEST_F(AllianceGiftDialogTest, OpeningAllFliesTheItemGainsFromACellEach)
+{
+    gds->SetGDSText(GDS::GDS_vip_service, VIP);
+    player->playerVO->vip = 3;
+    city->SeedWorker(Job(9101, WorkerType::VIP, static_cast<int32_t>(Settings::ServerTime() + 3600)), false);
+    auto view = Open({ Gift(1, 1) });
+    ASSERT_TRUE(view);
+    server.SetReply(16099, R"({"inventory":{"4001":3,"4002":1}})");
+    server.SetReply(16100, List({ Gift(1, 2) }));
+    EXPECT_EQ(SentBy([&] { view->OnClickOpenAll(); }), (Codes { 16099, 16100 }));
+    EXPECT_EQ(view->collectionGrid.Get()->ObjectPtr()->ChildCount(), 2) << "a cell for each item gained";
 }
 
 }

@@ -8,9 +8,14 @@
 #include "core/mvc/Facade.h"
 #include "core/time/Settings.h"
 #include "engine/Application.h"
+#include "content/LanguageManager.h"
 #include "engine/Resources.h"
+#include "engine/tween/TweenAlpha.h"
+#include "engine/tween/TweenPosition.h"
+#include "engine/tween/TweenScale.h"
 #include "engine/ui/UIButton.h"
 #include "engine/ui/UILabel.h"
+#include "engine/ui/UIProgressBar.h"
 #include "game/alliance/AllianceResearchDetail.h"
 #include "game/alliance/AllianceResearchItem.h"
 #include "game/alliance/AllianceResearchProxy.h"
@@ -223,13 +228,13 @@ TEST_F(AllianceResearchDetailTest, AGoldDonationBelowTheCastleLevelOnlyToastsEve
     EXPECT_TRUE(view->goldDonateBtn.Get()->IsEnabled()) << "no purchase prompt";
 }
 
-TEST_F(AllianceResearchDetailTest, CritsAbove1EachGetALabelOneAfterAnotherWithTheirScale)
+TEST_F(AllianceResearchDetailTest, CritsAbove1EachGetALabelOneAfterAnotherThatGrowsToItsScaleAndGoes)
 {
     Open(0);
     auto crits = [this] {
         std::vector<std::shared_ptr<engine::SceneObject>> found;
         for (const auto& child : view->donateEffectTemp.Get()->ObjectPtr()->Parent()->Children())
-            if (child->Name().rfind("donateEffect", 0) == 0 && child->Name() != "donateEffectTemp")
+            if (child->Name().rfind("donateEffect", 0) == 0 && child->Name() != "donateEffectTemp" && !child->IsDestroyed())
                 found.push_back(child);
         return found;
     };
@@ -238,13 +243,58 @@ TEST_F(AllianceResearchDetailTest, CritsAbove1EachGetALabelOneAfterAnotherWithTh
     auto now = crits();
     ASSERT_EQ(now.size(), 1u);
     EXPECT_EQ(now[0]->GetComponent<engine::UILabel>()->Text(), "common.crit x 3");
-    EXPECT_FLOAT_EQ(now[0]->LocalScale().x, 2.0f);
+    EXPECT_EQ(now[0]->GetComponent<engine::TweenScale>()->To, (engine::Vector3 { 2.0f, 2.0f, 1 }));
     app.StepFor(0.35);
     auto later = crits();
     ASSERT_EQ(later.size(), 2u);
     EXPECT_EQ(later[1]->GetComponent<engine::UILabel>()->Text(), "common.crit x 7");
-    EXPECT_FLOAT_EQ(later[1]->LocalScale().x, 2.5f);
+    EXPECT_EQ(later[1]->GetComponent<engine::TweenScale>()->To, (engine::Vector3 { 2.5f, 2.5f, 1 }));
     EXPECT_FLOAT_EQ(AllianceResearchDetail::CritScale(2), 1.5f);
+    app.StepFor(1.5);
+    EXPECT_EQ(later[1]->LocalScale(), (engine::Vector3 { 2.5f, 2.5f, 1 })) << "grown to its end scale";
+    EXPECT_TRUE(crits().empty()) << "each label goes when its tween ends";
+}
+
+TEST_F(AllianceResearchDetailTest, RightToLeftTheCritLabelGrowsMirrored)
+{
+    LanguageManager::SetCurrentLanguage(LanguageConstants::ar);
+    Open(0);
+    view->playDonateEffects({ 4 });
+    app.StepFrames(1);
+    std::shared_ptr<engine::TweenScale> scale;
+    for (const auto& child : view->donateEffectTemp.Get()->ObjectPtr()->Parent()->Children())
+        if (child->Name() == "donateEffect0")
+            scale = child->GetComponent<engine::TweenScale>();
+    ASSERT_NE(scale, nullptr);
+    EXPECT_EQ(scale->From, (engine::Vector3 { -1, 1, 1 }));
+    EXPECT_EQ(scale->To, (engine::Vector3 { -2.0f, 2.0f, 1 }));
+    EXPECT_LT(scale->Object()->LocalScale().x, 0) << "drawn mirrored";
+}
+
+TEST_F(AllianceResearchDetailTest, ADonationsRewardRisesFromTheBarsThumbFadesAndHides)
+{
+    Seed(0);
+    Counts(5, 5);
+    Open(0);
+    view->showDonateSuccessToaster(AllianceResearchDetail::TYPE_RES, 0, { 2 });
+    auto reward = view->rewardEffect.Get();
+    auto progress = view->progressEffect.Get()->ObjectPtr();
+    EXPECT_TRUE(reward->ActiveSelf());
+    EXPECT_TRUE(progress->ActiveSelf());
+    EXPECT_EQ(Text(view->progressEffect).rfind("[66FF71]+", 0), 0u);
+    auto thumb = view->allianceResearchItem.Get()->donatingProgress.Get()->Thumb.Get();
+    ASSERT_NE(thumb, nullptr);
+    EXPECT_FLOAT_EQ(progress->Position().x, thumb->Position().x) << "at the thumb";
+    auto move = progress->GetComponent<engine::TweenPosition>();
+    EXPECT_FLOAT_EQ(move->From.x, move->To.x) << "rises straight";
+    EXPECT_GT(move->To.y, move->From.y);
+    app.StepFor(0.6);
+    EXPECT_GT(progress->LocalPosition().y, move->From.y) << "rising";
+    EXPECT_TRUE(reward->GetComponent<engine::TweenAlpha>()->IsRunning());
+    app.StepFor(1.0);
+    EXPECT_FALSE(reward->ActiveSelf());
+    EXPECT_FALSE(progress->ActiveSelf());
+    EXPECT_FLOAT_EQ(progress->LocalPosition().y, move->From.y) << "back at its start for the next donation";
 }
 
 TEST_F(AllianceResearchDetailTest, AResearchRunningWithoutItsJobLeavesTheCellAsItWas)
