@@ -12,6 +12,7 @@
 #include "core/services/Service.h"
 #include "engine/Resources.h"
 #include "game/alliance/AllianceTemplates.h"
+#include "game/war/AllianceWarTemplates.h"
 #include "game/quest/HelperTemplates.h"
 #include "game/quest/TaskViewTemplates.h"
 #include "game/social/chat/ChatTemplates.h"
@@ -122,6 +123,7 @@ void RegisterPrefabLib()
     MerchantTemplates::AddTo(*lib);
     MailTemplates::AddTo(*lib);
     AllianceTemplates::AddTo(*lib);
+    AllianceWarTemplates::AddTo(*lib);
     DragonTemplates::AddTo(*lib);
     PurchaseTemplates::AddTo(*lib);
     TimeCardTemplates::AddTo(*lib);
@@ -187,6 +189,7 @@ void InstallAppServices()
     BookmarkTemplates::Register();
     MerchantTemplates::Register();
     AllianceTemplates::Register();
+    AllianceWarTemplates::Register();
     DragonTemplates::Register();
     PurchaseTemplates::Register();
     TimeCardTemplates::Register();
