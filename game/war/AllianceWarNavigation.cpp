@@ -15,6 +15,7 @@
 #include "ui/frame/WindowPaper.h"
 #include "ui/frame/ZRWindow.h"
 #include "ui/list/ZRListView.h"
+#include "ui/pages/SwapPage.h"
 #include "ui/pages/TabButton.h"
 #include "ui/pages/TabNavigation.h"
 #include "ui/pages/TabPanel.h"
@@ -92,6 +93,9 @@ bool AllianceWarNavigation::MakePages()
         return false;
     }
     warHistory = history;
+    // The page's placement was reset after the panel took it: out of sight until its tab opens.
+    SwapPage::SetContentVisible(historyObject, false);
+    history->Hide();
     // The second tab on the same object moved the open list page out of sight.
     listObject->SetLocalPosition({ 0, 0, 0 });
     m_toggleToken = panel->RouteToggleTo(std::static_pointer_cast<AllianceWarNavigation>(shared_from_this()));
