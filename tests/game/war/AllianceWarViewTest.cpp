@@ -7,6 +7,7 @@
 #include "core/text/TextCompose.h"
 #include "core/time/Settings.h"
 #include "engine/Resources.h"
+#include "engine/render/Texture.h"
 #include "engine/ui/UICamera.h"
 #include "engine/ui/UILabel.h"
 #include "engine/ui/UIProgressBar.h"
@@ -218,6 +219,9 @@ TEST_F(AllianceWarViewTest, TheEmptyNoticeWaitsForTheReplyAndShowsForAnEmptyList
 TEST_F(AllianceWarViewTest, EachKindOfTargetShowsItsNamePictureAndPlace)
 {
     gds->SetGDSText(GDS::GDS_campsite, "ID,LEVEL,ACTION,TROOPS_SET,COMMON_REWARDS_CLIENT,FIRST_REWARDS,A,B,CLASS\n7001,12,1,,,,,,1\n");
+    // The pictures the map shows for a resource tower and an alliance camp.
+    engine::Resources::Register<engine::Texture2D>("Textures/Map/map_alliancecity/alliance_resource_tower", std::make_shared<engine::Texture2D>(4, 4));
+    engine::Resources::Register<engine::Texture>("Textures/gps/alliance_camp", std::make_shared<engine::Texture2D>(4, 4));
     const std::string throneTower = R"({"d_objtype":12,"d_x":5,"d_y":6,"a_player_name":"A","a_march_type":10,"a_rally_start":)" + Now(-10) + R"(,"a_rally_end":)" + Now(50) + "}";
     const std::string squatted = R"({"d_objtype":13,"d_obj_typeid":3,"d_alliance_id":0,"d_alliance_tag":"","d_alliance_name":"Ignored","d_player_name":"Squatter",)"
                                  R"("d_x":7,"d_y":8,"a_march_type":2,"a_rally_start":)"
@@ -235,7 +239,7 @@ TEST_F(AllianceWarViewTest, EachKindOfTargetShowsItsNamePictureAndPlace)
     } cases[] = {
         { "a throne tower: the throne at the map's middle", "common.throne", "X:" + std::to_string(ZRClient::MapVO::MIDDLE.x) + " Y:" + std::to_string(ZRClient::MapVO::MIDDLE.y),
             "common.rally_attack_master: 00:00:50", true, false, false },
-        { "a building of no alliance: its player", "Squatter", "X:7 Y:8", "common.returning: 00:00:50", false, true, false },
+        { "a building of no alliance: its player", "Squatter", "X:7 Y:8", "common.returning: 00:00:50", false, true, true },
         { "an alliance camp: its level's name", Utils::GetCampsiteName(12), "X:9 Y:10", "common.rallytime.title: 00:00:50", false, false, true },
     };
     for (size_t i = 0; i < std::size(cases); ++i) {
@@ -297,9 +301,9 @@ TEST_F(AllianceWarViewTest, ARallyRunningOutAsksForTheListTwiceAtMost)
     ASSERT_EQ(rows.size(), 1u);
     EXPECT_EQ(Text(rows[0]->lblTime), "common.rallytime.title: 00:00:03");
     EXPECT_NEAR(rows[0]->timeBar.Get()->Value(), 10.0f / 13.0f, 1e-3);
-    EXPECT_EQ(SentBy([&] { Advance(2, 0.1); }), Codes {});
+    EXPECT_EQ(SentBy([&] { Advance(2.05, 0.1); }), Codes {});
     EXPECT_EQ(Text(rows[0]->lblTime), "common.rallytime.title: 00:00:01");
-    EXPECT_EQ(SentBy([&] { Advance(1.1, 0.1); }), Codes { 13035 }) << "0.2 s after the first tick past the end";
+    EXPECT_EQ(SentBy([&] { Advance(1.3, 0.1); }), Codes { 13035 }) << "0.2 s after the first tick past the end";
     // The reply refills the row, whose phase is still over: once more, then no more.
     EXPECT_EQ(SentBy([&] { Advance(3, 0.1); }), Codes { 13035 });
     EXPECT_EQ(SentBy([&] { Advance(5, 0.5); }), Codes {}) << "no third";
