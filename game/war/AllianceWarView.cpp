@@ -93,6 +93,8 @@ std::shared_ptr<IListItem> AllianceWarView::ItemForRowAtIndexPath(ZRListView& li
     auto item = BaseListView::ItemForRowAtIndexPath(list, index);
     auto row = std::dynamic_pointer_cast<AllianceWarItem>(item);
     if (row && index >= 0 && static_cast<size_t>(index) < datas.size()) {
+        // Copies of the hidden template come hidden.
+        row->SetVisible(true);
         row->SetItemIndex(index);
         row->initData(std::static_pointer_cast<AllianceWarItemVO>(datas[static_cast<size_t>(index)]));
     }
