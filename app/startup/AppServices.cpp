@@ -13,6 +13,7 @@
 #include "engine/Resources.h"
 #include "game/alliance/AllianceTemplates.h"
 #include "game/war/RallyViewTemplates.h"
+#include "game/war/AllianceWarTemplates.h"
 #include "game/quest/HelperTemplates.h"
 #include "game/quest/TaskViewTemplates.h"
 #include "game/social/chat/ChatTemplates.h"
@@ -125,6 +126,7 @@ void RegisterPrefabLib()
     MailTemplates::AddTo(*lib);
     AllianceTemplates::AddTo(*lib);
     RallyViewTemplates::AddTo(*lib);
+    AllianceWarTemplates::AddTo(*lib);
     DragonTemplates::AddTo(*lib);
     PurchaseTemplates::AddTo(*lib);
     TimeCardTemplates::AddTo(*lib);
@@ -192,6 +194,7 @@ void InstallAppServices()
     MerchantTemplates::Register();
     AllianceTemplates::Register();
     RallyViewTemplates::Register();
+    AllianceWarTemplates::Register();
     DragonTemplates::Register();
     PurchaseTemplates::Register();
     TimeCardTemplates::Register();

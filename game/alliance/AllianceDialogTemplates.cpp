@@ -389,8 +389,7 @@ void BuildInvites(const Obj& root)
 }
 
 // Contents the dialog opens that come later; an empty page keeps the window open.
-constexpr std::string_view LATER[] { ContentID::ALLIANCE_WAR_NAVIGATION_CONTENT, ContentID::ALLIANCE_TERRITORY_CONTENT,
-    ContentID::ALLIANCE_COMMENT_CONTENT };
+constexpr std::string_view LATER[] { ContentID::ALLIANCE_TERRITORY_CONTENT, ContentID::ALLIANCE_COMMENT_CONTENT };
 }
 
 void AllianceDialogTemplates::Register()

@@ -19,6 +19,11 @@
 #include "game/alliance/AllianceDialog.h"
 #include "game/alliance/AllianceDonateRank.h"
 #include "game/alliance/AllianceGift.h"
+#include "game/war/AllianceWarHistory.h"
+#include "game/war/AllianceWarItem.h"
+#include "game/war/AllianceWarNavigation.h"
+#include "game/war/AllianceWarView.h"
+#include "ui/list/ListViewItemMoreLoading.h"
 #include "game/alliance/AllianceInvites.h"
 #include "game/alliance/AllianceMembersView.h"
 #include "game/alliance/EmbassyView.h"
@@ -956,6 +961,41 @@ TEST_F(MainJobLogTest, TheCityTheMapAndTheMainDialogsRunWithTheWorldsDataWithout
         EXPECT_EQ(talk->privateList.front()->id, 47);
         EXPECT_EQ(lines().front(), "on my way");
         EXPECT_TRUE(talk->btnSend.Get()->IsEnabled()) << "the sync ended the sending state";
+        CollectUntranslated();
+        Frame()->CloseAllOpenWindows();
+        Run(0.5f);
+    }
+
+    // The alliance battles as the hall of war opens them: the world's rally on the rally
+    // tab, then the history's first page and the next one.
+    {
+        ZRFrameManager::Open(WindowID::ALLIANCE_WAR_NAVIGATION_DIALOG, ContentID::ALLIANCE_WAR_NAVIGATION_CONTENT, std::any(int32_t { 1 }));
+        Run(1);
+        auto warWindow = Frame()->GetWindow(std::string(WindowID::ALLIANCE_WAR_NAVIGATION_DIALOG));
+        ASSERT_NE(warWindow, nullptr);
+        auto battles = std::dynamic_pointer_cast<AllianceWarNavigation>(warWindow->getCurrentContent());
+        ASSERT_NE(battles, nullptr);
+        auto warList = battles->warView.Get();
+        ASSERT_NE(warList, nullptr);
+        EXPECT_TRUE(Pump([&] { return !warList->isRequesting; })) << "the world's rally list";
+        bool rallyRow = false;
+        for (const auto& item : warList->listView.Get()->VisibleItems())
+            if (auto row = std::dynamic_pointer_cast<AllianceWarItem>(item); row && row->record && row->record->a_player_name == "DevLord")
+                rallyRow = row->lblAttackName.Get()->Text() == "(DVG)DevLord";
+        EXPECT_TRUE(rallyRow) << "the world's rally led by the player";
+        CollectUntranslated();
+        battles->tabPage.Get()->tab.Get()->ToggleSelected(AllianceWarNavigation::HISTORY_INDEX, std::string("3"));
+        auto history = battles->warHistory.Get();
+        ASSERT_NE(history, nullptr);
+        EXPECT_TRUE(Pump([&] { return history->titles.size() == 2u; })) << "the world's first history page";
+        Run(0.5f);
+        CollectUntranslated();
+        for (const auto& item : history->listView.Get()->VisibleItems())
+            if (auto more = std::dynamic_pointer_cast<ListViewItemMoreLoading>(item); more && more->Object()->ActiveSelf())
+                engine::UICamera::Notify(more->Object(), "OnClick");
+        Run(1);
+        EXPECT_TRUE(Pump([&] { return history->titles.size() == 4u; })) << "the world's second history page";
+        Run(0.5f);
         CollectUntranslated();
         Frame()->CloseAllOpenWindows();
         Run(0.5f);

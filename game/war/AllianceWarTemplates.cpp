@@ -1,0 +1,162 @@
+#include "game/war/AllianceWarTemplates.h"
+#include "content/resources/PrefabLib.h"
+#include "core/mvc/__RegisterMediator.h"
+#include "engine/Resources.h"
+#include "engine/input/Collider.h"
+#include "engine/ui/EventDelegate.h"
+#include "engine/ui/UIButton.h"
+#include "engine/ui/UILabel.h"
+#include "engine/ui/UIProgressBar.h"
+#include "engine/ui/UISprite.h"
+#include "engine/ui/UITexture.h"
+#include "game/social/ReportLayout.h"
+#include "game/war/AllianceWarHistory.h"
+#include "game/war/AllianceWarHistoryItem.h"
+#include "game/war/AllianceWarItem.h"
+#include "game/war/AllianceWarNavigation.h"
+#include "game/war/AllianceWarView.h"
+#include "ui/frame/FrameTemplates.h"
+#include "ui/frame/TemplateParts.h"
+#include "ui/list/ListViewItemMoreLoading.h"
+#include "ui/list/ZRListView.h"
+#include "ui/pages/TabPageTemplate.h"
+#include "ui/pages/TabPanel.h"
+#include "ui/widgets/UICastleSlot.h"
+#include "ui/widgets/UIHelpContent.h"
+#include <string_view>
+
+using Obj = std::shared_ptr<engine::SceneObject>;
+
+namespace {
+using TemplateParts::Button;
+using TemplateParts::Child;
+using TemplateParts::Label;
+using TemplateParts::Picture;
+using TemplateParts::Sprite;
+
+constexpr int ROW_WIDTH = 1000;
+constexpr int ROW_HEIGHT = 150;
+constexpr int HISTORY_ROW_HEIGHT = 80;
+constexpr int PAGE_HEIGHT = 556;
+
+std::string PathOf(std::string_view id) { return FrameTemplates::ContentPath(id); }
+
+void Finish(const Obj& root, const std::shared_ptr<engine::Component>& view, bool mediator)
+{
+    root->AddComponent<ReportLayout>()->height = PAGE_HEIGHT;
+    root->Attach(view);
+    if (mediator)
+        root->AddComponent<__RegisterMediator>();
+}
+
+std::shared_ptr<ZRListView> List(const Obj& root, float top, float rowHeight)
+{
+    auto list = Child(root, "listView", { -ROW_WIDTH / 2.0f, top, 0 })->AddComponent<ZRListView>();
+    list->movement = ZRListView::Movement::Vertical;
+    list->cellWidth = ROW_WIDTH;
+    list->cellHeight = rowHeight;
+    return list;
+}
+
+void BuildNavigation(const Obj& root)
+{
+    auto view = std::make_shared<AllianceWarNavigation>();
+    view->tabPage = TabPageTemplate::Panel(root, "tabPage", {}, "bar", { 0, 240, 0 }, true);
+    view->helpContent = TemplateParts::HelpPanel(root);
+    view->btnHelp = Button(root, "btnHelp", { 460, 250, 0 }, view, "OnClickHelp");
+    Finish(root, view, true);
+}
+
+void BuildWarView(const Obj& root)
+{
+    auto view = std::make_shared<AllianceWarView>();
+    view->listView = List(root, 200, ROW_HEIGHT);
+    auto empty = Child(root, "emptyWarning", { 0, -20, 0 });
+    view->emptyWarning = empty;
+    view->lblEmptyWarning = Label(empty, "lblEmptyWarning");
+    auto row = AllianceWarTemplates::WarItem(root, "listItem");
+    row->ObjectPtr()->SetActive(false);
+    view->listItem = std::static_pointer_cast<ViewListItem>(row);
+    Finish(root, view, true);
+}
+
+void BuildHistory(const Obj& root)
+{
+    auto view = std::make_shared<AllianceWarHistory>();
+    auto empty = Child(root, "emptyNotice", { 0, -20, 0 });
+    Label(empty, "lblEmpty")->SetText("");
+    view->emptyNotice = empty;
+    view->lblType = Label(root, "lblType", { -400, 200, 0 });
+    view->lblAttacker = Label(root, "lblAttacker", { -150, 200, 0 });
+    view->lblDefender = Label(root, "lblDefender", { 150, 200, 0 });
+    view->lblTime = Label(root, "lblTime", { 400, 200, 0 });
+    view->listView = List(root, 170, HISTORY_ROW_HEIGHT);
+    auto shelf = Child(root, "shelf");
+    shelf->SetActive(false);
+    auto rowObject = Child(shelf, std::string(AllianceWarHistoryItem::TYPE_NAME));
+    rowObject->AddComponent<engine::BoxCollider>()->SetSize({ ROW_WIDTH, HISTORY_ROW_HEIGHT, 0 });
+    auto row = std::make_shared<AllianceWarHistoryItem>();
+    row->bg = Sprite(rowObject, "bg", { ROW_WIDTH / 2.0f, -HISTORY_ROW_HEIGHT / 2.0f, 0 }, ROW_WIDTH, HISTORY_ROW_HEIGHT);
+    row->icoType = Sprite(rowObject, "icoType", { 100, -HISTORY_ROW_HEIGHT / 2.0f, 0 }, 50, 50);
+    row->lblAttacker = Label(rowObject, "lblAttacker", { 350, -HISTORY_ROW_HEIGHT / 2.0f, 0 });
+    row->lblDefender = Label(rowObject, "lblDefender", { 650, -HISTORY_ROW_HEIGHT / 2.0f, 0 });
+    row->lblTime = Label(rowObject, "lblTime", { 900, -HISTORY_ROW_HEIGHT / 2.0f, 0 });
+    rowObject->Attach(row);
+    view->itemTemplate = row;
+    auto moreObject = Child(shelf, std::string(ListViewItemMoreLoading::TYPE_NAME));
+    moreObject->AddComponent<engine::BoxCollider>()->SetSize({ ROW_WIDTH, HISTORY_ROW_HEIGHT, 0 });
+    auto more = std::make_shared<ListViewItemMoreLoading>();
+    engine::EventDelegate::Add(moreObject->AddComponent<engine::UIButton>()->OnClick, { more, "OnClick" });
+    // No marker: the next page loads on a tap only.
+    more->loading = Sprite(moreObject, "loading", {}, 40, 40)->ObjectPtr();
+    moreObject->Attach(more);
+    view->moreTemplate = more;
+    Finish(root, view, false);
+}
+
+}
+
+std::shared_ptr<AllianceWarItem> AllianceWarTemplates::WarItem(const Obj& parent, const std::string& name)
+{
+    auto o = Child(parent, name);
+    o->AddComponent<engine::BoxCollider>()->SetSize({ ROW_WIDTH, ROW_HEIGHT, 0 });
+    auto row = std::make_shared<AllianceWarItem>();
+    row->attackAvatar = Picture(o, "attackAvatar", { 80, -60, 0 }, 90);
+    row->lblAttackName = Label(o, "lblAttackName", { 150, -30, 0 });
+    auto count = Child(o, "attackCount", { 150, -70, 0 });
+    Sprite(count, "ico", {}, 30, 30);
+    row->lblAttackCount = Label(count, "lblAttackCount", { 30, 0, 0 });
+    row->midIco = Sprite(o, "midIco", { ROW_WIDTH / 2.0f, -60, 0 }, AllianceWarItem::VS_WIDTH, AllianceWarItem::VS_HEIGHT);
+    auto target = Child(o, "defense", { 880, -60, 0 });
+    target->AddComponent<engine::BoxCollider>()->SetSize({ 120, 120, 0 });
+    engine::EventDelegate::Add(target->AddComponent<engine::UIButton>()->OnClick, { row, "OnClickDefense" });
+    row->defenseTexture = Picture(target, "defenseTexture", {}, 100);
+    row->castleSlot = Child(target, "castleSlot")->AddComponent<UICastleSlot>();
+    row->throneIco = Sprite(target, "throneIco", {}, 100, 100)->ObjectPtr();
+    row->towerPart = Sprite(target, "towerPart", {}, 40, 60)->ObjectPtr();
+    row->lblDefenseName = Label(o, "lblDefenseName", { 760, -30, 0 });
+    row->lblDefensePos = Label(o, "lblDefensePos", { 760, -60, 0 });
+    auto defenders = Child(o, "defenseCount", { 760, -90, 0 });
+    Sprite(defenders, "ico", {}, 30, 30);
+    row->lblDefenseCount = Label(defenders, "lblDefenseCount", { 30, 0, 0 });
+    row->lblTroops = Label(o, "lblTroops", { ROW_WIDTH / 2.0f, -100, 0 });
+    auto bar = TemplateParts::Bar(o, "timeBar", { 300, -130, 0 }, 400);
+    row->timeBar = bar;
+    row->lblTime = Label(bar->ObjectPtr(), "lblTime", { 200, 0, 0 });
+    engine::EventDelegate::Add(o->AddComponent<engine::UIButton>()->OnClick, { row, "OnClickItem" });
+    o->Attach(row);
+    return row;
+}
+
+void AllianceWarTemplates::Register()
+{
+    engine::Resources::RegisterTemplate(PathOf(AllianceWarNavigation::CONTENT_ID), BuildNavigation);
+    engine::Resources::RegisterTemplate(PathOf(AllianceWarView::CONTENT_ID), BuildWarView);
+    engine::Resources::RegisterTemplate(PathOf(AllianceWarHistory::CONTENT_ID), BuildHistory);
+}
+
+void AllianceWarTemplates::AddTo(PrefabLib& lib)
+{
+    for (auto id : { AllianceWarNavigation::CONTENT_ID, AllianceWarView::CONTENT_ID, AllianceWarHistory::CONTENT_ID })
+        lib.windows.push_back({ std::string(id), PathOf(id) });
+}
