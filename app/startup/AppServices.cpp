@@ -121,6 +121,7 @@ void RegisterPrefabLib()
     BookmarkTemplates::AddTo(*lib);
     MerchantTemplates::AddTo(*lib);
     MailTemplates::AddTo(*lib);
+    ChatTemplates::AddTo(*lib);
     AllianceTemplates::AddTo(*lib);
     DragonTemplates::AddTo(*lib);
     PurchaseTemplates::AddTo(*lib);
