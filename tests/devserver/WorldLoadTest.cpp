@@ -111,7 +111,7 @@ TEST(WorldLoad, AnEchoCarriesTheRequestsArgumentsAsJsonValues)
     };
     const Case cases[] = {
         { R"({"msg":"hi","n":3})", R"({"msg":"hi","n":3,"none":null,"time":1767000000})" },
-        { R"({"msg":"say "{now}" & \ bye"})", R"({"msg":"say "{now}" & \ bye","n":null,"none":null,"time":1767000000})" },
+        { R"({"msg":"say \"{now}\" & \\ bye"})", R"({"msg":"say \"{now}\" & \\ bye","n":null,"none":null,"time":1767000000})" },
         { "not json", R"({"msg":null,"n":null,"none":null,"time":1767000000})" },
     };
     for (const Case& c : cases)

@@ -1,11 +1,13 @@
 #include "game/social/chat/ChatNavigation.h"
 #include "core/logging/ZRLog.h"
+#include "core/mvc/RegisterAttribute.h"
 #include "core/services/IContentLayout.h"
 #include "core/utils/Translate.h"
 #include "engine/tween/TweenPosition.h"
 #include "engine/tween/TweenScale.h"
 #include "game/alliance/AllianceProxy.h"
 #include "game/social/chat/ChatChannelViews.h"
+#include "game/social/chat/ChatNavigationMediator.h"
 #include "game/social/chat/ChatProxy.h"
 #include "game/social/chat/ChatSendRecords.h"
 #include "game/social/chat/PrivateMessageTooltipMenu.h"
@@ -18,6 +20,9 @@
 #include "ui/frame/ZRWindow.h"
 
 namespace {
+
+// Here, beside the view, so that a build linking the view links its controller too.
+const bool registered = ZR::MVC::RegisterAttribute::Register<ChatNavigation, ChatNavigationMediator>();
 
 // The tabs in their order, with their channels.
 struct TabRow {
@@ -75,6 +80,7 @@ std::shared_ptr<ChatView> ChatNavigation::ViewOf(int32_t channel) const
 
 void ChatNavigation::initData(int32_t Tab, const std::string& defaultMessage)
 {
+    (void)registered;
     auto panel = tabPage.Get();
     if (!panel) {
         ZRLog::PrintfError("ChatNavigation: no tab panel");
@@ -212,7 +218,11 @@ void ChatNavigation::OpenChannel(int index, int32_t channel, const std::shared_p
         chat->currentChatType = static_cast<CHAT_TYPE>(channel);
 }
 
-void ChatNavigation::HideWindow() { ZRFrameManager::Instance()->Hide(std::string(WindowID::CHAT_NAVIGATION_DIALOG)); }
+void ChatNavigation::HideWindow()
+{
+    if (auto frames = ZRFrameManager::Instance())
+        frames->Hide(std::string(WindowID::CHAT_NAVIGATION_DIALOG));
+}
 
 void ChatNavigation::onTabPage(int index, const TabPanel::PageId& tabName)
 {

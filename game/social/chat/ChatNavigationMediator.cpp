@@ -2,7 +2,6 @@
 #include "content/LanguageManager.h"
 #include "core/logging/ZRLog.h"
 #include "core/mvc/DefaultNotication.h"
-#include "core/mvc/RegisterAttribute.h"
 #include "core/utils/IdText.h"
 #include "game/catalogue/NetProxy.h"
 #include "game/social/chat/BlackListNotification.h"
@@ -16,8 +15,6 @@
 
 namespace {
 
-const bool registered = ZR::MVC::RegisterAttribute::Register<ChatNavigation, ChatNavigationMediator>();
-
 std::shared_ptr<ChatNotification> AsChat(const ZR::MVC::NotificationPtr& n) { return std::dynamic_pointer_cast<ChatNotification>(n); }
 
 bool SenderBlocked(const std::shared_ptr<ZRView::ChatVO>& line)
@@ -28,10 +25,7 @@ bool SenderBlocked(const std::shared_ptr<ZRView::ChatVO>& line)
 
 }
 
-ChatNavigationMediator::ChatNavigationMediator(const std::shared_ptr<ChatNavigation>& view) : ZRContentMediator(NAME, view), m_view(view)
-{
-    (void)registered;
-}
+ChatNavigationMediator::ChatNavigationMediator(const std::shared_ptr<ChatNavigation>& view) : ZRContentMediator(NAME, view), m_view(view) { }
 
 std::shared_ptr<ChatNavigation> ChatNavigationMediator::View() const { return m_view.Get(); }
 

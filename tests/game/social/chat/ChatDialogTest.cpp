@@ -39,7 +39,7 @@ namespace {
 using Lines = std::vector<std::string>;
 
 // The catalogue's items and a speaker (type 412).
-const std::string ITEMS_WITH_SPEAKER = std::string(ITEMS) + "41201,412,1,item.speaker,icon_speaker,,,,,1,1,0,,0,0\n";
+const std::string ITEMS_WITH_SPEAKER = std::string(ITEMS) + "41201,412,1,item.speaker,icon_speaker,,,,,0,1,0,,0,0\n";
 
 class ChatDialogTest : public DialogTest<SocialCatalogueTest> {
 protected:
@@ -92,18 +92,13 @@ protected:
         Run(0.3f);
         return nav;
     }
-    void Run(float seconds)
-    {
-        for (float t = 0; t < seconds; t += 0.02f)
-            app.Step();
-    }
+    // The manual clock on by frames of 20 ms.
+    void Run(float seconds) { Advance(seconds, 0.02); }
     // Types the text and taps the page's send button; the requests that went out.
     std::vector<std::string> Send(ChatView& view, const std::string& text)
     {
         view.SetInputText(text);
-        server.ClearReceived();
-        engine::UICamera::Notify(view.chat.Get()->sendButton.Get()->Object(), "OnClick");
-        SentBy([] { });
+        SentBy([&] { engine::UICamera::Notify(view.chat.Get()->sendButton.Get()->Object(), "OnClick"); });
         return Requests();
     }
     bool LineCame(ChatView& view, size_t before)
@@ -214,6 +209,8 @@ TEST_F(ChatDialogTest, EachChannelSendsItsCodeWithTheTextAndTheLineComesBackFrom
     ASSERT_TRUE(nav);
     ASSERT_TRUE(nav->crossView.Get()) << "the contest shows";
     EXPECT_EQ(nav->tabPage.Get()->NumPages(), 3);
+    // Without a cross list yet the cache asks the server for one; its answer comes first.
+    SentBy([] { });
     struct Case {
         const char* name;
         int index;
@@ -300,11 +297,11 @@ TEST_F(ChatDialogTest, ABroadcastGoesOutThroughASpeakerAndReturnsToNormalMode)
     auto window = std::dynamic_pointer_cast<GetAndUseItemWindow>(quick->subContent);
     ASSERT_TRUE(window);
     EXPECT_EQ(window->itemData->ids, std::vector<int32_t> { 41201 });
+    EXPECT_EQ(window->currentItemID, 41201);
     EXPECT_EQ(kingdom->InputText(), "hear ye");
-    server.ClearReceived();
+    app.Step();
     const size_t before = kingdom->_ChatList.size();
-    engine::UICamera::Notify(window->use.Get()->Object(), "OnClick");
-    SentBy([] { });
+    SentBy([&] { engine::UICamera::Notify(window->use.Get()->Object(), "OnClick"); });
     EXPECT_EQ(Requests(), (Lines { R"(12001 {"msg":"{#&bc&#}hear ye"})" }));
     ASSERT_TRUE(LineCame(*kingdom, before));
     EXPECT_TRUE(kingdom->_ChatList.front()->isBroadcast);
@@ -318,8 +315,8 @@ TEST_F(ChatDialogTest, ABroadcastGoesOutThroughASpeakerAndReturnsToNormalMode)
     Send(*kingdom, "hear me");
     window = std::dynamic_pointer_cast<GetAndUseItemWindow>(quick->subContent);
     ASSERT_TRUE(window);
-    engine::UICamera::Notify(window->use.Get()->Object(), "OnClick");
-    SentBy([] { });
+    app.Step();
+    SentBy([&] { engine::UICamera::Notify(window->use.Get()->Object(), "OnClick"); });
     EXPECT_FALSE(kingdom->IsBroadcast());
     EXPECT_EQ(kingdom->InputText(), "hear me");
     server.ClearError(12001);
@@ -337,14 +334,13 @@ TEST_F(ChatDialogTest, APageCountsWhatItReceivedAndWhatCameWhileThePlayerReadOld
     ASSERT_TRUE(nav);
     auto kingdom = nav->kingdomView.Get();
     auto list = kingdom->chat.Get()->listview.Get();
+    EXPECT_EQ(kingdom->GetPage(), 3) << "31 lines, 4 received";
+    SentBy([&] { kingdom->OnLoadMore(nullptr); });
+    EXPECT_EQ(Body(12010), R"({"chat_type":1,"page":3,"chat_id":77})");
     kingdom->_ChatList.clear();
     kingdom->totalCount = 40;
     kingdom->currentCount = 20;
     EXPECT_EQ(kingdom->GetPage(), 2);
-    server.ClearReceived();
-    kingdom->OnLoadMore(nullptr);
-    SentBy([] { });
-    EXPECT_EQ(Body(12010), R"({"chat_type":1,"page":2,"chat_id":77})");
     ZRView::ChatList page;
     for (int i = 0; i < 10; ++i)
         page.push_back(Line(2000 + i, "old " + std::to_string(i), 1));
