@@ -15,6 +15,7 @@
 #include "engine/ui/UILabel.h"
 #include "ui/pages/TabPanel.h"
 #include "core/reward/AllianceButton.h"
+#include "game/alliance/AllianceProxy.h"
 #include "game/hud/BottomChatView.h"
 #include "game/social/chat/Chat.h"
 #include "game/social/chat/ChatChannelViews.h"
@@ -902,26 +903,40 @@ TEST_F(MainJobLogTest, TheCityTheMapAndTheMainDialogsRunWithTheWorldsDataWithout
     // chat cache once the dialog is in place, the alliance page and back, and a kingdom line
     // sent that the server shows to everyone, this player too.
     {
-        BottomChatView::OnShowChatView("");
-        Run(1);
-        auto chatWindow = Frame()->GetWindow(std::string(WindowID::CHAT_NAVIGATION_DIALOG));
-        ASSERT_NE(chatWindow, nullptr);
-        auto nav = std::dynamic_pointer_cast<ChatNavigation>(chatWindow->getCurrentContent());
+        const auto openChat = [&]() -> std::shared_ptr<ChatNavigation> {
+            BottomChatView::OnShowChatView("");
+            Run(1);
+            auto chatWindow = Frame()->GetWindow(std::string(WindowID::CHAT_NAVIGATION_DIALOG));
+            return std::dynamic_pointer_cast<ChatNavigation>(chatWindow ? chatWindow->getCurrentContent() : nullptr);
+        };
+        auto nav = openChat();
         ASSERT_NE(nav, nullptr);
         EXPECT_TRUE(nav->isReverse) << "the opening animation ended";
-        auto kingdom = nav->kingdomView.Get();
-        ASSERT_NE(kingdom, nullptr);
-        EXPECT_EQ(nav->currentChatView.Get(), std::static_pointer_cast<ChatView>(kingdom));
-        EXPECT_FALSE(kingdom->_ChatList.empty()) << "the world's kingdom lines";
+        EXPECT_EQ(nav->currentChatView.Get(), std::static_pointer_cast<ChatView>(nav->kingdomView.Get()));
+        ASSERT_NE(nav->kingdomView.Get(), nullptr);
+        EXPECT_FALSE(nav->kingdomView.Get()->_ChatList.empty()) << "the world's kingdom lines";
         CollectUntranslated();
+        // The earlier dialogs may have left the player without an alliance: then the
+        // alliance tab leads to the alliance tutorial instead.
+        const bool member = AllianceProxy::Instance() && AllianceProxy::Instance()->HasAlliance();
         nav->onTabPage(1, std::string(ChatNavigation::TAB_ALLIANCE));
         Run(0.5f);
-        ASSERT_NE(nav->allianceView.Get(), nullptr);
-        EXPECT_EQ(nav->currentChatView.Get(), std::static_pointer_cast<ChatView>(nav->allianceView.Get()));
-        EXPECT_FALSE(nav->allianceView.Get()->_ChatList.empty()) << "the world's alliance lines";
-        CollectUntranslated();
-        nav->onTabPage(0, std::string(ChatNavigation::TAB_KINGDOM));
-        Run(0.5f);
+        if (member) {
+            ASSERT_NE(nav->allianceView.Get(), nullptr);
+            EXPECT_EQ(nav->currentChatView.Get(), std::static_pointer_cast<ChatView>(nav->allianceView.Get()));
+            EXPECT_FALSE(nav->allianceView.Get()->_ChatList.empty()) << "the world's alliance lines";
+            CollectUntranslated();
+            nav->onTabPage(0, std::string(ChatNavigation::TAB_KINGDOM));
+            Run(0.5f);
+        } else {
+            EXPECT_NE(Frame()->GetWindow(std::string(WindowID::ALLIANCE_TUTORIAL_DIALOG)), nullptr);
+            Frame()->CloseAllOpenWindows();
+            Run(0.5f);
+            nav = openChat();
+            ASSERT_NE(nav, nullptr);
+        }
+        auto kingdom = nav->kingdomView.Get();
+        ASSERT_NE(kingdom, nullptr);
         const size_t before = kingdom->_ChatList.size();
         kingdom->SetInputText("Hello from the driven session");
         engine::UICamera::Notify(kingdom->chat.Get()->sendButton.Get()->Object(), "OnClick");
