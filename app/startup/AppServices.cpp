@@ -124,6 +124,7 @@ void RegisterPrefabLib()
     BookmarkTemplates::AddTo(*lib);
     MerchantTemplates::AddTo(*lib);
     MailTemplates::AddTo(*lib);
+    ChatTemplates::AddTo(*lib);
     AllianceTemplates::AddTo(*lib);
     RallyViewTemplates::AddTo(*lib);
     AllianceWarTemplates::AddTo(*lib);

@@ -1,6 +1,7 @@
 // Bad world data stops the devserver at start, naming the file and the line; it never
 // serves half a world.
 #include "tools/devserver/DevServer.h"
+#include "tools/devserver/Echoes.h"
 #include "tools/devserver/World.h"
 #include <boost/json.hpp>
 #include <gtest/gtest.h>
@@ -99,6 +100,27 @@ TEST(WorldLoad, RepliesNameTheServerAndTimesFollowItsClock)
     };
     for (const auto& [reply, sent] : cases)
         EXPECT_EQ(devserver::ResolveReply(reply, 8801, 1767000000), sent);
+}
+
+TEST(WorldLoad, AnEchoCarriesTheRequestsArgumentsAsJsonValues)
+{
+    const std::string echo = R"({"msg":"{arg:msg}","n":"{arg:n}","none":"{arg:missing}","time":"{now}"})";
+    struct Case {
+        const char* request;
+        const char* pushed;
+    };
+    const Case cases[] = {
+        { R"({"msg":"hi","n":3})", R"({"msg":"hi","n":3,"none":null,"time":1767000000})" },
+        { R"({"msg":"say \"{now}\" & \\ bye"})", R"({"msg":"say \"{now}\" & \\ bye","n":null,"none":null,"time":1767000000})" },
+        { "not json", R"({"msg":null,"n":null,"none":null,"time":1767000000})" },
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(devserver::ResolveEcho(echo, c.request, 8801, 1767000000), c.pushed) << c.request;
+    std::string error;
+    auto echoes = devserver::LoadEchoes(ZR_DEVSERVER_WORLD, error);
+    ASSERT_TRUE(echoes) << error;
+    for (int32_t code : { 12001, 12002, 12004 })
+        EXPECT_TRUE(echoes->count(code)) << "a sent chat line comes back: " << code;
 }
 
 TEST(WorldLoad, BadDataRefusesToStartNamingTheFileAndTheLine)

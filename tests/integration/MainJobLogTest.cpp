@@ -15,6 +15,11 @@
 #include "engine/ui/UILabel.h"
 #include "ui/pages/TabPanel.h"
 #include "core/reward/AllianceButton.h"
+#include "game/alliance/AllianceProxy.h"
+#include "game/hud/BottomChatView.h"
+#include "game/social/chat/Chat.h"
+#include "game/social/chat/ChatChannelViews.h"
+#include "game/social/chat/ChatNavigation.h"
 #include "game/alliance/AllianceBlockList.h"
 #include "game/alliance/AllianceDialog.h"
 #include "game/alliance/AllianceDonateRank.h"
@@ -1186,6 +1191,58 @@ TEST_F(MainJobLogTest, TheCityTheMapAndTheMainDialogsRunWithTheWorldsDataWithout
             frame->CloseAllOpenWindows();
             Run(0.5f);
         }
+    }
+
+    // The chat dialog as the HUD's chat strip opens it: the kingdom page filled from the
+    // chat cache once the dialog is in place, the alliance page and back, and a kingdom line
+    // sent that the server shows to everyone, this player too.
+    {
+        const auto openChat = [&]() -> std::shared_ptr<ChatNavigation> {
+            BottomChatView::OnShowChatView("");
+            Run(1);
+            auto chatWindow = Frame()->GetWindow(std::string(WindowID::CHAT_NAVIGATION_DIALOG));
+            return std::dynamic_pointer_cast<ChatNavigation>(chatWindow ? chatWindow->getCurrentContent() : nullptr);
+        };
+        auto nav = openChat();
+        ASSERT_NE(nav, nullptr);
+        EXPECT_TRUE(nav->isReverse) << "the opening animation ended";
+        EXPECT_EQ(nav->currentChatView.Get(), std::static_pointer_cast<ChatView>(nav->kingdomView.Get()));
+        ASSERT_NE(nav->kingdomView.Get(), nullptr);
+        EXPECT_FALSE(nav->kingdomView.Get()->_ChatList.empty()) << "the world's kingdom lines";
+        CollectUntranslated();
+        // The earlier dialogs may have left the player without an alliance: then the
+        // alliance tab leads to the alliance tutorial instead.
+        const bool member = AllianceProxy::Instance() && AllianceProxy::Instance()->HasAlliance();
+        nav->onTabPage(1, std::string(ChatNavigation::TAB_ALLIANCE));
+        Run(0.5f);
+        if (member) {
+            ASSERT_NE(nav->allianceView.Get(), nullptr);
+            EXPECT_EQ(nav->currentChatView.Get(), std::static_pointer_cast<ChatView>(nav->allianceView.Get()));
+            EXPECT_FALSE(nav->allianceView.Get()->_ChatList.empty()) << "the world's alliance lines";
+            CollectUntranslated();
+            nav->onTabPage(0, std::string(ChatNavigation::TAB_KINGDOM));
+            Run(0.5f);
+        } else {
+            EXPECT_NE(Frame()->GetWindow(std::string(WindowID::ALLIANCE_TUTORIAL_DIALOG)), nullptr);
+            Frame()->CloseAllOpenWindows();
+            Run(0.5f);
+            nav = openChat();
+            ASSERT_NE(nav, nullptr);
+        }
+        auto kingdom = nav->kingdomView.Get();
+        ASSERT_NE(kingdom, nullptr);
+        const size_t before = kingdom->_ChatList.size();
+        kingdom->SetInputText("Hello from the driven session");
+        engine::UICamera::Notify(kingdom->chat.Get()->sendButton.Get()->Object(), "OnClick");
+        Run(1);
+        ASSERT_EQ(kingdom->_ChatList.size(), before + 1) << "the server's push of the line";
+        EXPECT_EQ(kingdom->_ChatList.front()->chatMSG(), "Hello from the driven session");
+        EXPECT_TRUE(kingdom->_ChatList.front()->isSelf());
+        EXPECT_FALSE(kingdom->isButtonDoing) << "the line came back";
+        EXPECT_EQ(kingdom->InputText(), "");
+        CollectUntranslated();
+        Frame()->CloseAllOpenWindows();
+        Run(0.5f);
     }
 
     for (const auto& line : errors)

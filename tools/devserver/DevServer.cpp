@@ -1,4 +1,5 @@
 #include "tools/devserver/DevServer.h"
+#include "tools/devserver/Echoes.h"
 #include <boost/asio.hpp>
 #include <boost/beast.hpp>
 #include <boost/json.hpp>
@@ -159,6 +160,8 @@ struct DevServer::Impl {
     std::map<int32_t, std::string> gameReplies;
     // Replies chosen by one argument of the request, from the feature fixtures.
     std::map<int32_t, ChosenReplies> chosen;
+    // Pushes that follow a successful reply of their code.
+    std::map<int32_t, std::string> echoes;
     // The static tables, served at their versions under "gds/".
     std::map<std::string, WorldTable> tables;
     // The world's mails, answered by id, for the codes no test replaced.
@@ -479,6 +482,10 @@ bool DevServer::Impl::LoadWorld()
     signedReplies = std::move(world->signedReplies);
     gameReplies = std::move(world->gameReplies);
     chosen = std::move(world->chosen);
+    auto pushes = LoadEchoes(settings.world, error);
+    if (!pushes)
+        return false;
+    echoes = std::move(*pushes);
     signingKey = std::move(world->signingKey);
     tables = std::move(world->tables);
     mails = std::move(world->mails);
@@ -552,7 +559,7 @@ void DevServer::Impl::OnText(const std::shared_ptr<WsSession>& s, const std::str
         LogPacket("devserver <- ", text);
 
     const json::object* signedArgs = body && body->is_object() && body->as_object().contains("v") ? &body->as_object() : nullptr;
-    std::optional<std::string> reply;
+    std::optional<std::string> reply, echo;
     {
         std::lock_guard lock(mutex);
         received.push_back(r);
@@ -605,15 +612,25 @@ void DevServer::Impl::OnText(const std::shared_ptr<WsSession>& s, const std::str
                 generic.insert(r.cmd);
             reply = refused ? std::move(refused)
                             : ReplyText(r.no, r.cmd, 1, text ? ResolveReply(*text, port, Now()) : "{}", notice != notices.end() ? notice->second : "");
+            if (auto e = echoes.find(r.cmd); !refused && e != echoes.end())
+                echo = ReplyText(0, r.cmd, 1, ResolveEcho(e->second, r.body, port, Now()));
         }
         if (held.count(r.cmd)) {
             heldTexts.emplace_back(s, *reply);
+            // Held back with its reply, so that it still follows it.
+            if (echo)
+                heldTexts.emplace_back(s, *echo);
             return;
         }
     }
     if (r.cmd != kHeartbeat) {
         LogPacket("devserver -> ", *reply);
         s->SendReply(std::move(*reply));
+        if (echo) {
+            LogPacket("devserver -> ", *echo);
+            for (auto& live : LiveSessions())
+                live->Send(binary ? Deflate(*echo) : *echo, binary);
+        }
         return;
     }
     s->Send(binary ? Deflate(*reply) : *reply, binary);

@@ -1,5 +1,15 @@
 #include "game/social/chat/ChatTemplates.h"
 #include "core/mvc/__RegisterMediator.h"
+#include "content/resources/PrefabLib.h"
+#include "engine/ui/UIInput.h"
+#include "game/social/ReportLayout.h"
+#include "game/social/chat/Chat.h"
+#include "game/social/chat/ChatChannelViews.h"
+#include "game/social/chat/ChatNavigation.h"
+#include "platform/native/IosNativeInput.h"
+#include "ui/frame/ContentID.h"
+#include "ui/list/ListViewItemMoreLoading.h"
+#include "ui/pages/TabPageTemplate.h"
 #include "engine/Resources.h"
 #include "engine/ui/UIDragScrollView.h"
 #include "engine/input/Collider.h"
@@ -18,6 +28,8 @@
 #include "ui/frame/TemplateParts.h"
 #include "ui/list/ZRListView.h"
 #include "ui/widgets/LoopText.h"
+#include <optional>
+#include <string>
 
 namespace {
 
@@ -222,6 +234,150 @@ std::shared_ptr<BottomChatView> ChatTemplates::BuildBottomChat(const std::shared
     return strip;
 }
 
+
+// The chat dialog: its three channel pages under the tab panel, the cross-kingdom one
+// kept as a hidden template that the dialog copies while a contest shows.
+namespace {
+
+constexpr float PAGE_WIDTH = 1000;
+constexpr float LIST_HEIGHT = 400;
+
+void HiddenShelf(const Obj& parent, Obj& shelf)
+{
+    shelf = TemplateParts::Child(parent, "shelf");
+    shelf->SetActive(false);
+}
+
+std::shared_ptr<ChatMessageListItem> ShelfRow(const Obj& shelf, const std::string& name, int type)
+{
+    auto o = TemplateParts::Child(shelf, name);
+    ChatTemplates::BuildMessageRow(o, type);
+    return o->GetComponent<ChatMessageListItem>();
+}
+
+std::shared_ptr<ListViewItemMoreLoading> LoadMoreRow(const Obj& shelf)
+{
+    auto o = TemplateParts::Child(shelf, std::string(ListViewItemMoreLoading::TYPE_NAME));
+    o->AddComponent<engine::BoxCollider>()->SetSize({ PAGE_WIDTH, ChatView::LOAD_MORE_HEIGHT, 0 });
+    auto more = o->AddComponent<ListViewItemMoreLoading>();
+    engine::EventDelegate::Add(o->AddComponent<engine::UIButton>()->OnClick, { more, "OnClick" });
+    auto spinner = TemplateParts::Sprite(o, "loading", {}, 40, 40);
+    more->loading = spinner->ObjectPtr();
+    more->icoLoad = std::static_pointer_cast<engine::UIWidget>(spinner);
+    return more;
+}
+
+// The list, input, send button and emoji picker of a page, under group.
+std::shared_ptr<Chat> BuildChatWidgets(const Obj& root, const Obj& group, const std::shared_ptr<ChatView>& view, IosNativeInput::IOSInputType* nativeType)
+{
+    auto chat = root->AddComponent<Chat>();
+    auto listObject = TemplateParts::Child(group, "listview", { -PAGE_WIDTH / 2, 240, 0 });
+    auto scrollObject = TemplateParts::Child(listObject, "scrollView");
+    auto clip = scrollObject->AddComponent<engine::UIPanel>();
+    clip->SetClipping(engine::UIPanel::Clipping::SoftClip);
+    clip->SetBaseClipRegion({ PAGE_WIDTH / 2, -LIST_HEIGHT / 2, PAGE_WIDTH, LIST_HEIGHT });
+    auto scroll = scrollObject->AddComponent<engine::UIScrollView>();
+    scroll->SetMovement(engine::UIScrollView::Movement::Vertical);
+    auto barObject = TemplateParts::Child(group, "bar", { PAGE_WIDTH / 2 - 10, 40, 0 });
+    auto bar = barObject->AddComponent<engine::UIScrollBar>();
+    bar->Foreground = std::static_pointer_cast<engine::UIWidget>(TemplateParts::Sprite(barObject, "foreground", {}, 8, static_cast<int>(LIST_HEIGHT)));
+    engine::EventDelegate::Add(bar->OnChange, { view, "ScrollValueChange" });
+    scroll->VerticalScrollBar = std::static_pointer_cast<engine::UIProgressBar>(bar);
+    auto list = listObject->AddComponent<ZRListView>();
+    list->dragPanel = scroll;
+    list->cellWidth = PAGE_WIDTH;
+    chat->listview = list;
+    chat->bar = bar;
+
+    auto unread = TemplateParts::Label(group, "lblMsgCount", { 0, -150, 0 });
+    unread->Object()->AddComponent<engine::BoxCollider>()->SetSize({ 120, 40, 0 });
+    engine::EventDelegate::Add(unread->Object()->AddComponent<engine::UIButton>()->OnClick, { view, "TweenToOrigin" });
+    unread->Object()->SetActive(false);
+    chat->lblMsgCount = unread;
+
+    auto field = TemplateParts::Child(group, "inputTxt", { -90, -220, 0 });
+    field->AddComponent<engine::BoxCollider>()->SetSize({ 640, 60, 0 });
+    auto input = field->AddComponent<engine::UIInput>();
+    input->Label = TemplateParts::Label(field, "inputText");
+    chat->inputTxt = input;
+    if (nativeType) {
+        auto native = field->AddComponent<IosNativeInput>();
+        native->IOS_INPUT_TYPE = *nativeType;
+        view->iosNativeInput = native;
+    }
+    auto send = TemplateParts::Button(group, "sendButton", { 400, -220, 0 }, view, "OnSend");
+    chat->sendButton = send;
+    chat->lblSendText = TemplateParts::Label(send->ObjectPtr(), "lblSendText");
+    chat->lblSendText.Get()->SetText("common.send");
+    TemplateParts::Button(group, "btnEmoji", { -460, -220, 0 }, view, "DisplayEmojiPanel");
+    auto emojiObject = TemplateParts::Child(group, "emojiPanel", { 0, -60, 0 });
+    chat->emojiPanel = ChatTemplates::BuildEmojiPanel(emojiObject);
+    TemplateParts::Button(emojiObject, "btnClose", { 280, 140, 0 }, view, "HideEmojiPanel");
+    emojiObject->SetActive(false);
+
+    Obj shelf;
+    HiddenShelf(root, shelf);
+    chat->cellPrefabs = ShelfRow(shelf, "cellPrefabs", 0);
+    chat->selfCellPrefabs = ShelfRow(shelf, "selfCellPrefabs", 1);
+    chat->itemMoreTemplate = LoadMoreRow(shelf);
+    view->itemTemp = ShelfRow(shelf, "itemTemp", 0);
+    view->chat = chat;
+    return chat;
+}
+
+template <typename View>
+std::shared_ptr<View> BuildChannelPage(const Obj& parent, const std::string& name, std::optional<IosNativeInput::IOSInputType> nativeType)
+{
+    auto root = TemplateParts::Child(parent, name);
+    auto view = root->AddComponent<View>();
+    root->AddComponent<ReportLayout>();
+    auto group = TemplateParts::Child(root, "chatGroup");
+    BuildChatWidgets(root, group, view, nativeType ? &*nativeType : nullptr);
+    return view;
+}
+
+void BuildChatNavigation(const Obj& root)
+{
+    auto nav = root->AddComponent<ChatNavigation>();
+    root->AddComponent<ReportLayout>();
+    auto panel = TabPageTemplate::Panel(root, "tabPage", {}, "tabBar", { 0, 300, 0 }, true);
+    nav->tabPage = panel;
+    // The marks show only for a channel with unseen lines.
+    if (auto mark = panel->tab.Get()->tabTemplate.Get()->warning.Get())
+        mark->Object()->SetActive(false);
+    auto pages = panel->ObjectPtr();
+
+    auto kingdom = BuildChannelPage<ChatKingdomView>(pages, "kingdomView", IosNativeInput::IOSInputType::KINGDOM_CHAT_INPUT);
+    auto bg = TemplateParts::Sprite(kingdom->ObjectPtr()->Find("chatGroup"), "inputBG", { -90, -220, 0 }, 660, 64);
+    bg->SetSpriteName(std::string(ChatKingdomView::NORMAL_BG));
+    kingdom->inputBG = bg;
+    TemplateParts::Button(kingdom->ObjectPtr()->Find("chatGroup"), "btnBroadcast", { -380, -220, 0 }, kingdom, "OnSendBroadcast");
+    nav->kingdomView = kingdom;
+
+    auto alliance = BuildChannelPage<ChatAllianceView>(pages, "allianceView", IosNativeInput::IOSInputType::ALLIANCE_CHAT_INPUT);
+    alliance->chatGroup = alliance->ObjectPtr()->Find("chatGroup");
+    auto tip = TemplateParts::Child(alliance->ObjectPtr(), "tipGroup");
+    nav->lblJoinAllianceTips = TemplateParts::Label(tip, "lblJoinAllianceTips", { 0, 60, 0 });
+    auto join = TemplateParts::Button(tip, "btnJoin", { 0, -40, 0 }, alliance, "OnJoinAlliance");
+    nav->lblJoin = TemplateParts::Label(join->ObjectPtr(), "lblJoin");
+    tip->SetActive(false);
+    alliance->tipGroup = tip;
+    nav->allianceView = alliance;
+
+    Obj shelf;
+    HiddenShelf(root, shelf);
+    nav->crossViewTemplate = BuildChannelPage<ChatCrossView>(shelf, "crossView", std::nullopt);
+    root->AddComponent<__RegisterMediator>();
+}
+
+std::string ChatNavigationPath() { return "Prefabs/UI/Chat/" + std::string(ContentID::CHAT_NAVIGATION); }
+
+}
+
+void ChatTemplates::RegisterChatDialog() { engine::Resources::RegisterTemplate(ChatNavigationPath(), BuildChatNavigation); }
+
+void ChatTemplates::AddTo(PrefabLib& lib) { lib.windows.push_back({ std::string(ContentID::CHAT_NAVIGATION), ChatNavigationPath() }); }
+
 void ChatTemplates::Register()
 {
     engine::Resources::RegisterTemplate(std::string(FrameTemplates::BROADCAST), BuildBroadcast);
@@ -230,4 +386,5 @@ void ChatTemplates::Register()
     engine::Resources::RegisterTemplate(std::string(EMOJI_PANEL), [](const Obj& root) { BuildEmojiPanel(root); });
     engine::Resources::RegisterTemplate(std::string(BOTTOM_CHAT), [](const Obj& root) { BuildBottomChat(root); });
     engine::Resources::RegisterTemplate(std::string(BOTTOM_CHAT_ROW), BuildBottomChatRow);
+    RegisterChatDialog();
 }

@@ -6,9 +6,10 @@
 
 class BottomChatView;
 class ChatEmojiPanel;
+struct PrefabLib;
 
-// The chat feature's built-in templates: the broadcast banner, the message rows and the emoji
-// picker.
+// The chat feature's built-in templates: the broadcast banner, the message rows, the emoji
+// picker and the chat dialog.
 struct ChatTemplates final {
     // Followed by the row variant: 0 for other players' lines, 1 for the player's own.
     static constexpr std::string_view MESSAGE_ROW = "Prefabs/UI/Chat/ChatMessageListItem";
@@ -16,6 +17,9 @@ struct ChatTemplates final {
     static constexpr int LABEL_WIDTH = 460;
 
     static void Register();
+    // The chat dialog's page under its content id.
+    static void AddTo(PrefabLib& lib);
+    static void RegisterChatDialog();
     static std::string MessageRowPath(int type) { return std::string(MESSAGE_ROW) + std::to_string(type); }
     // A bubble row under root; other players' rows carry the tooltip menu.
     static void BuildMessageRow(const std::shared_ptr<engine::SceneObject>& root, int type);

@@ -132,7 +132,7 @@ void PrivateMessageTooltipMenu::Show()
         return;
     self->SetActive(true);
     if (chatMessage)
-        self->SendMessageUpwards("ShowChatCellTooltipMenuMessage", chatMessage);
+        self->SendMessageUpwards("ShowChatCellTooltipMenuMessage", std::static_pointer_cast<PrivateMessageTooltipMenu>(shared_from_this()));
     else if (message)
         self->SendMessageUpwards("ShowPrivateMessageTooltipMenuMessage", std::static_pointer_cast<PrivateMessageTooltipMenu>(shared_from_this()));
 }

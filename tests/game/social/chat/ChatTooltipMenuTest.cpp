@@ -27,7 +27,7 @@ namespace {
 class Heard final : public engine::Cloneable<Heard> {
 public:
     std::vector<std::string> lines;
-    void Chat(const std::shared_ptr<ZRView::ChatVO>& vo) { lines.push_back("show chat " + vo->msg); }
+    void Chat(const std::shared_ptr<PrivateMessageTooltipMenu>& menu) { lines.push_back(menu && menu->ChatMessage() ? "show chat " + menu->ChatMessage()->msg : "show chat?"); }
     void Mail(const std::shared_ptr<PrivateMessageTooltipMenu>& menu) { lines.push_back(menu ? "show mail" : "show mail?"); }
     void BlockChat(const std::shared_ptr<ZRView::ChatVO>& vo) { lines.push_back("block chat " + std::to_string(vo->player_id)); }
     void BlockMail(const std::shared_ptr<ZRClient::PrivateContent>& vo) { lines.push_back("block mail " + std::to_string(vo->from_id)); }

@@ -1,0 +1,407 @@
+// The chat dialog on a real frame against the devserver: opening and the pages filled from
+// the cache, switching channels with the unsent text, what each channel sends and what it
+// refuses, broadcast mode through a speaker, the counts and marks of a page, and lines that
+// come back after the dialog closed.
+#include "tests/game/catalogue/SocialCatalogueFixture.h"
+#include "content/resources/PrefabLib.h"
+#include "content/resources/PrefabManager.h"
+#include "core/records/ZRGameVO.h"
+#include "core/time/Settings.h"
+#include "engine/Resources.h"
+#include "engine/tween/TweenScale.h"
+#include "engine/ui/UICamera.h"
+#include "game/items/GetAndUseItemData.h"
+#include "game/items/GetAndUseItemWindow.h"
+#include "game/items/ItemDialogTemplates.h"
+#include "game/player/PlayerVO.h"
+#include "game/social/chat/BlockListProxy.h"
+#include "game/social/chat/Chat.h"
+#include "game/social/chat/ChatChannelViews.h"
+#include "game/social/chat/ChatNavigation.h"
+#include "game/social/chat/ChatTemplates.h"
+#include "game/war/CrossKVKProxy.h"
+#include "net/records/MarchRecords.h"
+#include "net/transport/NetAPI.h"
+#include "tests/game/catalogue/DialogFixture.h"
+#include "ui/frame/ContentID.h"
+#include "ui/frame/FrameTemplates.h"
+#include "ui/frame/WindowStyle.h"
+#include "ui/list/ZRListView.h"
+#include "ui/popup/QuickWindow.h"
+#include <climits>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace cataloguetest {
+namespace {
+
+using Lines = std::vector<std::string>;
+
+// The catalogue's items and a speaker (type 412).
+const std::string ITEMS_WITH_SPEAKER = std::string(ITEMS) + "41201,412,1,item.speaker,icon_speaker,,,,,0,1,0,,0,0\n";
+
+class ChatDialogTest : public DialogTest<SocialCatalogueTest> {
+protected:
+    void SetUp() override
+    {
+        SocialCatalogueTest::SetUp();
+        FrameTemplates::Register();
+        ChatTemplates::Register();
+        ItemDialogTemplates::Register();
+        auto lib = std::make_shared<PrefabLib>();
+        FrameTemplates::AddTo(*lib);
+        ChatTemplates::AddTo(*lib);
+        ItemDialogTemplates::AddTo(*lib);
+        engine::Resources::Register<PrefabLib>(std::string(PrefabManager::LIB_PATH), lib);
+        auto& facade = ZR::MVC::Facade::Instance();
+        facade.RegisterProxy(std::make_shared<PrefabManager>());
+        facade.RegisterProxy(blocks);
+        facade.RegisterProxy(cross);
+        gds->SetGDSText(GDS::GDS_items, ITEMS_WITH_SPEAKER);
+        player->playerVO->setAllianceID(77);
+        MakeFrame();
+        objects.push_back(engine::SceneObject::Instantiate(*engine::Resources::LoadTemplate(std::string(FrameTemplates::QUICK_WINDOW))));
+        quick = objects.back()->GetComponent<QuickWindow>();
+        NetProxy::Instance()->ReceiveServerBroadCast(NetAPI::GAME_SERVER);
+        // The world's cache: four kingdom lines of 31, four alliance lines of 12, one cross line.
+        ASSERT_TRUE(Handled(12010, [&] { NetProxy::Instance()->OnGetChatCache(-1); }));
+        journal->lines.clear();
+    }
+    void TearDown() override
+    {
+        DestroyObjects();
+        SocialCatalogueTest::TearDown();
+        engine::Resources::Clear();
+    }
+
+    void ShowContest()
+    {
+        ZRServer::kvkCrossDataVO data;
+        data.is_open = 1;
+        data.cross_world_list = { ZRGameVO::kid };
+        data.show_end_time = INT_MAX;
+        cross->crossData = std::make_shared<ZRServer::kvkCrossDataVO>(data);
+    }
+    // Opened as the chat strip opens it, past its opening animation.
+    std::shared_ptr<ChatNavigation> Open(const std::string& draft = "")
+    {
+        ZRFrameManager::Open(WindowID::CHAT_NAVIGATION_DIALOG, ContentID::CHAT_NAVIGATION, std::any(draft), WindowStyle::BIG_TAB_WINDOW);
+        app.Step();
+        auto nav = Current<ChatNavigation>(WindowID::CHAT_NAVIGATION_DIALOG);
+        Run(0.3f);
+        return nav;
+    }
+    // The manual clock on by frames of 20 ms.
+    void Run(float seconds) { Advance(seconds, 0.02); }
+    // Types the text and taps the page's send button; the requests that went out.
+    std::vector<std::string> Send(ChatView& view, const std::string& text)
+    {
+        view.SetInputText(text);
+        SentBy([&] { engine::UICamera::Notify(view.chat.Get()->sendButton.Get()->Object(), "OnClick"); });
+        return Requests();
+    }
+    bool LineCame(ChatView& view, size_t before)
+    {
+        return Pump([&] { return view._ChatList.size() > before; });
+    }
+    static std::shared_ptr<ZRView::ChatVO> Line(int32_t from, const std::string& msg, int32_t channel)
+    {
+        return std::make_shared<ZRView::ChatVO>(from, "Someone", msg, 2, 0, 0, channel, "");
+    }
+    static std::string Unread(const ChatView& view)
+    {
+        auto label = view.chat.Get()->lblMsgCount.Get();
+        return label->Object()->ActiveSelf() ? label->Text() : "hidden";
+    }
+    static bool MarkShown(const ChatNavigation& nav, std::string_view tab)
+    {
+        auto button = nav.tabPage.Get()->tab.Get()->GetTabById(std::string(tab));
+        return button && button->warning.Get()->Object()->ActiveSelf();
+    }
+
+    std::shared_ptr<BlockListProxy> blocks { std::make_shared<BlockListProxy>() };
+    std::shared_ptr<CrossKVKProxy> cross { std::make_shared<CrossKVKProxy>() };
+    std::shared_ptr<QuickWindow> quick;
+};
+
+TEST_F(ChatDialogTest, OpeningSlidesInAndFillsThePagesFromTheCacheOnlyOnceInPlace)
+{
+    ZRFrameManager::Open(WindowID::CHAT_NAVIGATION_DIALOG, ContentID::CHAT_NAVIGATION, std::any(std::string("Farm: 50,60")), WindowStyle::BIG_TAB_WINDOW);
+    app.Step();
+    auto nav = Current<ChatNavigation>(WindowID::CHAT_NAVIGATION_DIALOG);
+    ASSERT_TRUE(nav);
+    auto kingdom = nav->kingdomView.Get();
+    EXPECT_FALSE(nav->isReverse);
+    EXPECT_TRUE(kingdom->_ChatList.empty()) << "filled when the animation ends";
+    EXPECT_EQ(nav->currentChatView.Get(), std::static_pointer_cast<ChatView>(kingdom));
+    EXPECT_EQ(kingdom->InputText(), "Farm: 50,60") << "the dialog's data is the first unsent text";
+    EXPECT_FALSE(nav->crossView.Get()) << "no contest shows";
+    EXPECT_EQ(nav->tabPage.Get()->NumPages(), 2);
+    nav->OnClose();
+    EXPECT_TRUE(IsOpen(WindowID::CHAT_NAVIGATION_DIALOG)) << "a close during the opening animation does nothing";
+    Run(0.3f);
+    EXPECT_TRUE(nav->isReverse);
+    EXPECT_EQ(kingdom->_ChatList.size(), 4u);
+    EXPECT_EQ(kingdom->totalCount, 31);
+    EXPECT_EQ(kingdom->currentCount, 4);
+    EXPECT_EQ(kingdom->GetTotalNum(*kingdom->chat.Get()->listview.Get()), 5) << "four lines and the load-more row";
+    EXPECT_EQ(kingdom->GetPage(), 3);
+    EXPECT_EQ(nav->allianceView.Get()->_ChatList.size(), 4u);
+
+    // Closing slides out first; the window closes when the animation has run back.
+    ASSERT_FALSE(chat->GetChatCacheList(1).empty());
+    chat->GetChatCacheList(1).front()->isShowTranslation(true);
+    Window(WindowID::CHAT_NAVIGATION_DIALOG)->OnClose();
+    EXPECT_TRUE(IsOpen(WindowID::CHAT_NAVIGATION_DIALOG));
+    EXPECT_EQ(kingdom->InputText(), "") << "the inputs are cleared";
+    Run(0.3f);
+    EXPECT_FALSE(IsOpen(WindowID::CHAT_NAVIGATION_DIALOG));
+    EXPECT_FALSE(chat->GetChatCacheList(1).front()->isShowTranslation()) << "the translation display is reset";
+}
+
+TEST_F(ChatDialogTest, SwitchingChannelsCarriesTheUnsentTextAndClearsTheirMarks)
+{
+    auto nav = Open("draft");
+    ASSERT_TRUE(nav);
+    auto kingdom = nav->kingdomView.Get();
+    auto alliance = nav->allianceView.Get();
+    kingdom->SetInputText("half a sentence");
+    chat->notifyChatType = CHAT_TYPE::ALLIANCE;
+    nav->RefreshMsgNofity();
+    EXPECT_TRUE(MarkShown(*nav, ChatNavigation::TAB_ALLIANCE));
+    nav->onTabPage(1, std::string(ChatNavigation::TAB_ALLIANCE));
+    EXPECT_EQ(nav->currentChatView.Get(), std::static_pointer_cast<ChatView>(alliance));
+    EXPECT_EQ(chat->currentChatType, CHAT_TYPE::ALLIANCE);
+    EXPECT_EQ(alliance->InputText(), "half a sentence");
+    EXPECT_FALSE(MarkShown(*nav, ChatNavigation::TAB_ALLIANCE));
+    EXPECT_EQ(chat->notifyChatType, CHAT_TYPE::NONE);
+    EXPECT_TRUE(Shown(alliance->chatGroup)) << "a member sees the channel";
+    EXPECT_FALSE(Shown(alliance->tipGroup));
+
+    // A line of another channel marks its tab; one of the open channel does not.
+    nav->AddMsgNotify(1);
+    EXPECT_TRUE(MarkShown(*nav, ChatNavigation::TAB_KINGDOM));
+    nav->AddMsgNotify(2);
+    EXPECT_EQ(chat->notifyChatType, CHAT_TYPE::KINGDOM);
+    nav->onTabPage(0, std::string(ChatNavigation::TAB_KINGDOM));
+    EXPECT_FALSE(MarkShown(*nav, ChatNavigation::TAB_KINGDOM));
+    EXPECT_EQ(kingdom->InputText(), "half a sentence");
+    nav->onTabPage(0, std::string(ChatNavigation::TAB_KINGDOM));
+    EXPECT_EQ(chat->currentChatType, CHAT_TYPE::KINGDOM) << "the same tab again does nothing";
+}
+
+TEST_F(ChatDialogTest, TheAllianceChannelWithoutAnAllianceSendsThePlayerToTheAllianceTutorial)
+{
+    player->playerVO->setAllianceID(-1);
+    chat->currentChatType = CHAT_TYPE::ALLIANCE;
+    Open();
+    EXPECT_FALSE(IsOpen(WindowID::CHAT_NAVIGATION_DIALOG));
+    EXPECT_EQ(chat->currentChatType, CHAT_TYPE::KINGDOM);
+    EXPECT_NE(std::find(journal->lines.begin(), journal->lines.end(), "show alliance_tutorial_dialog alliance_tutorial_content popalliancewindow"),
+        journal->lines.end());
+}
+
+TEST_F(ChatDialogTest, EachChannelSendsItsCodeWithTheTextAndTheLineComesBackFromTheServer)
+{
+    ShowContest();
+    auto nav = Open();
+    ASSERT_TRUE(nav);
+    ASSERT_TRUE(nav->crossView.Get()) << "the contest shows";
+    EXPECT_EQ(nav->tabPage.Get()->NumPages(), 3);
+    // Without a cross list yet the cache asks the server for one; its answer comes first.
+    SentBy([] { });
+    struct Case {
+        const char* name;
+        int index;
+        std::string_view tab;
+        std::string typed;
+        std::string body;
+        std::string shown;
+    };
+    const std::string kid = std::to_string(ZRGameVO::write_kid());
+    const Case cases[] = {
+        { "kingdom", 0, ChatNavigation::TAB_KINGDOM, "hello kingdom folk", R"(12001 {"msg":"hello kingdom folk"})", "hello kingdom folk" },
+        { "alliance, emoji above U+FFFF dropped", 1, ChatNavigation::TAB_ALLIANCE, "rally \xF0\x9F\x98\x80now", R"(12002 {"msg":"rally now"})", "rally now" },
+        { "cross-kingdom, with the home kingdom", 2, ChatNavigation::TAB_CROSS, "greetings east", "12004 {\"msg\":\"greetings east&svr=" + kid + "\"}",
+            "greetings east" },
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        nav->onTabPage(c.index, std::string(c.tab));
+        auto view = nav->currentChatView.Get();
+        ASSERT_TRUE(view);
+        const size_t before = view->_ChatList.size();
+        EXPECT_EQ(Send(*view, c.typed), (Lines { c.body }));
+        EXPECT_EQ(view->InputText(), "");
+        ASSERT_TRUE(LineCame(*view, before));
+        EXPECT_EQ(view->_ChatList.front()->chatMSG(), c.shown);
+        EXPECT_TRUE(view->_ChatList.front()->isSelf());
+        EXPECT_FALSE(view->isButtonDoing) << "the line ended the sending state";
+        EXPECT_TRUE(view->chat.Get()->sendButton.Get()->IsEnabled());
+    }
+}
+
+TEST_F(ChatDialogTest, RefusedTextsSendNothingAndSayWhy)
+{
+    auto nav = Open();
+    ASSERT_TRUE(nav);
+    auto kingdom = nav->kingdomView.Get();
+    const std::string tooLong(ChatView::MAX_LENGTH + 1, 'a');
+    struct Case {
+        const char* name;
+        std::string typed;
+        bool silenced;
+        Lines toasts;
+        std::string left;
+    };
+    const Case cases[] = {
+        { "blank: kept as typed", "   ", false, {}, "   " },
+        { "only emoji: emptied", "\xF0\x9F\x98\x80\xF0\x9F\x98\x83", false, {}, "" },
+        { "too long: kept whole", tooLong, false, { "toast common.characterlimit num=200 | common_tanhao" }, tooLong },
+        { "silenced", "let me speak", true, { "toast toaster.silence.msg time=" }, "let me speak" },
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        player->banEndtime = c.silenced ? Settings::ServerTime() + 3600 : 0;
+        Toasts();
+        EXPECT_EQ(Send(*kingdom, c.typed), Lines {});
+        const auto toasts = Toasts();
+        ASSERT_EQ(toasts.size(), c.toasts.size());
+        for (size_t i = 0; i < toasts.size(); ++i)
+            EXPECT_EQ(toasts[i].rfind(c.toasts[i], 0), 0u) << toasts[i];
+        EXPECT_EQ(kingdom->InputText(), c.left);
+        EXPECT_FALSE(kingdom->isButtonDoing);
+    }
+    player->banEndtime = 0;
+    EXPECT_EQ(Send(*kingdom, "same again"), (Lines { R"(12001 {"msg":"same again"})" }));
+    Toasts();
+    EXPECT_EQ(Send(*kingdom, "same again"), Lines {}) << "within the wait time";
+    EXPECT_EQ(Toasts(), (Lines { "toast toaster.chat.cd | common_tanhao" }));
+    EXPECT_EQ(kingdom->InputText(), "") << "cleared anyway";
+}
+
+TEST_F(ChatDialogTest, ABroadcastGoesOutThroughASpeakerAndReturnsToNormalMode)
+{
+    items->SeedPlayerItem(41201, 2);
+    auto nav = Open();
+    ASSERT_TRUE(nav);
+    auto kingdom = nav->kingdomView.Get();
+    engine::UICamera::Notify(kingdom->ObjectPtr()->Find("chatGroup/btnBroadcast").get(), "OnClick");
+    EXPECT_TRUE(kingdom->IsBroadcast());
+    EXPECT_EQ(kingdom->inputBG.Get()->SpriteName(), "common_in_bg");
+
+    // Opening the speaker window sends nothing yet; using a speaker sends the marked line.
+    EXPECT_EQ(Send(*kingdom, "hear ye"), Lines {});
+    EXPECT_FALSE(kingdom->isButtonDoing) << "no sending state for a broadcast";
+    auto window = std::dynamic_pointer_cast<GetAndUseItemWindow>(quick->subContent);
+    ASSERT_TRUE(window);
+    EXPECT_EQ(window->itemData->ids, std::vector<int32_t> { 41201 });
+    EXPECT_EQ(window->currentItemID, 41201);
+    EXPECT_EQ(kingdom->InputText(), "hear ye");
+    app.Step();
+    const size_t before = kingdom->_ChatList.size();
+    SentBy([&] { engine::UICamera::Notify(window->use.Get()->Object(), "OnClick"); });
+    EXPECT_EQ(Requests(), (Lines { R"(12001 {"msg":"{#&bc&#}hear ye"})" }));
+    ASSERT_TRUE(LineCame(*kingdom, before));
+    EXPECT_TRUE(kingdom->_ChatList.front()->isBroadcast);
+    EXPECT_EQ(kingdom->InputText(), "") << "sent: cleared";
+    EXPECT_FALSE(kingdom->IsBroadcast());
+    EXPECT_EQ(kingdom->inputBG.Get()->SpriteName(), "common_out_bg");
+
+    // A failed use keeps the text; hiding the window without a use returns to normal too.
+    kingdom->OnSendBroadcast();
+    server.SetError(12001, 20001, "muted", 1);
+    Send(*kingdom, "hear me");
+    window = std::dynamic_pointer_cast<GetAndUseItemWindow>(quick->subContent);
+    ASSERT_TRUE(window);
+    app.Step();
+    SentBy([&] { engine::UICamera::Notify(window->use.Get()->Object(), "OnClick"); });
+    EXPECT_FALSE(kingdom->IsBroadcast());
+    EXPECT_EQ(kingdom->InputText(), "hear me");
+    server.ClearError(12001);
+    kingdom->OnSendBroadcast();
+    Send(*kingdom, "hear me");
+    quick->Hide();
+    app.Step();
+    EXPECT_FALSE(kingdom->IsBroadcast());
+    EXPECT_EQ(kingdom->InputText(), "hear me");
+}
+
+TEST_F(ChatDialogTest, APageCountsWhatItReceivedAndWhatCameWhileThePlayerReadOlderLines)
+{
+    auto nav = Open();
+    ASSERT_TRUE(nav);
+    auto kingdom = nav->kingdomView.Get();
+    auto list = kingdom->chat.Get()->listview.Get();
+    EXPECT_EQ(kingdom->GetPage(), 3) << "31 lines, 4 received";
+    SentBy([&] { kingdom->OnLoadMore(nullptr); });
+    EXPECT_EQ(Body(12010), R"({"chat_type":1,"page":3,"chat_id":77})");
+    kingdom->_ChatList.clear();
+    kingdom->totalCount = 40;
+    kingdom->currentCount = 20;
+    EXPECT_EQ(kingdom->GetPage(), 2);
+    ZRView::ChatList page;
+    for (int i = 0; i < 10; ++i)
+        page.push_back(Line(2000 + i, "old " + std::to_string(i), 1));
+    kingdom->OnUpdate(page, 40);
+    EXPECT_EQ(kingdom->totalCount, 0) << "the reported total taken from the known one";
+    EXPECT_EQ(kingdom->GetTotalNum(*list), 10) << "no load-more row";
+
+    // Lines while reading older ones: the count, capped with a "+".
+    kingdom->isTop = false;
+    for (int i = 0; i < 98; ++i)
+        kingdom->AddChatMsg(Line(3000, "new", 1));
+    EXPECT_EQ(Unread(*kingdom), "98");
+    kingdom->AddChatMsg(Line(3000, "new", 1));
+    EXPECT_EQ(Unread(*kingdom), "99+");
+    kingdom->AddChatMsg(Line(3000, "new", 1));
+    EXPECT_EQ(Unread(*kingdom), "99+");
+    kingdom->isTop = true;
+    kingdom->AddChatMsg(Line(3000, "new", 1));
+    EXPECT_EQ(Unread(*kingdom), "hidden");
+    EXPECT_EQ(kingdom->unread(), 0);
+
+    // A blocked sender's line raises the counts and adds no row.
+    blocks->playerBlockList.push_back(std::make_shared<ZRClient::PlayerVO>());
+    blocks->playerBlockList.back()->id = 4444;
+    const size_t rows = kingdom->_ChatList.size();
+    const int32_t total = kingdom->totalCount;
+    kingdom->AddChatMsg(Line(4444, "blocked", 1));
+    EXPECT_EQ(kingdom->_ChatList.size(), rows);
+    EXPECT_EQ(kingdom->totalCount, total + 1);
+}
+
+TEST_F(ChatDialogTest, ACrossLineWithoutACrossPageOnlyMarksItsTab)
+{
+    auto nav = Open();
+    ASSERT_TRUE(nav);
+    ASSERT_FALSE(nav->crossView.Get());
+    const size_t kingdomRows = nav->kingdomView.Get()->_ChatList.size();
+    server.Push(12004, R"({"player_id":2002,"player_name":"DevKing","msg":"from afar&svr=2","avatar":3,"time":1,"chat_type":6})");
+    ASSERT_TRUE(Pump([&] { return chat->notifyChatType == CHAT_TYPE::CROSS; }));
+    EXPECT_EQ(nav->kingdomView.Get()->_ChatList.size(), kingdomRows);
+    ASSERT_FALSE(chat->GetChatCacheList(6).empty());
+    EXPECT_EQ(chat->GetChatCacheList(6).front()->chatMSG(), "from afar");
+}
+
+TEST_F(ChatDialogTest, ALineThatComesBackAfterTheDialogClosedReachesOnlyTheCache)
+{
+    auto nav = Open();
+    ASSERT_TRUE(nav);
+    auto kingdom = nav->kingdomView.Get();
+    server.HoldReplies(12001);
+    kingdom->SetInputText("late line");
+    engine::UICamera::Notify(kingdom->chat.Get()->sendButton.Get()->Object(), "OnClick");
+    EXPECT_TRUE(kingdom->isButtonDoing);
+    frame->CloseAllOpenWindows();
+    app.Step();
+    EXPECT_FALSE(IsOpen(WindowID::CHAT_NAVIGATION_DIALOG));
+    server.ReleaseHeld();
+    ASSERT_TRUE(Pump([&] { return !chat->GetChatCacheList(1).empty() && chat->GetChatCacheList(1).front()->chatMSG() == "late line"; }));
+    Settle();
+    EXPECT_EQ(log.Count(engine::LogType::Error), 0u);
+}
+
+}
+}
