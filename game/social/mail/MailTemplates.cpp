@@ -19,6 +19,7 @@
 #include "game/social/mail/MessageHeadItem.h"
 #include "game/social/mail/MessageList.h"
 #include "game/social/mail/MessageListItem.h"
+#include "game/social/mail/NoticeMailTemplates.h"
 #include "game/social/mail/SearchPlayer.h"
 #include "game/social/mail/SendMessage.h"
 #include "game/social/reports/GatheringItem.h"
@@ -536,6 +537,8 @@ void MailTemplates::Register()
     engine::Resources::RegisterTemplate(PathOf(ContentID::REPORT_CONTENT), BuildSharedReport);
     ReportPanelTemplates::Register();
     ScoutTemplates::Register();
+    // The news, alliance notice and to-all mails.
+    NoticeMailTemplates::Register();
 }
 
 void MailTemplates::AddTo(PrefabLib& lib)
