@@ -242,7 +242,8 @@ void NewsListItem::OnClick()
 
 void NewsListItem::OnCollect()
 {
-    if (!OnCollectHandler || !content)
+    // A claimed or expired mail claims nothing, whatever reaches the button.
+    if (!OnCollectHandler || !content || content->hasCollect() || content->LeftTime() < 0)
         return;
     Utils::disabledButton(btnCollect.Get().get());
     auto handler = OnCollectHandler;

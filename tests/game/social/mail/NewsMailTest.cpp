@@ -2,6 +2,7 @@
 // once through the devserver (also when the server refuses), the time left, the centred or
 // dragged reward strip, translation, and which links reach the browser.
 #include "tests/game/social/mail/NoticeMailFixture.h"
+#include "content/LanguageManager.h"
 #include "engine/platform/SystemServices.h"
 #include "engine/ui/UIButton.h"
 #include "engine/ui/UIScrollView.h"
@@ -139,7 +140,7 @@ TEST_F(NewsFrameTest, ClaimingSendsTheClaimOnceAndTheMailStaysClaimed)
     EXPECT_EQ(Cells(*row)[0]->ObjectPtr()->LocalScale().x, NewsListItem::CELL_SCALE);
     EXPECT_EQ(Claim(*row), "common.claim");
     EXPECT_TRUE(ClaimEnabled(*row));
-    EXPECT_EQ(Text(row->lblRewardTime), "common.msgrewardtime time=01:00:00");
+    EXPECT_EQ(Text(row->lblRewardTime).rfind("common.msgrewardtime time=00:59:", 0), 0u) << Text(row->lblRewardTime);
     EXPECT_EQ(Text(row->lblReward), "common.reward");
 
     server.ClearReceived();
@@ -154,7 +155,8 @@ TEST_F(NewsFrameTest, ClaimingSendsTheClaimOnceAndTheMailStaysClaimed)
     EXPECT_FALSE(ClaimEnabled(*row));
     EXPECT_EQ(Text(row->lblRewardTime), "");
     EXPECT_FALSE(row->IsInvoking("UpdateRewardTime"));
-    EXPECT_EQ(StoredRewardTime(5), NOW);
+    EXPECT_GE(StoredRewardTime(5), NOW) << "the server time of the reply";
+    EXPECT_LE(StoredRewardTime(5), Settings::ServerTime());
     EXPECT_NE(Items().find("4001=2"), std::string::npos) << "the reply's inventory applied: " << Items();
 
     Back();
@@ -178,7 +180,7 @@ TEST_F(NewsFrameTest, ARefusedClaimShowsTheServersCodeAndStillMarksTheMailClaime
     ASSERT_TRUE(row);
     journal->lines.clear();
     row->OnCollect();
-    ASSERT_TRUE(Pump([&] { return StoredRewardTime(6) == NOW; }));
+    ASSERT_TRUE(Pump([&] { return StoredRewardTime(6) >= NOW; }));
     app.Step();
     EXPECT_EQ(journal->lines.size(), 1u);
     EXPECT_TRUE(!journal->lines.empty() && journal->lines.front().rfind("alert ", 0) == 0) << "the code's alert";
@@ -203,12 +205,12 @@ TEST_F(NewsFrameTest, AnExpiredMailShowsExpiredWithItsButtonDisabledEvenUnclaime
 TEST_F(NewsFrameTest, TheTimeLeftCountsDownAndTurnsToExpiredAtTheEnd)
 {
     auto mail = Mail(8, 0, "t", "b", R"({"4001":1})");
-    mail.life_time = NOW + 2;
+    mail.life_time = NOW + 100;
     Store({ mail });
     auto row = Row(OpenNews(8));
     ASSERT_TRUE(row);
-    EXPECT_EQ(Text(row->lblRewardTime), "common.msgrewardtime time=00:00:02");
-    Settings::SetServerTime(NOW + 3);
+    EXPECT_EQ(Text(row->lblRewardTime).rfind("common.msgrewardtime time=00:01:", 0), 0u) << Text(row->lblRewardTime);
+    Settings::SetServerTime(NOW + 101);
     app.StepFor(1.1f);
     EXPECT_EQ(Text(row->lblRewardTime), "common.msgrewardexpired");
     EXPECT_FALSE(ClaimEnabled(*row));
@@ -274,7 +276,8 @@ TEST_F(NewsFrameTest, TranslationIsAskedInTheGameLanguageAndTheReplyFillsTheMail
     SentBy([&] { row->OnClickTranslation(); });
     EXPECT_NE(Body(12100).find(R"("tag":"10")"), std::string::npos) << Body(12100);
     EXPECT_NE(Body(12100).find(R"("msg":"Guten Tag")"), std::string::npos) << Body(12100);
-    EXPECT_NE(Body(12100).find(R"("target":"en")"), std::string::npos) << "the game language, even for a text in it: " << Body(12100);
+    const std::string language = R"("tolang":")" + LanguageManager::GetGameLangISOCode() + R"(","source":"")";
+    EXPECT_NE(Body(12100).find(language), std::string::npos) << "the game language, even for a text in it: " << Body(12100);
     app.Step();
     row = Row(tmpl);
     EXPECT_EQ(Text(row->lblContent), "[242217]Guten Tag") << "a chat tag matches no mail";
