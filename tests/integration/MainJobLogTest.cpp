@@ -908,6 +908,8 @@ TEST_F(MainJobLogTest, TheCityTheMapAndTheMainDialogsRunWithTheWorldsDataWithout
         auto box = std::dynamic_pointer_cast<MessageList>(window->getCurrentContent());
         ASSERT_NE(box, nullptr);
         auto open = [&](int64_t type, int64_t id) -> std::shared_ptr<BaseMessageContentTemplate> {
+            for (int page = 0; page < 4 && static_cast<int32_t>(box->messageList.size()) < box->totalCount; ++page)
+                box->OnListEndHandler();
             for (const auto& row : std::vector(box->messageList))
                 if (row->type() == type && !row->contentList().empty() && row->contentList().front()->id == id) {
                     box->ClickMessage(row);

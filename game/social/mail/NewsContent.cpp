@@ -35,7 +35,6 @@ bool IsLoadedKey(const std::string& key)
     return !key.empty() && i18n && i18n->Contain(key);
 }
 
-std::string EventText(const std::string& number, std::string_view part) { return ZR::Translate("event." + number + "." + std::string(part)); }
 
 std::string TitleName(const std::string& value)
 {
@@ -108,10 +107,12 @@ std::string NewsContent::title() const
 {
     Pairs arguments;
     for (const auto& [name, value] : titlepairs) {
+        const std::string& eventType = value;
+        const std::string& eventName = value;
         if (name == "event_type")
-            arguments[name] = EventText(value, "title");
+            arguments[name] = ZR::Translate("event." + eventType + ".title");
         else if (name == "event_name")
-            arguments[name] = EventText(value, "name");
+            arguments[name] = ZR::Translate("event." + eventName + ".name");
         else if (name == "building_typeid")
             arguments[name] = AllianceBuildingVO::GetBuildingNameByTypeId(ParseIntText<int32_t>(value).value_or(0));
         else
@@ -124,8 +125,9 @@ std::string NewsContent::Message() const
 {
     Pairs arguments;
     for (const auto& [name, value] : contentpairs) {
+        const std::string& eventName = value;
         if (name == "event_name")
-            arguments[name] = EventText(value, "name");
+            arguments[name] = ZR::Translate("event." + eventName + ".name");
         else if (name == "title_id")
             arguments["title_name"] = TitleName(value);
         else if (name == "chest_id")
