@@ -899,8 +899,8 @@ TEST_F(MainJobLogTest, TheCityTheMapAndTheMainDialogsRunWithTheWorldsDataWithout
     Run(0.5f);
 
     {
-        // The news tab's welcome mail, its link and its rewards claimed; the mail tab's
-        // alliance invitation and the player's messages to the whole alliance.
+        // The news tab's welcome mail, its link and its rewards claimed; the reports tab's
+        // alliance invitation; the mail tab's messages to the whole alliance.
         ZRFrameManager::Open(WindowID::MESSAGE_DIALOG, ContentID::MESSAGE_LIST, {}, WindowStyle::POP_BIG_WINDOW);
         Run(1);
         auto window = Frame()->GetWindow(std::string(WindowID::MESSAGE_DIALOG));
@@ -944,7 +944,7 @@ TEST_F(MainJobLogTest, TheCityTheMapAndTheMainDialogsRunWithTheWorldsDataWithout
         CollectUntranslated();
         box->OnBack();
         Run(0.2f);
-        engine::UICamera::Notify(box->tabMail.toggle.Get()->Object(), "OnClick");
+        engine::UICamera::Notify(box->tabReports.toggle.Get()->Object(), "OnClick");
         Run(0.5f);
         auto notice = std::dynamic_pointer_cast<AllianceTemplate>(open(MessageContentType::ALLIANCE_REPORT, 11));
         ASSERT_NE(notice, nullptr) << "the world's invitation";
@@ -957,6 +957,8 @@ TEST_F(MainJobLogTest, TheCityTheMapAndTheMainDialogsRunWithTheWorldsDataWithout
         CollectUntranslated();
         box->OnBack();
         Run(0.2f);
+        engine::UICamera::Notify(box->tabMail.toggle.Get()->Object(), "OnClick");
+        Run(0.5f);
         auto toAll = std::dynamic_pointer_cast<AllianceMessageToAllTemplate>(open(MessageContentType::ALLIANCE_TOALL, 33));
         ASSERT_NE(toAll, nullptr) << "the world's messages to the alliance";
         EXPECT_EQ(toAll->totalCount, 2);

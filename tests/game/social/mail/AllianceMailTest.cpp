@@ -62,7 +62,7 @@ TEST_F(NoticeMailTest, TheNoticeTextsFollowItsTypeAndOnlyAnUnansweredInvitationH
 
 class AllianceFrameTest : public NoticeMailTest {
 protected:
-    std::shared_ptr<AllianceTemplate> OpenNotice(int64_t id) { return OpenMail<AllianceTemplate>(&MessageList::tabMail, id); }
+    std::shared_ptr<AllianceTemplate> OpenNotice(int64_t id) { return OpenMail<AllianceTemplate>(&MessageList::tabReports, id); }
     static std::shared_ptr<AllianceListItem> Row(const std::shared_ptr<AllianceTemplate>& tmpl)
     {
         auto rows = tmpl ? Rows<AllianceListItem>(tmpl->listView) : std::vector<std::shared_ptr<AllianceListItem>> {};
