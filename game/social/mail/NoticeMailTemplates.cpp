@@ -77,7 +77,8 @@ std::shared_ptr<NewsListItem> BuildNewsRow(const Obj& parent)
     auto o = Child(parent, std::string(NewsListItem::TYPE_NAME));
     auto row = std::make_shared<NewsListItem>();
     auto back = Sprite(o, "bg", { LIST_WIDTH / 2, 0, 0 }, static_cast<int>(LIST_WIDTH), static_cast<int>(NewsListItem::MIN_BG_HEIGHT));
-    back->SetPivot(engine::UIWidget::Pivot::Top);
+    // Its top edge on the row's origin, so the height it reports is its own.
+    back->SetRawPivot(engine::UIWidget::Pivot::Top);
     row->bg = back;
     row->lblTitle = Label(o, "lblTitle", { 40, -40, 0 });
     row->lblTime = Label(o, "lblTime", { 760, -40, 0 });
@@ -89,7 +90,7 @@ std::shared_ptr<NewsListItem> BuildNewsRow(const Obj& parent)
     row->_translationIcon = icon;
     auto body = Label(o, "lblContent", { 40, BODY_Y, 0 });
     body->SetOverflow(engine::UILabel::Overflow::ResizeHeight);
-    body->SetPivot(engine::UIWidget::Pivot::TopLeft);
+    body->SetRawPivot(engine::UIWidget::Pivot::TopLeft);
     body->SetWidth(BODY_WIDTH);
     Tap(body->ObjectPtr(), { static_cast<float>(BODY_WIDTH), 200, 0 }, row, "OnClick");
     row->lblContent = body;
@@ -153,7 +154,7 @@ std::shared_ptr<AllianceMessageToAllListItem> BuildToAllRow(const Obj& parent)
     row->ico_player = Picture(o, "ico_player", { 80, -100, 0 }, 120);
     auto desc = Label(o, "lblDesc", { 160, -80, 0 });
     desc->SetOverflow(engine::UILabel::Overflow::ResizeHeight);
-    desc->SetPivot(engine::UIWidget::Pivot::TopLeft);
+    desc->SetRawPivot(engine::UIWidget::Pivot::TopLeft);
     desc->SetWidth(760);
     row->lblDesc = desc;
     o->Attach(row);

@@ -211,7 +211,8 @@ TEST_F(NewsFrameTest, TheTimeLeftCountsDownAndTurnsToExpiredAtTheEnd)
     ASSERT_TRUE(row);
     EXPECT_EQ(Text(row->lblRewardTime).rfind("common.msgrewardtime time=00:01:", 0), 0u) << Text(row->lblRewardTime);
     Settings::SetServerTime(NOW + 101);
-    app.StepFor(1.1f);
+    app.GetClock().SetFrameLength(0.1);
+    app.StepFrames(12);
     EXPECT_EQ(Text(row->lblRewardTime), "common.msgrewardexpired");
     EXPECT_FALSE(ClaimEnabled(*row));
 }
@@ -227,10 +228,11 @@ TEST_F(NewsFrameTest, AStripThatHoldsTheRewardsCentresThemAndAFullerOneDrags)
         { R"({"4001":1,"4002":1,"4003":1,"4004":1})", 4, false },
         { R"({"4001":1,"4002":1,"4003":1,"4004":1,"4005":1,"4006":1})", 6, true },
     };
+    Store({ Mail(21, 0, "t", "b", cases[0].rewards), Mail(22, 0, "t", "b", cases[1].rewards) });
     int64_t id = 20;
     for (const auto& c : cases) {
         SCOPED_TRACE(c.count);
-        Store({ Mail(++id, 0, "t", "b", c.rewards) });
+        ++id;
         auto row = Row(OpenNews(id));
         ASSERT_TRUE(row);
         auto list = row->rewardListView.Get();
@@ -255,14 +257,15 @@ TEST_F(NewsFrameTest, AMailWithoutRewardsHidesTheGroupAndTheRowTakesTheHeightItR
     ASSERT_TRUE(row);
     EXPECT_FALSE(Shown(row->rewardGroup));
     EXPECT_EQ(Text(row->lblRewardTime), "");
-    app.StepFor(0.3f);
+    app.GetClock().SetFrameLength(0.1);
+    app.StepFrames(3);
     auto bg = row->bg.Get();
     const int reported = static_cast<int>(std::abs(bg->ObjectPtr()->LocalPosition().y - static_cast<float>(bg->Height())));
     EXPECT_EQ(tmpl->itemHeight, reported);
     EXPECT_EQ(tmpl->GetHeight(0), static_cast<float>(reported));
     EXPECT_GE(reported, static_cast<int>(NewsListItem::MIN_BG_HEIGHT));
     // The same height again reloads nothing, so the row stops reporting.
-    app.StepFor(0.5f);
+    app.StepFrames(5);
     EXPECT_FALSE(row->IsInvoking("UpdateHeight"));
 }
 
