@@ -7,7 +7,9 @@
 #include "game/social/mail/MessageContentFactory.h"
 #include "game/social/mail/MessageContentType.h"
 #include "game/social/mail/MessageSummaryVO.h"
+#include "game/social/mail/AllianceContent.h"
 #include "game/social/mail/MerchantStationContent.h"
+#include "game/social/mail/NewsContent.h"
 #include "game/social/mail/PrivateContent.h"
 #include "game/social/reports/BeScoutContent.h"
 #include "game/social/reports/GatheringContent.h"
@@ -137,6 +139,25 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         fuzz::Check(&items == &c->items(), "the items are built once");
         for (const auto& item : items)
             fuzz::Check(item != nullptr, "an item found is a record");
+    }
+    if (auto c = std::dynamic_pointer_cast<NewsContent>(vo)) {
+        // Title and body read as a key and its arguments; every text and reward answers.
+        fuzz::Check(c->_originContent == text, "the body is kept as stored");
+        (void)c->title();
+        (void)c->Message();
+        fuzz::Check(c->source_msg() == c->Message(), "a news mail translates its body");
+        for (const auto& reward : c->rewards())
+            fuzz::Check(reward && reward->item.has_value(), "a reward is an item row");
+        const auto parsed = NewsContent::ParseText(text);
+        fuzz::Check(parsed.key.find('#') == std::string::npos, "the key holds no group");
+        for (const auto& [name, value] : parsed.pairs)
+            fuzz::Check(!name.empty() && name.find(':') == std::string::npos && value.find('#') == std::string::npos, "pairs hold no separators");
+    }
+    if (auto c = std::dynamic_pointer_cast<AllianceContent>(vo)) {
+        (void)c->desc();
+        (void)c->allianceId();
+        fuzz::Check(!c->parseFail() || (!c->haveButtons() && c->title().empty() && c->desc().empty()), "a notice that fails reads empty");
+        fuzz::Check(!c->haveButtons() || c->details.message_type == AllianceContent::TYPE_INVITATION, "only an invitation has buttons");
     }
     if (auto c = std::dynamic_pointer_cast<MerchantStationContent>(vo))
         for (const auto& item : c->items())

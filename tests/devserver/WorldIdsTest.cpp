@@ -43,6 +43,8 @@ const std::vector<IdRule>& Rules()
         { "items", "*", "GDS_items", "ID", true },
         // A merchant station's income mail.
         { "rewards", "content_plain", "GDS_items", "ID", true },
+        // A mail's rewards, claimed from the mail.
+        { "reward_list", "*", "GDS_items", "ID", true },
         { "item_id", "*", "GDS_items", "ID" },
         // A scout report's troops and traps seen, and its alliance building's type.
         { "defense_troops", "info", "GDS_units_levels", "ID", true },

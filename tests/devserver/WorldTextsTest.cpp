@@ -18,6 +18,7 @@
 #include <cstdlib>
 #include <fstream>
 #include <functional>
+#include <iterator>
 #include <map>
 #include <set>
 #include <string>
@@ -180,6 +181,42 @@ Keys ReplyMembers(Texts& t, int32_t code, const std::string& list, const std::st
     return out;
 }
 
+// The values of one argument of the world's news mails, from their title or body texts:
+// "key#name:value:name:value#...".
+Keys NewsArguments(const std::string& member, const std::string& argument)
+{
+    Keys out;
+    std::ifstream in(std::string(ZR_DEVSERVER_WORLD) + "/requests/mail.json", std::ios::binary);
+    const std::string text((std::istreambuf_iterator<char>(in)), {});
+    boost::system::error_code ec;
+    const auto fixture = boost::json::parse(text, ec);
+    const auto* mails = !ec && fixture.is_object() ? fixture.as_object().if_contains("mails") : nullptr;
+    EXPECT_TRUE(mails && mails->is_array()) << "the world's mails";
+    if (!mails || !mails->is_array())
+        return out;
+    for (const auto& mail : mails->as_array()) {
+        const auto* type = mail.is_object() ? mail.as_object().if_contains("type") : nullptr;
+        const auto* value = mail.is_object() ? mail.as_object().if_contains(member) : nullptr;
+        if (!type || !type->is_int64() || type->as_int64() != 0 || !value || !value->is_string())
+            continue;
+        std::vector<std::string> parts;
+        std::string part;
+        for (char c : std::string(value->as_string()) + "#") {
+            if (c != '#' && c != ':') {
+                part += c;
+                continue;
+            }
+            if (!part.empty())
+                parts.push_back(part);
+            part.clear();
+        }
+        for (size_t i = 1; i + 1 < parts.size(); ++i)
+            if (parts[i] == argument)
+                out.push_back(parts[i + 1]);
+    }
+    return out;
+}
+
 // The merchant's shops and tabs as its table pairs them ("3.tab1").
 Keys MerchantTabs(Texts& t)
 {
@@ -294,6 +331,14 @@ const std::vector<KeyRule>& Rules()
         { "event.", ".title", "label", [](Texts& t) { return ReplyMembers(t, 13300, "list", "label"); } },
         { "event.", ".name", "event_id", [](Texts& t) { return ReplyMembers(t, 13300, "list", "event_id"); } },
         { "event.", ".desc", "event_id", [](Texts& t) { return ReplyMembers(t, 13300, "list", "event_id"); } },
+        // The events a news mail of the world names in its title or body.
+        { "event.", ".title", "eventType", [](Texts&) { return NewsArguments("title", "event_type"); } },
+        { "event.", ".name", "eventName", [](Texts&) {
+             Keys out = NewsArguments("title", "event_name");
+             for (auto& n : NewsArguments("content_plain", "event_name"))
+                 out.push_back(std::move(n));
+             return out;
+         } },
         { "event.demande.", "", "type", [](Texts& t) { return ReplyMembers(t, 13301, "demande", "type"); } },
         // The difficulties the event page shows stars for.
         { "event.difficulty.", "", "difficullty", [](Texts&) { return Keys { "0", "1", "2", "3", "4" }; } },

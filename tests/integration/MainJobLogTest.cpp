@@ -82,6 +82,8 @@
 #include "game/march/MarchLineContainer.h"
 #include "game/mainscene/SceneProxy.h"
 #include "game/player/PlayerProxy.h"
+#include "game/social/mail/AllianceMessageToAllTemplate.h"
+#include "game/social/mail/AllianceTemplate.h"
 #include "game/social/mail/MessageContent.h"
 #include "game/social/mail/MessageContentType.h"
 #include "game/social/mail/MessageList.h"
@@ -89,6 +91,8 @@
 #include "game/social/mail/PrivateTemplate.h"
 #include "engine/ui/UIInput.h"
 #include "game/social/chat/ChatMessageListItem.h"
+#include "game/social/mail/NewsListItem.h"
+#include "game/social/mail/NewsTemplate.h"
 #include "game/social/reports/ScoutContent.h"
 #include "game/social/reports/ScoutListItem.h"
 #include "game/social/reports/ScoutSingleDialog.h"
@@ -1240,6 +1244,74 @@ TEST_F(MainJobLogTest, TheCityTheMapAndTheMainDialogsRunWithTheWorldsDataWithout
         EXPECT_TRUE(kingdom->_ChatList.front()->isSelf());
         EXPECT_FALSE(kingdom->isButtonDoing) << "the line came back";
         EXPECT_EQ(kingdom->InputText(), "");
+        CollectUntranslated();
+        Frame()->CloseAllOpenWindows();
+        Run(0.5f);
+    }
+
+        // The news tab's welcome mail, its link and its rewards claimed; the reports tab's
+        // alliance invitation; the mail tab's messages to the whole alliance.
+        ZRFrameManager::Open(WindowID::MESSAGE_DIALOG, ContentID::MESSAGE_LIST, {}, WindowStyle::POP_BIG_WINDOW);
+        Run(1);
+        auto window = Frame()->GetWindow(std::string(WindowID::MESSAGE_DIALOG));
+        ASSERT_NE(window, nullptr);
+        auto box = std::dynamic_pointer_cast<MessageList>(window->getCurrentContent());
+        ASSERT_NE(box, nullptr);
+        auto open = [&](int64_t type, int64_t id) -> std::shared_ptr<BaseMessageContentTemplate> {
+            for (int page = 0; page < 4 && static_cast<int32_t>(box->messageList.size()) < box->totalCount; ++page)
+                box->OnListEndHandler();
+            for (const auto& row : std::vector(box->messageList))
+                if (row->type() == type && !row->contentList().empty() && row->contentList().front()->id == id) {
+                    box->ClickMessage(row);
+                    Run(0.5f);
+                    auto area = box->content.Get();
+                    return area && !area->templates.empty() ? area->templates.back() : nullptr;
+                }
+            return nullptr;
+        };
+        engine::UICamera::Notify(box->tabNews.toggle.Get()->Object(), "OnClick");
+        Run(0.5f);
+        auto news = std::dynamic_pointer_cast<NewsTemplate>(open(MessageContentType::SYSTEM, 1));
+        ASSERT_NE(news, nullptr) << "the world's welcome mail";
+        auto newsRow = [&]() -> std::shared_ptr<NewsListItem> {
+            for (const auto& item : news->listView.Get()->VisibleItems())
+                if (auto row = std::dynamic_pointer_cast<NewsListItem>(item); row && row->Visible())
+                    return row;
+            return nullptr;
+        };
+        auto welcome = newsRow();
+        ASSERT_NE(welcome, nullptr);
+        EXPECT_EQ(welcome->lblTitle.Get()->Text(), "Welcome to the kingdom");
+        EXPECT_NE(welcome->lblContent.Get()->Text().find("[url=https://www.example.com/news]"), std::string::npos);
+        EXPECT_EQ(welcome->rewards.size(), 2u);
+        EXPECT_EQ(welcome->lblCollect.Get()->Text(), "Claim");
+        CollectUntranslated();
+        engine::UICamera::Notify(welcome->btnCollect.Get()->Object(), "OnClick");
+        Run(1);
+        welcome = newsRow();
+        ASSERT_NE(welcome, nullptr);
+        EXPECT_EQ(welcome->lblCollect.Get()->Text(), "Claimed") << "the reply to 13134";
+        CollectUntranslated();
+        box->OnBack();
+        Run(0.2f);
+        engine::UICamera::Notify(box->tabReports.toggle.Get()->Object(), "OnClick");
+        Run(0.5f);
+        auto notice = std::dynamic_pointer_cast<AllianceTemplate>(open(MessageContentType::ALLIANCE_REPORT, 11));
+        ASSERT_NE(notice, nullptr) << "the world's invitation";
+        const auto notices = notice->listView.Get()->VisibleItems();
+        ASSERT_FALSE(notices.empty());
+        auto invitation = std::dynamic_pointer_cast<AllianceListItem>(notices.front());
+        ASSERT_NE(invitation, nullptr);
+        EXPECT_NE(invitation->lblDesc.Get()->Text().find("(DVG)Dev Guard"), std::string::npos);
+        EXPECT_TRUE(invitation->btnGroup.Get()->ActiveSelf()) << "not answered yet";
+        CollectUntranslated();
+        box->OnBack();
+        Run(0.2f);
+        engine::UICamera::Notify(box->tabMail.toggle.Get()->Object(), "OnClick");
+        Run(0.5f);
+        auto toAll = std::dynamic_pointer_cast<AllianceMessageToAllTemplate>(open(MessageContentType::ALLIANCE_TOALL, 33));
+        ASSERT_NE(toAll, nullptr) << "the world's messages to the alliance";
+        EXPECT_EQ(toAll->totalCount, 2);
         CollectUntranslated();
         Frame()->CloseAllOpenWindows();
         Run(0.5f);

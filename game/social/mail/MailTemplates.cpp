@@ -20,6 +20,7 @@
 #include "game/social/mail/MessageList.h"
 #include "game/social/mail/MessageListItem.h"
 #include "game/social/mail/PrivateTemplates.h"
+#include "game/social/mail/NoticeMailTemplates.h"
 #include "game/social/mail/SearchPlayer.h"
 #include "game/social/mail/SendMessage.h"
 #include "game/social/reports/GatheringItem.h"
@@ -540,6 +541,8 @@ void MailTemplates::Register()
 
     // The private conversation.
     PrivateTemplates::Register();
+    // The news, alliance notice and to-all mails.
+    NoticeMailTemplates::Register();
 }
 
 void MailTemplates::AddTo(PrefabLib& lib)

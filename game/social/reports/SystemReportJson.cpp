@@ -25,3 +25,4 @@ template bool ReadSystemReport(std::string_view, RallyDismissJson&, int64_t);
 template bool ReadSystemReport(std::string_view, ScoutJson&, int64_t);
 template bool ReadSystemReport(std::string_view, ResideJson&, int64_t);
 template bool ReadSystemReport(std::string_view, TransportJson&, int64_t);
+template bool ReadSystemReport(std::string_view, AllianceReportJson&, int64_t);

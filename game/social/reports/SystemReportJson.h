@@ -185,6 +185,17 @@ BOOST_DESCRIBE_STRUCT(TransportJson, (),
     (sender_id, s_name, s_avatar, s_alliance_id, s_alliance_tag, receiver_id, r_name, r_avatar, r_alliance_id, r_alliance_tag, x, y, food, wood,
         stone, ore, done_time))
 
+// An alliance notice: an invitation to join, a rejected application or a removal.
+struct AllianceReportJson {
+    int64_t alliance_id { 0 };
+    std::string alliance_name;
+    std::string alliance_tag;
+    int32_t alliance_icon { 0 };
+    int64_t invite_id { 0 };
+    int32_t message_type { 0 };
+};
+BOOST_DESCRIBE_STRUCT(AllianceReportJson, (), (alliance_id, alliance_name, alliance_tag, alliance_icon, invite_id, message_type))
+
 // A fresh record read from the text; false (logged once, with the mail id) when the text is
 // no JSON object of that shape. Compiled once, in SystemReportJson.cpp, for the records above.
 template <typename T>

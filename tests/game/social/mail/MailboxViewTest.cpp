@@ -333,7 +333,8 @@ TEST_F(MailboxViewTest, APrivateRowHidesTheListBackgroundAndAnyOtherShowsIt)
 
 TEST_F(MailboxViewTest, ARowWhoseTemplateIsMissingOpensNothingAndTheListStays)
 {
-    // An alliance mail: a report whose template is not built.
+    // An alliance mail whose template builds no mail template.
+    engine::Resources::RegisterTemplate("Prefabs/UI/Message/AllianceTemplate", [](const std::shared_ptr<engine::SceneObject>&) { });
     Store({ Mail(1, 8, R"({"alliance_id":77,"message_type":9})") });
     auto page = Open();
     Tap(page->tabReports.toggle.Get()->Object());
