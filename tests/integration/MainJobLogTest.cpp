@@ -1249,6 +1249,7 @@ TEST_F(MainJobLogTest, TheCityTheMapAndTheMainDialogsRunWithTheWorldsDataWithout
         Run(0.5f);
     }
 
+    {
         // The news tab's welcome mail, its link and its rewards claimed; the reports tab's
         // alliance invitation; the mail tab's messages to the whole alliance.
         ZRFrameManager::Open(WindowID::MESSAGE_DIALOG, ContentID::MESSAGE_LIST, {}, WindowStyle::POP_BIG_WINDOW);
