@@ -16,6 +16,10 @@
 #include "ui/pages/TabPanel.h"
 #include "core/reward/AllianceButton.h"
 #include "game/alliance/AllianceBlockList.h"
+#include "game/alliance/AllianceCommentView.h"
+#include "game/alliance/AllianceCommentViewCell.h"
+#include "game/social/mail/SendMessage.h"
+#include "ui/popup/TopWindow.h"
 #include "game/alliance/AllianceDialog.h"
 #include "game/alliance/AllianceDonateRank.h"
 #include "game/alliance/AllianceGift.h"
@@ -893,6 +897,42 @@ TEST_F(MainJobLogTest, TheCityTheMapAndTheMainDialogsRunWithTheWorldsDataWithout
     CollectUntranslated();
     Frame()->CloseAllOpenWindows();
     Run(0.5f);
+
+    // The comment board from the alliance dialog's button: the world's comments, then one
+    // posted through the compose panel and listed first.
+    {
+        Utils::PressAllianceButton(false);
+        Run(1);
+        auto window = Frame()->GetWindow(std::string(WindowID::ALLIANCE_DIALOG));
+        ASSERT_NE(window, nullptr);
+        auto dialog = std::dynamic_pointer_cast<AllianceDialog>(window->getCurrentContent());
+        ASSERT_NE(dialog, nullptr);
+        engine::UICamera::Notify(dialog->btnComments.Get()->Object(), "OnClick");
+        Run(1);
+        auto board = std::dynamic_pointer_cast<AllianceCommentView>(window->getCurrentContent());
+        ASSERT_NE(board, nullptr);
+        EXPECT_TRUE(Pump([&] { return board->CommentList.size() == 3u; })) << "the world's comments";
+        Run(0.5f);
+        EXPECT_EQ(board->Object()->GetComponentsInChildren<AllianceCommentViewCell>(false).size(), 3u);
+        EXPECT_FALSE(board->empty.Get()->ActiveSelf());
+        CollectUntranslated();
+        engine::UICamera::Notify(board->postButton.Get().get(), "OnClick");
+        Run(1);
+        auto top = TopWindow::instance.Get();
+        ASSERT_NE(top, nullptr);
+        auto compose = std::dynamic_pointer_cast<SendMessage>(top->subContent);
+        ASSERT_NE(compose, nullptr);
+        CollectUntranslated();
+        compose->txtInput.Get()->SetValue("Welcome");
+        compose->OnSend();
+        EXPECT_TRUE(Pump([&] { return board->CommentList.size() == 4u; })) << "the world's board with the new comment";
+        ASSERT_FALSE(board->CommentList.empty());
+        EXPECT_EQ(board->CommentList.front()->content, "Welcome");
+        Run(0.5f);
+        CollectUntranslated();
+        Frame()->CloseAllOpenWindows();
+        Run(0.5f);
+    }
 
     for (const auto& line : errors)
         ADD_FAILURE() << "logged: " << line;
