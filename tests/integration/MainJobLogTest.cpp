@@ -901,12 +901,17 @@ TEST_F(MainJobLogTest, TheCityTheMapAndTheMainDialogsRunWithTheWorldsDataWithout
     // The comment board from the alliance dialog's button: the world's comments, then one
     // posted through the compose panel and listed first.
     {
-        Utils::PressAllianceButton(false);
-        Run(1);
-        auto window = Frame()->GetWindow(std::string(WindowID::ALLIANCE_DIALOG));
-        ASSERT_NE(window, nullptr);
-        auto dialog = std::dynamic_pointer_cast<AllianceDialog>(window->getCurrentContent());
+        ZRFrameManager::Open(WindowID::ALLIANCE_DIALOG, ContentID::ALLIANCE_DIALOG, std::any(std::map<std::string, std::any> {
+            { "id", int64_t { PlayerProxy::Instance()->allianceID() } }, { "from", int32_t { 1 } } }));
+        std::shared_ptr<ZRWindow> window;
+        std::shared_ptr<AllianceDialog> dialog;
+        EXPECT_TRUE(Pump([&] {
+            window = Frame()->GetWindow(std::string(WindowID::ALLIANCE_DIALOG));
+            dialog = window ? std::dynamic_pointer_cast<AllianceDialog>(window->getCurrentContent()) : nullptr;
+            return dialog != nullptr;
+        }));
         ASSERT_NE(dialog, nullptr);
+        Run(1);
         engine::UICamera::Notify(dialog->btnComments.Get()->Object(), "OnClick");
         Run(1);
         auto board = std::dynamic_pointer_cast<AllianceCommentView>(window->getCurrentContent());
