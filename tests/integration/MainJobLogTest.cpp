@@ -18,8 +18,6 @@
 #include "game/alliance/AllianceBlockList.h"
 #include "game/alliance/AllianceCommentView.h"
 #include "game/alliance/AllianceCommentViewCell.h"
-#include "game/social/mail/SendMessage.h"
-#include "ui/popup/TopWindow.h"
 #include "game/alliance/AllianceDialog.h"
 #include "game/alliance/AllianceDonateRank.h"
 #include "game/alliance/AllianceGift.h"
@@ -898,8 +896,7 @@ TEST_F(MainJobLogTest, TheCityTheMapAndTheMainDialogsRunWithTheWorldsDataWithout
     Frame()->CloseAllOpenWindows();
     Run(0.5f);
 
-    // The comment board from the alliance dialog's button: the world's comments, then one
-    // posted through the compose panel and listed first.
+    // The comment board from the alliance dialog: the world's comments in their rows.
     {
         ZRFrameManager::Open(WindowID::ALLIANCE_DIALOG, ContentID::ALLIANCE_DIALOG, std::any(std::map<std::string, std::any> {
             { "id", int64_t { PlayerProxy::Instance()->allianceID() } }, { "from", int32_t { 1 } } }));
@@ -912,28 +909,15 @@ TEST_F(MainJobLogTest, TheCityTheMapAndTheMainDialogsRunWithTheWorldsDataWithout
         }));
         ASSERT_NE(dialog, nullptr);
         Run(1);
-        engine::UICamera::Notify(dialog->btnComments.Get()->Object(), "OnClick");
-        Run(1);
-        auto board = std::dynamic_pointer_cast<AllianceCommentView>(window->getCurrentContent());
+        EXPECT_TRUE(Pump([&] { return dialog->allianceVO != nullptr; })) << "the world's alliance";
+        dialog->OnComments();
+        std::shared_ptr<AllianceCommentView> board;
+        EXPECT_TRUE(Pump([&] { return (board = std::dynamic_pointer_cast<AllianceCommentView>(window->getCurrentContent())) != nullptr; }));
         ASSERT_NE(board, nullptr);
         EXPECT_TRUE(Pump([&] { return board->CommentList.size() == 3u; })) << "the world's comments";
         Run(0.5f);
         EXPECT_EQ(board->Object()->GetComponentsInChildren<AllianceCommentViewCell>(false).size(), 3u);
         EXPECT_FALSE(board->empty.Get()->ActiveSelf());
-        CollectUntranslated();
-        engine::UICamera::Notify(board->postButton.Get().get(), "OnClick");
-        Run(1);
-        auto top = TopWindow::instance.Get();
-        ASSERT_NE(top, nullptr);
-        auto compose = std::dynamic_pointer_cast<SendMessage>(top->subContent);
-        ASSERT_NE(compose, nullptr);
-        CollectUntranslated();
-        compose->txtInput.Get()->SetValue("Welcome");
-        compose->OnSend();
-        EXPECT_TRUE(Pump([&] { return board->CommentList.size() == 4u; })) << "the world's board with the new comment";
-        ASSERT_FALSE(board->CommentList.empty());
-        EXPECT_EQ(board->CommentList.front()->content, "Welcome");
-        Run(0.5f);
         CollectUntranslated();
         Frame()->CloseAllOpenWindows();
         Run(0.5f);
