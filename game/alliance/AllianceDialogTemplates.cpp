@@ -19,6 +19,7 @@
 #include "game/alliance/AllianceInvites.h"
 #include "game/alliance/AllianceInvitesItem.h"
 #include "game/alliance/AllianceBlockListTemplates.h"
+#include "game/alliance/AllianceCommentTemplates.h"
 #include "game/alliance/AllianceMembersTemplates.h"
 #include "game/alliance/AllianceDynamicView.h"
 #include "game/alliance/AllianceGiftTemplates.h"
@@ -389,7 +390,7 @@ void BuildInvites(const Obj& root)
 }
 
 // Contents the dialog opens that come later; an empty page keeps the window open.
-constexpr std::string_view LATER[] { ContentID::ALLIANCE_TERRITORY_CONTENT, ContentID::ALLIANCE_COMMENT_CONTENT };
+constexpr std::string_view LATER[] { ContentID::ALLIANCE_TERRITORY_CONTENT };
 }
 
 void AllianceDialogTemplates::Register()
@@ -402,6 +403,7 @@ void AllianceDialogTemplates::Register()
         engine::Resources::RegisterTemplate(FrameTemplates::ContentPath(id), BuildEmptyContent);
     AllianceMembersTemplates::Register();
     AllianceBlockListTemplates::Register();
+    AllianceCommentTemplates::Register();
     AllianceGiftTemplates::Register();
 }
 
@@ -413,5 +415,6 @@ void AllianceDialogTemplates::AddTo(PrefabLib& lib)
         lib.windows.push_back({ std::string(id), FrameTemplates::ContentPath(id) });
     AllianceMembersTemplates::AddTo(lib);
     AllianceBlockListTemplates::AddTo(lib);
+    AllianceCommentTemplates::AddTo(lib);
     AllianceGiftTemplates::AddTo(lib);
 }

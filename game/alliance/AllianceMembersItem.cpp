@@ -1,4 +1,5 @@
 #include "game/alliance/AllianceMembersItem.h"
+#include "content/LanguageManager.h"
 #include "content/tables/BuildingConstants.h"
 #include "core/constants/ColorConstants.h"
 #include "core/utils/ExtraMethods.h"
@@ -142,7 +143,9 @@ void AllianceMembersItem::FillStatus()
         dot->SetColor(dotColor);
         if (label && label->Object() && dot->Object()) {
             const auto at = label->Object()->LocalPosition();
-            dot->Object()->SetLocalPosition({ at.x - 9 - static_cast<float>(label->Width()), at.y, at.z });
+            // A right-to-left label is laid out about its middle.
+            const float width = static_cast<float>(label->Width()) * (LanguageManager::isGameLangRTL() ? 0.5f : 1.0f);
+            dot->Object()->SetLocalPosition({ at.x - STATUS_DOT_GAP - width, at.y, at.z });
         }
     }
 }

@@ -23,6 +23,8 @@ public:
     static constexpr float ENTRY_SPACE = 60;
     static constexpr float MENU_LEFT = 153;
     static constexpr float POINTER_X = 114;
+    // The status dot sits this far left of its label.
+    static constexpr float STATUS_DOT_GAP = 9;
 
     Member member;
     int32_t type { 0 };

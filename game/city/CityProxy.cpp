@@ -346,18 +346,8 @@ namespace {
 
 ZRClient::AllianceCommentPtr CommentOf(const ZRServer::AllianceCommentVO& from)
 {
-    auto comment = std::make_shared<ZRClient::AllianceComment>();
-    comment->allianceid = from.allianceid;
-    comment->from_allianceid = from.from_allianceid;
-    comment->badge = ZRClient::AllianceBadgeVO(from.badge);
-    comment->content = from.content;
-    comment->playerid = from.playerid;
-    comment->from_alliance_tag = from.from_alliance_tag;
-    comment->playername = from.playername;
-    comment->sendtime = from.sendtime;
-    comment->IsInBlackList = from.inblacklist != 0;
-    comment->id = from.id;
-    return comment;
+    return std::make_shared<ZRClient::AllianceComment>(from.allianceid, from.from_allianceid, from.badge, from.content, from.playerid,
+        from.from_alliance_tag, from.playername, from.sendtime, from.inblacklist != 0, from.id);
 }
 
 }

@@ -21,6 +21,8 @@
 #include "game/social/chat/ChatChannelViews.h"
 #include "game/social/chat/ChatNavigation.h"
 #include "game/alliance/AllianceBlockList.h"
+#include "game/alliance/AllianceCommentView.h"
+#include "game/alliance/AllianceCommentViewCell.h"
 #include "game/alliance/AllianceDialog.h"
 #include "game/alliance/AllianceDonateRank.h"
 #include "game/alliance/AllianceGift.h"
@@ -1313,6 +1315,33 @@ TEST_F(MainJobLogTest, TheCityTheMapAndTheMainDialogsRunWithTheWorldsDataWithout
         auto toAll = std::dynamic_pointer_cast<AllianceMessageToAllTemplate>(open(MessageContentType::ALLIANCE_TOALL, 33));
         ASSERT_NE(toAll, nullptr) << "the world's messages to the alliance";
         EXPECT_EQ(toAll->totalCount, 2);
+        CollectUntranslated();
+        Frame()->CloseAllOpenWindows();
+        Run(0.5f);
+    }
+
+    // The comment board from the alliance dialog: the world's comments in their rows.
+    {
+        ZRFrameManager::Open(WindowID::ALLIANCE_DIALOG, ContentID::ALLIANCE_DIALOG, std::any(std::map<std::string, std::any> {
+            { "id", int64_t { PlayerProxy::Instance()->allianceID() } }, { "from", int32_t { 1 } } }));
+        std::shared_ptr<ZRWindow> window;
+        std::shared_ptr<AllianceDialog> dialog;
+        EXPECT_TRUE(Pump([&] {
+            window = Frame()->GetWindow(std::string(WindowID::ALLIANCE_DIALOG));
+            dialog = window ? std::dynamic_pointer_cast<AllianceDialog>(window->getCurrentContent()) : nullptr;
+            return dialog != nullptr;
+        }));
+        ASSERT_NE(dialog, nullptr);
+        Run(1);
+        EXPECT_TRUE(Pump([&] { return dialog->allianceVO != nullptr; })) << "the world's alliance";
+        dialog->OnComments();
+        std::shared_ptr<AllianceCommentView> board;
+        EXPECT_TRUE(Pump([&] { return (board = std::dynamic_pointer_cast<AllianceCommentView>(window->getCurrentContent())) != nullptr; }));
+        ASSERT_NE(board, nullptr);
+        EXPECT_TRUE(Pump([&] { return board->CommentList.size() == 3u; })) << "the world's comments";
+        Run(0.5f);
+        EXPECT_EQ(board->Object()->GetComponentsInChildren<AllianceCommentViewCell>(false).size(), 3u);
+        EXPECT_FALSE(board->empty.Get()->ActiveSelf());
         CollectUntranslated();
         Frame()->CloseAllOpenWindows();
         Run(0.5f);

@@ -1,6 +1,7 @@
 // The member list opened from the alliance dialog against the devserver: what each rank
 // sees and may do, the confirmed actions and their replies, late and failed replies, the
 // applications and the support modes.
+#include "content/LanguageManager.h"
 #include "content/resources/PrefabLib.h"
 #include "content/resources/PrefabManager.h"
 #include "core/constants/ColorConstants.h"
@@ -542,4 +543,96 @@ TEST_F(AllianceMembersTest, ResourceHelpWithoutAMarketAlertsAndSendsNothing)
     EXPECT_EQ(Alert()->desc, "alert.warning.no.market");
 }
 
+
+TEST_F(AllianceMembersTest, DemotingAnR3ToastsRankTwoAndAppendsTheRowToR2)
+{
+    player->playerVO->alliancePos = 4;
+    auto members = FULL;
+    members[0].rank = 4;
+    // Without an alliance block: a changed member count would reload the list.
+    server.SetReply(16013, "{}");
+    auto view = Open(List(members));
+    ASSERT_TRUE(view);
+    view->expandTitle();
+    auto row = Row(*view, 2003);
+    ASSERT_TRUE(row);
+    row->OnClickDemote();
+    ASSERT_TRUE(Alert());
+    EXPECT_EQ(Alert()->desc, "confirm.notice.demote player=P2003 rank=2");
+    Toasts();
+    SentBy([&] { Answer(true); });
+    EXPECT_EQ(Body(16013), R"({"alliance_id":77,"target_id":2003})");
+    EXPECT_EQ(Toasts(), (std::vector<std::string> { "toast toaster.alliance.member.demoted 0=P2003 1=2 | common_tanhao" }));
+    EXPECT_TRUE(view->ranks[2].Get()->members.empty());
+    EXPECT_EQ(Ids(*view->ranks[3].Get()), (std::vector<int64_t> { 2002, 2003 })) << "appended, not re-sorted";
+    EXPECT_EQ(view->ranks[3].Get()->members.back()->alliance_pos, 2);
+    EXPECT_EQ(view->preMemberID, 0);
+}
+
+TEST_F(AllianceMembersTest, TransferringTheLeadershipSeedsTheWorldsReplyToastsTheNewLeaderAndReloads)
+{
+    player->playerVO->alliancePos = 5;
+    auto members = FULL;
+    members[0].rank = 5;
+    members[1] = { 3003, 4, 900 };
+    auto view = Open(List(members));
+    ASSERT_TRUE(view);
+    view->expandTitle();
+    auto row = Row(*view, 3003);
+    ASSERT_TRUE(row);
+    row->OnClickMenu();
+    EXPECT_TRUE(Shown(row->entryTransfer));
+    row->OnClickTransfer();
+    ASSERT_TRUE(Alert());
+    EXPECT_EQ(Alert()->desc, "confirm.notice.transferleadership player=P3003");
+    EXPECT_EQ(view->preMemberID, 0) << "set only once confirmed";
+    Toasts();
+    const auto sent = SentBy([&] { Answer(true); });
+    EXPECT_EQ(Body(16015), R"({"alliance_id":77,"to_id":3003})");
+    EXPECT_EQ(Toasts(), (std::vector<std::string> { "toast toaster.alliance.member.transfer.leadership 0=DevRecruit | common_tanhao" }));
+    EXPECT_EQ(player->alliancePos(), 4) << "the reply's player configuration";
+    EXPECT_EQ(alliance->alliance->leaderName, "DevRecruit");
+    // The seeded member count asks for the list too.
+    EXPECT_GE(std::count(sent.begin(), sent.end(), 16010), 1) << "the list again while it shows";
+    EXPECT_EQ(view->preMemberID, 0);
+}
+
+TEST_F(AllianceMembersTest, RejectingAnApplicationSendsStatusTwoAndReloadsTheList)
+{
+    player->playerVO->alliancePos = 4;
+    auto members = FULL;
+    members[0].rank = 4;
+    auto view = Open(List(members));
+    ASSERT_TRUE(view);
+    view->onClickRankNewTitle();
+    auto row = Row(*view, 3003);
+    ASSERT_TRUE(row);
+    row->OnClickMenu();
+    EXPECT_TRUE(Shown(row->entryReject));
+    const auto sent = SentBy([&] { row->OnClickReject(); });
+    EXPECT_EQ(Body(16022), R"({"apply_id":3003,"status":2})");
+    EXPECT_EQ(std::count(sent.begin(), sent.end(), 16010), 1);
+    EXPECT_EQ(view->preMemberID, 0);
+}
+
+TEST_F(AllianceMembersTest, TheStatusDotSitsLeftOfItsLabelByHalfItsWidthRightToLeft)
+{
+    for (const auto& [language, share] : { std::pair { LanguageConstants::en, 1.0f }, std::pair { LanguageConstants::ar, 0.5f } }) {
+        LanguageManager::SetCurrentLanguage(language);
+        auto view = Open(List(FULL));
+        ASSERT_TRUE(view);
+        view->expandTitle();
+        auto row = Row(*view, 2002);
+        ASSERT_TRUE(row);
+        auto label = row->lblStatus.Get();
+        const auto at = label->Object()->LocalPosition();
+        ASSERT_GT(label->Width(), 0);
+        EXPECT_FLOAT_EQ(row->statusDot.Get()->Object()->LocalPosition().x, at.x - 9 - share * static_cast<float>(label->Width()))
+            << LanguageManager::Code(language);
+        EXPECT_FLOAT_EQ(row->statusDot.Get()->Object()->LocalPosition().y, at.y);
+        frame->CloseAllOpenWindows();
+        app.Step();
+    }
+    LanguageManager::SetCurrentLanguage(LanguageConstants::en);
+}
 }

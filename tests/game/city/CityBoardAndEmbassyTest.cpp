@@ -21,8 +21,8 @@ using Lines = std::vector<std::string>;
 std::string Comment(const ZRClient::AllianceComment& c)
 {
     return std::to_string(c.id) + " on " + std::to_string(c.allianceid) + " by " + std::to_string(c.playerid) + " " + c.playername + " ["
-        + c.from_alliance_tag + " " + std::to_string(c.from_allianceid) + "] badge " + std::to_string(c.badge.border) + "." + std::to_string(c.badge.deco)
-        + "." + std::to_string(c.badge.ico) + " at " + std::to_string(c.sendtime) + (c.IsInBlackList ? " blocked" : "") + ": " + c.content;
+        + c.from_alliance_tag + " " + std::to_string(c.from_allianceid) + "] badge " + std::to_string(c.Badge().border) + "." + std::to_string(c.Badge().deco)
+        + "." + std::to_string(c.Badge().ico) + " at " + std::to_string(c.sendtime) + (c.IsInBlackList ? " blocked" : "") + ": " + c.content;
 }
 
 std::string Reinforcement(const ZRClient::EmbassyReinforceVO& r)
