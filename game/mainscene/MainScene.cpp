@@ -37,6 +37,7 @@
 #include "ui/frame/FrameTemplates.h"
 #include "ui/frame/ZRFrame.h"
 #include "ui/popup/QuickWindow.h"
+#include "ui/popup/TopWindow.h"
 #include "ui/screen/ZRScreen.h"
 #include <string>
 
@@ -85,6 +86,9 @@ std::shared_ptr<ZRFrame> BuildFrame(const std::shared_ptr<engine::SceneObject>& 
     // root like them: at the world origin it stood in the middle of the city.
     if (!QuickWindow::instance)
         FromTemplate(FrameTemplates::QUICK_WINDOW, uiRoot);
+    // The popup above the dialogs that the compose panels and the item windows open in.
+    if (!TopWindow::instance)
+        FromTemplate(FrameTemplates::TOP_WINDOW, uiRoot);
     return frame;
 }
 

@@ -57,6 +57,7 @@ const engine::MethodTable& AllianceWarItem::Methods() const
         { std::string(ASK_LIST), &AllianceWarItem::askRallyList },
         { "OnClickItem", &AllianceWarItem::OnClickItem },
         { "OnClickDefense", &AllianceWarItem::OnClickDefense },
+        { "initData", &AllianceWarItem::initData },
     });
     return t;
 }

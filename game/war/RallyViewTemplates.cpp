@@ -1,4 +1,5 @@
 #include "game/war/RallyViewTemplates.h"
+#include "game/war/AllianceWarTemplates.h"
 #include "content/resources/PrefabLib.h"
 #include "core/mvc/__RegisterMediator.h"
 #include "engine/Resources.h"
@@ -25,7 +26,6 @@
 #include "ui/frame/FrameTemplates.h"
 #include "ui/frame/TemplateParts.h"
 #include "ui/list/ZRListViewShadow.h"
-#include "ui/widgets/UICastleSlot.h"
 #include <string>
 
 namespace {
@@ -135,8 +135,8 @@ Obj Header(const Obj& root)
 {
     auto header = Child(root, "header", { -VIEW_WIDTH / 2.0f, 250, 0 });
     Box(header, VIEW_WIDTH, 140);
-    auto castle = Child(header, "castle", { 720, -70, 0 });
-    castle->AddComponent<UICastleSlot>();
+    // The war list's own row, with its castle picture, shows the rally on top.
+    AllianceWarTemplates::WarItem(header, "warItem");
     return header;
 }
 

@@ -16,7 +16,6 @@
 #include "ui/pages/TabPanel.h"
 #include "core/reward/AllianceButton.h"
 #include "game/alliance/AllianceProxy.h"
-#include "game/hud/BottomChatView.h"
 #include "game/social/chat/Chat.h"
 #include "game/social/chat/ChatChannelViews.h"
 #include "game/social/chat/ChatNavigation.h"
@@ -1204,7 +1203,7 @@ TEST_F(MainJobLogTest, TheCityTheMapAndTheMainDialogsRunWithTheWorldsDataWithout
     // sent that the server shows to everyone, this player too.
     {
         const auto openChat = [&]() -> std::shared_ptr<ChatNavigation> {
-            BottomChatView::OnShowChatView("");
+            BottomChatView::ShowChatView("");
             Run(1);
             auto chatWindow = Frame()->GetWindow(std::string(WindowID::CHAT_NAVIGATION_DIALOG));
             return std::dynamic_pointer_cast<ChatNavigation>(chatWindow ? chatWindow->getCurrentContent() : nullptr);
