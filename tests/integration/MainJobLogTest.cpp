@@ -990,9 +990,9 @@ TEST_F(MainJobLogTest, TheCityTheMapAndTheMainDialogsRunWithTheWorldsDataWithout
         EXPECT_TRUE(Pump([&] { return !warList->isRequesting; })) << "the world's rally list";
         bool rallyRow = false;
         for (const auto& item : warList->listView.Get()->VisibleItems())
-            if (auto row = std::dynamic_pointer_cast<AllianceWarItem>(item); row && row->record && row->record->a_player_name == "DevLord")
-                rallyRow = row->lblAttackName.Get()->Text() == "(DVG)DevLord";
-        EXPECT_TRUE(rallyRow) << "the world's rally led by the player";
+            if (auto row = std::dynamic_pointer_cast<AllianceWarItem>(item); row && row->record && row->record->a_player_name == "DevFriend")
+                rallyRow = row->lblAttackName.Get()->Text() == "(DVG)DevFriend";
+        EXPECT_TRUE(rallyRow) << "the world's rally led by the player's ally";
         CollectUntranslated();
         battles->tabPage.Get()->tab.Get()->ToggleSelected(AllianceWarNavigation::HISTORY_INDEX, std::string("3"));
         auto history = battles->warHistory.Get();
