@@ -57,23 +57,13 @@ std::shared_ptr<IListItem> AllianceWarHistory::ItemForRowAtIndexPath(ZRListView&
     }
     if (static_cast<size_t>(index) != titles.size())
         return nullptr;
-    auto more = std::dynamic_pointer_cast<ListViewItemMoreLoading>(list.DequeueReusableItem(std::string(ListViewItemMoreLoading::TYPE_NAME)));
-    if (!more) {
-        auto tmpl = moreTemplate.Get();
-        more = tmpl ? list.CreateNewItem(tmpl) : nullptr;
-        if (!more)
-            return nullptr;
-        more->SetVisible(true);
-        more->SetLoadingPositionX(LOADING_X);
-        more->panel = list.panel;
-        const engine::Weak<AllianceWarHistory> self(std::static_pointer_cast<AllianceWarHistory>(shared_from_this()));
-        more->clickItemHandler = [self](const std::shared_ptr<ViewListItem>&, const std::shared_ptr<ItemEventArgs>&) {
-            if (auto page = self.Get())
-                page->LoadMore();
-        };
-    }
-    more->SetItemIndex(index);
-    more->setState(ListViewItemMoreLoading::State::Normal);
+    const engine::Weak<AllianceWarHistory> self(std::static_pointer_cast<AllianceWarHistory>(shared_from_this()));
+    auto more = ListViewItemMoreLoading::Take(list, moreTemplate.Get(), LOADING_X, [self](const std::shared_ptr<ViewListItem>&, const std::shared_ptr<ItemEventArgs>&) {
+        if (auto page = self.Get())
+            page->LoadMore();
+    });
+    if (more)
+        more->SetItemIndex(index);
     return more;
 }
 

@@ -3,6 +3,7 @@
 #include "engine/tween/Tweens.h"
 #include "engine/ui/UIPanel.h"
 #include "engine/ui/UIWidget.h"
+#include "ui/list/ZRListView.h"
 
 const engine::MethodTable& ListViewItemMoreLoading::Methods() const
 {
@@ -17,6 +18,24 @@ void ListViewItemMoreLoading::setState(State state)
     currentState = state;
     if (state == State::Normal)
         showTween = false;
+}
+
+std::shared_ptr<ListViewItemMoreLoading> ListViewItemMoreLoading::Take(ZRListView& list, const std::shared_ptr<ListViewItemMoreLoading>& tmpl,
+    std::optional<float> spinnerX, ItemEventHandler onMore)
+{
+    auto more = std::dynamic_pointer_cast<ListViewItemMoreLoading>(list.DequeueReusableItem(std::string(TYPE_NAME)));
+    if (!more) {
+        more = tmpl ? list.CreateNewItem(tmpl) : nullptr;
+        if (!more)
+            return nullptr;
+        if (spinnerX)
+            more->SetLoadingPositionX(*spinnerX);
+        more->panel = list.panel;
+        more->clickItemHandler = std::move(onMore);
+    }
+    more->SetVisible(true);
+    more->setState(State::Normal);
+    return more;
 }
 
 void ListViewItemMoreLoading::SetLoadingPositionX(float x)

@@ -1,10 +1,12 @@
 #pragma once
 #include "ui/list/ViewListItem.h"
+#include <optional>
 
 namespace engine {
 class UIPanel;
 class UIWidget;
 }
+class ZRListView;
 
 // The footer that loads by itself: once its marker widget shows inside the list's clip
 // region it turns to Loading, spins its spinner twice by 120 degrees (0.6 s) and then, if
@@ -19,6 +21,11 @@ public:
     // The list's clipping panel, set by the host.
     engine::Weak<engine::UIPanel> panel;
     ItemEventHandler clickItemHandler;
+
+    // A list's footer: one the list hands back for reuse, or one made from tmpl (the spinner
+    // at spinnerX, onMore run by its tap); shown and back to Normal. Null without a template.
+    static std::shared_ptr<ListViewItemMoreLoading> Take(ZRListView& list, const std::shared_ptr<ListViewItemMoreLoading>& tmpl, std::optional<float> spinnerX,
+        ItemEventHandler onMore);
     State currentState { State::Normal };
     // The spinner of this loading phase has started.
     bool showTween { false };

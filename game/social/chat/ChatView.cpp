@@ -238,23 +238,11 @@ std::shared_ptr<IListItem> ChatView::ItemForRowAtIndexPath(ZRListView& list, int
     }
     if (static_cast<size_t>(index) != _ChatList.size() || currentCount >= totalCount)
         return nullptr;
-    auto more = std::dynamic_pointer_cast<ListViewItemMoreLoading>(list.DequeueReusableItem(std::string(ListViewItemMoreLoading::TYPE_NAME)));
-    if (!more) {
-        auto tmpl = page->itemMoreTemplate.Get();
-        more = tmpl ? list.CreateNewItem(tmpl) : nullptr;
-        if (!more)
-            return nullptr;
-        more->SetLoadingPositionX(LOAD_MORE_X);
-        more->panel = list.panel;
-        const std::weak_ptr<ChatView> self = std::static_pointer_cast<ChatView>(shared_from_this());
-        more->clickItemHandler = [self](const std::shared_ptr<ViewListItem>& sender, const std::shared_ptr<ItemEventArgs>&) {
-            if (auto me = self.lock())
-                me->OnLoadMore(sender ? sender->ObjectPtr() : nullptr);
-        };
-    }
-    more->SetVisible(true);
-    more->setState(ListViewItemMoreLoading::State::Normal);
-    return more;
+    const std::weak_ptr<ChatView> self = std::static_pointer_cast<ChatView>(shared_from_this());
+    return ListViewItemMoreLoading::Take(list, page->itemMoreTemplate.Get(), LOAD_MORE_X, [self](const std::shared_ptr<ViewListItem>& sender, const std::shared_ptr<ItemEventArgs>&) {
+        if (auto me = self.lock())
+            me->OnLoadMore(sender ? sender->ObjectPtr() : nullptr);
+    });
 }
 
 float ChatView::GetHeight(int index) const

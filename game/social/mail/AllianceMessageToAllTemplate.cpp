@@ -92,23 +92,11 @@ std::shared_ptr<IListItem> AllianceMessageToAllTemplate::ItemForRowAtIndexPath(Z
 
 std::shared_ptr<IListItem> AllianceMessageToAllTemplate::Footer(ZRListView& list)
 {
-    auto more = std::dynamic_pointer_cast<ListViewItemMoreLoading>(list.DequeueReusableItem(std::string(ListViewItemMoreLoading::TYPE_NAME)));
-    if (!more) {
-        auto tmpl = itemMoreTemplate.Get();
-        more = tmpl ? list.CreateNewItem(tmpl) : nullptr;
-        if (!more)
-            return nullptr;
-        more->SetVisible(true);
-        more->SetLoadingPositionX(FOOTER_SPINNER_X);
-        more->panel = list.panel;
-        std::weak_ptr<AllianceMessageToAllTemplate> weak = std::static_pointer_cast<AllianceMessageToAllTemplate>(shared_from_this());
-        more->clickItemHandler = [weak](const std::shared_ptr<ViewListItem>&, const std::shared_ptr<ItemEventArgs>&) {
-            if (auto self = weak.lock())
-                self->ListEndHandler();
-        };
-    }
-    more->setState(ListViewItemMoreLoading::State::Normal);
-    return more;
+    std::weak_ptr<AllianceMessageToAllTemplate> weak = std::static_pointer_cast<AllianceMessageToAllTemplate>(shared_from_this());
+    return ListViewItemMoreLoading::Take(list, itemMoreTemplate.Get(), FOOTER_SPINNER_X, [weak](const std::shared_ptr<ViewListItem>&, const std::shared_ptr<ItemEventArgs>&) {
+        if (auto self = weak.lock())
+            self->ListEndHandler();
+    });
 }
 
 void AllianceMessageToAllTemplate::ListEndHandler()

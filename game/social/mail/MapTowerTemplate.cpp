@@ -139,22 +139,11 @@ std::shared_ptr<IListItem> MapTowerTemplate::ItemForRowAtIndexPath(ZRListView& l
     }
     if (static_cast<size_t>(index) != contentList.size() + 1 || !HasMore())
         return nullptr;
-    auto more = std::dynamic_pointer_cast<ListViewItemMoreLoading>(list.DequeueReusableItem(std::string(ListViewItemMoreLoading::TYPE_NAME)));
-    if (!more) {
-        auto tmpl = moreTemplate.Get();
-        more = tmpl ? list.CreateNewItem(tmpl) : nullptr;
-        if (!more)
-            return nullptr;
-        more->SetVisible(true);
-        more->panel = list.panel;
-        std::weak_ptr<MapTowerTemplate> weak = std::static_pointer_cast<MapTowerTemplate>(shared_from_this());
-        more->clickItemHandler = [weak](const std::shared_ptr<ViewListItem>&, const std::shared_ptr<ItemEventArgs>&) {
-            if (auto self = weak.lock())
-                self->LoadMore();
-        };
-    }
-    more->setState(ListViewItemMoreLoading::State::Normal);
-    return more;
+    std::weak_ptr<MapTowerTemplate> weak = std::static_pointer_cast<MapTowerTemplate>(shared_from_this());
+    return ListViewItemMoreLoading::Take(list, moreTemplate.Get(), std::nullopt, [weak](const std::shared_ptr<ViewListItem>&, const std::shared_ptr<ItemEventArgs>&) {
+        if (auto self = weak.lock())
+            self->LoadMore();
+    });
 }
 
 void MapTowerTemplate::LoadMore()

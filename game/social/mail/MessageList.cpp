@@ -215,22 +215,10 @@ std::shared_ptr<IListItem> MessageList::ItemForRowAtIndexPath(ZRListView& list, 
     }
     if (static_cast<size_t>(index) != messageList.size())
         return nullptr;
-    auto footer = std::dynamic_pointer_cast<ListViewItemMoreLoading>(list.DequeueReusableItem(std::string(ListViewItemMoreLoading::TYPE_NAME)));
-    if (!footer) {
-        auto tmpl = itemMoreTemplate.Get();
-        footer = tmpl ? list.CreateNewItem(tmpl) : nullptr;
-        if (!footer)
-            return nullptr;
-        footer->SetVisible(true);
-        footer->SetLoadingPositionX(FOOTER_SPINNER_X);
-        footer->panel = list.panel;
-        footer->clickItemHandler = [weak](const std::shared_ptr<ViewListItem>&, const std::shared_ptr<ItemEventArgs>&) {
-            if (auto self = weak.lock())
-                self->OnListEndHandler();
-        };
-    }
-    footer->setState(ListViewItemMoreLoading::State::Normal);
-    return footer;
+    return ListViewItemMoreLoading::Take(list, itemMoreTemplate.Get(), FOOTER_SPINNER_X, [weak](const std::shared_ptr<ViewListItem>&, const std::shared_ptr<ItemEventArgs>&) {
+        if (auto self = weak.lock())
+            self->OnListEndHandler();
+    });
 }
 
 void MessageList::OnListEndHandler()

@@ -158,23 +158,11 @@ std::shared_ptr<IListItem> PrivateTemplate::ItemForRowAtIndexPath(ZRListView& li
     }
     if (static_cast<size_t>(index) != privateList.size() || !HasMore())
         return nullptr;
-    auto more = std::dynamic_pointer_cast<ListViewItemMoreLoading>(list.DequeueReusableItem(std::string(ListViewItemMoreLoading::TYPE_NAME)));
-    if (!more) {
-        auto tmpl = itemMoreTemplate.Get();
-        more = tmpl ? list.CreateNewItem(tmpl) : nullptr;
-        if (!more)
-            return nullptr;
-        more->SetVisible(true);
-        more->SetLoadingPositionX(MORE_SPINNER_X);
-        more->panel = list.panel;
-        std::weak_ptr<PrivateTemplate> weak = std::static_pointer_cast<PrivateTemplate>(shared_from_this());
-        more->clickItemHandler = [weak](const std::shared_ptr<ViewListItem>&, const std::shared_ptr<ItemEventArgs>&) {
-            if (auto self = weak.lock())
-                self->ListEndHandler();
-        };
-    }
-    more->setState(ListViewItemMoreLoading::State::Normal);
-    return more;
+    std::weak_ptr<PrivateTemplate> weak = std::static_pointer_cast<PrivateTemplate>(shared_from_this());
+    return ListViewItemMoreLoading::Take(list, itemMoreTemplate.Get(), MORE_SPINNER_X, [weak](const std::shared_ptr<ViewListItem>&, const std::shared_ptr<ItemEventArgs>&) {
+        if (auto self = weak.lock())
+            self->ListEndHandler();
+    });
 }
 
 void PrivateTemplate::ListEndHandler()
