@@ -199,6 +199,15 @@ protected:
         return manager ? manager->ZRFrame() : nullptr;
     }
 
+    // The current content of an open window as T; null without the window or the content.
+    template <typename T>
+    std::shared_ptr<T> Shown(std::string_view window)
+    {
+        auto frame = Frame();
+        auto shown = frame ? frame->GetWindow(std::string(window)) : nullptr;
+        return shown ? std::dynamic_pointer_cast<T>(shown->getCurrentContent()) : nullptr;
+    }
+
     // Texts shown untranslated ("@@key") in the scene.
     void CollectUntranslated()
     {
@@ -605,9 +614,7 @@ TEST_F(MainJobLogTest, TheCityTheMapAndTheMainDialogsRunWithTheWorldsDataWithout
         ASSERT_NE(entry, menu->menuList.end());
         entry->action();
         Run(1);
-        auto embassyWindow = Frame()->GetWindow(std::string(EmbassyView::WINDOW_ID));
-        ASSERT_NE(embassyWindow, nullptr);
-        auto embassy = std::dynamic_pointer_cast<EmbassyView>(embassyWindow->getCurrentContent());
+        auto embassy = Shown<EmbassyView>(EmbassyView::WINDOW_ID);
         ASSERT_NE(embassy, nullptr);
         ASSERT_EQ(embassy->itemList.size(), 3u) << "the world's three groups";
         embassy->itemList[1].Get()->OnClickItem();
@@ -687,9 +694,7 @@ TEST_F(MainJobLogTest, TheCityTheMapAndTheMainDialogsRunWithTheWorldsDataWithout
     // A scout report shared in the alliance chat: the dialog asks for the world's mail 4.
     ZRFrameManager::Open(WindowID::SCOUT_DIALOG, ContentID::SCOUT_CONTENT, std::vector<std::string> { "4", "4" }, WindowStyle::POP_BIG_WINDOW);
     Run(1.5f);
-    auto scoutWindow = Frame()->GetWindow(std::string(WindowID::SCOUT_DIALOG));
-    ASSERT_NE(scoutWindow, nullptr);
-    auto shared = std::dynamic_pointer_cast<ScoutSingleDialog>(scoutWindow->getCurrentContent());
+    auto shared = Shown<ScoutSingleDialog>(WindowID::SCOUT_DIALOG);
     ASSERT_NE(shared, nullptr);
     ASSERT_NE(shared->vo, nullptr) << "the reply to 13135";
     EXPECT_EQ(shared->vo->id, 4);
@@ -729,9 +734,7 @@ TEST_F(MainJobLogTest, TheCityTheMapAndTheMainDialogsRunWithTheWorldsDataWithout
     ASSERT_EQ(dragons->dragonList.size(), 2u) << "the world's dragon and egg";
     DragonProxy::OpenDragonDialog(dragons->getDefaultDragon());
     Run(1);
-    auto lairWindow = Frame()->GetWindow(std::string(WindowID::DRAGON_DIALOG));
-    ASSERT_NE(lairWindow, nullptr);
-    auto lair = std::dynamic_pointer_cast<DragonDialog>(lairWindow->getCurrentContent());
+    auto lair = Shown<DragonDialog>(WindowID::DRAGON_DIALOG);
     ASSERT_NE(lair, nullptr);
     EXPECT_EQ(lair->dragon->DragonType(), 1);
     CollectUntranslated();
@@ -766,9 +769,7 @@ TEST_F(MainJobLogTest, TheCityTheMapAndTheMainDialogsRunWithTheWorldsDataWithout
     const std::map<std::string, std::any> skillData { { "dragon", dragons->getDefaultDragon() }, { "skill", skills.front() } };
     ZRFrameManager::Open(WindowID::DRAGON_UPGRADE_SKILL_DIALOG, ContentID::DRAGON_UPGRADE_SKILL, std::any(skillData), WindowStyle::SMALL_DETAIL_WINDOW);
     Run(1);
-    auto skillWindow = Frame()->GetWindow(std::string(WindowID::DRAGON_UPGRADE_SKILL_DIALOG));
-    ASSERT_NE(skillWindow, nullptr);
-    auto star = std::dynamic_pointer_cast<DragonUpgradeSkill>(skillWindow->getCurrentContent());
+    auto star = Shown<DragonUpgradeSkill>(WindowID::DRAGON_UPGRADE_SKILL_DIALOG);
     ASSERT_NE(star, nullptr);
     EXPECT_EQ(star->skill, skills.front());
     CollectUntranslated();
@@ -797,9 +798,7 @@ TEST_F(MainJobLogTest, TheCityTheMapAndTheMainDialogsRunWithTheWorldsDataWithout
     CollectUntranslated();
     evolve->OnClickStep();
     Run(1);
-    auto stepWindow = Frame()->GetWindow(std::string(WindowID::DRAGON_STEP_SUCCESS_DIALOG));
-    ASSERT_NE(stepWindow, nullptr);
-    auto stepped = std::dynamic_pointer_cast<DragonStepSuccess>(stepWindow->getCurrentContent());
+    auto stepped = Shown<DragonStepSuccess>(WindowID::DRAGON_STEP_SUCCESS_DIALOG);
     ASSERT_NE(stepped, nullptr);
     EXPECT_EQ(stepped->lblToLevel.Get()->Text(), "1");
     CollectUntranslated();
@@ -809,9 +808,7 @@ TEST_F(MainJobLogTest, TheCityTheMapAndTheMainDialogsRunWithTheWorldsDataWithout
     // The buff dialog's talent tab: the talents of the world's dragons.
     ZRFrameManager::Open(WindowID::PLAYER_BUFF_DIALOG, ContentID::PLAYER_BUFF, {}, WindowStyle::POP_WINDOW);
     Run(1);
-    auto buffWindow = Frame()->GetWindow(std::string(WindowID::PLAYER_BUFF_DIALOG));
-    ASSERT_NE(buffWindow, nullptr);
-    auto buffs = std::dynamic_pointer_cast<HelperNavigation>(buffWindow->getCurrentContent());
+    auto buffs = Shown<HelperNavigation>(WindowID::PLAYER_BUFF_DIALOG);
     ASSERT_NE(buffs, nullptr);
     buffs->Tab_ToggleSelected(1, {});
     Run(1);
@@ -891,9 +888,7 @@ TEST_F(MainJobLogTest, TheCityTheMapAndTheMainDialogsRunWithTheWorldsDataWithout
     // through the obtain chest dialog; then the seven-day login from the big ship, claimed.
     ZRFrameManager::Open(WindowID::ACTIVITY_LOGIN_DIALOG, ContentID::ACTIVITY_LOGIN_CONTENT);
     Run(1);
-    auto loginWindow = Frame()->GetWindow(std::string(WindowID::ACTIVITY_LOGIN_DIALOG));
-    ASSERT_NE(loginWindow, nullptr);
-    auto login = std::dynamic_pointer_cast<ActivityLoginView>(loginWindow->getCurrentContent());
+    auto login = Shown<ActivityLoginView>(WindowID::ACTIVITY_LOGIN_DIALOG);
     ASSERT_NE(login, nullptr);
     ASSERT_NE(login->silverChest.Get()->chest, nullptr) << "the world's chests";
     EXPECT_EQ(login->silverChest.Get()->lblBtnOpen.Get()->Text(), "Free Open");
@@ -901,9 +896,7 @@ TEST_F(MainJobLogTest, TheCityTheMapAndTheMainDialogsRunWithTheWorldsDataWithout
     CollectUntranslated();
     engine::UICamera::Notify(login->silverChest.Get()->btnOpen.Get()->Object(), "OnClick");
     Run(1);
-    auto obtainWindow = Frame()->GetWindow(std::string(WindowID::OBTAIN_CHEST_DIALOG));
-    ASSERT_NE(obtainWindow, nullptr);
-    auto obtain = std::dynamic_pointer_cast<ObtainChestView>(obtainWindow->getCurrentContent());
+    auto obtain = Shown<ObtainChestView>(WindowID::OBTAIN_CHEST_DIALOG);
     ASSERT_NE(obtain, nullptr);
     EXPECT_EQ(obtain->fixItemList.size(), 1u);
     EXPECT_EQ(obtain->randItemList.size(), 2u);
@@ -915,9 +908,7 @@ TEST_F(MainJobLogTest, TheCityTheMapAndTheMainDialogsRunWithTheWorldsDataWithout
     Run(0.5f);
     ZRFrameManager::Open(WindowID::SEVENDAYS_LOGIN_DIALOG, ContentID::SEVENDAYS_LOGIN_CONTENT, {}, WindowStyle::POP_WINDOW);
     Run(1);
-    auto sevenWindow = Frame()->GetWindow(std::string(WindowID::SEVENDAYS_LOGIN_DIALOG));
-    ASSERT_NE(sevenWindow, nullptr);
-    auto seven = std::dynamic_pointer_cast<SevenDaysLoginView>(sevenWindow->getCurrentContent());
+    auto seven = Shown<SevenDaysLoginView>(WindowID::SEVENDAYS_LOGIN_DIALOG);
     ASSERT_NE(seven, nullptr);
     ASSERT_NE(seven->sevenVO, nullptr) << "asked for: the ship hands over no record";
     EXPECT_EQ(seven->sevenVO->day, 2);
@@ -981,9 +972,7 @@ TEST_F(MainJobLogTest, TheCityTheMapAndTheMainDialogsRunWithTheWorldsDataWithout
     {
         ZRFrameManager::Open(WindowID::ALLIANCE_WAR_NAVIGATION_DIALOG, ContentID::ALLIANCE_WAR_NAVIGATION_CONTENT, std::any(int32_t { 1 }));
         Run(1);
-        auto warWindow = Frame()->GetWindow(std::string(WindowID::ALLIANCE_WAR_NAVIGATION_DIALOG));
-        ASSERT_NE(warWindow, nullptr);
-        auto battles = std::dynamic_pointer_cast<AllianceWarNavigation>(warWindow->getCurrentContent());
+        auto battles = Shown<AllianceWarNavigation>(WindowID::ALLIANCE_WAR_NAVIGATION_DIALOG);
         ASSERT_NE(battles, nullptr);
         auto warList = battles->warView.Get();
         ASSERT_NE(warList, nullptr);
@@ -1017,9 +1006,7 @@ TEST_F(MainJobLogTest, TheCityTheMapAndTheMainDialogsRunWithTheWorldsDataWithout
     {
         ZRFrameManager::Open(WindowID::THRONE_INFO_DIALOG, ContentID::THRONE_INFO_CONTENT, std::any(), WindowStyle::POP_BIG_WINDOW);
         Run(1);
-        auto infoWindow = Frame()->GetWindow(std::string(WindowID::THRONE_INFO_DIALOG));
-        ASSERT_NE(infoWindow, nullptr);
-        auto throneInfo = std::dynamic_pointer_cast<ThroneInfo>(infoWindow->getCurrentContent());
+        auto throneInfo = Shown<ThroneInfo>(WindowID::THRONE_INFO_DIALOG);
         ASSERT_NE(throneInfo, nullptr);
         auto infoPage = throneInfo->info.Get();
         ASSERT_NE(infoPage, nullptr);
@@ -1044,9 +1031,7 @@ TEST_F(MainJobLogTest, TheCityTheMapAndTheMainDialogsRunWithTheWorldsDataWithout
 
         ZRFrameManager::Open(WindowID::THRONE_SELECT_FLAG_DIAlOG, ContentID::THRONE_SELECT_FLAG, std::any(), WindowStyle::POP_BIG_WINDOW);
         Run(1);
-        auto flagWindow = Frame()->GetWindow(std::string(WindowID::THRONE_SELECT_FLAG_DIAlOG));
-        ASSERT_NE(flagWindow, nullptr);
-        auto flags = std::dynamic_pointer_cast<ThroneSelectFlag>(flagWindow->getCurrentContent());
+        auto flags = Shown<ThroneSelectFlag>(WindowID::THRONE_SELECT_FLAG_DIAlOG);
         ASSERT_NE(flags, nullptr);
         auto save = flags->btnSave.Get();
         EXPECT_FALSE(save->IsEnabled());
@@ -1088,9 +1073,7 @@ TEST_F(MainJobLogTest, TheCityTheMapAndTheMainDialogsRunWithTheWorldsDataWithout
         ASSERT_NE(rally, nullptr) << "the world's rally";
         ZRFrameManager::Open(WindowID::ALLIANCEWARRALLYVIEW_DIALOG, ContentID::ALLIANCEWARRALLYVIEW_CONTENT, rally);
         Run(1);
-        auto rallyWindow = Frame()->GetWindow(std::string(WindowID::ALLIANCEWARRALLYVIEW_DIALOG));
-        ASSERT_NE(rallyWindow, nullptr);
-        auto view = std::dynamic_pointer_cast<AllianceWarRallyView>(rallyWindow->getCurrentContent());
+        auto view = Shown<AllianceWarRallyView>(WindowID::ALLIANCEWARRALLYVIEW_DIALOG);
         ASSERT_NE(view, nullptr);
         std::map<std::string, int> states;
         std::shared_ptr<AllianceWarRallyItem> marching, freeSlot;
