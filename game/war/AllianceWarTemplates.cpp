@@ -103,14 +103,7 @@ void BuildHistory(const Obj& root)
     row->lblTime = Label(rowObject, "lblTime", { 900, -HISTORY_ROW_HEIGHT / 2.0f, 0 });
     rowObject->Attach(row);
     view->itemTemplate = row;
-    auto moreObject = Child(shelf, std::string(ListViewItemMoreLoading::TYPE_NAME));
-    moreObject->AddComponent<engine::BoxCollider>()->SetSize({ ROW_WIDTH, HISTORY_ROW_HEIGHT, 0 });
-    auto more = std::make_shared<ListViewItemMoreLoading>();
-    engine::EventDelegate::Add(moreObject->AddComponent<engine::UIButton>()->OnClick, { more, "OnClick" });
-    // No marker: the next page loads on a tap only.
-    more->loading = Sprite(moreObject, "loading", {}, 40, 40)->ObjectPtr();
-    moreObject->Attach(more);
-    view->moreTemplate = more;
+    view->moreTemplate = TemplateParts::LoadMoreRow(shelf, std::string(ListViewItemMoreLoading::TYPE_NAME), ROW_WIDTH, HISTORY_ROW_HEIGHT, false);
     Finish(root, view, false);
 }
 

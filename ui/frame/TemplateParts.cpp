@@ -2,6 +2,7 @@
 #include "engine/input/Collider.h"
 #include "engine/ui/EventDelegate.h"
 #include "engine/ui/UISprite.h"
+#include "ui/list/ListViewItemMoreLoading.h"
 #include "ui/widgets/UIHelpContent.h"
 
 namespace TemplateParts {
@@ -73,5 +74,21 @@ std::shared_ptr<UIHelpContent> HelpPanel(const Obj& parent)
     o->SetActive(false);
     return help;
 }
+
+std::shared_ptr<ListViewItemMoreLoading> LoadMoreRow(const Obj& parent, const std::string& name, float width, float height, bool loadsInView)
+{
+    auto o = Child(parent, name);
+    o->AddComponent<engine::BoxCollider>()->SetSize({ width, height, 0 });
+    auto more = o->AddComponent<ListViewItemMoreLoading>();
+    engine::EventDelegate::Add(o->AddComponent<engine::UIButton>()->OnClick, { more, "OnClick" });
+    auto spinner = Sprite(o, "loading", {}, 40, 40);
+    more->loading = spinner->ObjectPtr();
+    // The marker whose coming into view starts the next page by itself.
+    if (loadsInView)
+        more->icoLoad = std::static_pointer_cast<engine::UIWidget>(spinner);
+    o->SetActive(false);
+    return more;
+}
+
 
 } // namespace TemplateParts

@@ -257,14 +257,7 @@ std::shared_ptr<ChatMessageListItem> ShelfRow(const Obj& shelf, const std::strin
 
 std::shared_ptr<ListViewItemMoreLoading> LoadMoreRow(const Obj& shelf)
 {
-    auto o = TemplateParts::Child(shelf, std::string(ListViewItemMoreLoading::TYPE_NAME));
-    o->AddComponent<engine::BoxCollider>()->SetSize({ PAGE_WIDTH, ChatView::LOAD_MORE_HEIGHT, 0 });
-    auto more = o->AddComponent<ListViewItemMoreLoading>();
-    engine::EventDelegate::Add(o->AddComponent<engine::UIButton>()->OnClick, { more, "OnClick" });
-    auto spinner = TemplateParts::Sprite(o, "loading", {}, 40, 40);
-    more->loading = spinner->ObjectPtr();
-    more->icoLoad = std::static_pointer_cast<engine::UIWidget>(spinner);
-    return more;
+    return TemplateParts::LoadMoreRow(shelf, std::string(ListViewItemMoreLoading::TYPE_NAME), PAGE_WIDTH, ChatView::LOAD_MORE_HEIGHT, true);
 }
 
 // The list, input, send button and emoji picker of a page, under group.

@@ -122,17 +122,10 @@ std::shared_ptr<MessageListItem> BuildMailRow(const Obj& parent)
     return row;
 }
 
+// The next page loads on a tap only.
 std::shared_ptr<ListViewItemMoreLoading> BuildFooter(const Obj& parent)
 {
-    auto o = Child(parent, std::string(ListViewItemMoreLoading::TYPE_NAME));
-    o->AddComponent<engine::BoxCollider>()->SetSize({ LIST_WIDTH, MessageList::FOOTER_HEIGHT, 0 });
-    auto footer = std::make_shared<ListViewItemMoreLoading>();
-    engine::EventDelegate::Add(o->AddComponent<engine::UIButton>()->OnClick, { footer, "OnClick" });
-    // No marker: the next page loads on a tap only.
-    footer->loading = Sprite(o, "loading", {}, 40, 40)->ObjectPtr();
-    o->Attach(footer);
-    Hidden(o);
-    return footer;
+    return TemplateParts::LoadMoreRow(parent, std::string(ListViewItemMoreLoading::TYPE_NAME), LIST_WIDTH, MessageList::FOOTER_HEIGHT, false);
 }
 
 MessageList::Tab BuildTab(const Obj& parent, const std::string& name, float x, const std::shared_ptr<MessageList>& page, const std::string& handler)

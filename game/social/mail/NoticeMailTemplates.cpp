@@ -162,24 +162,13 @@ std::shared_ptr<AllianceMessageToAllListItem> BuildToAllRow(const Obj& parent)
     return row;
 }
 
-std::shared_ptr<ListViewItemMoreLoading> BuildFooter(const Obj& parent)
-{
-    auto o = Child(parent, std::string(ListViewItemMoreLoading::TYPE_NAME));
-    o->AddComponent<engine::BoxCollider>()->SetSize({ LIST_WIDTH, AllianceMessageToAllTemplate::ITEM_HEIGHT, 0 });
-    auto footer = std::make_shared<ListViewItemMoreLoading>();
-    engine::EventDelegate::Add(o->AddComponent<engine::UIButton>()->OnClick, { footer, "OnClick" });
-    footer->loading = Sprite(o, "loading", {}, 40, 40)->ObjectPtr();
-    o->Attach(footer);
-    Hidden(o);
-    return footer;
-}
 
 void BuildToAllTemplate(const Obj& root)
 {
     auto tmpl = std::make_shared<AllianceMessageToAllTemplate>();
     tmpl->listView = MailTemplates::ReportList(root, { -LIST_WIDTH / 2, 200, 0 }, AllianceMessageToAllTemplate::ITEM_HEIGHT);
     tmpl->itemTemplate = BuildToAllRow(root);
-    tmpl->itemMoreTemplate = BuildFooter(root);
+    tmpl->itemMoreTemplate = TemplateParts::LoadMoreRow(root, std::string(ListViewItemMoreLoading::TYPE_NAME), LIST_WIDTH, AllianceMessageToAllTemplate::ITEM_HEIGHT, false);
     root->Attach(tmpl);
 }
 

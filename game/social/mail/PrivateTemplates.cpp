@@ -50,15 +50,7 @@ std::shared_ptr<ChatMessageListItem> BuildRow(const Obj& root, const std::string
 // Older mails: a tap, or the spinner coming into view, loads the next page.
 std::shared_ptr<ListViewItemMoreLoading> BuildFooter(const Obj& root)
 {
-    auto o = Child(root, "itemMoreTemplate");
-    o->AddComponent<engine::BoxCollider>()->SetSize({ WIDTH, PrivateTemplate::MORE_HEIGHT, 0 });
-    auto footer = o->AddComponent<ListViewItemMoreLoading>();
-    engine::EventDelegate::Add(o->AddComponent<engine::UIButton>()->OnClick, { footer, "OnClick" });
-    auto spinner = Sprite(o, "loading", {}, 40, 40);
-    footer->loading = spinner->ObjectPtr();
-    footer->icoLoad = std::static_pointer_cast<engine::UIWidget>(spinner);
-    o->SetActive(false);
-    return footer;
+    return TemplateParts::LoadMoreRow(root, "itemMoreTemplate", WIDTH, PrivateTemplate::MORE_HEIGHT, true);
 }
 
 std::shared_ptr<engine::UIInput> BuildInput(const Obj& root)
