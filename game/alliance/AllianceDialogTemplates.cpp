@@ -367,13 +367,7 @@ void BuildInvites(const Obj& root)
     view->listView = list;
     auto shelf = Child(root, "shelf");
     shelf->SetActive(false);
-    auto rowObject = Child(shelf, "row");
-    RowSize(rowObject, 2 * INVITE_HALF, INVITE_ROW);
-    auto row = std::make_shared<AllianceInvitesDoubleItem>();
-    row->left = std::static_pointer_cast<ViewListItem>(InviteHalf(rowObject, "left", 0));
-    row->right = std::static_pointer_cast<ViewListItem>(InviteHalf(rowObject, "right", INVITE_HALF));
-    rowObject->Attach(row);
-    view->rowTemplate = row;
+    view->rowTemplate = DoubleListItem::Build<AllianceInvitesDoubleItem>(Child(shelf, "row"), INVITE_HALF, INVITE_ROW, InviteHalf);
     auto moreObject = Child(shelf, "more");
     auto more = moreObject->AddComponent<ListViewItemMore>();
     more->loadMoreLabel = Label(moreObject, "label", { INVITE_HALF, -INVITE_ROW / 4.0f, 0 });

@@ -1,5 +1,5 @@
 #include "game/alliance/AllianceGift.h"
-#include "content/GDSManager.h"
+#include "content/tables/ResearchTables.h"
 #include "content/tables/PropertyConstants.h"
 #include "core/mvc/Facade.h"
 #include "core/mvc/RegisterAttribute.h"
@@ -23,14 +23,10 @@
 #include "game/hud/effects/FlyEffect.h"
 #include "game/hud/effects/MapFlyEffect.h"
 #include "game/items/GameRewardsProxy.h"
-#include "game/items/GetAndUseItemData.h"
 #include "game/items/ItemProxy.h"
-#include "game/player/PlayerProxy.h"
 #include "game/purchase/VIPProxy.h"
 #include "net/records/AllianceServiceRecords.h"
-#include "ui/alert/ZRAlert.h"
 #include "ui/list/ZRListView.h"
-#include "ui/popup/QuickWindow.h"
 #include "ui/widgets/UIHelpContent.h"
 #include "ui/widgets/ViewEvents.h"
 #include <algorithm>
@@ -420,38 +416,8 @@ void AllianceGiftMediator::clearAllHandler()
 
 void AllianceGiftMediator::openAllGiftHandler()
 {
-    auto gds = GDSManager::Instance();
-    auto player = PlayerProxy::Instance();
-    std::shared_ptr<VIPServiceGDS> row;
-    int32_t firstPrivileged = 0;
-    if (gds) {
-        const int32_t vip = player ? player->VIP() : 0;
-        for (const auto& r : gds->vipServiceGDS()) {
-            if (!r)
-                continue;
-            if (!row && r->VIP_LV == vip)
-                row = r;
-            if (firstPrivileged == 0 && r->VIP_PRIVILEGE_NUM_15 == 1)
-                firstPrivileged = r->VIP_LV;
-        }
-    }
-    if (!row || VIPProxy::getVIPPropertyBonus(PropertyConstants::ALLIANCE_GIFT_OPENALL, 0, *row) < 0.001f) {
-        ZRAlert::Show(ZR::Translate("alert.notice.viplv.not.enough", { { "viplv", std::to_string(firstPrivileged) } }), "", ZRClient::ALERT_LEVEL::NOTICE,
-            ZRClient::AlertVO::CONFIRM_BIT, "", nullptr, nullptr, "", ZRAlert::ALIGN_CENTER);
+    if (!VIPProxy::PrivilegeAllowed(PropertyConstants::ALLIANCE_GIFT_OPENALL, &VIPServiceGDS::VIP_PRIVILEGE_NUM_15))
         return;
-    }
-    if (!VIPProxy::isVipActive()) {
-        auto data = ItemProxy::getActiveVIPItemData();
-        auto quick = QuickWindow::instance.Get();
-        if (data && quick) {
-            data->callback = [] {
-                if (auto q = QuickWindow::instance.Get())
-                    q->Hide();
-            };
-            quick->TopWindow::Show(std::string(ContentID::GETANDUSE_ITEM_CONTENT), std::any(data));
-        }
-        return;
-    }
     auto gifts = AllianceGiftProxy::Instance();
     auto view = View();
     if (!gifts || !view)

@@ -51,19 +51,6 @@ std::shared_ptr<AllianceGiftListItem> GiftHalf(const Obj& row, const std::string
     return half;
 }
 
-std::shared_ptr<DoubleAllianceGiftListItem> GiftRow(const Obj& parent)
-{
-    auto o = Child(parent, "rowTemplate");
-    auto widget = o->AddComponent<engine::UIWidget>();
-    widget->SetRawPivot(engine::UIWidget::Pivot::TopLeft);
-    widget->SetDimensions(2 * HALF_WIDTH, ROW_HEIGHT);
-    auto row = std::make_shared<DoubleAllianceGiftListItem>();
-    row->left = std::static_pointer_cast<ViewListItem>(GiftHalf(o, "left", 0));
-    row->right = std::static_pointer_cast<ViewListItem>(GiftHalf(o, "right", HALF_WIDTH));
-    o->Attach(row);
-    return row;
-}
-
 void BuildGift(const Obj& root)
 {
     auto view = std::make_shared<AllianceGift>();
@@ -77,7 +64,7 @@ void BuildGift(const Obj& root)
     view->listView = list;
     auto shelf = Child(root, "shelf");
     shelf->SetActive(false);
-    view->rowTemplate = GiftRow(shelf);
+    view->rowTemplate = DoubleListItem::Build<DoubleAllianceGiftListItem>(Child(shelf, "rowTemplate"), HALF_WIDTH, ROW_HEIGHT, GiftHalf);
     // The open-all gains fly from a row of cells over the list.
     auto cell = Picture(shelf, "collectionCell", {}, 100);
     view->collectionCell = cell->ObjectPtr();

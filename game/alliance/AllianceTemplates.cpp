@@ -349,19 +349,6 @@ std::shared_ptr<AllianceHelpListItem> HelpHalf(const Obj& row, const std::string
     return half;
 }
 
-std::shared_ptr<DoubleAllianceHelpListItem> HelpRow(const Obj& parent)
-{
-    auto o = Child(parent, "rowTemplate");
-    auto widget = o->AddComponent<engine::UIWidget>();
-    widget->SetRawPivot(engine::UIWidget::Pivot::TopLeft);
-    widget->SetDimensions(2 * HELP_HALF_WIDTH, HELP_ROW_HEIGHT);
-    auto row = std::make_shared<DoubleAllianceHelpListItem>();
-    row->left = std::static_pointer_cast<ViewListItem>(HelpHalf(o, "left", 0));
-    row->right = std::static_pointer_cast<ViewListItem>(HelpHalf(o, "right", HELP_HALF_WIDTH));
-    o->Attach(row);
-    return row;
-}
-
 void BuildHelp(const Obj& root)
 {
     auto view = std::make_shared<AllianceHelp>();
@@ -375,7 +362,7 @@ void BuildHelp(const Obj& root)
     view->listView = list;
     auto shelf = Child(root, "shelf");
     shelf->SetActive(false);
-    view->rowTemplate = HelpRow(shelf);
+    view->rowTemplate = DoubleListItem::Build<DoubleAllianceHelpListItem>(Child(shelf, "rowTemplate"), HELP_HALF_WIDTH, HELP_ROW_HEIGHT, HelpHalf);
     auto empty = Child(root, "empty", { 0, -50, 0 });
     Label(empty, "text");
     view->emptyMarker = empty;

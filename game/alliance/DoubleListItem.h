@@ -1,6 +1,8 @@
 #pragma once
 #include "engine/SceneObject.h"
+#include "engine/ui/UIWidget.h"
 #include "ui/list/ViewListItem.h"
+#include <memory>
 #include <any>
 #include <string>
 #include <string_view>
@@ -15,6 +17,20 @@ public:
     // Half the entries, up to the next whole number.
     static int RowCount(size_t entries) { return static_cast<int>((entries + 1) / 2); }
     void SetRow(const std::vector<std::any>& entries, int row);
+
+    // A row template of two halves, each made by half(row object, "left" or "right", x).
+    template <typename Row, typename MakeHalf>
+    static std::shared_ptr<Row> Build(const std::shared_ptr<engine::SceneObject>& object, int halfWidth, int height, MakeHalf half)
+    {
+        auto widget = object->AddComponent<engine::UIWidget>();
+        widget->SetRawPivot(engine::UIWidget::Pivot::TopLeft);
+        widget->SetDimensions(2 * halfWidth, height);
+        auto row = std::make_shared<Row>();
+        row->left = std::static_pointer_cast<ViewListItem>(half(object, "left", 0.0f));
+        row->right = std::static_pointer_cast<ViewListItem>(half(object, "right", static_cast<float>(halfWidth)));
+        object->Attach(row);
+        return row;
+    }
 
     void RemapReferences(const engine::ReferenceMap& map) override;
     std::string_view TypeName() const override { return "DoubleListItem"; }

@@ -795,43 +795,7 @@ ZR::MVC::NotificationInterests MaterialsCombineViewMediator::ListNotificationInt
 
 bool MaterialsCombineViewMediator::ProcessAllAllowed()
 {
-    auto gds = GDSManager::Instance();
-    auto player = PlayerProxy::Instance();
-    std::shared_ptr<VIPServiceGDS> row;
-    int32_t firstPrivileged = 0;
-    if (gds) {
-        try {
-            const int32_t vip = player ? player->VIP() : 0;
-            for (const auto& r : gds->vipServiceGDS()) {
-                if (!r)
-                    continue;
-                if (!row && r->VIP_LV == vip)
-                    row = r;
-                if (firstPrivileged == 0 && r->VIP_PRIVILEGE_NUM_16 == 1)
-                    firstPrivileged = r->VIP_LV;
-            }
-        } catch (const std::exception& e) {
-            ZRLog::PrintfError(std::string("MaterialsCombineView: the VIP table: ") + e.what());
-        }
-    }
-    if (!row || VIPProxy::getVIPPropertyBonus(PropertyConstants::MATERIALS_PROCESS_ALL, 0, *row) < 0.001f) {
-        ZRAlert::Show(ZR::Translate("alert.notice.viplv.not.enough", { { "viplv", std::to_string(firstPrivileged) } }), "", ZRClient::ALERT_LEVEL::NOTICE,
-            ZRClient::AlertVO::CONFIRM_BIT, "", nullptr, nullptr, "", ZRAlert::ALIGN_CENTER);
-        return false;
-    }
-    if (!VIPProxy::isVipActive()) {
-        auto data = ItemProxy::getActiveVIPItemData();
-        auto quick = QuickWindow::instance.Get();
-        if (data && quick) {
-            data->callback = [] {
-                if (auto q = QuickWindow::instance.Get())
-                    q->Hide();
-            };
-            quick->TopWindow::Show(std::string(ContentID::GETANDUSE_ITEM_CONTENT), std::any(data));
-        }
-        return false;
-    }
-    return true;
+    return VIPProxy::PrivilegeAllowed(PropertyConstants::MATERIALS_PROCESS_ALL, &VIPServiceGDS::VIP_PRIVILEGE_NUM_16);
 }
 
 void MaterialsCombineViewMediator::OnCombine(int32_t itemId, bool all)

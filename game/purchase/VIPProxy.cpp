@@ -1,5 +1,14 @@
 #include "game/purchase/VIPProxy.h"
+#include "content/GDSManager.h"
 #include "content/tables/ResearchTables.h"
+#include "core/logging/ZRLog.h"
+#include "core/utils/Translate.h"
+#include "game/items/GetAndUseItemData.h"
+#include "game/items/ItemProxy.h"
+#include "game/player/PlayerProxy.h"
+#include "ui/alert/ZRAlert.h"
+#include "ui/frame/ContentID.h"
+#include "ui/popup/QuickWindow.h"
 #include "game/city/CityProxy.h"
 #include "game/city/Worker.h"
 #include "game/property/PropertyProxy.h"
@@ -63,3 +72,44 @@ float VIPProxy::getVIPWoodIncomeBonus(float base, const VIPServiceGDS& row) { re
 float VIPProxy::getVIPFoodIncomeBonus(float base, const VIPServiceGDS& row) { return getVIPPropertyBonus(PropertyConstants::FOOD_INCOME, base, row); }
 float VIPProxy::getVIPStoneIncomeBonus(float base, const VIPServiceGDS& row) { return getVIPPropertyBonus(PropertyConstants::STONE_INCOME, base, row); }
 float VIPProxy::getVIPOreIncomeBonus(float base, const VIPServiceGDS& row) { return getVIPPropertyBonus(PropertyConstants::ORE_INCOME, base, row); }
+
+bool VIPProxy::PrivilegeAllowed(PropertyConstants property, int32_t VIPServiceGDS::*column)
+{
+    auto gds = GDSManager::Instance();
+    auto player = PlayerProxy::Instance();
+    std::shared_ptr<VIPServiceGDS> row;
+    int32_t firstPrivileged = 0;
+    if (gds) {
+        try {
+            const int32_t vip = player ? player->VIP() : 0;
+            for (const auto& r : gds->vipServiceGDS()) {
+                if (!r)
+                    continue;
+                if (!row && r->VIP_LV == vip)
+                    row = r;
+                if (firstPrivileged == 0 && (*r).*column == 1)
+                    firstPrivileged = r->VIP_LV;
+            }
+        } catch (const std::exception& e) {
+            ZRLog::PrintfError(std::string("VIPProxy: the VIP table: ") + e.what());
+        }
+    }
+    if (!row || getVIPPropertyBonus(property, 0, *row) < 0.001f) {
+        ZRAlert::Show(ZR::Translate("alert.notice.viplv.not.enough", { { "viplv", std::to_string(firstPrivileged) } }), "", ZRClient::ALERT_LEVEL::NOTICE,
+            ZRClient::AlertVO::CONFIRM_BIT, "", nullptr, nullptr, "", ZRAlert::ALIGN_CENTER);
+        return false;
+    }
+    if (!isVipActive()) {
+        auto data = ItemProxy::getActiveVIPItemData();
+        auto quick = QuickWindow::instance.Get();
+        if (data && quick) {
+            data->callback = [] {
+                if (auto q = QuickWindow::instance.Get())
+                    q->Hide();
+            };
+            quick->TopWindow::Show(std::string(ContentID::GETANDUSE_ITEM_CONTENT), std::any(data));
+        }
+        return false;
+    }
+    return true;
+}

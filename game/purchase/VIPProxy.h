@@ -45,6 +45,10 @@ public:
     static std::array<float, 2> getVIPPropertyNum(PropertyConstants property, const VIPServiceGDS& row);
     // What the row's privileges of the property add to a base, each valued alone.
     static float getVIPPropertyBonus(PropertyConstants property, float base, const VIPServiceGDS& row);
+    // Whether the player may use a VIP privilege now: the player's VIP level must grant the
+    // property (else the alert names the first level whose column marks it) and VIP must run
+    // (else the VIP items are offered in the quick window).
+    static bool PrivilegeAllowed(PropertyConstants property, int32_t VIPServiceGDS::*column);
     static float getVIPResourceIncomeBonus(float base, const VIPServiceGDS& row);
     static float getVIPWoodIncomeBonus(float base, const VIPServiceGDS& row);
     static float getVIPFoodIncomeBonus(float base, const VIPServiceGDS& row);

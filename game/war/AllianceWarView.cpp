@@ -16,6 +16,7 @@
 #include "ui/frame/ZRWindow.h"
 #include "ui/list/ZRListView.h"
 #include "ui/widgets/ViewEvents.h"
+#include "ui/frame/ContentID.h"
 #include <array>
 #include <string>
 
@@ -104,7 +105,7 @@ std::shared_ptr<IListItem> AllianceWarView::ItemForRowAtIndexPath(ZRListView& li
 void AllianceWarView::clickWarRallyItem(const std::any& record)
 {
     if (auto w = window.Get())
-        w->ShowContent(std::string(RALLY_VIEW_CONTENT_ID), record);
+        w->ShowContent(std::string(ContentID::ALLIANCEWARRALLYVIEW_CONTENT), record);
 }
 
 void AllianceWarView::clickDefenseIco(const std::any& position)

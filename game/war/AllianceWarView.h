@@ -11,7 +11,6 @@
 class AllianceWarView final : public BaseListView {
 public:
     static constexpr std::string_view CONTENT_ID = "alliancewarview_content";
-    static constexpr std::string_view RALLY_VIEW_CONTENT_ID = "alliancewarrallyview_content";
     static constexpr int32_t TYPE_WAR_RALLY = 1, TYPE_WAR_DEFENSE = 2, TYPE_WAR_HISTORY = 3;
     static constexpr int32_t CITY_HALLOFWAR_MARCH_LIST = 13035;
 

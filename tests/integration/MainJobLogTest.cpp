@@ -1316,6 +1316,8 @@ TEST_F(MainJobLogTest, TheCityTheMapAndTheMainDialogsRunWithTheWorldsDataWithout
         ASSERT_NE(dialog, nullptr);
         Run(1);
         EXPECT_TRUE(Pump([&] { return dialog->allianceVO != nullptr; })) << "the world's alliance";
+        // Directly: the gem fuse earlier in the session took the player out of the alliance
+        // (its reply's player record has no alliance), which hides the board's button.
         dialog->OnComments();
         std::shared_ptr<AllianceCommentView> board;
         EXPECT_TRUE(Pump([&] { return (board = std::dynamic_pointer_cast<AllianceCommentView>(window->getCurrentContent())) != nullptr; }));

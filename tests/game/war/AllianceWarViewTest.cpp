@@ -14,13 +14,14 @@
 #include "engine/ui/UISprite.h"
 #include "game/alliance/AllianceTemplates.h"
 #include "game/map/MapVO.h"
-#include "game/social/EmptyContent.h"
 #include "game/war/AllianceWarHistory.h"
 #include "game/war/AllianceWarHistoryItem.h"
 #include "game/war/AllianceWarItem.h"
 #include "game/war/AllianceWarNavigation.h"
+#include "game/war/AllianceWarRallyView.h"
 #include "game/war/AllianceWarTemplates.h"
 #include "game/war/AllianceWarView.h"
+#include "game/war/RallyViewTemplates.h"
 #include "net/records/WarRecords.h"
 #include "net/transport/NetIndicatorManager.h"
 #include "tests/game/catalogue/AllianceCatalogueFixture.h"
@@ -50,13 +51,12 @@ protected:
         FrameTemplates::Register();
         AllianceTemplates::Register();
         AllianceWarTemplates::Register();
-        // The rally detail is another page; a plain one stands for it here.
-        engine::Resources::RegisterTemplate(FrameTemplates::ContentPath(AllianceWarView::RALLY_VIEW_CONTENT_ID), BuildEmptyContent);
+        RallyViewTemplates::Register();
         auto lib = std::make_shared<PrefabLib>();
         FrameTemplates::AddTo(*lib);
         AllianceTemplates::AddTo(*lib);
         AllianceWarTemplates::AddTo(*lib);
-        lib->windows.push_back({ std::string(AllianceWarView::RALLY_VIEW_CONTENT_ID), FrameTemplates::ContentPath(AllianceWarView::RALLY_VIEW_CONTENT_ID) });
+        RallyViewTemplates::AddTo(*lib);
         engine::Resources::Register<PrefabLib>(std::string(PrefabManager::LIB_PATH), lib);
         auto& facade = ZR::MVC::Facade::Instance();
         facade.RegisterProxy(std::make_shared<PrefabManager>());
@@ -280,12 +280,10 @@ TEST_F(AllianceWarViewTest, ARowOpensTheRallyDetailButABuildingUnderDestructionS
     EXPECT_EQ(Current<AllianceWarNavigation>(WindowID::ALLIANCE_WAR_NAVIGATION_DIALOG), nav) << "no detail for a building";
     engine::UICamera::Notify(rows[1]->Object(), "OnClick");
     app.Step();
-    auto window = Window(WindowID::ALLIANCE_WAR_NAVIGATION_DIALOG);
-    ASSERT_TRUE(window && window->getCurrentContent());
-    EXPECT_NE(Current<AllianceWarNavigation>(WindowID::ALLIANCE_WAR_NAVIGATION_DIALOG), nav);
-    const auto* shown = std::any_cast<AllianceWarItemPtr>(&window->getCurrentContent()->Data());
-    ASSERT_TRUE(shown && *shown);
-    EXPECT_EQ((*shown)->a_player_name, "Raider");
+    auto rally = Current<AllianceWarRallyView>(WindowID::ALLIANCE_WAR_NAVIGATION_DIALOG);
+    ASSERT_TRUE(rally) << "the rally view in the same window";
+    ASSERT_TRUE(rally->vo);
+    EXPECT_EQ(rally->vo->a_player_name, "Raider");
 }
 
 TEST_F(AllianceWarViewTest, ARallyRunningOutAsksForTheListTwiceAtMost)
