@@ -26,6 +26,7 @@
 #include "game/items/ItemProxy.h"
 #include "game/purchase/VIPProxy.h"
 #include "net/records/AllianceServiceRecords.h"
+#include "net/transport/NetIndicatorVO.h"
 #include "ui/list/ZRListView.h"
 #include "ui/widgets/UIHelpContent.h"
 #include "ui/widgets/ViewEvents.h"
@@ -48,6 +49,22 @@ void SetShown(const engine::Weak<W>& widget, bool shown)
 {
     if (auto w = widget.Get())
         SetShown(w->ObjectPtr(), shown);
+}
+
+// The list's own indicator, masked while 16100 waits.
+std::shared_ptr<NetIndicatorVO> ListBusy(const AllianceGift& view)
+{
+    auto list = view.listView.Get();
+    auto busy = NetIndicatorVO::On(list ? list->ObjectPtr() : nullptr, INDICATOR_POS::LIST);
+    if (busy)
+        busy->Mask = true;
+    return busy;
+}
+
+std::shared_ptr<NetIndicatorVO> ButtonBusy(const engine::Weak<engine::UIButton>& button)
+{
+    auto pressed = button.Get();
+    return NetIndicatorVO::On(pressed ? pressed->ObjectPtr() : nullptr);
 }
 
 std::shared_ptr<AllianceGift> Alive(const std::weak_ptr<AllianceGift>& weak)
@@ -315,19 +332,23 @@ void AllianceGiftMediator::OnCreate(const std::any& data)
         [weak](const AllianceGiftProxy::Gifts& items) {
             if (auto shown = Alive(weak))
                 shown->UpdateGiftList(items);
-        });
+        },
+        ListBusy(*view));
 }
 
 void AllianceGiftMediator::RequestList(const std::weak_ptr<AllianceGift>& weak)
 {
-    if (auto gifts = AllianceGiftProxy::Instance())
+    auto gifts = AllianceGiftProxy::Instance();
+    auto view = weak.lock();
+    if (gifts && view)
         gifts->GetAllianceGift([weak](const AllianceGiftProxy::Gifts& items) {
             if (auto shown = Alive(weak))
                 shown->UpdateGiftList(items);
-        });
+        },
+        ListBusy(*view));
 }
 
-void AllianceGiftMediator::openGiftHandler(AllianceGiftListItem& item, const engine::Weak<engine::UIButton>&)
+void AllianceGiftMediator::openGiftHandler(AllianceGiftListItem& item, const engine::Weak<engine::UIButton>& button)
 {
     auto gifts = AllianceGiftProxy::Instance();
     if (!gifts || !item.hasGift)
@@ -371,10 +392,11 @@ void AllianceGiftMediator::openGiftHandler(AllianceGiftListItem& item, const eng
             auto icon = half ? half->icon.Get() : nullptr;
             if (shown && icon)
                 shown->setCollectionResource(rises, icon->Object()->Position());
-        });
+        },
+        ButtonBusy(button));
 }
 
-void AllianceGiftMediator::clearGiftHandler(AllianceGiftListItem& item, const engine::Weak<engine::UIButton>&)
+void AllianceGiftMediator::clearGiftHandler(AllianceGiftListItem& item, const engine::Weak<engine::UIButton>& button)
 {
     auto gifts = AllianceGiftProxy::Instance();
     if (!gifts || !item.hasGift)
@@ -391,7 +413,8 @@ void AllianceGiftMediator::clearGiftHandler(AllianceGiftListItem& item, const en
             auto& items = shown->giftVO->items;
             std::erase_if(items, [id](const auto& gift) { return gift.id == id; });
             shown->UpdateGiftList(items);
-        });
+        },
+        ButtonBusy(button));
 }
 
 void AllianceGiftMediator::clearAllHandler()
@@ -411,7 +434,8 @@ void AllianceGiftMediator::clearAllHandler()
                 if (auto it = std::find_if(items.begin(), items.end(), [id](const auto& gift) { return gift.id == id; }); it != items.end())
                     items.erase(it);
             shown->UpdateGiftList(items);
-        });
+        },
+        ButtonBusy(view->btnClearAll));
 }
 
 void AllianceGiftMediator::openAllGiftHandler()
@@ -433,5 +457,6 @@ void AllianceGiftMediator::openAllGiftHandler()
         [weak](const std::vector<std::array<int64_t, 2>>& rises) {
             if (auto shown = Alive(weak))
                 shown->setCollectionResource(rises, { 0, 0, 0 });
-        });
+        },
+        ButtonBusy(view->btnOpenAll));
 }

@@ -4,7 +4,7 @@
 #include <boost/json.hpp>
 #include <utility>
 
-void AllianceGiftProxy::GetAllianceGift(std::function<void(const Gifts&)> callback)
+void AllianceGiftProxy::GetAllianceGift(std::function<void(const Gifts&)> callback, Busy busy)
 {
     auto net = NetProxy::Instance();
     if (!net)
@@ -16,37 +16,37 @@ void AllianceGiftProxy::GetAllianceGift(std::function<void(const Gifts&)> callba
             gifts.emplace_back(gift);
         if (callback)
             callback(gifts);
-    });
+    }, std::move(busy));
 }
 
-void AllianceGiftProxy::OpenAllianceGift(int64_t id, std::function<void(const ZRServer::ReceiveOpenAllianceGiftVO&)> callback, ResourceBack resourceBack)
+void AllianceGiftProxy::OpenAllianceGift(int64_t id, std::function<void(const ZRServer::ReceiveOpenAllianceGiftVO&)> callback, ResourceBack resourceBack, Busy busy)
 {
     if (auto net = NetProxy::Instance())
-        net->OnOpenAllianceGift(id, std::move(callback), std::move(resourceBack));
+        net->OnOpenAllianceGift(id, std::move(callback), std::move(resourceBack), std::move(busy));
 }
 
-void AllianceGiftProxy::ClearAllianceGift(int64_t id, std::function<void(const Ids&)> callback)
+void AllianceGiftProxy::ClearAllianceGift(int64_t id, std::function<void(const Ids&)> callback, Busy busy)
 {
     if (auto net = NetProxy::Instance())
         net->OnClearAllianceGift(id, [callback = std::move(callback)](const boost::json::value& list) {
             if (callback)
                 callback(ClearedIds(list));
-        });
+        }, std::move(busy));
 }
 
-void AllianceGiftProxy::ClearAllAllianceGift(std::function<void(const Ids&)> callback)
+void AllianceGiftProxy::ClearAllAllianceGift(std::function<void(const Ids&)> callback, Busy busy)
 {
     if (auto net = NetProxy::Instance())
         net->OnClearAllAllianceGift([callback = std::move(callback)](const boost::json::value& list) {
             if (callback)
                 callback(AllClearedIds(list));
-        });
+        }, std::move(busy));
 }
 
-void AllianceGiftProxy::OpenAllAllianceGift(std::function<void(const std::map<std::string, int32_t>&)> callback, ResourceBack resourceBack)
+void AllianceGiftProxy::OpenAllAllianceGift(std::function<void(const std::map<std::string, int32_t>&)> callback, ResourceBack resourceBack, Busy busy)
 {
     if (auto net = NetProxy::Instance())
-        net->OnOpenAllAllianceGift(std::move(callback), std::move(resourceBack));
+        net->OnOpenAllAllianceGift(std::move(callback), std::move(resourceBack), std::move(busy));
 }
 
 AllianceGiftProxy::Ids AllianceGiftProxy::ClearedIds(const boost::json::value& list)

@@ -216,17 +216,17 @@ public:
     // A failed reply calls back with no list.
     void GetAllianceStoreTotalHistoryList(int64_t allianceId, std::function<void(const std::vector<ZRServer::ApiAllianceShopVO>*)> callback);
     void GetAllianceStoreBuyHistoryList(int64_t allianceId, std::function<void(const std::vector<ZRServer::ApiAllianceShopBuyVO>&)> callback);
-    void OnGetAllianceGiftList(std::function<void(const std::vector<ZRServer::ApiAllianceGiftVO>&)> callBack);
+    void OnGetAllianceGiftList(std::function<void(const std::vector<ZRServer::ApiAllianceGiftVO>&)> callBack, Indicator vo = {});
     // [resource kind, rise] of each resource that rose.
     using ResourceRises = std::vector<std::array<int64_t, 2>>;
     // callBack: item id text -> new count minus the count held before.
     void OnOpenAllAllianceGift(std::function<void(const std::map<std::string, int32_t>&)> callBack = {},
-        std::function<void(const ResourceRises&)> resourceBack = {});
+        std::function<void(const ResourceRises&)> resourceBack = {}, Indicator vo = {});
     // callBack runs before the inventory and resources change.
     void OnOpenAllianceGift(int64_t id, std::function<void(const ZRServer::ReceiveOpenAllianceGiftVO&)> callBack,
-        std::function<void(const ResourceRises&)> resourceBack = {});
-    void OnClearAllianceGift(int64_t id, std::function<void(const boost::json::value&)> callBack);
-    void OnClearAllAllianceGift(std::function<void(const boost::json::value&)> callBack);
+        std::function<void(const ResourceRises&)> resourceBack = {}, Indicator vo = {});
+    void OnClearAllianceGift(int64_t id, std::function<void(const boost::json::value&)> callBack, Indicator vo = {});
+    void OnClearAllAllianceGift(std::function<void(const boost::json::value&)> callBack, Indicator vo = {});
     void AllianceResearchList(std::function<void()> callback = {});
     void AllianceResearchGetDonate(std::function<void()> callback = {});
     // type: 1 resources, 2 gold; is_all 1 donates every donation of that kind held. The

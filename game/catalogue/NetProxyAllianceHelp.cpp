@@ -201,25 +201,25 @@ const NetEntry<ReceiveAllianceShopBuyListVO> ALLIANCE_SHOP_BUY_HISTORY { {
     { CallBackWith(&ReceiveAllianceShopBuyListVO::list) } };
 
 const NetEntry<ReceiveAllianceGiftVO> GET_ALLIANCE_GIFT_LIST { {
-    .code = SendAPI::GET_ALLIANCE_GIFT_LIST, .road = NetRoad::Send },
+    .code = SendAPI::GET_ALLIANCE_GIFT_LIST, .road = NetRoad::Send, .busy = NetBusy::Caller },
     { CallBackWith(&ReceiveAllianceGiftVO::list) } };
 
 const NetEntry<ReceiveOpenAllAllianceGiftVO> OPENALL_ALLIANCE_GIFT { {
-    .code = SendAPI::OPENALL_ALLIANCE_GIFT, .road = NetRoad::Send },
+    .code = SendAPI::OPENALL_ALLIANCE_GIFT, .road = NetRoad::Send, .busy = NetBusy::Caller },
     { OpenAllGifts } };
 
 const NetEntry<ReceiveOpenAllianceGiftVO> OPEN_ALLIANCE_GIFT { {
     .code = SendAPI::OPEN_ALLIANCE_GIFT, .road = NetRoad::Send,
-    .keys = { K::Int64("id") } },
+    .keys = { K::Int64("id") }, .busy = NetBusy::Caller },
     { OpenGift } };
 
 const NetEntry<ReceiveClearAllianceGiftVO> CLEAR_ALLIANCE_GIFT { {
     .code = SendAPI::CLEAR_ALLIANCE_GIFT, .road = NetRoad::Send,
-    .keys = { K::Int64("id") } },
+    .keys = { K::Int64("id") }, .busy = NetBusy::Caller },
     { CallBackCleared } };
 
 const NetEntry<ReceiveClearAllianceGiftVO> CLEAR_ALL_ALLIANCE_GIFT { {
-    .code = SendAPI::CLEAR_ALL_ALLIANCE_GIFT, .road = NetRoad::Send },
+    .code = SendAPI::CLEAR_ALL_ALLIANCE_GIFT, .road = NetRoad::Send, .busy = NetBusy::Caller },
     { CallBackCleared } };
 
 // The research list sends "alliance_research_change" itself.
@@ -315,29 +315,29 @@ void NetProxy::GetAllianceStoreBuyHistoryList(int64_t allianceId, std::function<
     NetCall(ALLIANCE_SHOP_BUY_HISTORY).Args(allianceId).CallbackWith(std::move(callback)).Send();
 }
 
-void NetProxy::OnGetAllianceGiftList(std::function<void(const std::vector<ApiAllianceGiftVO>&)> callBack)
+void NetProxy::OnGetAllianceGiftList(std::function<void(const std::vector<ApiAllianceGiftVO>&)> callBack, Indicator vo)
 {
-    NetCall(GET_ALLIANCE_GIFT_LIST).Args().CallbackWith(std::move(callBack)).Send();
+    NetCall(GET_ALLIANCE_GIFT_LIST).Args().CallbackWith(std::move(callBack)).Busy(std::move(vo)).Send();
 }
 
-void NetProxy::OnOpenAllAllianceGift(std::function<void(const std::map<std::string, int32_t>&)> callBack, std::function<void(const ResourceRises&)> resourceBack)
+void NetProxy::OnOpenAllAllianceGift(std::function<void(const std::map<std::string, int32_t>&)> callBack, std::function<void(const ResourceRises&)> resourceBack, Indicator vo)
 {
-    NetCall(OPENALL_ALLIANCE_GIFT).Args().Local(ResourceBack(std::move(resourceBack))).CallbackWith(AsMapCallback(std::move(callBack))).Send();
+    NetCall(OPENALL_ALLIANCE_GIFT).Args().Local(ResourceBack(std::move(resourceBack))).CallbackWith(AsMapCallback(std::move(callBack))).Busy(std::move(vo)).Send();
 }
 
-void NetProxy::OnOpenAllianceGift(int64_t id, std::function<void(const ReceiveOpenAllianceGiftVO&)> callBack, std::function<void(const ResourceRises&)> resourceBack)
+void NetProxy::OnOpenAllianceGift(int64_t id, std::function<void(const ReceiveOpenAllianceGiftVO&)> callBack, std::function<void(const ResourceRises&)> resourceBack, Indicator vo)
 {
-    NetCall(OPEN_ALLIANCE_GIFT).Args(id).Callback(std::move(callBack)).Local(ResourceBack(std::move(resourceBack))).Send();
+    NetCall(OPEN_ALLIANCE_GIFT).Args(id).Callback(std::move(callBack)).Local(ResourceBack(std::move(resourceBack))).Busy(std::move(vo)).Send();
 }
 
-void NetProxy::OnClearAllianceGift(int64_t id, std::function<void(const boost::json::value&)> callBack)
+void NetProxy::OnClearAllianceGift(int64_t id, std::function<void(const boost::json::value&)> callBack, Indicator vo)
 {
-    NetCall(CLEAR_ALLIANCE_GIFT).Args(id).Local(std::move(callBack)).Send();
+    NetCall(CLEAR_ALLIANCE_GIFT).Args(id).Local(std::move(callBack)).Busy(std::move(vo)).Send();
 }
 
-void NetProxy::OnClearAllAllianceGift(std::function<void(const boost::json::value&)> callBack)
+void NetProxy::OnClearAllAllianceGift(std::function<void(const boost::json::value&)> callBack, Indicator vo)
 {
-    NetCall(CLEAR_ALL_ALLIANCE_GIFT).Args().Local(std::move(callBack)).Send();
+    NetCall(CLEAR_ALL_ALLIANCE_GIFT).Args().Local(std::move(callBack)).Busy(std::move(vo)).Send();
 }
 
 void NetProxy::AllianceResearchList(std::function<void()> callback) { NetCall(ALLIANCE_RESEARCH_LIST).Args().Callback(std::move(callback)).Send(); }

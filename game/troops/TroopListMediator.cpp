@@ -30,15 +30,6 @@
 
 namespace {
 
-std::shared_ptr<NetIndicatorVO> BusyOn(const std::shared_ptr<engine::SceneObject>& trigger)
-{
-    if (!trigger)
-        return nullptr;
-    auto indicator = std::make_shared<NetIndicatorVO>();
-    indicator->trigger = trigger;
-    return indicator;
-}
-
 template <typename T>
 std::shared_ptr<engine::SceneObject> ObjectOf(const engine::Weak<T>& widget)
 {
@@ -141,7 +132,7 @@ bool TroopListMediator::SendTrain(const ZRClient::TroopPtr& troop, int32_t count
         return false;
     }
     if (auto net = NetProxy::Instance())
-        net->OnTrain(job->id, count, *troop, std::move(resources), BusyOn(busyOn));
+        net->OnTrain(job->id, count, *troop, std::move(resources), NetIndicatorVO::On(busyOn));
     return true;
 }
 
@@ -193,5 +184,5 @@ void TroopListMediator::OnTrainNowHandler(const ZRClient::TroopPtr& troop, int32
     auto view = View();
     auto net = NetProxy::Instance();
     if (view && troop && net)
-        net->OnInstantTrain(count, *troop, view->instantTrainGold, BusyOn(ObjectOf(view->btnTrainNow)));
+        net->OnInstantTrain(count, *troop, view->instantTrainGold, NetIndicatorVO::On(ObjectOf(view->btnTrainNow)));
 }

@@ -1,6 +1,7 @@
 #pragma once
 #include "engine/SceneObject.h"
 #include <cstdint>
+#include <memory>
 #include <vector>
 
 // How the covered area of a busy indicator is measured.
@@ -16,4 +17,15 @@ struct NetIndicatorVO {
     float delay { 0.5f };                                      // seconds before it appears
     bool isCollider { true };                                  // swallows touches over its area
     bool isNet { false };                                      // the network picture, not the spinner
+
+    // One over trigger; none when there is no control to cover.
+    static std::shared_ptr<NetIndicatorVO> On(const std::shared_ptr<engine::SceneObject>& trigger, INDICATOR_POS pos = INDICATOR_POS::BUTTON)
+    {
+        if (!trigger)
+            return nullptr;
+        auto vo = std::make_shared<NetIndicatorVO>();
+        vo->trigger = trigger;
+        vo->POS = pos;
+        return vo;
+    }
 };

@@ -21,6 +21,9 @@
 #include "ui/frame/WindowID.h"
 #include "engine/ui/UIGrid.h"
 #include "ui/list/ZRListView.h"
+#include "net/transport/NetIndicator.h"
+#include "net/transport/NetIndicatorManager.h"
+#include <functional>
 #include <algorithm>
 #include <string>
 #include <vector>
@@ -267,4 +270,57 @@ TEST_F(AllianceGiftDialogTest, OpeningAllFliesTheItemGainsFromACellEach)
     EXPECT_EQ(view->collectionGrid.Get()->ObjectPtr()->ChildCount(), 2) << "a cell for each item gained";
 }
 
+}
+
+// What the indicator of a request covers while it waits; empty once it is hidden.
+const engine::SceneObject* Covering(int32_t code)
+{
+    const auto& list = NetIndicatorManager::Instance().IndicatorList;
+    auto found = list.find(NetIndicatorManager::getMutexName(code));
+    auto indicator = found == list.end() ? nullptr : found->second.Get();
+    return indicator ? indicator->Object() : nullptr;
+}
+
+TEST_F(AllianceGiftDialogTest, EachRequestCoversItsControlUntilTheReply)
+{
+    gds->SetGDSText(GDS::GDS_vip_service, VIP);
+    player->playerVO->vip = 3;
+    city->SeedWorker(Job(9101, WorkerType::VIP, static_cast<int32_t>(Settings::ServerTime() + 3600)), false);
+    server.SetReply(16100, List({ Gift(1, 1), Gift(2, 2), Gift(3, 2) }));
+    const engine::SceneObject* covered = nullptr;
+    SentBy([&] {
+        ZRFrameManager::Open(WindowID::ALLIANCE_DIALOG, ContentID::ALLIANCE_GIFT_CONTENT);
+        app.Step();
+        covered = Covering(16100);
+    });
+    auto view = Current<AllianceGift>(WindowID::ALLIANCE_DIALOG);
+    ASSERT_TRUE(view);
+    EXPECT_EQ(covered, view->listView.Get()->Object());
+    EXPECT_EQ(Covering(16100), nullptr);
+
+    server.SetReply(16101, R"({"alliance_gift":)" + Gift(1, 2) + "}");
+    server.SetReply(16102, R"({"del_list":[]})");
+    server.SetReply(16103, R"({"del_list":[[3]]})");
+    server.SetReply(16099, R"({"inventory":{}})");
+    auto button = [](const std::shared_ptr<AllianceGiftListItem>& entry) -> const engine::SceneObject* { return entry ? entry->button.Get()->Object() : nullptr; };
+    struct Case {
+        int32_t code;
+        std::function<const engine::SceneObject*()> press; // the pressed control
+    } cases[] = {
+        { 16101, [&] { auto e = Entry(*view, 1); auto name = button(e); e->OnClickButton(); return name; } },
+        { 16102, [&] { auto e = Entry(*view, 2); auto name = button(e); e->OnClickButton(); return name; } },
+        { 16103, [&] { view->OnClickClearAll(); return view->btnClearAll.Get()->Object(); } },
+        { 16099, [&] { view->OnClickOpenAll(); return view->btnOpenAll.Get()->Object(); } },
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.code);
+        const engine::SceneObject* pressed = nullptr;
+        SentBy([&] {
+            pressed = c.press();
+            covered = Covering(c.code);
+        });
+        EXPECT_NE(pressed, nullptr);
+        EXPECT_EQ(covered, pressed);
+        EXPECT_EQ(Covering(c.code), nullptr) << "the reply hides it";
+    }
 }
