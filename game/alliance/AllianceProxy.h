@@ -10,6 +10,7 @@
 #include <string_view>
 #include <vector>
 
+struct AlianceWarHistoryItemVO;
 struct MarketHelpInfo;
 struct NetIndicatorVO;
 namespace engine {
@@ -121,6 +122,11 @@ public:
     void MergeAllianceWarBuilding();
     static ZRServer::RallyAttackVO GetRallyAttack(const ZRServer::AllianceBuildingResultVO& building);
     static ZRServer::RallyDefendVO GetRallyDefend(const ZRServer::AllianceBuildingResultVO& building);
+
+    using WarHistoryBack = std::function<void(int64_t min_his_id, const std::vector<AlianceWarHistoryItemVO>& rows)>;
+    // 16130: the page before his_id (0: the first) as the history page's rows, with the
+    // reply's min_his_id; nothing is asked without a callback.
+    void GetWarHistoryList(int64_t his_id, WarHistoryBack callback);
 
 private:
     std::map<std::string, int64_t> m_applied;

@@ -1,8 +1,8 @@
 #include "game/war/AllianceWarHistory.h"
 #include "core/utils/Translate.h"
 #include "engine/ui/UILabel.h"
+#include "game/alliance/AllianceProxy.h"
 #include "game/war/AllianceWarHistoryItem.h"
-#include "game/war/AllianceWarHistoryRequest.h"
 #include "ui/list/ListViewItemMoreLoading.h"
 #include "ui/list/ZRListView.h"
 #include "ui/widgets/ViewEvents.h"
@@ -73,13 +73,14 @@ void AllianceWarHistory::LoadMore()
         return;
     ++currentPage;
     const engine::Weak<AllianceWarHistory> self(std::static_pointer_cast<AllianceWarHistory>(shared_from_this()));
-    AllianceWarHistoryRequest::GetWarHistoryList(titles.back().his_id, [self](int64_t minHisId, const std::vector<AlianceWarHistoryItemVO>& rows) {
-        auto page = self.Get();
-        auto list = page ? page->listView.Get() : nullptr;
-        if (!list || page->IsDestroyed())
-            return;
-        page->minId = minHisId;
-        page->titles.insert(page->titles.end(), rows.begin(), rows.end());
-        list->ReloadData();
-    });
+    if (auto alliance = AllianceProxy::Instance())
+        alliance->GetWarHistoryList(titles.back().his_id, [self](int64_t minHisId, const std::vector<AlianceWarHistoryItemVO>& rows) {
+            auto page = self.Get();
+            auto list = page ? page->listView.Get() : nullptr;
+            if (!list || page->IsDestroyed())
+                return;
+            page->minId = minHisId;
+            page->titles.insert(page->titles.end(), rows.begin(), rows.end());
+            list->ReloadData();
+        });
 }

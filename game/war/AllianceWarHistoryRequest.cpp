@@ -1,6 +1,7 @@
 #include "game/war/AllianceWarHistoryRequest.h"
 #include "core/text/TextCompose.h"
 #include "core/utils/Translate.h"
+#include "game/alliance/AllianceProxy.h"
 #include "game/catalogue/NetProxy.h"
 #include "net/records/WarRecords.h"
 #include <utility>
@@ -30,12 +31,12 @@ std::vector<AlianceWarHistoryItemVO> AllianceWarHistoryRequest::WarHistoryRows(c
     return rows;
 }
 
-void AllianceWarHistoryRequest::GetWarHistoryList(int64_t his_id, Callback callback)
+void AllianceProxy::GetWarHistoryList(int64_t his_id, WarHistoryBack callback)
 {
     auto net = NetProxy::Instance();
     if (!callback || !net)
         return;
     net->GetAllianceWarHistoryList(his_id, [callback = std::move(callback)](const ZRServer::AllianceWarHistoryListVO& reply) {
-        callback(reply.min_his_id, WarHistoryRows(reply));
+        callback(reply.min_his_id, AllianceWarHistoryRequest::WarHistoryRows(reply));
     });
 }

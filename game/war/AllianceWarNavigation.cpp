@@ -6,7 +6,6 @@
 #include "engine/ui/UIButton.h"
 #include "game/alliance/AllianceProxy.h"
 #include "game/war/AllianceWarHistory.h"
-#include "game/war/AllianceWarHistoryRequest.h"
 #include "game/war/AllianceWarView.h"
 #include "net/records/WarRecords.h"
 #include "net/transport/NetIndicatorManager.h"
@@ -225,11 +224,12 @@ void AllianceWarNavigationMediator::OnSelectTab(int index)
         NetIndicatorManager::Instance().ShowIndicator(std::string(AllianceWarHistory::INDICATOR), busy);
     }
     const engine::Weak<AllianceWarNavigation> weak(view);
-    AllianceWarHistoryRequest::GetWarHistoryList(0, [weak](int64_t minHisId, const std::vector<AlianceWarHistoryItemVO>& rows) {
-        auto shown = weak.Get();
-        if (shown && !shown->IsDestroyed())
-            if (auto history = shown->warHistory.Get())
-                history->UpdateData(rows, minHisId);
-        HideHistoryIndicator();
-    });
+    if (auto alliance = AllianceProxy::Instance())
+        alliance->GetWarHistoryList(0, [weak](int64_t minHisId, const std::vector<AlianceWarHistoryItemVO>& rows) {
+            auto shown = weak.Get();
+            if (shown && !shown->IsDestroyed())
+                if (auto history = shown->warHistory.Get())
+                    history->UpdateData(rows, minHisId);
+            HideHistoryIndicator();
+        });
 }
