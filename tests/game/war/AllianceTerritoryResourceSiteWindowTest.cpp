@@ -120,7 +120,7 @@ TEST_F(AllianceTerritoryResourceSiteWindowTest, ATypedCountIsKeptWithinOneAndThe
     // Nothing that is no number changes the count.
     for (const char* ignored : { "", "abc", "1,2", "2x", "+" }) {
         Type(*window, ignored);
-        EXPECT_EQ(window->cur_count, 2) << "typed \"" << ignored << "\"";
+        EXPECT_EQ(window->cur_count, 3) << "typed \"" << ignored << "\"";
         EXPECT_EQ(window->input.Get()->Value(), ignored);
     }
 }

@@ -2,6 +2,8 @@
 // tower's cell, the rows' cost and count in their colours, the place button's rules in their
 // order, the go-to button, the info side kept over a reload, and a chosen count reaching the
 // placement.
+#include "content/LanguageManager.h"
+#include "content/text/ZRRTL.h"
 #include "core/scene/SearchMapNotification.h"
 #include "core/utils/Translate.h"
 #include "engine/ui/UIButton.h"
@@ -51,6 +53,7 @@ protected:
     }
     void TearDown() override
     {
+        LanguageManager::SetCurrentLanguage(LanguageConstants::en);
         AllianceTerritory::vo = nullptr;
         TerritorySitesTest::TearDown();
     }
@@ -134,6 +137,19 @@ TEST_F(AllianceTerritoryResourceTest, TheCostTurnsRedBelowTheFundsAndTheCountSho
     }
 }
 
+TEST_F(AllianceTerritoryResourceTest, RightToLeftTheFiguresAreShapedOnceWithTheLabelsOwnShapingOff)
+{
+    LanguageManager::SetCurrentLanguage(LanguageConstants::ar);
+    auto tab = Open();
+    ASSERT_TRUE(tab);
+    const auto rows = Rows(*tab);
+    ASSERT_EQ(rows.size(), 4u);
+    EXPECT_FALSE(rows[0]->lblCost.Get()->RtlConvert());
+    EXPECT_FALSE(rows[0]->lblCount.Get()->RtlConvert());
+    EXPECT_EQ(Text(rows[0]->lblCost), ZRRTL::Convert("[D38D12]30,000"));
+    EXPECT_EQ(Text(rows[0]->lblCount), ZRRTL::Convert("[242217]2/10"));
+}
+
 TEST_F(AllianceTerritoryResourceTest, ThePlaceButtonChecksRankThenTowerThenLimitBeforeTheWindowOpens)
 {
     auto tab = Open();
@@ -168,6 +184,7 @@ TEST_F(AllianceTerritoryResourceTest, ThePlaceButtonChecksRankThenTowerThenLimit
 
     // The tower placed but unfinished: not built.
     server.SetReply(16201, Reply(false, 2));
+    territory->territory.buildings.clear();
     SentBy([&] { ZRFrameManager::Instance()->Hide(std::string(WindowID::ALLIANCE_DIALOG)); });
     tab = Open();
     ASSERT_TRUE(tab);
