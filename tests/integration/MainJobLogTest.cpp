@@ -1361,7 +1361,8 @@ TEST_F(MainJobLogTest, TheCityTheMapAndTheMainDialogsRunWithTheWorldsDataWithout
         EXPECT_EQ(rows[2]->lblCount.Get()->Text(), "[9D1E00]10/10") << "the quarries at their limit";
         EXPECT_EQ(rows[0]->btnPlace.Get()->NormalSprite(), "greenbtn");
         CollectUntranslated();
-        // An officer's tap; the earlier dialogs may have left the player below R4.
+        // An officer's tap: the gem fuse earlier in the session left the player without a
+        // rank (its reply's player record has no alliance).
         PlayerProxy::Instance()->setAlliancePos(4);
         engine::UICamera::Notify(rows[0]->btnPlace.Get()->Object(), "OnClick");
         Run(1);
