@@ -65,6 +65,7 @@
 #include "game/events/evagift/EvaGiftTemplates.h"
 #include "game/events/activity/ActivityTemplates.h"
 #include "game/war/ThroneTemplates.h"
+#include "game/war/TerritorySitesTemplates.h"
 #include "game/player/PlayerServices.h"
 #include "game/player/PlayerTemplates.h"
 #include "game/player/settings/SettingsTemplates.h"
@@ -141,6 +142,7 @@ void RegisterPrefabLib()
     WheelTemplates::AddTo(*lib);
     ActivityTemplates::AddTo(*lib);
     ThroneTemplates::AddTo(*lib);
+    TerritorySitesTemplates::AddTo(*lib);
     engine::Resources::Register<PrefabLib>(path, lib);
 }
 }
@@ -209,6 +211,7 @@ void InstallAppServices()
     WheelTemplates::Register();
     ActivityTemplates::Register();
     ThroneTemplates::Register();
+    TerritorySitesTemplates::Register();
     MenuListTemplate::Register();
     FlyEffectTemplates::Register();
     ChatTemplates::Register();

@@ -53,6 +53,8 @@ const std::vector<IdRule>& Rules()
         { "rallying_troops", "info", "GDS_units_levels", "ID", true },
         { "rallied_troops", "info", "GDS_units_levels", "ID", true },
         { "target_objtypeid", "info", "GDS_alliance_building", "ID", false, "target_objtype", 13 },
+        // A territory reply's alliance buildings (the resource-site entries, type -1, are kinds).
+        { "building_typeid", "buildings", "GDS_alliance_building", "ID", false, "building_type", 13 },
         // A monster report's monster type.
         { "typeid", "content_plain", "GDS_monster", "ID" },
         { "aid", "achievement_list", "GDS_level_achievement", "ID" },

@@ -149,6 +149,11 @@
 #include "game/war/ThroneInfo.h"
 #include "game/war/ThroneInfoContent.h"
 #include "game/war/ThroneSelectFlag.h"
+#include "game/war/AllianceResourceMultySiteWindow.h"
+#include "game/war/AllianceTerritoryResource.h"
+#include "game/war/AllianceTerritoryResourceListItem.h"
+#include "engine/ui/UIProgressBar.h"
+#include "ui/popup/QuickWindow.h"
 #include "engine/ui/UIGrid.h"
 #include "ui/pages/TabPanel.h"
 #include <stdexcept>
@@ -1327,6 +1332,50 @@ TEST_F(MainJobLogTest, TheCityTheMapAndTheMainDialogsRunWithTheWorldsDataWithout
         EXPECT_EQ(board->Object()->GetComponentsInChildren<AllianceCommentViewCell>(false).size(), 3u);
         EXPECT_FALSE(board->empty.Get()->ActiveSelf());
         CollectUntranslated();
+        Frame()->CloseAllOpenWindows();
+        Run(0.5f);
+    }
+
+    // The territory's resource tab with the world's funds, tower and sites (the territory
+    // window around it is not part of the client yet, so the tab opens in the alliance
+    // dialog's window); a row's place button opens the multi-site window, whose slider
+    // moved to its end asks for as many sites as the funds pay for.
+    {
+        ZRFrameManager::Open(WindowID::ALLIANCE_DIALOG, ContentID::ALLIANCE_TERRITORY_RESOURCE_CONTENT, {}, WindowStyle::POP_BIG_WINDOW);
+        std::shared_ptr<AllianceTerritoryResource> tab;
+        EXPECT_TRUE(Pump([&] {
+            tab = Shown<AllianceTerritoryResource>(WindowID::ALLIANCE_DIALOG);
+            return tab && tab->vo.has_value();
+        })) << "the tab and the world's territory reply";
+        ASSERT_NE(tab, nullptr);
+        Run(0.5f);
+        EXPECT_EQ(tab->lblCoord.Get()->Text(), "X: 160 Y: 260") << "the world's tower";
+        std::vector<std::shared_ptr<AllianceTerritoryResourceListItem>> rows;
+        for (const auto& item : tab->listView.Get()->VisibleItems())
+            if (auto row = std::dynamic_pointer_cast<AllianceTerritoryResourceListItem>(item); row && row->Visible())
+                rows.push_back(row);
+        std::sort(rows.begin(), rows.end(), [](const auto& a, const auto& b) { return a->ItemIndex() < b->ItemIndex(); });
+        ASSERT_EQ(rows.size(), 4u) << "the world's four site kinds";
+        EXPECT_EQ(rows[0]->lblCost.Get()->Text(), "[D38D12]30,000") << "the world's funds pay for a farm";
+        EXPECT_EQ(rows[0]->lblCount.Get()->Text(), "[242217]2/10");
+        EXPECT_EQ(rows[2]->lblCount.Get()->Text(), "[9D1E00]10/10") << "the quarries at their limit";
+        EXPECT_EQ(rows[0]->btnPlace.Get()->NormalSprite(), "greenbtn");
+        CollectUntranslated();
+        // An officer's tap: the gem fuse earlier in the session left the player without a
+        // rank (its reply's player record has no alliance).
+        PlayerProxy::Instance()->setAlliancePos(4);
+        engine::UICamera::Notify(rows[0]->btnPlace.Get()->Object(), "OnClick");
+        Run(1);
+        auto quick = QuickWindow::instance.Get();
+        ASSERT_NE(quick, nullptr);
+        auto sites = std::dynamic_pointer_cast<AllianceResourceMultySiteWindow>(quick->subContent);
+        ASSERT_NE(sites, nullptr) << "the multi-site window";
+        EXPECT_EQ(sites->total_count, 3) << "95,000 funds for sites of 30,000, 8 left to place";
+        sites->slider.Get()->SetValue(1.0f);
+        EXPECT_EQ(sites->input.Get()->Value(), "3");
+        EXPECT_EQ(sites->lblCost.Get()->Text(), "90,000");
+        CollectUntranslated();
+        quick->Hide();
         Frame()->CloseAllOpenWindows();
         Run(0.5f);
     }

@@ -1,0 +1,16 @@
+#pragma once
+#include "core/records/ZRClientVO.h"
+#include <string>
+#include <utility>
+
+namespace ZRClient {
+
+// A flag's name and icon; nothing reads it yet.
+struct AllianceFlagVO : ZRClientVO {
+    AllianceFlagVO() = default;
+    AllianceFlagVO(std::string name, std::string imgIco) : name(std::move(name)), imgIco(std::move(imgIco)) { }
+    std::string name;
+    std::string imgIco;
+};
+
+}
