@@ -64,6 +64,7 @@
 #include "game/events/sevendays/SevenDaysTemplates.h"
 #include "game/events/evagift/EvaGiftTemplates.h"
 #include "game/events/activity/ActivityTemplates.h"
+#include "game/war/AllianceTerritoryTemplates.h"
 #include "game/war/ThroneTemplates.h"
 #include "game/player/PlayerServices.h"
 #include "game/player/PlayerTemplates.h"
@@ -141,6 +142,7 @@ void RegisterPrefabLib()
     WheelTemplates::AddTo(*lib);
     ActivityTemplates::AddTo(*lib);
     ThroneTemplates::AddTo(*lib);
+    AllianceTerritoryTemplates::AddTo(*lib);
     engine::Resources::Register<PrefabLib>(path, lib);
 }
 }
@@ -209,6 +211,7 @@ void InstallAppServices()
     WheelTemplates::Register();
     ActivityTemplates::Register();
     ThroneTemplates::Register();
+    AllianceTerritoryTemplates::Register();
     MenuListTemplate::Register();
     FlyEffectTemplates::Register();
     ChatTemplates::Register();
