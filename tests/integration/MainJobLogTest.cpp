@@ -1337,8 +1337,8 @@ TEST_F(MainJobLogTest, TheCityTheMapAndTheMainDialogsRunWithTheWorldsDataWithout
         Run(0.5f);
     }
 
-    // The territory dialog as the tile menu opens it: the building tab's rows of the world's
-    // city and tower, then the flag tab's rows.
+    // The territory dialog as the tile menu opens it: the building tab's city and tower
+    // rows, then the flag tab's rows of the world's territory.
     {
         auto cell = std::make_shared<ZRClient::MapCellVO>(121, 221, ZRGameVO::kid);
         ZRFrameManager::Open(WindowID::ALLIANCE_TERRITORY_DIALOG, ContentID::ALLIANCE_TERRITORY_CONTENT, std::any(std::make_pair(cell, int32_t { 0 })),
