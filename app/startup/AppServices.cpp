@@ -64,6 +64,7 @@
 #include "game/events/sevendays/SevenDaysTemplates.h"
 #include "game/events/evagift/EvaGiftTemplates.h"
 #include "game/events/activity/ActivityTemplates.h"
+#include "game/war/AllianceTerritoryTemplates.h"
 #include "game/war/ThroneTemplates.h"
 #include "game/war/TerritorySitesTemplates.h"
 #include "game/player/PlayerServices.h"
@@ -143,6 +144,7 @@ void RegisterPrefabLib()
     ActivityTemplates::AddTo(*lib);
     ThroneTemplates::AddTo(*lib);
     TerritorySitesTemplates::AddTo(*lib);
+    AllianceTerritoryTemplates::AddTo(*lib);
     engine::Resources::Register<PrefabLib>(path, lib);
 }
 }
@@ -212,6 +214,7 @@ void InstallAppServices()
     ActivityTemplates::Register();
     ThroneTemplates::Register();
     TerritorySitesTemplates::Register();
+    AllianceTerritoryTemplates::Register();
     MenuListTemplate::Register();
     FlyEffectTemplates::Register();
     ChatTemplates::Register();

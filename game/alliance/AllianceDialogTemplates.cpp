@@ -26,7 +26,6 @@
 #include "game/alliance/AlliancePageItems.h"
 #include "game/alliance/DoubleListItem.h"
 #include "game/alliance/AllianceRankPreview.h"
-#include "game/social/EmptyContent.h"
 #include "game/social/ReportLayout.h"
 #include "ui/frame/ContentID.h"
 #include "ui/frame/FrameTemplates.h"
@@ -382,9 +381,6 @@ void BuildInvites(const Obj& root)
     root->Attach(view);
     root->AddComponent<__RegisterMediator>();
 }
-
-// Contents the dialog opens that come later; an empty page keeps the window open.
-constexpr std::string_view LATER[] { ContentID::ALLIANCE_TERRITORY_CONTENT };
 }
 
 void AllianceDialogTemplates::Register()
@@ -393,8 +389,6 @@ void AllianceDialogTemplates::Register()
     engine::Resources::RegisterTemplate(FrameTemplates::ContentPath(AllianceRankPreview::CONTENT_ID), BuildRankPreview);
     engine::Resources::RegisterTemplate(FrameTemplates::ContentPath(AllianceDonateRank::CONTENT_ID), BuildDonateRank);
     engine::Resources::RegisterTemplate(FrameTemplates::ContentPath(AllianceInvites::CONTENT_ID), BuildInvites);
-    for (auto id : LATER)
-        engine::Resources::RegisterTemplate(FrameTemplates::ContentPath(id), BuildEmptyContent);
     AllianceMembersTemplates::Register();
     AllianceBlockListTemplates::Register();
     AllianceCommentTemplates::Register();
@@ -404,8 +398,6 @@ void AllianceDialogTemplates::Register()
 void AllianceDialogTemplates::AddTo(PrefabLib& lib)
 {
     for (auto id : { AllianceDialog::CONTENT_ID, AllianceRankPreview::CONTENT_ID, AllianceDonateRank::CONTENT_ID, AllianceInvites::CONTENT_ID })
-        lib.windows.push_back({ std::string(id), FrameTemplates::ContentPath(id) });
-    for (auto id : LATER)
         lib.windows.push_back({ std::string(id), FrameTemplates::ContentPath(id) });
     AllianceMembersTemplates::AddTo(lib);
     AllianceBlockListTemplates::AddTo(lib);

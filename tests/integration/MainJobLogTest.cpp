@@ -154,6 +154,12 @@
 #include "game/war/AllianceTerritoryResourceListItem.h"
 #include "engine/ui/UIProgressBar.h"
 #include "ui/popup/QuickWindow.h"
+#include "game/map/MapCellVO.h"
+#include "game/war/AllianceTerritory.h"
+#include "game/war/AllianceTerritoryBuilding.h"
+#include "game/war/AllianceTerritoryFlag.h"
+#include "game/war/AllianceTerritoryFlagListItem.h"
+#include "game/war/AllianceTerritoryGroup.h"
 #include "engine/ui/UIGrid.h"
 #include "ui/pages/TabPanel.h"
 #include <stdexcept>
@@ -1376,6 +1382,47 @@ TEST_F(MainJobLogTest, TheCityTheMapAndTheMainDialogsRunWithTheWorldsDataWithout
         EXPECT_EQ(sites->lblCost.Get()->Text(), "90,000");
         CollectUntranslated();
         quick->Hide();
+        Frame()->CloseAllOpenWindows();
+        Run(0.5f);
+    }
+
+    // The territory dialog as the tile menu opens it: the building tab's city and tower
+    // rows, then the flag tab's rows of the world's territory.
+    {
+        auto cell = std::make_shared<ZRClient::MapCellVO>(121, 221, ZRGameVO::kid);
+        ZRFrameManager::Open(WindowID::ALLIANCE_TERRITORY_DIALOG, ContentID::ALLIANCE_TERRITORY_CONTENT, std::any(std::make_pair(cell, int32_t { 0 })),
+            WindowStyle::POP_BIG_WINDOW);
+        std::shared_ptr<AllianceTerritory> territory;
+        EXPECT_TRUE(Pump([&] {
+            auto window = Frame()->GetWindow(std::string(WindowID::ALLIANCE_TERRITORY_DIALOG));
+            territory = window ? std::dynamic_pointer_cast<AllianceTerritory>(window->getCurrentContent()) : nullptr;
+            return territory != nullptr;
+        }));
+        ASSERT_NE(territory, nullptr);
+        Run(1);
+        EXPECT_EQ(AllianceTerritory::vo, cell);
+        auto panel = territory->tabPage.Get();
+        ASSERT_NE(panel, nullptr);
+        ASSERT_GE(panel->NumPages(), 2);
+        auto building = panel->GetPageAt(0)->content.Get()->GetComponent<AllianceTerritoryBuilding>();
+        ASSERT_NE(building, nullptr);
+        EXPECT_EQ(building->citygroup.Get()->lblTitle.Get()->Text(), "Alliance Fortress");
+        EXPECT_EQ(building->towergroup.Get()->lblTitle.Get()->Text(), "Alliance Resource Tower");
+        CollectUntranslated();
+        panel->tab.Get()->ToggleSelected(1, std::string("1"));
+        Run(1);
+        auto flags = panel->GetPageAt(1)->content.Get()->GetComponent<AllianceTerritoryFlag>();
+        ASSERT_NE(flags, nullptr);
+        EXPECT_EQ(panel->CurrentPageIndex(), 1);
+        EXPECT_FALSE(flags->flags.empty()) << "the flag slots";
+        std::shared_ptr<AllianceTerritoryFlagListItem> row;
+        for (const auto& item : flags->listView.Get()->VisibleItems())
+            if (auto r = std::dynamic_pointer_cast<AllianceTerritoryFlagListItem>(item); r && r->Visible() && !row)
+                row = r;
+        ASSERT_NE(row, nullptr);
+        EXPECT_EQ(row->group.Get()->lblTitle.Get()->Text(), "Alliance Flag");
+        EXPECT_EQ(row->lblWarningTitle.Get()->Text(), "Expand the territory");
+        CollectUntranslated();
         Frame()->CloseAllOpenWindows();
         Run(0.5f);
     }
