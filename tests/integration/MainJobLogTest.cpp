@@ -1342,10 +1342,9 @@ TEST_F(MainJobLogTest, TheCityTheMapAndTheMainDialogsRunWithTheWorldsDataWithout
         Run(0.5f);
     }
 
-    // The territory's resource tab with the world's funds, tower and sites (the territory
-    // window around it is not part of the client yet, so the tab opens in the alliance
-    // dialog's window); a row's place button opens the multi-site window, whose slider
-    // moved to its end asks for as many sites as the funds pay for.
+    // The territory's resource tab with the world's funds, tower and sites, on its own in
+    // the alliance dialog's window; a row's place button opens the multi-site window, whose
+    // slider moved to its end asks for as many sites as the funds pay for.
     {
         ZRFrameManager::Open(WindowID::ALLIANCE_DIALOG, ContentID::ALLIANCE_TERRITORY_RESOURCE_CONTENT, {}, WindowStyle::POP_BIG_WINDOW);
         std::shared_ptr<AllianceTerritoryResource> tab;
@@ -1422,6 +1421,13 @@ TEST_F(MainJobLogTest, TheCityTheMapAndTheMainDialogsRunWithTheWorldsDataWithout
         ASSERT_NE(row, nullptr);
         EXPECT_EQ(row->group.Get()->lblTitle.Get()->Text(), "Alliance Flag");
         EXPECT_EQ(row->lblWarningTitle.Get()->Text(), "Expand the territory");
+        CollectUntranslated();
+        panel->tab.Get()->ToggleSelected(2, std::string("2"));
+        Run(1);
+        ASSERT_GE(panel->NumPages(), 3);
+        auto sites = panel->GetPageAt(2)->content.Get()->GetComponent<AllianceTerritoryResource>();
+        ASSERT_NE(sites, nullptr) << "the resource tab in the territory window";
+        EXPECT_EQ(sites->lblCoord.Get()->Text(), "X: 160 Y: 260") << "the world's tower";
         CollectUntranslated();
         Frame()->CloseAllOpenWindows();
         Run(0.5f);
