@@ -1341,7 +1341,8 @@ TEST_F(MainJobLogTest, TheCityTheMapAndTheMainDialogsRunWithTheWorldsDataWithout
         ASSERT_NE(game, nullptr);
         auto sceneSwitch = game->chrome.Get()->sceneSwitch.Get();
         ASSERT_NE(sceneSwitch, nullptr);
-        engine::UICamera::Notify(sceneSwitch->btnMap.Get()->Object(), "OnClick");
+        // The switch's own call: the session's tutorial step holds the city's buttons.
+        SceneProxy::Instance()->ChangeScene(SceneState::MAP);
         Run(5);
         ASSERT_EQ(MainGame::state, SceneState::MAP);
         engine::UICamera::Notify(sceneSwitch->btnWorldList.Get()->Object(), "OnClick");
@@ -1362,9 +1363,11 @@ TEST_F(MainJobLogTest, TheCityTheMapAndTheMainDialogsRunWithTheWorldsDataWithout
         EXPECT_EQ(crowned->worldKing.Get()->Text(), "King: DevKing");
         EXPECT_EQ(crowned->worldState.Get()->Text(), "Protected\nPopulation: [ff6815]Very High");
         EXPECT_EQ(crowned->flag.Get()->SpriteName(), "au");
-        ASSERT_NE(item("world_0"), nullptr);
-        EXPECT_EQ(item("world_0")->worldName.Get()->Text(), "Dev Kingdom #1");
-        EXPECT_FALSE(item("world_0")->flag) << "no king, no flag";
+        auto south = item("world_2");
+        ASSERT_NE(south, nullptr);
+        EXPECT_EQ(south->worldName.Get()->Text(), "Dev South #3");
+        EXPECT_EQ(south->worldKing.Get()->Text(), " ");
+        EXPECT_FALSE(south->flag) << "no king, no flag";
         CollectUntranslated();
         engine::UICamera::Notify(crowned->Object()->Find(WorldListItem::HOLDER).get(), "OnClick");
         Run(3);
