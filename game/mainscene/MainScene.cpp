@@ -25,6 +25,7 @@
 #include "engine/Layers.h"
 #include "game/city/CitySceneTemplate.h"
 #include "game/map/MapSceneTemplate.h"
+#include "game/war/WorldListTemplate.h"
 #include "game/hud/Chrome.h"
 #include "game/hud/FloatingTemplate.h"
 #include "game/hud/LevelUpCollectEffect.h"
@@ -137,6 +138,7 @@ void BuildMainScene()
     game->currentMenuList = MenuListTemplate::Instantiate(uiRoot, MenuList::IN_WHERE::IN_CITY);
     game->city = CitySceneTemplate::Build(root, game->currentMenuList.Get());
     game->map = MapSceneTemplate::Build(root, uiRoot);
+    game->worldList = WorldListTemplate::Build(uiRoot);
     // Last, over the HUD; hidden until a tutorial shows a step.
     TutorialTemplates::BuildView(uiRoot);
     // Off until the last staged start-up call switches them on.

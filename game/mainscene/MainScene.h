@@ -10,5 +10,6 @@ void RegisterMainScene();
 // its floating level-up panel (when that template is registered), and the dialog frame
 // when its templates are registered, with the quick window; the touch recogniser
 // (installed), the hit effect (off), the city's radial menu, the city and the map roots,
-// and the tutorial view (hidden) when its template is registered.
+// the kingdom list (hidden), and the tutorial view (hidden) when its template is
+// registered.
 void BuildMainScene();

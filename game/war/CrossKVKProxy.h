@@ -8,9 +8,9 @@ namespace ZRServer {
 struct kvkCrossDataVO;
 }
 
-// The cross-kingdom contest model: so far only whether the player's city is away in
-// another kingdom, which the local file layout (the data of the kingdom of origin) and
-// the map's fog ask. The contest itself is the alliance war subsystem's to add.
+// The cross-kingdom contest: the server's last record of it (its kingdoms, when it is
+// announced and when it runs) and whether the player's city may travel there or back.
+// The chat bar, the HUD, the map's menus, item use and the local file layout ask it.
 class CrossKVKProxy final : public ZR::MVC::Proxy, public ICrossKVKProxy {
 public:
     static constexpr std::string_view NAME = ICrossKVKProxy::NAME;
@@ -30,7 +30,7 @@ public:
     // The contest is open, lists the player's kingdom and is shown now (from its show
     // time to its show end time, both included); the cross-kingdom chat channel shows.
     bool isKvKshowingUp() const;
-    // Seconds until the contest ends; 0 without one.
+    // Seconds until the contest ends (negative after); 0 without a record.
     int64_t endTime() const;
 
     // A fresh record (all 0, no kingdoms) while registered, none after.

@@ -78,6 +78,9 @@
 #include "game/items/ItemProxy.h"
 #include "game/map/HexLayer.h"
 #include "game/map/Map.h"
+#include "game/war/WorldList.h"
+#include "game/war/WorldListItem.h"
+#include "game/hud/ZRSwitch.h"
 #include "game/map/MapMediator.h"
 #include "game/march/MarchLine.h"
 #include "game/march/MarchLineContainer.h"
@@ -1429,6 +1432,67 @@ TEST_F(MainJobLogTest, TheCityTheMapAndTheMainDialogsRunWithTheWorldsDataWithout
         ASSERT_NE(sites, nullptr) << "the resource tab in the territory window";
         EXPECT_EQ(sites->lblCoord.Get()->Text(), "X: 160 Y: 260") << "the world's tower";
         CollectUntranslated();
+        Frame()->CloseAllOpenWindows();
+        Run(0.5f);
+    }
+
+    // The kingdom list from the map's switch: the world's crowned kingdom 2 on its item, a
+    // tap that moves the map there, and back home through the list again.
+    {
+        auto game = MainGame::Instance();
+        ASSERT_NE(game, nullptr);
+        auto sceneSwitch = game->chrome.Get()->sceneSwitch.Get();
+        ASSERT_NE(sceneSwitch, nullptr);
+        // The switch's own call: the session's tutorial step holds the city's buttons.
+        SceneProxy::Instance()->ChangeScene(SceneState::MAP);
+        Run(5);
+        ASSERT_EQ(MainGame::state, SceneState::MAP);
+        engine::UICamera::Notify(sceneSwitch->btnWorldList.Get()->Object(), "OnClick");
+        Run(1);
+        auto shown = game->worldList.Get();
+        ASSERT_NE(shown, nullptr);
+        EXPECT_TRUE(shown->ActiveInHierarchy()) << "the switch opens the list";
+        auto list = shown->GetComponent<WorldList>();
+        ASSERT_NE(list, nullptr);
+        auto item = [&](const char* name) {
+            auto o = list->worldLayer.Get()->Find(name);
+            return o ? o->GetComponent<WorldListItem>() : nullptr;
+        };
+        auto crowned = item("world_1");
+        ASSERT_NE(crowned, nullptr);
+        ASSERT_TRUE(crowned->worldName && crowned->worldKing && crowned->worldState && crowned->flag);
+        EXPECT_EQ(crowned->worldName.Get()->Text(), "Dev Crown #2");
+        EXPECT_EQ(crowned->worldKing.Get()->Text(), "King: DevKing");
+        EXPECT_EQ(crowned->worldState.Get()->Text(), "Protected\nPopulation: [ff6815]Very High");
+        EXPECT_EQ(crowned->flag.Get()->SpriteName(), "au");
+        auto south = item("world_2");
+        ASSERT_NE(south, nullptr);
+        EXPECT_EQ(south->worldName.Get()->Text(), "Dev South #3");
+        EXPECT_EQ(south->worldKing.Get()->Text(), " ");
+        EXPECT_FALSE(south->flag) << "no king, no flag";
+        CollectUntranslated();
+        engine::UICamera::Notify(crowned->Object()->Find(WorldListItem::HOLDER).get(), "OnClick");
+        Run(3);
+        EXPECT_FALSE(shown->ActiveInHierarchy()) << "the tap closes the list";
+        EXPECT_EQ(ZRGameVO::CurrentKid, 2);
+        auto hex = game->map.Get()->hexLayer.Get();
+        ASSERT_NE(hex, nullptr);
+        EXPECT_EQ(hex->center.x, 800 + 399) << "the middle of kingdom 2";
+        EXPECT_EQ(hex->center.y, 399);
+        CollectUntranslated();
+        engine::UICamera::Notify(sceneSwitch->btnWorldList.Get()->Object(), "OnClick");
+        Run(1);
+        EXPECT_EQ(list->border.Get()->LocalPosition(), crowned->Object()->LocalPosition()) << "on the kingdom viewed";
+        engine::UICamera::Notify(item("world_0")->Object()->Find(WorldListItem::HOLDER).get(), "OnClick");
+        Run(3);
+        EXPECT_EQ(ZRGameVO::CurrentKid, ZRGameVO::kid) << "back home";
+        engine::UICamera::Notify(sceneSwitch->btnWorldList.Get()->Object(), "OnClick");
+        Run(1);
+        engine::UICamera::Notify(sceneSwitch->btnWorldList.Get()->Object(), "OnClick");
+        Run(1);
+        EXPECT_FALSE(shown->ActiveInHierarchy()) << "the switch closes it again";
+        DefaultNotication::Send(DefaultNotication::CITY_COMMAND);
+        Run(3);
         Frame()->CloseAllOpenWindows();
         Run(0.5f);
     }

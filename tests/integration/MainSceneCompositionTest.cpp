@@ -16,6 +16,7 @@
 #include "engine/ui/UILabel.h"
 #include "game/mainscene/MainGame.h"
 #include "game/map/Map.h"
+#include "game/war/WorldList.h"
 #include "ui/frame/ZRFrame.h"
 #include "ui/screen/ZRScreen.h"
 #include "engine/SceneDump.h"
@@ -98,7 +99,7 @@ const std::map<std::string, PartsRule>& Rules()
 {
     static const std::map<std::string, PartsRule> rules {
         { "MainGame",
-            Parts<MainGame>({ PART(MainGame, frame), PART(MainGame, chrome), PART(MainGame, city), PART(MainGame, map),
+            Parts<MainGame>({ PART(MainGame, frame), PART(MainGame, chrome), PART(MainGame, city), PART(MainGame, map), PART(MainGame, worldList),
                 PART(MainGame, currentMenuList), PART(MainGame, hitEffect), PART(MainGame, touch) }) },
         { "Chrome",
             Parts<Chrome>({ PART(Chrome, floating), PART(Chrome, resource), PART(Chrome, gold), PART(Chrome, avatar),
@@ -121,6 +122,7 @@ const std::map<std::string, PartsRule>& Rules()
                 PART(ActivityBuilding, arrow) }) },
         { "BuildingGoddess",
             Parts<BuildingGoddess>({ PART(BuildingGoddess, effect), PART(BuildingGoddess, effectRotation1), PART(BuildingGoddess, effectRotation2) }) },
+        { "WorldList", Parts<WorldList>({ PART(WorldList, worldLayer), PART(WorldList, border), PART(WorldList, playerPosition) }) },
         { "Map", Parts<Map>({ PART(Map, hexLayer), PART(Map, mapCamera), PART(Map, drawLayer), PART(Map, dragLayer), PART(Map, mapUI) }) },
         { "MenuList",
             Parts<MenuList>({ PART(MenuList, circle), PART(MenuList, circle1), PART(MenuList, content), PART(MenuList, itemPrefab) }) },
