@@ -40,6 +40,8 @@
 #include "game/war/AllianceWarAttackItemVO.h"
 #include "game/war/AllianceWarRallyItem.h"
 #include "game/war/AllianceWarRallyView.h"
+#include "game/war/AllianceTerritoryInfo.h"
+#include "game/war/AllianceTerritoryInfoListItem.h"
 #include "ui/alert/ZRAlert.h"
 #include "game/city/CityMediator.h"
 #include "game/city/BaseBuilding.h"
@@ -78,7 +80,10 @@
 #include "game/items/ItemProxy.h"
 #include "game/map/HexLayer.h"
 #include "game/map/Map.h"
+#include "game/map/MapCellVO.h"
 #include "game/map/MapMediator.h"
+#include "game/map/MapProxy.h"
+#include "game/map/MapVO.h"
 #include "game/march/MarchLine.h"
 #include "game/march/MarchLineContainer.h"
 #include "game/mainscene/SceneProxy.h"
@@ -1326,6 +1331,44 @@ TEST_F(MainJobLogTest, TheCityTheMapAndTheMainDialogsRunWithTheWorldsDataWithout
         Run(0.5f);
         EXPECT_EQ(board->Object()->GetComponentsInChildren<AllianceCommentViewCell>(false).size(), 3u);
         EXPECT_FALSE(board->empty.Get()->ActiveSelf());
+        CollectUntranslated();
+        Frame()->CloseAllOpenWindows();
+        Run(0.5f);
+    }
+
+    // The information window of the world's alliance city from its tile menu on the map: its
+    // lines from the building's details, and its members while the player is in its alliance.
+    {
+        ZRClient::MapCellVO at;
+        at.Seed(108, 190, ZRGameVO::kid);
+        auto cell = MapProxy::Instance()->MapVO()->GetCell(at.worldx(), at.worldy());
+        ASSERT_NE(cell, nullptr);
+        ASSERT_NE(cell->building, nullptr) << "the world's alliance city";
+        auto menu = std::make_shared<ZRView::MenuListItemVO>();
+        MapMediator::ShowAllianceBuilding(cell, menu);
+        const auto entry = std::find_if(menu->menuList.begin(), menu->menuList.end(), [](const auto& item) { return item.spriteName == "ico_allianceinfo"; });
+        ASSERT_NE(entry, menu->menuList.end());
+        entry->action();
+        std::shared_ptr<AllianceTerritoryInfo> info;
+        EXPECT_TRUE(Pump([&] {
+            info = Shown<AllianceTerritoryInfo>(WindowID::ALLIANCE_TERRITORY_INFO_DIALOG);
+            return info && info->building;
+        })) << "the details of 16202";
+        ASSERT_NE(info, nullptr);
+        Run(0.5f);
+        EXPECT_EQ(info->lblBuildingDesc.Get()->Text(), "Defense: ");
+        EXPECT_EQ(info->lblBuildingValue.Get()->Text(), "100,000/100,000");
+        EXPECT_EQ(info->lblTroopValue.Get()->Text(), "11,500/200,000");
+        EXPECT_FALSE(info->lblBannerDesc.Get()->Text().empty());
+        if (info->building->IsSameAlliance()) {
+            std::vector<std::string> names;
+            for (const auto& item : info->listView.Get()->VisibleItems())
+                if (auto row = std::dynamic_pointer_cast<AllianceTerritoryInfoListItem>(item); row && row->Visible() && row->isJoined)
+                    names.push_back(row->joinedName.Get()->Text());
+            EXPECT_EQ(names.size(), 2u) << "DevFriend and Brenna";
+        } else {
+            EXPECT_TRUE(info->empty.Get()->ActiveSelf()) << "another alliance's: the text instead of the list";
+        }
         CollectUntranslated();
         Frame()->CloseAllOpenWindows();
         Run(0.5f);
