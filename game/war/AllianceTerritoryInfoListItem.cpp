@@ -49,6 +49,7 @@ void AllianceTerritoryInfoListItem::initUI()
 {
     if (bodyHeight != 0)
         return;
+    ViewEvents::SetText(lblSpeedUp, ZR::Translate("common.speedup"));
     if (auto* o = Object())
         if (auto collider = o->GetComponent<engine::BoxCollider>())
             bodyHeight = collider->Size().y;
@@ -264,7 +265,7 @@ void AllianceTerritoryInfoListItem::RemapReferences(const engine::ReferenceMap& 
     ViewListItem::RemapReferences(map);
     for (auto* part : { &joinedObject, &joinedExtendStatus, &unlockedObject, &lockedObject })
         map.Remap(*part);
-    for (auto* part : { &joinedName, &joinedTroops, &joinedRallied, &lblJoin, &lockedText })
+    for (auto* part : { &joinedName, &joinedTroops, &joinedRallied, &lblJoin, &lockedText, &lblSpeedUp })
         map.Remap(*part);
     for (auto* part : { &frame, &bg, &inbg })
         map.Remap(*part);

@@ -47,6 +47,8 @@ public:
     engine::Weak<engine::UIGrid> joinedGrid;
     engine::Weak<AllianceWarTroopItem> joinedTroopItem;
     engine::Weak<DragonReportItem> dragon;
+    // The speed-up button's caption.
+    engine::Weak<engine::UILabel> lblSpeedUp;
     engine::Weak<engine::SceneObject> unlockedObject;
     engine::Weak<engine::UILabel> lblJoin;
     engine::Weak<engine::SceneObject> lockedObject;

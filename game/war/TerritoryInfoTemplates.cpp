@@ -83,7 +83,7 @@ std::shared_ptr<AllianceTerritoryInfoListItem> Row(const Obj& shelf)
     row->joinedRallied = Label(joined, "joinedRallied", { 120, -100, 0 });
     row->joinedExtendStatus = Sprite(joined, "joinedExtendStatus", { ROW_WIDTH - 30.0f, -30, 0 }, 30, 30)->ObjectPtr();
     auto speed = Button(joined, "btnSpeed", { ROW_WIDTH - 90.0f, -110, 0 }, row, "OnClickAddSpeed");
-    Label(speed->ObjectPtr(), "lblSpeed")->SetText("common.speedup");
+    row->lblSpeedUp = Label(speed->ObjectPtr(), "lblSpeedUp");
     auto grid = Child(joined, "joinedGrid", { 10, -static_cast<float>(row->frameHeight), 0 })->AddComponent<engine::UIGrid>();
     grid->MaxPerLine = 2;
     grid->CellWidth = TROOP_ENTRY_WIDTH;

@@ -41,6 +41,7 @@
 #include "game/war/AllianceWarRallyItem.h"
 #include "game/war/AllianceWarRallyView.h"
 #include "game/war/AllianceTerritoryInfo.h"
+#include "game/war/AllianceTerritoryInfoBuffs.h"
 #include "game/war/AllianceTerritoryInfoListItem.h"
 #include "ui/alert/ZRAlert.h"
 #include "game/city/CityMediator.h"
@@ -1337,8 +1338,14 @@ TEST_F(MainJobLogTest, TheCityTheMapAndTheMainDialogsRunWithTheWorldsDataWithout
     }
 
     // The information window of the world's alliance city from its tile menu on the map: its
-    // lines from the building's details, and its members while the player is in its alliance.
+    // lines from the building's details, its members and its buff panel.
     {
+        // The gem fuse earlier left the player without an alliance; the world's founding
+        // reply makes him the leader of the city's alliance again.
+        if (!AllianceProxy::Instance()->HasAlliance()) {
+            NetProxy::Instance()->OnCreateAlliance("Dev Guard", "DVG", "en", "010101");
+            ASSERT_TRUE(Pump([] { return AllianceProxy::Instance()->HasAlliance(); }));
+        }
         ZRClient::MapCellVO at;
         at.Seed(108, 190, ZRGameVO::kid);
         auto cell = MapProxy::Instance()->MapVO()->GetCell(at.worldx(), at.worldy());
@@ -1360,15 +1367,17 @@ TEST_F(MainJobLogTest, TheCityTheMapAndTheMainDialogsRunWithTheWorldsDataWithout
         EXPECT_EQ(info->lblBuildingValue.Get()->Text(), "100,000/100,000");
         EXPECT_EQ(info->lblTroopValue.Get()->Text(), "11,500/200,000");
         EXPECT_FALSE(info->lblBannerDesc.Get()->Text().empty());
-        if (info->building->IsSameAlliance()) {
-            std::vector<std::string> names;
-            for (const auto& item : info->listView.Get()->VisibleItems())
-                if (auto row = std::dynamic_pointer_cast<AllianceTerritoryInfoListItem>(item); row && row->Visible() && row->isJoined)
-                    names.push_back(row->joinedName.Get()->Text());
-            EXPECT_EQ(names.size(), 2u) << "DevFriend and Brenna";
-        } else {
-            EXPECT_TRUE(info->empty.Get()->ActiveSelf()) << "another alliance's: the text instead of the list";
-        }
+        ASSERT_TRUE(info->building->IsSameAlliance());
+        std::vector<std::string> names;
+        for (const auto& item : info->listView.Get()->VisibleItems())
+            if (auto row = std::dynamic_pointer_cast<AllianceTerritoryInfoListItem>(item); row && row->Visible() && row->isJoined)
+                names.push_back(row->joinedName.Get()->Text());
+        EXPECT_EQ(names, (std::vector<std::string> { "DevFriend", "Brenna" }));
+        engine::UICamera::Notify(info->btnInfo.Get()->Object(), "OnClick");
+        Run(0.5f);
+        ASSERT_NE(info->buffs.Get(), nullptr);
+        EXPECT_TRUE(info->buffs.Get()->Object()->ActiveSelf()) << "the city's buff panel";
+        EXPECT_EQ(info->buffs.Get()->lblTitle.Get()->Text(), "View");
         CollectUntranslated();
         Frame()->CloseAllOpenWindows();
         Run(0.5f);

@@ -10,9 +10,11 @@
 #include "engine/ui/UIGrid.h"
 #include "engine/ui/UILabel.h"
 #include "engine/ui/UISprite.h"
+#include "game/city/Worker.h"
 #include "game/dragon/DragonReportItem.h"
 #include "game/items/GetAndUseItemData.h"
 #include "game/items/ItemDialogTemplates.h"
+#include "game/items/ItemProxy.h"
 #include "game/map/MapCellVO.h"
 #include "game/march/MarchVO.h"
 #include "game/war/AllianceTerritoryInfo.h"
@@ -632,6 +634,25 @@ TEST_F(AllianceTerritoryInfoTest, TheViewButtonShowsTheBuildingsBuffPanelWhichTh
     EXPECT_EQ(SentBy([] { ZR::MVC::Facade::Instance().SendNotification(std::make_shared<ZR::MVC::Notification>("update_rally_notification")); }),
         Codes { 16202 });
     EXPECT_FALSE(Shown(panel));
+}
+
+
+TEST_F(AllianceTerritoryInfoTest, AMembersSpeedUpOffersTheMarchSpeedUpsForItsJob)
+{
+    Detail d;
+    d.members = { Member(1003, 3) };
+    auto view = Open(d.Json());
+    ASSERT_TRUE(view);
+    auto row = Rows(*view)[0];
+    EXPECT_EQ(Text(row->lblSpeedUp), "common.speedup");
+    row->OnClickAddSpeed();
+    app.Step();
+    auto data = ItemWindowData();
+    ASSERT_TRUE(data);
+    EXPECT_EQ(data->ids, ItemProxy::getMarchSpeedUpItem());
+    const auto* job = std::any_cast<std::shared_ptr<ZRClient::Worker>>(&data->obj);
+    ASSERT_TRUE(job && *job);
+    EXPECT_EQ((*job)->id, 6003);
 }
 
 }
