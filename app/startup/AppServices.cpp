@@ -14,6 +14,7 @@
 #include "game/alliance/AllianceTemplates.h"
 #include "game/war/RallyViewTemplates.h"
 #include "game/war/AllianceWarTemplates.h"
+#include "game/war/TerritoryInfoTemplates.h"
 #include "game/quest/HelperTemplates.h"
 #include "game/quest/TaskViewTemplates.h"
 #include "game/social/chat/ChatTemplates.h"
@@ -130,6 +131,7 @@ void RegisterPrefabLib()
     AllianceTemplates::AddTo(*lib);
     RallyViewTemplates::AddTo(*lib);
     AllianceWarTemplates::AddTo(*lib);
+    TerritoryInfoTemplates::AddTo(*lib);
     DragonTemplates::AddTo(*lib);
     PurchaseTemplates::AddTo(*lib);
     TimeCardTemplates::AddTo(*lib);
@@ -200,6 +202,7 @@ void InstallAppServices()
     AllianceTemplates::Register();
     RallyViewTemplates::Register();
     AllianceWarTemplates::Register();
+    TerritoryInfoTemplates::Register();
     DragonTemplates::Register();
     PurchaseTemplates::Register();
     TimeCardTemplates::Register();

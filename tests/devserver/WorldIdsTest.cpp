@@ -71,6 +71,9 @@ const std::vector<IdRule>& Rules()
         // A rally's members and the reinforcements of a defended place.
         { "dragon_type", "rally_members", "GDS_dragon", "DRAGON_TYPE" },
         { "dragon_type", "reinforce_members", "GDS_dragon", "DRAGON_TYPE" },
+        // An alliance building's details: its type and the dragons of its members; -1: none.
+        { "building_typeid", "detail", "GDS_alliance_building", "ID" },
+        { "dragon_type", "join_members", "GDS_dragon", "DRAGON_TYPE" },
         // The allied groups in the player's city; -1: no dragon.
         { "dragon_type", "list", "GDS_dragon", "DRAGON_TYPE" },
         { "chest_id", "chest_list", "GDS_chest", "CHEST_ID" },

@@ -40,6 +40,9 @@
 #include "game/war/AllianceWarAttackItemVO.h"
 #include "game/war/AllianceWarRallyItem.h"
 #include "game/war/AllianceWarRallyView.h"
+#include "game/war/AllianceTerritoryInfo.h"
+#include "game/war/AllianceTerritoryInfoBuffs.h"
+#include "game/war/AllianceTerritoryInfoListItem.h"
 #include "ui/alert/ZRAlert.h"
 #include "game/city/CityMediator.h"
 #include "game/city/BaseBuilding.h"
@@ -81,7 +84,10 @@
 #include "game/war/WorldList.h"
 #include "game/war/WorldListItem.h"
 #include "game/hud/ZRSwitch.h"
+#include "game/map/MapCellVO.h"
 #include "game/map/MapMediator.h"
+#include "game/map/MapProxy.h"
+#include "game/map/MapVO.h"
 #include "game/march/MarchLine.h"
 #include "game/march/MarchLineContainer.h"
 #include "game/mainscene/SceneProxy.h"
@@ -1431,6 +1437,52 @@ TEST_F(MainJobLogTest, TheCityTheMapAndTheMainDialogsRunWithTheWorldsDataWithout
         auto sites = panel->GetPageAt(2)->content.Get()->GetComponent<AllianceTerritoryResource>();
         ASSERT_NE(sites, nullptr) << "the resource tab in the territory window";
         EXPECT_EQ(sites->lblCoord.Get()->Text(), "X: 160 Y: 260") << "the world's tower";
+        CollectUntranslated();
+        Frame()->CloseAllOpenWindows();
+        Run(0.5f);
+    }
+
+    // The information window of the world's alliance city from its tile menu on the map: its
+    // lines from the building's details, its members and its buff panel.
+    {
+        // The gem fuse earlier left the player without an alliance; the world's founding
+        // reply makes him the leader of the city's alliance again.
+        if (!AllianceProxy::Instance()->HasAlliance()) {
+            NetProxy::Instance()->OnCreateAlliance("Dev Guard", "DVG", "en", "010101");
+            ASSERT_TRUE(Pump([] { return AllianceProxy::Instance()->HasAlliance(); }));
+        }
+        ZRClient::MapCellVO at;
+        at.Seed(108, 190, ZRGameVO::kid);
+        auto cell = MapProxy::Instance()->MapVO()->GetCell(at.worldx(), at.worldy());
+        ASSERT_NE(cell, nullptr);
+        ASSERT_NE(cell->building, nullptr) << "the world's alliance city";
+        auto menu = std::make_shared<ZRView::MenuListItemVO>();
+        MapMediator::ShowAllianceBuilding(cell, menu);
+        const auto entry = std::find_if(menu->menuList.begin(), menu->menuList.end(), [](const auto& item) { return item.spriteName == "ico_allianceinfo"; });
+        ASSERT_NE(entry, menu->menuList.end());
+        entry->action();
+        std::shared_ptr<AllianceTerritoryInfo> info;
+        EXPECT_TRUE(Pump([&] {
+            info = Shown<AllianceTerritoryInfo>(WindowID::ALLIANCE_TERRITORY_INFO_DIALOG);
+            return info && info->building;
+        })) << "the details of 16202";
+        ASSERT_NE(info, nullptr);
+        Run(0.5f);
+        EXPECT_EQ(info->lblBuildingDesc.Get()->Text(), "Defense: ");
+        EXPECT_EQ(info->lblBuildingValue.Get()->Text(), "100,000/100,000");
+        EXPECT_EQ(info->lblTroopValue.Get()->Text(), "11,500/200,000");
+        EXPECT_FALSE(info->lblBannerDesc.Get()->Text().empty());
+        ASSERT_TRUE(info->building->IsSameAlliance());
+        std::vector<std::string> names;
+        for (const auto& item : info->listView.Get()->VisibleItems())
+            if (auto row = std::dynamic_pointer_cast<AllianceTerritoryInfoListItem>(item); row && row->Visible() && row->isJoined)
+                names.push_back(row->joinedName.Get()->Text());
+        EXPECT_EQ(names, (std::vector<std::string> { "DevFriend", "Brenna" }));
+        engine::UICamera::Notify(info->btnInfo.Get()->Object(), "OnClick");
+        Run(0.5f);
+        ASSERT_NE(info->buffs.Get(), nullptr);
+        EXPECT_TRUE(info->buffs.Get()->Object()->ActiveSelf()) << "the city's buff panel";
+        EXPECT_EQ(info->buffs.Get()->lblTitle.Get()->Text(), "View");
         CollectUntranslated();
         Frame()->CloseAllOpenWindows();
         Run(0.5f);
