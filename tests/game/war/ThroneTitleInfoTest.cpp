@@ -1,8 +1,12 @@
 // The title dialog's two data forms and the king page: the king, the holders eight a row,
 // their expiry on the manual clock and the holder panel a tap shows.
+#include "content/bundles/Bundles.h"
+#include "engine/render/Material.h"
+#include "engine/render/Renderer.h"
 #include "engine/ui/TextMeasurer.h"
 #include "engine/ui/UICamera.h"
 #include "engine/ui/UILabel.h"
+#include "engine/ui/UIPanel.h"
 #include "engine/ui/UITexture.h"
 #include "game/map/MapProxy.h"
 #include "game/war/ThroneBattleProxy.h"
@@ -224,6 +228,51 @@ TEST_F(ThroneTitleKingTest, ClosingDestroysBothPagesAndALateReplyTouchesNoView)
         EXPECT_FALSE(shown->isInit);
     }
     (void)gifts;
+}
+
+TEST_F(ThroneTitleKingTest, TheKingsAnimatedPortraitIsDrawnAboveTheKingPanel)
+{
+    ZR::AssetBundles::Bundles::Instance().ResetForTests();
+    engine::Resources::RegisterTemplate("Textures/localbundle/hero_avatar_animation_2", [](const std::shared_ptr<engine::SceneObject>& root) {
+        engine::SceneObject::Create("body", root)->AddComponent<engine::MeshRenderer>()->SetSharedMaterial(engine::Material::Create("Spine/Skeleton"));
+    });
+    auto view = OpenDetail(Titles({ Holder(1, 2002, "DevKing", 500) }));
+    ASSERT_TRUE(view);
+    auto page = view->kingPage.Get();
+    ASSERT_TRUE(Pump([&] { return page->animation.Get() != nullptr; }));
+    auto portrait = page->animation.Get();
+    EXPECT_EQ(portrait->LocalPosition(), ThroneTitleInfoKing::AVATAR_AT);
+    EXPECT_EQ(portrait->LocalScale(), ThroneTitleInfoKing::AVATAR_SCALE);
+    EXPECT_EQ(portrait->ParentPtr(), page->avatar.Get()->Object()->ParentPtr()) << "in the picture's place";
+    app.Step();
+    auto panel = page->kingPanel.Get();
+    const auto material = portrait->Find("body")->GetComponent<engine::MeshRenderer>()->SharedMaterials().front();
+    const int depth = page->avatar.Get()->Depth();
+    EXPECT_EQ(material->RenderQueue(), panel->StartingRenderQueue() + depth + 1);
+    EXPECT_EQ(page->avatarRenderQueue, panel->StartingRenderQueue());
+    panel->SetStartingRenderQueue(3100);
+    app.Step();
+    EXPECT_EQ(material->RenderQueue(), 3100 + depth + 1) << "follows the panel";
+
+    // The same king again keeps his portrait.
+    SentBy([] { DefaultNotication::Send(MapProxy::UPDATE_MAP_DATA); });
+    app.Step();
+    EXPECT_EQ(page->animation.Get(), portrait);
+}
+
+TEST_F(ThroneTitleKingTest, InitDataInTheOtherModeReplacesThePages)
+{
+    auto view = OpenDetail(Titles({ Holder(3, 2003, "Knight", 500) }));
+    ASSERT_TRUE(view);
+    const engine::Weak<ThroneTitleInfoKing> king = view->kingPage.Get();
+    EXPECT_EQ(SentBy([&] { view->InitData(0, ThroneTitleInfo::TYPE_GRANT); }), Codes {}) << "the grant page reads nothing";
+    app.Step();
+    EXPECT_FALSE(king.Get()) << "destroyed";
+    ASSERT_TRUE(view->grantPage.Get());
+    EXPECT_EQ(view->type, ThroneTitleInfo::TYPE_GRANT);
+    EXPECT_EQ(view->tabPage.Get()->NumPages(), 2);
+    EXPECT_EQ(view->currentIndex, 0);
+    EXPECT_EQ(view->grantPage.Get()->titles.size(), 16u);
 }
 
 }
