@@ -2,6 +2,7 @@
 // target's title running out; the gift rows' buttons and heights, the 17006 grant, and the
 // reward cells, right to left too.
 #include "content/LanguageManager.h"
+#include "engine/render/Camera.h"
 #include "engine/ui/UIButton.h"
 #include "engine/ui/UICamera.h"
 #include "engine/ui/UILabel.h"
@@ -17,6 +18,7 @@
 #include "game/war/ThroneTitleInfoKing.h"
 #include "tests/game/war/ThroneTitleDialogFixture.h"
 #include "ui/pages/TabPanel.h"
+#include "ui/widgets/UIItemTip.h"
 
 using namespace titletest;
 
@@ -296,6 +298,30 @@ TEST_F(ThroneTitleRewardCellTest, ASpriteOrATextureWithItsCountAndTipTextsAndRig
     EXPECT_EQ(Text(cell->lblCount), "");
     EXPECT_EQ(cell->tipName, "");
     EXPECT_TRUE(Shown(cell->sprite));
+}
+
+TEST_F(ThroneTitleRewardCellTest, APressExplainsTheRewardInTheSharedTooltip)
+{
+    auto eye = engine::SceneObject::Create("camera");
+    objects.push_back(eye);
+    eye->SetLocalPosition({ 0, 0, -10 });
+    auto camera = eye->AddComponent<engine::Camera>();
+    camera->SetOrthographic(true);
+    auto tipObject = engine::SceneObject::Create("tip");
+    objects.push_back(tipObject);
+    auto tip = tipObject->AddComponent<UIItemTip>();
+    tip->lbltitle = engine::SceneObject::Create("title", tipObject)->AddComponent<engine::UILabel>();
+    tip->lblDesc = engine::SceneObject::Create("desc", tipObject)->AddComponent<engine::UILabel>();
+    tip->uiCamera = camera;
+    app.Step();
+    ASSERT_EQ(UIItemTip::Instance(), tip);
+    auto cell = Cell();
+    cell->SetData(Reward(false));
+    cell->OnPress(false);
+    EXPECT_EQ(Text(tip->lbltitle), "") << "only the press down";
+    engine::UICamera::Notify(cell->Object(), "OnPress", std::any(true));
+    EXPECT_EQ(Text(tip->lbltitle), "Wood");
+    EXPECT_EQ(Text(tip->lblDesc), "Builds things.");
 }
 
 }
