@@ -62,9 +62,7 @@ void ThroneTitleInfoGiftItem::SetData(const std::any& value)
     if (auto g = grid.Get())
         g->Reposition();
 
-    auto button = btnGrant.Get();
-    auto label = lblGrant;
-    if (button) {
+    if (auto button = btnGrant.Get()) {
         const bool shown = row->playerId >= 1;
         ViewEvents::SetActive(button.get(), shown);
         if (shown) {
@@ -76,7 +74,7 @@ void ThroneTitleInfoGiftItem::SetData(const std::any& value)
                 enabled = !row->requesting;
             else if (gift.got != ThroneBattleProxy::GOT_BY_ANOTHER)
                 key = "common.havegrantgift";
-            ViewEvents::SetText(label, ZR::Translate(key));
+            ViewEvents::SetText(lblGrant, ZR::Translate(key));
             button->SetIsEnabled(enabled);
         }
     }

@@ -2,6 +2,7 @@
 #include "engine/Math.h"
 #include "engine/SceneObject.h"
 #include "game/war/ThroneVO.h"
+#include <cstddef>
 #include <cstdint>
 #include <memory>
 #include <string_view>
