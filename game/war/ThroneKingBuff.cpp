@@ -52,7 +52,7 @@ void ThroneKingBuff::Show(int32_t source)
         o->SetActive(true);
 }
 
-void ThroneKingBuff::SetEffectLines(const ZRClient::ThroneTitleVO& title, const std::vector<engine::Weak<engine::UILabel>>& titles,
+size_t ThroneKingBuff::SetEffectLines(const ZRClient::ThroneTitleVO& title, const std::vector<engine::Weak<engine::UILabel>>& titles,
     const std::vector<engine::Weak<engine::UILabel>>& values, bool fullMapView)
 {
     for (const auto* list : { &titles, &values })
@@ -73,6 +73,7 @@ void ThroneKingBuff::SetEffectLines(const ZRClient::ThroneTitleVO& title, const 
         Write(values[line], std::move(text));
         ++line;
     }
+    return line;
 }
 
 void ThroneKingBuff::SetData(const ZRClient::ThroneTitleVO& record, std::function<void()> callBack)

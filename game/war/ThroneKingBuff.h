@@ -1,6 +1,7 @@
 #pragma once
 #include "engine/SceneObject.h"
 #include "game/war/ThroneVO.h"
+#include <cstddef>
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -35,8 +36,9 @@ public:
     void OnClickPlayerInfo();
 
     // The title's effects on the pairs of lines: all emptied, TITLE_BONUS skipped, the
-    // entries beyond the lines dropped; fullMapView writes FULL_MAP_VIEW as "100%".
-    static void SetEffectLines(const ZRClient::ThroneTitleVO& title, const std::vector<engine::Weak<engine::UILabel>>& titles,
+    // entries beyond the lines dropped; fullMapView writes FULL_MAP_VIEW as "100%". The
+    // number of lines written.
+    static size_t SetEffectLines(const ZRClient::ThroneTitleVO& title, const std::vector<engine::Weak<engine::UILabel>>& titles,
         const std::vector<engine::Weak<engine::UILabel>>& values, bool fullMapView);
 
     const engine::MethodTable& Methods() const override;

@@ -21,6 +21,7 @@
 #include "game/war/ThroneInfo.h"
 #include "game/war/ThroneInfoContent.h"
 #include "game/war/ThroneSelectFlag.h"
+#include "game/war/ThroneTitleTemplates.h"
 #include "game/war/ThroneTowerContent.h"
 #include "game/war/ThroneTowerItem.h"
 #include "ui/frame/FrameTemplates.h"
@@ -237,10 +238,12 @@ void ThroneTemplates::Register()
 {
     for (const auto& [id, build] : PAGES)
         engine::Resources::RegisterTemplate(PathOf(id), build);
+    ThroneTitleTemplates::Register();
 }
 
 void ThroneTemplates::AddTo(PrefabLib& lib)
 {
     for (const auto& [id, build] : PAGES)
         lib.windows.push_back({ std::string(id), PathOf(id) });
+    ThroneTitleTemplates::AddTo(lib);
 }

@@ -83,6 +83,8 @@ const std::vector<IdRule>& Rules()
         { "gift_id", "king_gifts", "GDS_king_chest", "CHEST_ID" },
         // A king's gift is a chest: its contents are the chest's.
         { "gift_id", "king_gifts", "GDS_chest", "CHEST_ID" },
+        // ... and an item, which names it.
+        { "gift_id", "king_gifts", "GDS_items", "ID" },
         // An alliance gift's chest item, in the gift list and in an open reply.
         { "gift_id", "list", "GDS_items", "ID" },
         { "gift_id", "alliance_gift", "GDS_items", "ID" },

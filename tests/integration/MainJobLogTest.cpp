@@ -169,6 +169,13 @@
 #include "game/war/AllianceTerritoryFlag.h"
 #include "game/war/AllianceTerritoryFlagListItem.h"
 #include "game/war/AllianceTerritoryGroup.h"
+#include "game/war/ThroneTitleInfo.h"
+#include "game/war/ThroneTitleInfoGift.h"
+#include "game/war/ThroneTitleInfoGiftItem.h"
+#include "game/war/ThroneTitleInfoItem.h"
+#include "game/war/ThroneTitleInfoKing.h"
+#include "game/war/ThroneTitleInfoPlayer.h"
+#include "game/war/ThroneTitleGrant.h"
 #include "engine/ui/UIGrid.h"
 #include "ui/pages/TabPanel.h"
 #include <stdexcept>
@@ -1437,6 +1444,57 @@ TEST_F(MainJobLogTest, TheCityTheMapAndTheMainDialogsRunWithTheWorldsDataWithout
         auto sites = panel->GetPageAt(2)->content.Get()->GetComponent<AllianceTerritoryResource>();
         ASSERT_NE(sites, nullptr) << "the resource tab in the territory window";
         EXPECT_EQ(sites->lblCoord.Get()->Text(), "X: 160 Y: 260") << "the world's tower";
+        CollectUntranslated();
+        Frame()->CloseAllOpenWindows();
+        Run(0.5f);
+    }
+
+    // The title dialog as the map's throne menu opens it: the world's king and holders, the
+    // king's chests; then as the king's city menu opens it for a lord, at his gifts.
+    {
+        ZRFrameManager::Open(WindowID::THRONE_TITLE_INFO_DIALOG, ContentID::THRONE_TITLE_INFO_CONTENT, std::any(int32_t { 0 }), WindowStyle::POP_BIG_WINDOW);
+        Run(1);
+        auto titles = Shown<ThroneTitleInfo>(WindowID::THRONE_TITLE_INFO_DIALOG);
+        ASSERT_NE(titles, nullptr);
+        auto kingPage = titles->kingPage.Get();
+        ASSERT_NE(kingPage, nullptr);
+        EXPECT_TRUE(kingPage->isInit);
+        EXPECT_EQ(kingPage->lblKingName.Get()->Text(), "(DVC)DevKing");
+        const auto rows = kingPage->Object()->GetComponentsInChildren<ThroneTitleInfoItem>(false);
+        EXPECT_EQ(rows.size(), 2u) << "reward and punishment titles";
+        bool knight = false;
+        for (const auto& row : rows)
+            for (const auto& slot : row->slots)
+                knight = knight || (slot.Get() && slot.Get()->lblName.Get()->Text() == "(DVC)DevKnight");
+        EXPECT_TRUE(knight) << "the world's holder of title 3";
+        CollectUntranslated();
+        titles->Tab_ToggleSelected(1, std::string(ThroneTitleInfo::GIFT_TAB));
+        Run(1);
+        auto giftPage = titles->giftPage.Get();
+        ASSERT_NE(giftPage, nullptr);
+        EXPECT_EQ(giftPage->gifts.size(), 2u) << "the world's chests";
+        const auto giftRows = giftPage->Object()->GetComponentsInChildren<ThroneTitleInfoGiftItem>(false);
+        ASSERT_FALSE(giftRows.empty());
+        EXPECT_FALSE(giftRows.front()->btnGrant.Get()->Object()->ActiveSelf()) << "nobody to send it to";
+        CollectUntranslated();
+        Frame()->CloseAllOpenWindows();
+        Run(0.5f);
+
+        auto lord = std::make_shared<ZRClient::PlayerVO>();
+        lord->id = 2005;
+        std::map<std::string, std::any> data { { "index", std::any(int32_t { 1 }) }, { "type", std::any(int32_t { 1 }) }, { "playerId", std::any(lord) } };
+        ZRFrameManager::Open(WindowID::THRONE_TITLE_INFO_DIALOG, ContentID::THRONE_TITLE_INFO_CONTENT, std::any(data), WindowStyle::POP_BIG_WINDOW);
+        Run(1);
+        auto grant = Shown<ThroneTitleInfo>(WindowID::THRONE_TITLE_INFO_DIALOG);
+        ASSERT_NE(grant, nullptr);
+        EXPECT_EQ(grant->currentIndex, 1);
+        const auto sendRows = grant->giftPage.Get()->Object()->GetComponentsInChildren<ThroneTitleInfoGiftItem>(false);
+        ASSERT_FALSE(sendRows.empty());
+        EXPECT_TRUE(sendRows.front()->btnGrant.Get()->Object()->ActiveSelf());
+        CollectUntranslated();
+        grant->Tab_ToggleSelected(0, std::string(ThroneTitleInfo::TITLE_TAB));
+        Run(0.5f);
+        EXPECT_FALSE(grant->grantPage.Get()->titles.empty());
         CollectUntranslated();
         Frame()->CloseAllOpenWindows();
         Run(0.5f);

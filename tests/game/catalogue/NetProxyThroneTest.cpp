@@ -94,7 +94,7 @@ TEST_F(NetProxyThroneTest, InTheOwnKingdomEachReadSendsItsOwnCodeAndSeedsTheOwnT
         }, "{}", "detail - kings titles gifts towers 301001x2" },
         { "details", 17000, [](auto& t, auto cb) { t.net.OnGetThroneDetails(cb); }, "{}", "detail DVC kings titles gifts towers" },
         { "king list", 17002, [](auto& t, auto cb) { t.net.OnGetThroneKingList(cb, t.Busy()); }, "{}", "detail - kings DevKing titles gifts towers" },
-        { "titles", 17003, [](auto& t, auto cb) { t.net.OnGetThroneTitles(cb, t.Busy()); }, "{}", "detail - kings titles king:DevKing gifts towers" },
+        { "titles", 17003, [](auto& t, auto cb) { t.net.OnGetThroneTitles(cb, t.Busy()); }, "{}", "detail - kings titles king:DevKing 3:DevKnight 10:DevFool gifts towers" },
         { "gifts: with the player", 17004, [](auto& t, auto cb) { t.net.OnGetThroneGiftsByPlayer(1001, cb, t.Busy()); }, R"({"player_id":1001})",
             "detail - kings titles gifts 1/3/0 2/1/0 towers" },
         { "grant a title", 17005, [](auto& t, auto cb) { t.net.GrantPlayerThroneTitle(1001, 2, cb); }, R"({"player_id":1001,"title_id":2})",

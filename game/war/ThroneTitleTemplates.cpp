@@ -1,0 +1,264 @@
+#include "game/war/ThroneTitleTemplates.h"
+#include "content/resources/PrefabLib.h"
+#include "core/mvc/__RegisterMediator.h"
+#include "engine/Resources.h"
+#include "engine/input/Collider.h"
+#include "engine/ui/EventDelegate.h"
+#include "engine/ui/UIButton.h"
+#include "engine/ui/UIGrid.h"
+#include "engine/ui/UILabel.h"
+#include "engine/ui/UIPanel.h"
+#include "engine/ui/UIScrollView.h"
+#include "engine/ui/UISprite.h"
+#include "engine/ui/UITexture.h"
+#include "engine/ui/UIWidget.h"
+#include "game/social/ReportLayout.h"
+#include "game/war/ThroneKingBuff.h"
+#include "game/war/ThroneTitleGrant.h"
+#include "game/war/ThroneTitleGrantItem.h"
+#include "game/war/ThroneTitleIco.h"
+#include "game/war/ThroneTitleInfo.h"
+#include "game/war/ThroneTitleInfoGift.h"
+#include "game/war/ThroneTitleInfoGiftGridItem.h"
+#include "game/war/ThroneTitleInfoGiftItem.h"
+#include "game/war/ThroneTitleInfoItem.h"
+#include "game/war/ThroneTitleInfoKing.h"
+#include "game/war/ThroneTitleInfoPlayer.h"
+#include "ui/frame/FrameTemplates.h"
+#include "ui/frame/TemplateParts.h"
+#include "ui/list/ZRListView.h"
+#include "ui/pages/TabPageTemplate.h"
+#include <string>
+#include <utility>
+
+namespace {
+
+using Obj = std::shared_ptr<engine::SceneObject>;
+using TemplateParts::Button;
+using TemplateParts::Child;
+using TemplateParts::Label;
+using TemplateParts::Picture;
+using TemplateParts::Sprite;
+
+constexpr int PAGE_HEIGHT = 556;
+constexpr int ROW_WIDTH = 860;
+// Effect lines of a grant row and of the holder panel.
+constexpr size_t GRANT_LINES = 3, HOLDER_LINES = 2;
+
+std::string PathOf(std::string_view id) { return FrameTemplates::ContentPath(id); }
+
+void RowSize(const Obj& o, int width, int height)
+{
+    auto widget = o->AddComponent<engine::UIWidget>();
+    widget->SetRawPivot(engine::UIWidget::Pivot::TopLeft);
+    widget->SetDimensions(width, height);
+}
+
+// A vertical list from top down, its view height tall.
+std::shared_ptr<ZRListView> List(const Obj& parent, float rowHeight, float top, float height)
+{
+    auto listObject = Child(parent, "listView", { -ROW_WIDTH / 2.0f, top, 0 });
+    auto scrollObject = Child(listObject, "scrollView");
+    auto clip = scrollObject->AddComponent<engine::UIPanel>();
+    clip->SetClipping(engine::UIPanel::Clipping::SoftClip);
+    clip->SetBaseClipRegion({ ROW_WIDTH / 2.0f, -height / 2, static_cast<float>(ROW_WIDTH), height });
+    auto scroll = scrollObject->AddComponent<engine::UIScrollView>();
+    scroll->SetMovement(engine::UIScrollView::Movement::Vertical);
+    auto list = listObject->AddComponent<ZRListView>();
+    list->dragPanel = scroll;
+    list->movement = ZRListView::Movement::Vertical;
+    list->cellWidth = ROW_WIDTH;
+    list->cellHeight = rowHeight;
+    return list;
+}
+
+// A title badge: icon, ribbon and name.
+std::shared_ptr<ThroneTitleIco> Badge(const Obj& parent, const std::string& name, engine::Vector3 at)
+{
+    auto o = Child(parent, name, at);
+    auto badge = o->AddComponent<ThroneTitleIco>();
+    badge->titleBg = Sprite(o, "titleBg", { 0, -40, 0 }, 120, 30);
+    badge->icon = Sprite(o, "imgTitle", {}, 70, 70);
+    badge->lblTitle = Label(o, "lblTitle", { 0, -40, 0 });
+    return badge;
+}
+
+// The holder panel over the king page, hidden; its mask hides it again.
+std::shared_ptr<ThroneKingBuff> HolderPanel(const Obj& parent)
+{
+    auto o = Child(parent, "throneKingBuff", { 0, 0, -10 });
+    auto panel = std::make_shared<ThroneKingBuff>();
+    auto mask = Button(o, "mask", {}, panel, "Hide");
+    mask->ObjectPtr()->GetComponent<engine::BoxCollider>()->SetSize({ 2000, 2000, 0 });
+    Sprite(o, "bg", {}, 600, 400);
+    panel->lblTitle = Label(o, "lblTitle", { 0, 170, 0 });
+    panel->title = Badge(o, "title", { -200, 80, 0 });
+    panel->lblPlayerName = Label(o, "lblPlayerName", { 0, 100, 0 });
+    panel->lblLeftTime = Label(o, "lblLeftTime", { 0, 60, 0 });
+    for (size_t i = 0; i < HOLDER_LINES; ++i) {
+        const float y = -10.0f - 40.0f * static_cast<float>(i);
+        panel->lblBuffTitles.push_back(Label(o, "lblBuffTitle" + std::to_string(i), { -150, y, 0 }));
+        panel->lblBuffTitleValues.push_back(Label(o, "lblBuffTitleValue" + std::to_string(i), { 150, y, 0 }));
+    }
+    auto info = Button(o, "btnPlayerinfo", { 0, -150, 0 }, panel, "OnClickPlayerInfo");
+    panel->btnPlayerinfo = info;
+    panel->lblPlayerLabel = Label(info->ObjectPtr(), "lblPlayerLabel");
+    o->Attach(panel);
+    o->SetActive(false);
+    return panel;
+}
+
+std::shared_ptr<ThroneTitleInfoItem> TitleRow(const Obj& shelf)
+{
+    auto o = Child(shelf, std::string(ThroneTitleInfoItem::TYPE_NAME));
+    RowSize(o, ROW_WIDTH, static_cast<int>(ThroneTitleInfoKing::ROW_HEIGHT));
+    auto row = std::make_shared<ThroneTitleInfoItem>();
+    row->lblHeader = Label(o, "lblHeader", { ROW_WIDTH / 2.0f, -15, 0 });
+    for (size_t k = 0; k < ThroneTitleInfoItem::SLOTS; ++k) {
+        auto slot = std::make_shared<ThroneTitleInfoPlayer>();
+        auto button = Button(o, "slot" + std::to_string(k), { 55.0f + 107.5f * static_cast<float>(k), -85, 0 }, slot, "OnClick");
+        auto slotObject = button->ObjectPtr();
+        slotObject->GetComponent<engine::BoxCollider>()->SetSize({ 100, 120, 0 });
+        slot->badge = Badge(slotObject, "badge", { 0, 10, 0 });
+        slot->lblName = Label(slotObject, "lblName", { 0, -55, 0 });
+        slotObject->Attach(slot);
+        row->slots[k] = slot;
+    }
+    o->Attach(row);
+    return row;
+}
+
+void BuildKingPage(const Obj& root)
+{
+    auto page = std::make_shared<ThroneTitleInfoKing>();
+    auto kingObject = Child(root, "king", { 0, 200, 0 });
+    page->kingPanel = kingObject->AddComponent<engine::UIPanel>();
+    auto king = Button(kingObject, "btnKing", { -300, -20, 0 }, page, "OnClickKing");
+    king->ObjectPtr()->GetComponent<engine::BoxCollider>()->SetSize({ 200, 120, 0 });
+    page->badge = Badge(kingObject, "badge", { -300, -20, 0 });
+    page->lblKingdom = Label(kingObject, "lblKingdom", { 0, 10, 0 });
+    page->lblKingName = Label(kingObject, "lblKingName", { 0, -30, 0 });
+    auto place = Child(kingObject, "avatarHolder", { 300, 0, 0 });
+    page->avatar = Picture(place, "avatar", {}, 100);
+    page->avatarIndicator = Child(place, "avatarIndicator");
+    page->listView = List(root, ThroneTitleInfoKing::ROW_HEIGHT, 120, 2 * ThroneTitleInfoKing::ROW_HEIGHT);
+    auto shelf = Child(root, "shelf");
+    shelf->SetActive(false);
+    page->itemTemplate = TitleRow(shelf);
+    page->buffPanel = HolderPanel(root);
+    root->Attach(page);
+}
+
+std::shared_ptr<ThroneTitleGrantItem> GrantRow(const Obj& shelf)
+{
+    auto o = Child(shelf, std::string(ThroneTitleGrantItem::TYPE_NAME));
+    RowSize(o, ROW_WIDTH, static_cast<int>(ThroneTitleGrant::ROW_HEIGHT));
+    auto row = std::make_shared<ThroneTitleGrantItem>();
+    row->badge = Badge(o, "badge", { 80, -70, 0 });
+    auto lines = Child(o, "lines", { 180, 0, 0 });
+    for (size_t i = 0; i < GRANT_LINES; ++i) {
+        row->lblBuffTitles.push_back(Label(lines, "lblBuffTitle" + std::to_string(i), { 0, ThroneTitleGrantItem::LINES_TOP, 0 }));
+        row->lblBuffValues.push_back(Label(lines, "lblBuffValue" + std::to_string(i), { 300, ThroneTitleGrantItem::LINES_TOP, 0 }));
+    }
+    row->lblLeftTime = Label(lines, "lblLeftTime", { 0, ThroneTitleGrantItem::LINES_TOP, 0 });
+    row->lblLeftTimeValue = Label(lines, "lblLeftTimeValue", { 300, ThroneTitleGrantItem::LINES_TOP, 0 });
+    auto grant = Button(o, "btnGrant", { 760, -85, 0 }, row, "OnClickGrant");
+    row->btnGrant = grant;
+    row->lblGrant = Label(grant->ObjectPtr(), "lblGrant");
+    o->Attach(row);
+    return row;
+}
+
+void BuildGrantPage(const Obj& root)
+{
+    auto page = std::make_shared<ThroneTitleGrant>();
+    page->listView = List(root, ThroneTitleGrant::ROW_HEIGHT, 200, 460);
+    auto shelf = Child(root, "shelf");
+    shelf->SetActive(false);
+    page->itemTemplate = GrantRow(shelf);
+    root->Attach(page);
+}
+
+std::shared_ptr<ThroneTitleInfoGiftGridItem> RewardCell(const Obj& parent)
+{
+    auto o = Child(parent, "rewardCell");
+    o->AddComponent<engine::BoxCollider>()->SetSize({ 100, 100, 0 });
+    auto cell = std::make_shared<ThroneTitleInfoGiftGridItem>();
+    cell->sprite = Sprite(o, "sprite", {}, 90, 90);
+    cell->texture = Picture(o, "texture", {}, 90);
+    cell->lblCount = Label(o, "lblCount", { 30, -35, 0 });
+    o->Attach(cell);
+    return cell;
+}
+
+std::shared_ptr<ThroneTitleInfoGiftItem> GiftRow(const Obj& shelf)
+{
+    auto o = Child(shelf, std::string(ThroneTitleInfoGiftItem::TYPE_NAME));
+    RowSize(o, ROW_WIDTH, ThroneTitleInfoGiftItem::Height(0, 0));
+    auto row = std::make_shared<ThroneTitleInfoGiftItem>();
+    auto bg = Sprite(o, "bg", { ROW_WIDTH / 2.0f, 0, 0 }, ROW_WIDTH, ThroneTitleInfoGiftItem::Height(0, 0));
+    bg->SetRawPivot(engine::UIWidget::Pivot::Top);
+    row->bg = bg;
+    auto border = Sprite(o, "border", { ROW_WIDTH / 2.0f, 0, 0 }, ROW_WIDTH, ThroneTitleInfoGiftItem::Height(0, 0));
+    border->SetRawPivot(engine::UIWidget::Pivot::Top);
+    row->border = border;
+    row->lblTitle = Label(o, "lblTitle", { 40, -25, 0 });
+    row->lblCount = Label(o, "lblCount", { 400, -25, 0 });
+    auto grid = Child(o, "grid", { 130, -110, 0 })->AddComponent<engine::UIGrid>();
+    grid->MaxPerLine = ThroneTitleInfoGiftItem::REWARDS_A_LINE;
+    grid->CellWidth = 200;
+    grid->CellHeight = 160;
+    row->grid = grid;
+    auto cells = Child(o, "cellShelf");
+    cells->SetActive(false);
+    row->cellTemplate = RewardCell(cells);
+    auto grant = Button(o, "btnGrant", { ROW_WIDTH / 2.0f, -200, 0 }, row, "OnClickGrant");
+    row->btnGrant = grant;
+    row->lblGrant = Label(grant->ObjectPtr(), "lblGrant");
+    o->Attach(row);
+    return row;
+}
+
+void BuildGiftPage(const Obj& root)
+{
+    auto page = std::make_shared<ThroneTitleInfoGift>();
+    page->listView = List(root, static_cast<float>(ThroneTitleInfoGiftItem::Height(0, 0)) + ThroneTitleInfoGift::ROW_GAP, 200, 460);
+    auto shelf = Child(root, "shelf");
+    shelf->SetActive(false);
+    page->itemTemplate = GiftRow(shelf);
+    auto empty = Child(root, "empty");
+    Label(empty, "lblEmpty");
+    empty->SetActive(false);
+    page->empty = empty;
+    root->Attach(page);
+}
+
+void BuildDialog(const Obj& root)
+{
+    auto view = std::make_shared<ThroneTitleInfo>();
+    view->tabPage = TabPageTemplate::Panel(root, "tabPage", {}, "bar", { 0, 240, 0 });
+    view->kingTemplate = PathOf(ThroneTitleTemplates::KING_PAGE);
+    view->grantTemplate = PathOf(ThroneTitleTemplates::GRANT_PAGE);
+    view->giftTemplate = PathOf(ThroneTitleTemplates::GIFT_PAGE);
+    root->AddComponent<ReportLayout>()->height = PAGE_HEIGHT;
+    root->Attach(view);
+    root->AddComponent<__RegisterMediator>();
+}
+
+using Builder = void (*)(const Obj&);
+constexpr std::pair<std::string_view, Builder> TEMPLATES[] {
+    { ThroneTitleInfo::CONTENT_ID, &BuildDialog },
+    { ThroneTitleTemplates::KING_PAGE, &BuildKingPage },
+    { ThroneTitleTemplates::GRANT_PAGE, &BuildGrantPage },
+    { ThroneTitleTemplates::GIFT_PAGE, &BuildGiftPage },
+};
+
+}
+
+void ThroneTitleTemplates::Register()
+{
+    for (const auto& [id, build] : TEMPLATES)
+        engine::Resources::RegisterTemplate(PathOf(id), build);
+}
+
+void ThroneTitleTemplates::AddTo(PrefabLib& lib) { lib.windows.push_back({ std::string(ThroneTitleInfo::CONTENT_ID), PathOf(ThroneTitleInfo::CONTENT_ID) }); }
