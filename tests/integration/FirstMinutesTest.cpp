@@ -2,7 +2,8 @@
 // through the engine's input and checked on the scene tree and the dialog stack: the HUD
 // with the player's values, the castle's upgrade from its radial menu to the job bar, an
 // item used from the bag, the map with the city and its neighbours and a monster's tile
-// menu, and back to the city.
+// menu, and back to the city, whatever the random draws (the weather, the walkers, the pack
+// offer that coming back to the city may show).
 #include "tests/integration/ComposedClient.h"
 #include "engine/ui/UIButton.h"
 #include "engine/ui/UILabel.h"
@@ -34,14 +35,17 @@
 #include "game/mainscene/MainGame.h"
 #include "game/march/WatchtowerList.h"
 #include "game/purchase/CastleLevelAchievementView.h"
+#include "game/purchase/IAPView.h"
 #include "game/purchase/WeekMonthCardView.h"
 #include "game/map/Map.h"
+#include "game/map/MapCastleObj.h"
 #include "game/map/MapCellVO.h"
 #include "game/map/MapMonsterObj.h"
 #include "game/map/HexCell.h"
 #include "game/map/MapProxy.h"
 #include "game/map/MapVO.h"
 #include "ui/frame/WindowID.h"
+#include "engine/Random.h"
 #include <gtest/gtest.h>
 #include <string>
 #include <tuple>
@@ -74,11 +78,19 @@ int ShownItems(const MenuList& menu)
     return count;
 }
 
-class FirstMinutesTest : public ComposedClient { };
+// Each run draws from its own seed.
+class FirstMinutesTest : public ComposedClient, public ::testing::WithParamInterface<uint64_t> {
+protected:
+    void SetUp() override
+    {
+        ComposedClient::SetUp();
+        engine::Random::InitState(GetParam());
+    }
+};
 
 }
 
-TEST_F(FirstMinutesTest, ThePlayersFirstMinutesFromTheHudToTheMapAndBack)
+TEST_P(FirstMinutesTest, ThePlayersFirstMinutesFromTheHudToTheMapAndBack)
 {
     LogIn();
     EndFirstTimeTutorial();
@@ -316,7 +328,10 @@ TEST_F(FirstMinutesTest, ThePlayersFirstMinutesFromTheHudToTheMapAndBack)
         {
             EXPECT_EQ(model->MapVO()->GetCell(x, y)->obj_id, id) << x << "," << y;
             const auto cell = map->Object()->FindDeep(std::to_string(x) + "_" + std::to_string(y), false);
-            EXPECT_NE(cell, nullptr) << "the cell " << x << "," << y << " is not drawn";
+            ASSERT_NE(cell, nullptr) << "the cell " << x << "," << y << " is not drawn";
+            if (model->MapVO()->GetCell(x, y)->isCity()) {
+                EXPECT_NE(cell->GetComponentInChildren<MapCastleObj>(false), nullptr) << "no castle drawn on the city's cell " << x << "," << y;
+            }
         }
 
         // The monster lies beyond the cells drawn around the city: the map is dragged toward
@@ -339,14 +354,30 @@ TEST_F(FirstMinutesTest, ThePlayersFirstMinutesFromTheHudToTheMapAndBack)
         EXPECT_GT(ShownItems(*tileMenu), 0);
     }
 
-    // Back to the city.
+    // Back to the city. Coming back may offer the packs (one draw in two above the castle
+    // level of the offer): the pack store then shows the world's packs and closes.
     {
         SCOPED_TRACE("city again");
         TapWidget(*chrome->sceneSwitch.Get()->btnMap.Get()->Object());
         Run(3);
         EXPECT_TRUE(city->Object()->ActiveInHierarchy()) << "the city is not shown again";
         EXPECT_FALSE(game->map.Get()->Object()->ActiveInHierarchy());
+        const bool offered = IsOpen(std::string(WindowID::PAYMENT_DIALOG));
+        RecordProperty("pack_offer", offered ? "shown" : "none");
+        if (offered) {
+            auto store = Shown<IAPView>(app.Scenes());
+            ASSERT_NE(store, nullptr) << "the pack offer opened without its store";
+            EXPECT_FALSE(store->itemDataList.empty()) << "the pack store shows no pack";
+            CloseDialogs();
+            Run(0.5f);
+        }
+        EXPECT_TRUE(Dialogs().empty()) << Dialogs().size() << " dialogs left open";
     }
     for (const auto& line : errors)
         ADD_FAILURE() << "logged: " << line;
 }
+
+// Seeds whose runs differ in their draws; between them the pack offer comes back with the
+// city and stays away.
+INSTANTIATE_TEST_SUITE_P(Seeds, FirstMinutesTest, ::testing::Values(uint64_t { 1 }, uint64_t { 2 }, uint64_t { 3 }),
+    [](const ::testing::TestParamInfo<uint64_t>& info) { return "seed" + std::to_string(info.param); });
