@@ -11,10 +11,13 @@
 #include "game/city/BaseBuilding.h"
 #include "game/city/BigShip.h"
 #include "game/city/BuildDetail.h"
+#include "game/city/BuildingLayer.h"
+#include "game/city/CityBlockArea.h"
 #include "game/city/City.h"
 #include "game/city/InCityUI.h"
 #include "game/city/Slot.h"
 #include "game/city/TouchCamera.h"
+#include "game/city/UnlockFlag.h"
 #include "game/events/wheel/WheelGame.h"
 #include "game/events/wheel/WheelGameBuilding.h"
 #include "game/events/wishtree/CityWishTree.h"
@@ -44,7 +47,9 @@
 #include "game/map/HexCell.h"
 #include "game/map/MapProxy.h"
 #include "game/map/MapVO.h"
+#include "ui/alert/ZRAlert.h"
 #include "ui/frame/WindowID.h"
+#include "ui/frame/ZRWindow.h"
 #include "engine/Random.h"
 #include <gtest/gtest.h>
 #include <string>
@@ -175,6 +180,45 @@ TEST_P(FirstMinutesTest, ThePlayersFirstMinutesFromTheHudToTheMapAndBack)
         for (size_t i = sentBefore; i < packets.size(); ++i)
             used = used || packets[i].body.find("item") != std::string::npos;
         EXPECT_TRUE(used) << "no item request went out";
+        CloseDialogs();
+        Run(0.5f);
+    }
+
+    // The locked field areas (13002: 4 to 6 locked, castle level 10): each shows its unlock
+    // flag; a tap on area 4's flag asks to confirm, confirm sends 13085, and its reply opens
+    // the area's five slots and takes the flag and the cover away.
+    {
+        SCOPED_TRACE("field area");
+        auto layer = city->buildings.Get();
+        ASSERT_NE(layer, nullptr);
+        ASSERT_EQ(layer->unlockFlags.size(), 3u);
+        for (const auto& flag : layer->unlockFlags)
+            EXPECT_TRUE(flag.Get()->Object()->ActiveInHierarchy()) << "no unlock flag over area " << flag.Get()->index;
+        auto area4 = layer->unlockFlags.front().Get();
+        ASSERT_EQ(area4->index, 4);
+        for (int32_t slot = 115; slot < 120; ++slot)
+            EXPECT_FALSE(layer->FindSlot(slot)->Object()->ActiveSelf()) << "slot " << slot << " of a locked area is shown";
+        // The camera brought over the fields, as a quest's lead brings it to a slot (at most
+        // 2 s while the first-time tutorial is not marked done).
+        city->MoveCameraToPos(area4->Object()->Position(), 0.3f, nullptr);
+        Run(2.5f);
+        TapWorld(*TouchCamera::cachedCamera.Get(), area4->Object()->Position());
+        Run(0.5f);
+        ASSERT_TRUE(IsOpen(std::string(WindowID::ALERT))) << "no confirmation of the unlock";
+        auto alertWindow = ZRFrameManager::Instance()->ZRFrame()->GetWindow(std::string(WindowID::ALERT));
+        ASSERT_NE(alertWindow, nullptr);
+        auto alert = std::dynamic_pointer_cast<ZRAlert>(alertWindow->getCurrentContent());
+        ASSERT_NE(alert, nullptr);
+        const int asked = Sent(13085);
+        TapWidget(*alert->btnOk.Get()->Object());
+        Run(1);
+        EXPECT_EQ(Sent(13085), asked + 1);
+        EXPECT_NE(LastBody(13085).find("\"slot_pos\":4"), std::string::npos) << LastBody(13085);
+        for (int32_t slot = 115; slot < 120; ++slot)
+            EXPECT_TRUE(layer->FindSlot(slot)->Object()->ActiveSelf()) << "slot " << slot << " of the unlocked area is not shown";
+        EXPECT_FALSE(area4->Object()->ActiveSelf()) << "the flag of an open area stays";
+        EXPECT_FALSE(layer->blockAreas.front().Get()->Object()->ActiveSelf()) << "the cover of an open area stays";
+        EXPECT_TRUE(layer->unlockFlags.back().Get()->Object()->ActiveSelf()) << "the other areas keep their flags";
         CloseDialogs();
         Run(0.5f);
     }
