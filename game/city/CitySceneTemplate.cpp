@@ -11,10 +11,13 @@
 #include "engine/ui/UIProgressBar.h"
 #include "engine/ui/UISprite.h"
 #include "engine/ui/UITexture.h"
+#include "engine/render/Material.h"
+#include "engine/render/SpriteRenderer.h"
 #include "game/city/BaseBuilding.h"
 #include "game/city/BuildingLayer.h"
 #include "game/city/CastleFireFlag.h"
 #include "game/city/City.h"
+#include "game/city/CityBlockArea.h"
 #include "game/city/CityFlag.h"
 #include "game/city/CityScenery.h"
 #include "game/city/CollectionFlag.h"
@@ -22,6 +25,7 @@
 #include "game/city/InCityUI.h"
 #include "game/city/Slot.h"
 #include "game/city/TouchCamera.h"
+#include "game/city/UnlockFlag.h"
 #include "game/hud/CityWorkerBar.h"
 #include "game/hud/MenuList.h"
 #include "game/troops/TroopCollectAnimation.h"
@@ -36,9 +40,12 @@ using Obj = std::shared_ptr<engine::SceneObject>;
 // The ground the camera may show, and how far one screen pixel moves it.
 constexpr float MAP_WIDTH = 4000, MAP_HEIGHT = 2000, PIXEL_PER_UNIT = 0.02f;
 constexpr float CAMERA_HEIGHT = 30;
-// Slots stand in rows of six, the fields below the inner city.
-constexpr int32_t PER_ROW = 6;
-constexpr float SLOT_STEP = 4, FIELD_OFFSET = -12;
+// Inner slots stand in rows of six; below them each field area is a row of its five slots,
+// areas 1 to 3 on the left and 4 to 6 on the right, all within the ground the camera shows.
+constexpr int32_t PER_ROW = 6, AREAS_PER_COLUMN = 3;
+constexpr float SLOT_STEP = 4, FIELD_TOP = -6, LEFT_FIELDS = -20, RIGHT_FIELDS = 4;
+// A locked area's cover lies over its row; its unlock flag floats above it.
+constexpr float BLOCK_HEIGHT = 0.5f, FLAG_HEIGHT = 1.5f, FLAG_SIZE = 2;
 constexpr float MENU_SCALE = 0.01f;
 constexpr std::string_view IN_CITY_UI_LAYER = "InCityUI";
 
@@ -133,11 +140,52 @@ void LayMenuOnGround(const Obj& city, MenuList& menu, const std::shared_ptr<Touc
         camera->Object()->AddComponent<engine::UICamera>()->EventReceiverMask = 1 << layer;
 }
 
+// Where a field area's row starts.
+engine::Vector3 FieldRow(int32_t area)
+{
+    const int32_t column = (area - 1) / AREAS_PER_COLUMN, row = (area - 1) % AREAS_PER_COLUMN;
+    return { column == 0 ? LEFT_FIELDS : RIGHT_FIELDS, 0, FIELD_TOP - SLOT_STEP * static_cast<float>(row) };
+}
+
 void AddSlot(BuildingLayer& layer, int32_t id, float x, float z)
 {
     auto o = engine::SceneObject::Create(std::to_string(id), layer.ObjectPtr());
     o->SetPosition({ x, 0, z });
     layer.slotList.emplace_back(o->AddComponent<Slot>());
+}
+
+// The field areas that carry unlock flags: a cover over each area's row that tells, when
+// tapped, the castle level that opens it, with its glow, and the flag that asks to unlock
+// the area once that level is reached. The flag takes its taps through the city camera.
+void AddBlockedAreas(BuildingLayer& layer)
+{
+    const int inCityUI = engine::Layers::NameToLayer(IN_CITY_UI_LAYER);
+    const float middle = SLOT_STEP * static_cast<float>(BuildingLayer::FIELD_CHUNK - 1) / 2;
+    for (const auto& row : BuildingLayer::TIP_ROWS) {
+        const int32_t area = std::stoi(std::string(row.key));
+        auto o = engine::SceneObject::Create("block" + std::string(row.key), layer.ObjectPtr());
+        const auto at = FieldRow(area);
+        o->SetPosition({ at.x + middle, BLOCK_HEIGHT, at.z });
+        auto picture = o->AddComponent<engine::SpriteRenderer>();
+        picture->SetSharedMaterial(engine::Material::Create("Unlit/Transparent Colored"));
+        auto collider = o->AddComponent<engine::BoxCollider>();
+        collider->SetSize({ SLOT_STEP * static_cast<float>(BuildingLayer::FIELD_CHUNK), 1, SLOT_STEP });
+        auto block = o->AddComponent<CityBlockArea>();
+        block->blockIndex = area;
+        block->effect = engine::SceneObject::Create("effect", o);
+        block->boxColliders.emplace_back(collider);
+        layer.blockAreas.emplace_back(block);
+
+        auto flagObject = engine::SceneObject::Create("unlockFlag" + std::string(row.key), layer.ObjectPtr());
+        flagObject->SetPosition({ at.x + middle, FLAG_HEIGHT, at.z });
+        engine::SceneObject::Create("ico", flagObject)->AddComponent<engine::UISprite>()->SetSpriteName("unlock_flag");
+        flagObject->AddComponent<engine::BoxCollider>()->SetSize({ FLAG_SIZE, 0.1f, FLAG_SIZE });
+        auto flag = flagObject->AddComponent<UnlockFlag>();
+        flag->index = area;
+        flagObject->SetLayerRecursively(inCityUI);
+        flagObject->SetActive(false);
+        layer.unlockFlags.emplace_back(flag);
+    }
 }
 
 }
@@ -153,8 +201,11 @@ std::shared_ptr<City> Build(const std::shared_ptr<engine::SceneObject>& parent, 
     auto layer = engine::SceneObject::Create("buildings", object)->AddComponent<BuildingLayer>();
     for (int32_t i = 0; i < INNER_SLOTS; ++i)
         AddSlot(*layer, i, SLOT_STEP * static_cast<float>(i % PER_ROW), SLOT_STEP * static_cast<float>(i / PER_ROW));
-    for (int32_t i = 0; i < FIELD_SLOTS; ++i)
-        AddSlot(*layer, City::FIELD_SLOT_AT + i, SLOT_STEP * static_cast<float>(i % PER_ROW), FIELD_OFFSET - SLOT_STEP * static_cast<float>(i / PER_ROW));
+    for (int32_t i = 0; i < FIELD_SLOTS; ++i) {
+        const auto row = FieldRow(1 + i / BuildingLayer::FIELD_CHUNK);
+        AddSlot(*layer, City::FIELD_SLOT_AT + i, row.x + SLOT_STEP * static_cast<float>(i % BuildingLayer::FIELD_CHUNK), row.z);
+    }
+    AddBlockedAreas(*layer);
     city->buildings = layer;
     if (menu)
         LayMenuOnGround(object, *menu, city->cityCamera.Get());

@@ -17,6 +17,8 @@
 #include "game/city/BGLayer.h"
 #include "game/city/BigShip.h"
 #include "game/city/BuildingGoddess.h"
+#include "game/city/BuildingLayer.h"
+#include "game/city/CityBlockArea.h"
 #include "game/city/City.h"
 #include "game/city/CityWalkerManager.h"
 #include "game/city/DragonBuilding.h"
@@ -91,8 +93,11 @@ void Background(City& city, const Obj& parent)
     bg->sees = DrawnRow<engine::MeshRenderer>(o, "sea", 2, { -80, -0.1f, -60 }, { 160, 0, 0 });
     // Clouds are half transparent and keep it through the day's tint.
     bg->cloudMeshRenderers = DrawnRow<engine::MeshRenderer>(o, "cloud", 4, { -45, 8, 30 }, { 30, 0, -6 }, 0.6f);
-    // The locked field areas 4 to 6.
-    bg->blockRender = DrawnRow<engine::SpriteRenderer>(o, "block", 3, { -12, 0.2f, -30 }, { 12, 0, 0 });
+    // The covers of the locked field areas take the tint with the ground.
+    if (auto layer = city.buildings.Get())
+        for (const auto& block : layer->blockAreas)
+            if (auto cover = block.Get())
+                bg->blockRender.emplace_back(cover->Object()->GetComponent<engine::SpriteRenderer>());
     o->Attach(bg);
     city.bg = bg;
 }

@@ -35,8 +35,8 @@ protected:
         NetAPI::LINE_SERVER = server.WebSocketUrl();
         app.GetClock().SetFrameLength(FRAME);
         engine::Input::Reset();
-        // One sequence of draws a run (weather, walkers, the offer on coming back to the city,
-        // whose purchase dialog is not part of the client yet and stays away with this seed).
+        // One sequence of draws a run (weather, walkers, the pack offer on coming back to the
+        // city); a test may draw from another seed.
         engine::Random::InitState(RANDOM_SEED);
         InstallContentServices();
         server.SetServerTime(1767000000);

@@ -2,7 +2,8 @@
 // through the engine's input and checked on the scene tree and the dialog stack: the HUD
 // with the player's values, the castle's upgrade from its radial menu to the job bar, an
 // item used from the bag, the map with the city and its neighbours and a monster's tile
-// menu, and back to the city.
+// menu, and back to the city, whatever the random draws (the weather, the walkers, the pack
+// offer that coming back to the city may show).
 #include "tests/integration/ComposedClient.h"
 #include "engine/ui/UIButton.h"
 #include "engine/ui/UILabel.h"
@@ -10,10 +11,13 @@
 #include "game/city/BaseBuilding.h"
 #include "game/city/BigShip.h"
 #include "game/city/BuildDetail.h"
+#include "game/city/BuildingLayer.h"
+#include "game/city/CityBlockArea.h"
 #include "game/city/City.h"
 #include "game/city/InCityUI.h"
 #include "game/city/Slot.h"
 #include "game/city/TouchCamera.h"
+#include "game/city/UnlockFlag.h"
 #include "game/events/wheel/WheelGame.h"
 #include "game/events/wheel/WheelGameBuilding.h"
 #include "game/events/wishtree/CityWishTree.h"
@@ -34,14 +38,19 @@
 #include "game/mainscene/MainGame.h"
 #include "game/march/WatchtowerList.h"
 #include "game/purchase/CastleLevelAchievementView.h"
+#include "game/purchase/IAPView.h"
 #include "game/purchase/WeekMonthCardView.h"
 #include "game/map/Map.h"
+#include "game/map/MapCastleObj.h"
 #include "game/map/MapCellVO.h"
 #include "game/map/MapMonsterObj.h"
 #include "game/map/HexCell.h"
 #include "game/map/MapProxy.h"
 #include "game/map/MapVO.h"
+#include "ui/alert/ZRAlert.h"
 #include "ui/frame/WindowID.h"
+#include "ui/frame/ZRWindow.h"
+#include "engine/Random.h"
 #include <gtest/gtest.h>
 #include <string>
 #include <tuple>
@@ -74,11 +83,19 @@ int ShownItems(const MenuList& menu)
     return count;
 }
 
-class FirstMinutesTest : public ComposedClient { };
+// Each run draws from its own seed.
+class FirstMinutesTest : public ComposedClient, public ::testing::WithParamInterface<uint64_t> {
+protected:
+    void SetUp() override
+    {
+        ComposedClient::SetUp();
+        engine::Random::InitState(GetParam());
+    }
+};
 
 }
 
-TEST_F(FirstMinutesTest, ThePlayersFirstMinutesFromTheHudToTheMapAndBack)
+TEST_P(FirstMinutesTest, ThePlayersFirstMinutesFromTheHudToTheMapAndBack)
 {
     LogIn();
     EndFirstTimeTutorial();
@@ -163,6 +180,45 @@ TEST_F(FirstMinutesTest, ThePlayersFirstMinutesFromTheHudToTheMapAndBack)
         for (size_t i = sentBefore; i < packets.size(); ++i)
             used = used || packets[i].body.find("item") != std::string::npos;
         EXPECT_TRUE(used) << "no item request went out";
+        CloseDialogs();
+        Run(0.5f);
+    }
+
+    // The locked field areas (13002: 4 to 6 locked, castle level 10): each shows its unlock
+    // flag; a tap on area 4's flag asks to confirm, confirm sends 13085, and its reply opens
+    // the area's five slots and takes the flag and the cover away.
+    {
+        SCOPED_TRACE("field area");
+        auto layer = city->buildings.Get();
+        ASSERT_NE(layer, nullptr);
+        ASSERT_EQ(layer->unlockFlags.size(), 3u);
+        for (const auto& flag : layer->unlockFlags)
+            EXPECT_TRUE(flag.Get()->Object()->ActiveInHierarchy()) << "no unlock flag over area " << flag.Get()->index;
+        auto area4 = layer->unlockFlags.front().Get();
+        ASSERT_EQ(area4->index, 4);
+        for (int32_t slot = 115; slot < 120; ++slot)
+            EXPECT_FALSE(layer->FindSlot(slot)->Object()->ActiveSelf()) << "slot " << slot << " of a locked area is shown";
+        // The camera brought over the fields, as a quest's lead brings it to a slot (at most
+        // 2 s while the first-time tutorial is not marked done).
+        city->MoveCameraToPos(area4->Object()->Position(), 0.3f, nullptr);
+        Run(2.5f);
+        TapWorld(*TouchCamera::cachedCamera.Get(), area4->Object()->Position());
+        Run(0.5f);
+        ASSERT_TRUE(IsOpen(std::string(WindowID::ALERT))) << "no confirmation of the unlock";
+        auto alertWindow = ZRFrameManager::Instance()->ZRFrame()->GetWindow(std::string(WindowID::ALERT));
+        ASSERT_NE(alertWindow, nullptr);
+        auto alert = std::dynamic_pointer_cast<ZRAlert>(alertWindow->getCurrentContent());
+        ASSERT_NE(alert, nullptr);
+        const int asked = Sent(13085);
+        TapWidget(*alert->btnOk.Get()->Object());
+        Run(1);
+        EXPECT_EQ(Sent(13085), asked + 1);
+        EXPECT_NE(LastBody(13085).find("\"slot_pos\":4"), std::string::npos) << LastBody(13085);
+        for (int32_t slot = 115; slot < 120; ++slot)
+            EXPECT_TRUE(layer->FindSlot(slot)->Object()->ActiveSelf()) << "slot " << slot << " of the unlocked area is not shown";
+        EXPECT_FALSE(area4->Object()->ActiveSelf()) << "the flag of an open area stays";
+        EXPECT_FALSE(layer->blockAreas.front().Get()->Object()->ActiveSelf()) << "the cover of an open area stays";
+        EXPECT_TRUE(layer->unlockFlags.back().Get()->Object()->ActiveSelf()) << "the other areas keep their flags";
         CloseDialogs();
         Run(0.5f);
     }
@@ -316,7 +372,10 @@ TEST_F(FirstMinutesTest, ThePlayersFirstMinutesFromTheHudToTheMapAndBack)
         {
             EXPECT_EQ(model->MapVO()->GetCell(x, y)->obj_id, id) << x << "," << y;
             const auto cell = map->Object()->FindDeep(std::to_string(x) + "_" + std::to_string(y), false);
-            EXPECT_NE(cell, nullptr) << "the cell " << x << "," << y << " is not drawn";
+            ASSERT_NE(cell, nullptr) << "the cell " << x << "," << y << " is not drawn";
+            if (model->MapVO()->GetCell(x, y)->isCity()) {
+                EXPECT_NE(cell->GetComponentInChildren<MapCastleObj>(false), nullptr) << "no castle drawn on the city's cell " << x << "," << y;
+            }
         }
 
         // The monster lies beyond the cells drawn around the city: the map is dragged toward
@@ -339,14 +398,30 @@ TEST_F(FirstMinutesTest, ThePlayersFirstMinutesFromTheHudToTheMapAndBack)
         EXPECT_GT(ShownItems(*tileMenu), 0);
     }
 
-    // Back to the city.
+    // Back to the city. Coming back may offer the packs (one draw in two above the castle
+    // level of the offer): the pack store then shows the world's packs and closes.
     {
         SCOPED_TRACE("city again");
         TapWidget(*chrome->sceneSwitch.Get()->btnMap.Get()->Object());
         Run(3);
         EXPECT_TRUE(city->Object()->ActiveInHierarchy()) << "the city is not shown again";
         EXPECT_FALSE(game->map.Get()->Object()->ActiveInHierarchy());
+        const bool offered = IsOpen(std::string(WindowID::PAYMENT_DIALOG));
+        RecordProperty("pack_offer", offered ? "shown" : "none");
+        if (offered) {
+            auto store = Shown<IAPView>(app.Scenes());
+            ASSERT_NE(store, nullptr) << "the pack offer opened without its store";
+            EXPECT_FALSE(store->itemDataList.empty()) << "the pack store shows no pack";
+            CloseDialogs();
+            Run(0.5f);
+        }
+        EXPECT_TRUE(Dialogs().empty()) << Dialogs().size() << " dialogs left open";
     }
     for (const auto& line : errors)
         ADD_FAILURE() << "logged: " << line;
 }
+
+// Seeds whose runs differ in their draws; between them the pack offer comes back with the
+// city and stays away.
+INSTANTIATE_TEST_SUITE_P(Seeds, FirstMinutesTest, ::testing::Values(uint64_t { 1 }, uint64_t { 2 }, uint64_t { 3 }),
+    [](const ::testing::TestParamInfo<uint64_t>& info) { return "seed" + std::to_string(info.param); });

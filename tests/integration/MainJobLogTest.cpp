@@ -44,6 +44,8 @@
 #include "game/war/AllianceTerritoryInfoBuffs.h"
 #include "game/war/AllianceTerritoryInfoListItem.h"
 #include "ui/alert/ZRAlert.h"
+#include "game/city/BuildingLayer.h"
+#include "game/city/UnlockFlag.h"
 #include "game/city/CityMediator.h"
 #include "game/city/BaseBuilding.h"
 #include "game/city/Slot.h"
@@ -1603,6 +1605,33 @@ TEST_F(MainJobLogTest, TheCityTheMapAndTheMainDialogsRunWithTheWorldsDataWithout
         EXPECT_FALSE(shown->ActiveInHierarchy()) << "the switch closes it again";
         DefaultNotication::Send(DefaultNotication::CITY_COMMAND);
         Run(3);
+        Frame()->CloseAllOpenWindows();
+        Run(0.5f);
+    }
+
+    // The city's locked field areas (4 to 6 in the world's lock map): their unlock flags show;
+    // area 5's flag asks to confirm and its unlock opens the area's slots.
+    {
+        auto game = MainGame::Instance();
+        auto city = game ? game->city.Get() : nullptr;
+        auto layer = city ? city->buildings.Get() : nullptr;
+        ASSERT_NE(layer, nullptr);
+        ASSERT_EQ(layer->unlockFlags.size(), 3u);
+        auto area5 = layer->unlockFlags[1].Get();
+        ASSERT_TRUE(area5 && area5->Object()->ActiveInHierarchy()) << "no unlock flag over area 5";
+        engine::UICamera::Notify(area5->Object(), "OnClick");
+        Run(0.5f);
+        auto alertWindow = Frame()->GetWindow(std::string(WindowID::ALERT));
+        ASSERT_TRUE(alertWindow && alertWindow->isShow) << "the unlock's confirmation";
+        auto confirm = std::dynamic_pointer_cast<ZRAlert>(alertWindow->getCurrentContent());
+        ASSERT_NE(confirm, nullptr);
+        CollectUntranslated();
+        engine::UICamera::Notify(confirm->btnOk.Get()->Object(), "OnClick");
+        Run(1);
+        for (int32_t slot = 120; slot < 125; ++slot)
+            EXPECT_TRUE(layer->FindSlot(slot)->Object()->ActiveSelf()) << "slot " << slot << " of the unlocked area";
+        EXPECT_FALSE(area5->Object()->ActiveSelf());
+        CollectUntranslated();
         Frame()->CloseAllOpenWindows();
         Run(0.5f);
     }

@@ -50,12 +50,13 @@ int LineAt(const std::string& text, size_t at)
     return 1 + static_cast<int>(std::count(text.begin(), text.begin() + static_cast<std::ptrdiff_t>(std::min(at, text.size())), '\n'));
 }
 
-// The first argument of the call whose "(" is at open: up to the first top-level comma
-// or the closing parenthesis.
-std::string FirstArgument(const std::string& text, size_t open)
+// The top-level arguments of the call whose "(" is at open, up to its closing parenthesis.
+std::vector<std::string> Arguments(const std::string& text, size_t open)
 {
+    std::vector<std::string> out;
     int depth = 0;
-    size_t i = open + 1;
+    size_t start = open + 1;
+    size_t i = start;
     for (; i < text.size(); ++i) {
         const char c = text[i];
         if (c == '"') {
@@ -66,10 +67,12 @@ std::string FirstArgument(const std::string& text, size_t open)
             if (depth-- == 0)
                 break;
         } else if (c == ',' && depth == 0) {
-            break;
+            out.push_back(text.substr(start, i - start));
+            start = i + 1;
         }
     }
-    return text.substr(open + 1, i - open - 1);
+    out.push_back(text.substr(start, std::min(i, text.size()) - start));
+    return out;
 }
 
 // Whether the argument joins texts: a "+" outside literals.
@@ -138,9 +141,9 @@ std::vector<SourceFile> ReadSources(const std::filesystem::path& root, const std
     return out;
 }
 
-std::vector<CallArgument> FirstArguments(const std::vector<SourceFile>& sources, const std::vector<std::string>& functions)
+std::vector<Call> Calls(const std::vector<SourceFile>& sources, const std::vector<std::string>& functions)
 {
-    std::vector<CallArgument> out;
+    std::vector<Call> out;
     for (const auto& source : sources) {
         const std::string& text = source.text;
         for (size_t i = 0; i < text.size(); ++i) {
@@ -157,10 +160,18 @@ std::vector<CallArgument> FirstArguments(const std::vector<SourceFile>& sources,
                 while (open < text.size() && text[open] == ' ')
                     ++open;
                 if (open < text.size() && text[open] == '(')
-                    out.push_back({ FirstArgument(text, open), source.path, LineAt(text, i) });
+                    out.push_back({ name, Arguments(text, open), source.path, LineAt(text, i) });
             }
         }
     }
+    return out;
+}
+
+std::vector<CallArgument> FirstArguments(const std::vector<SourceFile>& sources, const std::vector<std::string>& functions)
+{
+    std::vector<CallArgument> out;
+    for (auto& call : Calls(sources, functions))
+        out.push_back({ std::move(call.arguments.front()), std::move(call.file), call.line });
     return out;
 }
 

@@ -27,6 +27,16 @@ struct CallArgument {
 };
 std::vector<CallArgument> FirstArguments(const std::vector<SourceFile>& sources, const std::vector<std::string>& functions);
 
+// Every call of one of the functions, matched as above, with its top-level arguments as
+// written (a call without arguments has one empty one).
+struct Call {
+    std::string function;
+    std::vector<std::string> arguments;
+    std::string file;
+    int line { 0 };
+};
+std::vector<Call> Calls(const std::vector<SourceFile>& sources, const std::vector<std::string>& functions);
+
 // The string literals of a piece of code, undone of their escapes.
 std::vector<std::string> Literals(const std::string& code);
 

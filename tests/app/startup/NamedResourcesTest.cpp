@@ -14,6 +14,10 @@
 #include "engine/render/Texture.h"
 #include "tests/app/AppServicesReset.h"
 #include "tests/support/SourceScan.h"
+#include "content/resources/ResourceManager.h"
+#include "game/dragon/DragonProxy.h"
+#include "game/items/ItemProxy.h"
+#include "ui/frame/WindowMapping.h"
 #include <gtest/gtest.h>
 #include <algorithm>
 #include <cctype>
@@ -53,14 +57,37 @@ std::string FileOfClass(const std::vector<SourceFile>& sources, const std::strin
     return {};
 }
 
-// What an argument names when it is fixed in the code: a literal, or an upper-case
-// constant (qualified or not, wrapped in std::string or not). Nothing for names built at
-// run time.
-std::vector<std::string> FixedNames(const std::vector<SourceFile>& sources, const CallArgument& call)
+// The headers a source includes by a quoted path.
+std::vector<std::string> IncludedFiles(const SourceFile& source)
 {
-    std::string arg = Trim(call.text);
-    if (arg.rfind("std::string(", 0) == 0 && arg.back() == ')')
-        arg = Trim(arg.substr(12, arg.size() - 13));
+    std::vector<std::string> out;
+    const std::string& text = source.text;
+    for (size_t at = text.find("#include \""); at != std::string::npos; at = text.find("#include \"", at + 1)) {
+        const size_t open = at + 9;
+        const size_t close = text.find('"', open + 1);
+        if (close != std::string::npos)
+            out.push_back(text.substr(open + 1, close - open - 1));
+    }
+    return out;
+}
+
+const SourceFile* SourceAt(const std::vector<SourceFile>& sources, const std::string& path)
+{
+    for (const auto& source : sources)
+        if (source.path == path)
+            return &source;
+    return nullptr;
+}
+
+// What an argument names when it is fixed in the code: a literal, or an upper-case
+// constant (qualified or not, wrapped in std::string or not) of the file, of its class's
+// header or of a header it includes. Nothing for names built at run time.
+std::vector<std::string> FixedNames(const std::vector<SourceFile>& sources, const std::string& file, const std::string& argument)
+{
+    std::string arg = Trim(argument);
+    for (const char* wrapper : { "std::string(", "std::string_view(" })
+        if (const std::string w = wrapper; arg.rfind(w, 0) == 0 && arg.back() == ')')
+            arg = Trim(arg.substr(w.size(), arg.size() - w.size() - 1));
     if (arg.find('+') != std::string::npos || arg.find('(') != std::string::npos)
         return {};
     if (!arg.empty() && arg.front() == '"')
@@ -75,34 +102,117 @@ std::vector<std::string> FixedNames(const std::vector<SourceFile>& sources, cons
     }
     if (!IsConstantName(name))
         return {};
-    auto found = testsupport::ConstantLiterals(sources, call.file, name);
+    auto found = testsupport::ConstantLiterals(sources, file, name);
     if (found.empty() && !owner.empty())
-        if (const auto file = FileOfClass(sources, owner); !file.empty())
-            found = testsupport::ConstantLiterals(sources, file, name);
+        if (const auto header = FileOfClass(sources, owner); !header.empty())
+            found = testsupport::ConstantLiterals(sources, header, name);
+    if (found.empty() && owner.empty())
+        if (const auto* source = SourceAt(sources, file))
+            for (const auto& header : IncludedFiles(*source))
+                if (found.empty())
+                    found = testsupport::ConstantLiterals(sources, header, name);
     return found;
 }
 
-// The ids in the first column of a table of the development world.
-std::vector<std::string> TableColumn(const std::string& table, size_t column)
+std::vector<std::string> FixedNames(const std::vector<SourceFile>& sources, const CallArgument& call) { return FixedNames(sources, call.file, call.text); }
+
+// The cells of one line of a table, quoted cells ("[{1,2}]") read whole.
+std::vector<std::string> Cells(const std::string& line)
+{
+    std::vector<std::string> cells(1);
+    bool quoted = false;
+    for (const char c : line) {
+        if (c == '"')
+            quoted = !quoted;
+        else if (c == ',' && !quoted)
+            cells.emplace_back();
+        else if (c != '\r')
+            cells.back() += c;
+    }
+    return cells;
+}
+
+// One column of a table of the development world, by its header, distinct values in
+// table order; empty cells left out.
+std::vector<std::string> TableColumn(const std::string& table, const std::string& header)
 {
     std::ifstream in(std::string(ZR_SOURCE_DIR) + "/tools/devserver/world/gds/" + table + ".csv");
-    std::vector<std::string> values;
     std::string line;
     std::getline(in, line);
-    while (std::getline(in, line)) {
-        std::stringstream cells(line);
-        std::string cell;
-        for (size_t i = 0; i <= column && std::getline(cells, cell, ','); ++i)
-            if (i == column)
-                values.push_back(cell);
+    const auto headers = Cells(line);
+    const auto column = static_cast<size_t>(std::find(headers.begin(), headers.end(), header) - headers.begin());
+    std::vector<std::string> values;
+    while (column < headers.size() && std::getline(in, line)) {
+        const auto cells = Cells(line);
+        if (column < cells.size() && !cells[column].empty() && std::find(values.begin(), values.end(), cells[column]) == values.end())
+            values.push_back(cells[column]);
     }
     return values;
+}
+
+std::vector<int32_t> TableIds(const std::string& table, const std::string& header)
+{
+    std::vector<int32_t> ids;
+    for (const auto& value : TableColumn(table, header))
+        ids.push_back(std::stoi(value));
+    return ids;
 }
 
 std::string Lower(std::string text)
 {
     std::transform(text.begin(), text.end(), text.begin(), [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
     return text;
+}
+
+// A dialog page the code opens: the window it opens it in (empty where the code shows it
+// in the window already open, or asks for its template alone) and its content id.
+struct PageUse {
+    std::string window;
+    std::string content;
+    std::string file;
+    int line { 0 };
+};
+
+std::string Where(const PageUse& use) { return use.file + ":" + std::to_string(use.line); }
+
+// Every page id the code opens by a fixed name: the window and page passed together to the
+// frame manager or to a helper that opens them (a window id of the window table, or named by
+// the window and page id tables), a page alone shown in the open window or the quick window,
+// or whose template is asked for, and every page id of the page table the code names.
+std::vector<PageUse> PagesTheCodeOpens(const std::vector<SourceFile>& sources)
+{
+    constexpr std::string_view PAGE_TABLE = "ui/frame/ContentID.h";
+    std::vector<PageUse> uses;
+    for (const auto& call : testsupport::Calls(sources, { "Open", "Show", "ShowWindow", "AllianceDialog" })) {
+        if (call.arguments.size() < 2)
+            continue;
+        const auto windows = FixedNames(sources, call.file, call.arguments[0]);
+        const auto contents = FixedNames(sources, call.file, call.arguments[1]);
+        if (windows.size() != 1 || contents.size() != 1)
+            continue;
+        const bool frame = WindowMapping::Find(windows.front()) || call.arguments[0].find("WindowID::") != std::string::npos
+            || call.arguments[1].find("ContentID::") != std::string::npos;
+        if (frame)
+            uses.push_back({ windows.front(), contents.front(), call.file, call.line });
+    }
+    for (const auto& call : testsupport::Calls(sources, { "ShowContent", "GetContentPath", "TopWindow::Show" }))
+        for (const auto& content : FixedNames(sources, call.file, call.arguments.front()))
+            uses.push_back({ {}, content, call.file, call.line });
+    const std::string qualifier = "ContentID::";
+    for (const auto& source : sources) {
+        if (source.path == PAGE_TABLE)
+            continue;
+        for (size_t at = source.text.find(qualifier); at != std::string::npos; at = source.text.find(qualifier, at + 1)) {
+            size_t end = at + qualifier.size();
+            while (end < source.text.size() && (std::isalnum(static_cast<unsigned char>(source.text[end])) || source.text[end] == '_'))
+                ++end;
+            const auto name = source.text.substr(at + qualifier.size(), end - at - qualifier.size());
+            const int line = 1 + static_cast<int>(std::count(source.text.begin(), source.text.begin() + static_cast<std::ptrdiff_t>(at), '\n'));
+            for (const auto& content : testsupport::ConstantLiterals(sources, std::string(PAGE_TABLE), name))
+                uses.push_back({ {}, content, source.path, line });
+        }
+    }
+    return uses;
 }
 
 class NamedResourcesTest : public ::testing::Test {
@@ -150,7 +260,7 @@ TEST_F(NamedResourcesTest, EveryTemplateTheCodeLoadsByAFixedNameIsRegistered)
 TEST_F(NamedResourcesTest, EveryBuildingOfTheWorldsTableHasItsViewInTheTemplateLibrary)
 {
     ASSERT_NE(templates, nullptr);
-    auto names = TableColumn("GDS_buildings", 1);
+    auto names = TableColumn("GDS_buildings", "TYPE");
     ASSERT_GE(names.size(), 20u);
     for (auto& name : names)
         name = Lower(name);
@@ -190,12 +300,85 @@ TEST_F(NamedResourcesTest, EveryPictureTheCodeLoadsByAFixedNameShips)
 // row of the world's building table, and of the empty ground.
 TEST_F(NamedResourcesTest, EveryBuildingTypeOfTheWorldHasItsPicture)
 {
-    auto types = TableColumn("GDS_buildings", 1);
+    auto types = TableColumn("GDS_buildings", "TYPE");
     ASSERT_GE(types.size(), 20u);
     types.emplace_back("ground");
     for (auto type : types) {
         type = Lower(type);
         const std::string name = "Textures/Building/" + type + "/" + type + "_1";
         EXPECT_NE(engine::Resources::Load<engine::Texture>(name), nullptr) << "no picture \"" << name << "\"";
+    }
+}
+
+// The pictures built from a fixed stem and an id, through the code's own path builders,
+// for every item, troop, trap and dragon id the development world holds.
+TEST_F(NamedResourcesTest, EveryItemTroopAndDragonOfTheWorldHasItsPicture)
+{
+    struct Stem {
+        const char* what;
+        std::vector<std::string> paths;
+    };
+    std::vector<Stem> stems;
+    auto add = [&stems](const char* what, const std::vector<int32_t>& ids, auto path) {
+        Stem stem { what, {} };
+        for (const int32_t id : ids)
+            stem.paths.push_back(path(id));
+        stems.push_back(std::move(stem));
+    };
+    Stem items { "item icon", {} };
+    for (const auto& icon : TableColumn("GDS_items", "ICON_NAME"))
+        items.paths.push_back(ItemProxy::getItemIconPath(icon));
+    stems.push_back(std::move(items));
+    const auto units = TableIds("GDS_units_levels", "ID");
+    add("troop icon", units, [](int32_t id) { return ResourceManager::Instance().getTroopIcoPath(id); });
+    add("troop avatar", units, [](int32_t id) { return ResourceManager::Instance().getTroopAvatarPath(id); });
+    const auto dragons = TableIds("GDS_dragon", "DRAGON_TYPE");
+    add("dragon egg", dragons, &DragonProxy::getEggPath);
+    add("dragon icon", dragons, &DragonProxy::getDragonIconPath);
+    add("dragon picture", dragons, &DragonProxy::getDragonUIPath);
+    add("dragon skill icon", TableIds("GDS_dragon_skill", "DRAGON_SKILL_ID"), &DragonProxy::getDragonSkillIconPath);
+    add("dragon talent icon", TableIds("GDS_dragon_talent", "DRAGON_TALENT_ID"), &DragonProxy::getDragonTalentIconPath);
+    for (const auto& stem : stems) {
+        EXPECT_FALSE(stem.paths.empty()) << "the world holds no id for the " << stem.what;
+        for (const auto& path : stem.paths)
+            EXPECT_NE(engine::Resources::Load<engine::Texture2D>(path), nullptr) << stem.what << ": no picture \"" << path << "\"";
+    }
+}
+
+// Windows the window table leaves out as the game has it: the dialog opens its window
+// without a page and warns.
+const std::set<std::string, std::less<>> WINDOWS_WITHOUT_PAGES {
+    // The search dialog's bookmark button; the bookmarks are reached through the
+    // locations board ("gps_board_view_dialog") meanwhile.
+    "bookmark_dialog",
+};
+
+// A page opens only when its window lists it and the template library maps it to a
+// template start-up registered; any other page leaves its dialog closed or empty.
+TEST_F(NamedResourcesTest, EveryDialogPageTheCodeOpensHasItsWindowAndTemplate)
+{
+    ASSERT_NE(templates, nullptr);
+    const auto uses = PagesTheCodeOpens(sources);
+    EXPECT_GE(uses.size(), 100u) << "the scan found too few pages to be reading the code";
+    std::set<std::string> missing;
+    for (const auto& use : uses) {
+        if (!use.window.empty()) {
+            const auto* pages = WindowMapping::Find(use.window);
+            if (!pages && !WINDOWS_WITHOUT_PAGES.count(use.window))
+                ADD_FAILURE() << "window \"" << use.window << "\" is in no window table row (" << Where(use) << ")";
+            else if (pages && WindowMapping::IndexOf(*pages, use.content) < 0)
+                ADD_FAILURE() << "window \"" << use.window << "\" does not list page \"" << use.content << "\" (" << Where(use) << ")";
+        }
+        std::string path;
+        try {
+            path = templates->GetContentPath(use.content);
+        } catch (const std::out_of_range&) {
+        }
+        const bool built = !path.empty() && engine::Resources::LoadTemplate(path) != nullptr;
+        if (built)
+            continue;
+        if (missing.insert(use.content).second)
+            ADD_FAILURE() << "page \"" << use.content << "\": " << (path.empty() ? "not in the template library" : "no template at " + path) << " ("
+                          << Where(use) << ")";
     }
 }

@@ -6,7 +6,9 @@
 #include "content/tables/GDS.h"
 #include "core/services/II18n.h"
 #include "game/city/BaseBuilding.h"
+#include "game/city/BGLayer.h"
 #include "game/city/BuildingLayer.h"
+#include "game/city/CityBlockArea.h"
 #include "game/city/City.h"
 #include "game/city/CityMediator.h"
 #include "game/city/CityProxy.h"
@@ -15,6 +17,10 @@
 #include "game/city/InCityUI.h"
 #include "game/city/Slot.h"
 #include "game/city/TouchCamera.h"
+#include "game/city/UnlockFlag.h"
+#include "engine/Layers.h"
+#include "engine/input/Collider.h"
+#include "engine/render/SpriteRenderer.h"
 #include "game/hud/CircleMenuProxy.h"
 #include "game/hud/MenuList.h"
 #include "game/hud/MenuListTemplate.h"
@@ -62,12 +68,13 @@ TEST_F(CitySceneTemplateTest, TheSceneHasItsSlotsItsMenuAndItsMediator)
     auto layer = view->buildings.Get();
     ASSERT_TRUE(layer);
     EXPECT_EQ(layer->slotList.size(), static_cast<size_t>(CitySceneTemplate::INNER_SLOTS + CitySceneTemplate::FIELD_SLOTS));
-    for (int32_t id : { 0, 15, 21, 100, 119 }) {
+    for (int32_t id : { 0, 15, 21, 100, 119, 129 }) {
         SCOPED_TRACE(id);
         ASSERT_TRUE(layer->FindSlot(id));
         EXPECT_EQ(layer->FindSlot(id)->Id(), id);
     }
     EXPECT_FALSE(layer->FindSlot(22));
+    EXPECT_FALSE(layer->FindSlot(130));
     EXPECT_TRUE(view->cityCamera.Get());
     EXPECT_EQ(TouchCamera::cachedCamera.Get(), view->cityCamera.Get()->Object()->GetComponent<engine::Camera>());
     auto overlay = view->cityUI.Get();
@@ -94,6 +101,42 @@ TEST_F(CitySceneTemplateTest, BuildingsWithoutTemplatesShowAsBareViewsOfTheirKin
     ASSERT_TRUE(layer->FindSlot(1)->Building());
     EXPECT_TRUE(layer->FindSlot(1)->isGround());
     EXPECT_EQ(log.Count(engine::LogType::Error), 0u) << "a missing template is no error of the game";
+}
+
+// Each field area is one row of its five slots; the areas 4 to 6 lie under a cover that the
+// background tints, with an unlock flag over it that takes taps through the city camera.
+TEST_F(CitySceneTemplateTest, EachLockableFieldAreaHasItsRowItsCoverAndItsUnlockFlag)
+{
+    auto layer = view->buildings.Get();
+    ASSERT_TRUE(layer);
+    for (int32_t area = 1; area <= BuildingLayer::FIELD_AREAS; ++area) {
+        const int32_t first = BuildingLayer::FIELD_SLOT_AT + BuildingLayer::FIELD_CHUNK * (area - 1);
+        for (int32_t id = first; id < first + BuildingLayer::FIELD_CHUNK; ++id)
+            EXPECT_FLOAT_EQ(layer->FindSlot(id)->Object()->Position().z, layer->FindSlot(first)->Object()->Position().z) << "slot " << id;
+    }
+    ASSERT_EQ(layer->blockAreas.size(), 3u);
+    ASSERT_EQ(layer->unlockFlags.size(), 3u);
+    auto bg = view->bg.Get();
+    ASSERT_TRUE(bg);
+    ASSERT_EQ(bg->blockRender.size(), 3u);
+    const int inCityUI = engine::Layers::NameToLayer("InCityUI");
+    for (size_t i = 0; i < 3; ++i) {
+        const int32_t area = 4 + static_cast<int32_t>(i);
+        SCOPED_TRACE(area);
+        auto block = layer->blockAreas[i].Get();
+        auto flag = layer->unlockFlags[i].Get();
+        ASSERT_TRUE(block && flag);
+        EXPECT_EQ(block->blockIndex, area);
+        EXPECT_EQ(flag->index, area);
+        ASSERT_EQ(block->boxColliders.size(), 1u);
+        EXPECT_TRUE(block->effect.Get());
+        EXPECT_EQ(bg->blockRender[i].Get(), block->Object()->GetComponent<engine::SpriteRenderer>());
+        EXPECT_EQ(flag->Object()->Layer(), inCityUI);
+        EXPECT_TRUE(flag->Object()->GetComponent<engine::BoxCollider>());
+        const int32_t first = BuildingLayer::FIELD_SLOT_AT + BuildingLayer::FIELD_CHUNK * (area - 1);
+        EXPECT_FLOAT_EQ(block->Object()->Position().z, layer->FindSlot(first)->Object()->Position().z) << "the cover lies over its area";
+        EXPECT_FALSE(flag->Object()->ActiveSelf()) << "no lock map, no flag";
+    }
 }
 
 }

@@ -18,7 +18,7 @@ protected:
         ZR::MVC::Facade::Instance().RegisterProxy(std::make_shared<NetProxy>());
         cityObject = engine::SceneObject::Create("City");
         city = cityObject->AddComponent<City>();
-        city->buildings = citytest::MakeLayer(cityObject, { "5", "110" });
+        city->buildings = citytest::MakeLayer(cityObject, { "5", "110", "115" });
     }
     void TearDown() override
     {
@@ -44,15 +44,18 @@ TEST_F(CityUnlockTest, AConfirmedUnlockAsksTheServerAndShowsTheSlotsAgain)
     Settle();
     EXPECT_EQ(Body(13085), "none") << "cancel does nothing";
 
-    // The answer keeps field area 3 (slots 110 to 114) locked.
+    // The answer opens field area 4 (slots 115 to 119) and keeps area 3 (110 to 114) open.
     auto area3 = city->FindSlot(110);
-    ASSERT_TRUE(area3);
-    area3->SetVisible(true);
+    auto area4 = city->FindSlot(115);
+    ASSERT_TRUE(area3 && area4);
+    area3->SetVisible(false);
+    area4->SetVisible(false);
     journal->lines.clear();
     alert->confirmCallBack();
     Settle();
     EXPECT_NE(Body(13085).find("\"slot_pos\":4"), std::string::npos) << Body(13085);
-    EXPECT_FALSE(area3->Visible()) << "the locked slots are set up again from the answer";
+    EXPECT_TRUE(area4->Visible()) << "the locked slots are set up again from the answer";
+    EXPECT_TRUE(area3->Visible()) << "the locked slots are set up again from the answer";
     EXPECT_TRUE(City::ViewOf(*city->FindSlot(5)->Object())) << "the slots are shown again";
     bool toast = false;
     for (const auto& line : journal->lines)
