@@ -40,12 +40,6 @@ constexpr int MENU_WIDTH = 200;
 constexpr int ENTRY_WIDTH = 190;
 constexpr int ENTRY_HEIGHT = 55;
 
-void Size(const Obj& o, int width, int height)
-{
-    auto widget = o->AddComponent<engine::UIWidget>();
-    widget->SetRawPivot(engine::UIWidget::Pivot::TopLeft);
-    widget->SetDimensions(width, height);
-}
 
 void Tap(const Obj& o, int width, int height, const std::shared_ptr<engine::Component>& target, const std::string& method)
 {
@@ -85,7 +79,7 @@ std::shared_ptr<AllianceCommentViewCell> Cell(const Obj& shelf)
 {
     auto o = Child(shelf, "cell");
     auto cell = std::make_shared<AllianceCommentViewCell>();
-    Size(o, ROW_WIDTH, ROW_HEIGHT);
+    TemplateParts::Area(o, ROW_WIDTH, ROW_HEIGHT);
     // The sender's picture asks for the sender's profile.
     auto group = Child(o, "avatarGroup", { 60, -62, 0 });
     Tap(group, 100, 100, cell, "OnClickView");
@@ -141,7 +135,7 @@ void BuildBoard(const Obj& root)
     auto moreObject = Child(shelf, "more");
     auto more = moreObject->AddComponent<ListViewItemMore>();
     more->loadMoreLabel = Label(moreObject, "label", { ROW_WIDTH / 2.0f, -MORE_HEIGHT / 2.0f, 0 });
-    Size(moreObject, ROW_WIDTH, MORE_HEIGHT);
+    TemplateParts::Area(moreObject, ROW_WIDTH, MORE_HEIGHT);
     Tap(moreObject, ROW_WIDTH, MORE_HEIGHT, more, "OnClick");
     moreObject->SetActive(false);
     view->itemMoreTemplate = more;

@@ -52,12 +52,6 @@ constexpr int PAGE_HEIGHT = 260;
 constexpr int NEWS_WIDTH = 860;
 constexpr int NEWS_ROW = 70;
 
-void RowSize(const Obj& o, int width, int height)
-{
-    auto widget = o->AddComponent<engine::UIWidget>();
-    widget->SetRawPivot(engine::UIWidget::Pivot::TopLeft);
-    widget->SetDimensions(width, height);
-}
 
 // A button calling the dialog, with its caption label (the row captions it).
 Obj DialogButton(const Obj& parent, const std::string& name, engine::Vector3 at, const std::shared_ptr<AllianceDialog>& dialog, const std::string& method)
@@ -70,7 +64,7 @@ Obj DialogButton(const Obj& parent, const std::string& name, engine::Vector3 at,
 std::shared_ptr<AlliancePageOneItem> PageOne(const Obj& shelf, const std::shared_ptr<AllianceDialog>& dialog)
 {
     auto o = Child(shelf, "pageOne");
-    RowSize(o, PAGE_WIDTH, PAGE_HEIGHT);
+    TemplateParts::Area(o, PAGE_WIDTH, PAGE_HEIGHT);
     auto row = std::make_shared<AlliancePageOneItem>();
     auto battles = DialogButton(o, "btnBattles", { 100, -60, 0 }, dialog, "OnAllianceBattles");
     Label(battles, "battle_point", { 60, 25, 0 })->ObjectPtr()->SetActive(false);
@@ -90,7 +84,7 @@ std::shared_ptr<AlliancePageOneItem> PageOne(const Obj& shelf, const std::shared
 std::shared_ptr<AlliancePageTwoItem> PageTwo(const Obj& shelf, const std::shared_ptr<AllianceDialog>& dialog)
 {
     auto o = Child(shelf, "pageTwo");
-    RowSize(o, PAGE_WIDTH, PAGE_HEIGHT);
+    TemplateParts::Area(o, PAGE_WIDTH, PAGE_HEIGHT);
     auto row = std::make_shared<AlliancePageTwoItem>();
     struct Entry {
         const char* name;
@@ -110,7 +104,7 @@ std::shared_ptr<AlliancePageTwoItem> PageTwo(const Obj& shelf, const std::shared
 std::shared_ptr<AlliancePageThreeItem> PageThree(const Obj& shelf)
 {
     auto o = Child(shelf, "pageThree");
-    RowSize(o, PAGE_WIDTH, PAGE_HEIGHT);
+    TemplateParts::Area(o, PAGE_WIDTH, PAGE_HEIGHT);
     auto row = std::make_shared<AlliancePageThreeItem>();
     row->lblDesc = Label(o, "lblDesc", { 20, -20, 0 });
     auto field = Child(o, "input", { 20, -60, 0 });
@@ -136,7 +130,7 @@ std::shared_ptr<AllianceDynamicView> News(const Obj& root)
     auto shelf = Child(o, "shelf");
     shelf->SetActive(false);
     auto itemObject = Child(shelf, "item");
-    RowSize(itemObject, NEWS_WIDTH, NEWS_ROW);
+    TemplateParts::Area(itemObject, NEWS_WIDTH, NEWS_ROW);
     auto item = std::make_shared<AllianceDynamicViewItem>();
     item->lblMsg = Label(itemObject, "lblMsg", { 20, -20, 0 });
     item->lblTime = Label(itemObject, "lblTime", { 700, -20, 0 });
@@ -145,7 +139,7 @@ std::shared_ptr<AllianceDynamicView> News(const Obj& root)
     auto moreObject = Child(shelf, "more");
     auto more = moreObject->AddComponent<ListViewItemMore>();
     more->loadMoreLabel = Label(moreObject, "label", { NEWS_WIDTH / 2.0f, -NEWS_ROW / 2.0f, 0 });
-    RowSize(moreObject, NEWS_WIDTH, NEWS_ROW);
+    TemplateParts::Area(moreObject, NEWS_WIDTH, NEWS_ROW);
     moreObject->AddComponent<engine::BoxCollider>()->SetSize({ NEWS_WIDTH, NEWS_ROW, 0 });
     moreObject->SetActive(false);
     view->moreTemplate = more;
@@ -283,7 +277,7 @@ std::shared_ptr<AllianceDonateRankListItem> RankRow(const Obj& shelf, int32_t st
 {
     const float height = AllianceDonateRank::HEIGHTS[static_cast<size_t>(style)];
     auto o = Child(shelf, "rank" + std::to_string(style));
-    RowSize(o, RANK_WIDTH, static_cast<int>(height));
+    TemplateParts::Area(o, RANK_WIDTH, static_cast<int>(height));
     auto row = std::make_shared<AllianceDonateRankListItem>();
     row->Style = style;
     const float mid = -height / 2;
@@ -335,7 +329,7 @@ constexpr int INVITE_ROW = 130;
 std::shared_ptr<AllianceInvitesItem> InviteHalf(const Obj& row, const std::string& name, float x)
 {
     auto o = Child(row, name, { x, 0, 0 });
-    RowSize(o, INVITE_HALF, INVITE_ROW);
+    TemplateParts::Area(o, INVITE_HALF, INVITE_ROW);
     auto half = std::make_shared<AllianceInvitesItem>();
     auto info = Child(o, "info", { 60, -65, 0 });
     info->AddComponent<engine::BoxCollider>()->SetSize({ 100, 100, 0 });
@@ -370,7 +364,7 @@ void BuildInvites(const Obj& root)
     auto moreObject = Child(shelf, "more");
     auto more = moreObject->AddComponent<ListViewItemMore>();
     more->loadMoreLabel = Label(moreObject, "label", { INVITE_HALF, -INVITE_ROW / 4.0f, 0 });
-    RowSize(moreObject, 2 * INVITE_HALF, INVITE_ROW / 2);
+    TemplateParts::Area(moreObject, 2 * INVITE_HALF, INVITE_ROW / 2);
     moreObject->AddComponent<engine::BoxCollider>()->SetSize({ 2 * INVITE_HALF, INVITE_ROW / 2, 0 });
     view->moreTemplate = more;
     auto empty = Child(root, "empty", { 0, -20, 0 });

@@ -47,13 +47,6 @@ constexpr float RESEARCH_CELL = 180;
 
 std::string PathOf(std::string_view id) { return FrameTemplates::ContentPath(id); }
 
-void Finish(const Obj& root, const std::shared_ptr<engine::Component>& view, int height, bool mediator = true)
-{
-    root->AddComponent<ReportLayout>()->height = height;
-    root->Attach(view);
-    if (mediator)
-        root->AddComponent<__RegisterMediator>();
-}
 
 // The parts of a research cell, in the list and embedded in the detail.
 void ResearchCellParts(const std::shared_ptr<AllianceResearchItem>& cell)
@@ -98,7 +91,7 @@ void BuildResearchList(const Obj& root)
     auto empty = Child(root, "emptyWarning", { 0, -20, 0 });
     view->emptyWarning = empty;
     view->lblEmptyWarning = Label(empty, "text");
-    Finish(root, view, 556);
+    ReportLayout::Page(root, view, 556);
 }
 
 void BuildResearchBoard(const Obj& root)
@@ -128,7 +121,7 @@ void BuildResearchBoard(const Obj& root)
     view->effects = effects;
     view->helpContent = TemplateParts::HelpPanel(root);
     view->btnHelp = TemplateParts::Button(root, "btnHelp", { 460, 250, 0 }, view, "OnClickHelp");
-    Finish(root, view, 556);
+    ReportLayout::Page(root, view, 556);
 }
 
 std::vector<engine::Weak<engine::UILabel>> RewardLabels(const Obj& parent, float y)
@@ -218,7 +211,7 @@ void BuildResearchDetail(const Obj& root)
     progress->ObjectPtr()->SetActive(false);
     Fades(progress->ObjectPtr(), { -480, 100, 0 }, { -480, 160, 0 });
     view->progressEffect = progress;
-    Finish(root, view, 556);
+    ReportLayout::Page(root, view, 556);
 }
 
 constexpr float STORE_CELL = 240;
@@ -248,7 +241,7 @@ void BuildStore(const Obj& root)
     view->lblHistory = Label(TemplateParts::Button(root, "btnHistory", { 300, 0, 0 }, view, "OnStoreHistory")->ObjectPtr(), "lblHistory");
     view->helpContent = TemplateParts::HelpPanel(root);
     view->lblHelp = HelpButton(root, view);
-    Finish(root, view, 556);
+    ReportLayout::Page(root, view, 556);
 }
 
 void BuildStoreList(const Obj& root)
@@ -288,7 +281,7 @@ void BuildStoreList(const Obj& root)
     view->itemTemplate = row;
     view->helpContent = TemplateParts::HelpPanel(root);
     view->lblHelp = HelpButton(root, view);
-    Finish(root, view, 556);
+    ReportLayout::Page(root, view, 556);
 }
 
 void BuildStoreHistory(const Obj& root)
@@ -317,7 +310,7 @@ void BuildStoreHistory(const Obj& root)
     page->itemTemplate = row;
     pageObject->Attach(page);
     view->historyPage = page;
-    Finish(root, view, 556);
+    ReportLayout::Page(root, view, 556);
 }
 
 void BuildRequestWindow(const Obj& root)
@@ -328,7 +321,7 @@ void BuildRequestWindow(const Obj& root)
     view->descText = Label(root, "descText", { -200, 60, 0 });
     view->lblWarning = Label(root, "lblWarning", { -200, 0, 0 });
     view->lblRequest = Label(TemplateParts::Button(root, "btnRequest", { 0, -120, 0 }, view, "SendRequest")->ObjectPtr(), "lblRequest");
-    Finish(root, view, 400);
+    ReportLayout::Page(root, view, 400);
 }
 
 constexpr std::string_view CONTENTS[] { AllianceResearchBoardView::CONTENT_ID, AllianceResearchListView::CONTENT_ID, AllianceResearchListView::DETAIL_CONTENT_ID, AllianceStore::CONTENT_ID,

@@ -54,12 +54,6 @@ constexpr int ROW_WIDTH = 860;
 constexpr int ROW_HEIGHT = 130;
 constexpr int WHEEL_ROW = 100;
 
-void Finish(const Obj& root, const std::shared_ptr<engine::Component>& view, int height)
-{
-    root->AddComponent<ReportLayout>()->height = height;
-    root->Attach(view);
-    root->AddComponent<__RegisterMediator>();
-}
 
 std::shared_ptr<engine::UIInput> Input(const Obj& parent, const std::string& name, engine::Vector3 at)
 {
@@ -126,7 +120,7 @@ void BuildTutorial(const Obj& root)
     view->buttonGroup = buttons;
     view->lblJoin = Label(Button(buttons, "btnJoin", { -150, -220, 0 }, view, "OnJoin")->ObjectPtr(), "lblJoin");
     view->lblCreate = Label(Button(buttons, "btnCreate", { 150, -220, 0 }, view, "OnCreate")->ObjectPtr(), "lblCreate");
-    Finish(root, view, 556);
+    ReportLayout::Page(root, view, 556);
 }
 
 std::shared_ptr<JoinAllianceItem> JoinRow(const Obj& parent)
@@ -179,7 +173,7 @@ void BuildJoinList(const Obj& root)
     Label(empty, "text");
     empty->SetActive(false);
     view->emptyWarning = empty;
-    Finish(root, view, 556);
+    ReportLayout::Page(root, view, 556);
 }
 
 void BuildCreate(const Obj& root)
@@ -201,7 +195,7 @@ void BuildCreate(const Obj& root)
     auto create = Button(root, "btnCreate", { 0, -240, 0 }, view, "OnClickCreate");
     view->btnCreate = create;
     view->lblCreate = Label(create->ObjectPtr(), "lblCreate");
-    Finish(root, view, 556);
+    ReportLayout::Page(root, view, 556);
 }
 
 // A folding section: its header (title, background, folder icon) and the control group.
@@ -288,7 +282,7 @@ void BuildSettings(const Obj& root)
     view->lblOn = Label(cbx, "lblOn", { 60, 0, 0 });
     view->lblOff = Label(cbx, "lblOff", { 60, 0, 0 });
     view->lblRecruitDesc = Label(recruitGroup, "lblDesc", { 0, -150, 0 });
-    Finish(root, view, 556);
+    ReportLayout::Page(root, view, 556);
 }
 
 std::shared_ptr<MarketViewItem> MarketRow(const Obj& parent, int32_t kind, float y)
@@ -327,7 +321,7 @@ void BuildMarket(const Obj& root)
     auto send = Button(root, "btnSend", { 300, -210, 0 }, view, "OnClickSend");
     view->btnSend = send;
     view->lblSend = Label(send->ObjectPtr(), "lblSend");
-    Finish(root, view, 556);
+    ReportLayout::Page(root, view, 556);
 }
 
 constexpr int HELP_HALF_WIDTH = 430;
@@ -371,7 +365,7 @@ void BuildHelp(const Obj& root)
     view->lblHelpAll = Label(helpAll->ObjectPtr(), "lblHelpAll");
     view->btnHelp = Button(root, "btnHelp", { 400, 240, 0 }, view, "OnClickHelp");
     view->helpContent = TemplateParts::HelpPanel(root);
-    Finish(root, view, 556);
+    ReportLayout::Page(root, view, 556);
 }
 
 std::string PathOf(std::string_view id) { return FrameTemplates::ContentPath(id); }

@@ -47,18 +47,12 @@ using TemplateParts::Picture;
 constexpr int ROW_WIDTH = 860;
 constexpr int ROW_HEIGHT = 100;
 
-void Finish(const Obj& root, const std::shared_ptr<engine::Component>& view, int height)
-{
-    root->AddComponent<ReportLayout>()->height = height;
-    root->Attach(view);
-    root->AddComponent<__RegisterMediator>();
-}
 
 void BuildNavigation(const Obj& root)
 {
     auto view = std::make_shared<CityRssNavigation>();
     view->tabPage = TabPageTemplate::Panel(root, "tabPage", {}, "bar", { 0, 240, 0 });
-    Finish(root, view, 556);
+    ReportLayout::Page(root, view, 556);
 }
 
 // A summary line: its caption and, for all but the title, its value.
@@ -120,7 +114,7 @@ void BuildInfoList(const Obj& root)
     auto empty = Child(root, "empty", { 0, -200, 0 });
     view->emptyWarning = empty;
     view->lblEmptyWarning = Label(empty, "text");
-    Finish(root, view, 556);
+    ReportLayout::Page(root, view, 556);
 }
 
 // A good's cell: its icon, badges, the two price groups under the cell's button, and the
@@ -181,14 +175,14 @@ void BuildWhiteMarket(const Obj& root)
     Label(empty, "text");
     view->empty = empty;
     view->indicator = Child(root, "indicator");
-    Finish(root, view, 556);
+    ReportLayout::Page(root, view, 556);
 }
 
 void BuildMarket(const Obj& root)
 {
     auto view = std::make_shared<CityMarket>();
     view->tabPage = TabPageTemplate::Panel(root, "tabPage", {}, "bar", { 0, 240, 0 });
-    Finish(root, view, 556);
+    ReportLayout::Page(root, view, 556);
 }
 
 // A price or offered item: its icon and count.
@@ -236,7 +230,7 @@ void BuildBlackMarket(const Obj& root)
     view->empty = empty;
     view->lblEmpty = Label(empty, "lblEmpty");
     view->indicator = Child(root, "indicator");
-    Finish(root, view, 556);
+    ReportLayout::Page(root, view, 556);
 }
 
 std::string PathOf(std::string_view id) { return FrameTemplates::ContentPath(id); }

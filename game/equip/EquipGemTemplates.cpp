@@ -50,12 +50,6 @@ constexpr float GEM_LINE = 34;
 
 std::string PathOf(std::string_view content) { return FrameTemplates::ContentPath(content); }
 
-void Finish(const Obj& root, const std::shared_ptr<engine::Component>& view, float height)
-{
-    root->AddComponent<ReportLayout>()->height = height;
-    root->Attach(view);
-    root->AddComponent<__RegisterMediator>();
-}
 
 std::shared_ptr<SpecialEquipTimer> Timer(const Obj& parent, engine::Vector3 at)
 {
@@ -85,7 +79,7 @@ void BuildDisassemble(const Obj& root)
     auto confirm = Button(root, "btnConfirm", { 0, -100, 0 }, view, "OnEquipBreak");
     view->btnConfirm = confirm;
     view->lblConfirm = Label(confirm->ObjectPtr(), "lblConfirm");
-    Finish(root, view, 300);
+    ReportLayout::Page(root, view, 300);
 }
 
 void BuildDetail(const Obj& root)
@@ -134,7 +128,7 @@ void BuildDetail(const Obj& root)
     view->iap = iap;
     auto ok = Button(iap, "btnOk", {}, view, "OnClickOk");
     view->lblOk = Label(ok->ObjectPtr(), "lblOk");
-    Finish(root, view, CONTENT_HEIGHT);
+    ReportLayout::Page(root, view, CONTENT_HEIGHT);
 }
 
 void HoleRow(const Obj& grid, size_t i)
@@ -218,7 +212,7 @@ void BuildInlayDetail(const Obj& root)
     view->grid = grid;
     for (size_t i = 0; i < HOLE_ROWS; ++i)
         HoleRow(gridObject, i);
-    Finish(root, view, CONTENT_HEIGHT);
+    ReportLayout::Page(root, view, CONTENT_HEIGHT);
 }
 
 void BuildGemSelect(const Obj& root)
@@ -263,7 +257,7 @@ void BuildGemSelect(const Obj& root)
     auto inlay = Button(buttons, "btnInlay", {}, view, "OnClickInlay");
     view->btnInlay = inlay;
     view->lblInlay = Label(inlay->ObjectPtr(), "lblInlay");
-    Finish(root, view, CONTENT_HEIGHT);
+    ReportLayout::Page(root, view, CONTENT_HEIGHT);
 }
 
 // The cell of the player's piece grids: 125 wide, its background flashing on request.
@@ -349,7 +343,7 @@ void BuildPlayerEquipList(const Obj& root)
     auto gems = Button(panel, "btn_view", { -170, -440, 0 }, view, "clickView");
     view->btn_view = gems;
     view->label_view = Label(gems->ObjectPtr(), "label_view");
-    Finish(root, view, CONTENT_HEIGHT);
+    ReportLayout::Page(root, view, CONTENT_HEIGHT);
 }
 
 void BuildEquipSelect(const Obj& root)
@@ -378,7 +372,7 @@ void BuildEquipSelect(const Obj& root)
     auto set = Button(buttons, "btnSet", {}, view, "OnClickInlay");
     view->btnSet = set;
     view->lblSet = Label(set->ObjectPtr(), "lblSet");
-    Finish(root, view, CONTENT_HEIGHT);
+    ReportLayout::Page(root, view, CONTENT_HEIGHT);
 }
 
 void BuildGemList(const Obj& root)
@@ -436,7 +430,7 @@ void BuildGemList(const Obj& root)
     Label(line, "buff_text", { -190, 0, 0 });
     Label(line, "diff_text", { 150, 0, 0 });
     view->lineTemplate = line;
-    Finish(root, view, CONTENT_HEIGHT);
+    ReportLayout::Page(root, view, CONTENT_HEIGHT);
 }
 
 }

@@ -34,12 +34,6 @@ using TemplateParts::Sprite;
 constexpr int ROW_WIDTH = 860;
 constexpr int ROW_HEIGHT = 90;
 
-void Finish(const Obj& root, const std::shared_ptr<engine::Component>& view, int height)
-{
-    root->AddComponent<ReportLayout>()->height = height;
-    root->Attach(view);
-    root->AddComponent<__RegisterMediator>();
-}
 
 std::shared_ptr<engine::UIToggle> Toggle(const Obj& parent, const std::string& name, engine::Vector3 at, const std::shared_ptr<engine::Component>& target,
     const std::string& method)
@@ -56,7 +50,7 @@ void BuildNavigation(const Obj& root)
 {
     auto view = std::make_shared<BookMarkNavigation>();
     view->tabPage = TabPageTemplate::Panel(root, "tabPage", {}, "bar", { 0, 240, 0 });
-    Finish(root, view, 556);
+    ReportLayout::Page(root, view, 556);
 }
 
 // A row: the kind, the name, the cell link, go-to and edit buttons, and the check.
@@ -110,7 +104,7 @@ void BuildInfoList(const Obj& root)
     Button(bar, "btnCloseEdit", { 100, 0, 0 }, view, "OnCloseEdit");
     auto remove = Button(bar, "btnDelete", { 300, 0, 0 }, view, "OnDelete");
     view->lblDelete = Label(remove->ObjectPtr(), "lblDelete");
-    Finish(root, view, 556);
+    ReportLayout::Page(root, view, 556);
 }
 
 void BuildAdd(const Obj& root)
@@ -142,7 +136,7 @@ void BuildAdd(const Obj& root)
     auto share = Button(root, "btnShare", { 110, -120, 0 }, view, "OnShareBookMark");
     view->btnShare = share;
     view->lblShare = Label(share->ObjectPtr(), "lblShare");
-    Finish(root, view, 320);
+    ReportLayout::Page(root, view, 320);
 }
 
 std::string PathOf(std::string_view id) { return FrameTemplates::ContentPath(id); }

@@ -39,25 +39,19 @@ constexpr int ROW_WIDTH = 640;
 constexpr int ROW_HEIGHT = 70;
 constexpr int STATION_SLOTS = 4;
 
-void Finish(const Obj& root, const std::shared_ptr<engine::Component>& view, int height)
-{
-    root->AddComponent<ReportLayout>()->height = height;
-    root->Attach(view);
-    root->AddComponent<__RegisterMediator>();
-}
 
 void BuildMarket(const Obj& root)
 {
     auto view = std::make_shared<MapMarket>();
     view->tabPage = TabPageTemplate::Panel(root, "tabPage", {}, "bar", { 0, 240, 0 });
-    Finish(root, view, 556);
+    ReportLayout::Page(root, view, 556);
 }
 
 void BuildNavigation(const Obj& root)
 {
     auto view = std::make_shared<MapMarketNavigation>();
     view->tabPage = TabPageTemplate::Panel(root, "tabPage", { 100, 0, 0 }, "bar", { -420, 200, 0 });
-    Finish(root, view, 556);
+    ReportLayout::Page(root, view, 556);
 }
 
 // A good: the item group and its description, the badge, the limit, the two price groups
@@ -119,7 +113,7 @@ void BuildItemList(const Obj& root)
     list->cellHeight = ROW_HEIGHT;
     view->listView = list;
     view->itemTemplate = Good(root);
-    Finish(root, view, 556);
+    ReportLayout::Page(root, view, 556);
 }
 
 std::shared_ptr<ObtainItem> ExchangeRow(const Obj& parent)
@@ -155,7 +149,7 @@ void BuildDetails(const Obj& root)
     auto confirm = Button(root, "btnConfirm", { 0, -230, 0 }, view, "OnConfirm");
     view->btnConfirm = confirm;
     view->lblConfirm = Label(confirm->ObjectPtr(), "lblConfirm");
-    Finish(root, view, 556);
+    ReportLayout::Page(root, view, 556);
 }
 
 std::shared_ptr<RewardListItem> Slot(const Obj& parent, const std::string& name)
@@ -187,7 +181,7 @@ void BuildStation(const Obj& root)
         view->incomes.push_back(Slot(fixed, "income" + std::to_string(i)));
         view->randoms.push_back(Slot(random, "random" + std::to_string(i)));
     }
-    Finish(root, view, 556);
+    ReportLayout::Page(root, view, 556);
 }
 
 std::string PathOf(std::string_view id) { return FrameTemplates::ContentPath(id); }

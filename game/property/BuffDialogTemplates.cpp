@@ -41,13 +41,6 @@ constexpr float ROW_SIZE = 120;
 
 std::string PathOf(std::string_view id) { return FrameTemplates::ContentPath(id); }
 
-void Finish(const Obj& root, const std::shared_ptr<engine::Component>& view, int height, bool mediator = true)
-{
-    root->AddComponent<ReportLayout>()->height = height;
-    root->Attach(view);
-    if (mediator)
-        root->AddComponent<__RegisterMediator>();
-}
 
 void BuildHelperNavigation(const Obj& root)
 {
@@ -55,7 +48,7 @@ void BuildHelperNavigation(const Obj& root)
     view->tabPage = TabPage(root, "tabPage", {});
     view->buffListTemplate = PathOf(ContentID::PLAYER_BUFF_LIST);
     view->dragonTalentTemplate = PathOf(ContentID::DRAGON_TALENT_CONTENT);
-    Finish(root, view, 556);
+    ReportLayout::Page(root, view, 556);
 }
 
 void BuildBuffList(const Obj& root)
@@ -80,7 +73,7 @@ void BuildBuffList(const Obj& root)
     auto empty = Child(root, "emptyWarning", { 0, -240, 0 });
     view->emptyWarning = empty;
     view->lblEmptyWarning = Label(empty, "text");
-    Finish(root, view, 506);
+    ReportLayout::Page(root, view, 506);
 }
 
 constexpr float TALENT_CELL = 170;
@@ -113,7 +106,7 @@ void BuildDragonTalent(const Obj& root)
     auto shelf = Shelf(root);
     auto cellObject = Child(shelf, std::string(DragonTalentViewItem::TYPE_NAME));
     view->talentItemPrefab = DragonTemplates::TalentCell(cellObject, true);
-    Finish(root, view, 506);
+    ReportLayout::Page(root, view, 506);
 }
 
 void BuildBuffSub(const Obj& root)
@@ -150,7 +143,7 @@ void BuildBuffSub(const Obj& root)
     view->gold = gold;
     Sprite(gold, "ico_gold", { -30, 0, 0 }, 30, 30);
     view->goldNumber = Label(gold, "goldNumber", { 10, 0, 0 });
-    Finish(root, view, 320);
+    ReportLayout::Page(root, view, 320);
 }
 
 struct Page {

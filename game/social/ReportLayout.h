@@ -3,6 +3,7 @@
 #include "core/services/IContentLayout.h"
 #include "engine/Math.h"
 #include <cstdint>
+#include <memory>
 
 // Set in a page template: the size the page's window gives it.
 class ReportLayout final : public engine::Cloneable<ReportLayout, IContentLayout> {
@@ -14,4 +15,8 @@ public:
     int32_t LayoutHeight() const override { return height; }
     std::string_view TypeName() const override { return "ReportLayout"; }
     bool WantsUpdate() const override { return false; }
+
+    // Ends a page template: its size, its view, and (with mediator) the mediator that the
+    // view registers when a copy wakes.
+    static void Page(const std::shared_ptr<engine::SceneObject>& root, const std::shared_ptr<engine::Component>& view, int32_t height, bool mediator = true);
 };

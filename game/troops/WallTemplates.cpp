@@ -45,12 +45,6 @@ using TemplateParts::Label;
 using TemplateParts::Picture;
 using TemplateParts::Sprite;
 
-void Finish(const Obj& root, const std::shared_ptr<engine::Component>& view, int height)
-{
-    root->AddComponent<ReportLayout>()->height = height;
-    root->Attach(view);
-    root->AddComponent<__RegisterMediator>();
-}
 
 void BuildWallDefense(const Obj& root)
 {
@@ -82,7 +76,7 @@ void BuildWallDefense(const Obj& root)
     view->fireEffect = Child(root, "fireEffect");
     view->lblHelp = Button(root, "lblHelp", { 260, 220, 0 }, view, "OnHelp");
     view->helpContent = TemplateParts::HelpPanel(root);
-    Finish(root, view, 500);
+    ReportLayout::Page(root, view, 500);
 }
 
 std::shared_ptr<engine::UIProgressBar> Bar(const Obj& root, const std::string& name, engine::Vector3 at)
@@ -108,7 +102,7 @@ void BuildDurability(const Obj& root)
     view->extinguishButton = Button(root, "extinguishButton", { 150, -120, 0 }, view, "onExtinguish");
     view->extinguishLabel = Label(view->extinguishButton.Get()->ObjectPtr(), "extinguishLabel");
     view->priceLabel = Label(view->extinguishButton.Get()->ObjectPtr(), "priceLabel", { 0, -20, 0 });
-    Finish(root, view, 500);
+    ReportLayout::Page(root, view, 500);
 }
 
 constexpr int CELL_WIDTH = 200, CELL_HEIGHT = 250, ROW_WIDTH = 880;
@@ -168,7 +162,7 @@ void BuildTrapList(const Obj& root)
     view->trapGridItemPrefab = TrapRow(root);
     view->lblHelp = Button(root, "lblHelp", { 400, 230, 0 }, view, "OnClickHelp");
     view->helpContent = TemplateParts::HelpPanel(root);
-    Finish(root, view, 556);
+    ReportLayout::Page(root, view, 556);
 }
 
 // A figure's title and value on one line.
@@ -248,7 +242,7 @@ void BuildTrapInfo(const Obj& root)
     auto barTemplate = WorkerBarTemplate::Build(root);
     barTemplate->Object()->SetActive(false);
     view->workerBarPrefab = barTemplate;
-    Finish(root, view, 556);
+    ReportLayout::Page(root, view, 556);
 }
 
 constexpr int OVERVIEW_ROW_WIDTH = 860, OVERVIEW_ROW_HEIGHT = 110;
@@ -257,7 +251,7 @@ void BuildTroopNavigation(const Obj& root)
 {
     auto view = std::make_shared<CityTroopInfoNavigation>();
     view->tabPage = TabPageTemplate::Panel(root, "tabPage", {}, "bar", { 0, 240, 0 });
-    Finish(root, view, 556);
+    ReportLayout::Page(root, view, 556);
 }
 
 // The overview's list under a page, its empty notice and its row template.
@@ -314,7 +308,7 @@ void BuildTroopPage(const Obj& root)
     engine::EventDelegate::Add(popup->OnChange, { view, "onTroopStatusChanged" });
     view->troopStatus = popup;
     OverviewList<CityTroopInfoItem>(root, *view, -50)->lblLevelBg = Sprite(root->Find("listItem"), "lblLevelBg", { 20, -20, 0 }, 30, 30);
-    Finish(root, view, 556);
+    ReportLayout::Page(root, view, 556);
 }
 
 void BuildTrapPage(const Obj& root)
@@ -326,7 +320,7 @@ void BuildTrapPage(const Obj& root)
     view->trapCapacityLabel = Label(root, "trapCapacityLabel", { -400, 140, 0 });
     view->trap_capacity = Label(root, "trap_capacity", { 0, 140, 0 });
     OverviewList<CityTrapInfoItem>(root, *view, 100);
-    Finish(root, view, 556);
+    ReportLayout::Page(root, view, 556);
 }
 
 std::string PathOf(std::string_view id) { return FrameTemplates::ContentPath(id); }

@@ -40,19 +40,7 @@ constexpr int PAGE_HEIGHT = 556;
 constexpr int ROW_WIDTH = 860;
 constexpr int GROUP_HEIGHT = 220;
 
-void Size(const Obj& o, int width, int height)
-{
-    auto widget = o->AddComponent<engine::UIWidget>();
-    widget->SetRawPivot(engine::UIWidget::Pivot::TopLeft);
-    widget->SetDimensions(width, height);
-}
 
-void Finish(const Obj& root, const std::shared_ptr<engine::Component>& view, int height = PAGE_HEIGHT)
-{
-    root->AddComponent<ReportLayout>()->height = height;
-    root->Attach(view);
-    root->AddComponent<__RegisterMediator>();
-}
 
 // Which methods of target a building row's controls call; an empty name leaves the
 // control out. The info and view buttons carry the row's name.
@@ -67,7 +55,7 @@ struct GroupWiring {
 std::shared_ptr<AllianceTerritoryGroup> Group(const Obj& parent, const std::string& name, engine::Vector3 at, const GroupWiring& wiring)
 {
     auto o = Child(parent, name, at);
-    Size(o, ROW_WIDTH, GROUP_HEIGHT);
+    TemplateParts::Area(o, ROW_WIDTH, GROUP_HEIGHT);
     auto group = std::make_shared<AllianceTerritoryGroup>();
     group->lblTitle = Label(o, "lblTitle", { 20, -20, 0 });
     group->imgCity = Picture(o, "imgCity", { 100, -120, 0 }, 150);
@@ -115,14 +103,14 @@ void BuildTerritory(const Obj& root)
 {
     auto view = std::make_shared<AllianceTerritory>();
     view->tabPage = TabPageTemplate::Panel(root, "tabPage", {}, "bar", { 0, 240, 0 });
-    Finish(root, view);
+    ReportLayout::Page(root, view, PAGE_HEIGHT);
 }
 
 void BuildBuildingTab(const Obj& root)
 {
     auto view = std::make_shared<AllianceTerritoryBuilding>();
     auto indicator = Child(root, "indicator");
-    Size(indicator, ROW_WIDTH, 2 * GROUP_HEIGHT);
+    TemplateParts::Area(indicator, ROW_WIDTH, 2 * GROUP_HEIGHT);
     view->indicator = indicator;
     const std::string city(AllianceTerritoryBuilding::CITY_BUTTON);
     view->citygroup = Group(root, "citygroup", { -ROW_WIDTH / 2.0f, 230, 0 },
@@ -132,13 +120,13 @@ void BuildBuildingTab(const Obj& root)
     view->lblHelp = Button(root, "lblHelp", { 460, 250, 0 }, view, "OnClickHelp");
     view->helpContent = TemplateParts::HelpPanel(root);
     view->infoBuff = AllianceTerritoryInfoBuffs::Build(root);
-    Finish(root, view);
+    ReportLayout::Page(root, view, PAGE_HEIGHT);
 }
 
 std::shared_ptr<AllianceTerritoryFlagListItem> FlagRow(const Obj& shelf)
 {
     auto o = Child(shelf, "flagItem");
-    Size(o, ROW_WIDTH, static_cast<int>(AllianceTerritoryFlag::ROW_HEIGHT));
+    TemplateParts::Area(o, ROW_WIDTH, static_cast<int>(AllianceTerritoryFlag::ROW_HEIGHT));
     auto row = std::make_shared<AllianceTerritoryFlagListItem>();
     row->group = Group(o, "group", {}, GroupWiring { row, "flag", "OnClickPlace", "OnClickCoord", "OnClickInfo", "", "OnClickWarning", "", false, false });
     auto desc = Child(o, "descGroup");
@@ -169,12 +157,12 @@ void BuildFlagTab(const Obj& root)
     list->cellHeight = AllianceTerritoryFlag::ROW_HEIGHT;
     view->listView = list;
     auto indicator = Child(root, "indicator", { -ROW_WIDTH / 2.0f, TOP, 0 });
-    Size(indicator, ROW_WIDTH, static_cast<int>(HEIGHT));
+    TemplateParts::Area(indicator, ROW_WIDTH, static_cast<int>(HEIGHT));
     view->indicator = indicator;
     auto shelf = Child(root, "shelf");
     shelf->SetActive(false);
     view->itemTemplate = FlagRow(shelf);
-    Finish(root, view);
+    ReportLayout::Page(root, view, PAGE_HEIGHT);
 }
 
 void BuildTutorial(const Obj& root)
@@ -190,7 +178,7 @@ void BuildTutorial(const Obj& root)
         view->lblValues[i] = Label(row, "lblValue", { 100, -20, 0 });
         view->sprOKs[i] = Sprite(row, "sprOK", { 620, 0, 0 }, 50, 50);
     }
-    Finish(root, view, 460);
+    ReportLayout::Page(root, view, 460);
 }
 
 using Builder = void (*)(const Obj&);

@@ -41,13 +41,6 @@ constexpr int PAGE_HEIGHT = 556;
 
 std::string PathOf(std::string_view id) { return FrameTemplates::ContentPath(id); }
 
-void Finish(const Obj& root, const std::shared_ptr<engine::Component>& view, bool mediator)
-{
-    root->AddComponent<ReportLayout>()->height = PAGE_HEIGHT;
-    root->Attach(view);
-    if (mediator)
-        root->AddComponent<__RegisterMediator>();
-}
 
 std::shared_ptr<ZRListView> List(const Obj& root, float top, float rowHeight)
 {
@@ -64,7 +57,7 @@ void BuildNavigation(const Obj& root)
     view->tabPage = TabPageTemplate::Panel(root, "tabPage", {}, "bar", { 0, 240, 0 }, true);
     view->helpContent = TemplateParts::HelpPanel(root);
     view->btnHelp = Button(root, "btnHelp", { 460, 250, 0 }, view, "OnClickHelp");
-    Finish(root, view, true);
+    ReportLayout::Page(root, view, PAGE_HEIGHT, true);
 }
 
 void BuildWarView(const Obj& root)
@@ -77,7 +70,7 @@ void BuildWarView(const Obj& root)
     auto row = AllianceWarTemplates::WarItem(root, "listItem");
     row->ObjectPtr()->SetActive(false);
     view->listItem = std::static_pointer_cast<ViewListItem>(row);
-    Finish(root, view, true);
+    ReportLayout::Page(root, view, PAGE_HEIGHT, true);
 }
 
 void BuildHistory(const Obj& root)
@@ -104,7 +97,7 @@ void BuildHistory(const Obj& root)
     rowObject->Attach(row);
     view->itemTemplate = row;
     view->moreTemplate = TemplateParts::LoadMoreRow(shelf, std::string(ListViewItemMoreLoading::TYPE_NAME), ROW_WIDTH, HISTORY_ROW_HEIGHT, false);
-    Finish(root, view, false);
+    ReportLayout::Page(root, view, PAGE_HEIGHT, false);
 }
 
 }

@@ -40,12 +40,6 @@ constexpr int ROW_WIDTH = 860;
 constexpr float ROW_HEIGHT = 130;
 constexpr int WINDOW_HEIGHT = 420;
 
-void Finish(const Obj& root, const std::shared_ptr<engine::Component>& view, int height)
-{
-    root->AddComponent<ReportLayout>()->height = height;
-    root->Attach(view);
-    root->AddComponent<__RegisterMediator>();
-}
 
 std::shared_ptr<ZRListView> List(const Obj& parent, float top, float height)
 {
@@ -108,7 +102,7 @@ void BuildResource(const Obj& root)
     auto shelf = Child(root, "shelf");
     shelf->SetActive(false);
     view->itemTemplate = SiteRow(shelf);
-    Finish(root, view, PAGE_HEIGHT);
+    ReportLayout::Page(root, view, PAGE_HEIGHT);
 }
 
 void BuildSiteWindow(const Obj& root)
@@ -133,7 +127,7 @@ void BuildSiteWindow(const Obj& root)
     auto place = Button(root, "btnPlace", { 0, -150, 0 }, window, "OnClickPlace");
     Sprite(place->ObjectPtr(), "icoFunds", { -50, 0, 0 }, 40, 40)->SetSpriteName("common_gold");
     window->lblCost = Label(place->ObjectPtr(), "lblCost", { 20, 0, 0 });
-    Finish(root, window, WINDOW_HEIGHT);
+    ReportLayout::Page(root, window, WINDOW_HEIGHT);
 }
 
 void BuildFlagBuyWindow(const Obj& root)
@@ -151,7 +145,7 @@ void BuildFlagBuyWindow(const Obj& root)
     window->icoGold = Sprite(gold->ObjectPtr(), "icoGold", {}, 40, 40);
     window->icoGold.Get()->SetSpriteName("common_gold");
     window->lblGoldNumber = Label(gold->ObjectPtr(), "lblGoldNumber");
-    Finish(root, window, WINDOW_HEIGHT);
+    ReportLayout::Page(root, window, WINDOW_HEIGHT);
 }
 
 using Builder = void (*)(const Obj&);

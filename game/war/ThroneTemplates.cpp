@@ -47,20 +47,7 @@ constexpr int ROW_WIDTH = 860;
 // Flag buttons a line in the chooser.
 constexpr int FLAGS_A_LINE = 10;
 
-void RowSize(const Obj& o, int width, int height)
-{
-    auto widget = o->AddComponent<engine::UIWidget>();
-    widget->SetRawPivot(engine::UIWidget::Pivot::TopLeft);
-    widget->SetDimensions(width, height);
-}
 
-void Finish(const Obj& root, const std::shared_ptr<engine::Component>& view, bool mediator = true)
-{
-    root->AddComponent<ReportLayout>()->height = PAGE_HEIGHT;
-    root->Attach(view);
-    if (mediator)
-        root->AddComponent<__RegisterMediator>();
-}
 
 // A vertical list from top down, its view height tall.
 std::shared_ptr<ZRListView> List(const Obj& parent, float rowHeight, float top, float height)
@@ -105,7 +92,7 @@ std::shared_ptr<ThroneInfoContent> InfoPage(const Obj& parent)
 std::shared_ptr<KingListItem> KingRow(const Obj& shelf)
 {
     auto o = Child(shelf, "kingItem");
-    RowSize(o, ROW_WIDTH, static_cast<int>(KingListContent::ROW_HEIGHT));
+    TemplateParts::Area(o, ROW_WIDTH, static_cast<int>(KingListContent::ROW_HEIGHT));
     auto row = std::make_shared<KingListItem>();
     row->avatar = Picture(o, "avatar", { 70, -60, 0 }, 100);
     row->lblServerName = Label(o, "lblServerName", { 150, -30, 0 });
@@ -158,7 +145,7 @@ void BuildInfo(const Obj& root)
     view->info = InfoPage(pages);
     view->kings = KingsPage(pages);
     view->help = HelpPage(pages);
-    Finish(root, view);
+    ReportLayout::Page(root, view, PAGE_HEIGHT);
 }
 
 void BuildSelectFlag(const Obj& root)
@@ -180,13 +167,13 @@ void BuildSelectFlag(const Obj& root)
     auto save = Button(root, "btnSave", { 0, -250, 0 }, view, "OnSave");
     view->btnSave = save;
     view->lblSave = Label(save->ObjectPtr(), "lblSave");
-    Finish(root, view);
+    ReportLayout::Page(root, view, PAGE_HEIGHT);
 }
 
 std::shared_ptr<ThroneTowerItem> TowerRow(const Obj& shelf)
 {
     auto o = Child(shelf, "towerItem");
-    RowSize(o, ROW_WIDTH, static_cast<int>(ThroneTowerContent::ROW_HEIGHT));
+    TemplateParts::Area(o, ROW_WIDTH, static_cast<int>(ThroneTowerContent::ROW_HEIGHT));
     auto row = std::make_shared<ThroneTowerItem>();
     row->lblTitle = Label(o, "lblTitle", { 20, -20, 0 });
     row->lblDesc = Label(o, "lblDesc", { 20, -45, 0 });
@@ -220,7 +207,7 @@ void BuildTowers(const Obj& root)
     shelf->SetActive(false);
     view->itemTemplate = TowerRow(shelf);
     // Nothing opens the list through a window yet, so it has no mediator.
-    Finish(root, view, false);
+    ReportLayout::Page(root, view, PAGE_HEIGHT, false);
 }
 
 using Builder = void (*)(const Obj&);

@@ -47,12 +47,6 @@ constexpr size_t GRANT_LINES = 3, HOLDER_LINES = 2;
 
 std::string PathOf(std::string_view id) { return FrameTemplates::ContentPath(id); }
 
-void RowSize(const Obj& o, int width, int height)
-{
-    auto widget = o->AddComponent<engine::UIWidget>();
-    widget->SetRawPivot(engine::UIWidget::Pivot::TopLeft);
-    widget->SetDimensions(width, height);
-}
 
 // A vertical list from top down, its view height tall.
 std::shared_ptr<ZRListView> List(const Obj& parent, float rowHeight, float top, float height)
@@ -111,7 +105,7 @@ std::shared_ptr<ThroneKingBuff> HolderPanel(const Obj& parent)
 std::shared_ptr<ThroneTitleInfoItem> TitleRow(const Obj& shelf)
 {
     auto o = Child(shelf, std::string(ThroneTitleInfoItem::TYPE_NAME));
-    RowSize(o, ROW_WIDTH, static_cast<int>(ThroneTitleInfoKing::ROW_HEIGHT));
+    TemplateParts::Area(o, ROW_WIDTH, static_cast<int>(ThroneTitleInfoKing::ROW_HEIGHT));
     auto row = std::make_shared<ThroneTitleInfoItem>();
     row->lblHeader = Label(o, "lblHeader", { ROW_WIDTH / 2.0f, -15, 0 });
     for (size_t k = 0; k < ThroneTitleInfoItem::SLOTS; ++k) {
@@ -152,7 +146,7 @@ void BuildKingPage(const Obj& root)
 std::shared_ptr<ThroneTitleGrantItem> GrantRow(const Obj& shelf)
 {
     auto o = Child(shelf, std::string(ThroneTitleGrantItem::TYPE_NAME));
-    RowSize(o, ROW_WIDTH, static_cast<int>(ThroneTitleGrant::ROW_HEIGHT));
+    TemplateParts::Area(o, ROW_WIDTH, static_cast<int>(ThroneTitleGrant::ROW_HEIGHT));
     auto row = std::make_shared<ThroneTitleGrantItem>();
     row->badge = Badge(o, "badge", { 80, -70, 0 });
     auto lines = Child(o, "lines", { 180, 0, 0 });
@@ -194,7 +188,7 @@ std::shared_ptr<ThroneTitleInfoGiftGridItem> RewardCell(const Obj& parent)
 std::shared_ptr<ThroneTitleInfoGiftItem> GiftRow(const Obj& shelf)
 {
     auto o = Child(shelf, std::string(ThroneTitleInfoGiftItem::TYPE_NAME));
-    RowSize(o, ROW_WIDTH, ThroneTitleInfoGiftItem::Height(0, 0));
+    TemplateParts::Area(o, ROW_WIDTH, ThroneTitleInfoGiftItem::Height(0, 0));
     auto row = std::make_shared<ThroneTitleInfoGiftItem>();
     auto bg = Sprite(o, "bg", { ROW_WIDTH / 2.0f, 0, 0 }, ROW_WIDTH, ThroneTitleInfoGiftItem::Height(0, 0));
     bg->SetRawPivot(engine::UIWidget::Pivot::Top);

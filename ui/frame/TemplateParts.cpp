@@ -13,6 +13,13 @@ constexpr int BUTTON_WIDTH = 160;
 constexpr int BUTTON_HEIGHT = 60;
 }
 
+void Area(const Obj& o, int width, int height)
+{
+    auto widget = o->AddComponent<engine::UIWidget>();
+    widget->SetRawPivot(engine::UIWidget::Pivot::TopLeft);
+    widget->SetDimensions(width, height);
+}
+
 Obj Child(const Obj& parent, const std::string& name, engine::Vector3 at)
 {
     auto o = engine::SceneObject::Create(name, parent);

@@ -17,6 +17,8 @@ namespace TemplateParts {
 
 using Obj = std::shared_ptr<engine::SceneObject>;
 
+// A widget of the given size anchored at its top left, on o itself.
+void Area(const Obj& o, int width, int height);
 // An empty child at a local position.
 Obj Child(const Obj& parent, const std::string& name, engine::Vector3 at = {});
 // A label in the templates' common font size that grows with its text.

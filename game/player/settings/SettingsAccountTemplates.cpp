@@ -7,6 +7,7 @@
 #include "game/player/settings/SettingsAccountSwitchView.h"
 #include "game/player/settings/SettingsAccountView.h"
 #include "game/player/settings/SettingsBuild.h"
+#include "game/social/ReportLayout.h"
 
 namespace SettingsBuild {
 
@@ -21,7 +22,7 @@ void BuildAccount(const Obj& root)
     view->lblSwitchAccount = Label(Button(root, "btnSwitchAccount", { -250, -400, 0 }, view, "OnClickSwitchAccount")->ObjectPtr(), "lblSwitchAccount");
     view->lblBindAccount = Label(Button(root, "btnBindAccount", { 0, -400, 0 }, view, "OnClickBindAccount")->ObjectPtr(), "lblBindAccount");
     view->lblNewGame = Label(Button(root, "btnNewGame", { 250, -400, 0 }, view, "OnClickNewGame")->ObjectPtr(), "lblNewGame");
-    Finish(root, view, 556);
+    ReportLayout::Page(root, view, 556);
 }
 
 void BuildBind(const Obj& root)
@@ -61,7 +62,7 @@ void BuildBind(const Obj& root)
     }
     view->lblTips = Label(root, "lblTips", { 0, -480, 0 });
     view->indicator = Child(root, "indicator", { 0, -250, 0 });
-    Finish(root, view, 556);
+    ReportLayout::Page(root, view, 556);
 }
 
 void BuildSwitch(const Obj& root)
@@ -78,7 +79,7 @@ void BuildSwitch(const Obj& root)
     view->lblWechat = Label(wechat->ObjectPtr(), "lblWechat");
     view->lblTips = Label(root, "lblTips", { 0, -480, 0 });
     view->indicator = Child(root, "indicator", { 0, -250, 0 });
-    Finish(root, view, 556);
+    ReportLayout::Page(root, view, 556);
 }
 
 }

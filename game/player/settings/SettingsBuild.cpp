@@ -31,11 +31,5 @@ std::shared_ptr<engine::UIToggle> Toggle(const Obj& parent, const std::string& n
     return toggle;
 }
 
-void Finish(const Obj& root, const std::shared_ptr<engine::Component>& view, int height)
-{
-    root->AddComponent<ReportLayout>()->height = height;
-    root->Attach(view);
-    root->AddComponent<__RegisterMediator>();
-}
 
 }

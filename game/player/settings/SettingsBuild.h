@@ -27,8 +27,6 @@ std::shared_ptr<engine::UISprite> Sprite(const Obj& parent, const std::string& n
 // An on/off toggle calling method on target when it changes.
 std::shared_ptr<engine::UIToggle> Toggle(const Obj& parent, const std::string& name, engine::Vector3 at, const std::shared_ptr<engine::Component>& target,
     const std::string& method);
-// The page's root: its size for the window and its mediator's registration.
-void Finish(const Obj& root, const std::shared_ptr<engine::Component>& view, int height);
 
 void BuildAccount(const Obj& root);
 void BuildBind(const Obj& root);

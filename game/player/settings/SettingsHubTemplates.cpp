@@ -8,6 +8,7 @@
 #include "game/player/settings/SettingsBuild.h"
 #include "game/player/settings/SettingsDialog.h"
 #include "game/player/settings/SettingsLanguageView.h"
+#include "game/social/ReportLayout.h"
 
 namespace SettingsBuild {
 
@@ -49,7 +50,7 @@ void BuildDialog(const Obj& root)
     view->lblServerTime = Label(root, "lblServerTime", { -300, -460, 0 });
     auto mail = Button(root, "supportEmail", { 200, -460, 0 }, view, "OnClickSupportEmail");
     view->lblSupportEmail = Label(mail->ObjectPtr(), "lblSupportEmail");
-    Finish(root, view, 556);
+    ReportLayout::Page(root, view, 556);
 }
 
 void BuildLanguage(const Obj& root)
@@ -73,7 +74,7 @@ void BuildLanguage(const Obj& root)
     auto save = Button(root, "btnSave", { 300, -480, 0 }, view, "OnSwitch");
     view->btnSave = save;
     view->lblSave = Label(save->ObjectPtr(), "lblSave");
-    Finish(root, view, 556);
+    ReportLayout::Page(root, view, 556);
 }
 
 }

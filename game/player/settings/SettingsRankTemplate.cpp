@@ -10,6 +10,7 @@
 #include "game/events/rank/RankView.h"
 #include "game/events/rank/RankViewItem.h"
 #include "game/player/settings/SettingsBuild.h"
+#include "game/social/ReportLayout.h"
 #include "ui/list/ZRListView.h"
 #include <string>
 
@@ -116,7 +117,7 @@ void BuildRank(const Obj& root)
     view->rankViewBigItemPrefab = Row(shelf, 0);
     view->rankViewMiddleItemPrefab = Row(shelf, 1);
     view->rankViewSmallItemPrefab = Row(shelf, 2);
-    Finish(root, view, 556);
+    ReportLayout::Page(root, view, 556);
 }
 
 }

@@ -11,6 +11,7 @@
 #include "game/player/settings/SettingsSearchPlayerListItem.h"
 #include "game/player/settings/SettingsSearchPlayerView.h"
 #include "game/player/settings/SettingsSearchView.h"
+#include "game/social/ReportLayout.h"
 #include "game/social/chat/SettingsBlockedPlayersView.h"
 #include "ui/list/ListViewItemMore.h"
 #include "ui/list/SimpleListItemsRow.h"
@@ -46,7 +47,7 @@ void BuildSearch(const Obj& root)
 {
     auto view = std::make_shared<SettingsSearchView>();
     view->tabPage = TabPageTemplate::Panel(root, "tabPage", {}, "bar", { 0, 40, 0 }, true);
-    Finish(root, view, 556);
+    ReportLayout::Page(root, view, 556);
 }
 
 void BuildSearchPlayer(const Obj& root)
@@ -84,7 +85,7 @@ void BuildSearchPlayer(const Obj& root)
     auto empty = Child(root, "empty", { 0, -300, 0 });
     view->emptyWarning = empty;
     view->lblEmptyWarning = Label(empty, "text");
-    Finish(root, view, 556);
+    ReportLayout::Page(root, view, 556);
 }
 
 void BuildBlockedPlayers(const Obj& root)
@@ -113,7 +114,7 @@ void BuildBlockedPlayers(const Obj& root)
     auto empty = Child(root, "empty", { 0, -300, 0 });
     view->emptyWarning = empty;
     view->lblEmptyWarning = Label(empty, "text");
-    Finish(root, view, 556);
+    ReportLayout::Page(root, view, 556);
 }
 
 }

@@ -7,6 +7,7 @@
 #include "game/player/settings/SettingsBuild.h"
 #include "game/player/settings/SettingsNotificationsView.h"
 #include "game/player/settings/SettingsOptionsView.h"
+#include "game/social/ReportLayout.h"
 #include "ui/list/ZRListViewShadow.h"
 
 namespace SettingsBuild {
@@ -51,7 +52,7 @@ void BuildNotifications(const Obj& root)
         (*view).*s.desc = Label(row, name + "Desc", { -200, -20, 0 });
         y -= 130;
     }
-    Finish(root, view, 556);
+    ReportLayout::Page(root, view, 556);
 }
 
 void BuildOptions(const Obj& root)
@@ -89,7 +90,7 @@ void BuildOptions(const Obj& root)
     view->lblResetTip = Label(inner, "lblResetTip", { -200, -500, 0 });
     view->lblResetBtn = Label(Button(inner, "btnReset", { 350, -480, 0 }, view, "OnReset")->ObjectPtr(), "lblResetBtn");
     Button(inner, "btnFolder", { 350, -580, 0 }, view, "OnClickFolder");
-    Finish(root, view, 556);
+    ReportLayout::Page(root, view, 556);
 }
 
 }

@@ -286,17 +286,21 @@ TEST_F(AllianceGiftDialogTest, EachRequestCoversItsControlUntilTheReply)
     gds->SetGDSText(GDS::GDS_vip_service, VIP);
     player->playerVO->vip = 3;
     city->SeedWorker(Job(9101, WorkerType::VIP, static_cast<int32_t>(Settings::ServerTime() + 3600)), false);
+    // Each reply is held back until the indicator was seen, then let through.
+    auto released = [&](int32_t code) {
+        server.ReleaseHeld();
+        for (int i = 0; i < 50 && Covering(code); ++i)
+            Settle();
+        return Covering(code) == nullptr;
+    };
     server.SetReply(16100, List({ Gift(1, 1), Gift(2, 2), Gift(3, 2) }));
-    const engine::SceneObject* covered = nullptr;
-    SentBy([&] {
-        ZRFrameManager::Open(WindowID::ALLIANCE_DIALOG, ContentID::ALLIANCE_GIFT_CONTENT);
-        app.Step();
-        covered = Covering(16100);
-    });
+    server.HoldReplies(16100);
+    SentBy([] { ZRFrameManager::Open(WindowID::ALLIANCE_DIALOG, ContentID::ALLIANCE_GIFT_CONTENT); });
     auto view = Current<AllianceGift>(WindowID::ALLIANCE_DIALOG);
     ASSERT_TRUE(view);
-    EXPECT_EQ(covered, view->listView.Get()->Object());
-    EXPECT_EQ(Covering(16100), nullptr);
+    EXPECT_EQ(Covering(16100), view->listView.Get()->Object());
+    EXPECT_TRUE(released(16100)) << "the reply hides it";
+    app.Step();
 
     server.SetReply(16101, R"({"alliance_gift":)" + Gift(1, 2) + "}");
     server.SetReply(16102, R"({"del_list":[]})");
@@ -307,20 +311,19 @@ TEST_F(AllianceGiftDialogTest, EachRequestCoversItsControlUntilTheReply)
         int32_t code;
         std::function<const engine::SceneObject*()> press; // the pressed control
     } cases[] = {
-        { 16101, [&] { auto e = Entry(*view, 1); auto name = button(e); e->OnClickButton(); return name; } },
-        { 16102, [&] { auto e = Entry(*view, 2); auto name = button(e); e->OnClickButton(); return name; } },
+        { 16101, [&] { auto e = Entry(*view, 1); auto pressed = button(e); e->OnClickButton(); return pressed; } },
+        { 16102, [&] { auto e = Entry(*view, 2); auto pressed = button(e); e->OnClickButton(); return pressed; } },
         { 16103, [&] { view->OnClickClearAll(); return view->btnClearAll.Get()->Object(); } },
         { 16099, [&] { view->OnClickOpenAll(); return view->btnOpenAll.Get()->Object(); } },
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.code);
         const engine::SceneObject* pressed = nullptr;
-        SentBy([&] {
-            pressed = c.press();
-            covered = Covering(c.code);
-        });
-        EXPECT_NE(pressed, nullptr);
-        EXPECT_EQ(covered, pressed);
-        EXPECT_EQ(Covering(c.code), nullptr) << "the reply hides it";
+        server.HoldReplies(c.code);
+        SentBy([&] { pressed = c.press(); });
+        ASSERT_NE(pressed, nullptr);
+        EXPECT_EQ(Covering(c.code), pressed);
+        EXPECT_TRUE(released(c.code)) << "the reply hides it";
+        app.Step();
     }
 }
