@@ -143,18 +143,7 @@ void BuildFlagTab(const Obj& root)
 {
     auto view = std::make_shared<AllianceTerritoryFlag>();
     constexpr float TOP = 200, HEIGHT = 460;
-    auto listObject = Child(root, "listView", { -ROW_WIDTH / 2.0f, TOP, 0 });
-    auto scrollObject = Child(listObject, "scrollView");
-    auto clip = scrollObject->AddComponent<engine::UIPanel>();
-    clip->SetClipping(engine::UIPanel::Clipping::SoftClip);
-    clip->SetBaseClipRegion({ ROW_WIDTH / 2.0f, -HEIGHT / 2, static_cast<float>(ROW_WIDTH), HEIGHT });
-    auto scroll = scrollObject->AddComponent<engine::UIScrollView>();
-    scroll->SetMovement(engine::UIScrollView::Movement::Vertical);
-    auto list = listObject->AddComponent<ZRListView>();
-    list->dragPanel = scroll;
-    list->movement = ZRListView::Movement::Vertical;
-    list->cellWidth = ROW_WIDTH;
-    list->cellHeight = AllianceTerritoryFlag::ROW_HEIGHT;
+    auto list = TemplateParts::ScrollList(root, { -ROW_WIDTH / 2.0f, TOP, 0 }, ROW_WIDTH, AllianceTerritoryFlag::ROW_HEIGHT, HEIGHT);
     view->listView = list;
     auto indicator = Child(root, "indicator", { -ROW_WIDTH / 2.0f, TOP, 0 });
     TemplateParts::Area(indicator, ROW_WIDTH, static_cast<int>(HEIGHT));

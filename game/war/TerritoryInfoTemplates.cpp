@@ -113,19 +113,7 @@ std::shared_ptr<AllianceTerritoryInfoListItem> Row(const Obj& shelf)
 
 std::shared_ptr<ZRListView> List(const Obj& parent, float rowHeight)
 {
-    auto listObject = Child(parent, "listView", { LIST_LEFT, LIST_TOP, 0 });
-    auto scrollObject = Child(listObject, "scrollView");
-    auto clip = scrollObject->AddComponent<engine::UIPanel>();
-    clip->SetClipping(engine::UIPanel::Clipping::SoftClip);
-    clip->SetBaseClipRegion({ ROW_WIDTH / 2.0f, -LIST_HEIGHT / 2.0f, static_cast<float>(ROW_WIDTH), static_cast<float>(LIST_HEIGHT) });
-    auto scroll = scrollObject->AddComponent<engine::UIScrollView>();
-    scroll->SetMovement(engine::UIScrollView::Movement::Vertical);
-    auto list = listObject->AddComponent<ZRListView>();
-    list->dragPanel = scroll;
-    list->movement = ZRListView::Movement::Vertical;
-    list->cellWidth = ROW_WIDTH;
-    list->cellHeight = rowHeight;
-    return list;
+    return TemplateParts::ScrollList(parent, { LIST_LEFT, LIST_TOP, 0 }, ROW_WIDTH, rowHeight, LIST_HEIGHT);
 }
 
 // A button with its caption.

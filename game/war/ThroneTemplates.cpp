@@ -52,19 +52,7 @@ constexpr int FLAGS_A_LINE = 10;
 // A vertical list from top down, its view height tall.
 std::shared_ptr<ZRListView> List(const Obj& parent, float rowHeight, float top, float height)
 {
-    auto listObject = Child(parent, "listView", { -ROW_WIDTH / 2.0f, top, 0 });
-    auto scrollObject = Child(listObject, "scrollView");
-    auto clip = scrollObject->AddComponent<engine::UIPanel>();
-    clip->SetClipping(engine::UIPanel::Clipping::SoftClip);
-    clip->SetBaseClipRegion({ ROW_WIDTH / 2.0f, -height / 2, static_cast<float>(ROW_WIDTH), height });
-    auto scroll = scrollObject->AddComponent<engine::UIScrollView>();
-    scroll->SetMovement(engine::UIScrollView::Movement::Vertical);
-    auto list = listObject->AddComponent<ZRListView>();
-    list->dragPanel = scroll;
-    list->movement = ZRListView::Movement::Vertical;
-    list->cellWidth = ROW_WIDTH;
-    list->cellHeight = rowHeight;
-    return list;
+    return TemplateParts::ScrollList(parent, { -ROW_WIDTH / 2.0f, top, 0 }, ROW_WIDTH, rowHeight, height);
 }
 
 std::shared_ptr<ThroneInfoContent> InfoPage(const Obj& parent)

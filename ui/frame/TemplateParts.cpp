@@ -1,8 +1,11 @@
 #include "ui/frame/TemplateParts.h"
 #include "engine/input/Collider.h"
 #include "engine/ui/EventDelegate.h"
+#include "engine/ui/UIPanel.h"
+#include "engine/ui/UIScrollView.h"
 #include "engine/ui/UISprite.h"
 #include "ui/list/ListViewItemMoreLoading.h"
+#include "ui/list/ZRListView.h"
 #include "ui/widgets/UIHelpContent.h"
 
 namespace TemplateParts {
@@ -97,5 +100,22 @@ std::shared_ptr<ListViewItemMoreLoading> LoadMoreRow(const Obj& parent, const st
     return more;
 }
 
+
+std::shared_ptr<ZRListView> ScrollList(const Obj& parent, engine::Vector3 at, float width, float rowHeight, float viewHeight)
+{
+    auto listObject = Child(parent, "listView", at);
+    auto scrollObject = Child(listObject, "scrollView");
+    auto clip = scrollObject->AddComponent<engine::UIPanel>();
+    clip->SetClipping(engine::UIPanel::Clipping::SoftClip);
+    clip->SetBaseClipRegion({ width / 2.0f, -viewHeight / 2, width, viewHeight });
+    auto scroll = scrollObject->AddComponent<engine::UIScrollView>();
+    scroll->SetMovement(engine::UIScrollView::Movement::Vertical);
+    auto list = listObject->AddComponent<ZRListView>();
+    list->dragPanel = scroll;
+    list->movement = ZRListView::Movement::Vertical;
+    list->cellWidth = width;
+    list->cellHeight = rowHeight;
+    return list;
+}
 
 } // namespace TemplateParts

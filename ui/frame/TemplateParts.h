@@ -9,6 +9,7 @@
 #include <string>
 
 class ListViewItemMoreLoading;
+class ZRListView;
 class UIHelpContent;
 
 // The small pieces every built-in template is made of, so that each feature's template
@@ -35,6 +36,9 @@ std::shared_ptr<engine::UIProgressBar> Bar(const Obj& parent, const std::string&
 // A help panel's template, hidden, for a view to copy: title and its background, text,
 // and a mask that takes the taps around it.
 std::shared_ptr<UIHelpContent> HelpPanel(const Obj& parent);
+// A vertical list whose top left stands at at: its rows width wide and rowHeight tall,
+// seen through a soft-clipped view viewHeight tall that scrolls it.
+std::shared_ptr<ZRListView> ScrollList(const Obj& parent, engine::Vector3 at, float width, float rowHeight, float viewHeight);
 // A list's load-more row of width x height, hidden: a tap loads the next page, and with
 // loadsInView so does its spinner coming into the list's view.
 std::shared_ptr<ListViewItemMoreLoading> LoadMoreRow(const Obj& parent, const std::string& name, float width, float height, bool loadsInView);
