@@ -1384,9 +1384,6 @@ TEST_F(MainJobLogTest, TheCityTheMapAndTheMainDialogsRunWithTheWorldsDataWithout
         EXPECT_EQ(rows[2]->lblCount.Get()->Text(), "[9D1E00]10/10") << "the quarries at their limit";
         EXPECT_EQ(rows[0]->btnPlace.Get()->NormalSprite(), "greenbtn");
         CollectUntranslated();
-        // An officer's tap: the gem fuse earlier in the session left the player without a
-        // rank (its reply's player record has no alliance).
-        PlayerProxy::Instance()->setAlliancePos(4);
         engine::UICamera::Notify(rows[0]->btnPlace.Get()->Object(), "OnClick");
         Run(1);
         auto quick = QuickWindow::instance.Get();
@@ -1505,12 +1502,7 @@ TEST_F(MainJobLogTest, TheCityTheMapAndTheMainDialogsRunWithTheWorldsDataWithout
     // The information window of the world's alliance city from its tile menu on the map: its
     // lines from the building's details, its members and its buff panel.
     {
-        // The gem fuse earlier left the player without an alliance; the world's founding
-        // reply makes him the leader of the city's alliance again.
-        if (!AllianceProxy::Instance()->HasAlliance()) {
-            NetProxy::Instance()->OnCreateAlliance("Dev Guard", "DVG", "en", "010101");
-            ASSERT_TRUE(Pump([] { return AllianceProxy::Instance()->HasAlliance(); }));
-        }
+        ASSERT_TRUE(AllianceProxy::Instance()->HasAlliance()) << "the world's player stays in his alliance";
         ZRClient::MapCellVO at;
         at.Seed(108, 190, ZRGameVO::kid);
         auto cell = MapProxy::Instance()->MapVO()->GetCell(at.worldx(), at.worldy());

@@ -66,6 +66,8 @@ public:
         gds->SetGDSText(GDS::GDS_equip_set, SETS);
         gds->SetGDSText(GDS::GDS_equip_gem, GEMS);
         gds->SetGDSText(GDS::GDS_items, ITEMS);
+        // The world's player, as its equipment replies describe him.
+        player->playerVO->setAllianceID(77);
     }
 
     std::shared_ptr<ZRClient::EquipVO> Own(int64_t id, int32_t equipId, Slots holes = {}, Slots gems = {})

@@ -99,6 +99,8 @@ public:
     void Reset()
     {
         ResetModels();
+        // The world's player, as the replies of the items used describe him.
+        player->playerVO->setAllianceID(77);
         gds->SetGDSText(GDS::GDS_items, USE_ITEMS);
         gds->SetGDSText(GDS::GDS_store, STORE);
         gds->SetGDSText(GDS::GDS_buffs, BUFFS);
