@@ -121,24 +121,20 @@ void BuildInfoDetailsPage(const Obj& root)
     root->AddComponent<__RegisterMediator>();
 }
 
-using Builder = void (*)(const Obj&);
-constexpr std::pair<std::string_view, Builder> PAGES[] {
+constexpr FrameTemplates::Page PAGES[] {
     { ContentID::BUILDING_INFO, &BuildInfoPage },
     { ContentID::BUILDING_INFO_DETAILS, &BuildInfoDetailsPage },
 };
 
-std::string PathOf(std::string_view id) { return FrameTemplates::ContentPath(id); }
 
 }
 
 void BuildInfoTemplates::Register()
 {
-    for (const auto& [id, build] : PAGES)
-        engine::Resources::RegisterTemplate(PathOf(id), build);
+    FrameTemplates::RegisterPages(PAGES);
 }
 
 void BuildInfoTemplates::AddTo(PrefabLib& lib)
 {
-    for (const auto& [id, build] : PAGES)
-        lib.windows.push_back({ std::string(id), PathOf(id) });
+    FrameTemplates::AddPages(lib, PAGES);
 }

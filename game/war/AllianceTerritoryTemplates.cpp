@@ -170,26 +170,22 @@ void BuildTutorial(const Obj& root)
     ReportLayout::Page(root, view, 460);
 }
 
-using Builder = void (*)(const Obj&);
-constexpr std::pair<std::string_view, Builder> PAGES[] {
+constexpr FrameTemplates::Page PAGES[] {
     { AllianceTerritory::CONTENT_ID, &BuildTerritory },
     { AllianceTerritoryBuilding::CONTENT_ID, &BuildBuildingTab },
     { AllianceTerritoryFlag::CONTENT_ID, &BuildFlagTab },
     { AllianceTerritoryTutorialView::CONTENT_ID, &BuildTutorial },
 };
 
-std::string PathOf(std::string_view id) { return FrameTemplates::ContentPath(id); }
 
 }
 
 void AllianceTerritoryTemplates::Register()
 {
-    for (const auto& [id, build] : PAGES)
-        engine::Resources::RegisterTemplate(PathOf(id), build);
+    FrameTemplates::RegisterPages(PAGES);
 }
 
 void AllianceTerritoryTemplates::AddTo(PrefabLib& lib)
 {
-    for (const auto& [id, build] : PAGES)
-        lib.windows.push_back({ std::string(id), PathOf(id) });
+    FrameTemplates::AddPages(lib, PAGES);
 }

@@ -136,25 +136,21 @@ void BuildFlagBuyWindow(const Obj& root)
     ReportLayout::Page(root, window, WINDOW_HEIGHT);
 }
 
-using Builder = void (*)(const Obj&);
-constexpr std::pair<std::string_view, Builder> PAGES[] {
+constexpr FrameTemplates::Page PAGES[] {
     { AllianceTerritoryResource::CONTENT_ID, &BuildResource },
     { AllianceResourceMultySiteWindow::CONTENT_ID, &BuildSiteWindow },
     { AllianceTerritoryFlagBuyWindow::CONTENT_ID, &BuildFlagBuyWindow },
 };
 
-std::string PathOf(std::string_view id) { return FrameTemplates::ContentPath(id); }
 
 }
 
 void TerritorySitesTemplates::Register()
 {
-    for (const auto& [id, build] : PAGES)
-        engine::Resources::RegisterTemplate(PathOf(id), build);
+    FrameTemplates::RegisterPages(PAGES);
 }
 
 void TerritorySitesTemplates::AddTo(PrefabLib& lib)
 {
-    for (const auto& [id, build] : PAGES)
-        lib.windows.push_back({ std::string(id), PathOf(id) });
+    FrameTemplates::AddPages(lib, PAGES);
 }

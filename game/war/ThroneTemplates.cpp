@@ -198,27 +198,23 @@ void BuildTowers(const Obj& root)
     ReportLayout::Page(root, view, PAGE_HEIGHT, false);
 }
 
-using Builder = void (*)(const Obj&);
-constexpr std::pair<std::string_view, Builder> PAGES[] {
+constexpr FrameTemplates::Page PAGES[] {
     { ThroneInfo::CONTENT_ID, &BuildInfo },
     { ThroneSelectFlag::CONTENT_ID, &BuildSelectFlag },
     { ThroneTowerContent::CONTENT_ID, &BuildTowers },
 };
 
-std::string PathOf(std::string_view id) { return FrameTemplates::ContentPath(id); }
 
 }
 
 void ThroneTemplates::Register()
 {
-    for (const auto& [id, build] : PAGES)
-        engine::Resources::RegisterTemplate(PathOf(id), build);
+    FrameTemplates::RegisterPages(PAGES);
     ThroneTitleTemplates::Register();
 }
 
 void ThroneTemplates::AddTo(PrefabLib& lib)
 {
-    for (const auto& [id, build] : PAGES)
-        lib.windows.push_back({ std::string(id), PathOf(id) });
+    FrameTemplates::AddPages(lib, PAGES);
     ThroneTitleTemplates::AddTo(lib);
 }

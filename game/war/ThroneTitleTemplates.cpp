@@ -227,8 +227,7 @@ void BuildDialog(const Obj& root)
     root->AddComponent<__RegisterMediator>();
 }
 
-using Builder = void (*)(const Obj&);
-constexpr std::pair<std::string_view, Builder> TEMPLATES[] {
+constexpr FrameTemplates::Page TEMPLATES[] {
     { ThroneTitleInfo::CONTENT_ID, &BuildDialog },
     { ThroneTitleTemplates::KING_PAGE, &BuildKingPage },
     { ThroneTitleTemplates::GRANT_PAGE, &BuildGrantPage },
@@ -239,8 +238,7 @@ constexpr std::pair<std::string_view, Builder> TEMPLATES[] {
 
 void ThroneTitleTemplates::Register()
 {
-    for (const auto& [id, build] : TEMPLATES)
-        engine::Resources::RegisterTemplate(PathOf(id), build);
+    FrameTemplates::RegisterPages(TEMPLATES);
 }
 
 void ThroneTitleTemplates::AddTo(PrefabLib& lib) { lib.windows.push_back({ std::string(ThroneTitleInfo::CONTENT_ID), PathOf(ThroneTitleInfo::CONTENT_ID) }); }

@@ -171,6 +171,7 @@
 #include "game/war/AllianceTerritoryFlag.h"
 #include "game/war/AllianceTerritoryFlagListItem.h"
 #include "game/war/AllianceTerritoryGroup.h"
+#include "game/war/AllianceTerritoryTutorialView.h"
 #include "game/war/ThroneTitleInfo.h"
 #include "game/war/ThroneTitleInfoGift.h"
 #include "game/war/ThroneTitleInfoGiftItem.h"
@@ -1423,6 +1424,16 @@ TEST_F(MainJobLogTest, TheCityTheMapAndTheMainDialogsRunWithTheWorldsDataWithout
         EXPECT_EQ(building->citygroup.Get()->lblTitle.Get()->Text(), "Alliance Fortress");
         EXPECT_EQ(building->towergroup.Get()->lblTitle.Get()->Text(), "Alliance Resource Tower");
         CollectUntranslated();
+        // The tower's conditions from its row's info button.
+        engine::UICamera::Notify(building->towergroup.Get()->btnInfo.Get()->Object(), "OnClick");
+        Run(1);
+        auto conditions = Shown<AllianceTerritoryTutorialView>(WindowID::ALLIANCE_TERRITORY_TUTORIAL_DIALOG);
+        ASSERT_NE(conditions, nullptr) << "the tower's conditions";
+        EXPECT_FALSE(conditions->lblTitle.Get()->Text().empty());
+        EXPECT_FALSE(conditions->lblDescs[0].Get()->Text().empty()) << "the alliance city's row";
+        CollectUntranslated();
+        Frame()->CloseWindow(std::string(WindowID::ALLIANCE_TERRITORY_TUTORIAL_DIALOG));
+        Run(0.5f);
         panel->tab.Get()->ToggleSelected(1, std::string("1"));
         Run(1);
         auto flags = panel->GetPageAt(1)->content.Get()->GetComponent<AllianceTerritoryFlag>();

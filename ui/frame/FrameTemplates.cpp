@@ -195,6 +195,18 @@ void BuildPopup(const Obj& root)
 }
 }
 
+void FrameTemplates::RegisterPages(std::span<const Page> pages)
+{
+    for (const auto& [id, build] : pages)
+        engine::Resources::RegisterTemplate(ContentPath(id), build);
+}
+
+void FrameTemplates::AddPages(PrefabLib& lib, std::span<const Page> pages)
+{
+    for (const auto& [id, build] : pages)
+        lib.windows.push_back({ std::string(id), ContentPath(id) });
+}
+
 void FrameTemplates::Register()
 {
     using engine::Resources;

@@ -1,8 +1,14 @@
 #pragma once
+#include <memory>
+#include <span>
 #include <string>
 #include <string_view>
+#include <utility>
 
 struct PrefabLib;
+namespace engine {
+class SceneObject;
+}
 
 // The built-in templates of the dialog frame: the frame, the screen layer, the two
 // popup windows, the toast, the window styles and the alert page.
@@ -17,6 +23,13 @@ struct FrameTemplates final {
 
     static std::string StylePath(std::string_view styleId) { return "Prefabs/UI/Window/" + std::string(styleId); }
     static std::string ContentPath(std::string_view contentId) { return "Prefabs/UI/Content/" + std::string(contentId); }
+
+    // A feature's page: its content id and the builder of its template.
+    using Page = std::pair<std::string_view, void (*)(const std::shared_ptr<engine::SceneObject>&)>;
+    // Each page's builder under its content path.
+    static void RegisterPages(std::span<const Page> pages);
+    // Each page in a template library under its content path.
+    static void AddPages(PrefabLib& lib, std::span<const Page> pages);
 
     // Registers every builder with the built-in resources.
     static void Register();

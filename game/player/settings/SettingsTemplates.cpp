@@ -10,11 +10,9 @@
 
 namespace {
 
-using Builder = void (*)(const SettingsBuild::Obj&);
-
 // The pages and their builders; the alliance search page is an empty page until its
 // feature comes.
-constexpr std::pair<std::string_view, Builder> PAGES[] {
+constexpr FrameTemplates::Page PAGES[] {
     { ContentID::SETTINGS_ACCOUNT, &SettingsBuild::BuildAccount },
     { ContentID::SETTINGS_ACCOUNT_BIND, &SettingsBuild::BuildBind },
     { ContentID::SETTINGS_ACCOUNT_SWITCH, &SettingsBuild::BuildSwitch },
@@ -29,18 +27,15 @@ constexpr std::pair<std::string_view, Builder> PAGES[] {
     { ContentID::SETTINGS_BLOCKED_USERS, &SettingsBuild::BuildBlockedPlayers },
 };
 
-std::string PathOf(std::string_view id) { return FrameTemplates::ContentPath(id); }
 
 }
 
 void SettingsTemplates::Register()
 {
-    for (const auto& [id, build] : PAGES)
-        engine::Resources::RegisterTemplate(PathOf(id), build);
+    FrameTemplates::RegisterPages(PAGES);
 }
 
 void SettingsTemplates::AddTo(PrefabLib& lib)
 {
-    for (const auto& [id, build] : PAGES)
-        lib.windows.push_back({ std::string(id), PathOf(id) });
+    FrameTemplates::AddPages(lib, PAGES);
 }
