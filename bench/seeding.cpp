@@ -37,6 +37,7 @@
 #include <sstream>
 #include <string>
 #include <string_view>
+#include <malloc.h>
 #include <unistd.h>
 #include <vector>
 
@@ -220,6 +221,14 @@ void Seed(benchmark::State& state, const List& list, int n)
     engine::Application app(engine::Clock::Mode::Manual);
     Settings::SetServerTime(NOW);
     const auto seed = list.make(n);
+    // Once untimed, so that the first list's small run does not pay for cold code and an
+    // empty allocator.
+    {
+        Models models(n);
+        if (list.before)
+            list.before(models, n);
+        seed(models);
+    }
     std::vector<double> ns;
     for (auto _ : state) {
         Models models(n);
@@ -275,6 +284,11 @@ private:
 
 int main(int argc, char** argv)
 {
+    // Freed memory stays with the process: otherwise the allocator hands the large runs'
+    // pages back between iterations and only they pay the kernel's first touch again, while
+    // the small runs reuse warm memory.
+    mallopt(M_TRIM_THRESHOLD, 1 << 30);
+    mallopt(M_MMAP_THRESHOLD, 1 << 30);
     // The new-item marks go to a preference store of the bench's own.
     const auto data = std::filesystem::temp_directory_path() / ("zr-bench-seeding-" + std::to_string(::getpid()));
     std::filesystem::create_directories(data);
@@ -284,7 +298,8 @@ int main(int argc, char** argv)
             benchmark::RegisterBenchmark(GrowthReporter::Name(list, n).c_str(), [&list, n](benchmark::State& s) { Seed(s, list, n); })
                 ->UseManualTime()
                 ->Unit(benchmark::kMillisecond)
-                ->MinTime(0.2);
+                // The largest lists run a few times too, for a median of several.
+                ->MinTime(n >= 100000 ? 1.0 : 0.2);
     GrowthReporter reporter;
     const int status = benchsupport::Run(argc, argv, reporter);
     std::error_code ec;

@@ -127,18 +127,24 @@ void Load(Store& s, const std::string& folder, Pending& pending)
     }
 }
 
+// Written member by member in key order, the text a JSON object of the values gives, without
+// building that object: a long reply's marks make it large.
 std::string Serialise(const Store& s)
 {
-    boost::json::object root;
+    std::string out = "{";
     for (const auto& [key, value] : s.values) {
+        if (out.size() > 1)
+            out += ',';
+        out += boost::json::serialize(boost::json::string_view(key));
+        out += ':';
         if (auto i = std::get_if<int32_t>(&value))
-            root[key] = static_cast<int64_t>(*i);
+            out += std::to_string(*i);
         else if (auto f = std::get_if<float>(&value))
-            root[key] = static_cast<double>(*f);
+            out += boost::json::serialize(boost::json::value(static_cast<double>(*f)));
         else
-            root[key] = std::get<std::string>(value);
+            out += boost::json::serialize(boost::json::string_view(std::get<std::string>(value)));
     }
-    return boost::json::serialize(root) + "\n";
+    return out + "}\n";
 }
 
 bool Persist(Store& s, Pending& pending)
@@ -184,10 +190,14 @@ auto Access(F&& f)
 void Set(std::string_view key, Value value)
 {
     Access([&](Store& s, Pending& pending) {
-        auto it = s.values.find(key);
-        if (it != s.values.end() && it->second == value)
+        // One descent: a long reply sets a mark per entry.
+        auto it = s.values.lower_bound(key);
+        if (it == s.values.end() || it->first != key)
+            s.values.emplace_hint(it, std::string(key), std::move(value));
+        else if (it->second == value)
             return;
-        s.values.insert_or_assign(std::string(key), std::move(value));
+        else
+            it->second = std::move(value);
         Changed(s, pending);
     });
 }

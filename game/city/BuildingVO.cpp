@@ -94,12 +94,13 @@ std::shared_ptr<BuildingGDS> BuildingVO::typegds() const
 BuildingVO::LevelCache& BuildingVO::Level() const
 {
     const std::pair key { type_id, level };
-    if (m_level.key != key) {
-        m_level = LevelCache {};
-        m_level.key = key;
-        m_level.row = ReadRow("building level", [&](GDSManager& gds) { return gds.GetBuildingLevelGDS(type_id, level); });
+    LevelCache& cache = *m_level;
+    if (cache.key != key) {
+        cache = LevelCache {};
+        cache.key = key;
+        cache.row = ReadRow("building level", [&](GDSManager& gds) { return gds.GetBuildingLevelGDS(type_id, level); });
     }
-    return m_level;
+    return cache;
 }
 
 std::shared_ptr<BuildingLevelGDS> BuildingVO::levelgds() const { return Level().row; }

@@ -3,6 +3,7 @@
 #include "content/tables/CostRecords.h"
 #include "content/tables/PropertyConstants.h"
 #include "core/records/ZRClientVO.h"
+#include "core/utils/LazyBox.h"
 #include <cstdint>
 #include <memory>
 #include <optional>
@@ -139,7 +140,8 @@ private:
 
     mutable std::optional<int32_t> m_typeKey;
     mutable std::shared_ptr<BuildingGDS> m_type;
-    mutable LevelCache m_level;
+    // Apart: most records are seeded and never read at their level.
+    mutable ZR::LazyBox<LevelCache> m_level;
 };
 
 using BuildingPtr = std::shared_ptr<BuildingVO>;

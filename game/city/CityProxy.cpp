@@ -103,7 +103,7 @@ void CityProxy::SeedWall(const ZRServer::ReceiveInitCityVO& reply)
 
 void CityProxy::SeedCounts(std::vector<ZRClient::TroopPtr>& into, const Counts& counts)
 {
-    ZR::SeedIndex<int32_t, ZRClient::TroopPtr> held(into, [](const ZRClient::TroopVO& t) { return t.type_id; }, counts.size());
+    ZR::SeedIndex<int32_t, ZRClient::TroopVO*> held(into, [](const ZRClient::TroopVO& t) { return t.type_id; }, counts.size());
     into.reserve(into.size() + counts.size());
     for (const auto& [key, count] : counts) {
         const auto typeId = ParseIdText<int32_t>(key);
@@ -111,11 +111,12 @@ void CityProxy::SeedCounts(std::vector<ZRClient::TroopPtr>& into, const Counts& 
             ZRLog::PrintfWarning("CityProxy: a troop count under \"" + key + "\", not a type id; ignored");
             continue;
         }
-        auto record = held.Find(*typeId);
+        auto* record = held.Find(*typeId);
         if (!record) {
-            record = std::make_shared<ZRClient::TroopVO>();
-            record->city = &City;
-            into.push_back(record);
+            auto made = std::make_shared<ZRClient::TroopVO>();
+            made->city = &City;
+            record = made.get();
+            into.push_back(std::move(made));
             held.Added(*typeId, record);
         }
         record->type_id = *typeId;

@@ -255,8 +255,13 @@ private:
     // Counts into a list of the city (troops or traps), its records found by type id.
     void SeedCounts(std::vector<ZRClient::TroopPtr>& into, const Counts& counts);
     // The city's jobs by id and type, for a list of them.
+    // Consecutive ids hash next to each other (the type goes to the top bits), so that a
+    // long list reads the index in a stream.
     struct JobKeyHash {
-        size_t operator()(const std::pair<int64_t, int32_t>& k) const { return std::hash<int64_t> {}(k.first * 31 + k.second); }
+        size_t operator()(const std::pair<int64_t, int32_t>& k) const
+        {
+            return static_cast<size_t>(static_cast<uint64_t>(k.first) ^ (static_cast<uint64_t>(static_cast<uint32_t>(k.second)) << 48));
+        }
     };
     using JobIndex = ZR::SeedIndex<std::pair<int64_t, int32_t>, ZRClient::WorkerPtr, JobKeyHash>;
     void SeedJob(const ZRServer::ApiJobVO& job, JobIndex* held);

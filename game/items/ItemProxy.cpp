@@ -55,7 +55,10 @@ void ItemProxy::SeedPlayerItems(const Counts& inventory)
 
 void ItemProxy::SeedPlayerItem(int32_t id, int32_t count)
 {
-    if (auto held = getPlayerItemVO(id)) {
+    // One descent of the map for the look-up and the insertion.
+    const auto at = m_playItems.lower_bound(id);
+    const bool listed = at != m_playItems.end() && at->first == id;
+    if (auto held = listed ? at->second : nullptr) {
         if (held->count == count)
             return;
         held->count = count;
@@ -74,7 +77,10 @@ void ItemProxy::SeedPlayerItem(int32_t id, int32_t count)
     }
     auto item = std::make_shared<ZRClient::ItemVO>(id, count);
     addNewPlayerItem(*item);
-    m_playItems[id] = item;
+    if (listed)
+        at->second = item;
+    else
+        m_playItems.emplace_hint(at, id, item);
     SendItemChangeNotification(item);
 }
 

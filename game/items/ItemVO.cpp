@@ -37,12 +37,7 @@ void ItemVO::SetId(int32_t id)
     m_id = id;
     m_itemgds = ItemProxy::getItemGDS(id);
     m_materialGDS = m_itemgds && ItemProxy::IsMaterial(m_itemgds->TYPE) ? ItemProxy::getMaterialGDS(id) : nullptr;
-    m_valueRewardRead = false;
-    m_valueReward.reset();
-    m_name.reset();
-    m_desc.reset();
-    m_iconName.reset();
-    m_icoPath.reset();
+    m_read = {};
 }
 
 int32_t ItemVO::type() const { return m_itemgds ? m_itemgds->TYPE : 1; }
@@ -54,22 +49,21 @@ bool ItemVO::IsChooseBox() const { return ItemProxy::IsChooseBox(type()); }
 
 const std::optional<IntArrays>& ItemVO::valueReward()
 {
-    if (!IsChooseBox()) {
-        m_valueRewardRead = false;
-        m_valueReward.reset();
-        return m_valueReward;
-    }
-    if (!m_valueRewardRead) {
-        m_valueRewardRead = true;
+    static const std::optional<IntArrays> none;
+    if (!IsChooseBox())
+        return none;
+    Read& read = *m_read;
+    if (!read.valueRewardRead) {
+        read.valueRewardRead = true;
         try {
-            m_valueReward = m_itemgds->ParseValueReward();
+            read.valueReward = m_itemgds->ParseValueReward();
         } catch (const std::exception& e) {
             // A box whose choices cannot be read offers none.
             ZRLog::PrintfError("Item " + std::to_string(m_id) + ": VALUE: " + e.what());
-            m_valueReward = IntArrays {};
+            read.valueReward = IntArrays {};
         }
     }
-    return m_valueReward;
+    return read.valueReward;
 }
 
 int32_t ItemVO::unlockLevel() const { return m_itemgds ? m_itemgds->UNLOCK_LEVEL : 0; }
@@ -95,30 +89,34 @@ std::string ItemVO::MaterialTypeName() const { return ZR::Translate("material." 
 
 const std::string& ItemVO::name()
 {
-    if (!m_name)
-        m_name = IsGem() ? EquipProxy::getGemName(m_id) : ItemProxy::getItemName(m_id);
-    return *m_name;
+    auto& name = m_read->name;
+    if (!name)
+        name = IsGem() ? EquipProxy::getGemName(m_id) : ItemProxy::getItemName(m_id);
+    return *name;
 }
 
 const std::string& ItemVO::desc()
 {
-    if (!m_desc)
-        m_desc = ItemProxy::getItemDesc(m_id);
-    return *m_desc;
+    auto& desc = m_read->desc;
+    if (!desc)
+        desc = ItemProxy::getItemDesc(m_id);
+    return *desc;
 }
 
 const std::string& ItemVO::IconName()
 {
-    if (!m_iconName)
-        m_iconName = m_itemgds ? m_itemgds->ICON_NAME : std::string("default");
-    return *m_iconName;
+    auto& iconName = m_read->iconName;
+    if (!iconName)
+        iconName = m_itemgds ? m_itemgds->ICON_NAME : std::string("default");
+    return *iconName;
 }
 
 const std::string& ItemVO::getIcoPath()
 {
-    if (!m_icoPath)
-        m_icoPath = m_itemgds ? ItemProxy::getItemIconPath(m_itemgds->ICON_NAME) : std::string(ItemProxy::DEFAULT_ICON_PATH);
-    return *m_icoPath;
+    auto& icoPath = m_read->icoPath;
+    if (!icoPath)
+        icoPath = m_itemgds ? ItemProxy::getItemIconPath(m_itemgds->ICON_NAME) : std::string(ItemProxy::DEFAULT_ICON_PATH);
+    return *icoPath;
 }
 
 }

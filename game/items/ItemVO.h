@@ -1,6 +1,7 @@
 #pragma once
 #include "content/csv/ListCell.h"
 #include "core/records/ZRClientVO.h"
+#include "core/utils/LazyBox.h"
 #include <cstdint>
 #include <memory>
 #include <optional>
@@ -67,12 +68,16 @@ private:
     std::shared_ptr<ItemGDS> m_itemgds;
     std::shared_ptr<MaterialGDS> m_materialGDS;
     int32_t m_id { -1 };
-    bool m_valueRewardRead { false };
-    std::optional<IntArrays> m_valueReward;
-    std::optional<std::string> m_name;
-    std::optional<std::string> m_desc;
-    std::optional<std::string> m_iconName;
-    std::optional<std::string> m_icoPath;
+    // Read on first use, apart: most items are seeded and never shown.
+    struct Read {
+        bool valueRewardRead { false };
+        std::optional<IntArrays> valueReward;
+        std::optional<std::string> name;
+        std::optional<std::string> desc;
+        std::optional<std::string> iconName;
+        std::optional<std::string> icoPath;
+    };
+    ZR::LazyBox<Read> m_read;
 };
 
 }

@@ -4,6 +4,7 @@
 #include "core/map/MapGeometry.h"
 #include "core/mvc/DefaultNotication.h"
 #include "core/text/TextCompose.h"
+#include "core/utils/SeedIndex.h"
 #include "game/city/CityProxy.h"
 #include "game/map/MapProxy.h"
 #include "game/march/MarchLineVO.h"
@@ -13,7 +14,6 @@
 #include <algorithm>
 #include <exception>
 #include <string>
-#include <unordered_map>
 #include <utility>
 
 namespace {
@@ -162,11 +162,13 @@ struct PointKey {
     MapViewPointType type;
     bool operator==(const PointKey&) const = default;
 };
+// Neighbouring cells of a row hash to neighbouring values (the kind goes to the top bits),
+// so that a list going along its rows reads the index in a stream.
 struct PointKeyHash {
     size_t operator()(const PointKey& k) const
     {
-        const uint64_t cell = (static_cast<uint64_t>(static_cast<uint32_t>(k.x)) << 32) | static_cast<uint32_t>(k.y);
-        return std::hash<uint64_t> {}(cell * 31 + static_cast<uint64_t>(k.type));
+        const uint64_t cell = (static_cast<uint64_t>(static_cast<uint32_t>(k.y)) << 32) | static_cast<uint32_t>(k.x);
+        return static_cast<size_t>(cell ^ (static_cast<uint64_t>(static_cast<uint32_t>(k.type)) << 56));
     }
 };
 
@@ -174,15 +176,18 @@ struct PointKeyHash {
 
 void MapFogProxy::SeedViewPoints(const std::vector<ZRServer::ApiMapViewPoint>& views, bool sendNoti)
 {
-    // Where each point stands in the list (the first of its key), for the whole seeding.
-    std::unordered_map<PointKey, size_t, PointKeyHash> at;
-    at.reserve(viewpoints.size() + views.size());
+    // Where each point stands in the list plus one (the first of its key), for the whole
+    // seeding; 0 for none.
+    ZR::SeedIndex<PointKey, size_t, PointKeyHash> at(viewpoints.size() + views.size());
     for (size_t i = 0; i < viewpoints.size(); ++i)
         if (const auto& p = viewpoints[i])
-            at.try_emplace(PointKey { p->x, p->y, p->type }, i);
+            at.Added(PointKey { p->x, p->y, p->type }, i + 1);
     for (const auto& view : views) {
         const auto type = static_cast<MapViewPointType>(view.type);
-        const auto place = at.try_emplace(PointKey { view.x, view.y, type }, viewpoints.size());
+        const PointKey key { view.x, view.y, type };
+        const size_t place = at.Find(key);
+        if (!place)
+            at.Added(key, viewpoints.size() + 1);
         auto point = TakePoint();
         point->obj_id = view.obj_id;
         point->x = view.x;
@@ -199,10 +204,10 @@ void MapFogProxy::SeedViewPoints(const std::vector<ZRServer::ApiMapViewPoint>& v
         point->city_count = view.city_count;
         point->tag = view.tag;
         point->isAllysCastle = false;
-        if (place.first->second >= viewpoints.size())
+        if (!place)
             viewpoints.push_back(std::move(point));
         else
-            viewpoints[place.first->second] = std::move(point);
+            viewpoints[place - 1] = std::move(point);
     }
     if (sendNoti)
         DefaultNotication::Send(DefaultNotication::UPDATE_VIEW_POINT);

@@ -28,10 +28,16 @@ bool HospitalProxy::SeedCounts(const Counts& counts)
     // The wounded and the city's troops are found through indexes; the healed ones leave
     // the list in one sweep at the end, nothing reading it meanwhile.
     const auto typeOf = [](const ZRClient::HospitalTroopVO& t) { return t.type_id(); };
-    ZR::SeedIndex<int32_t, Wounded> held(hospitalTroops, typeOf, counts.size());
-    std::optional<ZR::SeedIndex<int32_t, ZRClient::TroopPtr>> troops;
-    if (city)
-        troops.emplace(city->City.troops, [](const ZRClient::TroopVO& t) { return t.type_id; });
+    ZR::SeedIndex<int32_t, ZRClient::HospitalTroopVO*> held(hospitalTroops, typeOf, counts.size());
+    // The troops by their place in the city's list plus one, which is not changed meanwhile.
+    std::optional<ZR::SeedIndex<int32_t, size_t>> troops;
+    if (city) {
+        const auto& list = city->City.troops;
+        troops.emplace(list.size());
+        for (size_t i = 0; i < list.size(); ++i)
+            if (list[i])
+                troops->Added(list[i]->type_id, i + 1);
+    }
     std::unordered_set<const ZRClient::HospitalTroopVO*> healed;
     const auto typeIfKept = [&](const ZRClient::HospitalTroopVO& t) { return healed.count(&t) ? std::nullopt : std::optional<int32_t>(t.type_id()); };
     const auto sweep = [&] {
@@ -45,10 +51,10 @@ bool HospitalProxy::SeedCounts(const Counts& counts)
             sweep();
             return false;
         }
-        const auto found = held.Find(*typeId);
+        auto* const found = held.Find(*typeId);
         if (count < 1) {
             if (found) {
-                healed.insert(found.get());
+                healed.insert(found);
                 held.Removed(*typeId, found, hospitalTroops, typeIfKept);
             }
             continue;
@@ -57,13 +63,14 @@ bool HospitalProxy::SeedCounts(const Counts& counts)
             found->hold_count = count;
             continue;
         }
-        auto troop = troops ? troops->Find(*typeId) : nullptr;
+        const size_t place = troops ? troops->Find(*typeId) : 0;
+        auto troop = place ? city->City.troops[place - 1] : nullptr;
         if (!troop)
             ZRLog::PrintfError("HospitalProxy: wounded troop type " + std::to_string(*typeId) + " has no troop record in the city");
         auto record = std::make_shared<ZRClient::HospitalTroopVO>(std::move(troop), *typeId);
         record->hold_count = count;
-        hospitalTroops.push_back(record);
-        held.Added(*typeId, record);
+        held.Added(*typeId, record.get());
+        hospitalTroops.push_back(std::move(record));
     }
     sweep();
     return true;

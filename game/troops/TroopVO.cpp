@@ -169,58 +169,58 @@ const CostMap32& StonesOnly()
 // stone cells do not read costs its stones 0.
 const CostMap32& TroopVO::cost() const
 {
-    if (_cost)
-        return *_cost;
+    if (_parts->cost)
+        return *_parts->cost;
     const auto row = unitGDS();
     if (!row)
         return StonesOnly();
-    _cost = ParseRow(*row, "cost", [](const UnitsGDS& r) { return std::optional<CostMap32>(r.ParseCost()); });
-    if (!_cost) {
+    _parts->cost = ParseRow(*row, "cost", [](const UnitsGDS& r) { return std::optional<CostMap32>(r.ParseCost()); });
+    if (!_parts->cost) {
         UnitsGDS plain = *row;
         plain.COST_TRAINING_STONE.clear();
         plain.COST_TRAINING_STONE_HEAL.clear();
-        _cost = plain.ParseCost();
+        _parts->cost = plain.ParseCost();
     }
-    return *_cost;
+    return *_parts->cost;
 }
 
 const RequireVO& TroopVO::require() const
 {
-    if (!_require) {
+    if (!_parts->require) {
         const auto row = unitGDS();
         if (!row) {
             static const RequireVO none;
             return none;
         }
-        _require = ParseRow(*row, "requirement", [](const UnitsGDS& r) { return r.ParseRequire(); });
+        _parts->require = ParseRow(*row, "requirement", [](const UnitsGDS& r) { return r.ParseRequire(); });
     }
-    return *_require;
+    return *_parts->require;
 }
 
 const RewardMap& TroopVO::reward() const
 {
-    if (!_reward) {
+    if (!_parts->reward) {
         const auto row = unitGDS();
         if (!row) {
             static const RewardMap none;
             return none;
         }
-        _reward = ParseRow(*row, "reward", [](const UnitsGDS& r) { return r.ParseReward(); });
+        _parts->reward = ParseRow(*row, "reward", [](const UnitsGDS& r) { return r.ParseReward(); });
     }
-    return *_reward;
+    return *_parts->reward;
 }
 
 const TroopVO::Advantage& TroopVO::advantage() const
 {
-    if (!_advantage) {
+    if (!_parts->advantage) {
         const auto row = unitGDS();
         if (!row) {
             static const Advantage none;
             return none;
         }
-        _advantage = ParseRow(*row, "advantage", [](const UnitsGDS& r) { return r.ParseAdvantage(); });
+        _parts->advantage = ParseRow(*row, "advantage", [](const UnitsGDS& r) { return r.ParseAdvantage(); });
     }
-    return *_advantage;
+    return *_parts->advantage;
 }
 
 std::string TroopVO::name() const { return ZR::Translate("troops." + std::to_string(type_id) + ".name"); }

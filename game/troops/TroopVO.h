@@ -3,6 +3,7 @@
 #include "content/tables/CostRecords.h"
 #include "content/tables/TroopTypeConstants.h"
 #include "core/records/ZRClientVO.h"
+#include "core/utils/LazyBox.h"
 #include <cstdint>
 #include <memory>
 #include <optional>
@@ -45,11 +46,15 @@ struct TroopVO : ZRClientVO {
     // Written by the training and trap screens each time a row shows.
     bool CanTrain { false };
     std::string TrainTip;
-    // Built from the row on first use and never refreshed.
-    mutable std::optional<CostMap32> _cost;
-    mutable std::optional<RequireVO> _require;
-    mutable std::optional<RewardMap> _reward;
-    mutable std::optional<Advantage> _advantage;
+    // Built from the row on first use and never refreshed; apart, since most records are
+    // seeded and never read for them.
+    struct RowParts {
+        std::optional<CostMap32> cost;
+        std::optional<RequireVO> require;
+        std::optional<RewardMap> reward;
+        std::optional<Advantage> advantage;
+    };
+    ZR::LazyBox<RowParts> _parts;
 
     virtual int32_t Level() const;
     virtual int32_t Type() const;

@@ -21,8 +21,8 @@ Ptr Walk(const std::vector<Ptr>& list, int key)
     return {};
 }
 
-// Random appends and removals over few keys (so that keys collide in probing and share
-// records), every key checked against the walk after every step.
+// Random appends and removals over few keys (spread, so that they collide in probing, and
+// shared by records), every key checked against the walk after every step.
 TEST(SeedIndexTest, FindsWhatAWalkOfTheListFindsThroughAppendsAndRemovals)
 {
     for (const unsigned seed : { 1u, 2u, 3u }) {
@@ -31,7 +31,7 @@ TEST(SeedIndexTest, FindsWhatAWalkOfTheListFindsThroughAppendsAndRemovals)
         ZR::SeedIndex<int, Ptr> index(list, keyOf);
         for (int step = 0; step < 3000; ++step) {
             if (list.empty() || random() % 3 != 0) {
-                const int key = static_cast<int>(random() % 64);
+                const int key = static_cast<int>(random() % 64) * 37;
                 list.push_back(std::make_shared<Rec>(Rec { key }));
                 index.Added(key, list.back());
             } else {
@@ -41,7 +41,7 @@ TEST(SeedIndexTest, FindsWhatAWalkOfTheListFindsThroughAppendsAndRemovals)
                 if (gone)
                     index.Removed(gone->key, gone, list, keyOf);
             }
-            for (int key = 0; key < 64; ++key)
+            for (int key = 0; key < 64 * 37; key += 37)
                 ASSERT_EQ(index.Find(key), Walk(list, key)) << "seed " << seed << ", step " << step << ", key " << key;
         }
     }
@@ -55,6 +55,21 @@ TEST(SeedIndexTest, AnUnknownKeyAndARemovalOfAnUnheldKeyChangeNothing)
     const auto stranger = std::make_shared<Rec>(Rec { 8 });
     index.Removed(8, stranger, list, keyOf);
     EXPECT_EQ(index.Find(7), list[0]);
+
+    // Plain pointers into a list of owning ones: the next record of a key is found too.
+    std::vector<Ptr> owned { std::make_shared<Rec>(Rec { 5 }), std::make_shared<Rec>(Rec { 5 }) };
+    ZR::SeedIndex<int, const Rec*> plain(owned, keyOf);
+    EXPECT_EQ(plain.Find(5), owned[0].get());
+    const Ptr first = owned[0];
+    owned.erase(owned.begin());
+    plain.Removed(5, first.get(), owned, keyOf);
+    EXPECT_EQ(plain.Find(5), owned[0].get());
+
+    ZR::SeedIndex<int, size_t> filled(3);
+    EXPECT_EQ(filled.Find(7), 0u) << "an index made empty";
+    filled.Added(7, 2);
+    filled.Added(7, 5);
+    EXPECT_EQ(filled.Find(7), 2u) << "the first of the key";
 }
 
 }

@@ -287,10 +287,10 @@ TEST_F(PlayerValuesTest, TroopsPaidForByOneHeldResource)
     player->playerVO->stone = 30;
     player->playerVO->ore = 9;
     ZRClient::TroopVO troop;
-    troop._cost.emplace();
+    troop._parts->cost.emplace();
     for (const auto& [key, price] : std::initializer_list<std::pair<CostConstants, int32_t>> { { CostConstants::COST_FOOD, 7 },
              { CostConstants::COST_WOOD, 0 }, { CostConstants::COST_STONE, -3 }, { CostConstants::COST_TIME, 1 }, { CostConstants::COST_ITEM, 1 } })
-        troop._cost->Set(key, price);
+        troop._parts->cost->Set(key, price);
     struct Case {
         CostConstants cost;
         int64_t count;
@@ -298,7 +298,7 @@ TEST_F(PlayerValuesTest, TroopsPaidForByOneHeldResource)
     for (const Case& c : { Case { CostConstants::COST_FOOD, 142857142857 }, Case { CostConstants::COST_WOOD, 0 }, Case { CostConstants::COST_STONE, 0 },
              Case { CostConstants::COST_ORE, 0 } /* no cost */, Case { CostConstants::COST_TIME, 0 }, Case { CostConstants::COST_ITEM, 0 } })
         EXPECT_EQ(player->GetTrainNum(troop, c.cost), c.count) << static_cast<int>(c.cost);
-    troop._cost->Set(CostConstants::COST_ORE, 2);
+    troop._parts->cost->Set(CostConstants::COST_ORE, 2);
     EXPECT_EQ(player->GetTrainNum(troop, CostConstants::COST_ORE), 4);
 }
 

@@ -90,7 +90,7 @@ TEST_F(TroopRecordTest, TheMapsComeFromTheRowAndTheCostAlwaysHoldsTheStones)
     EXPECT_EQ(cost, (std::vector<std::pair<C, int32_t>> { { C::COST_TIME, 7 }, { C::COST_TIME_HEAL, 2 }, { C::COST_FOOD_HEAL, 3 },
                         { C::COST_WOOD, 20 }, { C::COST_WOOD_HEAL, 4 }, { C::COST_STONE, 0 }, { C::COST_STONE_HEAL, 5 }, { C::COST_ORE, 0 },
                         { C::COST_ORE_HEAL, 6 }, { C::COST_ITEM, 2 }, { C::COST_ITEM_HEAL, 0 } }));
-    EXPECT_EQ(&troop.cost(), &*troop._cost) << "built once";
+    EXPECT_EQ(&troop.cost(), &*troop._parts->cost) << "built once";
     ASSERT_TRUE(troop.require().buildings.Find(5));
     EXPECT_EQ(*troop.require().buildings.Find(5), 2);
     EXPECT_FALSE(troop.reward().Contains(RewardConstatns::REWARD_XP)) << "0 is left out";
