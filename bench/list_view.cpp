@@ -2,9 +2,11 @@
 // 100,000 rows of 400-high clip fed by the usual host pattern: with a height callback
 // (rows of 60 to 139) and with uniform rows of 100, scrolled to rows 0, 9,990 and 99,990
 // beforehand; beside it the bare toolkit's move of a scroll view's content with nobody
-// listening. Moves alternate up and down by 30. The cases run in turns in one benchmark,
-// timed in thread CPU time; after the runs a table gives each position's move against
-// the move at row 0 (the goal: within 2x) and against the bare move.
+// listening. Moves go 20 steps of 30 down and as many back up, so that at every start rows
+// cross both edges alike (a move to and fro on one spot recycled a row each time at one
+// start and none at another). The cases run in turns in one benchmark, timed in thread
+// CPU time; after the runs a table gives each position's move against the move at row 0
+// (the goal: within 2x) and against the bare move.
 #include "engine/Application.h"
 #include "engine/SceneObject.h"
 #include "engine/ui/UIPanel.h"
@@ -27,6 +29,7 @@ using benchsupport::Now;
 
 constexpr int kRows = 100000;
 constexpr float kStep = 30;
+constexpr int kSteps = 20;
 const int kStarts[] = { 0, 9990, 99990 };
 
 float Height(int i) { return 60.f + static_cast<float>(i * 37 % 80); }
@@ -63,8 +66,12 @@ struct Host {
     void Move()
     {
         list->dragPanel.Get()->MoveRelative({ 0, kStep * direction, 0 });
-        direction = -direction;
+        if (++steps == kSteps) {
+            steps = 0;
+            direction = -direction;
+        }
     }
+    int steps { 0 };
 };
 
 // The bare toolkit: the same move of a scroll view's content with nobody listening.
@@ -83,8 +90,12 @@ struct Bare {
     void Move()
     {
         sv->MoveRelative({ 0, kStep * direction, 0 });
-        direction = -direction;
+        if (++steps == kSteps) {
+            steps = 0;
+            direction = -direction;
+        }
     }
+    int steps { 0 };
 };
 
 // Batches of moves at each start row and of the bare move in turns; each is the median
