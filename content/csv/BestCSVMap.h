@@ -40,20 +40,12 @@ public:
     template <typename T>
     void defineColumns()
     {
-        m_columnMap.clear();
-        // Where each field sits in a row, measured on one.
-        const T sample {};
-        const auto* base = reinterpret_cast<const unsigned char*>(&sample);
-        boost::mp11::mp_for_each<boost::describe::describe_members<T, boost::describe::mod_public | boost::describe::mod_inherited>>([&](auto member) {
-            const auto& field = sample.*member.pointer;
-            const auto offset = static_cast<size_t>(reinterpret_cast<const unsigned char*>(&field) - base);
-            m_columnMap.insert_or_assign(std::string(member.name), Field { KindOf<std::remove_cvref_t<decltype(field)>>(), offset });
-        });
+        m_columnMap = &ColumnsOf<T>();
         m_classTemplate = std::type_index(typeid(T));
     }
 
     const std::optional<std::type_index>& ClassTemplate() const { return m_classTemplate; }
-    size_t ColumnCount() const { return m_columnMap.size(); }
+    size_t ColumnCount() const { return m_columnMap ? m_columnMap->size() : 0; }
 
     template <typename T>
     csv::Result<T> loadCsvFromString(std::string_view data) const
@@ -83,8 +75,8 @@ public:
             columns.reserve(reader.Header().size());
             Plan plan;
             for (const auto& name : reader.Header()) {
-                auto it = m_columnMap.find(name);
-                columns.push_back(it == m_columnMap.end() ? Field {} : it->second);
+                auto it = m_columnMap->find(name);
+                columns.push_back(it == m_columnMap->end() ? Field {} : it->second);
                 if (columns.back().kind != Kind::None)
                     plan[static_cast<size_t>(columns.back().kind)].push_back({ columns.size() - 1, columns.back().offset });
             }
@@ -140,6 +132,26 @@ private:
         size_t offset;
     };
     using Plan = std::array<std::vector<Slot>, static_cast<size_t>(Kind::Text) + 1>;
+    using ColumnMap = std::unordered_map<std::string, Field>;
+
+    // Where each field of T sits in a row, by its name: it depends on the type alone, so
+    // it is measured once, on one row.
+    template <typename T>
+    static const ColumnMap& ColumnsOf()
+    {
+        static const ColumnMap columns = [] {
+            ColumnMap map;
+            const T sample {};
+            const auto* base = reinterpret_cast<const unsigned char*>(&sample);
+            boost::mp11::mp_for_each<boost::describe::describe_members<T, boost::describe::mod_public | boost::describe::mod_inherited>>([&](auto member) {
+                const auto& field = sample.*member.pointer;
+                const auto offset = static_cast<size_t>(reinterpret_cast<const unsigned char*>(&field) - base);
+                map.insert_or_assign(std::string(member.name), Field { KindOf<std::remove_cvref_t<decltype(field)>>(), offset });
+            });
+            return map;
+        }();
+        return columns;
+    }
 
     template <typename F>
     static constexpr Kind KindOf()
@@ -200,5 +212,5 @@ private:
     static std::optional<std::string> LoadResourceText(const std::string& fileName);
 
     std::optional<std::type_index> m_classTemplate;
-    std::unordered_map<std::string, Field> m_columnMap;
+    const ColumnMap* m_columnMap { nullptr };
 };

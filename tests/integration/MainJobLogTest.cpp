@@ -615,8 +615,13 @@ TEST_F(MainJobLogTest, TheCityTheMapAndTheMainDialogsRunWithTheWorldsDataWithout
     ASSERT_NE(allianceDialog, nullptr);
     allianceDialog->OnManageBlock();
     Run(1);
-    auto blocks = std::dynamic_pointer_cast<AllianceBlockList>(allianceWindow->getCurrentContent());
-    ASSERT_NE(blocks, nullptr);
+    // The list fills when the world's answer comes, which a loaded machine can send after
+    // that second of frames.
+    std::shared_ptr<AllianceBlockList> blocks;
+    ASSERT_TRUE(Pump([&] {
+        blocks = std::dynamic_pointer_cast<AllianceBlockList>(allianceWindow->getCurrentContent());
+        return blocks && blocks->ranks[0].Get() && blocks->ranks[0].Get()->count > 0;
+    })) << "the block list and its answer";
     ASSERT_EQ(blocks->ranks[0].Get()->count, 1) << "the world's blocked player";
     EXPECT_EQ(blocks->ranks[1].Get()->count, 1) << "the world's blocked alliance";
     blocks->OnClickPlayer();
