@@ -87,7 +87,8 @@ private:
 
     // Open addressing with linear probing, at most half full: one array, no node per key,
     // so that a long reply neither allocates per entry nor rehashes on the way. A slot is
-    // free while its count is 0, which keeps it at 24 bytes for an int key.
+    // free while its count is 0, which keeps it at 24 bytes for an int key and an owning
+    // pointer.
     struct Slot {
         Key key {};
         uint32_t count = 0;
