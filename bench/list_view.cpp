@@ -34,12 +34,27 @@ const int kStarts[] = { 0, 9990, 99990 };
 
 float Height(int i) { return 60.f + static_cast<float>(i * 37 % 80); }
 
+// The moves of a walk: kSteps of kStep one way, then as many back.
+struct Walk {
+    float direction { 1 };
+    int steps { 0 };
+    engine::Vector3 Next()
+    {
+        const engine::Vector3 move { 0, kStep * direction, 0 };
+        if (++steps == kSteps) {
+            steps = 0;
+            direction = -direction;
+        }
+        return move;
+    }
+};
+
 // A vertical list fed by the usual host pattern, scrolled to a start row.
 struct Host {
     std::shared_ptr<SceneObject> root = SceneObject::Create("root");
     std::shared_ptr<ViewListItem> row;
     std::shared_ptr<ZRListView> list;
-    float direction { 1 };
+    Walk walk;
 
     Host(bool heightCallback, int startRow)
     {
@@ -63,22 +78,14 @@ struct Host {
             offset += heightCallback ? Height(i) : 100.f;
         list->dragPanel.Get()->MoveRelative({ 0, offset, 0 });
     }
-    void Move()
-    {
-        list->dragPanel.Get()->MoveRelative({ 0, kStep * direction, 0 });
-        if (++steps == kSteps) {
-            steps = 0;
-            direction = -direction;
-        }
-    }
-    int steps { 0 };
+    void Move() { list->dragPanel.Get()->MoveRelative(walk.Next()); }
 };
 
 // The bare toolkit: the same move of a scroll view's content with nobody listening.
 struct Bare {
     std::shared_ptr<SceneObject> o = SceneObject::Create("scrollView");
     std::shared_ptr<UIScrollView> sv;
-    float direction { 1 };
+    Walk walk;
     Bare()
     {
         auto panel = o->AddComponent<UIPanel>();
@@ -87,15 +94,7 @@ struct Bare {
         sv->SetMovement(UIScrollView::Movement::Vertical);
         sv->SetCustomBounds(Bounds({ 400, -kRows * 50.f, 0 }, { 800, kRows * 100.f, 0 }));
     }
-    void Move()
-    {
-        sv->MoveRelative({ 0, kStep * direction, 0 });
-        if (++steps == kSteps) {
-            steps = 0;
-            direction = -direction;
-        }
-    }
-    int steps { 0 };
+    void Move() { sv->MoveRelative(walk.Next()); }
 };
 
 // Batches of moves at each start row and of the bare move in turns; each is the median

@@ -221,24 +221,22 @@ void Seed(benchmark::State& state, const List& list, int n)
     engine::Application app(engine::Clock::Mode::Manual);
     Settings::SetServerTime(NOW);
     const auto seed = list.make(n);
-    // Once untimed, so that the first list's small run does not pay for cold code and an
-    // empty allocator.
-    {
-        Models models(n);
-        if (list.before)
-            list.before(models, n);
-        seed(models);
-    }
-    std::vector<double> ns;
-    for (auto _ : state) {
+    // ns the seeding took.
+    auto once = [&] {
         Models models(n);
         if (list.before)
             list.before(models, n);
         const double start = Now();
         seed(models);
-        const double took = Now() - start;
-        ns.push_back(took);
-        state.SetIterationTime(took / 1e9);
+        return Now() - start;
+    };
+    // Once untimed, so that the first list's small run does not pay for cold code and an
+    // empty allocator.
+    once();
+    std::vector<double> ns;
+    for (auto _ : state) {
+        ns.push_back(once());
+        state.SetIterationTime(ns.back() / 1e9);
     }
     state.counters["ns_per_entry"] = Median(ns) / n;
 }
