@@ -1,5 +1,6 @@
 // The whole static-data load against the devserver on loopback: version request 13000,
 // built-in, cached and downloaded tables, the cache, the staged steps.
+#include "tests/support/SourcePaths.h"
 #include "content/GameConfigGDS.h"
 #include "tests/support/GDSLoopbackFixture.h"
 #include "net/transport/ZRNet.h"

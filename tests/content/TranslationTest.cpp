@@ -1,3 +1,4 @@
+#include "tests/support/SourcePaths.h"
 #include "content/ContentServices.h"
 #include "content/GDSVersionController.h"
 #include "content/HardCodeSystem.h"
@@ -21,7 +22,7 @@ protected:
     void SetUp() override
     {
         m_savedRoot = engine::Resources::Root();
-        engine::Resources::SetRoot(ZR_ASSETS_DIR);
+        engine::Resources::SetRoot(testsupport::AssetsDir());
         HardCodeSystem::ResetForTests();
         I18n::ResetForTests();
         m_savedLang = I18n::lang;

@@ -1,3 +1,4 @@
+#include "tests/support/SourcePaths.h"
 #include "tools/devserver/DevServer.h"
 #include <boost/asio.hpp>
 #include <boost/beast.hpp>

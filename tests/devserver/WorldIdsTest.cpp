@@ -1,5 +1,6 @@
 // No dangling ids: every id of a static table that a reply of the development world names
 // is a row of its table.
+#include "tests/support/SourcePaths.h"
 #include "tools/devserver/World.h"
 #include <boost/json.hpp>
 #include <gtest/gtest.h>

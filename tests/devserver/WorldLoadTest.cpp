@@ -1,5 +1,6 @@
 // Bad world data stops the devserver at start, naming the file and the line; it never
 // serves half a world.
+#include "tests/support/SourcePaths.h"
 #include "tools/devserver/DevServer.h"
 #include "tools/devserver/Echoes.h"
 #include "tools/devserver/World.h"

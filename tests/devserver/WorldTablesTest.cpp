@@ -1,6 +1,7 @@
 // The development world's static tables as the client reads them: every table it reads is
 // served with every column its row type reads, listed in the version reply, builds in the
 // client's own store, and the game configuration holds every id the client reads.
+#include "tests/support/SourcePaths.h"
 #include "tools/devserver/World.h"
 #include "content/GDSManager.h"
 #include "content/GDSVersionController.h"

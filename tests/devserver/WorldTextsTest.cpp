@@ -1,6 +1,7 @@
 // Every text key the client asks for has an English text in the development world: the
 // keys its code passes to the translation look-ups, the keys it builds from a fixed stem
 // and the ids of a table, the keys the tables hold, and the built-in texts it starts with.
+#include "tests/support/SourcePaths.h"
 #include "tools/devserver/World.h"
 #include "content/tables/ItemConstants.h"
 #include "content/tables/PropertyConstants.h"
@@ -382,7 +383,7 @@ Keys TableKeys(Texts& t)
 TEST(WorldTexts, EveryKeyTheCodeAsksForHasAnEnglishText)
 {
     auto& t = World();
-    const auto sources = testsupport::ReadSources(ZR_SOURCE_DIR, { "app", "core", "content", "ui", "platform", "game" });
+    const auto sources = testsupport::ReadSources(testsupport::SourceDir(), { "app", "core", "content", "ui", "platform", "game" });
     ASSERT_FALSE(sources.empty());
     const auto uses = testsupport::CollectTextKeys(sources);
     EXPECT_GT(uses.keys.size(), 200u) << "the scan found too few keys to be reading the code";
@@ -413,7 +414,7 @@ TEST(WorldTexts, TheKeysTheTablesHoldAndTheBuiltInTextsHaveEnglishTexts)
     for (const auto& key : TableKeys(t))
         EXPECT_TRUE(t.keys.count(key)) << "no English text for \"" << key << "\", held by a table";
     // The built-in texts give way to the table once static data is loaded.
-    std::ifstream in(std::string(ZR_ASSETS_DIR) + "/Json/i18n.json", std::ios::binary);
+    std::ifstream in(std::string(testsupport::AssetsDir()) + "/Json/i18n.json", std::ios::binary);
     const std::string text((std::istreambuf_iterator<char>(in)), {});
     const boost::json::value builtIn = boost::json::parse(text);
     for (const auto& [key, value] : builtIn.as_object().at("en").as_object())

@@ -2,6 +2,7 @@
 // What every end-to-end test sets up: the devserver on a loopback port, a manual clock,
 // a fresh data folder with the built-in configuration (the signing key), the routine host,
 // and afterwards a facade and process state as the next test expects them.
+#include "tests/support/SourcePaths.h"
 #include "app/Options.h"
 #include "app/startup/ClientStart.h"
 #include "app/startup/DevLogin.h"
@@ -46,7 +47,7 @@ protected:
         ZRGameVO::kid = ZRGameVO::CurrentKid = 1;
         // The built-in configuration (the signing key) comes along; static data does not.
         std::filesystem::create_directories(folder.root / "builtin" / "config");
-        std::filesystem::copy_file(std::filesystem::path(ZR_ASSETS_DIR) / "config" / "client.json", folder.root / "builtin" / "config" / "client.json");
+        std::filesystem::copy_file(std::filesystem::path(testsupport::AssetsDir()) / "config" / "client.json", folder.root / "builtin" / "config" / "client.json");
         engine::Resources::SetRoot(folder.root / "builtin");
         engine::Resources::Register<engine::AudioClip>("Audio/mx_loading", std::make_shared<engine::AudioClip>("mx_loading", 90));
         host = engine::SceneObject::Create("CoroutineSystem");
@@ -66,7 +67,7 @@ protected:
         NetAPI::Reset();
         SigningKey::Reset();
         Settings::InitDone = false;
-        engine::Resources::SetRoot(ZR_ASSETS_DIR);
+        engine::Resources::SetRoot(testsupport::AssetsDir());
     }
 
     // What zrclient --env dev --line-server URL does at process start.

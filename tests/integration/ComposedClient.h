@@ -1,6 +1,7 @@
 #pragma once
 // The client as start-up composes it against the devserver, driven as a user drives it:
 // taps through the engine's input on the scene's own objects, time from the manual clock.
+#include "tests/support/SourcePaths.h"
 #include "tests/integration/ClientFixture.h"
 #include "app/startup/StartUp.h"
 #include "content/ContentServices.h"
@@ -29,7 +30,7 @@ protected:
         ClientFixture::SetUp();
         // The built-in resources the executable ships: texts and the terrain library.
         for (const char* asset : { "Json", "-MapLib.bytes" })
-            std::filesystem::copy(std::filesystem::path(ZR_ASSETS_DIR) / asset, folder.root / "builtin" / asset,
+            std::filesystem::copy(std::filesystem::path(testsupport::AssetsDir()) / asset, folder.root / "builtin" / asset,
                 std::filesystem::copy_options::recursive | std::filesystem::copy_options::skip_existing);
         NetAPI::URL_WS = "ws://";
         NetAPI::LINE_SERVER = server.WebSocketUrl();

@@ -2,6 +2,7 @@
 // starts: the scene "Loading", its (development) login panel confirmed headless, the
 // models registered, the platform sign-in opening the line server, and every step up to
 // the main scene's first requests over real sockets.
+#include "tests/support/SourcePaths.h"
 #include "tests/integration/ClientFixture.h"
 #include "app/startup/StartUp.h"
 #include "app/startup/StartUpMediator.h"

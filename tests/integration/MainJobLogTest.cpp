@@ -1,6 +1,7 @@
 // The main job against the development world logs no error: after the login the main scene
 // runs a while on the manual clock, the map is entered and left, and the main dialogs open
 // with the world's data; no error line, no missing table and no untranslated text.
+#include "tests/support/SourcePaths.h"
 #include "tests/integration/ClientFixture.h"
 #include "app/startup/StartUp.h"
 #include "content/resources/PrefabManager.h"
@@ -197,7 +198,7 @@ protected:
         // The built-in resources the executable ships: texts, the terrain library and the
         // placeholder pictures (the cave screen waits for its chest picture).
         for (const char* asset : { "Json", "-MapLib.bytes", "pictures.txt" })
-            std::filesystem::copy(std::filesystem::path(ZR_ASSETS_DIR) / asset, folder.root / "builtin" / asset,
+            std::filesystem::copy(std::filesystem::path(testsupport::AssetsDir()) / asset, folder.root / "builtin" / asset,
                 std::filesystem::copy_options::recursive | std::filesystem::copy_options::skip_existing);
         NetAPI::URL_WS = "ws://";
         NetAPI::LINE_SERVER = server.WebSocketUrl();

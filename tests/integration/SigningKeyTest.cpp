@@ -1,3 +1,4 @@
+#include "tests/support/SourcePaths.h"
 #include "game/catalogue/SigningKey.h"
 #include "engine/Resources.h"
 #include "tests/support/LogCapture.h"
@@ -15,7 +16,7 @@ class SigningKeyTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        engine::Resources::SetRoot(ZR_ASSETS_DIR);
+        engine::Resources::SetRoot(testsupport::AssetsDir());
         Clear();
     }
     void TearDown() override { Clear(); }
@@ -66,6 +67,6 @@ TEST_F(SigningKeyTest, NoKeyAnywhereIsAnErrorNotASecretOfTheCode)
     LogCapture log;
     EXPECT_EQ(SigningKey::Get(), "");
     EXPECT_TRUE(log.Has(engine::LogType::Error, "no signing key is configured"));
-    engine::Resources::SetRoot(ZR_ASSETS_DIR);
+    engine::Resources::SetRoot(testsupport::AssetsDir());
 }
 }

@@ -1,4 +1,5 @@
 #pragma once
+#include "tests/support/SourcePaths.h"
 #include "content/GDSManager.h"
 #include "content/tables/GDS.h"
 #include "engine/Resources.h"
@@ -11,7 +12,7 @@ namespace contenttest {
 
 inline std::filesystem::path FixtureRoot()
 {
-    return std::filesystem::path(ZR_SOURCE_DIR) / "tests/support/fixtures";
+    return std::filesystem::path(testsupport::SourceDir()) / "tests/support/fixtures";
 }
 
 // A fresh store over the small fixture tables under fixtures/GDS, read as the

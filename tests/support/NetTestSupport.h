@@ -1,4 +1,5 @@
 #pragma once
+#include "tests/support/SourcePaths.h"
 #include "core/mvc/Facade.h"
 #include "core/mvc/Mediator.h"
 #include "core/mvc/ZRSystemNotification.h"

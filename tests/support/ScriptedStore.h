@@ -2,6 +2,7 @@
 // A store the test drives: products with their prices, an initialisation answered when
 // the test says, purchases the test delivers, fails or defers, and open transactions
 // delivered again at every later initialisation until they are confirmed.
+#include "tests/support/SourcePaths.h"
 #include "platform/purchase/Purchasing.h"
 #include <boost/json.hpp>
 #include <openssl/evp.h>

@@ -1,3 +1,4 @@
+#include "tests/support/SourcePaths.h"
 #include "tests/support/TestServers.h"
 #include "tests/support/LoopbackServerImpl.h"
 #include "engine/MainThread.h"
@@ -33,7 +34,7 @@ uint16_t boundPort(int fd)
 
 std::string FixturePath(const std::string& name)
 {
-    return (std::filesystem::path(ZR_SOURCE_DIR) / "tests/support/fixtures" / name).string();
+    return (std::filesystem::path(testsupport::SourceDir()) / "tests/support/fixtures" / name).string();
 }
 
 std::string ReadFixture(const std::string& name)

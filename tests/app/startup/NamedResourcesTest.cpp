@@ -2,6 +2,7 @@
 // start-up has registered the built-in resources: names written in the code (literals and
 // the constants passed), and names built from a fixed stem and the ids of the development
 // world's tables.
+#include "tests/support/SourcePaths.h"
 #include "app/startup/AppServices.h"
 #include "core/mvc/Facade.h"
 #include "engine/Application.h"
@@ -136,7 +137,7 @@ std::vector<std::string> Cells(const std::string& line)
 // table order; empty cells left out.
 std::vector<std::string> TableColumn(const std::string& table, const std::string& header)
 {
-    std::ifstream in(std::string(ZR_SOURCE_DIR) + "/tools/devserver/world/gds/" + table + ".csv");
+    std::ifstream in(std::string(testsupport::SourceDir()) + "/tools/devserver/world/gds/" + table + ".csv");
     std::string line;
     std::getline(in, line);
     const auto headers = Cells(line);
@@ -225,7 +226,7 @@ protected:
         InstallAppServices();
         ZR::MVC::Facade::Instance().RegisterProxy(std::make_shared<PrefabManager>());
         BuildMainScene();
-        sources = testsupport::ReadSources(ZR_SOURCE_DIR, { "app", "core", "content", "ui", "platform", "game" });
+        sources = testsupport::ReadSources(testsupport::SourceDir(), { "app", "core", "content", "ui", "platform", "game" });
         templates = PrefabManager::Instance();
     }
     void TearDown() override

@@ -1,4 +1,5 @@
 #pragma once
+#include "tests/support/SourcePaths.h"
 #include "content/bundles/AssetBundle.h"
 #include "engine/render/Texture.h"
 #include <cstdint>

@@ -1,4 +1,5 @@
 #pragma once
+#include "tests/support/SourcePaths.h"
 #include "tests/content/bundles/BundleFixtures.h"
 #include "content/bundles/AssetBundleProxy.h"
 #include "content/bundles/BundleConfig.h"

@@ -1,3 +1,4 @@
+#include "tests/support/SourcePaths.h"
 #include "tests/support/NetErrorFakes.h"
 #include "core/constants/ZRVersion.h"
 #include "core/mvc/DefaultNotication.h"

@@ -1,6 +1,7 @@
 // Entering a kingdom: the own one needs no socket, another one a verified guest socket,
 // opened once and closed when the player moves on. Two devservers on loopback stand for
 // two foreign kingdoms.
+#include "tests/support/SourcePaths.h"
 #include "tests/support/NetTestSupport.h"
 #include "core/json/JsonUtil.h"
 #include "core/records/ZRGameVO.h"

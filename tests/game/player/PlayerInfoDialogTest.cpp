@@ -1,6 +1,7 @@
 // The profile dialog with the game server behind it: the tooltip of another player's slots,
 // the portrait's drawing order, the one-second timer, the own profile's refresh and the
 // data the message and alliance buttons hand on.
+#include "tests/support/SourcePaths.h"
 #include "content/LanguageManager.h"
 #include "engine/platform/PlayerPrefs.h"
 #include "engine/render/Camera.h"

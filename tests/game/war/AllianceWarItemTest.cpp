@@ -1,5 +1,6 @@
 // The war list's records as the views read them: a 13035 reply stored and folded, then
 // each entry turned into an attack or a defence record (counts, slots, button, texts).
+#include "tests/support/SourcePaths.h"
 #include "core/json/JsonUtil.h"
 #include "core/mvc/Facade.h"
 #include "game/alliance/AllianceProxy.h"

@@ -1,3 +1,4 @@
+#include "tests/support/SourcePaths.h"
 #include "tests/support/NetErrorFakes.h"
 #include "core/mvc/SimpleCommand.h"
 #include "engine/Component.h"

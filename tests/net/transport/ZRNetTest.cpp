@@ -1,3 +1,4 @@
+#include "tests/support/SourcePaths.h"
 #include "tests/support/NetTestSupport.h"
 #include "core/time/Settings.h"
 #include "core/time/SimpleTimerInvokeProxy.h"

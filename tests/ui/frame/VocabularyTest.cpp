@@ -1,3 +1,4 @@
+#include "tests/support/SourcePaths.h"
 #include "ui/frame/ContentID.h"
 #include "ui/frame/WindowID.h"
 #include "ui/frame/WindowMapping.h"
@@ -13,7 +14,7 @@ namespace {
 // The quoted ids a vocabulary header declares.
 std::set<std::string> DeclaredIds(const char* header)
 {
-    std::ifstream in(std::string(ZR_SOURCE_DIR) + "/ui/frame/" + header);
+    std::ifstream in(std::string(testsupport::SourceDir()) + "/ui/frame/" + header);
     const std::string text((std::istreambuf_iterator<char>(in)), {});
     std::set<std::string> ids;
     const std::regex declared(R"re(std::string_view \w+ = "([^"]+)";)re");
