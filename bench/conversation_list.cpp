@@ -13,6 +13,7 @@
 #include "engine/ui/UIScrollView.h"
 #include "game/player/PlayerProxy.h"
 #include "game/social/mail/MessageContentFactory.h"
+#include "game/social/mail/MessageContentType.h"
 #include "game/social/mail/MessageList.h"
 #include "game/social/mail/MessageSummaryVO.h"
 #include "game/social/mail/PrivateTemplate.h"
@@ -44,7 +45,8 @@ struct Conversation {
         view = root->GetComponent<PrivateTemplate>();
         std::vector<ZRClient::MessageContentPtr> list;
         for (int i = 0; i < mails; ++i) {
-            auto mail = MessageContentFactory::Create(kConversation);
+            // A conversation stores its mails under its relation id, with the private record.
+            auto mail = MessageContentFactory::Create(MessageContentType::ContentKind(kConversation));
             mail->id = mails - i;
             mail->type = kConversation;
             mail->created_at = 1'767'000'000 - i;

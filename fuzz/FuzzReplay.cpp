@@ -1,6 +1,7 @@
-// A fuzz target as a plain program: runs it once on every file named, or found in a folder
-// named, on the command line. ctest replays the committed seed corpus and reproducers so.
-#include "fuzz/FuzzTarget.h"
+// The fuzz targets as one plain program: `fuzz_replay TARGET INPUT...` runs the target once
+// on every file named, or found in a folder named. ctest replays the committed seed corpus
+// and reproducers so.
+#include "fuzz/FuzzReplayTargets.h"
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
@@ -11,8 +12,19 @@
 
 int main(int argc, char** argv)
 {
+    const auto& targets = fuzz::ReplayTargets();
+    const auto target = argc > 1
+        ? std::find_if(targets.begin(), targets.end(), [&](const auto& t) { return t.name == argv[1]; })
+        : targets.end();
+    if (target == targets.end()) {
+        std::cerr << "usage: fuzz_replay TARGET INPUT...; targets:";
+        for (const auto& t : targets)
+            std::cerr << " " << t.name;
+        std::cerr << "\n";
+        return 2;
+    }
     std::vector<std::filesystem::path> files;
-    for (int i = 1; i < argc; ++i) {
+    for (int i = 2; i < argc; ++i) {
         std::filesystem::path path = argv[i];
         std::error_code ec;
         if (std::filesystem::is_directory(path, ec)) {
@@ -33,7 +45,7 @@ int main(int argc, char** argv)
         // A copy of exactly its size, so that the sanitizers see reads past the end.
         auto copy = std::make_unique<uint8_t[]>(std::max<size_t>(bytes.size(), 1));
         std::copy(bytes.begin(), bytes.end(), copy.get());
-        LLVMFuzzerTestOneInput(copy.get(), bytes.size());
+        target->run(copy.get(), bytes.size());
     }
     std::cout << files.size() << " inputs replayed\n";
     return files.empty() ? 1 : 0;
