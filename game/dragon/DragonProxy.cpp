@@ -79,6 +79,10 @@ void DragonProxy::SeedDragon(const std::vector<ZRServer::DragonInfoApi>& list, b
     }
     if (!taken.empty())
         std::erase_if(dragonPool, [&](const DragonPtr& d) { return d && taken.count(d.get()); });
+    // A dragon the reply no longer lists takes its bonuses with it.
+    for (const auto& pooledDragon : dragonPool)
+        if (pooledDragon)
+            pooledDragon->UnregisterEffects();
 }
 
 void DragonProxy::SeedDragon(const ZRServer::DragonInfoApi& info, bool sendNoti)
