@@ -478,12 +478,12 @@ public:
     void GetDragonGift(int32_t dragon_type);
     void OnDragonStageCancel(int64_t workerId, int32_t dragon_type);
     void UpgradeDragon(int32_t action, const std::shared_ptr<::DragonVO>& dragon, int32_t gold);
-    void StepDragon(int32_t action, const std::shared_ptr<::DragonVO>& dragon);
+    void StepDragon(int32_t action, const std::shared_ptr<::DragonVO>& dragon, std::function<void()> error = {});
     void FeedDragonXP(int32_t action, const std::shared_ptr<::DragonVO>& dragon, int32_t gold, int32_t item_type, std::function<void()> callback = {},
         std::function<void()> error = {});
     void ConfirmUpgrade(int32_t action, int64_t dragonid, int32_t dragon_type);
     void UpgradeSkillStar(int32_t action, int32_t skillid, int64_t dragonid, int32_t dragon_type);
-    void UseDragonTalent(int32_t action, int32_t talentId, int64_t dragonid, int32_t gold, int32_t dragon_type);
+    void UseDragonTalent(int32_t action, int32_t talentId, int64_t dragonid, int32_t gold, int32_t dragon_type, std::function<void()> error = {});
     void SetDragonInfo(int32_t action, std::function<void(const ZRServer::ApiReceiveRewardsVO*)> callback = {}, int32_t itemType = 0,
         int32_t itemCount = 0, int32_t price = 0, std::function<void()> itemCallBack = {}, const std::string& dragonName = {}, int64_t dragonId = 0,
         int32_t dragon_type = -1, std::function<void()> error = {});

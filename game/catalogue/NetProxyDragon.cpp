@@ -228,6 +228,14 @@ std::optional<T> When(bool condition, T value)
     return condition ? std::optional<T>(std::move(value)) : std::nullopt;
 }
 
+// A caller that only needs to know of a refusal, on a road that hands over the error record.
+NetRequest::ErrorCallback Refused(std::function<void()> error)
+{
+    if (!error)
+        return {};
+    return [error = std::move(error)](const NetRequest::Error&) { error(); };
+}
+
 int64_t IdOf(const ClientDragon& dragon) { return dragon ? dragon->id() : 0; }
 int32_t TypeOf(const ClientDragon& dragon) { return dragon ? dragon->DragonType() : 0; }
 
@@ -253,11 +261,11 @@ void NetProxy::UpgradeDragon(int32_t action, const std::shared_ptr<::DragonVO>& 
     NetCall(DRAGON_UPGRADE).Args(action, IdOf(dragon), gold, TypeOf(dragon)).Local(Upgrade { dragon, gold }).Send();
 }
 
-void NetProxy::StepDragon(int32_t action, const std::shared_ptr<::DragonVO>& dragon)
+void NetProxy::StepDragon(int32_t action, const std::shared_ptr<::DragonVO>& dragon, std::function<void()> error)
 {
     if (!ActionOf(action, "StepDragon"))
         return;
-    NetCall(DRAGON_STEP).Args(action, IdOf(dragon), TypeOf(dragon)).Local(Upgrade { dragon, 0 }).Send();
+    NetCall(DRAGON_STEP).Args(action, IdOf(dragon), TypeOf(dragon)).Local(Upgrade { dragon, 0 }).OnError(Refused(std::move(error))).Send();
 }
 
 void NetProxy::FeedDragonXP(int32_t action, const std::shared_ptr<::DragonVO>& dragon, int32_t gold, int32_t item_type, std::function<void()> callback,
@@ -280,10 +288,10 @@ void NetProxy::UpgradeSkillStar(int32_t action, int32_t skillid, int64_t dragoni
         NetCall(DRAGON_SKILL_STAR).Args(action, skillid, dragonid, dragon_type).Send();
 }
 
-void NetProxy::UseDragonTalent(int32_t action, int32_t talentId, int64_t dragonid, int32_t gold, int32_t dragon_type)
+void NetProxy::UseDragonTalent(int32_t action, int32_t talentId, int64_t dragonid, int32_t gold, int32_t dragon_type, std::function<void()> error)
 {
     if (ActionOf(action, "UseDragonTalent"))
-        NetCall(DRAGON_TALENT).Args(action, gold, talentId, dragonid, dragon_type).Send();
+        NetCall(DRAGON_TALENT).Args(action, gold, talentId, dragonid, dragon_type).OnError(Refused(std::move(error))).Send();
 }
 
 void NetProxy::SetDragonInfo(int32_t action, std::function<void(const ZRServer::ApiReceiveRewardsVO*)> callback, int32_t itemType, int32_t itemCount,

@@ -72,7 +72,7 @@ void DragonDialog::OnClickGrassion()
         ZRClient::AlertVO::CONFIRM_BIT | ZRClient::AlertVO::CANCEL_BIT, ZR::Translate("common.confirm"),
         [id, reenable] {
             if (auto proxy = DragonProxy::Instance())
-                proxy->Garrison(id, reenable);
+                proxy->Garrison(id, reenable, reenable);
         },
         reenable, ZR::Translate("common.cancel"), ZRAlert::ALIGN_CENTER);
 }

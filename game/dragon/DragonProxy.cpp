@@ -79,6 +79,10 @@ void DragonProxy::SeedDragon(const std::vector<ZRServer::DragonInfoApi>& list, b
     }
     if (!taken.empty())
         std::erase_if(dragonPool, [&](const DragonPtr& d) { return d && taken.count(d.get()); });
+    // A dragon the reply no longer lists takes its bonuses with it.
+    for (const auto& pooledDragon : dragonPool)
+        if (pooledDragon)
+            pooledDragon->UnregisterEffects();
 }
 
 void DragonProxy::SeedDragon(const ZRServer::DragonInfoApi& info, bool sendNoti)
@@ -183,9 +187,9 @@ void DragonProxy::ChangeDragonName(const std::string& dragonName, int32_t dragon
     SetDragonInfo(DRAGON_ACTION::RENAME, dragonType, {}, {}, {}, dragonName);
 }
 
-void DragonProxy::Garrison(int64_t dragon_id, Callback callback)
+void DragonProxy::Garrison(int64_t dragon_id, Callback callback, Callback error)
 {
-    SetDragonInfo(DRAGON_ACTION::GARRISON, -1, Plain(std::move(callback)), {}, {}, {}, dragon_id);
+    SetDragonInfo(DRAGON_ACTION::GARRISON, -1, Plain(std::move(callback)), {}, std::move(error), {}, dragon_id);
 }
 
 void DragonProxy::UpgradeDragon(const DragonPtr& dragon, int32_t gold)
@@ -194,10 +198,10 @@ void DragonProxy::UpgradeDragon(const DragonPtr& dragon, int32_t gold)
         net->UpgradeDragon(Code(DRAGON_ACTION::UPGRADE_STAGE), dragon, gold);
 }
 
-void DragonProxy::UseDragonTalent(int32_t talentId, int64_t dragonId, int32_t gold, int32_t dragon_type)
+void DragonProxy::UseDragonTalent(int32_t talentId, int64_t dragonId, int32_t gold, int32_t dragon_type, Callback error)
 {
     if (auto net = NetProxy::Instance())
-        net->UseDragonTalent(Code(DRAGON_ACTION::APPLY_TALENT), talentId, dragonId, gold, dragon_type);
+        net->UseDragonTalent(Code(DRAGON_ACTION::APPLY_TALENT), talentId, dragonId, gold, dragon_type, std::move(error));
 }
 
 void DragonProxy::ConfirmUpgrade(int64_t dragonId, int32_t dragon_type)

@@ -111,11 +111,11 @@ public:
     void ChangeDragonName(const std::string& dragonName, int32_t dragonType);
     // Starts evolving; gold above 0 finishes at once and opens the stage-success dialog.
     void UpgradeDragon(const DragonPtr& dragon, int32_t gold);
-    void UseDragonTalent(int32_t talentId, int64_t dragonId, int32_t gold, int32_t dragon_type);
+    void UseDragonTalent(int32_t talentId, int64_t dragonId, int32_t gold, int32_t dragon_type, Callback error = {});
     void ConfirmUpgrade(int64_t dragonId, int32_t dragon_type);
     void UpgradeSkillStar(int32_t skillId, int64_t dragonId, int32_t dragon_type);
     void FeedDragonExp(const DragonPtr& dragon, int32_t gold, int32_t item_type, Callback callback = {}, Callback error = {});
-    void Garrison(int64_t dragon_id, Callback callback = {});
+    void Garrison(int64_t dragon_id, Callback callback = {}, Callback error = {});
 
     // Lookups; the first record wins, an index outside the list gives null.
     DragonPtr getDragonVO(int32_t index) const;

@@ -370,11 +370,15 @@ void DragonTalentPage::OnClickStep()
 {
     if (!dragon)
         return;
-    // No error callback: a refused step leaves the button off until the next refresh.
     if (auto b = btnStep.Get())
         b->SetIsEnabled(false);
+    // A refused step gives the button back; the answer may come after the page has gone.
+    const engine::Weak<engine::UIButton> button = btnStep;
     if (auto net = NetProxy::Instance())
-        net->StepDragon(static_cast<int32_t>(DRAGON_ACTION::STEP), dragon);
+        net->StepDragon(static_cast<int32_t>(DRAGON_ACTION::STEP), dragon, [button] {
+            if (auto b = button.Get())
+                b->SetIsEnabled(true);
+        });
 }
 
 void DragonTalentPage::OnClickHelp()
@@ -397,6 +401,10 @@ void DragonTalentPage::OnClickTalent(const std::shared_ptr<DragonTalentItem>& ce
         return;
     if (auto button = cell->btnUse.Get())
         button->SetIsEnabled(false);
+    const engine::Weak<engine::UIButton> button = cell->btnUse;
     if (auto proxy = DragonProxy::Instance())
-        proxy->UseDragonTalent(cell->vo->talent_id(), dragon->id(), 0, dragon->dragon_type);
+        proxy->UseDragonTalent(cell->vo->talent_id(), dragon->id(), 0, dragon->dragon_type, [button] {
+            if (auto b = button.Get())
+                b->SetIsEnabled(true);
+        });
 }

@@ -108,24 +108,25 @@ std::string DragonTalentVO::reqDesc() const { return ZR::Translate("dragontalent
 
 int64_t DragonTalentVO::CoolDownTime() const
 {
-    int32_t end = 0;
+    int64_t end = 0;
     if (dragon)
         for (const auto& entry : dragon->talent)
             if (!entry.empty() && entry[0] == talent_id()) {
-                // The end as the server's 32-bit seconds; a short entry has none.
-                end = entry.size() >= 4 ? static_cast<int32_t>(entry[3]) : 0;
+                // A short entry has no end. Cut to 32 bits, an end past 2^31 would read as long over.
+                end = entry.size() >= 4 ? entry[3] : 0;
                 break;
             }
-    return int64_t { end } - Settings::ServerTime();
+    return end - Settings::ServerTime();
 }
 
 float DragonTalentVO::Percent() const
 {
     const int64_t left = CoolDownTime();
     const int32_t total = gds ? gds->USE_COOL_DOWN : 0;
-    if (left < 1 || total == 0)
+    if (left < 1 || total <= 0)
         return 0;
-    return static_cast<float>(total - left) / static_cast<float>(total);
+    // An end beyond a whole cool-down away has made no progress yet.
+    return left >= total ? 0.f : static_cast<float>(total - left) / static_cast<float>(total);
 }
 
 int64_t DragonTalentVO::ActiveTime() const

@@ -54,8 +54,6 @@ std::optional<int32_t> StepLevel(int32_t atStage, int32_t step)
     return static_cast<int32_t>(level);
 }
 
-bool Hatched(const ZRServer::DragonInfoApi& info) { return info.state >= static_cast<int32_t>(DragonStatus::IDLE); }
-
 // One number of a level row; 0 without the row.
 int32_t Field(const std::shared_ptr<DragonGDS>& row, int32_t DragonGDS::*member) { return row ? (*row).*member : 0; }
 
@@ -63,11 +61,10 @@ bool LevelOf(const DragonGDS& row, int32_t type, int32_t level) { return row.DRA
 
 }
 
-// 1. The march state held before; 2. every plain field; 3-7. type, level, skills, stage
-// and step, each keeping the property calculator in step.
+// Every plain field, then type, level, stage and step with their caches; the bonuses
+// follow the state that results.
 void DragonVO::Seed(const ZRServer::DragonInfoApi& info)
 {
-    const int32_t heldMarchStatus = march_status;
     status = static_cast<DragonStatus>(info.state);
     endTime = info.job_end_time;
     touchEndTime = info.touch_cd_end_time;
@@ -99,17 +96,9 @@ void DragonVO::Seed(const ZRServer::DragonInfoApi& info)
         dragon_type = info.dragon_type;
     }
     if (info.level != level) {
-        if (Hatched(info)) {
-            if (level >= 1)
-                Register(dragon_type, level, Source::DRAGON_LEVEL, false);
-            if (info.level >= 1)
-                Register(dragon_type, info.level, Source::DRAGON_LEVEL, true);
-        }
         _gds.reset();
         level = info.level;
     }
-    SeedSkills(info.skill, heldMarchStatus);
-    const int32_t heldStage = stage;
     if (info.stage != stage) {
         stage = info.stage;
         _talentId = -1;
@@ -118,31 +107,59 @@ void DragonVO::Seed(const ZRServer::DragonInfoApi& info)
         _limitLevel = -1;
         _preLimitLevel = -1;
     }
-    if (info.stage_step != stage_step) {
-        if (Hatched(info)) {
-            if (const auto held = StepLevel(heldStage, stage_step))
-                Register(dragon_type, *held, Source::DRAGON_STEP, false);
-            if (const auto received = StepLevel(stage, info.stage_step))
-                Register(dragon_type, *received, Source::DRAGON_STEP, true);
-        }
-        stage_step = info.stage_step;
+    stage_step = info.stage_step;
+    // From the state, not from what changed: a dragon hatched at its egg's level earns
+    // that level's bonus at once.
+    ApplyEffects();
+}
+
+std::vector<DragonVO::Effect> DragonVO::WantedEffects() const
+{
+    std::vector<Effect> wanted;
+    if (IsDragon()) {
+        if (level >= 1)
+            wanted.push_back({ dragon_type, level, Source::DRAGON_LEVEL });
+        if (const auto step = StepLevel(stage, stage_step))
+            wanted.push_back({ dragon_type, *step, Source::DRAGON_STEP });
     }
+    SeedSkills(wanted);
+    return wanted;
 }
 
 // Skill bonuses count only while the dragon is garrisoned in the city.
-void DragonVO::SeedSkills(const IntArrays& received, int32_t heldMarchStatus)
+void DragonVO::SeedSkills(std::vector<Effect>& wanted) const
 {
-    constexpr int32_t DEFENDING = static_cast<int32_t>(DragonMarchStatus::DEFENDING);
-    const bool add = march_status == DEFENDING;
-    if (!add && heldMarchStatus != DEFENDING)
+    if (march_status != static_cast<int32_t>(DragonMarchStatus::DEFENDING))
         return;
-    for (const auto& entry : received) {
+    for (const auto& entry : skill) {
         if (entry.size() < 2) {
             ZRLog::PrintfWarning("DragonVO: dragon " + std::to_string(dragon_id) + ": a skill entry without its star; skipped");
             continue;
         }
-        Register(entry[0], entry[1] + 1, Source::DRAGON_SKILL, add);
+        wanted.push_back({ entry[0], entry[1] + 1, Source::DRAGON_SKILL });
     }
+}
+
+void DragonVO::ApplyEffects()
+{
+    auto wanted = WantedEffects();
+    const auto holds = [](const std::vector<Effect>& list, const Effect& e) { return std::find(list.begin(), list.end(), e) != list.end(); };
+    // Withdrawn first: the calculator keeps one value per source id, so a new level must
+    // not be taken away with the old.
+    for (const auto& e : registeredEffects)
+        if (!holds(wanted, e))
+            Register(e.sourceId, e.level, e.source, false);
+    for (const auto& e : wanted)
+        if (!holds(registeredEffects, e))
+            Register(e.sourceId, e.level, e.source, true);
+    registeredEffects = std::move(wanted);
+}
+
+void DragonVO::UnregisterEffects()
+{
+    for (const auto& e : registeredEffects)
+        Register(e.sourceId, e.level, e.source, false);
+    registeredEffects.clear();
 }
 
 // The type's row lists go with the type, and with them every lookup made in them.

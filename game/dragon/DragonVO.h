@@ -2,6 +2,7 @@
 #include "content/csv/ListCell.h"
 #include "core/records/ZRClientVO.h"
 #include "game/items/ItemVO.h"
+#include "game/property/PropertySourceConstants.h"
 #include "net/records/DragonRecords.h"
 #include <boost/json/value.hpp>
 #include <cstdint>
@@ -62,6 +63,9 @@ public:
     using Pairs = IntArrays;
 
     void Seed(const ZRServer::DragonInfoApi& info);
+    // Withdraws every bonus the record holds registered: its dragon left the player's list.
+    // Seeding it again registers what its state then earns.
+    void UnregisterEffects();
     // An egg whose countdown has run out becomes ready to hatch here, before the server
     // says so; then "update_dragon_gift" with the gift of its type. Nothing for another state.
     void changePrepare();
@@ -230,7 +234,19 @@ public:
     static constexpr int32_t NEVER_SEEDED = -999;
 
 private:
-    void SeedSkills(const IntArrays& received, int32_t heldMarchStatus);
+    // One registration with the property calculator.
+    struct Effect {
+        int64_t sourceId { 0 };
+        int32_t level { 0 };
+        PropertySourceConstants source { PropertySourceConstants::DRAGON_LEVEL };
+        bool operator==(const Effect&) const = default;
+    };
+    // What the state earns: level and step once hatched, skills while garrisoned.
+    std::vector<Effect> WantedEffects() const;
+    void SeedSkills(std::vector<Effect>& wanted) const;
+    // Registers the difference between what is held and what the state earns.
+    void ApplyEffects();
+    std::vector<Effect> registeredEffects;
     // The level row of a level; null for none.
     std::shared_ptr<DragonGDS> LevelRow(int32_t at) const;
     // The step row of (type, stage, step); null for none.

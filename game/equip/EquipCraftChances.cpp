@@ -155,7 +155,10 @@ std::array<std::string, 6> Compute(const std::vector<Material>& materials, const
         labels[static_cast<size_t>(q - 1)] = DecimalText(c, &shown) + "%";
         U += shown;
     }
-    labels[static_cast<size_t>(lo - 1)] = fmt::format("{:.1f}%", static_cast<double>(100.0f - U));
+    // The higher texts round up and can pass 100 between them; the lowest is never below 0
+    // (nor "-0.0").
+    const float rest = 100.0f - U;
+    labels[static_cast<size_t>(lo - 1)] = fmt::format("{:.1f}%", static_cast<double>(rest > 0 ? rest : 0.0f));
     return labels;
 }
 

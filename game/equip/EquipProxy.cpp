@@ -113,6 +113,9 @@ EquipProxy::EquipPtr EquipProxy::SeedPiece(const EquipPtr& held, int32_t id, int
         if (held->isEquiped)
             RemoveEffect(playerEquipID, 1, Source::GEM);
         if (status == 0) {
+            // A worn piece dismantled or expired takes its bonus with it now, not at the next worn list.
+            if (held->isEquiped)
+                RemoveEffect(playerEquipID, 1, Source::EQUITMENT);
             drop = true;
             return nullptr;
         }
@@ -153,7 +156,6 @@ void EquipProxy::SeedEquipedList(const std::map<std::string, int64_t>& equip_on_
             piece->isEquiped = true;
         AddEffect(id, 1, Source::GEM);
     }
-    SendEquipChange();
 
     if (!isEquipmentInitialized) {
         for (const int64_t id : worn)
@@ -161,20 +163,30 @@ void EquipProxy::SeedEquipedList(const std::map<std::string, int64_t>& equip_on_
                 AddEffect(id, 1, Source::EQUITMENT);
         isEquipmentInitialized = true;
     } else {
+        // A push can change several slots at once: every piece gone loses its bonus and every
+        // piece come gains one; the toasts name the first of each.
         bool tookOff = false;
-        if (const auto off = std::find_if(resEquipList.begin(), resEquipList.end(), [&](int64_t id) { return !Holds(worn, id); });
-            off != resEquipList.end()) {
-            tookOff = true;
-            if (const auto piece = getPlayerEquipVO(*off)) {
-                RemoveEffect(piece->PlayerEquipID, 1, Source::EQUITMENT);
+        for (const int64_t id : resEquipList) {
+            if (Holds(worn, id))
+                continue;
+            const auto piece = getPlayerEquipVO(id);
+            if (piece)
+                RemoveEffect(id, 1, Source::EQUITMENT);
+            if (!tookOff && piece)
                 Toast("toaster.equipment.unequip_equipment", piece->Name(), 0);
-            }
+            tookOff = true;
         }
-        if (const auto on = std::find_if(worn.begin(), worn.end(), [&](int64_t id) { return !Holds(resEquipList, id); }); on != worn.end())
-            if (const auto piece = getPlayerEquipVO(*on)) {
-                AddEffect(piece->PlayerEquipID, 1, Source::EQUITMENT);
+        bool putOn = false;
+        for (const int64_t id : worn) {
+            if (Holds(resEquipList, id))
+                continue;
+            const auto piece = getPlayerEquipVO(id);
+            if (piece)
+                AddEffect(id, 1, Source::EQUITMENT);
+            if (!putOn && piece)
                 Toast("toaster.equipment.equip_equipment", piece->Name(), tookOff ? EQUIP_TOAST_DELAY : 0.f);
-            }
+            putOn = true;
+        }
     }
     resEquipList.clear();
 
@@ -184,6 +196,8 @@ void EquipProxy::SeedEquipedList(const std::map<std::string, int64_t>& equip_on_
     sortEquipSetList(sets);
     currEquipedSetBonus = equipedSetBonus(sets);
     ApplySetEffects(true);
+    // Listeners read the power and stats, so they hear of the change once every bonus is in.
+    SendEquipChange();
 }
 
 ZRClient::EquipVO::Slots EquipProxy::getEquipInfoHoles(const ZRServer::PlayerEqupment& record)

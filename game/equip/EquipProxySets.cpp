@@ -67,11 +67,15 @@ std::shared_ptr<EquipSetGDS> EquipProxy::getEquipSetGDS(int32_t equip_id)
     const auto gds = GDSManager::Instance();
     if (!gds)
         return nullptr;
-    const std::string digits = std::to_string(equip_id);
+    // Whole ids of the row's piece list: 506 is no piece of a row listing 1506.
     try {
-        for (const auto& row : gds->equipSetGDS())
-            if (row && row->INCLUDE_EQUIP.find(digits) != std::string::npos)
+        for (const auto& row : gds->equipSetGDS()) {
+            if (!row)
+                continue;
+            const auto ids = getIncludeEquip(row.get());
+            if (std::find(ids.begin(), ids.end(), equip_id) != ids.end())
                 return row;
+        }
     } catch (const std::exception& e) {
         ZRLog::PrintfError(std::string("EquipProxy: the set table: ") + e.what());
     }

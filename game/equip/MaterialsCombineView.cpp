@@ -519,14 +519,18 @@ void MaterialsCombineView::PlayCombineSucessStepEffect(const std::vector<int32_t
 void MaterialsCombineView::PlayGemCombineEffect(const ZR::IdCounts& inventory)
 {
     ShowBusy();
-    int32_t matches = 0;
+    // The fuse made something only when the next level's count rose: a miss also lists it unchanged.
+    const auto current = curGem();
+    const std::string produced = current && current->gds && current->gds->COMPOSE_TO_ID > 0 ? std::to_string(current->gds->COMPOSE_TO_ID) : std::string();
+    bool success = false;
     for (const auto& [key, count] : inventory) {
         const auto& id = key;
         const auto it = std::find_if(itemList.begin(), itemList.end(), [&](const CombineRecord& r) { return r.gem && std::to_string(r.gem->ID) == id; });
         if (it == itemList.end())
             continue;
-        ++matches;
         const int64_t d = static_cast<int64_t>(count) - it->gem->count;
+        if (d > 0 && id == produced)
+            success = true;
         const auto cell = static_cast<size_t>(it - itemList.begin());
         if (d > 0)
             PlayAddEffect(cell, static_cast<int32_t>(d));
@@ -534,7 +538,7 @@ void MaterialsCombineView::PlayGemCombineEffect(const ZR::IdCounts& inventory)
             PlaySubEffect(cell, static_cast<int32_t>(-d));
     }
     LockButtons(true);
-    if (matches == 2) {
+    if (success) {
         Invoke("ResetState", RESET_DELAY);
         RestartFly();
         Toast("toaster.fuse.success");

@@ -183,11 +183,13 @@ void RuneDialogUse::SetOpStatus(int32_t op)
     SetActive(successEffect, false);
 }
 
-ZRClient::RunePtr RuneDialogUse::At(int32_t position) const
+ZRClient::RunePtr RuneDialogUse::Find(int32_t id) const
 {
-    if (position >= 0 && static_cast<size_t>(position) < list.size())
-        return list[static_cast<size_t>(position)];
-    ZRLog::PrintfWarning("Rune box: no rune at position " + std::to_string(position) + " of " + std::to_string(list.size()));
+    // By id, not by position: the table's order is its own.
+    const auto it = std::find_if(list.begin(), list.end(), [&](const ZRClient::RunePtr& rune) { return rune && rune->id == id; });
+    if (it != list.end())
+        return *it;
+    ZRLog::PrintfWarning("Rune box: no rune " + std::to_string(id) + " among " + std::to_string(list.size()));
     return nullptr;
 }
 
@@ -237,6 +239,8 @@ void RuneDialogUse::SelectItem(const std::shared_ptr<RuneItem>& cell, bool isCli
     if (refusal) {
         if (isClick)
             Toast(refusal);
+        // The earlier preview stays but has no count to send.
+        SetButton(btnOp, false);
         return;
     }
     if (fuse) {
@@ -248,7 +252,7 @@ void RuneDialogUse::SelectItem(const std::shared_ptr<RuneItem>& cell, bool isCli
         SetActive(leftBG, true);
         Fill(Right(), n > 1 ? rune : nullptr);
         SetActive(rightBG, n > 1);
-        Fill(Top(), At(L));
+        Fill(Top(), Find(rune->id + 1));
         SetActive(topBG, true);
         SetActive(sliderGroup, n > 1);
         totalCount = useCount = (n - u) / 2;
@@ -260,7 +264,7 @@ void RuneDialogUse::SelectItem(const std::shared_ptr<RuneItem>& cell, bool isCli
         Fill(Top(), rune);
         for (const auto* frame : { &topBG, &leftBG, &rightBG })
             SetActive(*frame, true);
-        const auto below = At(L - 2);
+        const auto below = Find(rune->id - 1);
         Fill(Left(), below);
         Fill(Right(), below);
         SetActive(sliderGroup, true);

@@ -105,8 +105,8 @@ private:
     void ClearPreview();
     void ResetEffects();
     void Fill(Slot slot, const ZRClient::RunePtr& rune);
-    // The rune of that list position, or none (logged) for a table short of runes.
-    ZRClient::RunePtr At(int32_t position) const;
+    // The rune of that item id, or none (logged) for a table short of runes.
+    ZRClient::RunePtr Find(int32_t id) const;
     void ShowCount();
     void SetSlider(float value);
     void OnMoved();

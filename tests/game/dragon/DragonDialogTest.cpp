@@ -229,7 +229,7 @@ TEST_F(DragonDialogTest, UpdatesOfAnotherTypeKeepTheFocus)
     EXPECT_EQ(view->dragon, a);
 }
 
-TEST_F(DragonDialogTest, StrokeWaitsForItsAnswerAndGarrisonAsksFirst)
+TEST_F(DragonDialogTest, StrokeWaitsForItsAnswerAndGarrisonAsksFirstAndComesBackAfterARefusal)
 {
     const auto dragon = Idle(1);
     const auto view = Open({ dragon });
@@ -258,6 +258,17 @@ TEST_F(DragonDialogTest, StrokeWaitsForItsAnswerAndGarrisonAsksFirst)
     Settle();
     EXPECT_EQ(Body(13409).find("\"action\":17"), 1u) << Body(13409);
     EXPECT_NE(Body(13409).find("\"dragon_id\":9101"), std::string::npos) << Body(13409);
+
+    // A refused garrison gives the button back too.
+    server.SetError(13409, 1, "no");
+    server.ClearReceived();
+    view->OnClickGrassion();
+    EXPECT_FALSE(view->btnGarrison.Get()->IsEnabled());
+    Answer(true);
+    Settle();
+    EXPECT_EQ(Body(13409).find("\"action\":17"), 1u) << Body(13409);
+    EXPECT_TRUE(view->btnGarrison.Get()->IsEnabled());
+    server.ClearError(13409);
 
     view->OnClickUpgrade();
     app.Step();

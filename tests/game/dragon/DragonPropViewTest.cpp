@@ -188,6 +188,22 @@ TEST_F(DragonPropViewTest, StepThreeWithFourOfFiveStonesIsShortAndCannotStepUp)
     EXPECT_EQ(Actions(), (std::vector<std::string> { "18" }));
 }
 
+TEST_F(DragonPropViewTest, ARefusedStepGivesTheButtonBack)
+{
+    items->SeedPlayerItem(20702, 5);
+    const auto view = Open(Dragon(0, 3), DRAGON_PROP::TALENT);
+    ASSERT_TRUE(view);
+    const auto page = view->talentPage.Get();
+    ASSERT_TRUE(page->btnStep.Get()->IsEnabled());
+    server.SetError(13409, 1, "no");
+    server.ClearReceived();
+    page->OnClickStep();
+    EXPECT_FALSE(page->btnStep.Get()->IsEnabled()) << "while the request is on its way";
+    Settle();
+    EXPECT_EQ(Actions(), (std::vector<std::string> { "18" }));
+    EXPECT_TRUE(page->btnStep.Get()->IsEnabled());
+}
+
 TEST_F(DragonPropViewTest, TheEvolveTabShowsEvolveAtStepFiveEvolvingAndTheLastStage)
 {
     const auto view = Open(Dragon(0, 5), DRAGON_PROP::TALENT);

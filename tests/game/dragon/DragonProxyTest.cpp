@@ -106,6 +106,16 @@ TEST_F(DragonProxyTest, AFullReplyReusesTheRecordsOfEachTypeAndPoolsTheRest)
     EXPECT_EQ(dragons->getFTEEggDragon(), nullptr);
 }
 
+TEST_F(DragonProxyTest, AFullReplyThatDropsATypeWithdrawsItsBonusesUntilItComesBack)
+{
+    dragons->SeedDragon(std::vector { Info(1, DragonStatus::IDLE, 5, 0, 3, 2, { { 11, 0 } }), Info(2, DragonStatus::IDLE, 1) }, false);
+    EXPECT_EQ(Entries(), "level/1@5 level/2@1 skill/11@1 step/1@3");
+    dragons->SeedDragon(std::vector { Info(2, DragonStatus::IDLE, 1) }, false);
+    EXPECT_EQ(Entries(), "level/2@1");
+    dragons->SeedDragon(std::vector { Info(1, DragonStatus::IDLE, 5, 0, 3, 2, { { 11, 0 } }), Info(2, DragonStatus::IDLE, 1) }, false);
+    EXPECT_EQ(Entries(), "level/1@5 level/2@1 skill/11@1 step/1@3") << "the pooled record registers again";
+}
+
 TEST_F(DragonProxyTest, OneDragonUpdatesItsRecordOrIsAddedWithoutThePool)
 {
     dragons->SeedDragon(std::vector { Info(0, DragonStatus::IDLE, 1), Info(3, DragonStatus::IDLE, 1) }, false);

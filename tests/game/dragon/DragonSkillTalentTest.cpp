@@ -168,7 +168,7 @@ TEST_F(DragonAbilityTest, ACoolDownCountsToTheEndInTheDragonsTalentEntry)
         { "over", { { 610002, 0, 0, NOW - 5 } }, -5, false, 0 },
         { "never used", {}, -NOW, false, 0 },
         { "an entry without its end", { { 610002, 0, 0 } }, -NOW, false, 0 },
-        { "the end cut to 32 bits", { { 610002, 0, 0, (int64_t { 1 } << 32) + NOW + 10 } }, 10, true, 0.975f },
+        { "an end read in 64 bits", { { 610002, 0, 0, (int64_t { 1 } << 32) + NOW + 10 } }, (int64_t { 1 } << 32) + 10, true, 0 },
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -184,6 +184,12 @@ TEST_F(DragonAbilityTest, ACoolDownCountsToTheEndInTheDragonsTalentEntry)
     dragon->talent = { { 620002, 0, 0, NOW + 100 } };
     EXPECT_TRUE(dragon->GetTalentVO(620002)->IsCoolDown());
     EXPECT_EQ(dragon->GetTalentVO(620002)->Percent(), 0) << "a cool-down of 0 s";
+
+    // The server clock at its last 32-bit second; the end 100 s past it.
+    Settings::SetServerTime(INT32_MAX - 1);
+    dragon->talent = { { 610002, 0, 0, int64_t { INT32_MAX } + 100 } };
+    EXPECT_EQ(dragon->GetTalentVO(610002)->CoolDownTime(), 100);
+    EXPECT_TRUE(dragon->GetTalentVO(610002)->IsCoolDown()) << "not ready";
 }
 
 TEST_F(DragonAbilityTest, AStateTalentIsActiveWhileThePlayerHoldsItsState)

@@ -130,7 +130,7 @@ TEST_F(DragonTalentTest, ANoCountdownTalentShowsOnlyTheFixedLine)
     EXPECT_FALSE(cell->closeCallback);
 }
 
-TEST_F(DragonTalentTest, TheEvolveTabsUseDisablesTheButtonAndSendsTheTalent)
+TEST_F(DragonTalentTest, TheEvolveTabsUseDisablesTheButtonSendsTheTalentAndARefusalGivesTheButtonBack)
 {
     const auto dragon = Dragon();
     auto pageObject = TemplateParts::Child(root, "page");
@@ -146,6 +146,14 @@ TEST_F(DragonTalentTest, TheEvolveTabsUseDisablesTheButtonAndSendsTheTalent)
     item->SetData(1, Talent(*dragon, 610002));
     EXPECT_EQ(Text(item->lblUse), "common.use");
     ASSERT_TRUE(use->IsEnabled());
+    server.SetError(13409, 1, "no");
+    EXPECT_EQ(SentBy([&] {
+        item->OnClickItem();
+        EXPECT_FALSE(use->IsEnabled()) << "while the request is on its way";
+    }),
+        std::vector<int32_t> { 13409 });
+    EXPECT_TRUE(use->IsEnabled()) << "the refusal gives it back";
+    server.ClearError(13409);
     EXPECT_EQ(SentBy([&] { item->OnClickItem(); }), std::vector<int32_t> { 13409 });
     EXPECT_EQ(Body(13409), R"({"action":12,"gems":0,"talent_id":610002,"dragon_id":)" + std::to_string(dragon->id()) + R"(,"dragon_type":1})");
     EXPECT_FALSE(use->IsEnabled()) << "until the next refresh";

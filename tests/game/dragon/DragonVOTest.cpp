@@ -20,12 +20,14 @@ TEST_F(DragonTest, SeedingKeepsTheLevelStepAndSkillBonusesOfTheCalculatorInStep)
         { "a first seeding at level 5, idle: level and step", Info(1, S::IDLE, 5, 0, 3), "level/1@5 step/1@3", 2 },
         { "the same again registers nothing", Info(1, S::IDLE, 5, 0, 3), "level/1@5 step/1@3", 0 },
         { "garrisoned: its skills at star + 1", Info(1, S::IDLE, 5, 0, 3, 2, skills), "level/1@5 skill/11@1 skill/12@1 step/1@3", 2 },
-        { "the same while garrisoned: only the skills again", Info(1, S::IDLE, 5, 0, 3, 2, skills), "level/1@5 skill/11@1 skill/12@1 step/1@3", 2 },
+        { "the same while garrisoned: nothing", Info(1, S::IDLE, 5, 0, 3, 2, skills), "level/1@5 skill/11@1 skill/12@1 step/1@3", 0 },
         { "out with a march: the skills withdrawn", Info(1, S::IDLE, 5, 0, 3, 1, skills), "level/1@5 step/1@3", 2 },
         { "still out: nothing", Info(1, S::IDLE, 5, 0, 3, 1, skills), "level/1@5 step/1@3", 0 },
         { "back home", Info(1, S::IDLE, 5, 0, 3, 2, { { 11, 1 }, { 12, 0 } }), "level/1@5 skill/11@2 skill/12@1 step/1@3", 2 },
-        { "step 5", Info(1, S::IDLE, 5, 0, 5), "level/1@5 skill/11@2 skill/12@1 step/1@5", 2 },
-        { "stage 1 step 0 at level 10: step 5 off, 10 on", Info(1, S::IDLE, 10, 1, 0), "level/1@10 skill/11@2 skill/12@1 step/1@10", 4 },
+        { "a skill dropped while garrisoned is withdrawn", Info(1, S::IDLE, 5, 0, 3, 2, { { 11, 1 } }), "level/1@5 skill/11@2 step/1@3", 1 },
+        { "and comes back", Info(1, S::IDLE, 5, 0, 3, 2, { { 11, 1 }, { 12, 0 } }), "level/1@5 skill/11@2 skill/12@1 step/1@3", 1 },
+        { "step 5", Info(1, S::IDLE, 5, 0, 5, 2, { { 11, 1 }, { 12, 0 } }), "level/1@5 skill/11@2 skill/12@1 step/1@5", 2 },
+        { "stage 1 step 0 at level 10, out again: step 5 off, 10 on, the skills withdrawn", Info(1, S::IDLE, 10, 1, 0), "level/1@10 step/1@10", 6 },
     };
     const auto dragon = std::make_shared<DragonVO>();
     for (const Step& s : steps) {
@@ -35,7 +37,6 @@ TEST_F(DragonTest, SeedingKeepsTheLevelStepAndSkillBonusesOfTheCalculatorInStep)
         EXPECT_EQ(Entries(), s.entries);
         EXPECT_EQ(Updates(), s.updates);
     }
-    // Skills are withdrawn by the list received: those two steps sent none.
     EXPECT_EQ(dragon->level, 10);
     EXPECT_EQ(dragon->stage, 1);
     EXPECT_EQ(dragon->stage_step, 0);
@@ -49,6 +50,19 @@ TEST_F(DragonTest, AnEggRegistersNothingAndStillStoresItsLevel)
     EXPECT_EQ(Entries(), "");
     EXPECT_EQ(dragon->level, 2);
     EXPECT_EQ(dragon->stage_step, 4);
+}
+
+TEST_F(DragonTest, ADragonHatchedAtItsEggsLevelEarnsThatLevelAndStepAtOnce)
+{
+    const auto dragon = std::make_shared<DragonVO>();
+    dragon->Seed(Info(1, S::EGG, 1, 0, 1));
+    EXPECT_EQ(Entries(), "");
+    dragon->Seed(Info(1, S::IDLE, 1, 0, 1));
+    EXPECT_EQ(Entries(), "level/1@1 step/1@1");
+    dragon->UnregisterEffects();
+    EXPECT_EQ(Entries(), "");
+    dragon->Seed(Info(1, S::IDLE, 1, 0, 1));
+    EXPECT_EQ(Entries(), "level/1@1 step/1@1") << "seeded again, it registers by the same rule";
 }
 
 TEST_F(DragonTest, ANewRecordIsUnseededAndAShortSkillEntryIsSkipped)

@@ -75,7 +75,7 @@ TEST_F(EquipCraftingViewTest, ChancesFollowTheWorkedExamplesAndTheirEdges)
     }
 }
 
-TEST(EquipCraftChances, DecimalTextsKeepSevenDigitsAndRoundOnePlaceAwayFromZero)
+TEST(EquipCraftChances, DecimalTextsKeepSevenDigitsRoundOnePlaceAwayFromZeroAndTheLowestIsNeverNegative)
 {
     struct Case {
         float value;
@@ -93,6 +93,13 @@ TEST(EquipCraftChances, DecimalTextsKeepSevenDigitsAndRoundOnePlaceAwayFromZero)
     // W = 1.25 x 10 x 1, 1 x 10 x 1, 1 x 10 x 1, 4 x 1 x 10: 12.5 of 72.5.
     EXPECT_EQ(four[3], "55.2%");
     EXPECT_EQ(four[0], "17.2%");
+    // 6.3 and 93.8 pass 100 between them: the lowest reads 0, never a negative.
+    const std::array<int32_t, 4> weights { 0, 0, 1, 15 };
+    const auto over = EquipCraftChances::Compute({ { 5, 1, 1 }, { 5, 2, 1 }, { 5, 3, 1 } }, std::nullopt, {},
+        [&](int32_t, int32_t q) { return weights[static_cast<size_t>(q)]; }, nullptr);
+    EXPECT_EQ(over[0], "0.0%");
+    EXPECT_EQ(over[1], "6.3%");
+    EXPECT_EQ(over[2], "93.8%");
     // Qualities outside 1..6 take no part.
     const auto odd = EquipCraftChances::Compute({ { 5, 0, 3 }, { 5, 9, 3 } }, std::nullopt, {}, [](int32_t, int32_t) { return 10; }, nullptr);
     for (const auto& text : odd)

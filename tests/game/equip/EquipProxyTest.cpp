@@ -163,10 +163,10 @@ TEST_F(EquipProxyTest, AWornPiecesGemBonusesFollowItsGemsWhileItsOwnBonusesWaitF
     equip->ChangePlayerEquip(Record(7, 1001, 0));
     EXPECT_TRUE(equip->playerEquips.empty());
     EXPECT_EQ(Held(P::TROOP_DEFENSE, Source::GEM, 7), 0) << "a removed worn piece takes its gems";
-    EXPECT_EQ(Held(P::TROOP_ATTACK, Source::EQUITMENT, 7), 100) << "its own bonus goes with the next worn set";
+    EXPECT_EQ(Held(P::TROOP_ATTACK, Source::EQUITMENT, 7), 0) << "and its own bonus at once";
 }
 
-TEST_F(EquipProxyTest, TheFirstWornSetRegistersEveryPieceSilentlyAndLaterOnesToastOneOffAndOneOn)
+TEST_F(EquipProxyTest, TheFirstWornSetRegistersEveryPieceSilentlyAndLaterOnesMoveEveryPieceAndToastOneOffAndOneOn)
 {
     Own({ { 1, 1001 }, { 2, 1103 }, { 3, 1001 } });
     int notified = 0;
@@ -186,7 +186,7 @@ TEST_F(EquipProxyTest, TheFirstWornSetRegistersEveryPieceSilentlyAndLaterOnesToa
     // Slot "1" swaps piece 1 for piece 3: off at once, on a second later.
     Wear({ 3, 2 });
     EXPECT_EQ(Worn(), (std::vector<int64_t> { 2, 3 }));
-    EXPECT_EQ(attackWhenNotified, 0) << "the notification comes before the piece effects change";
+    EXPECT_EQ(attackWhenNotified, 100) << "the notification comes after the piece effects change";
     EXPECT_EQ(Held(P::TROOP_ATTACK, Source::EQUITMENT, 1), 0);
     EXPECT_EQ(Held(P::TROOP_ATTACK, Source::EQUITMENT, 3), 100);
     EXPECT_EQ(toasts->Lines(), (std::vector<std::string> { "toaster.equipment.unequip_equipment name=equipment.10 | common_tanhao | 0.000000",
@@ -202,7 +202,28 @@ TEST_F(EquipProxyTest, TheFirstWornSetRegistersEveryPieceSilentlyAndLaterOnesToa
     EXPECT_TRUE(equip->resEquipList.empty());
     EXPECT_EQ(toasts->shown.size(), 1u);
     EXPECT_EQ(Held(P::TROOP_ATTACK, Source::EQUITMENT, 1), 0);
-    EXPECT_EQ(Held(P::TROOP_ATTACK, Source::EQUITMENT, 3), 100) << "one worn set changes one piece's own bonus";
+    EXPECT_EQ(Held(P::TROOP_ATTACK, Source::EQUITMENT, 3), 0) << "every piece taken off loses its bonus";
+}
+
+TEST_F(EquipProxyTest, APushSwappingTwoSlotsAtOnceMovesBothBonusesAndAnnouncesTheNewPower)
+{
+    Own({ { 1, 1001 }, { 2, 1101 }, { 3, 1001 }, { 4, 1101 }, { 5, 1006 }, { 6, 1106 } });
+    Wear({ 1, 2 });
+    int32_t powerWhenNotified = -1;
+    changes->onChange = [&] { powerWhenNotified = equip->equipmentsPower(); };
+
+    Wear({ 3, 4 });
+    EXPECT_EQ(Held(P::TROOP_ATTACK, Source::EQUITMENT, 1), 0);
+    EXPECT_EQ(Held(P::FOOD_INCOME, Source::EQUITMENT, 2), 0);
+    EXPECT_EQ(Held(P::TROOP_ATTACK, Source::EQUITMENT, 3), 100);
+    EXPECT_EQ(Held(P::FOOD_INCOME, Source::EQUITMENT, 4), 20);
+    EXPECT_EQ(toasts->shown.size(), 2u) << "one toast off, one on";
+
+    // A pair of set 3 comes: its set power is in by the time listeners hear.
+    Wear({ 5, 6 });
+    EXPECT_EQ(Held(P::TROOP_ATTACK, Source::EQUITMENT, 3), 0);
+    EXPECT_EQ(Held(P::FOOD_INCOME, Source::EQUITMENT, 4), 0);
+    EXPECT_EQ(powerWhenNotified, 1 + 1 + 3);
 }
 
 TEST_F(EquipProxyTest, TheRewardDisplayReachesTheProxyThroughTheFacade)

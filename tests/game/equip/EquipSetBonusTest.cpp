@@ -109,15 +109,16 @@ TEST_F(EquipSetBonusTest, PowerCountsWornPiecesAndTheirGemsWithRowsAndNoSetBefor
     EXPECT_EQ(equip->equipmentsPower(), 5 + 15 + 30);
 }
 
-TEST_F(EquipSetBonusTest, SetRowsAreFoundByTextOnceEachAndSortedByTheirFirstPiecesLevel)
+TEST_F(EquipSetBonusTest, SetRowsAreFoundByWholeIdsOnceEachAndSortedByTheirFirstPiecesLevel)
 {
     EXPECT_EQ(EquipProxy::getEquipSetGDS(1506)->EQUIP_SET_ID, 5);
-    EXPECT_EQ(EquipProxy::getEquipSetGDS(506)->EQUIP_SET_ID, 5) << "the digits inside a longer id";
-    EXPECT_EQ(EquipProxy::getEquipSetGDS(103)->EQUIP_SET_ID, 1) << "the first row whose text holds them";
+    EXPECT_EQ(EquipProxy::getEquipSetGDS(1003)->EQUIP_SET_ID, 1);
+    EXPECT_EQ(EquipProxy::getEquipSetGDS(506), nullptr) << "the digits inside a longer id";
+    EXPECT_EQ(EquipProxy::getEquipSetGDS(103), nullptr) << "the digits inside 1103";
     EXPECT_EQ(EquipProxy::getEquipSetGDS(8888), nullptr);
 
     EquipProxy::SetRows rows;
-    for (const int32_t id : { 1601, 1003, 0, -5, 1103, 4242 })
+    for (const int32_t id : { 1601, 1003, 0, -5, 1103, 4242, 506 })
         EquipProxy::addPlayerEquipSet(id, rows);
     Own({ { 1, 1005 } });
     equip->addPlayerEquipSet(int64_t { 1 }, rows);

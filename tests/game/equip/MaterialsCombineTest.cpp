@@ -376,7 +376,7 @@ TEST_F(MaterialsCombineTest, TheMaterialEffectRunsOnTheClock)
     EXPECT_TRUE(texts(3).empty()) << "the count texts go when they have moved";
 }
 
-TEST_F(MaterialsCombineTest, AFuseCountsTheStripGemsThatChanged)
+TEST_F(MaterialsCombineTest, AFuseSucceedsOnlyWhenTheNextLevelsCountRose)
 {
     struct Case {
         const char* name;
@@ -386,6 +386,7 @@ TEST_F(MaterialsCombineTest, AFuseCountsTheStripGemsThatChanged)
     } cases[] = {
         { "two changed, the lucky item beside them", { { "60102", 2 }, { "60103", 1 }, { "44001", 0 } }, "toaster.fuse.success", false },
         { "only the spent gems changed", { { "60102", 2 } }, "toaster.fuse.miss", true },
+        { "the next level listed unchanged", { { "60102", 2 }, { "60103", 0 } }, "toaster.fuse.miss", true },
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);

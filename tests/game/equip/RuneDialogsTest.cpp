@@ -227,8 +227,44 @@ TEST_F(RuneDialogsTest, APreviewBeyondAShortRuneTableStaysEmptyAndIsLogged)
     box->OnSelect(Cell(*box, 2));
     EXPECT_EQ(Text(box->lblTopLevel), "");
     EXPECT_EQ(box->topRune.Get()->MainTexture(), nullptr);
-    EXPECT_TRUE(log.Has(engine::LogType::Warning, "no rune at position 2"));
+    EXPECT_TRUE(log.Has(engine::LogType::Warning, "no rune 70003 among 2"));
     EXPECT_EQ(box->totalCount, 2) << "the counts do not depend on the preview";
+}
+
+TEST_F(RuneDialogsTest, PreviewsFindTheNeighbourRuneByIdInATableOfAnotherOrder)
+{
+    gds->SetGDSText(GDS::GDS_items, "ID,TYPE,VALUE,NAME,ICON_NAME,ICON_BG,ORG,STORE,ALLIANCE,UNLOCK,USEABLE,MULTI,LINK,LINK_NUM,HIDE\n"
+                                    "70003,11,0,r,rune_3,,,,,1,0,1,,0,1\n70001,11,0,r,rune_1,,,,,1,0,1,,0,1\n"
+                                    "70002,11,0,r,rune_2,,,,,1,0,1,,0,1\n");
+    Hold({ { 2, 4 } });
+    auto box = OpenBox();
+    ASSERT_TRUE(box);
+    std::shared_ptr<RuneItem> second;
+    for (const auto& c : box->itemList)
+        if (auto cell = c.Get(); cell && cell->vo && cell->vo->level == 2)
+            second = cell;
+    ASSERT_TRUE(second);
+    box->OnSelect(second);
+    EXPECT_EQ(Text(box->lblTopLevel), "III");
+    box->OnBreak();
+    box->OnSelect(second);
+    EXPECT_EQ(Text(box->leftLevel), "I");
+    EXPECT_EQ(Text(box->rightLevel), "I");
+}
+
+TEST_F(RuneDialogsTest, ARefusedTapKeepsThePreviewButDisablesTheActionButton)
+{
+    Hold({ { 5, 5 }, { 25, 3 } });
+    auto box = OpenBox();
+    ASSERT_TRUE(box);
+    box->OnSelect(Cell(*box, 5));
+    ASSERT_TRUE(Enabled(box->btnOp));
+    Toasts();
+    box->OnSelect(Cell(*box, 25));
+    EXPECT_EQ(ToastKeys(), std::vector<std::string> { "toaster.rune.maxlevel" });
+    EXPECT_EQ(box->selectItem.Get(), Cell(*box, 5));
+    EXPECT_EQ(Text(box->lblTopLevel), "VI");
+    EXPECT_FALSE(Enabled(box->btnOp));
 }
 
 TEST_F(RuneDialogsTest, TheCountControlsKeepTheCountBetweenOneAndTheMaximum)
