@@ -79,16 +79,6 @@ std::shared_ptr<Template> Resources::LoadTemplate(const std::string& path)
     return it == R().templates.end() ? nullptr : it->second;
 }
 
-std::vector<std::string> Resources::TemplatePaths()
-{
-    std::lock_guard lock(R().mutex);
-    std::vector<std::string> paths;
-    paths.reserve(R().templates.size());
-    for (const auto& entry : R().templates)
-        paths.push_back(entry.first);
-    return paths;
-}
-
 std::optional<std::vector<uint8_t>> Resources::LoadBytes(const std::string& path)
 {
     auto file = FindFile(path);

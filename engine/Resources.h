@@ -25,8 +25,6 @@ public:
 
     static void RegisterTemplate(const std::string& path, Builder build);
     static std::shared_ptr<Template> LoadTemplate(const std::string& path);
-    // Every registered template's path, in path order.
-    static std::vector<std::string> TemplatePaths();
 
     // assets/<path> as is, or with one of .txt .json .csv .bytes .xml added.
     static std::optional<std::string> LoadText(const std::string& path);

@@ -3,6 +3,7 @@
 // it. Ids a script builds from a table's ids are taken for every row of that table.
 #include "tests/integration/ComposedClient.h"
 #include "content/GDSManager.h"
+#include "content/resources/PrefabManager.h"
 #include "core/time/Settings.h"
 #include "engine/Application.h"
 #include "engine/Resources.h"
@@ -174,16 +175,24 @@ TEST_F(TutorialTargetsTest, EveryTargetTheScriptsNameIsCarriedByAMarker)
     ASSERT_GT(targets.size(), 40u) << "the scripts and the quest hints of every table row";
 
     Carried carried;
-    for (const auto& scene : engine::Application::Current()->Scenes().Scenes())
+    auto& scenes = engine::Application::Current()->Scenes();
+    for (const auto& scene : scenes.Scenes())
         for (const auto& root : scene->RootObjects())
             if (root)
                 carried.Read(*root);
-    // Every template, copied under a sleeping holder so that nothing of it wakes.
+    for (const auto& root : scenes.KeptAcrossLoads().RootObjects())
+        if (root)
+            carried.Read(*root);
+    // Every template of the library (window styles, dialog pages, city buildings), copied
+    // under a sleeping holder so that nothing of it wakes.
     auto holder = engine::SceneObject::Create("templates");
     holder->SetActive(false);
-    for (const auto& path : engine::Resources::TemplatePaths())
-        if (auto tmpl = engine::Resources::LoadTemplate(path))
-            carried.Read(*engine::SceneObject::Instantiate(*tmpl, holder));
+    auto prefabs = PrefabManager::Instance();
+    ASSERT_TRUE(prefabs && prefabs->lib());
+    for (const auto* list : { &prefabs->lib()->styles, &prefabs->lib()->windows, &prefabs->lib()->buildings })
+        for (const auto& entry : *list)
+            if (auto tmpl = engine::Resources::LoadTemplate(entry.prefabPath))
+                carried.Read(*engine::SceneObject::Instantiate(*tmpl, holder));
     engine::SceneObject::DestroyImmediate(holder);
 
     const auto sources = testsupport::ReadSources(testsupport::SourceDir(), { "game" });
