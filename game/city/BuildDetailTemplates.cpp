@@ -15,6 +15,7 @@
 #include "game/city/BuildEffect.h"
 #include "game/city/BuildInfoEffectTemplate.h"
 #include "game/city/BuildReward.h"
+#include "game/quest/TutorialHighlightTargetMarker.h"
 #include "game/social/ReportLayout.h"
 #include "ui/frame/ContentID.h"
 #include "ui/frame/FrameTemplates.h"
@@ -113,6 +114,7 @@ void BuildDetailPage(const Obj& root)
     view->goldContainer = PriceBox(now->ObjectPtr(), "goldContainer", { 0, -15, 0 }, view->icoGold, "icoGold", view->lblBuildGold, "lblBuildGold");
     auto build = Button(group, "btnBuild", { 200, 0, 0 }, view, "OnBuild");
     view->btnBuild = build;
+    TutorialHighlightTargetMarker::Place(*build->Object(), "BuildButton");
     view->lblBuild = Label(build->ObjectPtr(), "lblBuild", { 0, 15, 0 });
     view->timeContainer = PriceBox(build->ObjectPtr(), "timeContainer", { 0, -15, 0 }, view->icoTime, "icoTime", view->lblBuildTime, "lblBuildTime");
     view->lblOriginalTime = Label(group, "lblOriginalTime", { 200, 50, 0 });

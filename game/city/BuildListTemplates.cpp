@@ -11,6 +11,7 @@
 #include "engine/ui/UIDragScrollView.h"
 #include "game/city/BuildList.h"
 #include "game/city/BuildListItem.h"
+#include "game/quest/TutorialBuildingItemMarker.h"
 #include "game/social/ReportLayout.h"
 #include "ui/frame/ContentID.h"
 #include "ui/frame/FrameTemplates.h"
@@ -34,6 +35,7 @@ std::shared_ptr<BuildListItem> BuildRow(const Obj& parent)
     auto o = Child(parent, std::string(BuildListItem::TYPE_NAME));
     o->AddComponent<engine::BoxCollider>()->SetSize({ W, H, 0 });
     o->AddComponent<engine::UIDragScrollView>();
+    o->AddComponent<TutorialBuildingItemMarker>();
     auto row = std::make_shared<BuildListItem>();
     auto icon = Picture(o, "imgIco", { 80, -H / 2, 0 }, 120);
     icon->SetMaterial(std::make_shared<engine::Material>(engine::Shader::Find(BuildListTemplates::ICON_SHADER)));

@@ -28,6 +28,8 @@
 #include "game/city/UnlockFlag.h"
 #include "game/hud/CityWorkerBar.h"
 #include "game/hud/MenuList.h"
+#include "game/quest/TutorialCitySlotTargetMarker.h"
+#include "game/quest/TutorialHighlightTargetMarker.h"
 #include "game/troops/TroopCollectAnimation.h"
 #include <string>
 
@@ -108,8 +110,10 @@ std::shared_ptr<InCityUI> OverlayUnder(const Obj& city, const std::shared_ptr<Me
     holder->helpFlag = Flag<CollectionFlag>(holder, "helpFlag");
     holder->helpFlag.Get()->isHelp = true;
     holder->freeFlag = Flag<FreeCollection>(holder, "freeFlag");
+    TutorialHighlightTargetMarker::Place(*holder->freeFlag.Get()->Object(), "FreeBuild");
     holder->foodPrefab = Flag<CollectionFlag>(holder, "foodPrefab");
     holder->troopFlag = Flag<CollectionFlag>(holder, "troopFlag");
+    TutorialHighlightTargetMarker::Place(*holder->troopFlag.Get()->Object(), "CollectTroopsButton");
     holder->trapFlag = Flag<CollectionFlag>(holder, "trapFlag");
     holder->equipFlag = Flag<CollectionFlag>(holder, "equipFlag");
     holder->hospitalFlag = Flag<CollectionFlag>(holder, "hospitalFlag");
@@ -147,11 +151,18 @@ engine::Vector3 FieldRow(int32_t area)
     return { column == 0 ? LEFT_FIELDS : RIGHT_FIELDS, 0, FIELD_TOP - SLOT_STEP * static_cast<float>(row) };
 }
 
+// The slots the first-time tutorial builds on, by the names its steps give them.
+constexpr std::pair<int32_t, std::string_view> TUTORIAL_SLOTS[] { { 101, "LoggingcampSlot" }, { 6, "BarracksSlot" }, { 102, "FarmSlot" } };
+
 void AddSlot(BuildingLayer& layer, int32_t id, float x, float z)
 {
     auto o = engine::SceneObject::Create(std::to_string(id), layer.ObjectPtr());
     o->SetPosition({ x, 0, z });
     layer.slotList.emplace_back(o->AddComponent<Slot>());
+    o->AddComponent<TutorialCitySlotTargetMarker>();
+    for (const auto& [slot, name] : TUTORIAL_SLOTS)
+        if (slot == id)
+            o->AddComponent<TutorialSlotTargetMarker>()->ID = name;
 }
 
 // The field areas that carry unlock flags: a cover over each area's row that tells, when

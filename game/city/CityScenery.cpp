@@ -34,6 +34,7 @@
 #include "game/events/wishtree/CityWishTree.h"
 #include "game/hud/effects/PathMoving2D.h"
 #include "game/hud/effects/PathMoving3D.h"
+#include "game/quest/TutorialHighlightTargetMarker.h"
 #include <array>
 #include <cmath>
 #include <string>
@@ -262,6 +263,8 @@ void SpecialBuildings(City& city, const Obj& parent)
 
     auto hole = Special<HoleBuilding>(o, "hole", { 26, 0, 18 });
     hole.object->Attach(hole.view);
+    // The mini-game tutorial points at the building by its number.
+    TutorialHighlightTargetMarker::Place(*hole.object, "5176235");
     city.holeBuilding = hole.view;
 
     ActivityCentre(city, o);
@@ -269,6 +272,7 @@ void SpecialBuildings(City& city, const Obj& parent)
     auto tree = Special<CityWishTree>(o, "wishTree", { -6, 0, 22 });
     tree.view->lblLevel = Label(tree.object, "lblLevel", { 0, 0.3f, -2 });
     tree.object->Attach(tree.view);
+    TutorialHighlightTargetMarker::Place(*tree.object, "WishTree");
     // Its mediator asks for the tree's state and keeps the label on it.
     tree.object->AddComponent<__RegisterMediator>();
     city.wishTreeBuilding = tree.view;

@@ -13,6 +13,7 @@
 #include "game/dragon/SimpleWater.h"
 #include "game/dragon/SpinWithMouse.h"
 #include "game/items/ItemTemplateParts.h"
+#include "game/quest/TutorialHighlightTargetMarker.h"
 #include "ui/frame/TemplateParts.h"
 #include "ui/list/ZRListView.h"
 #include "ui/widgets/UIHelpContent.h"
@@ -113,8 +114,10 @@ void BuildDragonDialog(const Obj& root)
     auto travel = Captioned(group, "btnTraval", { 300, 250, 0 }, view, "OnTravalDragon", view->lblTraval, "lblTraval");
     travel->ObjectPtr()->SetName("btnTraval");
     view->btnTraval = travel;
+    TutorialHighlightTargetMarker::Place(*travel->Object(), "BtnTravel");
     view->lblTravalTime = Label(travel->ObjectPtr(), "lblTravalTime", { 0, -40, 0 });
-    Captioned(group, "btnUpgrade", { -250, -100, 0 }, view, "OnClickUpgrade", view->lblUpgrade, "lblUpgrade");
+    auto upgrade = Captioned(group, "btnUpgrade", { -250, -100, 0 }, view, "OnClickUpgrade", view->lblUpgrade, "lblUpgrade");
+    TutorialHighlightTargetMarker::Place(*upgrade->Object(), "BtnUpgradeDragon");
     Captioned(group, "btnSkills", { 0, -100, 0 }, view, "OnClickSkill", view->lblSkills, "lblSkills");
     auto evolve = Captioned(group, "btnEvolve", { 250, -100, 0 }, view, "OnClickTalent", view->lblEvolve, "lblEvolve");
     auto flag = Sprite(evolve->ObjectPtr(), "talentFlag", { 70, 25, 0 }, 24, 24);
@@ -173,9 +176,11 @@ void BuildTravalConfirm(const Obj& root)
     view->lblTravalDesc = Label(away, "lblTravalDesc", { 0, 150, 0 });
     // The dragon tutorial points at these two by name.
     view->btnGotomap = Button(away, "GotoMapBtn", { 0, 50, 0 }, view, "GotoMap");
+    TutorialHighlightTargetMarker::Place(*view->btnGotomap.Get()->Object(), "GotoMapBtn");
     view->lblCenterDesc = Label(root, "lblCenterDesc", { 0, -50, 0 });
     auto set = Button(root, "ConfirmTravel", { 0, -150, 0 }, view, "OnClick");
     view->btnSet = set;
+    TutorialHighlightTargetMarker::Place(*set->Object(), "ConfirmTravel");
     view->lblBtn = Label(set->ObjectPtr(), "lblBtn");
     root->Attach(view);
     root->AddComponent<__RegisterMediator>();

@@ -24,6 +24,7 @@
 #include "game/equip/EquipTypeListView.h"
 #include "game/equip/SpecialEquipTimer.h"
 #include "game/items/ItemTemplateParts.h"
+#include "game/quest/TutorialHighlightTargetMarker.h"
 #include "game/social/ReportLayout.h"
 #include "ui/frame/ContentID.h"
 #include "ui/frame/FrameTemplates.h"
@@ -169,6 +170,8 @@ void BuildCrafting(const Obj& root)
     view->craftButtons = buttons;
     view->btnCraft = Button(buttons, "btnCraft", { 120, 0, 0 }, view, "OnClickCraft");
     view->lblCraft = Label(view->btnCraft.Get()->ObjectPtr(), "lblCraft", { 0, 14, 0 });
+    // The forge tutorial's last tap starts the forging.
+    TutorialHighlightTargetMarker::Place(*view->btnCraft.Get()->Object(), "DoResearch");
     view->silverBg = Sprite(view->btnCraft.Get()->ObjectPtr(), "silverBg", { 0, -14, 0 }, 150, 26);
     view->icoSilver = Sprite(view->silverBg.Get()->ObjectPtr(), "icoSilver", {}, 24, 24);
     view->lblSilverCost = Label(view->silverBg.Get()->ObjectPtr(), "lblSilverCost");
@@ -243,6 +246,8 @@ void BuildBoard(const Obj& root)
         const float y = k < 3 ? 80.f : -60.f;
         auto button = Button(kinds, std::to_string(k + 1), { x, y, 0 }, view, "OnClickKind");
         view->lblKinds[k] = Label(button->ObjectPtr(), "label");
+        if (k == 0)
+            TutorialHighlightTargetMarker::Place(*button->Object(), "ForgeWeaponButton");
     }
     auto sets = Button(root, "btnSets", { -220, -140, 0 }, view, "OnClickSets");
     view->lblSets = Label(sets->ObjectPtr(), "lblSets");

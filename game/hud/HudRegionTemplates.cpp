@@ -23,6 +23,7 @@
 #include "game/hud/TopRight.h"
 #include "game/hud/WatchTowerGlow.h"
 #include "game/hud/WorkerBar.h"
+#include "game/quest/TutorialHighlightTargetMarker.h"
 #include "game/social/chat/ChatTemplates.h"
 #include "ui/frame/TemplateParts.h"
 #include <string>
@@ -170,6 +171,7 @@ std::shared_ptr<BottomLeft> BuildBottomLeft(const Obj& parent)
     auto view = std::make_shared<BottomLeft>();
     auto task = TemplateParts::Button(root, "btnTask", {}, view, "OnQuest");
     view->btnTask = task;
+    TutorialHighlightTargetMarker::Place(*task->Object(), "QuestHUDPortrait");
     view->lblQuest = TemplateParts::Label(task->ObjectPtr(), "lblQuest", { 0, -30, 0 });
     auto point = TemplateParts::Sprite(task->ObjectPtr(), "point", { 30, 30, 0 }, 30, 30)->ObjectPtr();
     TemplateParts::Label(point, "text");
@@ -178,6 +180,7 @@ std::shared_ptr<BottomLeft> BuildBottomLeft(const Obj& parent)
     view->transQuest = strip;
     auto title = TemplateParts::Button(strip, "title", {}, view, "OnQuestLabel")->ObjectPtr();
     TemplateParts::Label(title, "lblQuest");
+    TutorialHighlightTargetMarker::Place(*title, "QuestHUDLabel");
     auto flip = title->AddComponent<engine::TweenRotation>();
     flip->To = { 90, 0, 0 };
     flip->Duration = 0.2f;
@@ -256,6 +259,7 @@ std::shared_ptr<RightButtonList> BuildRightButtonList(const Obj& parent)
     list->lblKVKTime.Get()->Object()->SetLocalPosition({ -66, -400, 0 });
     list->lblDragonTraval = TemplateParts::Label(root, "lblDragonTraval", { -66, -510, 0 });
     list->btnDragonEye = TemplateParts::Button(list->lblDragonTraval.Get()->ObjectPtr(), "btnDragonEye", {}, list, "OnOpenDragonDialog");
+    TutorialHighlightTargetMarker::Place(*list->btnDragonEye.Get()->Object(), "GoDragonDialog");
     auto tower = TemplateParts::Picture(root, "watchTower", {}, 120)->ObjectPtr();
     auto alarm = tower->AddComponent<engine::TweenAlpha>();
     alarm->From = 1;

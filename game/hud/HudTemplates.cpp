@@ -15,6 +15,7 @@
 #include "game/hud/ZRResource.h"
 #include "game/hud/ZRSwitch.h"
 #include "engine/tween/TweenRotation.h"
+#include "game/quest/TutorialHighlightTargetMarker.h"
 #include "ui/frame/TemplateParts.h"
 #include "ui/widgets/TweenNumber.h"
 #include <array>
@@ -125,12 +126,12 @@ std::shared_ptr<ZRAvatar> BuildAvatar(const Obj& parent)
     auto root = TemplateParts::Child(parent, "avatar", AVATAR_AT);
     auto view = std::make_shared<ZRAvatar>();
     view->avatarIco = TemplateParts::Picture(root, "avatarIco", {}, 100);
-    TemplateParts::Button(root, "btnAvatar", {}, view, "OnClickAvatar");
+    TutorialHighlightTargetMarker::Place(*TemplateParts::Button(root, "btnAvatar", {}, view, "OnClickAvatar")->Object(), "AvatarButton");
     view->lblLevel = TemplateParts::Label(root, "lblLevel", { -40, -40, 0 });
     view->sliderExp = TemplateParts::Child(root, "sliderExp", { 0, -60, 0 })->AddComponent<engine::UIProgressBar>();
     view->sliderStamina = TemplateParts::Child(root, "sliderStamina", { 0, -70, 0 })->AddComponent<engine::UIProgressBar>();
     auto vip = TemplateParts::Child(root, "vip", { 80, -40, 0 });
-    TemplateParts::Button(vip, "btnVIP", {}, view, "OnClickVIP");
+    TutorialHighlightTargetMarker::Place(*TemplateParts::Button(vip, "btnVIP", {}, view, "OnClickVIP")->Object(), "VipButton");
     for (const char* name : { "lblVIP", "lblVIPNumber" }) {
         auto label = TemplateParts::Label(vip, name);
         label->SetColor({ 1, 0.85f, 0.2f, 1 });
@@ -212,6 +213,8 @@ std::shared_ptr<ZRSwitch> BuildSceneSwitch(const Obj& parent)
     // Each button is named for the scene that shows it and leads to the other one.
     view->btnCity = TemplateParts::Button(root, "btnCity", {}, view, "SwitchMap");
     view->btnMap = TemplateParts::Button(root, "btnMap", {}, view, "SwitchCity");
+    TutorialHighlightTargetMarker::Place(*view->btnCity.Get()->Object(), "SwitchToWorldButton");
+    TutorialHighlightTargetMarker::Place(*view->btnMap.Get()->Object(), "SwitchToCityButton");
     view->btnWorldList = TemplateParts::Button(root, "btnWorldList", { 0, 70, 0 }, view, "SwitchWorldList");
     view->lblWorldList = TemplateParts::Label(view->btnWorldList.Get()->ObjectPtr(), "lblWorldList");
     auto tip = TemplateParts::Sprite(root, "activityTip", { 60, 30, 0 }, 24, 24);

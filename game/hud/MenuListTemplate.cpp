@@ -10,6 +10,7 @@
 #include "engine/ui/UIPanel.h"
 #include "game/hud/MarchLineMenu.h"
 #include "game/hud/MenuListItem.h"
+#include "game/quest/TutorialCircleMenuItemMarker.h"
 #include "ui/frame/TemplateParts.h"
 #include <string>
 #include <utility>
@@ -40,7 +41,10 @@ std::shared_ptr<MenuListItem> BuildItem(const Obj& root)
 {
     auto object = Child(root, "item");
     auto item = std::make_shared<MenuListItem>();
-    item->ico = Sprite(object, "ico", {}, MenuListItem::ICON_SIZE, MenuListItem::ICON_SIZE);
+    auto ico = Sprite(object, "ico", {}, MenuListItem::ICON_SIZE, MenuListItem::ICON_SIZE);
+    item->ico = ico;
+    // Inside the item, so that the menu position the item is copied under names it.
+    ico->Object()->AddComponent<TutorialCircleMenuItemMarker>();
     auto mask = Sprite(object, "icoMask", {}, MenuListItem::ICON_SIZE, MenuListItem::ICON_SIZE);
     mask->SetType(engine::UISprite::Type::Filled);
     mask->SetFillDirection(engine::UISprite::FillDirection::Radial360);

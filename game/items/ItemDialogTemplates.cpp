@@ -253,6 +253,7 @@ void BuildSpeedup(const Obj& root)
     window->sandGlassRotation = turn;
 
     window->use = LabelledButton(root, "use", { 300, -60, 0 }, window, "onClickUse", window->useText);
+    TutorialHighlightTargetMarker::Place(*window->use.Get()->Object(), "useSpeedup");
     auto getUse = LabelledButton(root, "getUse", { 300, -60, 0 }, window, "onClickGetUse", window->getUseText);
     window->getUse = getUse;
     auto gold = Child(getUse->ObjectPtr(), "gold", { 0, -15, 0 });

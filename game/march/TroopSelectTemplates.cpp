@@ -21,6 +21,7 @@
 #include "game/march/MapBarbarianCampView.h"
 #include "game/march/SelectTroopList.h"
 #include "game/march/SelectTroopListItem.h"
+#include "game/quest/TutorialHighlightTargetMarker.h"
 #include "game/troops/TroopTemplates.h"
 #include "ui/frame/ContentID.h"
 #include "ui/frame/FrameTemplates.h"
@@ -124,6 +125,7 @@ void SelectTroopPage(const Obj& root)
     view->btnQuickSelect = quick;
     view->lblQuickSelect = Label(quick->ObjectPtr(), "lblQuickSelect");
     auto march = Button(root, "btnMarch", { 200, -330, 0 }, view, "onMarch");
+    TutorialHighlightTargetMarker::Place(*march->Object(), "SendTroops");
     view->btnMarch = march;
     view->lblMarch = Label(march->ObjectPtr(), "lblMarch");
     auto time = Child(root, "timeContainer", { 200, -280, 0 });

@@ -18,6 +18,7 @@
 #include "game/player/PlayerDescView.h"
 #include "game/player/PlayerInfoView.h"
 #include "game/player/ShowRateView.h"
+#include "game/quest/TutorialHighlightTargetMarker.h"
 #include "game/social/EmptyContent.h"
 #include "game/social/ReportLayout.h"
 #include "game/war/ThroneKingBuff.h"
@@ -79,6 +80,7 @@ void BuildAvatarView(const Obj& root, const std::shared_ptr<PlayerInfoView>& pag
     view->btnMessage = captioned("btnMessage", { 100, -820, 0 }, "clickMessage", view->lblMessage);
     view->btnAlliance = captioned("btnAlliance", { 220, -820, 0 }, "clickAlliance", view->lblAlliance);
     view->btnSkills = captioned("btnSkills", { 100, -820, 0 }, "onClickSkills", view->lblSkills);
+    TutorialHighlightTargetMarker::Place(*view->btnSkills.Get(), "SkillButton");
     view->btnSendGift = captioned("btnSendGift", { 340, -820, 0 }, "clickSendGift", view->lblSendGift);
     view->btnChangeAvatar = Button(o, "btnChangeAvatar", { 400, -150, 0 }, page, "clickChangeAvatar");
     view->btnAddStamina = Button(o, "btnAddStamina", { 420, -740, 0 }, page, "clickAddStamina");

@@ -16,6 +16,8 @@
 #include "game/property/ResearchInfoTemplate.h"
 #include "game/property/ResearchNode.h"
 #include "game/property/ResearchView.h"
+#include "game/quest/TutorialHighlightTargetMarker.h"
+#include "game/quest/TutorialResearchItemMarker.h"
 #include "ui/frame/ContentID.h"
 #include "ui/frame/FrameTemplates.h"
 #include "ui/frame/TemplateParts.h"
@@ -84,15 +86,26 @@ void BuildBoard(const Obj& root)
     view->lblDetails = Label(details->ObjectPtr(), "lblDetails");
     auto effects = Child(root, "effects");
     view->effects = effects;
-    const std::pair<const char*, engine::Weak<engine::UILabel> ResearchBoardView::*> tabs[] = {
-        { "onResourceClick", &ResearchBoardView::resource }, { "onCityDevClick", &ResearchBoardView::cityDev },
-        { "onMilitaryClick", &ResearchBoardView::military }, { "onCityDefClick", &ResearchBoardView::cityDef },
-        { "onAbilitiesClick", &ResearchBoardView::abilities }, { "onFogClick", &ResearchBoardView::fog }, { "onCraftClick", &ResearchBoardView::craft },
+    struct Tab {
+        const char* method;
+        engine::Weak<engine::UILabel> ResearchBoardView::*label;
+        int32_t researchType;
+    };
+    const Tab tabs[] = {
+        { "onResourceClick", &ResearchBoardView::resource, ResearchResView::KIND },
+        { "onCityDevClick", &ResearchBoardView::cityDev, ResearchCityDevView::KIND },
+        { "onMilitaryClick", &ResearchBoardView::military, ResearchMilitaryView::KIND },
+        { "onCityDefClick", &ResearchBoardView::cityDef, ResearchCityDefView::KIND },
+        { "onAbilitiesClick", &ResearchBoardView::abilities, ResearchAbilitiesView::KIND },
+        { "onFogClick", &ResearchBoardView::fog, ResearchFogView::KIND },
+        { "onCraftClick", &ResearchBoardView::craft, ResearchCraftView::KIND },
     };
     float x = -450;
     int kind = 1;
-    for (const auto& [method, label] : tabs) {
+    for (const auto& [method, label, researchType] : tabs) {
         auto button = Button(root, method, { x, 0, 0 }, view, method);
+        // The research hint names a tab by the research type it opens.
+        TutorialHighlightTargetMarker::Place(*button->Object(), "ResearchCat" + std::to_string(researchType));
         view.get()->*label = Label(button->ObjectPtr(), "label");
         // The tab's highlight, named after its kind.
         Child(effects, std::to_string(kind++), { x, 0, 0 })->SetActive(false);
@@ -124,6 +137,7 @@ std::shared_ptr<ResearchNode> ResearchDialogTemplates::BuildNode(const Obj& pare
     auto node = std::make_shared<ResearchNode>();
     auto icon = Picture(o, "ico", {}, ICON);
     Sprite(icon->ObjectPtr(), "icoBG", {}, ICON + 10, ICON + 10);
+    icon->Object()->AddComponent<TutorialResearchItemMarker>();
     node->ico = icon;
     node->grade = Sprite(o, "grade", { -ICON / 2, ICON / 2, 0 }, 30, 30);
     auto level = Label(o, "level", { 0, -ICON / 2 - 15, 0 });

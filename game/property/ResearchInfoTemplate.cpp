@@ -8,6 +8,7 @@
 #include "game/city/BuildCost.h"
 #include "game/property/ResearchDialogTemplates.h"
 #include "game/property/ResearchInfoView.h"
+#include "game/quest/TutorialHighlightTargetMarker.h"
 #include "ui/frame/TemplateParts.h"
 #include "ui/list/ZRListViewShadow.h"
 
@@ -34,6 +35,8 @@ void PricedButton(const Obj& parent, const std::string& name, engine::Vector3 at
     engine::Weak<engine::UILabel>& amount)
 {
     auto button = Button(parent, name, at, view, method);
+    if (name == "research")
+        TutorialHighlightTargetMarker::Place(*button->Object(), "DoResearch");
     caption = Label(button->ObjectPtr(), name + "Label", { 0, 15, 0 });
     auto box = Sprite(button->ObjectPtr(), name + "Container", { 0, -15, 0 }, 150, 30);
     container = box;

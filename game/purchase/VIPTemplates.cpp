@@ -9,6 +9,7 @@
 #include "game/items/ItemTemplateParts.h"
 #include "game/purchase/VIPItem.h"
 #include "game/purchase/VIPView.h"
+#include "game/quest/TutorialHighlightTargetMarker.h"
 #include "ui/frame/ContentID.h"
 #include "ui/frame/FrameTemplates.h"
 #include "ui/frame/TemplateParts.h"
@@ -104,6 +105,7 @@ void BuildVIPView(const Obj& root)
     view->remainTime = Label(timeBox, "remainTime");
     auto active = Button(root, "activeVIPBtn", { -250, -330, 0 }, view, "onClickActiveVIP");
     view->activeVIPBtn = active;
+    TutorialHighlightTargetMarker::Place(*active->Object(), "ActiveVipButton");
     view->activeVIPText = Label(active->ObjectPtr(), "activeVIPText");
     view->activeAnimation = Child(active->ObjectPtr(), "activeAnimation");
     view->clickActiveText = Label(root, "clickActiveText", { -250, -390, 0 });

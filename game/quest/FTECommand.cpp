@@ -124,7 +124,8 @@ void FTECommand::OnStartFTE()
         ZRLog::PrintfWarning("FTECommand: no player model; the first-time tutorial does not start");
         return;
     }
-    if (player->FTEStep() == FTE_DONE_STEP)
+    // Complete, or skipped from the development login panel.
+    if (PlayerProxy::FTEComplete())
         return;
     ZR::Net::ZRArgs args;
     args["step"] = 0;

@@ -28,9 +28,12 @@
 #include "game/quest/TaskRecommendItem.h"
 #include "game/quest/TaskViewMediator.h"
 #include "game/purchase/VIPProxy.h"
+#include "game/quest/TutorialHighlightTargetMarker.h"
 #include "ui/frame/ContentID.h"
 #include "ui/frame/WindowID.h"
 #include "ui/frame/ZRFrameManager.h"
+#include "ui/frame/ZRWindow.h"
+#include "ui/frame/ZRWindowParts.h"
 #include "ui/list/ZRListViewShadow.h"
 #include "ui/popup/QuickWindow.h"
 #include <algorithm>
@@ -237,6 +240,11 @@ bool TaskView::IsViewActive() const
 
 void TaskView::initData()
 {
+    // The first-time tutorial's last tap closes the quest dialog by its window's button.
+    auto w = window.Get();
+    auto head = w ? w->head.Get() : nullptr;
+    if (auto close = head ? head->closeButton.Get() : nullptr; close && !close->Object()->GetComponent<TutorialHighlightTargetMarker>())
+        TutorialHighlightTargetMarker::Place(*close->Object(), "DialogCloseButton");
     updateTasksPoint();
     if (taskType != preTaskType) {
         preTaskType = taskType;

@@ -4,6 +4,11 @@
 #include "engine/ui/UIEventTrigger.h"
 #include "game/quest/TutorialView.h"
 
+void TutorialHighlightTargetMarker::Place(engine::SceneObject& object, std::string_view id)
+{
+    object.AddComponent<TutorialHighlightTargetMarker>()->ID = id;
+}
+
 const engine::EventDelegate& TutorialHighlightTargetMarker::OnClickEventTrigger()
 {
     // By method name, so that a trigger holds it once and skips it once this is gone.

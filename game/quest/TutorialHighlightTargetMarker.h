@@ -8,6 +8,7 @@
 
 namespace engine {
 class Collider;
+class SceneObject;
 }
 
 // Names its object as a target the tutorial may highlight, and reports taps on it to
@@ -15,6 +16,9 @@ class Collider;
 class TutorialHighlightTargetMarker : public engine::Cloneable<TutorialHighlightTargetMarker> {
 public:
     std::string ID;
+
+    // Names a control of a screen as the target id the scripts point at.
+    static void Place(engine::SceneObject& object, std::string_view id);
 
     TutorialHighlightTargetMarker() = default;
     // A copy makes its own click callback.

@@ -3,6 +3,7 @@
 #include "core/utils/Translate.h"
 #include "core/utils/Utf16Length.h"
 #include "engine/input/Collider.h"
+#include "engine/ui/UIRoot.h"
 #include "engine/ui/UISprite.h"
 #include "game/quest/TutorialView.h"
 
@@ -36,8 +37,14 @@ void TutorialSpeechBoxQuickWindow::PlaceButton()
 {
     auto button = Button.Get();
     auto* buttonObject = button ? button->Object() : nullptr;
-    if (auto* o = Object(); o && buttonObject)
-        buttonObject->SetLocalPosition(o->InverseTransformPoint({ 0, 0, 0 }));
+    auto* o = Object();
+    if (!o || !buttonObject)
+        return;
+    // Over the middle of the screen: the interface root's centre, wherever the root stands
+    // in the world (the world's origin lies off the screen when it does not stand there).
+    auto root = engine::UIRoot::Find(*o);
+    const engine::Vector3 centre = root && root->Object() ? root->Object()->Position() : engine::Vector3 {};
+    buttonObject->SetLocalPosition(o->InverseTransformPoint(centre));
 }
 
 void TutorialSpeechBoxQuickWindow::Show(const std::any& data, bool isBack)

@@ -177,6 +177,11 @@ void TutorialViewMediator::OnViewCompleteStep(::TutorialView&)
     auto self = weak_from_this().lock();
     if (!currentStep.Notifications.CompleteStepIfReceived.empty())
         RemoveNoteInterest(currentStep.Notifications.CompleteStepIfReceived);
+    // Completed before its awaited name came: the wait ends with the step, so that a late
+    // one cannot show a later step early and a later step may wait for the name again.
+    const std::string& wait = currentStep.Notifications.WaitBeforeStepReady;
+    if (!wait.empty() && NoteInterests().Contains(wait))
+        RemoveNoteInterest(wait);
     if (auto proxy = TutorialProxy())
         proxy->TriggerNextStep(!receivedCompleteStepNoteName.empty());
 }

@@ -18,6 +18,8 @@
 #include "game/city/WorkerCircle.h"
 #include "game/city/WorkerSpeedAndCancelBar.h"
 #include "game/items/ItemTemplateParts.h"
+#include "game/quest/TutorialHighlightTargetMarker.h"
+#include "game/quest/TutorialTroopItemMarker.h"
 #include "game/social/ReportLayout.h"
 #include "game/troops/HospitalItem.h"
 #include "game/troops/HospitalListGridItem.h"
@@ -152,6 +154,7 @@ std::shared_ptr<Row> TrainRow(const Obj& parent, const std::string& name, float 
     circle->lblTime = Label(circleObject, "lblTime");
     row->workerCircle = circle;
     auto info = Button(o, "btnInfo", { width - 30, -30, 0 }, row, "OnInfo");
+    o->AddComponent<TutorialTroopItemMarker>();
     engine::EventDelegate::Add(o->AddComponent<engine::UIButton>()->OnClick, { row, "OnTrain" });
     if constexpr (std::is_same_v<Row, TroopAdvanceListItem>) {
         row->btnInfo = info;
@@ -226,6 +229,7 @@ void TroopListPage(const Obj& root)
     Button(train, "btnAdd", { 220, 50, 0 }, view, "OnAdd");
     auto trainButton = Button(train, "btnTrain", { 200, -40, 0 }, view, "Train");
     view->btnTrain = trainButton;
+    TutorialHighlightTargetMarker::Place(*trainButton->Object(), "TrainTroopsButton");
     view->lblTrain = Label(trainButton->ObjectPtr(), "lblTrain", { 0, 10, 0 });
     view->timeContainer = PriceBox(trainButton->ObjectPtr(), "timeContainer", { 0, -15, 0 }, view->icoTime, "icoTime", view->lblTrainTime, "lblTrainTime");
     auto nowButton = Button(train, "btnTrainNow", { -200, -40, 0 }, view, "TrainNow");

@@ -11,6 +11,7 @@
 #include "engine/ui/UIPopupList.h"
 #include "engine/ui/UIProgressBar.h"
 #include "engine/ui/UIScrollView.h"
+#include "game/quest/TutorialHighlightTargetMarker.h"
 #include "game/social/ReportLayout.h"
 #include "game/city/WorkerCircle.h"
 #include "game/troops/CityTrapInfoItem.h"
@@ -217,6 +218,7 @@ void BuildTrapInfo(const Obj& root)
     view->lblOre = Label(form, "lblOre", { 150, 20, 0 });
     view->btnTrain = Button(form, "btnTrain", { -150, -60, 0 }, view, "onTrainTrap");
     view->lblTrain = Label(view->btnTrain.Get()->ObjectPtr(), "lblTrain");
+    TutorialHighlightTargetMarker::Place(*view->btnTrain.Get()->Object(), "TrainTroopsButton");
     auto time = Child(view->btnTrain.Get()->ObjectPtr(), "timeContainer", { 0, -20, 0 });
     auto timeBox = time->AddComponent<engine::UIWidget>();
     timeBox->SetDimensions(150, 30);

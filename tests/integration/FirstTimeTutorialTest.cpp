@@ -1,6 +1,9 @@
 // A new player's first-time tutorial on the composed client against the devserver: the
 // city's "StartFTE" starts the script after resetting the server's step, and its stop
 // records the completion.
+#include "app/startup/DevLogin.h"
+#include "engine/platform/PlayerPrefs.h"
+#include "game/quest/FTECommand.h"
 #include "tests/integration/ComposedClient.h"
 #include "core/mvc/Facade.h"
 #include "game/mainscene/MainGame.h"
@@ -46,6 +49,26 @@ TEST_F(FirstTimeTutorialTest, ANewPlayerStartsTheScriptAndItsStopRecordsTheCompl
     tutorial->StopCurrentTask();
     ASSERT_TRUE(Pump([] { return PlayerProxy::FTEComplete(); }));
     EXPECT_TRUE(Pump([&] { return smallTimer->IsInvoking(std::string(SmallFTEMonitor::TIMER)); })) << "the HUD's finish starts the small tutorials' timer";
+    EXPECT_EQ(errors, std::vector<std::string> {});
+}
+
+TEST_F(FirstTimeTutorialTest, TheLoginPanelsSkipKeepsStartUpFromStartingIt)
+{
+    // The development panel's choice, as its switch stores it for the next start.
+    engine::PlayerPrefs::SetInt(DevLogin::SKIP_FTE_KEY, 1);
+    struct Skip {
+        ~Skip()
+        {
+            engine::PlayerPrefs::SetInt(DevLogin::SKIP_FTE_KEY, 0);
+            FTECommand::SkipFTE = false;
+        }
+    } skip;
+    LogIn();
+    ASSERT_TRUE(FTECommand::SkipFTE) << "the panel read the choice";
+    auto tutorial = TutorialProxy::Instance();
+    ASSERT_TRUE(tutorial);
+    EXPECT_EQ(tutorial->CurrentTask(), nullptr) << "no script runs";
+    EXPECT_EQ(Sent(NetAPI::SendAPI::SAVE_FTE_STEP), 0) << "the server's step is left as it is";
     EXPECT_EQ(errors, std::vector<std::string> {});
 }
 

@@ -12,6 +12,7 @@
 #include "game/events/wishtree/WishingTreeView.h"
 #include "game/hud/Chrome.h"
 #include "game/items/ItemTemplateParts.h"
+#include "game/quest/TutorialHighlightTargetMarker.h"
 #include "ui/frame/ContentID.h"
 #include "ui/frame/FrameTemplates.h"
 #include "ui/frame/TemplateParts.h"
@@ -44,7 +45,9 @@ std::shared_ptr<WishingTreeItem> ResourceButton(const Obj& parent, ResourceConst
     item->lblGold = Label(gold, "lblGold", { 10, 0, 0 });
     item->goldObj = gold;
     o->Attach(item);
-    Button(o, "btn", {}, item, "ClickItem");
+    auto button = Button(o, "btn", {}, item, "ClickItem");
+    if (tag == ResourceConstants::WOOD)
+        TutorialHighlightTargetMarker::Place(*button->Object(), "Wood");
     return item;
 }
 

@@ -114,6 +114,36 @@ TEST_F(TutorialViewTest, AStepWaitingForTheNameThatCompletedThePreviousOneIsShow
     }
 }
 
+TEST_F(TutorialViewTest, AStepCompletedBeforeItsAwaitedNameCameNoLongerWaitsForIt)
+{
+    auto target = Target("t", 0, 0);
+    auto first = Targets({ On("t") });
+    first.Notifications.WaitBeforeStepReady = "W";
+    first.Notifications.CompleteStepIfReceived = "X";
+    auto second = Targets({ On("t") }, "second");
+    auto third = Targets({ On("t") }, "third");
+    third.Notifications.WaitBeforeStepReady = "W";
+    Start({ first, second, third });
+    Settle();
+    ASSERT_FALSE(view->isStepReady) << "the first step waits for W";
+    Send("X");
+    Frames(3);
+    ASSERT_EQ(proxy->GetCurrentStepIndex(), 1);
+    const Lines interests = Interests();
+    EXPECT_EQ(std::count(interests.begin(), interests.end(), "W"), 0) << "the passed step's wait went with it";
+    Tap(Screen(0, 0));
+    Frames(3);
+    ASSERT_EQ(proxy->GetCurrentStepIndex(), 2);
+    EXPECT_FALSE(view->isStepReady) << "the third step waits for a W of its own";
+    Send("W");
+    Frames(2);
+    EXPECT_TRUE(view->isStepReady);
+    proxy->StopCurrentTask();
+    view->Clear();
+    Frames(2);
+    engine::SceneObject::DestroyImmediate(target->ObjectPtr());
+}
+
 TEST_F(TutorialViewTest, InAnAbortableTaskATapOnTheTargetCompletesAndATapElsewhereStopsAndClears)
 {
     Target("t", 0, 0);

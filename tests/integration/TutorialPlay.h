@@ -1,0 +1,155 @@
+#pragma once
+// Plays a running tutorial on the composed client as a player does, through the engine's
+// input only: each step's highlighted target is tapped where its camera shows its collider,
+// a speech by the speech box's button, and each step is waited for until it is shown.
+#include "tests/integration/ComposedClient.h"
+#include "engine/Application.h"
+#include "engine/Scene.h"
+#include "engine/SceneObject.h"
+#include "engine/input/Collider.h"
+#include "engine/ui/UIButton.h"
+#include "game/city/City.h"
+#include "game/map/Map.h"
+#include "game/player/PlayerProxy.h"
+#include "game/quest/TutorialHighlightTargetMarker.h"
+#include "game/quest/TutorialProxy.h"
+#include "game/quest/TutorialSpeechBox.h"
+#include "game/quest/TutorialTaskVO.h"
+#include "game/quest/TutorialView.h"
+#include <gtest/gtest.h>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+class TutorialPlay : public ComposedClient {
+protected:
+    // The shown markers of an id, in every loaded scene.
+    static std::vector<std::shared_ptr<TutorialHighlightTargetMarker>> Markers(const std::string& id)
+    {
+        std::vector<std::shared_ptr<TutorialHighlightTargetMarker>> out;
+        auto* app = engine::Application::Current();
+        const auto add = [&](const engine::Scene& scene) {
+            for (const auto& root : scene.RootObjects())
+                for (auto& marker : root->GetComponentsInChildren<TutorialHighlightTargetMarker>(false))
+                    if (marker->ID == id)
+                        out.push_back(marker);
+        };
+        for (const auto& scene : app->Scenes().Scenes())
+            add(*scene);
+        add(app->Scenes().KeptAcrossLoads());
+        return out;
+    }
+    // Where the camera that shows the collider's object shows its centre: the city's or the
+    // map's camera for what lies in them, else the event camera of its layer.
+    static std::optional<engine::Vector2> ScreenOfCollider(const engine::Collider& collider)
+    {
+        auto* o = collider.Object();
+        if (!o)
+            return std::nullopt;
+        const auto centre = collider.WorldBounds().center;
+        engine::SceneObject* world = nullptr;
+        if (auto city = o->GetComponentInParent<City>())
+            world = city->Object();
+        else if (auto map = o->GetComponentInParent<Map>())
+            world = map->Object();
+        if (world)
+            if (auto camera = world->GetComponentInChildren<engine::Camera>())
+                return ScreenOf(*camera, centre);
+        std::shared_ptr<engine::Camera> camera;
+        for (const auto& ui : engine::UICamera::List()) {
+            if (!(ui->EventReceiverMask & (1 << o->Layer())))
+                continue;
+            if (!camera || ui->EventReceiverMask != -1)
+                camera = ui->CachedCamera();
+        }
+        if (!camera)
+            return std::nullopt;
+        return ScreenOf(*camera, centre);
+    }
+    // The first shown marker of the id whose collider takes taps, tapped once the
+    // highlight has switched the collider on.
+    bool TapTarget(const std::string& id)
+    {
+        std::shared_ptr<engine::Collider> target;
+        const auto found = Pump([&] {
+            for (const auto& marker : Markers(id))
+                if (auto collider = marker->Collider(); collider && collider->Enabled() && collider->Object()->ActiveInHierarchy()) {
+                    target = collider;
+                    return true;
+                }
+            return false;
+        });
+        const auto at = found ? ScreenOfCollider(*target) : std::nullopt;
+        if (!at)
+            return false;
+        Tap(*at);
+        return true;
+    }
+    // The speech box's button, once the box shows it.
+    bool TapSpeech()
+    {
+        std::shared_ptr<engine::Collider> target;
+        const auto shown = Pump([&] {
+            auto button = TutorialSpeechBox::Button();
+            auto* o = button ? button->Object() : nullptr;
+            target = o && o->ActiveInHierarchy() ? o->GetComponent<engine::Collider>() : nullptr;
+            return target && target->Enabled();
+        });
+        const auto at = shown ? ScreenOfCollider(*target) : std::nullopt;
+        if (!at)
+            return false;
+        Tap(*at);
+        return true;
+    }
+    // A tap, remembering what the toolkit's cameras took the press on.
+    void Tap(engine::Vector2 at)
+    {
+        engine::Input::InjectMousePosition(at);
+        engine::Input::InjectTouchBegin(0, at);
+        Run(0.1f);
+        auto* hovered = engine::UICamera::HoveredObject();
+        lastHit = hovered ? hovered->Path() : "nothing";
+        engine::Input::InjectTouchEnd(0);
+        Run(0.1f);
+    }
+    std::string lastHit;
+    static std::string Describe(const TutorialStepVO& step, int index)
+    {
+        const std::string target = step.Highlights && !step.Highlights->empty() ? step.Highlights->front().TargetID : "-";
+        return "step " + std::to_string(index + 1) + " (target " + target + ", waits \"" + step.Notifications.WaitBeforeStepReady + "\")";
+    }
+    // Plays the running task to its end, or until the step at index until is shown; the
+    // targets tapped, in order, go to tapped.
+    void PlayRunningTask(std::vector<std::string>& tapped, int until = -1)
+    {
+        auto tutorial = TutorialProxy::Instance();
+        ASSERT_TRUE(tutorial);
+        const auto task = tutorial->CurrentTask();
+        ASSERT_TRUE(task) << "no tutorial runs";
+        while (tutorial->CurrentTask() == task) {
+            const int index = tutorial->GetCurrentStepIndex();
+            ASSERT_TRUE(index >= 0 && static_cast<size_t>(index) < task->size());
+            const TutorialStepVO step = (*task)[static_cast<size_t>(index)];
+            const auto moved = [&] { return tutorial->CurrentTask() != task || tutorial->GetCurrentStepIndex() != index; };
+            const auto view = TutorialView::instance.Get();
+            ASSERT_TRUE(view);
+            ASSERT_TRUE(Pump([&] { return moved() || view->isStepReady; })) << Describe(step, index) << " is never shown";
+            if (moved())
+                continue;
+            if (index == until)
+                return;
+            if (step.Highlights && !step.Highlights->empty()) {
+                const std::string id = step.Highlights->front().TargetID;
+                ASSERT_TRUE(TapTarget(id)) << Describe(step, index) << ": no shown marker with a collider";
+                tapped.push_back(id);
+            } else if (!step.SpeechText.empty()) {
+                // The first tap on a text still typing shows it whole; the next one goes on.
+                for (int tap = 0; tap < 2 && !moved(); ++tap)
+                    ASSERT_TRUE(TapSpeech()) << Describe(step, index) << ": no speech box button";
+            }
+            ASSERT_TRUE(Pump(moved)) << Describe(step, index) << " is not completed; the tap hit " << lastHit << " with dialogs "
+                                     << testing::PrintToString(Dialogs());
+        }
+    }
+};
