@@ -141,7 +141,13 @@ void DragonVO::SeedSkills(const IntArrays& received, int32_t heldMarchStatus)
             ZRLog::PrintfWarning("DragonVO: dragon " + std::to_string(dragon_id) + ": a skill entry without its star; skipped");
             continue;
         }
-        Register(entry[0], entry[1] + 1, Source::DRAGON_SKILL, add);
+        // The star counts from 0, its source level from 1.
+        const int64_t level = int64_t { entry[1] } + 1;
+        if (level > INT32_MAX) {
+            ZRLog::PrintfWarning("DragonVO: dragon " + std::to_string(dragon_id) + ": skill " + std::to_string(entry[0]) + " star out of range; skipped");
+            continue;
+        }
+        Register(entry[0], static_cast<int32_t>(level), Source::DRAGON_SKILL, add);
     }
 }
 
