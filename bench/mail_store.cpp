@@ -8,6 +8,8 @@
 // (1.5 kB), 15 % gathering and 15 % monster reports (350 and 400 B), 10 % news with
 // rewards (150 B), 10 % other reports (250 B), 10 % private mails over 50 conversations
 // and 5 % messages to the alliance (80 B); a fifth unread.
+// The first sync: 20,000 mails through the reply handler, 20 a reply, its time a reply
+// against a frame's.
 //
 // Queries: page 1 of NEWS, REPORTS (with its merge of the grouped types) and MAILBOX, and
 // the first page of one grouped type, at 1,000 and at 1,000,000 stored mails of the same
@@ -31,6 +33,8 @@
 #include <boost/json/serialize.hpp>
 #include <sqlite3.h>
 #include <unistd.h>
+#include <algorithm>
+#include <chrono>
 #include <cstdio>
 #include <filesystem>
 #include <map>
@@ -243,6 +247,45 @@ void Replies500x20(benchmark::State& state)
     state.SetItemsProcessed(state.iterations() * 10'000);
 }
 
+// A first sync of 20,000 mails as the server sends it, 20 a reply, each reply handled in
+// a frame of its own: the reply handler's time a reply (mean and worst) and its mails a
+// second, beside the 33 ms of a frame at 30 frames a second.
+void FirstSync(benchmark::State& state)
+{
+    auto& store = TheStore();
+    std::vector<ZRServer::ReceiveMessageVO> replies;
+    for (int64_t first = 1; first <= 20'000; first += 20) {
+        ZRServer::ReceiveMessageVO reply;
+        reply.list = Mails(first, 20, false);
+        replies.push_back(std::move(reply));
+    }
+    std::vector<double> ms;
+    for (auto _ : state) {
+        state.PauseTiming();
+        store.Fresh();
+        ms.clear();
+        state.ResumeTiming();
+        for (const auto& reply : replies) {
+            const auto start = std::chrono::steady_clock::now();
+            store.mailbox->ReceiveMessages(reply);
+            ms.push_back(std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
+        }
+        state.PauseTiming();
+        if (store.mailbox->GetLocalMaxId() != 20'000)
+            state.SkipWithError("the sync did not store every mail");
+        state.ResumeTiming();
+    }
+    double total = 0, worst = 0;
+    for (double m : ms) {
+        total += m;
+        worst = std::max(worst, m);
+    }
+    state.counters["mails_a_second"] = total > 0 ? 20'000 / (total / 1000) : 0;
+    state.counters["mean_ms_a_reply"] = total / static_cast<double>(ms.size());
+    state.counters["worst_ms_a_reply"] = worst;
+    state.SetItemsProcessed(state.iterations() * 20'000);
+}
+
 int32_t KidOf(int64_t size) { return size == SMALL ? SMALL_KID : LARGE_KID; }
 
 void Page(benchmark::State& state)
@@ -296,6 +339,7 @@ void Register()
     benchmark::RegisterBenchmark("StoreReply/10000", StoreReply)->Unit(benchmark::kMillisecond)->MinTime(2);
     benchmark::RegisterBenchmark("RawInsert/10000", RawInsert)->Unit(benchmark::kMillisecond)->MinTime(2);
     benchmark::RegisterBenchmark("Replies/500x20", Replies500x20)->Unit(benchmark::kMillisecond)->Iterations(3);
+    benchmark::RegisterBenchmark("FirstSync/1000x20", FirstSync)->Unit(benchmark::kMillisecond)->Iterations(3);
     for (int64_t query = 0; query < 4; ++query)
         for (int64_t size : { SMALL, LARGE })
             benchmark::RegisterBenchmark(("Page/" + std::string(PAGES[query]) + "/" + std::to_string(size)).c_str(), Page)
@@ -371,13 +415,22 @@ public:
     {
         ConsoleReporter::ReportRuns(runs);
         for (const Run& run : runs)
-            if (!run.error_occurred && run.run_type == Run::RT_Iteration)
+            if (!run.error_occurred && run.run_type == Run::RT_Iteration) {
                 m_times[run.run_name.function_name] = run.GetAdjustedRealTime();
+                if (run.counters.count("mails_a_second"))
+                    m_sync = run.counters;
+            }
     }
     void Finalize() override
     {
         ConsoleReporter::Finalize();
         std::printf("\nstore / bare insert of 10,000 mails: %.2f (target at most 2)\n", Share("StoreReply/10000", "RawInsert/10000"));
+        if (!m_sync.empty()) {
+            const double mean = m_sync.at("mean_ms_a_reply").value;
+            std::printf("first sync of 20,000 mails, 20 a reply: %.0f mails a second (target at least 5,000); %.2f ms a reply, %.1f %% of a 33 ms "
+                        "frame (target at most 10 %%); the worst reply %.1f ms\n",
+                m_sync.at("mails_a_second").value, mean, mean / (1000.0 / 30) * 100, m_sync.at("worst_ms_a_reply").value);
+        }
         for (const char* page : PAGES)
             std::printf("Page/%s at 1,000,000 / at 1,000: %.2f (target at most 2)\n", page,
                 Share("Page/" + std::string(page) + "/1000000", "Page/" + std::string(page) + "/1000"));
@@ -393,6 +446,7 @@ private:
         return x == m_times.end() || y == m_times.end() || y->second <= 0 ? 0 : x->second / y->second;
     }
     std::map<std::string, double> m_times;
+    benchmark::UserCounters m_sync;
 };
 
 }

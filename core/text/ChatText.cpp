@@ -6,6 +6,7 @@
 #include "core/services/Service.h"
 #include "core/text/Regex.h"
 #include "core/utils/Translate.h"
+#include <utility>
 
 namespace Utils {
 
@@ -15,10 +16,12 @@ std::vector<CoordMatch> FindCoordMatches(std::string_view content)
     std::vector<CoordMatch> out;
     if (!pattern)
         return out;
-    for (auto& m : pattern->FindAll(content)) {
+    auto matches = pattern->FindAll(content);
+    out.reserve(matches.size());
+    for (auto& m : matches) {
         if (m.groups.size() < 4 || !m.groups[1] || !m.groups[2] || !m.groups[3])
             continue;
-        out.push_back({ m.offset, m.length, *m.groups[1], *m.groups[2], *m.groups[3] });
+        out.push_back({ m.offset, m.length, std::move(*m.groups[1]), std::move(*m.groups[2]), std::move(*m.groups[3]) });
     }
     return out;
 }
@@ -26,6 +29,8 @@ std::vector<CoordMatch> FindCoordMatches(std::string_view content)
 std::string CreateCoordURL(const std::vector<CoordMatch>& collection, std::string_view content)
 {
     std::string out;
+    // A link's markup, its marker and its coordinates: about 70 bytes.
+    out.reserve(content.size() + collection.size() * (COORD_LINK_MARKER.size() + 50));
     size_t at = 0;
     for (const CoordMatch& m : collection) {
         if (m.offset < at || m.offset > content.size() || m.length > content.size() - m.offset)

@@ -60,15 +60,20 @@ std::vector<Regex::Match> Regex::FindAll(std::string_view subject) const
     std::vector<Match> out;
     MatchData md(Code(m_code));
     PCRE2_SIZE start = 0;
+    // The subject's UTF-8 is checked by the first match only: checking it again on every
+    // match made a long line cost the square of its length.
+    uint32_t options = 0;
     while (start <= subject.size()) {
-        const int rc = pcre2_match(Code(m_code), reinterpret_cast<PCRE2_SPTR>(subject.data()), subject.size(), start, 0, md.data, static_cast<pcre2_match_context*>(m_context));
+        const int rc = pcre2_match(Code(m_code), reinterpret_cast<PCRE2_SPTR>(subject.data()), subject.size(), start, options, md.data, static_cast<pcre2_match_context*>(m_context));
         if (rc < 0)
             break;
+        options = PCRE2_NO_UTF_CHECK;
         const PCRE2_SIZE* ov = pcre2_get_ovector_pointer(md.data);
         const uint32_t pairs = pcre2_get_ovector_count(md.data);
         Match m;
         m.offset = ov[0];
         m.length = ov[1] - ov[0];
+        m.groups.reserve(pairs);
         for (uint32_t g = 0; g < pairs; ++g) {
             if (ov[2 * g] == PCRE2_UNSET)
                 m.groups.emplace_back(std::nullopt);

@@ -117,6 +117,13 @@ CURLcode onTlsContext(CURL*, void* sslContext, void* user)
     return transfer.trustError.empty() ? CURLE_OK : CURLE_SSL_CACERT_BADFILE;
 }
 
+bool isHttps(std::string_view url)
+{
+    constexpr std::string_view scheme = "https://";
+    return url.size() >= scheme.size()
+        && std::equal(scheme.begin(), scheme.end(), url.begin(), [](char a, char b) { return a == std::tolower(static_cast<unsigned char>(b)); });
+}
+
 // Returns an error text when the handle could not be set up.
 std::string configure(Transfer& t)
 {
@@ -129,7 +136,9 @@ std::string configure(Transfer& t)
     curl_easy_setopt(e, CURLOPT_URL, spec.Url.c_str());
     // Outside URLs must not read local files; only the engine download asks for file:.
     curl_easy_setopt(e, CURLOPT_PROTOCOLS_STR, spec.AllowFile ? "http,https,file" : "http,https");
-    curl_easy_setopt(e, CURLOPT_REDIR_PROTOCOLS_STR, "http,https");
+    // An https request never goes on in the clear: a redirect to http would send its text
+    // (and after a 307 its body) unprotected. Hosts that are http by configuration keep both.
+    curl_easy_setopt(e, CURLOPT_REDIR_PROTOCOLS_STR, isHttps(spec.Url) ? "https" : "http,https");
     curl_easy_setopt(e, CURLOPT_FOLLOWLOCATION, 1L);
     curl_easy_setopt(e, CURLOPT_MAXREDIRS, 10L);
     curl_easy_setopt(e, CURLOPT_NOSIGNAL, 1L);
@@ -321,6 +330,14 @@ private:
         if (result == CURLE_OPERATION_TIMEDOUT) {
             end(t, RequestState::ConnectionTimedOut, "connection timed out");
             return;
+        }
+        if (result == CURLE_UNSUPPORTED_PROTOCOL && isHttps(t.spec.Url)) {
+            long code = 0;
+            curl_easy_getinfo(t.easy, CURLINFO_RESPONSE_CODE, &code);
+            if (code >= 300 && code < 400) {
+                end(t, RequestState::Error, "refused a redirect from https to another scheme");
+                return;
+            }
         }
         std::string message = !t.trustError.empty() ? t.trustError
             : t.errorText[0] != '\0'                 ? std::string(t.errorText)

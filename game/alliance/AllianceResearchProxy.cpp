@@ -133,11 +133,11 @@ bool AllianceResearchProxy::isRecommend(int32_t id, int32_t type) const
 
 int32_t AllianceResearchProxy::getTotalLevels() const
 {
-    int32_t total = 0;
+    int64_t total = 0;
     for (const auto& group : m_groups)
         for (const auto& [id, research] : group)
             total += research->level;
-    return total;
+    return static_cast<int32_t>(std::clamp<int64_t>(total, INT32_MIN, INT32_MAX));
 }
 
 std::shared_ptr<ZRClient::AllianceResearchVO> AllianceResearchProxy::getResearchVO(int32_t id, int32_t level)

@@ -136,7 +136,13 @@ void DragonVO::SeedSkills(std::vector<Effect>& wanted) const
             ZRLog::PrintfWarning("DragonVO: dragon " + std::to_string(dragon_id) + ": a skill entry without its star; skipped");
             continue;
         }
-        wanted.push_back({ entry[0], entry[1] + 1, Source::DRAGON_SKILL });
+        // The star counts from 0, its source level from 1.
+        const int64_t level = int64_t { entry[1] } + 1;
+        if (level > INT32_MAX) {
+            ZRLog::PrintfWarning("DragonVO: dragon " + std::to_string(dragon_id) + ": skill " + std::to_string(entry[0]) + " star out of range; skipped");
+            continue;
+        }
+        wanted.push_back({ entry[0], static_cast<int32_t>(level), Source::DRAGON_SKILL });
     }
 }
 

@@ -1,5 +1,6 @@
 #include "game/march/BookmarkProxy.h"
 #include "game/catalogue/NetProxy.h"
+#include "game/map/MapPlaceCheck.h"
 #include "net/records/BookmarkRecords.h"
 #include <algorithm>
 
@@ -37,6 +38,9 @@ void ZRClient::BookMarkVO::Seed(const ZRServer::ApiReceiveBookMarkVO& record)
 
 void BookmarkProxy::SeedBookmark(const ZRServer::ApiReceiveBookMarkVO& record)
 {
+    // A mark off the map is not added, and one held keeps its place.
+    if (!ZRClient::CheckMapPlace(record.x, record.y, record.world_id, "BookmarkProxy: bookmark " + std::to_string(record.id)))
+        return;
     auto it = std::find_if(m_list.begin(), m_list.end(), [&](const auto& b) { return b && b->id == record.id; });
     if (it == m_list.end())
         it = m_list.insert(m_list.end(), std::make_shared<ZRClient::BookMarkVO>());

@@ -3,9 +3,11 @@
 #include "core/logging/ZRLog.h"
 #include "core/map/MapGeometry.h"
 #include "core/mvc/DefaultNotication.h"
+#include "core/records/ZRGameVO.h"
 #include "core/text/TextCompose.h"
 #include "core/utils/SeedIndex.h"
 #include "game/city/CityProxy.h"
+#include "game/map/MapPlaceCheck.h"
 #include "game/map/MapProxy.h"
 #include "game/march/MarchLineVO.h"
 #include "game/march/MarchSubType.h"
@@ -183,6 +185,8 @@ void MapFogProxy::SeedViewPoints(const std::vector<ZRServer::ApiMapViewPoint>& v
         if (const auto& p = viewpoints[i])
             at.Added(PointKey { p->x, p->y, p->type }, i + 1);
     for (const auto& view : views) {
+        if (!ZRClient::CheckMapPlace(view.x, view.y, ZRGameVO::kid, "MapFogProxy: view point " + std::to_string(view.obj_id)))
+            continue;
         const auto type = static_cast<MapViewPointType>(view.type);
         const PointKey key { view.x, view.y, type };
         const size_t place = at.Find(key);

@@ -101,7 +101,7 @@ void WatchTowerVO::Seed(const ZRServer::ApiMarchInfo& record)
         int64_t sum = 0;
         for (const auto& [type, count] : participant)
             sum += count;
-        other_troopsPower.push_back(static_cast<int32_t>(sum));
+        other_troopsPower.push_back(static_cast<int32_t>(std::clamp<int64_t>(sum, INT32_MIN, INT32_MAX)));
     }
 }
 

@@ -1,4 +1,5 @@
 #include "game/war/ThroneBattleProxy.h"
+#include "game/map/MapPlaceCheck.h"
 #include "game/march/MapFogProxy.h"
 #include "game/catalogue/NetProxy.h"
 #include "core/mvc/DefaultNotication.h"
@@ -21,6 +22,9 @@ void ThroneBattleProxy::SeedThroneTower(const std::vector<ZRServer::ApiThroneTow
 {
     auto& throne = GetThroneInfoByKid(kid);
     for (const auto& reply : towers) {
+        // A tower off the map keeps the place it had, and the fog no view point of it.
+        if (!ZRClient::CheckMapPlace(reply.x, reply.y, kid, "ThroneBattleProxy: tower " + std::to_string(reply.id)))
+            continue;
         auto tower = ZRClient::ThroneTower::From(reply);
         const int32_t kind = tower.Type();
         const auto type = std::find_if(throne.towerTypes.begin(), throne.towerTypes.end(), [&](const auto& t) { return t.type == kind; });

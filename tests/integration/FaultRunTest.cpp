@@ -93,7 +93,14 @@ double EnvNumber(const char* name, double fallback)
 // A zlib frame may inflate to 64 MiB before it is refused, in a buffer that doubles, and
 // the sanitizers keep freed memory back for a while: the bound is for memory that grows
 // with the faults, not for one frame's.
-#if defined(__SANITIZE_ADDRESS__)
+// g++ defines __SANITIZE_ADDRESS__ under -fsanitize=address; clang only answers
+// __has_feature(address_sanitizer).
+#if defined(__has_feature)
+#if __has_feature(address_sanitizer)
+#define ZR_FAULT_RUN_ASAN 1
+#endif
+#endif
+#if defined(__SANITIZE_ADDRESS__) || defined(ZR_FAULT_RUN_ASAN)
 constexpr size_t kMemoryGrowthBound = size_t { 768 } << 20;
 #else
 constexpr size_t kMemoryGrowthBound = size_t { 384 } << 20;

@@ -29,6 +29,9 @@ awaitable<void> ServeHttp(LoopbackServer::Impl& server, Stream& stream)
             const LoopbackServer::Impl::Answer answer = it != server.routes.end() ? it->second : LoopbackServer::Impl::Answer { 404, "no such page", "text/plain" };
             response.result(static_cast<unsigned>(answer.status));
             response.set(http::field::content_type, answer.contentType);
+            // A redirect's route holds the address it sends to.
+            if (answer.status >= 300 && answer.status < 400)
+                response.set(http::field::location, answer.body);
             response.body() = answer.body;
         }
         response.version(request.version());

@@ -12,6 +12,7 @@
 #include "game/alliance/AllianceProxy.h"
 #include "game/catalogue/NetProxy.h"
 #include "game/mainscene/SceneProxy.h"
+#include "game/map/MapPlaceCheck.h"
 #include "game/player/PlayerProxy.h"
 #include "game/social/chat/ChatVO.h"
 #include "game/social/chat/PrivateMessageTooltipMenu.h"
@@ -238,7 +239,8 @@ void ChatMessageListItem::OnClickLink(const std::string& target)
     if (target.find(Utils::COORD_LINK_MARKER) != std::string::npos) {
         const auto x = pieces.size() > 2 ? ParseIntText<int32_t>(pieces[1]) : std::nullopt;
         const auto y = pieces.size() > 2 ? ParseIntText<int32_t>(pieces[2]) : std::nullopt;
-        if (!x || !y)
+        // A link's place may be typed by another player.
+        if (!x || !y || !ZRClient::CheckMapPlace(*x, *y, -1, "ChatMessageListItem: map link"))
             return;
         if (auto scene = SceneProxy::Instance())
             scene->GoToMap(*x, *y, -1, true, nullptr);

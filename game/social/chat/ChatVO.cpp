@@ -21,10 +21,23 @@ namespace ZRView {
 
 namespace {
 
+// In one pass: erasing each mark in place moved the rest of the text once a mark.
 void RemoveAll(std::string& text, std::string_view marker)
 {
-    for (size_t at = text.find(marker); at != std::string::npos; at = text.find(marker, at))
-        text.erase(at, marker.size());
+    if (marker.empty())
+        return;
+    size_t at = text.find(marker);
+    if (at == std::string::npos)
+        return;
+    std::string kept;
+    kept.reserve(text.size());
+    size_t from = 0;
+    for (; at != std::string::npos; at = text.find(marker, from)) {
+        kept.append(text, from, at - from);
+        from = at + marker.size();
+    }
+    kept.append(text, from, std::string::npos);
+    text = std::move(kept);
 }
 
 std::vector<std::string> Split(const std::string& text, char separator)

@@ -8,6 +8,7 @@
 #include "engine/ReferenceMap.h"
 #include "engine/ui/UICamera.h"
 #include "game/mainscene/SceneProxy.h"
+#include "game/map/MapPlaceCheck.h"
 #include <vector>
 
 namespace {
@@ -83,7 +84,7 @@ void ZRBroadcast::OnClick()
     pieces.push_back(rest);
     const auto x = pieces.size() > 2 ? ParseIntText<int32_t>(pieces[1]) : std::nullopt;
     const auto y = pieces.size() > 2 ? ParseIntText<int32_t>(pieces[2]) : std::nullopt;
-    if (!x || !y)
+    if (!x || !y || !ZRClient::CheckMapPlace(*x, *y, -1, "ZRBroadcast: map link"))
         return;
     if (auto scene = SceneProxy::Instance())
         scene->GoToMap(*x, *y, -1, true, nullptr);

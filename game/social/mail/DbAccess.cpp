@@ -1,6 +1,9 @@
 #include "game/social/mail/DbAccess.h"
 #include "core/logging/ZRLog.h"
+#include <fcntl.h>
 #include <sqlite3.h>
+#include <sys/stat.h>
+#include <unistd.h>
 #include <limits>
 #include <string>
 #include <utility>
@@ -165,7 +168,14 @@ bool DbAccess::Transaction::Commit()
 DbAccess::DbAccess(const std::string& path) : m_path(path)
 {
     sqlite3* db = nullptr;
-    const int rc = sqlite3_open_v2(FileName(path).c_str(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
+    const std::string name = FileName(path);
+    // The player's mail is for the user only, as every other stored file is; the library
+    // gives the journal the mode of the file. A file made by an older client is narrowed.
+    if (const int fd = ::open(name.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0600); fd >= 0) {
+        ::fchmod(fd, 0600);
+        ::close(fd);
+    }
+    const int rc = sqlite3_open_v2(name.c_str(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
     if (rc != SQLITE_OK) {
         ZRLog::PrintfError(std::string("DbAccess Exception: ") + (db ? sqlite3_errmsg(db) : sqlite3_errstr(rc)));
         sqlite3_close(db);

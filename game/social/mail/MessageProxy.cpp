@@ -153,6 +153,7 @@ MessageProxy::Schema MessageProxy::OpenSchema(const std::string& path)
 
 void MessageProxy::CleanMessageDB()
 {
+    m_sync.reset();
     DbAccess::Clear(DBType::MESSAGE);
     m_prepared.clear();
     if (!FileSystem::DeletePlayerSqliteDir())
@@ -217,7 +218,7 @@ void MessageProxy::RequestMessages()
     // The tutorial clean goes before the key is read.
     Prepare();
     net->OnRequestMessage(
-        GetLocalMaxId(),
+        SyncKey(),
         [](const ZRServer::ReceiveMessageVO& reply) {
             if (auto self = Instance())
                 self->ReceiveMessages(reply);
@@ -225,20 +226,64 @@ void MessageProxy::RequestMessages()
         [](const NetProxy::Error&) { });
 }
 
+struct MessageProxy::SyncBatch {
+    std::string path; // the database file the mails came for
+    std::vector<ZRServer::ApiMessageVO> mails;
+    int64_t largest { 0 };
+};
+
+int64_t MessageProxy::SyncKey() const
+{
+    const int64_t stored = GetLocalMaxId();
+    if (!m_sync || m_sync->path != FileSystem::file_sqlite_msg())
+        return stored;
+    return std::max(stored, m_sync->largest);
+}
+
+bool MessageProxy::StoreSyncBatch()
+{
+    const auto batch = std::move(m_sync);
+    // Mails for another player's or kingdom's file are dropped: its key never moved over
+    // them, so its next sync asks for them again.
+    if (!batch || batch->mails.empty() || batch->path != FileSystem::file_sqlite_msg())
+        return true;
+    const bool stored = InsertMessages(batch->mails);
+    DefaultNotication::Send(DefaultNotication::MESSAGE_DOWNLOAD);
+    return stored;
+}
+
 void MessageProxy::ReceiveMessages(const ZRServer::ReceiveMessageVO& reply)
 {
     const size_t count = reply.list ? reply.list->size() : 0;
-    const int64_t before = GetLocalMaxId();
-    bool stored = false;
+    const int64_t before = SyncKey();
     if (count == 0) {
         ZRLog::PrintfError("Unexpected Response: Server Returned Empty Message List !!!");
     } else {
-        stored = InsertMessages(*reply.list);
-        DefaultNotication::Send(DefaultNotication::MESSAGE_DOWNLOAD);
+        const std::string path = FileSystem::file_sqlite_msg();
+        if (!m_sync || m_sync->path != path)
+            m_sync = std::make_shared<SyncBatch>(SyncBatch { path, {}, 0 });
+        size_t refused = 0;
+        for (const auto& mail : *reply.list) {
+            if (mail.id <= 0 || mail.id > MAX_MAIL_ID) {
+                if (refused++ == 0)
+                    ZRLog::PrintfWarning("MessageProxy: mail id " + std::to_string(mail.id) + " is outside the ids a mail can have, refused");
+                continue;
+            }
+            m_sync->mails.push_back(mail);
+            m_sync->largest = std::max(m_sync->largest, mail.id);
+        }
+        if (refused > 1)
+            ZRLog::PrintfWarning("MessageProxy: " + std::to_string(refused) + " mails of the reply refused for their ids");
     }
     ZRLog::Printf("Message.list.Count ===== " + std::to_string(count));
     // Asking again from an id that did not move would get the same mails for ever.
-    if (count >= COUNT_PER_REQUEST && stored && GetLocalMaxId() > before)
+    const bool more = count >= COUNT_PER_REQUEST && SyncKey() > before;
+    if (!more || (m_sync && m_sync->mails.size() >= MAILS_PER_TRANSACTION)) {
+        // A batch that did not store is asked for again at the next trigger.
+        if (!StoreSyncBatch())
+            return;
+    }
+    if (more)
         RequestMessages();
 }
 

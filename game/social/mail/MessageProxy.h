@@ -31,6 +31,12 @@ public:
     static constexpr int32_t COUNT_PER_PAGE = 10;
     // A reply of at least this many mails asks again from the new highest id.
     static constexpr size_t COUNT_PER_REQUEST = 20;
+    // A sync's replies are stored together, this many mails a transaction at most: a
+    // commit and a key write for every reply cost the frames of a long first sync.
+    static constexpr size_t MAILS_PER_TRANSACTION = 500;
+    // Mail ids the client takes: above 0 (the key of an empty store) and exact in any JSON
+    // reader. One beyond would become the sync key and nothing newer would be asked for.
+    static constexpr int64_t MAX_MAIL_ID = (int64_t { 1 } << 53) - 1;
     static constexpr SqlText messageTableName = "messages";
     // The version the database file records (PRAGMA user_version).
     static constexpr int64_t SCHEMA_VERSION = 2;
@@ -69,7 +75,8 @@ public:
     void DeleteLocalMaxIds() const;
     bool IsMessageFull() const { return false; }
 
-    // Asks for the mails above the highest id stored (13131); a reply stores them and sends
+    // Asks for the mails above the highest id stored or received (13131); the replies are
+    // stored when the sync ends or MAILS_PER_TRANSACTION are held, each time sending
     // "message_dowload". Errors are left alone: the next trigger syncs again.
     void RequestMessages();
     // Stores a batch in one transaction; a mail already stored stays as it is. The highest
@@ -110,8 +117,16 @@ public:
     // parts and the whole notice when it holds commas; any other with the notice only.
     void SendRallyNotification(const std::string& notice);
 
-private:
+    // The 13131 reply: its mails join the sync's batch, stored when the sync ends or the
+    // batch is full; a full reply that moved the key asks again.
     void ReceiveMessages(const ZRServer::ReceiveMessageVO& reply);
+
+private:
+    // The key the next request asks above: the stored one, or the largest id of the mails
+    // received for this file and not yet stored.
+    int64_t SyncKey() const;
+    // Stores the received mails and empties the batch; false when they did not all store.
+    bool StoreSyncBatch();
     // The tutorial clean once, then the folder and table of the current path once.
     bool Prepare();
     // The prepared database for one unit of work, closed when the scope ends.
@@ -128,4 +143,7 @@ private:
     // The database file whose folder and table are made.
     std::string m_prepared;
     bool m_tutorialChecked { false };
+    // The mails a sync received and has not stored yet.
+    struct SyncBatch;
+    std::shared_ptr<SyncBatch> m_sync;
 };

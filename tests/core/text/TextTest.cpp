@@ -198,6 +198,17 @@ TEST(TextChat, CoordinateLinks)
     EXPECT_EQ(Utils::CreateCoordURL({}, "plain"), "plain");
 }
 
+TEST(TextChat, EveryCoordinateOfALongLineIsFoundAndBadUtf8FindsNone)
+{
+    std::string line;
+    for (int i = 0; i < 5000; ++i)
+        line += "\xd0\x94 1:1 ";
+    const auto matches = Utils::FindCoordMatches(line);
+    ASSERT_EQ(matches.size(), 5000u);
+    EXPECT_EQ(matches.back().offset, line.size() - 4);
+    EXPECT_TRUE(Utils::FindCoordMatches(line + "\xff").empty()) << "a subject that is not UTF-8 never matches";
+}
+
 TEST(TextChat, UrlsAndTags)
 {
     EXPECT_EQ(Utils::GetUrlFromText("[url=a]x[/url] [url=b*1*2]y"), "b*1*2");

@@ -262,3 +262,60 @@ TEST(HttpsFile, CaFileSettingIsUsed)
     ASSERT_TRUE(PumpUntil([&] { return result.has_value(); }));
     EXPECT_TRUE(result->IsSuccess) << result->Error;
 }
+
+namespace {
+struct RedirectCase {
+    const char* name;
+    const char* scheme;
+    bool followed;
+};
+class HttpsRedirectTest : public ::testing::TestWithParam<RedirectCase> { };
+}
+
+// The recording server behind the redirect sees nothing when the scheme would drop to http.
+TEST_P(HttpsRedirectTest, AnHttpsRequestFollowsOnlyHttpsRedirects)
+{
+    const RedirectCase& c = GetParam();
+    LoopbackServer secure { LoopbackServer::Kind::Http, LoopbackServer::Cert::Localhost };
+    LoopbackServer plain { LoopbackServer::Kind::Http };
+    LoopbackServer& sink = std::string_view(c.scheme) == "https" ? secure : plain;
+    sink.Route("/sink", 200, "reached");
+    const std::string sinkUrl = std::string(c.scheme) + "://localhost:" + std::to_string(sink.Port()) + "/sink";
+    for (const int status : { 302, 307 }) {
+        SCOPED_TRACE(status);
+        secure.Route("/moved", status, sinkUrl);
+        std::optional<HttpResponse> result;
+        HttpRequest request("https://localhost:" + std::to_string(secure.Port()) + "/moved", HttpRequest::Method::Post);
+        request.Trust.CaPem = webtest::ReadFixture("web_test_ca.pem");
+        request.AddField("text", "hello in secret");
+        request.OnFinished = [&](const HttpResponse& r) { result = r; };
+        request.Send();
+        ASSERT_TRUE(PumpUntil([&] { return result.has_value(); }));
+        EXPECT_EQ(result->IsSuccess, c.followed) << result->Error;
+        if (c.followed) {
+            EXPECT_EQ(result->DataAsText(), "reached");
+        } else {
+            EXPECT_EQ(result->State, RequestState::Error);
+            EXPECT_EQ(result->Error, "refused a redirect from https to another scheme");
+        }
+    }
+    if (!c.followed) {
+        EXPECT_EQ(plain.Accepted(), 0) << "nothing reaches the http server";
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Redirects, HttpsRedirectTest,
+    ::testing::Values(RedirectCase { "ToHttps", "https", true }, RedirectCase { "ToHttp", "http", false }),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// A host that is http by configuration keeps its redirects between the two.
+TEST_F(HttpTest, AnHttpRequestStillFollowsRedirects)
+{
+    LoopbackServer other { LoopbackServer::Kind::Http };
+    other.Route("/data", 200, "table");
+    web.Route("/moved", 302, other.Url("http", "/data"));
+    auto request = Make(web.Url("http", "/moved"));
+    const HttpResponse result = Fetch(*request);
+    EXPECT_TRUE(result.IsSuccess) << result.Error;
+    EXPECT_EQ(result.DataAsText(), "table");
+}

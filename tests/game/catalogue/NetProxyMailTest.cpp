@@ -127,13 +127,14 @@ TEST_F(NetProxyMailTest, EachRequestSendsItsKeysAndItsReplyReachesTheModelsInOrd
 
 TEST_F(NetProxyMailTest, TheSyncStoresTheMailsAboveTheHighestIdAndAsksAgainOnlyAfterAFullBatch)
 {
-    // 13130 starts it: the world's 46 mails come 20 at a time above the highest id.
+    // 13130 starts it: the world's 46 mails come 20 at a time above the highest id, and are
+    // stored together when the sync ends.
     server.ClearReceived();
     ASSERT_TRUE(Handled(13131, [&] { net.InitMessageMaxId(); }));
     ASSERT_TRUE(Pump([&] { return handled[13131] >= 3; }));
     Settle();
     EXPECT_EQ(Syncs(), (Lines { R"({"message_id":0,"channel":-1})", R"({"message_id":20,"channel":-1})", R"({"message_id":40,"channel":-1})" }));
-    EXPECT_EQ(journal->lines, (Lines { "message_dowload", "message_dowload", "message_dowload" }));
+    EXPECT_EQ(journal->lines, (Lines { "message_dowload" }));
     EXPECT_EQ(Stored(), 46);
     EXPECT_EQ(mailbox->GetLocalMaxId(), 46);
     EXPECT_EQ(Status(5), "0");
@@ -155,6 +156,10 @@ TEST_F(NetProxyMailTest, TheSyncStoresTheMailsAboveTheHighestIdAndAsksAgainOnlyA
         { "a stored mail sent again keeps its state", R"({"list":[{"id":5,"type":3,"status":2,"content":""}]})",
             { R"({"message_id":85,"channel":-1})" }, 85 },
         { "an empty list stores nothing", R"({"list":[]})", { R"({"message_id":85,"channel":-1})" }, 85 },
+        // An id past the client's ids would be the key, and nothing newer asked for again.
+        { "a mail id outside the ids is refused and never the key",
+            R"({"list":[{"id":9223372036854775807,"type":1,"content":""},{"id":0,"type":1,"content":""},{"id":86,"type":1,"content":""}]})",
+            { R"({"message_id":85,"channel":-1})" }, 86 },
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -163,8 +168,9 @@ TEST_F(NetProxyMailTest, TheSyncStoresTheMailsAboveTheHighestIdAndAsksAgainOnlyA
         EXPECT_EQ(Syncs(), c.requests);
         EXPECT_EQ(mailbox->GetLocalMaxId(), c.key);
     }
-    EXPECT_EQ(Stored(), 85);
+    EXPECT_EQ(Stored(), 86);
     EXPECT_EQ(Status(5), "0");
+    EXPECT_EQ(log.Count("MessageProxy: mail id 9223372036854775807 is outside the ids a mail can have, refused"), 1);
     EXPECT_EQ(log.Count("Unexpected Response: Server Returned Empty Message List !!!"), 1);
     EXPECT_EQ(log.Count("Message.list.Count ===== 20"), 5);
 }
@@ -176,9 +182,9 @@ TEST_F(NetProxyMailTest, ABatchOnALockedFileIsAskedForAgainAtTheNextTriggerAndNo
         DbAccess other(FileSystem::file_sqlite_msg());
         auto writing = other.BeginTransaction();
         ASSERT_TRUE(other.ExecuteNonQuery("INSERT INTO messages (id) VALUES (999)"));
-        Sync(1);
-        EXPECT_EQ(Syncs().size(), 1u) << "a full batch that did not store asks no more";
-        EXPECT_EQ(mailbox->GetLocalMaxId(), 0);
+        Sync(3);
+        EXPECT_EQ(Syncs().size(), 3u) << "the sync's mails are stored once it ends";
+        EXPECT_EQ(mailbox->GetLocalMaxId(), 0) << "mails that did not store leave the key";
     }
     Sync(3);
     EXPECT_EQ(Syncs().size(), 3u);

@@ -1,6 +1,7 @@
 // The chat bubble row: its links (map, shared reports, shared rallies, bad pieces), its
 // colours, the translation toggle and the measured, cached heights.
 #include "tests/game/catalogue/SocialCatalogueFixture.h"
+#include "tests/support/LogCapture.h"
 #include "core/text/ChatText.h"
 #include "core/utils/Translate.h"
 #include "engine/Resources.h"
@@ -140,6 +141,22 @@ TEST_F(ChatMessageRowTest, CoordinatesBecomeMapLinksThatOpenTheMap)
     row->OnClickLink(links[0]);
     EXPECT_EQ(jumps->seen, (std::vector<std::string> { "1:0,100 menu" })) << "the first digit cannot start an x of three digits";
     EXPECT_EQ(row->lblContent.Get()->Text().rfind("[242217]", 0), 0u);
+}
+
+TEST_F(ChatMessageRowTest, AMapLinkOffTheMapOpensNothingWithOneWarning)
+{
+    auto row = Row();
+    row->SetData(Line(7, "hello"));
+    const std::string marker(Utils::COORD_LINK_MARKER);
+    for (const char* place : { "*-1*99999", "*2147483647*-2147483648", "*800*0" }) {
+        SCOPED_TRACE(place);
+        LogCapture warnings;
+        row->OnClickLink(marker + place);
+        EXPECT_TRUE(jumps->seen.empty());
+        EXPECT_EQ(warnings.Count(engine::LogType::Warning), 1u);
+    }
+    row->OnClickLink(marker + "*799*0");
+    EXPECT_EQ(jumps->seen, (std::vector<std::string> { "1:799,0 menu" }));
 }
 
 TEST_F(ChatMessageRowTest, LinkTargetsOpenTheirWindowOrNothing)

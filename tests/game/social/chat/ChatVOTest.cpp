@@ -75,6 +75,7 @@ TEST_F(ChatVOTest, TheMarkupOfALineIsDecodedByItsChannel)
             true, false, false, 0 },
         { "a kingdom that is no number", CROSS, "hi&svr=x", 7, "hi", "", "Ann", false, false, true, 0 },
         { "no kingdom", CROSS, "hi", 7, "hi", "", "Ann", false, false, true, 0 },
+        { "every VIP mark removed", KINGDOM, "{#&vip&#}{#&vip&#}a{#&vip&#}b{#&vip&#}", 7, "ab", "", "[FFF843]VIP3[-] Ann", false, false, true, 0 },
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);

@@ -189,6 +189,26 @@ TEST_F(DbAccessTest, APathIsAFileNameNeverAUri)
     std::filesystem::remove(relative);
 }
 
+TEST_F(DbAccessTest, TheFileAndItsJournalAreForTheUserOnly)
+{
+    const auto older = folder.data / "older.sqdb";
+    std::ofstream { older };
+    std::filesystem::permissions(older, std::filesystem::perms(0644));
+    for (const auto& path : { folder.data / "new.sqdb", older }) {
+        SCOPED_TRACE(path.string());
+        auto db = DbAccess::GetInstance(path.string(), "modes");
+        ASSERT_TRUE(db->CreateTable("t", COLUMNS));
+        EXPECT_EQ(std::filesystem::status(path).permissions(), std::filesystem::perms(0600));
+        auto writing = db->BeginTransaction();
+        ASSERT_TRUE(db->InsertIntoSpecific("t", COLUMNS, std::array<DbAccess::Value, 2> { int64_t { 1 }, std::string("a") }) == DbAccess::Insert::Stored);
+        const auto journal = path.string() + "-journal";
+        ASSERT_TRUE(std::filesystem::exists(journal)) << "a write in a transaction keeps a journal";
+        EXPECT_EQ(std::filesystem::status(journal).permissions(), std::filesystem::perms(0600));
+        EXPECT_TRUE(writing.Commit());
+        db->CloseSqlConnection();
+    }
+}
+
 TEST_F(DbAccessTest, AFileThatCannotBeOpenedOrIsNoDatabaseFailsItsStatementsWithTheReason)
 {
     auto missing = DbAccess::GetInstance((folder.data / "missing" / "x.sqdb").string(), "missing");

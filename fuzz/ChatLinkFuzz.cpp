@@ -1,0 +1,41 @@
+// The coordinate link pass over a chat line's text: every match lies in the text in order,
+// names a cell on the map, and the linked text is the text itself with only the link
+// markup around each match.
+#include "fuzz/FuzzTarget.h"
+#include "core/text/ChatText.h"
+#include <charconv>
+#include <string>
+
+namespace {
+
+bool OnTheMap(const std::string& digits)
+{
+    int value = -1;
+    const auto [end, ec] = std::from_chars(digits.data(), digits.data() + digits.size(), value);
+    return ec == std::errc() && end == digits.data() + digits.size() && value >= 0 && value < 800;
+}
+
+}
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
+{
+    const std::string_view text = fuzz::Text(data, size);
+    const auto matches = Utils::FindCoordMatches(text);
+    size_t at = 0;
+    size_t markup = 0;
+    for (const auto& m : matches) {
+        fuzz::Check(m.offset >= at && m.length <= text.size() - m.offset, "a match lies in the text after the one before");
+        fuzz::Check(OnTheMap(m.x) && OnTheMap(m.y), "a match names a cell on the map");
+        fuzz::Check(text.substr(m.offset, m.length) == m.x + m.separator + m.y, "a match is its coordinates and their separator");
+        at = m.offset + m.length;
+        const std::string open = "[url=" + std::string(Utils::COORD_LINK_MARKER) + "*" + m.x + "*" + m.y + "][u][00519d]";
+        markup += open.size() + std::string_view("[-][/u][/url]").size();
+    }
+    const std::string linked = Utils::CreateCoordURL(matches, text);
+    fuzz::Check(linked.size() == text.size() + markup, "the linked text adds only the links' markup");
+    if (matches.empty())
+        fuzz::Check(linked == text, "a text without coordinates is kept as it is");
+    else
+        fuzz::Check(linked.compare(0, matches.front().offset, text.substr(0, matches.front().offset)) == 0, "the text before the first link is kept");
+    return 0;
+}
