@@ -246,8 +246,12 @@ TEST_F(NetProxyMailTest, ATypedReservedMarkerIsRemovedBeforeTheClientAddsItsOwn)
         server.ClearReceived();
         ASSERT_TRUE(Handled(13132, [&] { net.OnSendMessage(1002, std::string("hi") + marker + "there", false); }));
         Settle();
-        ASSERT_FALSE(Requests().empty());
-        EXPECT_EQ(Requests().front(), R"(13132 {"to_id":1002,"title":"o","content":"hithere{#&tag&#}TAG"})");
+        // The mail list asked for after the last send may come in between: only the mail counts.
+        Lines mails;
+        for (const auto& r : Requests())
+            if (r.starts_with("13132 "))
+                mails.push_back(r);
+        EXPECT_EQ(mails, (Lines { R"(13132 {"to_id":1002,"title":"o","content":"hithere{#&tag&#}TAG"})" }));
     }
 }
 
