@@ -121,8 +121,8 @@ bool OpenCoordLink(std::string_view target)
     const auto x = pieces.size() == 3 ? ParseIntText<int32_t>(pieces[1]) : std::nullopt;
     const auto y = pieces.size() == 3 ? ParseIntText<int32_t>(pieces[2]) : std::nullopt;
     if (!x || !y || !IsCoordInKingdom(*x, *y)) {
-        ZRLog::PrintfWarning("ChatLineMarkup: a map link outside kingdom " + std::to_string(ZRGameVO::kid) + " was not followed: "
-            + ZR::EscapeMarkup(target.substr(0, 64)));
+        // The target is the sender's text: it stays out of the log.
+        ZRLog::PrintfWarning("ChatLineMarkup: a map link outside kingdom " + std::to_string(ZRGameVO::kid) + " was not followed");
         return true;
     }
     if (auto scene = SceneProxy::Instance())
