@@ -1,4 +1,5 @@
 #include "core/logging/ZRLog.h"
+#include "core/logging/PacketLog.h"
 #include "core/json/Json.h"
 #include "core/utils/Utf8Decode.h"
 #include "engine/Application.h"
@@ -20,9 +21,23 @@ constexpr std::array<std::string_view, 20> kSecretKeys {
     "end_point",
 };
 
+// What players write to each other: chat lines, mails, comments, their translations, and
+// a typed search name. Starred in the packets that carry them (requests and replies or
+// pushes share a code), in every build.
+constexpr std::array<std::string_view, 5> kPrivateTextKeys { "content", "msg", "title", "s_name", "translation" };
+constexpr std::array<int32_t, 14> kPrivateTextCommands {
+    12000, 12001, 12002, 12003, 12004, 12010, 12100, 13103, 13131, 13132, 13133, 13135, 16040, 16041,
+};
+
 }
 
 std::span<const std::string_view> ZRLog::SecretKeys() { return kSecretKeys; }
+std::span<const std::string_view> PacketLog::PlayerTextKeys() { return kPrivateTextKeys; }
+
+bool PacketLog::CarriesPlayerText(int32_t cmd)
+{
+    return std::find(kPrivateTextCommands.begin(), kPrivateTextCommands.end(), cmd) != kPrivateTextCommands.end();
+}
 
 namespace {
 
@@ -135,7 +150,12 @@ bool Unescape(std::string_view body, std::string& out)
     return true;
 }
 
-std::string Redact(std::string_view t, int depth);
+std::string Redact(std::string_view t, int depth, bool privateText);
+
+bool IsPrivateTextKey(std::string_view key)
+{
+    return std::find(kPrivateTextKeys.begin(), kPrivateTextKeys.end(), key) != kPrivateTextKeys.end();
+}
 
 // The text between a string token's quotes; a token cut short by the end of the text
 // has no closing quote, and an escape it was cut inside is dropped.
@@ -168,13 +188,13 @@ std::string KeyText(std::string_view token)
 }
 
 // A string value that carries JSON of its own is redacted inside too.
-void AppendStringToken(std::string_view token, std::string& out, int depth)
+void AppendStringToken(std::string_view token, std::string& out, int depth, bool privateText)
 {
     std::string_view body = TokenBody(token);
     if (depth < 4 && body.find('\\') != std::string_view::npos) {
         std::string inner;
         if (Unescape(body, inner) && inner.find('"') != std::string::npos) {
-            std::string redacted = Redact(inner, depth + 1);
+            std::string redacted = Redact(inner, depth + 1, privateText);
             if (redacted != inner) {
                 ZR::Json::detail::WriteString(redacted, out);
                 return;
@@ -223,7 +243,7 @@ std::vector<std::string_view> SecretValues(std::string_view t)
     return values;
 }
 
-std::string Redact(std::string_view t, int depth)
+std::string Redact(std::string_view t, int depth, bool privateText)
 {
     std::string out;
     out.reserve(t.size());
@@ -244,7 +264,7 @@ std::string Redact(std::string_view t, int depth)
             if (std::find(secrets.begin(), secrets.end(), TokenBody(token)) != secrets.end())
                 out += "\"***\"";
             else
-                AppendStringToken(token, out, depth);
+                AppendStringToken(token, out, depth, privateText);
             i = end;
             continue;
         }
@@ -253,7 +273,8 @@ std::string Redact(std::string_view t, int depth)
         while (k < t.size() && IsSpace(t[k]))
             ++k;
         out.append(t.substr(end, k - end));
-        if (IsSecretKey(KeyText(token)) && k < t.size()) {
+        const std::string key = KeyText(token);
+        if ((IsSecretKey(key) || (privateText && IsPrivateTextKey(key))) && k < t.size()) {
             out += "\"***\"";
             i = SkipValue(t, k);
         } else {
@@ -278,17 +299,20 @@ void ZRLog::Printf(std::string_view msg)
     engine::Log::Info(msg);
 }
 
-void ZRLog::PrintfNet(std::string_view msg, bool isSend)
+void ZRLog::PrintfNet(std::string_view msg, bool isSend) { PacketLog::Printf(msg, isSend, 0); }
+
+void PacketLog::Printf(std::string_view msg, bool isSend, int32_t cmd)
 {
+    const bool privateText = CarriesPlayerText(cmd);
     std::string line = isSend ? "--- Send ---" : "--- Receive ---";
-    if (msg.size() <= NET_LOG_LIMIT) {
-        line += RedactSecrets(msg);
+    if (msg.size() <= ZRLog::NET_LOG_LIMIT) {
+        line += ::Redact(msg, 0, privateText);
     } else {
         // A whole world map or a zlib bomb is no log line; its start finds it again.
-        size_t cut = NET_LOG_LIMIT;
+        size_t cut = ZRLog::NET_LOG_LIMIT;
         while (cut > 0 && (static_cast<unsigned char>(msg[cut]) & 0xC0) == 0x80)
             --cut;
-        line += RedactSecrets(msg.substr(0, cut));
+        line += ::Redact(msg.substr(0, cut), 0, privateText);
         line += " ... (cut, " + std::to_string(msg.size()) + " bytes in all)";
     }
     engine::Log::Info(line);
@@ -306,7 +330,12 @@ void ZRLog::PrintfError(std::string_view msg)
 
 std::string ZRLog::RedactSecrets(std::string_view packet)
 {
-    return Redact(packet, 0);
+    return Redact(packet, 0, false);
+}
+
+std::string PacketLog::Redact(std::string_view packet, int32_t cmd)
+{
+    return ::Redact(packet, 0, CarriesPlayerText(cmd));
 }
 
 std::string ZRLog::LocalTimeText()

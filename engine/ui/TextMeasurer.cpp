@@ -1,4 +1,5 @@
 #include "engine/ui/TextMeasurer.h"
+#include "engine/ui/MarkupEscape.h"
 #include "engine/ui/UIFont.h"
 #include "engine/ui/UILabel.h"
 #include "engine/ui/Utf8.h"
@@ -216,6 +217,11 @@ std::string TextMeasurer::StripSymbols(std::string_view text)
     std::string out;
     out.reserve(text.size());
     for (size_t i = 0; i < text.size();) {
+        if (text.substr(i).starts_with(ESCAPED_BRACKET)) {
+            out += '[';
+            i += ESCAPED_BRACKET.size();
+            continue;
+        }
         if (text[i] == '[' && ParseSymbol(text, i))
             continue;
         out += text[i++];
@@ -235,6 +241,18 @@ TextLayout TextMeasurer::Layout(std::string_view text) const
     MarkupState state;
     std::vector<int> openUrls;
     for (size_t i = 0; i < text.size();) {
+        if (s.encoding && text.substr(i).starts_with(ESCAPED_BRACKET)) {
+            TextGlyph g;
+            g.offset = i;
+            g.length = ESCAPED_BRACKET.size();
+            g.ch = U'[';
+            g.advance = GlyphAdvance(g.ch, s.finalSize);
+            g.url = openUrls.empty() ? -1 : openUrls.back();
+            g.underline = state.underline > 0;
+            items.push_back({ Kind::Glyph, g });
+            i += g.length;
+            continue;
+        }
         if (text[i] == '[' && s.encoding) {
             size_t j = i;
             size_t urlsBefore = state.urls.size();

@@ -1,4 +1,5 @@
 #include "game/alliance/AllianceBlockList.h"
+#include "core/text/PlayerText.h"
 #include "core/mvc/Facade.h"
 #include "core/mvc/RegisterAttribute.h"
 #include "core/utils/ExtraMethods.h"
@@ -68,7 +69,7 @@ void AllianceBlockItem::SetPlayer(const ZRServer::ApiBlackList_player& vo)
         if (auto picture = target.Get(); picture && texture)
             picture->SetMainTexture(std::move(texture));
     });
-    ViewEvents::SetText(UpName, vo.player_name);
+    ViewEvents::SetText(UpName, ZR::EscapeMarkup(vo.player_name));
     ViewEvents::SetText(DownName, PairText("common.power", ExtraMethods::FormatWithComma(vo.player_power)));
 }
 
@@ -81,7 +82,7 @@ void AllianceBlockItem::SetAlliance(const ZRServer::ApiBlackList_alliance& vo)
         b->Object()->SetActive(true);
         b->SetBadge(ZRClient::AllianceBadgeVO(vo.alliance_icon));
     }
-    ViewEvents::SetText(UpName, Bracketed(vo.alliance_tag) + vo.alliance_name);
+    ViewEvents::SetText(UpName, ZR::EscapeMarkup(Bracketed(vo.alliance_tag) + vo.alliance_name));
     ViewEvents::SetText(DownName, PairText("alliance.leader", vo.alliance_leader));
 }
 

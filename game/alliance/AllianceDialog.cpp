@@ -1,4 +1,5 @@
 #include "game/alliance/AllianceDialog.h"
+#include "core/text/PlayerText.h"
 #include "content/LanguageManager.h"
 #include "core/mvc/RegisterAttribute.h"
 #include "game/alliance/AllianceDialogMediator.h"
@@ -143,7 +144,7 @@ void AllianceDialog::ShowHeader()
     const auto& vo = *allianceVO;
     if (auto b = badge.Get())
         b->SetBadge(vo.badge);
-    ViewEvents::SetText(lblName, Utils::AddBrackets(vo.tag, vo.Name));
+    ViewEvents::SetText(lblName, ZR::EscapeMarkup(Utils::AddBrackets(vo.tag, vo.Name)));
     if (auto leader = lblLeader.Get()) {
         leader->SetText(ZR::Translate("alliance.leader") + ": " + vo.leaderName);
         if (auto button = btnSendMessage.Get()) {
@@ -316,7 +317,7 @@ void AllianceDialog::SetRedFlags()
 
 void AllianceDialog::SetNoticeText(const std::string& text, bool restart)
 {
-    ViewEvents::SetText(lblNotice, text);
+    ViewEvents::SetText(lblNotice, ZR::EscapeMarkup(text));
     if (auto scroll = noticeScroll.Get(); scroll && restart) {
         scroll->Stop();
         scroll->Play();

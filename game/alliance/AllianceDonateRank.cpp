@@ -1,4 +1,5 @@
 #include "game/alliance/AllianceDonateRank.h"
+#include "core/text/PlayerText.h"
 #include "core/mvc/RegisterAttribute.h"
 #include "core/utils/Translate.h"
 #include "engine/render/Texture.h"
@@ -35,7 +36,7 @@ void AllianceDonateRank::Awake()
     ViewEvents::SetText(lblBefore, ZR::Translate("donation.rank.ui.historyrank"));
     auto player = PlayerProxy::Instance();
     if (player && player->playerVO) {
-        ViewEvents::SetText(myNameLabel, player->Name());
+        ViewEvents::SetText(myNameLabel, ZR::EscapeMarkup(player->Name()));
         engine::Weak<engine::UITexture> target = myAvatarIcon;
         PlayerProxy::loadIconTexture(player->Avatar(), this, [target](std::shared_ptr<engine::Texture> texture) {
             if (auto picture = target.Get(); picture && texture)

@@ -1,4 +1,5 @@
 #include "game/alliance/AllianceDonateRankListItem.h"
+#include "core/text/PlayerText.h"
 #include "content/LanguageManager.h"
 #include "core/utils/ExtraMethods.h"
 #include "engine/ReferenceMap.h"
@@ -16,7 +17,7 @@ void AllianceDonateRankListItem::SetData(const std::any& value)
     if (!row)
         return;
     rankVo = *row;
-    ViewEvents::SetText(lblName, rankVo.name);
+    ViewEvents::SetText(lblName, ZR::EscapeMarkup(rankVo.name));
     ViewEvents::SetText(lblPos, "R" + std::to_string(rankVo.pos));
     engine::Weak<engine::UITexture> target = icon;
     PlayerProxy::loadIconTexture(rankVo.avatar, this, [target](std::shared_ptr<engine::Texture> texture) {

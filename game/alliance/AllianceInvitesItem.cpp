@@ -1,4 +1,5 @@
 #include "game/alliance/AllianceInvitesItem.h"
+#include "core/text/PlayerText.h"
 #include "core/utils/ExtraMethods.h"
 #include "core/utils/Translate.h"
 #include "engine/ReferenceMap.h"
@@ -29,7 +30,7 @@ void AllianceInvitesItem::SetData(const std::any& value)
         if (auto picture = target.Get(); picture && texture)
             picture->SetMainTexture(std::move(texture));
     });
-    ViewEvents::SetText(lblName, player->name);
+    ViewEvents::SetText(lblName, ZR::EscapeMarkup(player->name));
     ViewEvents::SetText(lblPower, ZR::Translate("common.power") + ": " + ExtraMethods::FormatWithComma(player->power));
     if (auto button = btnInvite.Get())
         button->SetIsEnabled(!player->haveInvite);

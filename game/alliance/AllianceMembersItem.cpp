@@ -1,4 +1,5 @@
 #include "game/alliance/AllianceMembersItem.h"
+#include "core/text/PlayerText.h"
 #include "content/LanguageManager.h"
 #include "content/tables/BuildingConstants.h"
 #include "core/constants/ColorConstants.h"
@@ -110,7 +111,7 @@ void AllianceMembersItem::SetData(const Member& vo, int32_t mode)
     TranslateLabels();
     if (!member)
         return;
-    ViewEvents::SetText(lblName, member->name);
+    ViewEvents::SetText(lblName, ZR::EscapeMarkup(member->name));
     ViewEvents::SetText(lblPower, ZR::Translate("common.power") + ": " + ExtraMethods::FormatWithComma(member->power));
     engine::Weak<engine::UITexture> target = portrait;
     PlayerProxy::loadIconTexture(member->avatar, this, [target](std::shared_ptr<engine::Texture> texture) {

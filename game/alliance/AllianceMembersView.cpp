@@ -1,4 +1,5 @@
 #include "game/alliance/AllianceMembersView.h"
+#include "core/text/PlayerText.h"
 #include "core/mvc/DefaultNotication.h"
 #include "core/mvc/RegisterAttribute.h"
 #include "core/time/Settings.h"
@@ -298,7 +299,7 @@ void AllianceMembersView::RefreshTitles()
                     picture->SetMainTexture(std::move(texture));
             });
             ViewEvents::SetText(titleOffices[i], ZR::Translate("common.alliance." + ZRClient::AllianceTitleName(t.tid)));
-            ViewEvents::SetText(titleHolders[i], t.pid != 0 ? t.name : ZR::Translate("common.notappoint"));
+            ViewEvents::SetText(titleHolders[i], t.pid != 0 ? ZR::EscapeMarkup(t.name) : ZR::Translate("common.notappoint"));
         }
     }
     for (const auto& r : Sections(true))

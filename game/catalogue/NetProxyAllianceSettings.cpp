@@ -12,6 +12,7 @@
 #include "game/catalogue/NetSteps.h"
 #include "game/city/CityProxy.h"
 #include "game/social/mail/MessageProxy.h"
+#include "game/social/chat/ChatConstants.h"
 #include "net/records/AllianceRecords.h"
 #include "net/records/MailRecords.h"
 #include <string>
@@ -222,7 +223,7 @@ void NetProxy::OnGetAllianceCommentList(int64_t allianceid, int32_t Page, Indica
 
 void NetProxy::OnAddAllianceComment(int64_t allianceid, const std::string& Content, std::function<void()> callback, Indicator vo)
 {
-    NetCall(ALLIANCE_ADD_COMMENT).Args(allianceid, Content).Callback(std::move(callback)).Busy(std::move(vo)).Send();
+    NetCall(ALLIANCE_ADD_COMMENT).Args(allianceid, ChatConstants::WithoutMarkers(Content)).Callback(std::move(callback)).Busy(std::move(vo)).Send();
 }
 
 void NetProxy::OnChangeAllianceComment(int64_t allianceid, int32_t number, int32_t Attr, int32_t Page, Indicator vo)
@@ -232,7 +233,7 @@ void NetProxy::OnChangeAllianceComment(int64_t allianceid, int32_t number, int32
 
 void NetProxy::OnSendMessageToAll(int64_t alliance_id, const std::string& content)
 {
-    NetCall(ALLIANCE_SEND_MESSAGE).Args(alliance_id, std::string(), content).Send();
+    NetCall(ALLIANCE_SEND_MESSAGE).Args(alliance_id, std::string(), ChatConstants::WithoutMarkers(content)).Send();
 }
 
 void NetProxy::GetTipList(int64_t allianceId) { NetCall(GET_ALLIANCE_TIP_LIST).Args(allianceId).Send(); }

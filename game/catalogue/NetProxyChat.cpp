@@ -191,7 +191,8 @@ void NetProxy::OnTranslation(const std::string& msg, const std::string& target, 
     std::function<void(const TranslationServerVO&)> callback, Indicator)
 {
     Translation t { msg, target, source, tag, type, std::move(callback) };
-    const std::string base = UseServerTranslation() ? std::string() : WebTranslation::BaseUrl();
+    // The game server translates unless the player chose the web translation himself.
+    const std::string base = UseServerTranslation() || !WebTranslation::Chosen() ? std::string() : WebTranslation::BaseUrl();
     if (base.empty()) {
         TranslateByServer(t);
         return;

@@ -4,6 +4,7 @@
 #include "game/alliance/AllianceProxy.h"
 #include "game/catalogue/NetEntry.h"
 #include "game/catalogue/NetProxy.h"
+#include "game/social/chat/ChatConstants.h"
 #include "game/catalogue/NetSteps.h"
 #include "game/social/mail/MessageProxy.h"
 #include "net/records/InitRecords.h"
@@ -127,7 +128,7 @@ void NetProxy::OnRequestSingleMessage(const std::string& messageId, std::functio
 
 void NetProxy::OnSendMessage(int32_t playerid, const std::string& content, bool hasToaster, Indicator vo)
 {
-    NetCall(SEND_MESSAGE).Args(playerid, Tagged(content)).Local(hasToaster).Busy(std::move(vo)).Send();
+    NetCall(SEND_MESSAGE).Args(playerid, Tagged(ChatConstants::WithoutMarkers(content))).Local(hasToaster).Busy(std::move(vo)).Send();
 }
 
 void NetProxy::OnSendGiftMessage(int32_t to_player, int32_t item_id, int32_t item_count, std::function<void()> callback)

@@ -2,6 +2,7 @@
 #include "core/logging/ZRLog.h"
 #include "core/storage/ClientConfig.h"
 #include "engine/Resources.h"
+#include "engine/platform/PlayerPrefs.h"
 #include <boost/json/parse.hpp>
 #include <boost/json/value.hpp>
 #include <cstdlib>
@@ -34,6 +35,10 @@ bool Allowed(std::string_view base)
 }
 
 }
+
+bool Chosen() { return engine::PlayerPrefs::GetInt(PREFERENCE_KEY, 0) != 0; }
+
+void SetChosen(bool on) { engine::PlayerPrefs::SetInt(PREFERENCE_KEY, on ? 1 : 0); }
 
 std::string BaseUrl()
 {

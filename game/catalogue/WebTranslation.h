@@ -3,12 +3,18 @@
 #include <string>
 #include <string_view>
 
-// The public web translation that chat and mail texts go to when the game server does
-// not translate them: one GET of PATH with the text and the target language in the query.
-// Its base address is a deployment setting: the environment variable ZR_TRANSLATION_URL,
-// else "translation_url" in the client configuration (config.json in the persistent
-// folder), else the built-in configuration "config/client".
+// A web translation that chat and mail texts may go to when the game server does not
+// translate them: one GET of PATH with the text and the target language in the query.
+// The texts are the players' own, so it is used only when the player chose it in the
+// options (PREFERENCE_KEY) and an address is set: the environment variable
+// ZR_TRANSLATION_URL, else "translation_url" in the client configuration (config.json in
+// the persistent folder), else the built-in configuration "config/client" (which names none).
 namespace WebTranslation {
+
+inline constexpr std::string_view PREFERENCE_KEY = "web_translation_toggle";
+// The player's choice, stored with the other preferences; off until he turns it on.
+bool Chosen();
+void SetChosen(bool on);
 
 inline constexpr std::string_view ENVIRONMENT = "ZR_TRANSLATION_URL";
 inline constexpr std::string_view PATH = "/translate_a/single";

@@ -1,4 +1,5 @@
 #include "game/dragon/DragonDialog.h"
+#include "core/text/PlayerText.h"
 #include "core/mvc/Facade.h"
 #include "core/mvc/RegisterAttribute.h"
 #include "engine/Layers.h"
@@ -446,7 +447,7 @@ void DragonDialog::setDragon(const std::shared_ptr<DragonVO>& vo)
     dragon = vo;
     if (!dragon)
         return;
-    SetText(lblDragonName, dragon->name());
+    SetText(lblDragonName, ZR::EscapeMarkup(dragon->name()));
     if (auto name = lblDragonName.Get())
         if (auto edit = btnEditName.Get(); edit && edit->Object()) {
             const auto at = edit->Object()->LocalPosition();

@@ -1,4 +1,5 @@
 #include "game/dragon/DragonMarchSelect.h"
+#include "core/text/PlayerText.h"
 #include "core/constants/ColorConstants.h"
 #include "core/mvc/RegisterAttribute.h"
 #include "core/utils/Translate.h"
@@ -75,7 +76,7 @@ void DragonMarchSelectItem::SetData(const std::shared_ptr<DragonVO>& dragon, int
         this);
     if (auto heart = intimacy.Get())
         heart->SetSpriteName(vo->isMoreIntimacy() ? "red_heart" : "gray_heart");
-    SetText(name, vo->name());
+    SetText(name, ZR::EscapeMarkup(vo->name()));
     if (auto label = status.Get()) {
         if (vo->IsGarrison()) {
             label->SetText(ZR::Translate("common.status.troopreside"));

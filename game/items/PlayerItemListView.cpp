@@ -1,4 +1,5 @@
 #include "game/items/PlayerItemListView.h"
+#include "core/text/PlayerText.h"
 #include "content/LanguageManager.h"
 #include "core/logging/ZRLog.h"
 #include "core/mvc/Facade.h"
@@ -385,7 +386,7 @@ void PlayerItemListView::setPlayerItemData()
     const auto* target = std::any_cast<std::vector<std::string>>(&playerItemData->obj);
     const std::string name = target && target->size() > 1 ? (*target)[1] : std::string();
     if (auto label = label_type_desc.Get()) {
-        label->SetText(ZR::Translate("tip.gift.send", { { "playername", name } }));
+        label->SetText(ZR::Translate("tip.gift.send", { { "playername", ZR::EscapeMarkup(name) } }));
         SetShown(label.get(), true);
     }
 }

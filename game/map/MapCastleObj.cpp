@@ -1,4 +1,5 @@
 #include "game/map/MapCastleObj.h"
+#include "core/text/PlayerText.h"
 #include "content/bundles/Bundles.h"
 #include "content/sound/SoundManager.h"
 #include "core/logging/ZRLog.h"
@@ -294,10 +295,10 @@ bool MapCastleObj::showName(MapTypeConstants mapType)
     const bool own = vo->IsBySelfOccupy();
     MapNameColors::Apply(*label, own);
     if (vo->alliance_id <= 0) {
-        label->SetText(owner);
+        label->SetText(ZR::EscapeMarkup(owner));
         ViewEvents::SetActive(badge, false);
     } else {
-        label->SetText(Utils::AddBrackets(vo->alliance_tag, owner));
+        label->SetText(ZR::EscapeMarkup(Utils::AddBrackets(vo->alliance_tag, owner)));
         ViewEvents::SetActive(badge, true);
         if (auto b = badge.Get())
             b->SetBadge(ZRClient::AllianceBadgeVO(vo->alliance_icon));

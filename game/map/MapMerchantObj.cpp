@@ -1,4 +1,5 @@
 #include "game/map/MapMerchantObj.h"
+#include "core/text/PlayerText.h"
 #include "core/text/TextCompose.h"
 #include "engine/ui/UILabel.h"
 #include "engine/ui/UISprite.h"
@@ -16,7 +17,7 @@ void MapMerchantObj::ShowUI()
         return;
     if (vo->IsMapMerchantStation() && lblAllianceName.Get() && vo->alliance_id > 0) {
         ViewEvents::SetActive(lblAllianceName, true);
-        ViewEvents::SetText(lblAllianceName, Utils::AddBrackets(vo->alliance_tag, vo->alliance_name));
+        ViewEvents::SetText(lblAllianceName, ZR::EscapeMarkup(Utils::AddBrackets(vo->alliance_tag, vo->alliance_name)));
         if (auto b = badge.Get())
             b->SetBadge(ZRClient::AllianceBadgeVO(vo->alliance_icon));
     }

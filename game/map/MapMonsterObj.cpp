@@ -1,4 +1,5 @@
 #include "game/map/MapMonsterObj.h"
+#include "core/text/PlayerText.h"
 #include "content/bundles/AssetOwner.h"
 #include "core/constants/ColorConstants.h"
 #include "core/utils/ExtraMethods.h"
@@ -92,7 +93,7 @@ void MapMonsterObj::ShowUI()
     engine::Color text = MapNameColors::OTHER_TEXT, outline = MapNameColors::OTHER_OUTLINE;
     auto dot = flag.Get();
     if (monster->isFogTower()) {
-        name->SetText(vo->playerName());
+        name->SetText(ZR::EscapeMarkup(vo->playerName()));
         SetActive(flag, true);
         if (dot) {
             dotWidth = dot->Width();

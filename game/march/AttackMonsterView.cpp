@@ -1,4 +1,5 @@
 #include "game/march/AttackMonsterView.h"
+#include "core/text/PlayerText.h"
 #include "content/LanguageManager.h"
 #include "content/bundles/Bundles.h"
 #include "core/logging/ZRLog.h"
@@ -119,7 +120,7 @@ void AttackMonsterView::initData(const std::shared_ptr<ZRClient::MapCellVO>& tar
                 view->avatarRenderQueue = 0;
             },
             std::string(HERO_INDICATOR), std::string(LAYER));
-        ViewEvents::SetText(lblHeroName, player->Name());
+        ViewEvents::SetText(lblHeroName, ZR::EscapeMarkup(player->Name()));
         setLordLevel();
     }
     // 2. The monster's model.

@@ -1,4 +1,5 @@
 #include "game/march/BookMarkListItem.h"
+#include "core/text/PlayerText.h"
 #include "core/utils/Translate.h"
 #include "engine/ReferenceMap.h"
 #include "engine/ui/UILabel.h"
@@ -43,7 +44,7 @@ void BookMarkListItem::SetData(const ZRClient::BookMarkPtr& mark, bool edit, boo
         return;
     if (auto sprite = icoType.Get())
         sprite->SetSpriteName("bm_" + BookMarkTypeStem(vo->type));
-    ViewEvents::SetText(lblName, vo->name);
+    ViewEvents::SetText(lblName, ZR::EscapeMarkup(vo->name));
     if (auto link = linkCoord.Get())
         link->SetLinkText(vo->x, vo->y, vo->kingdomId);
     isEditMode = edit;

@@ -1,4 +1,5 @@
 #include "game/march/MapTowerItem.h"
+#include "core/text/PlayerText.h"
 #include "content/GDSManager.h"
 #include "core/logging/ZRLog.h"
 #include "core/text/TextCompose.h"
@@ -172,7 +173,7 @@ void MapTowerItem::ShowPoint(int32_t index)
         break;
     }
     case 3: {
-        ViewEvents::SetText(lblName, p.playerName() + " #" + std::to_string(index + 1));
+        ViewEvents::SetText(lblName, ZR::EscapeMarkup(p.playerName()) + " #" + std::to_string(index + 1));
         SetFlag(p.left_time() < 600 || p.hp <= 99 ? RED_FLAG : GREEN_FLAG);
         ViewEvents::SetActive(btnDetail, p.enemy_count > 0 || p.alliance_count > 0);
         ViewEvents::SetText(lblEnemy, ZR::Translate("common.enemycity") + ": " + std::to_string(p.enemy_count));
@@ -183,7 +184,7 @@ void MapTowerItem::ShowPoint(int32_t index)
     case 4: {
         if (auto slot = castle.Get())
             slot->ShowLevel(p.city_count);
-        ViewEvents::SetText(lblName, p.playerName() + Level(p.r));
+        ViewEvents::SetText(lblName, ZR::EscapeMarkup(p.playerName()) + Level(p.r));
         SetFlag(p.isAllysCastle ? GREEN_FLAG : RED_FLAG);
         ViewEvents::SetText(lblPower, ZR::Translate("common.power") + ": " + ExtraMethods::FormatWithComma(p.hp));
         break;

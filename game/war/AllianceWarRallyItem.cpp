@@ -1,4 +1,5 @@
 #include "game/war/AllianceWarRallyItem.h"
+#include "core/text/PlayerText.h"
 #include "core/time/Settings.h"
 #include "core/utils/ExtraMethods.h"
 #include "core/utils/Formatter.h"
@@ -102,7 +103,7 @@ void AllianceWarRallyItem::initData(const std::optional<ZRServer::RallyMemberVO>
             if (auto picture = target.Get(); picture && texture)
                 picture->SetMainTexture(std::move(texture));
         });
-        ViewEvents::SetText(lblName, m.player_name);
+        ViewEvents::SetText(lblName, ZR::EscapeMarkup(m.player_name));
         ViewEvents::SetText(lblTroops, ZR::Translate("common.troops") + ": " + ExtraMethods::FormatWithComma(TroopSum(m)));
         ApplyExpansion();
         if (m.dragon_type >= 0)

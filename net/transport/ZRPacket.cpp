@@ -1,5 +1,6 @@
 #include "net/transport/ZRPacket.h"
 #include "core/json/Json.h"
+#include "core/logging/PacketLog.h"
 #include "core/logging/ZRLog.h"
 #include "net/transport/ClientPacket.h"
 #include <boost/json/parser.hpp>
@@ -247,7 +248,7 @@ bool ZRPacket::Parse(std::string_view text)
         return false;
     }
     if (packet->cmd != CMD_HEART_BEAT)
-        ZRLog::PrintfNet(text, false);
+        PacketLog::Printf(text, false, packet->cmd);
     if (!problem.empty())
         ZRLog::PrintfWarning("ZRPacket: " + problem + " (cmd " + std::to_string(packet->cmd) + ", no " + std::to_string(packet->id) + ")");
     *this = std::move(*packet);

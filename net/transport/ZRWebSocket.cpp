@@ -1,4 +1,5 @@
 #include "net/transport/ZRWebSocket.h"
+#include "core/logging/PacketLog.h"
 #include "core/logging/ZRLog.h"
 #include "engine/Application.h"
 #include "engine/MainThread.h"
@@ -150,7 +151,7 @@ void ZRWebSocket::SendPacket(const ZRPacket& packet, bool /*isRetry*/)
 {
     const std::string text = packet.Encode();
     if (packet.cmd != ZRPacket::CMD_HEART_BEAT)
-        ZRLog::PrintfNet(text, true);
+        PacketLog::Printf(text, true, packet.cmd);
     if (m_implementation)
         m_implementation->Send(text);
 }

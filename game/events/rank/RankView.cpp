@@ -1,4 +1,5 @@
 #include "game/events/rank/RankView.h"
+#include "core/text/PlayerText.h"
 #include "core/mvc/RegisterAttribute.h"
 #include "core/utils/ExtraMethods.h"
 #include "core/utils/Formatter.h"
@@ -162,14 +163,14 @@ void RankView::ShowOwnLine(bool asAlliance)
         ViewEvents::SetActive(avatar, false);
         if (auto b = badge.Get())
             b->SetBadge(alliances->alliance->badge);
-        ViewEvents::SetText(lblUserName, "(" + alliances->alliance->tag + ")" + alliances->alliance->Name);
+        ViewEvents::SetText(lblUserName, ZR::EscapeMarkup("(" + alliances->alliance->tag + ")" + alliances->alliance->Name));
         return;
     }
     ViewEvents::SetActive(badge, false);
     ViewEvents::SetActive(avatar, true);
     if (!player || !player->playerVO)
         return;
-    ViewEvents::SetText(lblUserName, player->Name());
+    ViewEvents::SetText(lblUserName, ZR::EscapeMarkup(player->Name()));
     engine::Weak<engine::UITexture> target = avatar;
     PlayerProxy::loadIconTexture(player->Avatar(), this, [target](std::shared_ptr<engine::Texture> texture) {
         if (auto picture = target.Get(); picture && texture)

@@ -3,6 +3,7 @@
 #include "core/mvc/RegisterAttribute.h"
 #include "core/utils/Translate.h"
 #include "engine/platform/PlayerPrefs.h"
+#include "game/catalogue/WebTranslation.h"
 #include "game/social/mail/MessageProxy.h"
 #include "net/transport/NetRTS.h"
 #include "ui/widgets/ViewEvents.h"
@@ -42,6 +43,7 @@ const engine::MethodTable& SettingsOptionsView::Methods() const
     using V = SettingsOptionsView;
     static const engine::MethodTable t = engine::MethodTable::Of<V>(ZRContent::Methods(),
         { { "OnClickMusic", &V::OnClickMusic }, { "OnClickSound", &V::OnClickSound }, { "OnClickAdviser", &V::OnClickAdviser }, { "OnReset", &V::OnReset },
+            { "OnClickWebTranslation", &V::OnClickWebTranslation },
             { "OnClickFolder", &V::OnClickFolder } });
     return t;
 }
@@ -63,30 +65,33 @@ void SettingsOptionsView::Awake()
 
 void SettingsOptionsView::Start()
 {
-    for (const auto* on : { &musicOn, &soundOn, &adviserOn })
+    for (const auto* on : { &musicOn, &soundOn, &adviserOn, &webTranslationOn })
         SetText(*on, ZR::Translate("common.on"));
-    for (const auto* off : { &musicOff, &soundOff, &adviserOff })
+    for (const auto* off : { &musicOff, &soundOff, &adviserOff, &webTranslationOff })
         SetText(*off, ZR::Translate("common.off"));
     SetText(lblMusic, ZR::Translate("common.music"));
     SetText(lblSound, ZR::Translate("common.sound"));
     SetText(lblSoundTitle, ZR::Translate("settings.options.sound"));
     SetText(adviserLabel, ZR::Translate("settings.options.adviser"));
     SetText(adviserDesc, ZR::Translate("common.adviser.tips"));
+    SetText(lblWebTranslation, ZR::Translate("settings.options.webtranslation"));
     SetText(lblReset, ZR::Translate("common.reset"));
     SetText(lblResetTip, ZR::Translate("common.clear.tips"));
     SetText(lblResetBtn, ZR::Translate("common.reset"));
 }
 
-void SettingsOptionsView::initData(bool musicValue, bool soundValue, bool adviserValue)
+void SettingsOptionsView::initData(bool musicValue, bool soundValue, bool adviserValue, bool webTranslationValue)
 {
     if (auto s = scrollView.Get())
         s->ResetPosition();
-    for (const auto& [toggle, on] : { std::pair { music, musicValue }, std::pair { sound, soundValue }, std::pair { adviser, adviserValue } })
+    for (const auto& [toggle, on] : { std::pair { music, musicValue }, std::pair { sound, soundValue }, std::pair { adviser, adviserValue },
+             std::pair { webTranslation, webTranslationValue } })
         if (auto t = toggle.Get())
             t->Set(on, false);
     setMusic();
     setSound();
     setAdviser();
+    setWebTranslation();
     if (auto s = shadow.Get())
         s->UpdateShadow();
 }
@@ -94,6 +99,7 @@ void SettingsOptionsView::initData(bool musicValue, bool soundValue, bool advise
 void SettingsOptionsView::setMusic() { SetPair(music, musicOn, musicOff); }
 void SettingsOptionsView::setSound() { SetPair(sound, soundOn, soundOff); }
 void SettingsOptionsView::setAdviser() { SetPair(adviser, adviserOn, adviserOff); }
+void SettingsOptionsView::setWebTranslation() { SetPair(webTranslation, webTranslationOn, webTranslationOff); }
 
 void SettingsOptionsView::OnClickMusic()
 {
@@ -116,6 +122,13 @@ void SettingsOptionsView::OnClickAdviser()
         OnChangeAdviserHandler(Value(adviser));
 }
 
+void SettingsOptionsView::OnClickWebTranslation()
+{
+    setWebTranslation();
+    if (OnChangeWebTranslationHandler)
+        OnChangeWebTranslationHandler(Value(webTranslation));
+}
+
 void SettingsOptionsView::OnReset()
 {
     if (OnResetHandler)
@@ -131,6 +144,7 @@ void SettingsOptionsViewMediator::OnRegister()
     view->OnChangeMusicHandler = [this](bool on) { ChangeMusic(on); };
     view->OnChnageSoundHandler = [this](bool on) { ChangeSound(on); };
     view->OnChangeAdviserHandler = [this](bool on) { ChangeAdviser(on); };
+    view->OnChangeWebTranslationHandler = [this](bool on) { ChangeWebTranslation(on); };
     view->OnResetHandler = [this] { ResetHandler(); };
 }
 
@@ -140,6 +154,7 @@ void SettingsOptionsViewMediator::OnRemove()
         view->OnChangeMusicHandler = nullptr;
         view->OnChnageSoundHandler = nullptr;
         view->OnChangeAdviserHandler = nullptr;
+        view->OnChangeWebTranslationHandler = nullptr;
         view->OnResetHandler = nullptr;
     }
     ZRContentMediator::OnRemove();
@@ -154,7 +169,7 @@ void SettingsOptionsViewMediator::OnCreate(const std::any&)
     const bool soundOn = SettingsOptionsView::IsOn(SettingsOptionsView::SOUND_KEY);
     const bool adviserOn = SettingsOptionsView::IsOn(SettingsOptionsView::ADVISER_KEY);
     SetTitle(ZR::Translate("settings.options"));
-    view->initData(musicOn, soundOn, adviserOn);
+    view->initData(musicOn, soundOn, adviserOn, WebTranslation::Chosen());
 }
 
 void SettingsOptionsViewMediator::ChangeMusic(bool on)
@@ -172,6 +187,8 @@ void SettingsOptionsViewMediator::ChangeSound(bool on)
 }
 
 void SettingsOptionsViewMediator::ChangeAdviser(bool on) { Store(SettingsOptionsView::ADVISER_KEY, on); }
+
+void SettingsOptionsViewMediator::ChangeWebTranslation(bool on) { WebTranslation::SetChosen(on); }
 
 void SettingsOptionsViewMediator::ResetHandler()
 {

@@ -10,34 +10,36 @@
 #include <memory>
 #include <string_view>
 
-// The options ("settings_options_content"): music, sound effects and the adviser kept on
-// the device, and the reset that empties the local mail and restarts.
+// The options ("settings_options_content"): music, sound effects, the adviser and the
+// web translation kept on the device, and the reset that empties the local mail and restarts.
 class SettingsOptionsView final : public engine::Cloneable<SettingsOptionsView, ZRContent> {
 public:
     static constexpr std::string_view MUSIC_KEY = "music_toggle";
     static constexpr std::string_view SOUND_KEY = "sound_toggle";
     static constexpr std::string_view ADVISER_KEY = "adviser_toggle";
 
-    engine::Weak<engine::UIToggle> music, sound, adviser;
-    engine::Weak<engine::UILabel> musicOn, musicOff, soundOn, soundOff, adviserOn, adviserOff;
+    engine::Weak<engine::UIToggle> music, sound, adviser, webTranslation;
+    engine::Weak<engine::UILabel> musicOn, musicOff, soundOn, soundOff, adviserOn, adviserOff, webTranslationOn, webTranslationOff, lblWebTranslation;
     engine::Weak<engine::UILabel> lblMusic, lblSound, lblSoundTitle, adviserLabel, adviserDesc, lblReset, lblResetTip, lblResetBtn;
     engine::Weak<engine::UIScrollView> scrollView;
     engine::Weak<engine::SceneObject> content;
     engine::Weak<ZRListViewShadow> shadow;
 
-    std::function<void(bool)> OnChangeMusicHandler, OnChnageSoundHandler, OnChangeAdviserHandler;
+    std::function<void(bool)> OnChangeMusicHandler, OnChnageSoundHandler, OnChangeAdviserHandler, OnChangeWebTranslationHandler;
     std::function<void()> OnResetHandler;
 
     // Whether a stored switch is on: absent or non-zero.
     static bool IsOn(std::string_view key);
 
-    void initData(bool musicOn, bool soundOn, bool adviserOn);
+    void initData(bool musicOn, bool soundOn, bool adviserOn, bool webTranslationOn = false);
     void setMusic();
     void setSound();
     void setAdviser();
+    void setWebTranslation();
     void OnClickMusic();
     void OnClickSound();
     void OnClickAdviser();
+    void OnClickWebTranslation();
     void OnReset();
     void OnClickFolder() { }
 
@@ -60,6 +62,8 @@ public:
     void ChangeMusic(bool on);
     void ChangeSound(bool on);
     void ChangeAdviser(bool on);
+    // Off by default: chat and mail texts then go to the game server only.
+    void ChangeWebTranslation(bool on);
     // Empties the local mail store and restarts, without asking.
     void ResetHandler();
 };

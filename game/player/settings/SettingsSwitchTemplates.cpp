@@ -90,6 +90,12 @@ void BuildOptions(const Obj& root)
     view->lblResetTip = Label(inner, "lblResetTip", { -200, -500, 0 });
     view->lblResetBtn = Label(Button(inner, "btnReset", { 350, -480, 0 }, view, "OnReset")->ObjectPtr(), "lblResetBtn");
     Button(inner, "btnFolder", { 350, -580, 0 }, view, "OnClickFolder");
+    auto webRow = Child(inner, "webTranslationRow", { 0, -680, 0 });
+    auto webToggle = Toggle(webRow, "webTranslation", { 350, 0, 0 }, view, "OnClickWebTranslation");
+    view->webTranslation = webToggle;
+    view->webTranslationOn = Label(webToggle->ObjectPtr(), "webTranslationOn");
+    view->webTranslationOff = Label(webToggle->ObjectPtr(), "webTranslationOff");
+    view->lblWebTranslation = Label(webRow, "lblWebTranslation", { -200, 0, 0 });
     ReportLayout::Page(root, view, 556);
 }
 

@@ -1,4 +1,5 @@
 #include "game/social/chat/BottomChatViewItem.h"
+#include "core/text/PlayerText.h"
 #include "content/LanguageManager.h"
 #include "content/text/ZRRTL.h"
 #include "core/scene/ScreenInfo.h"
@@ -85,7 +86,7 @@ void BottomChatViewItem::setData(const ZRView::ChatList& list, int32_t channel)
         }
     }
     for (size_t i = 0; i < lblChatContents.size(); ++i)
-        set(lblChatContents[i], lineAt(i)->chatMSG());
+        set(lblChatContents[i], ZR::EscapeMarkup(lineAt(i)->chatMSG()));
     AdjustWidth();
     if (!rtl)
         CheckWarp();

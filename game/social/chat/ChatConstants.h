@@ -1,4 +1,6 @@
 #pragma once
+#include <array>
+#include <string>
 #include <string_view>
 
 // The markers inside chat and private mail texts.
@@ -9,6 +11,13 @@ struct ChatConstants final {
     static constexpr std::string_view PUSH_CUSTOM_FLAG = "{#&i18&#}";
     static constexpr std::string_view PUSH_BROADCAST = "{#&bc&#}";
     static constexpr std::string_view FORM_SERVER = "&svr=";
+
+    // The markers receivers honour, none of which a player may type.
+    static constexpr std::array<std::string_view, 6> RESERVED { CHAT_VIP_FLAG, CHAT_ALLIANCE_FLAG, TRANSLATION_FLAG, PUSH_CUSTOM_FLAG,
+        PUSH_BROADCAST, FORM_SERVER };
+    // What a player typed without any reserved marker, also none that removing one would
+    // join together; the client adds its own markers after this.
+    static std::string WithoutMarkers(std::string_view typed);
 };
 
 // The translation keys of the lines the client composes for the player (after

@@ -12,8 +12,9 @@
 #include "game/alliance/AllianceProxy.h"
 #include "game/catalogue/NetProxy.h"
 #include "game/mainscene/SceneProxy.h"
-#include "game/map/MapPlaceCheck.h"
 #include "game/player/PlayerProxy.h"
+#include "game/social/chat/CHAT_TYPE.h"
+#include "game/social/chat/ChatLineMarkup.h"
 #include "game/social/chat/ChatVO.h"
 #include "game/social/chat/PrivateMessageTooltipMenu.h"
 #include "game/social/chat/TranslationIcon.h"
@@ -194,8 +195,7 @@ void ChatMessageListItem::UpdateText(const std::string& content)
     auto label = lblContent.Get();
     if (!label)
         return;
-    const auto matches = Utils::FindCoordMatches(content);
-    const std::string linked = matches.empty() ? content : Utils::CreateCoordURL(matches, content);
+    const std::string linked = LineMarkup(content);
     if (LanguageManager::isGameLangRTL()) {
         label->SetRtlConvert(false);
         label->SetText(std::string(TEXT_COLOR) + ZRRTL::MultilineConvert(label, linked, label->Width(), nullptr, 2, !Utils::IsRTL(linked)));
@@ -219,6 +219,10 @@ void ChatMessageListItem::UpdateText(const std::string& content)
     iconObject->SetLocalPosition(at);
 }
 
+bool ChatMessageListItem::ShareLinks() const { return chatVO && chatVO->chatType == static_cast<int32_t>(CHAT_TYPE::ALLIANCE); }
+
+std::string ChatMessageListItem::LineMarkup(const std::string& content) const { return ChatLineMarkup::Compose(content, ShareLinks()); }
+
 void ChatMessageListItem::ClickChatBg()
 {
     auto label = lblContent.Get();
@@ -235,17 +239,13 @@ void ChatMessageListItem::OnClickLink(const std::string& target)
             menu->Show();
         return;
     }
-    const auto pieces = Split(target, '*');
-    if (target.find(Utils::COORD_LINK_MARKER) != std::string::npos) {
-        const auto x = pieces.size() > 2 ? ParseIntText<int32_t>(pieces[1]) : std::nullopt;
-        const auto y = pieces.size() > 2 ? ParseIntText<int32_t>(pieces[2]) : std::nullopt;
-        // A link's place may be typed by another player.
-        if (!x || !y || !ZRClient::CheckMapPlace(*x, *y, -1, "ChatMessageListItem: map link"))
-            return;
-        if (auto scene = SceneProxy::Instance())
-            scene->GoToMap(*x, *y, -1, true, nullptr);
+    if (ChatLineMarkup::OpenCoordLink(target))
         return;
-    }
+    // Share links are made again by this row only on the alliance channel, in their exact
+    // form; a label holds no other link.
+    if (!ChatLineMarkup::IsShareTarget(target) || !ShareLinks())
+        return;
+    const auto pieces = Split(target, '*');
     const auto kind = pieces.size() > 1 ? ParseIntText<int32_t>(pieces[1]) : std::nullopt;
     if (!kind)
         return;
@@ -359,7 +359,7 @@ float ChatMessageListItem::GetHeight(const std::string& content)
     if (!label)
         return MIN_ROW_HEIGHT;
     const std::string previous = label->Text();
-    label->SetText(content);
+    label->SetText(LineMarkup(content));
     const float height = static_cast<float>(label->Height());
     label->SetText(previous);
     return height < ONE_LINE_HEIGHT ? MIN_ROW_HEIGHT : height + ROW_PADDING;

@@ -65,5 +65,9 @@ public:
     bool WantsUpdate() const override { return false; }
 
 private:
+    // Share links are the alliance channel's only.
+    bool ShareLinks() const;
+    // What the content label prints for content.
+    std::string LineMarkup(const std::string& content) const;
     void OpenRally(int64_t target, int32_t start, int32_t end);
 };

@@ -1,4 +1,5 @@
 #include "game/social/chat/ChatProxy.h"
+#include "core/text/PlayerText.h"
 #include "core/mvc/Facade.h"
 #include "game/catalogue/NetProxy.h"
 #include "game/social/chat/BroadCastVO.h"
@@ -129,7 +130,7 @@ void ChatProxy::SeedKingdomMsg(const ZRServer::ChatServerVO& msg)
     auto vo = Convert(msg, CHAT_TYPE::KINGDOM);
     if (vo->isBroadcast)
         if (auto broadcasts = BroadcastProxy::Instance())
-            broadcasts->ShowBroadcast(BroadCastVO(vo->chatTitle + ": " + vo->chatMSG(), -1, -1));
+            broadcasts->ShowBroadcast(BroadCastVO(vo->chatTitle + ": " + ZR::EscapeMarkup(vo->chatMSG()), -1, -1));
     PushChatCacheList(kingdom(), vo);
 }
 

@@ -4,6 +4,7 @@
 #include "core/records/ZRGameVO.h"
 #include "core/text/ChatText.h"
 #include "core/text/Digest.h"
+#include "core/text/PlayerText.h"
 #include "core/utils/IdText.h"
 #include "core/utils/Translate.h"
 #include "game/alliance/AllianceTitle.h"
@@ -150,14 +151,15 @@ std::string ChatVO::getTitle() const
     if (isSystem())
         return ZR::Translate("common.system");
     std::string title;
-    if (msg.find(ChatConstants::CHAT_VIP_FLAG) != std::string::npos)
+    // The mark needs the sender's record too: a flag alone is a text anyone can send.
+    if (vip_level > 0 && msg.find(ChatConstants::CHAT_VIP_FLAG) != std::string::npos)
         title = "[FFF843]VIP" + std::to_string(vip_level) + "[-] ";
     if (!alliance_name.empty()) {
-        title += "(" + alliance_name + ")";
+        title += "(" + ZR::EscapeMarkup(alliance_name) + ")";
         if (LanguageManager::isGameLangRTL())
             title += " ";
     }
-    return title + player_name;
+    return title + ZR::EscapeMarkup(player_name);
 }
 
 std::string ChatVO::getDynamic() const

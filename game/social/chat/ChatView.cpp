@@ -157,7 +157,7 @@ void ChatView::OnClear()
 
 std::string ChatView::MarkedText() const
 {
-    return (VIPProxy::isVipActive() ? std::string(ChatConstants::CHAT_VIP_FLAG) : std::string()) + InputText();
+    return (VIPProxy::isVipActive() ? std::string(ChatConstants::CHAT_VIP_FLAG) : std::string()) + ChatConstants::WithoutMarkers(InputText());
 }
 
 void ChatView::SendUp(const std::string& text, const std::shared_ptr<engine::SceneObject>& trigger)

@@ -1,4 +1,5 @@
 #include "game/social/mail/AllianceContent.h"
+#include "core/text/PlayerText.h"
 #include "core/text/TextCompose.h"
 #include "core/utils/Translate.h"
 #include <array>
@@ -47,7 +48,7 @@ std::string AllianceContent::desc() const
     const auto* texts = TextsOf(details.message_type);
     if (!texts)
         return {};
-    return ZR::Translate(texts->desc, { { "player", from_name }, { "alliance", Utils::AddBrackets(details.alliance_tag, details.alliance_name) } });
+    return ZR::Translate(texts->desc, { { "player", ZR::EscapeMarkup(from_name) }, { "alliance", ZR::EscapeMarkup(Utils::AddBrackets(details.alliance_tag, details.alliance_name)) } });
 }
 
 }

@@ -1,4 +1,6 @@
 #include "game/social/mail/MessageListItem.h"
+#include "core/text/PlayerText.h"
+#include "game/social/mail/PrivateContent.h"
 #include "game/social/mail/MessageList.h"
 #include "core/utils/Translate.h"
 #include "engine/ReferenceMap.h"
@@ -95,8 +97,10 @@ void MessageListItem::SetData(const ZRClient::MessageSummaryPtr& row, bool edit,
         if (!inAtlas)
             texture->SetMainTexture(engine::Resources::Load<engine::Texture2D>(icon));
     }
-    Text(lblTitle, row->summaryTitle());
-    Text(lblSummary, row->summary());
+    // A private mail's row shows its sender's name and words.
+    const bool written = !row->contentList().empty() && std::dynamic_pointer_cast<ZRClient::PrivateContent>(row->contentList().front());
+    Text(lblTitle, written ? ZR::EscapeMarkup(row->summaryTitle()) : row->summaryTitle());
+    Text(lblSummary, written ? ZR::EscapeMarkup(row->summary()) : row->summary());
     Text(lblTime, row->formatTime());
     Active(ico_reward, row->hasReward() && !row->hasCollect() && row->LeftTime() >= 0);
     editMode = edit;

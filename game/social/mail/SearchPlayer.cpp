@@ -23,8 +23,8 @@ void SearchPlayer::Awake()
 
 void SearchPlayer::OnSearch()
 {
-    auto input = txtInput.Get();
-    ZRLog::Printf("playerName:==>" + (input ? input->Value() : std::string()));
+    // The typed name is the player's own business.
+    ZRLog::Printf("playerName:==>***");
 }
 
 void SearchPlayer::Show()

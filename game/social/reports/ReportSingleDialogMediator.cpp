@@ -69,5 +69,10 @@ void ReportSingleDialogMediator::CallBack(const std::shared_ptr<ZRClient::Messag
         ZRLog::PrintfError("ReportSingleDialogMediator: the shared mail is no battle report");
         return;
     }
+    // A late answer to an earlier link is not the report this view asked for.
+    if (valueList.empty() || std::to_string(report->id) != valueList[0]) {
+        ZRLog::PrintfWarning("ReportSingleDialogMediator: mail " + std::to_string(report->id) + " is not the shared one, not shown");
+        return;
+    }
     view->SetData(report, valueList.size() > 2 && valueList[2] == "1");
 }

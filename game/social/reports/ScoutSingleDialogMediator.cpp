@@ -51,5 +51,10 @@ void ScoutSingleDialogMediator::CallBack(const std::shared_ptr<ZRClient::Message
         ZRLog::PrintfError("ScoutSingleDialogMediator: the shared mail is no scout report");
         return;
     }
+    // A late answer to an earlier link is not the report this view asked for.
+    if (valueList.empty() || std::to_string(report->id) != valueList[0]) {
+        ZRLog::PrintfWarning("ScoutSingleDialogMediator: mail " + std::to_string(report->id) + " is not the shared one, not shown");
+        return;
+    }
     view->SetData(report);
 }

@@ -1,10 +1,12 @@
 #include "core/logging/ZRLog.h"
+#include "core/logging/PacketLog.h"
 #include "engine/Application.h"
 #include "engine/Log.h"
 #include <gtest/gtest.h>
 #include <chrono>
 #include <cstdio>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -165,6 +167,34 @@ TEST_F(ZRLogTest, LongPacketsAreLoggedCutWithTheirLengthAndStillRedacted)
     EXPECT_TRUE(lines[1].message.ends_with(R"({"token":"***" ... (cut, )" + std::to_string(cutInSecret.size()) + " bytes in all)")) << lines[1].message;
     EXPECT_EQ(lines[2].message, "--- Send ---" + std::string(ZRLog::NET_LOG_LIMIT - 1, 'a') + " ... (cut, " + std::to_string(letters.size()) + " bytes in all)");
     EXPECT_EQ(lines[3].message, "--- Send ---" + exact);
+}
+
+TEST_F(ZRLogTest, WhatPlayersWriteIsStarredInThePacketsThatCarryItAndOnlyThere)
+{
+    struct Case {
+        int32_t cmd;
+        std::string in, out;
+    };
+    const std::vector<Case> cases {
+        { 13132, R"({"header":{"no":4,"cmd":13132},"body":{"to_id":1002,"title":"o","content":"meet me at dawn"}})",
+            R"({"header":{"no":4,"cmd":13132},"body":{"to_id":1002,"title":"***","content":"***"}})" },
+        { 12002, R"({"body":{"msg":"{#&vip&#}hi","player_name":"Bob","time":5}})", R"({"body":{"msg":"***","player_name":"Bob","time":5}})" },
+        { 12100, R"({"body":{"msg":"hallo","tolang":"en","v":"abcd"}})", R"({"body":{"msg":"***","tolang":"en","v":"***"}})" },
+        { 13131, R"({"body":{"list":[{"id":1,"content":"{\"msg\":\"x\"}","title":"t"}]}})", R"({"body":{"list":[{"id":1,"content":"***","title":"***"}]}})" },
+        { 16041, R"({"body":{"allianceid":7,"content":"nice alliance"}})", R"({"body":{"allianceid":7,"content":"***"}})" },
+        { 13103, R"({"body":{"s_name":"Kai","page":1}})", R"({"body":{"s_name":"***","page":1}})" },
+        { 10005, R"({"body":{"title":"quest","msg":"open"}})", R"({"body":{"title":"quest","msg":"open"}})" },
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.cmd);
+        EXPECT_EQ(PacketLog::Redact(c.in, c.cmd), c.out);
+        lines.clear();
+        PacketLog::Printf(c.in, true, c.cmd);
+        ASSERT_EQ(lines.size(), 1u);
+        EXPECT_EQ(lines[0].message, "--- Send ---" + c.out);
+    }
+    for (int32_t cmd : { 12000, 12001, 12002, 12003, 12004, 12010, 12100, 13131, 13132, 13133, 13135, 16040, 16041 })
+        EXPECT_TRUE(PacketLog::CarriesPlayerText(cmd)) << cmd;
 }
 
 }

@@ -1,5 +1,7 @@
 #include "engine/ui/TextMeasurer.h"
+#include "engine/ui/MarkupEscape.h"
 #include "engine/ui/UIFont.h"
+#include <algorithm>
 #include <gtest/gtest.h>
 
 using namespace engine;
@@ -246,6 +248,35 @@ TEST(UiTextMeasurer, LinksAreRecordedPerGlyph)
     EXPECT_EQ(glyphs[3].x, 30);
     EXPECT_EQ(glyphs[6].url, 0);
     EXPECT_EQ(glyphs[7].url, -1);
+}
+
+// Text run through EscapeSymbols prints every character it holds and opens no markup.
+TEST(UiTextMeasurer, EscapedTextPrintsAsItStandsAndMakesNoLink)
+{
+    const std::string_view cases[] = {
+        "[ff0000]red[-]", "[url=http://zr.map/coord*99999*-7]here[/url]", "[u]under", "[b][i][sub]", "[", "[[]", "a]b[c",
+        "\xE2\x80\xAE[url=x]\xE2\x80\x8F", "",
+    };
+    for (std::string_view text : cases) {
+        const std::string escaped = EscapeSymbols(text);
+        const TextLayout layout = Measurer().Layout(escaped);
+        EXPECT_TRUE(layout.urls.empty()) << text;
+        EXPECT_EQ(TextMeasurer::StripSymbols(escaped), text);
+        std::u32string printed;
+        for (const auto& line : layout.lines)
+            for (const auto& g : line.glyphs) {
+                EXPECT_FALSE(g.underline) << text;
+                printed += g.ch;
+            }
+        size_t brackets = 0;
+        for (char c : text)
+            brackets += c == '[';
+        EXPECT_EQ(static_cast<size_t>(std::count(printed.begin(), printed.end(), U'[')), brackets) << text;
+        TextMeasurer plain = Measurer();
+        plain.Current().encoding = false;
+        EXPECT_EQ(layout.size.x, plain.Layout(text).size.x) << text;
+    }
+    EXPECT_EQ(EscapeSymbols("a[b"), "a[[]b");
 }
 
 }

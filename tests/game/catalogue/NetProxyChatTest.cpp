@@ -5,6 +5,7 @@
 #include "core/text/Digest.h"
 #include "game/catalogue/SigningKey.h"
 #include "game/catalogue/WebTranslation.h"
+#include "engine/Resources.h"
 #include "net/records/ChatRecords.h"
 #include "tests/support/TestServers.h"
 #include <cstdlib>
@@ -31,6 +32,7 @@ public:
     void TearDown() override
     {
         unsetenv(std::string(WebTranslation::ENVIRONMENT).c_str());
+        WebTranslation::SetChosen(false);
         downloads.reset();
         SocialCatalogueTest::TearDown();
     }
@@ -142,8 +144,30 @@ TEST_F(NetProxyChatTest, TheServerTranslatesAtOnceWhenTheConfigurationSaysSoSign
     EXPECT_EQ(journal->lines, (Lines { "UPDATE_TRANSLATION_MSG Hallo|line-7|1", "callback Hallo|line-7|1" }));
 }
 
-TEST_F(NetProxyChatTest, OtherwiseTheWebTranslatesAndItsSegmentsAreJoined)
+TEST_F(NetProxyChatTest, WithoutThePlayersChoiceTheGameServerTranslatesAndNoWebRequestIsMade)
 {
+    webtest::LoopbackServer web { webtest::LoopbackServer::Kind::Http };
+    web.Route("/translate_a/single", 200, R"([[["web",null]]])");
+    PointWebTranslationAt(web.Url("http", ""));
+    ServerTranslates(false);
+    ASSERT_FALSE(WebTranslation::Chosen()) << "off until the player turns it on";
+    Translate("hello");
+    EXPECT_FALSE(web.LastRequest()) << "the text never left for the web";
+    EXPECT_EQ(Requests(), (Lines { R"(12100 {"msg":"hello","tolang":"de","source":"en","tag":"line-7","type":1,"v":")" + Signed("hello") + "\"}" }));
+    EXPECT_EQ(journal->lines, (Lines { "UPDATE_TRANSLATION_MSG Hallo|line-7|1", "callback Hallo|line-7|1" }));
+}
+
+TEST(WebTranslation, TheBuiltInConfigurationNamesNoEndpoint)
+{
+    unsetenv(std::string(WebTranslation::ENVIRONMENT).c_str());
+    const auto text = engine::Resources::LoadText("config/client");
+    ASSERT_TRUE(text);
+    EXPECT_EQ(text->find("translation_url"), std::string::npos);
+}
+
+TEST_F(NetProxyChatTest, OtherwiseTheWebTranslatesWhenThePlayerChoseItAndItsSegmentsAreJoined)
+{
+    WebTranslation::SetChosen(true);
     ServerTranslates(false);
     Translate("hello world");
     EXPECT_EQ(Requests(), Lines {}) << "the game server is not asked";
@@ -158,6 +182,7 @@ TEST_F(NetProxyChatTest, TheTextReachesTheWebAsOneQueryValue)
     web.Route("/translate_a/single", 200, R"([[["ok",null]]])");
     std::string base = web.Url("http", "");
     PointWebTranslationAt(base);
+    WebTranslation::SetChosen(true);
     Translate("a&b #c=d/é+");
     ASSERT_TRUE(web.LastRequest());
     EXPECT_EQ(web.LastRequest()->target, "/translate_a/single?client=gtx&sl=auto&tl=de&dt=t&q=a%26b%20%23c%3Dd%2F%C3%A9%2B");
@@ -180,6 +205,7 @@ TEST_F(NetProxyChatTest, AWebRouteThatFailsOrAnswersNoTranslationFallsBackToTheS
         { "unreachable within the 2 s time-out", "http://127.0.0.1:" + std::to_string(hanging.Port()) },
     };
     ServerTranslates(false);
+    WebTranslation::SetChosen(true);
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         PointWebTranslationAt(c.base);

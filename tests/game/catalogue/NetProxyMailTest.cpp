@@ -2,6 +2,7 @@
 // does to the mailbox, the items and the player, in order; the sync into the mail database.
 #include "tests/game/catalogue/SocialCatalogueFixture.h"
 #include "net/records/MailRecords.h"
+#include <algorithm>
 #include "tests/game/social/mail/MailStoreFixture.h"
 
 namespace cataloguetest {
@@ -241,6 +242,36 @@ TEST_F(NetProxyMailTest, ASentMailWithNewMailFetchesIt)
     ASSERT_TRUE(Handled(13131, [&] { net.OnSendMessage(1002, "hi", false); }));
     Settle();
     EXPECT_EQ(Requests(), (Lines { R"(13132 {"to_id":1002,"title":"o","content":"hi"})", R"(13131 {"message_id":0,"channel":-1})" }));
+}
+
+TEST_F(NetProxyMailTest, ATypedReservedMarkerIsRemovedBeforeTheClientAddsItsOwn)
+{
+    InAlliance("TAG");
+    for (const char* marker : { "{#&bc&#}", "{#&vip&#}", "{#&i18&#}", "&svr=", "&lang=", "{#&tag&#}", "{#&v{#&vip&#}ip&#}", "&sv&lang=r=" }) {
+        SCOPED_TRACE(marker);
+        server.ClearReceived();
+        ASSERT_TRUE(Handled(13132, [&] { net.OnSendMessage(1002, std::string("hi") + marker + "there", false); }));
+        Settle();
+        // The mail list asked for after the last send may come in between: only the mail counts.
+        Lines mails;
+        for (const auto& r : Requests())
+            if (r.starts_with("13132 "))
+                mails.push_back(r);
+        EXPECT_EQ(mails, (Lines { R"(13132 {"to_id":1002,"title":"o","content":"hithere{#&tag&#}TAG"})" }));
+    }
+}
+
+TEST_F(NetProxyMailTest, AMailsWordsNeverReachTheLogGoingOutOrComingBack)
+{
+    server.SetReply(13131, R"({"list":[{"id":1,"type":1,"title":"secret title","content":"private words"}]})");
+    ASSERT_TRUE(Handled(13131, [&] { net.OnSendMessage(1002, "private words", false); }));
+    Settle();
+    const auto sent = log.Starting("--- Send ---");
+    ASSERT_FALSE(sent.empty());
+    EXPECT_TRUE(std::any_of(sent.begin(), sent.end(), [](const std::string& l) { return l.find(R"("content":"***")") != std::string::npos; }));
+    EXPECT_EQ(log.Count("private words"), 0);
+    EXPECT_EQ(log.Count("secret title"), 0);
+    EXPECT_GT(log.Count(R"("to_id":1002)"), 0) << "the rest of the packet stays readable";
 }
 
 TEST_F(NetProxyMailTest, AFailedRewardCollectionIsHandledByItsServerCodeAndThenReachesTheCaller)

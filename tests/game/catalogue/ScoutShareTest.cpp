@@ -111,6 +111,15 @@ TEST_F(ScoutShareTest, TheSharedDialogAsksForTheMailAndShowsOnlyAScoutReport)
     EXPECT_FALSE(dialog->vo);
     EXPECT_TRUE(dialog->listView.Get()->VisibleItems().empty());
 
+    // The answer to an earlier link is not the mail the view asks for now.
+    mediator->OnCreate(std::vector<std::string> { "4", "4" });
+    mediator->OnCreate(std::vector<std::string> { "3", "7" });
+    Settle();
+    Settle();
+    app.Step();
+    EXPECT_FALSE(dialog->vo) << "mail 4 answered the link before";
+    EXPECT_GT(log.Count("mail 4 is not the shared one"), 0);
+
     server.ClearReceived();
     mediator->OnCreate(std::vector<std::string> { "4", "4" });
     ASSERT_TRUE(Pump([&] { return dialog->vo != nullptr; }));

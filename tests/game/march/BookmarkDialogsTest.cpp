@@ -7,6 +7,7 @@
 #include "engine/Resources.h"
 #include "engine/ui/UIButton.h"
 #include "engine/ui/UIInput.h"
+#include "engine/ui/TextMeasurer.h"
 #include "engine/ui/UILabel.h"
 #include "engine/ui/UIToggle.h"
 #include "game/march/AddBookMark.h"
@@ -300,6 +301,23 @@ TEST_F(BookmarkDialogsTest, TheAllTabListsEveryBookmarkNewestFirstAndAKindTabIts
     Hold(1, BookMarkType::FRIEND);
     navigation->Tab_ToggleSelected(2, std::string("FRIEND"));
     EXPECT_EQ(Listed(*list), (Ids { 8101, 1 }));
+}
+
+TEST_F(BookmarkDialogsTest, ABookmarksNamePrintsAsTypedAndMakesNoLink)
+{
+    const std::vector<std::string> names { "[ff0000]red[-]", "[url=http://zr.map/coord*99999*-7]go[/url]", "[u]under", "open [b", "\xE2\x80\xAE[url=1*4]x" };
+    for (size_t i = 0; i < names.size(); ++i)
+        Hold(static_cast<int64_t>(9001 + i), BookMarkType::FRIEND)->name = names[i]; // the newest are listed first
+    auto list = OpenList();
+    ASSERT_TRUE(list);
+    for (size_t i = 0; i < names.size(); ++i) {
+        SCOPED_TRACE(names[i]);
+        auto row = Row(*list, static_cast<int64_t>(9001 + i));
+        ASSERT_TRUE(row);
+        const auto& label = *row->lblName.Get();
+        EXPECT_EQ(engine::TextMeasurer::StripSymbols(label.Text()), names[i]);
+        EXPECT_TRUE(label.Layout().urls.empty());
+    }
 }
 
 TEST_F(BookmarkDialogsTest, SelectAllIsOnExactlyWhileEveryRowIsTickedAndTheLastUntickClosesEditMode)

@@ -7,6 +7,7 @@
 #include "core/time/Settings.h"
 #include "engine/platform/PlayerPrefs.h"
 #include "game/player/settings/SettingsNotificationsView.h"
+#include "game/catalogue/WebTranslation.h"
 #include "game/player/settings/SettingsOptionsView.h"
 #include "game/social/mail/MessageProxy.h"
 #include "tests/support/LogCapture.h"
@@ -218,6 +219,25 @@ TEST_F(OptionsPageTest, AChangeIsStoredAndMutesItsChannelAtOnce)
     Settle();
     engine::PlayerPrefs::SetInt("adviser_toggle", 7);
     EXPECT_EQ(Toggles(*OpenPage()), "101") << "non-zero is on";
+}
+
+TEST_F(OptionsPageTest, TheWebTranslationIsOffUntilThePlayerTurnsItOnAndIsKeptWithThePreferences)
+{
+    auto page = OpenPage();
+    ASSERT_TRUE(page);
+    EXPECT_EQ(Text(page->lblWebTranslation), "settings.options.webtranslation");
+    auto toggle = page->webTranslation.Get();
+    ASSERT_TRUE(toggle);
+    EXPECT_FALSE(toggle->Value());
+    EXPECT_FALSE(WebTranslation::Chosen());
+    EXPECT_FALSE(engine::PlayerPrefs::HasKey(WebTranslation::PREFERENCE_KEY));
+    toggle->SetValue(true);
+    EXPECT_TRUE(WebTranslation::Chosen());
+    EXPECT_EQ(engine::PlayerPrefs::GetInt(WebTranslation::PREFERENCE_KEY, 9), 1);
+    ZRFrameManager::Instance()->Hide(std::string(WINDOW));
+    Settle();
+    EXPECT_TRUE(OpenPage()->webTranslation.Get()->Value()) << "shown as chosen";
+    WebTranslation::SetChosen(false);
 }
 
 TEST_F(OptionsPageTest, TheResetEmptiesTheLocalMailAndRestartsWithoutAsking)

@@ -242,6 +242,36 @@ TEST_F(ChatDialogTest, EachChannelSendsItsCodeWithTheTextAndTheLineComesBackFrom
     }
 }
 
+TEST_F(ChatDialogTest, AReservedMarkerTypedByThePlayerIsRemovedBeforeTheClientMarksTheLine)
+{
+    ShowContest();
+    auto nav = Open();
+    ASSERT_TRUE(nav);
+    SentBy([] { });
+    const std::string kid = std::to_string(ZRGameVO::write_kid());
+    const std::pair<int, std::string_view> channels[] = { { 0, ChatNavigation::TAB_KINGDOM }, { 1, ChatNavigation::TAB_ALLIANCE },
+        { 2, ChatNavigation::TAB_CROSS } };
+    const std::string markers[] = { "{#&bc&#}", "{#&vip&#}", "{#&i18&#}", "&svr=", "&lang=", "{#&tag&#}", "{#&b{#&vip&#}c&#}" };
+    int n = 0;
+    for (const auto& [index, tab] : channels) {
+        nav->onTabPage(index, std::string(tab));
+        auto view = nav->currentChatView.Get();
+        ASSERT_TRUE(view);
+        for (const std::string& marker : markers) {
+            SCOPED_TRACE(std::string(tab) + " " + marker);
+            const std::string word = "w" + std::to_string(++n);
+            const std::string code = index == 0 ? "12001" : index == 1 ? "12002" : "12004";
+            const std::string home = index == 2 ? "&svr=" + kid : "";
+            const size_t before = view->_ChatList.size();
+            EXPECT_EQ(Send(*view, marker + word + marker), (Lines { code + " {\"msg\":\"" + word + home + "\"}" }));
+            ASSERT_TRUE(LineCame(*view, before));
+            EXPECT_FALSE(view->_ChatList.front()->isBroadcast);
+            EXPECT_FALSE(view->_ChatList.front()->isCustom);
+            EXPECT_EQ(view->_ChatList.front()->chatMSG(), word);
+        }
+    }
+}
+
 TEST_F(ChatDialogTest, RefusedTextsSendNothingAndSayWhy)
 {
     auto nav = Open();

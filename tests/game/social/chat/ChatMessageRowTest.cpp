@@ -7,6 +7,7 @@
 #include "engine/Resources.h"
 #include "engine/ui/TextMeasurer.h"
 #include "game/mainscene/SceneProxy.h"
+#include "game/social/chat/ChatLineMarkup.h"
 #include "game/social/chat/ChatMessageListItem.h"
 #include "game/social/chat/ChatTemplates.h"
 #include "game/social/chat/ChatVO.h"
@@ -182,7 +183,7 @@ TEST_F(ChatMessageRowTest, LinkTargetsOpenTheirWindowOrNothing)
         { "55*99999", {}, {} }, // no rally list held: nothing
     };
     auto row = Row();
-    row->SetData(Line(7, "a report"));
+    row->SetData(Line(7, "a report", 2));
     for (const auto& c : cases) {
         journal->lines.clear();
         journal->lastShown.reset();
@@ -201,7 +202,7 @@ TEST_F(ChatMessageRowTest, LinkTargetsOpenTheirWindowOrNothing)
 TEST_F(ChatMessageRowTest, RallyLinksOpenTheRallyAfterOneRefreshOrToast)
 {
     auto row = Row();
-    row->SetData(Line(7, "rally"));
+    row->SetData(Line(7, "rally", 2));
     SetRallies({ Rally(9, 100, 200), Rally(9, 300, 400) });
     struct Case {
         std::string target;
@@ -213,7 +214,7 @@ TEST_F(ChatMessageRowTest, RallyLinksOpenTheRallyAfterOneRefreshOrToast)
     // The devserver's list holds 2101, gathering from 120 s before its clock to 480 s after.
     server.SetServerTime(1767000120);
     const std::vector<Case> cases {
-        { "9|100*99999", { Gone() }, false, 0, 0 },
+        { "9|100*99999", {}, false, 0, 0 }, // not the form the client writes: no link
         { "9|300|400*99999", { "show alliancewarrallyview_dialog alliancewarrallyview_content popbigwindow" }, false, 9, 300 },
         { "9|300|999*99999", { Gone() }, false, 0, 0 },
         { "x|300|400*99999", {}, false, 0, 0 },
@@ -335,6 +336,117 @@ TEST_F(ChatMessageRowTest, TheHeadSendsTheSenderOfOthersLinesOnly)
         row->ClickHeadIcon();
     }
     EXPECT_EQ(owner->heard, (std::vector<std::string> { "ClickHead 7" }));
+}
+
+// What other players write, as a kingdom line, a private mail's words or a translation
+// would carry it: printed as typed, never a link, colour or underline.
+const std::vector<std::string> OUTSIDE_TEXTS {
+    "[ff0000]red[-] text",
+    "[url=http://zr.map/coord*99999*-7]tap[/url]",
+    "[url=55*7*1]fake report[/url]",
+    "[u]under[/u] [b]bold",
+    "unclosed [url=x][u][00ff00",
+    "\xE2\x80\xAE[url=55*4]rtl\xE2\x80\x8F[-]",
+    "[[]] [ [-]",
+};
+
+std::string Printed(const engine::UILabel& label)
+{
+    std::string text = engine::TextMeasurer::StripSymbols(label.Text());
+    if (text.ends_with("\n"))
+        text.pop_back();
+    return text;
+}
+
+bool Underlined(const engine::UILabel& label)
+{
+    for (const auto& line : label.Layout().lines)
+        for (const auto& g : line.glyphs)
+            if (g.underline)
+                return true;
+    return false;
+}
+
+TEST_F(ChatMessageRowTest, OutsideTextPrintsAsTypedAndMakesNoLinkOnAnyChannel)
+{
+    auto row = Row();
+    for (const std::string& typed : OUTSIDE_TEXTS) {
+        for (int32_t channel : { 1, 2, 6 }) {
+            SCOPED_TRACE(typed + " on channel " + std::to_string(channel));
+            auto line = std::make_shared<ZRView::ChatVO>(7, "[ff0000]Bob[u]", typed, 3, 0, 0, channel, "[url=x]A");
+            row->SetData(line);
+            const auto& label = *row->lblContent.Get();
+            EXPECT_EQ(Printed(label), typed);
+            EXPECT_TRUE(label.Layout().urls.empty()) << label.Text();
+            EXPECT_FALSE(Underlined(label));
+            EXPECT_EQ(engine::TextMeasurer::StripSymbols(row->lblName.Get()->Text()), "([url=x]A)[ff0000]Bob[u]");
+            EXPECT_TRUE(row->lblName.Get()->Layout().urls.empty());
+            line->translation_msg(typed);
+            row->OnClickTranslation();
+            row->OnClickTranslation();
+            EXPECT_EQ(Printed(label), typed) << "the translation too";
+            EXPECT_TRUE(label.Layout().urls.empty());
+        }
+    }
+}
+
+TEST_F(ChatMessageRowTest, OnlyTheClientsOwnLinksAreLinks)
+{
+    const std::string marker(Utils::COORD_LINK_MARKER);
+    struct Case {
+        std::string msg;
+        int32_t channel;
+        std::vector<std::string> links;
+        std::string printed;
+    };
+    const std::vector<Case> cases {
+        { "at [12:34]", 1, { marker + "*12*34" }, "at [12:34]" },
+        { "[url=55*7*1][u][9d1e0c]Battle [b]report[-][/u][/url]", 2, { "55*7*1" }, "Battle [b]report" },
+        { "[url=56*4][u][9d1e0c]Scout 1:2[-][/u][/url]", 2, { "56*4", marker + "*1*2" }, "Scout 1:2" },
+        { "Rally [url=9|300|400*99999][u][9d1e0c] ", 2, { "9|300|400*99999" }, "Rally  " },
+        { "Rally [url=9|300|400*99999][u][9d1e0c] [-][/u][/url]", 2, { "9|300|400*99999" }, "Rally  " },
+        { "[url=55*7*1][u][9d1e0c]on the kingdom channel[-][/u][/url]", 1, {}, "[url=55*7*1][u][9d1e0c]on the kingdom channel[-][/u][/url]" },
+        { "[url=55*7*1 ][u][9d1e0c]loose form[-][/u][/url]", 2, {}, "[url=55*7*1 ][u][9d1e0c]loose form[-][/u][/url]" },
+        { "x[url=55*7*1][u][9d1e0c]text before[-][/u][/url]", 2, {}, "x[url=55*7*1][u][9d1e0c]text before[-][/u][/url]" },
+        { "[url=http://zr.map/coord*1*2][u][9d1e0c]typed map[-][/u][/url]", 2, {}, "[url=http://zr.map/coord*1*2][u][9d1e0c]typed map[-][/u][/url]" },
+    };
+    auto row = Row();
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.msg);
+        row->SetData(Line(7, c.msg, c.channel));
+        EXPECT_EQ(Links(*row->lblContent.Get()), c.links) << row->lblContent.Get()->Text();
+        EXPECT_EQ(Printed(*row->lblContent.Get()), c.printed);
+    }
+}
+
+TEST_F(ChatMessageRowTest, ShareTargetsAreOnlyTheFormsTheClientWrites)
+{
+    const std::vector<std::pair<std::string, bool>> cases {
+        { "55*7*1", true }, { "55*26*0", true }, { "56*4", true }, { "9|300|400*99999", true },
+        { "55*7*2", false }, { "55*4*1", false }, { "-5*4", false }, { "55*7", false }, { "9|300*99999", false },
+        { "9|300|400*9999", false }, { "http://zr.map/coord*1*2", false }, { "", false }, { "5 5*4", false },
+        { "99999999999999999999*4", false },
+    };
+    for (const auto& [target, share] : cases)
+        EXPECT_EQ(ChatLineMarkup::IsShareTarget(target), share) << target;
+}
+
+TEST_F(ChatMessageRowTest, AMapLinkOutsideTheKingdomDoesNothingAndLogsOnce)
+{
+    const std::string marker(Utils::COORD_LINK_MARKER);
+    auto row = Row();
+    row->SetData(Line(7, "x"));
+    for (const std::string& target : { marker + "*99999*-7", marker + "*800*10", marker + "*10*-1", marker + "*1*2*3" }) {
+        SCOPED_TRACE(target);
+        jumps->seen.clear();
+        const int before = log.Count("was not followed");
+        row->OnClickLink(target);
+        EXPECT_TRUE(jumps->seen.empty());
+        EXPECT_EQ(log.Count("was not followed"), before + 1);
+    }
+    jumps->seen.clear();
+    row->OnClickLink(marker + "*799*0");
+    EXPECT_EQ(jumps->seen, (std::vector<std::string> { "1:799,0 menu" }));
 }
 
 }

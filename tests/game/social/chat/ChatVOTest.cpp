@@ -133,6 +133,8 @@ TEST_F(ChatVOTest, TitlesCarryTheVipMarkAndTheTagSpacedInARightToLeftLanguage)
 {
     EXPECT_EQ(Line(KINGDOM, "{#&vip&#}yo", 7, "ABC", 5, "Kai").chatTitle, "[FFF843]VIP5[-] (ABC)Kai");
     EXPECT_EQ(Line(KINGDOM, "yo", 7, "ABC", 5, "Kai").chatTitle, "(ABC)Kai") << "no VIP flag in the text";
+    EXPECT_EQ(Line(KINGDOM, "{#&vip&#}yo", 7, "ABC", 0, "Kai").chatTitle, "(ABC)Kai") << "a flag without a VIP level in the sender's record";
+    EXPECT_EQ(Line(KINGDOM, "yo", 7, "[u]A", 5, "[ff0000]Kai").chatTitle, "([[]u]A)[[]ff0000]Kai") << "names print as typed";
     LanguageManager::SetCurrentLanguage(LanguageConstants::ar);
     EXPECT_EQ(Line(KINGDOM, "yo", 7, "ABC", 5, "Kai").chatTitle, "(ABC) Kai");
     EXPECT_EQ(Line(KINGDOM, "yo&lang=ar", 7).canTranslation(), false);

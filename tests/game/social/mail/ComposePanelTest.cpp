@@ -147,7 +147,7 @@ TEST_F(ComposePanelTest, TheMailboxNewMailButtonOpensTheComposePanelWithoutAReco
     EXPECT_FALSE(top->subContent->Data().has_value());
 }
 
-TEST_F(ComposePanelTest, TheNameSearchWritesTheNameToTheLogOnly)
+TEST_F(ComposePanelTest, TheNameSearchLogsThatItRanButNotTheTypedName)
 {
     auto page = Open();
     auto search = page->searchPlayer.Get();
@@ -158,7 +158,8 @@ TEST_F(ComposePanelTest, TheNameSearchWritesTheNameToTheLogOnly)
     EXPECT_EQ(search->lblSearch.Get()->Text(), "common.reply");
     search->txtInput.Get()->SetValue("DevKing");
     search->OnSearch();
-    EXPECT_EQ(log.Count("playerName:==>DevKing"), 1);
+    EXPECT_EQ(log.Count("playerName:==>***"), 1);
+    EXPECT_EQ(log.Count("DevKing"), 0);
 }
 
 }

@@ -1,0 +1,57 @@
+// Labels fed from the fields of records that hold what players wrote (names, tags,
+// notices, chat and mail texts) print them as typed: each such setter goes through the
+// escaping helper. Read from the sources, so that a new view cannot forget it.
+#include "tests/support/SourcePaths.h"
+#include <gtest/gtest.h>
+#include <array>
+#include <filesystem>
+#include <fstream>
+#include <regex>
+#include <string>
+#include <vector>
+
+namespace {
+
+// Fields and getters of outside records that carry player-written text.
+constexpr std::array<std::string_view, 12> OUTSIDE_FIELDS {
+    "player_name", "alliance_name", "alliance_tag", "king_player_name", "playerName()", "title_alliance_name()", "from_name", "playername",
+    "->notice", ".notice", "chatMSG()", "source_msg()",
+};
+
+// The line without the contents of its string literals ("alliance.default.notice" is a key).
+std::string WithoutLiterals(const std::string& line)
+{
+    static const std::regex literal(R"("([^"\\]|\\.)*")");
+    return std::regex_replace(line, literal, "\"\"");
+}
+
+TEST(PlayerTextLabels, EveryLabelFedFromAPlayersTextEscapesIt)
+{
+    const std::filesystem::path root = std::filesystem::path(testsupport::SourceDir()) / "game";
+    ASSERT_TRUE(std::filesystem::is_directory(root)) << root;
+    std::vector<std::string> unescaped;
+    size_t setters = 0;
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(root)) {
+        if (!entry.is_regular_file() || entry.path().extension() != ".cpp")
+            continue;
+        std::ifstream in(entry.path());
+        std::string line;
+        for (int number = 1; std::getline(in, line); ++number) {
+            const std::string code = WithoutLiterals(line);
+            if (code.find("SetText(") == std::string::npos)
+                continue;
+            bool outside = false;
+            for (std::string_view field : OUTSIDE_FIELDS)
+                outside = outside || code.find(field) != std::string::npos;
+            if (!outside)
+                continue;
+            ++setters;
+            if (code.find("EscapeMarkup(") == std::string::npos)
+                unescaped.push_back(std::filesystem::relative(entry.path(), root).string() + ":" + std::to_string(number) + ": " + line);
+        }
+    }
+    EXPECT_GT(setters, 10u) << "the scan finds the views it is about";
+    EXPECT_EQ(unescaped, std::vector<std::string> {});
+}
+
+}
