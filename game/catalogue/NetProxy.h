@@ -174,7 +174,7 @@ public:
     void OnDemoteAllianceMember(int64_t alliance_id, int64_t target_id, std::function<void(const ZRServer::AllianceDemoteMemberResponseVO&)> callBack = {});
     void OnTransferAllianceMember(int64_t alliance_id, int64_t to_id, std::function<void(const ZRServer::AllianceTransferResponseVO&)> callBack = {},
         std::function<void()> error = {});
-    void InvitesPlayer(int64_t alliance_id, int32_t playerid, std::function<void()> callBack = {});
+    void InvitesPlayer(int64_t alliance_id, int32_t playerid, std::function<void()> callBack = {}, std::function<void()> error = {});
     using PlayerList = std::vector<std::shared_ptr<ZRClient::PlayerVO>>;
     // The callback gets one new player record a hit and the number of matches.
     void SearchPlayer(const std::string& playerName, int32_t page, std::function<void(const PlayerList&, int32_t)> callBack, Indicator vo = {});
@@ -195,9 +195,9 @@ public:
     void OnChangeAllianceRecruitment(int64_t alliance_id, int32_t needCheck);
     void OnChangeAllianceDesc(int64_t alliance_id, const std::string& desc, std::function<void()> errCallBack);
     void EditNotice(int64_t alliance_id, const std::string& notice);
-    void ImpeachLeader(std::function<void()> callback = {});
-    void AppointAllianceTitle(int64_t pid, int32_t title);
-    void CancelAllianceTitle(int64_t pid);
+    void ImpeachLeader(std::function<void()> callback = {}, std::function<void()> error = {});
+    void AppointAllianceTitle(int64_t pid, int32_t title, std::function<void()> callback = {}, std::function<void()> error = {});
+    void CancelAllianceTitle(int64_t pid, std::function<void()> callback = {}, std::function<void()> error = {});
     void OnGetAllianceCommentList(int64_t allianceid, int32_t Page, Indicator vo = {});
     void OnAddAllianceComment(int64_t allianceid, const std::string& Content, std::function<void()> callback = {}, Indicator vo = {});
     void OnChangeAllianceComment(int64_t allianceid, int32_t number, int32_t Attr, int32_t Page, Indicator vo = {});
@@ -208,8 +208,8 @@ public:
     // Alliance help, store, gifts and research (NetProxyAllianceHelp.cpp).
     void RequestTimeQuestHelp(int64_t workerId, int64_t allianceId, std::function<void()> callback = {}, std::function<void()> errorCallback = {});
     void GetAllianceHelpList(int64_t allianceId, std::function<void(const ZRServer::ReceiveAllianceHelpListVO&)> callBack, Indicator vo = {});
-    void HelpAllianceMembers(int64_t job_id, std::function<void()> callBack);
-    void HelpAll(int64_t allianceId, std::function<void()> callBack);
+    void HelpAllianceMembers(int64_t job_id, std::function<void()> callBack, std::function<void()> error = {});
+    void HelpAll(int64_t allianceId, std::function<void()> callBack, std::function<void()> error = {});
     void BuyCatalogToAllianceShop(int64_t allianceId, int32_t itemId, int32_t count, int32_t point, std::function<void()> callBack = {});
     void BuyAllianceShopItem(int64_t allianceId, int32_t itemId, int32_t count, int32_t point, std::function<void()> callBack = {});
     void GetAllianceStoreList(int64_t allianceId, std::function<void(const std::vector<ZRServer::ApiShopItemVO>&)> callBack = {});
