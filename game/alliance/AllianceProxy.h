@@ -126,7 +126,7 @@ public:
     using WarHistoryBack = std::function<void(int64_t min_his_id, const std::vector<AlianceWarHistoryItemVO>& rows)>;
     // 16130: the page before his_id (0: the first) as the history page's rows, with the
     // reply's min_his_id; nothing is asked without a callback.
-    void GetWarHistoryList(int64_t his_id, WarHistoryBack callback);
+    void GetWarHistoryList(int64_t his_id, WarHistoryBack callback, std::function<void()> failed = {});
 
 private:
     std::map<std::string, int64_t> m_applied;

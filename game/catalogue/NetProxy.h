@@ -240,7 +240,7 @@ public:
 
     // Rallies, war, territory and exploration (NetProxyWar.cpp). The paid ones send
     // nothing and call nothing back when the gold is short; a price of 0 always passes.
-    void OnGetHallofwarRallyList(std::function<void()> callBack = {});
+    void OnGetHallofwarRallyList(std::function<void()> callBack = {}, std::function<void()> error = {});
     void OnGetRallyTroopList(int64_t job_id, std::function<void()> callBack = {});
     // then runs after callback.
     void OnWarRallyUnlockSlot(int32_t item_id, int32_t item_count, int64_t jw_id, int64_t march_id, int32_t self_reserve, int32_t gold,
@@ -253,7 +253,7 @@ public:
         std::function<void()> callback = {});
     void GetReinforceCapacity(int64_t playerId, int32_t target_obj_type, std::function<void(const ZRView::EmbassyCapacityVO&)> callBack = {});
     void ClearNotify(const std::string& rallyType);
-    void GetAllianceWarHistoryList(int64_t his_id, std::function<void(const ZRServer::AllianceWarHistoryListVO&)> callBack = {});
+    void GetAllianceWarHistoryList(int64_t his_id, std::function<void(const ZRServer::AllianceWarHistoryListVO&)> callBack = {}, std::function<void()> error = {});
     // types: AllianceBuildingType values; the territory is seeded once a type, in order.
     void GetAllianceBuildingInfo(const std::vector<int32_t>& types, Indicator vo = {});
     void GetAllianceBuildingInfo(int32_t type, Indicator vo = {});
@@ -340,7 +340,7 @@ public:
     void OnGetThroneTitles(std::function<void()> callback = {}, Indicator vo = {});
     void OnGetThroneGiftsByPlayer(int32_t player_id, std::function<void()> callback = {}, Indicator vo = {});
     void GetThronePlayerTitleInfo(int32_t player_id, std::function<void(const ZRServer::ApiThroneTitleInfo&)> callback);
-    void GrantPlayerThroneTitle(int32_t player_id, int32_t title_id, std::function<void()> callback);
+    void GrantPlayerThroneTitle(int32_t player_id, int32_t title_id, std::function<void()> callback, std::function<void()> error = {});
     void GrantPlayerThroneGift(int32_t player_id, int32_t chest_id, std::function<void()> callback = {});
 
     // Troops (NetProxyTroop.cpp).
