@@ -20,6 +20,7 @@
 #include "ui/toast/ToasterProxy.h"
 #include "ui/widgets/ViewEvents.h"
 #include <algorithm>
+#include <limits>
 
 namespace {
 const bool registered = ZR::MVC::RegisterAttribute::Register<AllianceCommentView, AllianceCommentViewMediator>();
@@ -140,8 +141,8 @@ std::shared_ptr<IListItem> AllianceCommentView::ItemForRowAtIndexPath(ZRListView
 
 int32_t AllianceCommentView::getPage() const
 {
-    const auto left = static_cast<int64_t>(CommentTotal) - static_cast<int64_t>(CommentList.size());
-    return left <= 0 ? 0 : static_cast<int32_t>((left + Limit - 1) / Limit);
+    // Pages are counted from the newest: the next one starts after those loaded.
+    return static_cast<int32_t>(std::min<size_t>(CommentList.size() / Limit, std::numeric_limits<int32_t>::max()));
 }
 
 void AllianceCommentView::OnClickLoadMoreHandler(const std::shared_ptr<ListViewItemMore>& row)
@@ -150,7 +151,7 @@ void AllianceCommentView::OnClickLoadMoreHandler(const std::shared_ptr<ListViewI
         return;
     const int32_t page = getPage();
     ShowEmpty(false);
-    isFirstMsg = false;
+    isFirstMsg = page == 0; // a first page replaces the board
     if (OnGetCommentListHandler)
         OnGetCommentListHandler(AllianceID, page, row && row->Object() ? row->ObjectPtr() : nullptr);
 }
@@ -165,8 +166,7 @@ void AllianceCommentView::postMsg()
         auto me = self.lock();
         if (!me)
             return;
-        me->CommentList.clear();
-        me->Reload();
+        // The board stays until the reply's first page replaces it: a refused post keeps it.
         if (me->OnAddCommentHandler)
             me->OnAddCommentHandler(me->AllianceID, text);
     };

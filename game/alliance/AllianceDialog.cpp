@@ -338,7 +338,7 @@ void AllianceDialog::UpdateNotice(const std::string& notice) { SetNoticeText(not
 void AllianceDialog::UpdateDynamic(const ZRView::ChatList& list, int32_t maxCount)
 {
     msgList->insert(msgList->end(), list.begin(), list.end());
-    msgTotal = static_cast<int32_t>(std::llabs(int64_t { msgTotal } - int64_t { maxCount }));
+    msgTotal = maxCount; // the server's count of the news
     if (auto view = dynamicView.Get())
         view->Show(msgList, msgTotal);
 }

@@ -95,7 +95,8 @@ void AllianceDynamicView::OnLoadMore(const std::shared_ptr<ListViewItemMore>& ro
     const auto n = static_cast<int64_t>(msgList->size());
     if (n >= totalMsg || !Object())
         return;
-    const auto page = static_cast<int32_t>((totalMsg - n + Limit - 1) / Limit);
+    // Pages are counted from the newest: the next one starts after those loaded.
+    const auto page = static_cast<int32_t>(n / Limit);
     std::vector<std::any> args { NEWS_TYPE, page, row ? row->ObjectPtr() : std::shared_ptr<engine::SceneObject>() };
     Object()->SendMessageUpwards(std::string(LOAD_MORE), std::any(std::move(args)));
 }

@@ -172,29 +172,32 @@ void AllianceHelpMediator::RefreshList(const std::weak_ptr<AllianceHelp>& weak, 
         std::move(busy));
 }
 
-void AllianceHelpMediator::Help(const engine::Weak<engine::UIButton>& button, const std::function<void(std::function<void()>)>& send)
+void AllianceHelpMediator::Help(const engine::Weak<engine::UIButton>& button, const std::function<void(std::function<void()>, std::function<void()>)>& send)
 {
     Utils::disabledButton(button.Get().get());
     std::weak_ptr<AllianceHelp> weak = View();
-    send([weak, button] {
+    auto done = [weak, button] {
         // After a help: the list again, the counters, and the pressed button back.
         RefreshList(weak, {}, [button] {
             if (auto tips = AllianceTipProxy::Instance())
                 tips->GetTipList();
             Utils::enabledButton(button.Get().get());
         });
-    });
+    };
+    // A refused help may be tried again.
+    auto failed = [button] { Utils::enabledButton(button.Get().get()); };
+    send(std::move(done), std::move(failed));
 }
 
 void AllianceHelpMediator::OnHelp(int64_t workerId, const engine::Weak<engine::UIButton>& button)
 {
     if (auto helps = AllianceHelpProxy::Instance())
-        Help(button, [&](std::function<void()> done) { helps->HelpMembers(workerId, std::move(done)); });
+        Help(button, [&](std::function<void()> done, std::function<void()> failed) { helps->HelpMembers(workerId, std::move(done), std::move(failed)); });
 }
 
 void AllianceHelpMediator::OnHelpAll()
 {
     auto helps = AllianceHelpProxy::Instance();
     if (auto view = View(); helps && view)
-        Help(view->btnHelpAll, [&](std::function<void()> done) { helps->HelpAll(std::move(done)); });
+        Help(view->btnHelpAll, [&](std::function<void()> done, std::function<void()> failed) { helps->HelpAll(std::move(done), std::move(failed)); });
 }

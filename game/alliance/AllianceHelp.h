@@ -78,5 +78,5 @@ private:
     void Refresh(std::shared_ptr<NetIndicatorVO> busy = {}, std::function<void()> after = {});
     static void RefreshList(const std::weak_ptr<AllianceHelp>& view, std::shared_ptr<NetIndicatorVO> busy, std::function<void()> after);
     // The button disabled, the help sent; its reply refreshes the dialog.
-    void Help(const engine::Weak<engine::UIButton>& button, const std::function<void(std::function<void()>)>& send);
+    void Help(const engine::Weak<engine::UIButton>& button, const std::function<void(std::function<void()>, std::function<void()>)>& send);
 };

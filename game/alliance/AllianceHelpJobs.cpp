@@ -66,16 +66,16 @@ void AllianceHelpProxy::GetAllianceHelpList(std::function<void(const ZRServer::R
     }, std::move(busy));
 }
 
-void AllianceHelpProxy::HelpMembers(int64_t workerId, std::function<void()> callBack)
+void AllianceHelpProxy::HelpMembers(int64_t workerId, std::function<void()> callBack, std::function<void()> error)
 {
     if (auto net = NetProxy::Instance())
-        net->HelpAllianceMembers(workerId, ThenToast(std::move(callBack)));
+        net->HelpAllianceMembers(workerId, ThenToast(std::move(callBack)), std::move(error));
 }
 
-void AllianceHelpProxy::HelpAll(std::function<void()> callBack)
+void AllianceHelpProxy::HelpAll(std::function<void()> callBack, std::function<void()> error)
 {
     if (auto net = NetProxy::Instance())
-        net->HelpAll(OwnAllianceId(), ThenToast(std::move(callBack)));
+        net->HelpAll(OwnAllianceId(), ThenToast(std::move(callBack)), std::move(error));
 }
 
 AllianceHelpProxy::Helps AllianceHelpProxy::GetHelps(const std::vector<ZRServer::ApiAllianceHelpListVO>& list)

@@ -27,8 +27,8 @@ public:
     void GetAllianceHelpList(std::function<void(const ZRServer::ReceiveAllianceHelpListVO&)> callBack = {}, std::shared_ptr<NetIndicatorVO> busy = {});
     // Helps one job (16062), or every job the player may help (16065); the toast follows
     // callBack.
-    void HelpMembers(int64_t workerId, std::function<void()> callBack = {});
-    void HelpAll(std::function<void()> callBack = {});
+    void HelpMembers(int64_t workerId, std::function<void()> callBack = {}, std::function<void()> error = {});
+    void HelpAll(std::function<void()> callBack = {}, std::function<void()> error = {});
     // A fresh entry per record, in order.
     static Helps GetHelps(const std::vector<ZRServer::ApiAllianceHelpListVO>& list);
 

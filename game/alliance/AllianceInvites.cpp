@@ -213,10 +213,17 @@ void AllianceInvitesMediator::OnInvitePlayerHandler(int32_t playerId)
     if (!alliances)
         return;
     std::weak_ptr<AllianceInvites> weak = View();
-    alliances->InvitesPlayer(playerId, [weak, playerId] {
-        if (auto shown = Alive(weak))
-            shown->MarkInvited(playerId);
-    });
+    alliances->InvitesPlayer(
+        playerId,
+        [weak, playerId] {
+            if (auto shown = Alive(weak))
+                shown->MarkInvited(playerId);
+        },
+        [weak] {
+            // Not invited: the rows are filled again, so its button may be pressed again.
+            if (auto shown = Alive(weak))
+                shown->Reload();
+        });
 }
 
 void AllianceInvitesMediator::OnCheckPlayerInfoHandler(int32_t playerId)

@@ -48,6 +48,8 @@ public:
     void SetData(const PlayerList& players, int32_t count);
     // The first result of that player marked invited, the list redrawn.
     void MarkInvited(int32_t playerId);
+    // Redraws the rows, so a button pressed for a refused invitation works again.
+    void Reload();
     void OnClickSearch();
     void LoadMore();
 
@@ -61,7 +63,6 @@ public:
 
 private:
     size_t ResultRows() const { return (playerList.size() + 1) / 2; }
-    void Reload();
 };
 
 class AllianceInvitesMediator final : public ZRContentMediator {

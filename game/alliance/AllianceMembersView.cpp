@@ -661,8 +661,11 @@ void AllianceMembersView::OnClickMask() { ViewEvents::SetActive(impeachPanel, fa
 
 void AllianceMembersView::OnClickImpeach()
 {
-    if (OnImpeachHandle)
-        OnImpeachHandle();
+    if (impeachPending || !OnImpeachHandle)
+        return;
+    impeachPending = true;
+    Utils::disabledButton(btnImpeach.Get().get());
+    OnImpeachHandle();
 }
 
 // Mediator.
@@ -697,31 +700,53 @@ void AllianceMembersViewMediator::OnRegister()
         auto net = NetProxy::Instance();
         if (!player || !net)
             return;
-        if (!player->HasEnoughGold(AllianceMembersView::IMPEACH_COST, true)) {
-            if (auto v = Alive(weak))
+        // The panel's button works again once the request is over, whatever its answer.
+        const auto over = [weak](bool close) {
+            auto v = Alive(weak);
+            if (!v)
+                return;
+            v->impeachPending = false;
+            Utils::enabledButton(v->btnImpeach.Get().get());
+            if (close)
                 v->OnClickMask();
+        };
+        if (!player->HasEnoughGold(AllianceMembersView::IMPEACH_COST, true)) {
+            over(true);
             return;
         }
-        net->ImpeachLeader([weak] {
-            if (auto v = Alive(weak))
-                v->OnClickMask();
-        });
+        net->ImpeachLeader([over] { over(true); }, [over] { over(false); });
     };
-    view->OnAppointHandle = [](int64_t pid, int32_t office) {
+    // One office change at a time: a second confirmation while one waits sends nothing.
+    const auto officeRequest = [weak](auto send) {
+        auto v = Alive(weak);
+        if (!v || v->officePending)
+            return;
+        v->officePending = true;
+        const auto over = [weak] {
+            if (auto shown = Alive(weak))
+                shown->officePending = false;
+        };
+        send(over);
+    };
+    view->OnAppointHandle = [officeRequest](int64_t pid, int32_t office) {
         ZRAlert::Show(ZR::Translate("alert.allianceofficer.appoint"), ZR::Translate("common.notice"), ZRClient::ALERT_LEVEL::NOTICE,
             ZRClient::AlertVO::CONFIRM_BIT | ZRClient::AlertVO::CANCEL_BIT, ZR::Translate("common.continue"),
-            [pid, office] {
-                if (auto net = NetProxy::Instance())
-                    net->AppointAllianceTitle(pid, office);
+            [officeRequest, pid, office] {
+                officeRequest([&](const auto& over) {
+                    if (auto net = NetProxy::Instance())
+                        net->AppointAllianceTitle(pid, office, over, over);
+                });
             },
             nullptr, ZR::Translate("common.cancel"), CENTRED);
     };
-    view->OnCancelAppointHandle = [](int64_t pid) {
+    view->OnCancelAppointHandle = [officeRequest](int64_t pid) {
         ZRAlert::Show(ZR::Translate("alert.allianceofficer.depose"), ZR::Translate("common.notice"), ZRClient::ALERT_LEVEL::NOTICE,
             ZRClient::AlertVO::CONFIRM_BIT | ZRClient::AlertVO::CANCEL_BIT, ZR::Translate("common.continue"),
-            [pid] {
-                if (auto net = NetProxy::Instance())
-                    net->CancelAllianceTitle(pid);
+            [officeRequest, pid] {
+                officeRequest([&](const auto& over) {
+                    if (auto net = NetProxy::Instance())
+                        net->CancelAllianceTitle(pid, over, over);
+                });
             },
             nullptr, ZR::Translate("common.cancel"), CENTRED);
     };

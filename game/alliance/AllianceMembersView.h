@@ -96,6 +96,9 @@ public:
     int64_t allianceID { 0 };
     std::shared_ptr<ZRClient::AllianceVO> alliance;
     int64_t preMemberID { 0 };
+    // A request of its kind is under way: a second press sends nothing.
+    bool impeachPending { false };
+    bool officePending { false };
     std::array<engine::Weak<AllianceRank>, 5> ranks;
     engine::Weak<AllianceRank> rankNew;
     bool isShowNewRank { false };

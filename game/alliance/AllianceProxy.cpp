@@ -101,7 +101,8 @@ void AllianceProxy::SetRallyListResponse(std::shared_ptr<ZRServer::HallofwarRall
         for (auto& defend : *m_rallyList->rally_defend) {
             std::vector<ZRServer::RallyReinforceVO> groups;
             for (const auto& group : *m_rallyList->reinforce)
-                if (group.city_id == defend.d_city_id || (group.objtype == defend.d_objtype && group.obj_id == defend.d_obj_id))
+                // City id 0 is no city: such a defence is told apart by its object alone.
+                if ((defend.d_city_id > 0 && group.city_id == defend.d_city_id) || (group.objtype == defend.d_objtype && group.obj_id == defend.d_obj_id))
                     groups.push_back(group);
             defend.reinforce = std::move(groups);
         }

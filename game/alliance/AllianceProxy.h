@@ -89,7 +89,7 @@ public:
     void SearchPlayer(const std::string& playerName, int32_t page,
         std::function<void(const std::vector<std::shared_ptr<ZRClient::PlayerVO>>&, int32_t)> callBack, std::shared_ptr<NetIndicatorVO> vo = {});
     // An invitation to the player's alliance (16030); the catalogue toasts after callBack.
-    void InvitesPlayer(int32_t playerId, std::function<void()> callBack);
+    void InvitesPlayer(int32_t playerId, std::function<void()> callBack, std::function<void()> error = {});
     // max when not 0, else the alliance member limit.
     static int32_t getMaxMemberCount(int32_t max);
 
@@ -126,7 +126,7 @@ public:
     using WarHistoryBack = std::function<void(int64_t min_his_id, const std::vector<AlianceWarHistoryItemVO>& rows)>;
     // 16130: the page before his_id (0: the first) as the history page's rows, with the
     // reply's min_his_id; nothing is asked without a callback.
-    void GetWarHistoryList(int64_t his_id, WarHistoryBack callback);
+    void GetWarHistoryList(int64_t his_id, WarHistoryBack callback, std::function<void()> failed = {});
 
 private:
     std::map<std::string, int64_t> m_applied;

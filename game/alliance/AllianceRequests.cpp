@@ -190,10 +190,10 @@ void AllianceProxy::SearchPlayer(const std::string& playerName, int32_t page,
         net->SearchPlayer(playerName, page, std::move(callBack), std::move(vo));
 }
 
-void AllianceProxy::InvitesPlayer(int32_t playerId, std::function<void()> callBack)
+void AllianceProxy::InvitesPlayer(int32_t playerId, std::function<void()> callBack, std::function<void()> error)
 {
     auto net = NetProxy::Instance();
     auto player = PlayerProxy::Instance();
     if (net && player && player->playerVO)
-        net->InvitesPlayer(player->allianceID(), playerId, std::move(callBack));
+        net->InvitesPlayer(player->allianceID(), playerId, std::move(callBack), std::move(error));
 }

@@ -40,7 +40,8 @@ using Status = AllianceResearchProxy::ALLIANCE_TECH_STATUS;
 constexpr const char* UPDATE_DONATE_COUNT = "updateDonateCount";
 constexpr const char* UPDATE_DONATE_COUNTDOWN = "updateDonateCountdownTime";
 
-std::string CountText(int32_t count) { return std::to_string(count) + "/" + std::to_string(AllianceResearchProxy::MAX_DONATE_COUNT); }
+// Below 0 the donation state has not come yet: no count to show.
+std::string CountText(int32_t count) { return count < 0 ? std::string() : std::to_string(count) + "/" + std::to_string(AllianceResearchProxy::MAX_DONATE_COUNT); }
 
 void SetCount(const engine::Weak<engine::UILabel>& label, int32_t count)
 {
@@ -244,7 +245,8 @@ void AllianceResearchDetail::updateDonateCountdownTime()
 void AllianceResearchDetail::OnClickResDonate()
 {
     auto proxy = AllianceResearchProxy::Instance();
-    if (!proxy || Status() != Status::normal)
+    // Without the donation state nothing is known to buy or to give.
+    if (!proxy || Status() != Status::normal || proxy->getResDonateCount() < 0)
         return;
     if (proxy->getResDonateCount() < 1)
         buyDonateCount(TYPE_RES, resDonateBtn);
@@ -261,7 +263,7 @@ void AllianceResearchDetail::OnClickGoldDonate()
         return;
     }
     auto proxy = AllianceResearchProxy::Instance();
-    if (!proxy || Status() != Status::normal)
+    if (!proxy || Status() != Status::normal || proxy->getGoldDonateCount() < 0)
         return;
     if (proxy->getGoldDonateCount() < 1)
         buyDonateCount(TYPE_GOLD, goldDonateBtn);
@@ -459,8 +461,12 @@ void AllianceResearchDetailMediator::OnCreate(const std::any& data)
     allianceResearchVO = record ? *record : nullptr;
     if (!allianceResearchVO)
         return;
-    if (auto proxy = AllianceResearchProxy::Instance())
+    auto proxy = AllianceResearchProxy::Instance();
+    if (proxy)
         SetTitle(proxy->getResearchName(allianceResearchVO->id));
+    // Its reply refreshes the view through "alliance_research_change".
+    if (auto net = NetProxy::Instance(); proxy && !proxy->contribute && net)
+        net->AllianceResearchGetDonate();
     Refresh();
 }
 

@@ -246,6 +246,7 @@ void AllianceResearchProxy::SeedAllianceResearchs(const std::optional<std::vecto
         ClearAllianceResearchEffects();
         for (auto& group : m_groups)
             group.clear();
+        preRecommendID = 0; // no research left to recommend
     } else {
         for (const auto& research : *list)
             SeedAllianceResearch(research);

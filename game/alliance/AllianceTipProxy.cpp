@@ -66,7 +66,23 @@ bool AllianceTipProxy::HaveTips() const
     return false;
 }
 
-int32_t AllianceTipProxy::ReadCommentCount() const { return engine::PlayerPrefs::GetInt(READ_COMMENT_COUNT_KEY, 0); }
+std::string AllianceTipProxy::ReadCommentCountKey()
+{
+    auto player = PlayerProxy::Instance();
+    const int64_t playerId = player && player->playerVO ? player->playerId() : 0;
+    const int64_t allianceId = player && player->playerVO ? player->allianceID() : 0;
+    return std::string(READ_COMMENT_COUNT_KEY) + "_" + std::to_string(playerId) + "_" + std::to_string(allianceId);
+}
+
+int32_t AllianceTipProxy::ReadCommentCount() const
+{
+    const std::string key = ReadCommentCountKey();
+    if (!engine::PlayerPrefs::HasKey(key) && engine::PlayerPrefs::HasKey(READ_COMMENT_COUNT_KEY)) {
+        engine::PlayerPrefs::SetInt(key, engine::PlayerPrefs::GetInt(READ_COMMENT_COUNT_KEY, 0));
+        engine::PlayerPrefs::DeleteKey(READ_COMMENT_COUNT_KEY);
+    }
+    return engine::PlayerPrefs::GetInt(key, 0);
+}
 
 int32_t AllianceTipProxy::GetCommentTotal() const
 {
@@ -84,6 +100,6 @@ int32_t AllianceTipProxy::GetTipCountByType(int64_t allianceId, AllianceTipConst
 
 void AllianceTipProxy::UpdateReadCommmentCount()
 {
-    engine::PlayerPrefs::SetInt(READ_COMMENT_COUNT_KEY, GetCommentTotal());
+    engine::PlayerPrefs::SetInt(ReadCommentCountKey(), GetCommentTotal());
     DefaultNotication::Send(DefaultNotication::UPDATE_NOTICE_TIP);
 }

@@ -14,8 +14,11 @@
 class AllianceTipProxy final : public ZR::MVC::Proxy {
 public:
     static constexpr std::string_view NAME = "AllianceTipProxy";
-    // One value for the device, whichever player or alliance.
+    // The count once kept for the whole device; the first read of a player's own key takes it over.
     static constexpr std::string_view READ_COMMENT_COUNT_KEY = "read_comment_count";
+    // The read count of the player's board in his alliance: another player or alliance on the
+    // device has its own.
+    static std::string ReadCommentCountKey();
     AllianceTipProxy() : Proxy(NAME) { }
     static std::shared_ptr<AllianceTipProxy> Instance() { return FindRegistered<AllianceTipProxy>(NAME); }
 

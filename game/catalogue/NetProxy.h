@@ -174,7 +174,7 @@ public:
     void OnDemoteAllianceMember(int64_t alliance_id, int64_t target_id, std::function<void(const ZRServer::AllianceDemoteMemberResponseVO&)> callBack = {});
     void OnTransferAllianceMember(int64_t alliance_id, int64_t to_id, std::function<void(const ZRServer::AllianceTransferResponseVO&)> callBack = {},
         std::function<void()> error = {});
-    void InvitesPlayer(int64_t alliance_id, int32_t playerid, std::function<void()> callBack = {});
+    void InvitesPlayer(int64_t alliance_id, int32_t playerid, std::function<void()> callBack = {}, std::function<void()> error = {});
     using PlayerList = std::vector<std::shared_ptr<ZRClient::PlayerVO>>;
     // The callback gets one new player record a hit and the number of matches.
     void SearchPlayer(const std::string& playerName, int32_t page, std::function<void(const PlayerList&, int32_t)> callBack, Indicator vo = {});
@@ -195,9 +195,9 @@ public:
     void OnChangeAllianceRecruitment(int64_t alliance_id, int32_t needCheck);
     void OnChangeAllianceDesc(int64_t alliance_id, const std::string& desc, std::function<void()> errCallBack);
     void EditNotice(int64_t alliance_id, const std::string& notice);
-    void ImpeachLeader(std::function<void()> callback = {});
-    void AppointAllianceTitle(int64_t pid, int32_t title);
-    void CancelAllianceTitle(int64_t pid);
+    void ImpeachLeader(std::function<void()> callback = {}, std::function<void()> error = {});
+    void AppointAllianceTitle(int64_t pid, int32_t title, std::function<void()> callback = {}, std::function<void()> error = {});
+    void CancelAllianceTitle(int64_t pid, std::function<void()> callback = {}, std::function<void()> error = {});
     void OnGetAllianceCommentList(int64_t allianceid, int32_t Page, Indicator vo = {});
     void OnAddAllianceComment(int64_t allianceid, const std::string& Content, std::function<void()> callback = {}, Indicator vo = {});
     void OnChangeAllianceComment(int64_t allianceid, int32_t number, int32_t Attr, int32_t Page, Indicator vo = {});
@@ -208,8 +208,8 @@ public:
     // Alliance help, store, gifts and research (NetProxyAllianceHelp.cpp).
     void RequestTimeQuestHelp(int64_t workerId, int64_t allianceId, std::function<void()> callback = {}, std::function<void()> errorCallback = {});
     void GetAllianceHelpList(int64_t allianceId, std::function<void(const ZRServer::ReceiveAllianceHelpListVO&)> callBack, Indicator vo = {});
-    void HelpAllianceMembers(int64_t job_id, std::function<void()> callBack);
-    void HelpAll(int64_t allianceId, std::function<void()> callBack);
+    void HelpAllianceMembers(int64_t job_id, std::function<void()> callBack, std::function<void()> error = {});
+    void HelpAll(int64_t allianceId, std::function<void()> callBack, std::function<void()> error = {});
     void BuyCatalogToAllianceShop(int64_t allianceId, int32_t itemId, int32_t count, int32_t point, std::function<void()> callBack = {});
     void BuyAllianceShopItem(int64_t allianceId, int32_t itemId, int32_t count, int32_t point, std::function<void()> callBack = {});
     void GetAllianceStoreList(int64_t allianceId, std::function<void(const std::vector<ZRServer::ApiShopItemVO>&)> callBack = {});
@@ -240,7 +240,7 @@ public:
 
     // Rallies, war, territory and exploration (NetProxyWar.cpp). The paid ones send
     // nothing and call nothing back when the gold is short; a price of 0 always passes.
-    void OnGetHallofwarRallyList(std::function<void()> callBack = {});
+    void OnGetHallofwarRallyList(std::function<void()> callBack = {}, std::function<void()> error = {});
     void OnGetRallyTroopList(int64_t job_id, std::function<void()> callBack = {});
     // then runs after callback.
     void OnWarRallyUnlockSlot(int32_t item_id, int32_t item_count, int64_t jw_id, int64_t march_id, int32_t self_reserve, int32_t gold,
@@ -253,7 +253,7 @@ public:
         std::function<void()> callback = {});
     void GetReinforceCapacity(int64_t playerId, int32_t target_obj_type, std::function<void(const ZRView::EmbassyCapacityVO&)> callBack = {});
     void ClearNotify(const std::string& rallyType);
-    void GetAllianceWarHistoryList(int64_t his_id, std::function<void(const ZRServer::AllianceWarHistoryListVO&)> callBack = {});
+    void GetAllianceWarHistoryList(int64_t his_id, std::function<void(const ZRServer::AllianceWarHistoryListVO&)> callBack = {}, std::function<void()> error = {});
     // types: AllianceBuildingType values; the territory is seeded once a type, in order.
     void GetAllianceBuildingInfo(const std::vector<int32_t>& types, Indicator vo = {});
     void GetAllianceBuildingInfo(int32_t type, Indicator vo = {});
@@ -340,7 +340,7 @@ public:
     void OnGetThroneTitles(std::function<void()> callback = {}, Indicator vo = {});
     void OnGetThroneGiftsByPlayer(int32_t player_id, std::function<void()> callback = {}, Indicator vo = {});
     void GetThronePlayerTitleInfo(int32_t player_id, std::function<void(const ZRServer::ApiThroneTitleInfo&)> callback);
-    void GrantPlayerThroneTitle(int32_t player_id, int32_t title_id, std::function<void()> callback);
+    void GrantPlayerThroneTitle(int32_t player_id, int32_t title_id, std::function<void()> callback, std::function<void()> error = {});
     void GrantPlayerThroneGift(int32_t player_id, int32_t chest_id, std::function<void()> callback = {});
 
     // Troops (NetProxyTroop.cpp).

@@ -289,9 +289,11 @@ void NetProxy::OnTransferAllianceMember(int64_t alliance_id, int64_t to_id, std:
     NetCall(ALLIANCE_TRANSFER_LEADERSHIP).Args(alliance_id, to_id).Callback(std::move(callBack)).OnError(std::move(error)).Send();
 }
 
-void NetProxy::InvitesPlayer(int64_t alliance_id, int32_t playerid, std::function<void()> callBack)
+void NetProxy::InvitesPlayer(int64_t alliance_id, int32_t playerid, std::function<void()> callBack, std::function<void()> error)
 {
-    NetCall(ALLIANCE_INVITE).Args(alliance_id, playerid).Callback(std::move(callBack)).Send();
+    NetCall(ALLIANCE_INVITE).Args(alliance_id, playerid).Callback(std::move(callBack))
+        .OnError(NetRequest::ErrorCallback([error = std::move(error)](const NetRequest::Error&) { NetRequest::Call(error); }))
+        .Send();
 }
 
 void NetProxy::SearchPlayer(const std::string& playerName, int32_t page, std::function<void(const PlayerList&, int32_t)> callBack, Indicator vo)

@@ -281,12 +281,15 @@ void NetProxy::GetAllianceHelpList(int64_t allianceId, std::function<void(const 
     NetCall(ALLIANCE_HELP_LIST).Args(allianceId).Callback(std::move(callBack)).Busy(std::move(vo)).Send();
 }
 
-void NetProxy::HelpAllianceMembers(int64_t job_id, std::function<void()> callBack)
+void NetProxy::HelpAllianceMembers(int64_t job_id, std::function<void()> callBack, std::function<void()> error)
 {
-    NetCall(ALLIANCE_HELP_MEMBERS).Args(job_id).Callback(std::move(callBack)).Send();
+    NetCall(ALLIANCE_HELP_MEMBERS).Args(job_id).Callback(std::move(callBack)).OnError(Plain(std::move(error))).Send();
 }
 
-void NetProxy::HelpAll(int64_t allianceId, std::function<void()> callBack) { NetCall(ALLIANCE_HELP_ALL).Args(allianceId).Callback(std::move(callBack)).Send(); }
+void NetProxy::HelpAll(int64_t allianceId, std::function<void()> callBack, std::function<void()> error)
+{
+    NetCall(ALLIANCE_HELP_ALL).Args(allianceId).Callback(std::move(callBack)).OnError(Plain(std::move(error))).Send();
+}
 
 void NetProxy::BuyCatalogToAllianceShop(int64_t allianceId, int32_t itemId, int32_t count, int32_t point, std::function<void()> callBack)
 {

@@ -136,13 +136,13 @@ const NetEntry<AllianceTitlesVO> ALLIANCE_APPOINT_TITLE { {
     .code = SendAPI::ALLIANCE_APPOINT_TITLE, .road = NetRoad::Send,
     .keys = { K::Int32("title"), K::Int64("target_id") } },
     { Whole(&AllianceTitlesVO::title_list, &SeedTitles), Toast("toaster.appoint.success", TOAST_ICON),
-        Notify(DefaultNotication::UPDATE_ALLIANCE_TITLES) } };
+        Notify(DefaultNotication::UPDATE_ALLIANCE_TITLES), CallBack() } };
 
 const NetEntry<AllianceTitlesVO> ALLIANCE_CANCEL_TITLE { {
     .code = SendAPI::ALLIANCE_CANCEL_TITLE, .road = NetRoad::Send,
     .keys = { K::Int64("target_id") } },
     { Whole(&AllianceTitlesVO::title_list, &SeedTitles), Toast("toaster.depose.success", TOAST_ICON),
-        Notify(DefaultNotication::UPDATE_ALLIANCE_TITLES) } };
+        Notify(DefaultNotication::UPDATE_ALLIANCE_TITLES), CallBack() } };
 
 const NetEntry<ApiAllianceCommentVo> ALLIANCE_COMMENT_GET_LIST { {
     .code = SendAPI::ALLIANCE_COMMENT_GET_LIST, .road = NetRoad::Send,
@@ -210,11 +210,26 @@ void NetProxy::OnChangeAllianceDesc(int64_t alliance_id, const std::string& desc
 
 void NetProxy::EditNotice(int64_t alliance_id, const std::string& notice) { NetCall(ALLIANCE_CHANGE_NOTICE).Args(alliance_id, notice).Send(); }
 
-void NetProxy::ImpeachLeader(std::function<void()> callback) { NetCall(ALLIANCE_IMPEACH).Args().Callback(std::move(callback)).Send(); }
+void NetProxy::ImpeachLeader(std::function<void()> callback, std::function<void()> error)
+{
+    NetCall(ALLIANCE_IMPEACH).Args().Callback(std::move(callback))
+        .OnError(NetRequest::ErrorCallback([error = std::move(error)](const NetRequest::Error&) { NetRequest::Call(error); }))
+        .Send();
+}
 
-void NetProxy::AppointAllianceTitle(int64_t pid, int32_t title) { NetCall(ALLIANCE_APPOINT_TITLE).Args(title, pid).Send(); }
+void NetProxy::AppointAllianceTitle(int64_t pid, int32_t title, std::function<void()> callback, std::function<void()> error)
+{
+    NetCall(ALLIANCE_APPOINT_TITLE).Args(title, pid).Callback(std::move(callback))
+        .OnError(NetRequest::ErrorCallback([error = std::move(error)](const NetRequest::Error&) { NetRequest::Call(error); }))
+        .Send();
+}
 
-void NetProxy::CancelAllianceTitle(int64_t pid) { NetCall(ALLIANCE_CANCEL_TITLE).Args(pid).Send(); }
+void NetProxy::CancelAllianceTitle(int64_t pid, std::function<void()> callback, std::function<void()> error)
+{
+    NetCall(ALLIANCE_CANCEL_TITLE).Args(pid).Callback(std::move(callback))
+        .OnError(NetRequest::ErrorCallback([error = std::move(error)](const NetRequest::Error&) { NetRequest::Call(error); }))
+        .Send();
+}
 
 void NetProxy::OnGetAllianceCommentList(int64_t allianceid, int32_t Page, Indicator vo)
 {

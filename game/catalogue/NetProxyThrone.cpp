@@ -143,9 +143,11 @@ void NetProxy::GetThronePlayerTitleInfo(int32_t player_id, std::function<void(co
     NetCall(PLAYER_TITLE_INFO).Args(player_id).CallbackWith(std::move(callback)).Send();
 }
 
-void NetProxy::GrantPlayerThroneTitle(int32_t player_id, int32_t title_id, std::function<void()> callback)
+void NetProxy::GrantPlayerThroneTitle(int32_t player_id, int32_t title_id, std::function<void()> callback, std::function<void()> error)
 {
-    NetCall(GRANT_TITLE).Args(player_id, title_id).Callback(std::move(callback)).Send();
+    NetCall(GRANT_TITLE).Args(player_id, title_id).Callback(std::move(callback))
+        .OnError(NetRequest::ErrorCallback([error = std::move(error)](const NetRequest::Error&) { NetRequest::Call(error); }))
+        .Send();
 }
 
 void NetProxy::GrantPlayerThroneGift(int32_t player_id, int32_t chest_id, std::function<void()> callback)

@@ -94,8 +94,12 @@ void SeedRetracted(const AllianceBuildingDetailsResponeVO& reply, NetCall<Allian
     detail.y = -1;
     detail.building_value = 0;
     const auto* type = call.LocalAs<int32_t>();
-    if (auto proxy = AllianceTerritoryProxy::Instance(); proxy && type)
-        proxy->SeedTerritoryInfo(territory, *type);
+    auto proxy = AllianceTerritoryProxy::Instance();
+    if (!proxy || !type)
+        return;
+    // The reply says nothing of the territory's open state: it stays as known.
+    territory.unlocked = proxy->territory.haveOpen ? 1 : 0;
+    proxy->SeedTerritoryInfo(territory, *type);
 }
 
 // 13401: the place and the rewards are read together; either missing skips the steps
@@ -208,9 +212,11 @@ const NetEntry<CityListRangeMapTower> GET_CITY_LIST_RANGE_MAPTOWER { {
 
 }
 
-void NetProxy::OnGetHallofwarRallyList(std::function<void()> callBack)
+void NetProxy::OnGetHallofwarRallyList(std::function<void()> callBack, std::function<void()> error)
 {
-    NetCall(CITY_HALLOFWAR_MARCH_LIST).Args().Callback(std::move(callBack)).Send();
+    NetCall(CITY_HALLOFWAR_MARCH_LIST).Args().Callback(std::move(callBack))
+        .OnError(NetRequest::ErrorCallback([error = std::move(error)](const NetRequest::Error&) { NetRequest::Call(error); }))
+        .Send();
 }
 
 void NetProxy::OnGetRallyTroopList(int64_t job_id, std::function<void()> callBack)
@@ -255,9 +261,11 @@ void NetProxy::GetReinforceCapacity(int64_t playerId, int32_t target_obj_type, s
 
 void NetProxy::ClearNotify(const std::string& rallyType) { NetCall(ALLIANCE_RALLY_CLEAR_UI_NOTIFY).Args(rallyType).Send(); }
 
-void NetProxy::GetAllianceWarHistoryList(int64_t his_id, std::function<void(const AllianceWarHistoryListVO&)> callBack)
+void NetProxy::GetAllianceWarHistoryList(int64_t his_id, std::function<void(const AllianceWarHistoryListVO&)> callBack, std::function<void()> error)
 {
-    NetCall(ALLIANCE_WAR_HISTORY).Args(his_id).Callback(std::move(callBack)).Send();
+    NetCall(ALLIANCE_WAR_HISTORY).Args(his_id).Callback(std::move(callBack))
+        .OnError(NetRequest::ErrorCallback([error = std::move(error)](const NetRequest::Error&) { NetRequest::Call(error); }))
+        .Send();
 }
 
 void NetProxy::GetAllianceBuildingInfo(const std::vector<int32_t>& types, Indicator vo)

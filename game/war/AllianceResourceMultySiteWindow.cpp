@@ -171,7 +171,8 @@ void AllianceResourceMultySiteWindow::OnClickPlace()
     // Copied: hiding the quick window destroys this page.
     const auto callback = Callback;
     const int32_t count = cur_count;
-    if (!callback)
+    // The count never falls below one: with no site affordable nothing may be placed.
+    if (!callback || total_count < 1 || count > total_count)
         return;
     if (auto quick = QuickWindow::instance.Get())
         quick->Hide();

@@ -238,7 +238,9 @@ int AllianceTerritoryInfo::GetTotal() const
 {
     if (!m_listed || !building)
         return 0;
-    return isDestoryList ? static_cast<int>(std::min<size_t>(MemberCount(), INT32_MAX)) : SLOT_ROWS;
+    // Every member has its row; the slot list has at least its fixed rows.
+    const size_t members = std::min<size_t>(MemberCount(), INT32_MAX);
+    return isDestoryList ? static_cast<int>(members) : std::max(SLOT_ROWS, static_cast<int>(members));
 }
 
 std::shared_ptr<IListItem> AllianceTerritoryInfo::GetItems(ZRListView& list, int index)

@@ -142,9 +142,13 @@ void AllianceTerritoryVO::SeedBuildings(const ZRServer::AllianceBuildingResponse
             buildings.push_back(entry);
         } else if (!entry) {
             auto placeholder = std::find_if(buildings.begin(), buildings.end(), [type](const auto& b) { return b->typeId == type && b->id <= 0; });
-            if (placeholder == buildings.end())
-                continue;
-            entry = *placeholder;
+            if (placeholder != buildings.end()) {
+                entry = *placeholder;
+            } else {
+                // Every placeholder taken: the building is listed all the same.
+                entry = std::make_shared<ZRClient::AllianceBuildingVO>();
+                buildings.push_back(entry);
+            }
         }
         entry->Seed(from);
     }

@@ -31,12 +31,15 @@ std::vector<AlianceWarHistoryItemVO> AllianceWarHistoryRequest::WarHistoryRows(c
     return rows;
 }
 
-void AllianceProxy::GetWarHistoryList(int64_t his_id, WarHistoryBack callback)
+void AllianceProxy::GetWarHistoryList(int64_t his_id, WarHistoryBack callback, std::function<void()> failed)
 {
     auto net = NetProxy::Instance();
     if (!callback || !net)
         return;
-    net->GetAllianceWarHistoryList(his_id, [callback = std::move(callback)](const ZRServer::AllianceWarHistoryListVO& reply) {
-        callback(reply.min_his_id, AllianceWarHistoryRequest::WarHistoryRows(reply));
-    });
+    net->GetAllianceWarHistoryList(
+        his_id,
+        [callback = std::move(callback)](const ZRServer::AllianceWarHistoryListVO& reply) {
+            callback(reply.min_his_id, AllianceWarHistoryRequest::WarHistoryRows(reply));
+        },
+        std::move(failed));
 }

@@ -225,11 +225,14 @@ void AllianceWarNavigationMediator::OnSelectTab(int index)
     }
     const engine::Weak<AllianceWarNavigation> weak(view);
     if (auto alliance = AllianceProxy::Instance())
-        alliance->GetWarHistoryList(0, [weak](int64_t minHisId, const std::vector<AlianceWarHistoryItemVO>& rows) {
-            auto shown = weak.Get();
-            if (shown && !shown->IsDestroyed())
-                if (auto history = shown->warHistory.Get())
-                    history->UpdateData(rows, minHisId);
-            HideHistoryIndicator();
-        });
+        alliance->GetWarHistoryList(
+            0,
+            [weak](int64_t minHisId, const std::vector<AlianceWarHistoryItemVO>& rows) {
+                auto shown = weak.Get();
+                if (shown && !shown->IsDestroyed())
+                    if (auto history = shown->warHistory.Get())
+                        history->UpdateData(rows, minHisId);
+                HideHistoryIndicator();
+            },
+            [] { HideHistoryIndicator(); });
 }

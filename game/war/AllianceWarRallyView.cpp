@@ -32,6 +32,7 @@
 #include "ui/popup/QuickWindow.h"
 #include "ui/widgets/UICastleSlot.h"
 #include "ui/widgets/ViewEvents.h"
+#include <algorithm>
 #include <array>
 
 namespace {
@@ -65,7 +66,8 @@ const engine::MethodTable& AllianceWarRallyView::Methods() const
     static const engine::MethodTable table = engine::MethodTable::Of<AllianceWarRallyView>(ZRContent::Methods(),
         { { "refreshAllianceWarListTransform", &AllianceWarRallyView::refreshAllianceWarListTransform },
             { "clickUnlockItem", &AllianceWarRallyView::clickUnlockItem }, { "clickLockedItem", &AllianceWarRallyView::clickLockedItem },
-            { "refreshRallyList", &AllianceWarRallyView::refreshRallyList }, { "clickDefenseIco", &AllianceWarRallyView::clickDefenseIco },
+            { "refreshRallyList", &AllianceWarRallyView::refreshRallyList }, { "EndRefreshWait", &AllianceWarRallyView::EndRefreshWait },
+            { "clickDefenseIco", &AllianceWarRallyView::clickDefenseIco },
             { "clickWarRallyItem", &AllianceWarRallyView::clickWarRallyItem }, { "OnClickControl", &AllianceWarRallyView::OnClickControl } });
     return table;
 }
@@ -225,8 +227,33 @@ void AllianceWarRallyView::clickLockedItem()
 
 void AllianceWarRallyView::refreshRallyList()
 {
-    if (OnRefreshRallyListHandler)
-        OnRefreshRallyListHandler();
+    if (refreshAsking || refreshWaiting) {
+        refreshAskedInWait = refreshAskedInWait || refreshWaiting;
+        return;
+    }
+    if (!OnRefreshRallyListHandler)
+        return;
+    refreshAsking = true;
+    engine::Weak<AllianceWarRallyView> self(std::static_pointer_cast<AllianceWarRallyView>(shared_from_this()));
+    OnRefreshRallyListHandler([self] {
+        auto view = self.Get();
+        if (!view || view->IsDestroyed())
+            return;
+        view->refreshAsking = false;
+        view->refreshWaiting = true;
+        view->refreshAskedInWait = false;
+        view->Invoke("EndRefreshWait", view->refreshDelay);
+        view->refreshDelay = std::min(view->refreshDelay * 2, MAX_REFRESH_DELAY);
+    });
+}
+
+void AllianceWarRallyView::EndRefreshWait()
+{
+    refreshWaiting = false;
+    // Nobody asked meanwhile: the next ask is a new one, without the grown delay.
+    if (!refreshAskedInWait)
+        refreshDelay = FIRST_REFRESH_DELAY;
+    refreshAskedInWait = false;
 }
 
 void AllianceWarRallyView::clickDefenseIco(const std::any& position)
@@ -311,9 +338,11 @@ void AllianceWarRallyViewMediator::OnRegister()
     if (!view)
         return;
     std::weak_ptr<AllianceWarRallyView> weak = view;
-    view->OnRefreshRallyListHandler = [] {
+    view->OnRefreshRallyListHandler = [](std::function<void()> over) {
         if (auto net = NetProxy::Instance())
-            net->OnGetHallofwarRallyList();
+            net->OnGetHallofwarRallyList(over, over);
+        else if (over)
+            over();
     };
     view->OnCancelRallyHandler = [weak](int64_t jobId) {
         auto net = NetProxy::Instance();
@@ -321,11 +350,18 @@ void AllianceWarRallyViewMediator::OnRegister()
             return;
         auto job = std::make_shared<ZRClient::Worker>();
         job->id = jobId;
-        // A failure leaves the button disabled and the view open.
-        net->OnMarchCallBack(job, 0, 0, 0, [weak] {
-            if (auto view = weak.lock())
-                view->Close();
-        });
+        net->OnMarchCallBack(
+            job, 0, 0, 0,
+            [weak] {
+                if (auto view = weak.lock())
+                    view->Close();
+            },
+            [weak] {
+                // Refused: the view stays open and the cancel may be tried again.
+                auto view = weak.lock();
+                if (auto button = view ? view->btnControl.Get() : nullptr)
+                    button->SetIsEnabled(true);
+            });
     };
     view->OnReinforceHandler = [weak] {
         auto view = weak.lock();

@@ -45,7 +45,8 @@ public:
     // Raised for the mediator: the leader confirmed the recall of this march job; a list
     // request; the reinforcement of a defended target; an unlock's reply.
     std::function<void(int64_t jobId)> OnCancelRallyHandler;
-    std::function<void()> OnRefreshRallyListHandler;
+    // Asks the list; calls over when its answer, or a refusal, came.
+    std::function<void(std::function<void()> over)> OnRefreshRallyListHandler;
     std::function<void()> OnReinforceHandler;
     UnlockReply OnUnlockSlotHandler;
 
@@ -55,7 +56,16 @@ public:
     void refreshAllianceWarListTransform();
     void clickUnlockItem();
     void clickLockedItem();
+    // An arrived slot asks on every tick until the list rebuilds it: one request is kept in
+    // flight, and the next waits a delay that doubles while the asks go on.
     void refreshRallyList();
+    void EndRefreshWait();
+    static constexpr float FIRST_REFRESH_DELAY = 1;
+    static constexpr float MAX_REFRESH_DELAY = 30;
+    bool refreshAsking { false };
+    bool refreshWaiting { false };
+    bool refreshAskedInWait { false };
+    float refreshDelay { FIRST_REFRESH_DELAY };
     // Takes the position as int[2] (an array or a list of two).
     void clickDefenseIco(const std::any& position);
     // The header's own tap: nothing here.

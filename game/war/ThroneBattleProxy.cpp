@@ -131,10 +131,10 @@ void ThroneBattleProxy::GetThroneGift(int32_t playerId, std::function<void()> ca
         net->OnGetThroneGiftsByPlayer(playerId, std::move(callback), std::move(indicator));
 }
 
-void ThroneBattleProxy::GrantTitleToPlayer(int32_t playerId, int32_t titleType, std::function<void()> callback)
+void ThroneBattleProxy::GrantTitleToPlayer(int32_t playerId, int32_t titleType, std::function<void()> callback, std::function<void()> error)
 {
     if (auto net = NetProxy::Instance())
-        net->GrantPlayerThroneTitle(playerId, titleType, std::move(callback));
+        net->GrantPlayerThroneTitle(playerId, titleType, std::move(callback), std::move(error));
 }
 
 void ThroneBattleProxy::SendThroneGiftToPlayer(int32_t playerId, int32_t giftId, int32_t, std::function<void()> callback)

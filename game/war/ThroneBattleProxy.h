@@ -50,7 +50,7 @@ public:
     void GetThroneTitles(std::function<void()> callback = {}, std::shared_ptr<NetIndicatorVO> indicator = {});
     void GetThroneGift(int32_t playerId, std::function<void()> callback = {}, std::shared_ptr<NetIndicatorVO> indicator = {});
     // The king's grants (17005, 17006), seeded into the own kingdom; the count is not sent.
-    void GrantTitleToPlayer(int32_t playerId, int32_t titleType, std::function<void()> callback = {});
+    void GrantTitleToPlayer(int32_t playerId, int32_t titleType, std::function<void()> callback = {}, std::function<void()> error = {});
     void SendThroneGiftToPlayer(int32_t playerId, int32_t giftId, int32_t count, std::function<void()> callback = {});
     // A player's kingdom title (17007); nothing stored.
     void GetThroneTitleInfo(int32_t playerId, std::function<void(const ZRServer::ApiThroneTitleInfo&)> callback);

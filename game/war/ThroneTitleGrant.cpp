@@ -63,16 +63,26 @@ void ThroneTitleGrant::OnClickGrantTitle(int32_t titleType)
     isRequestIng = true;
     Reload();
     const engine::Weak<ThroneTitleGrant> me(std::static_pointer_cast<ThroneTitleGrant>(shared_from_this()));
-    throne->GrantTitleToPlayer(player->id, titleType, [me, titleType] {
-        auto page = me.Get();
-        if (!page || page->IsDestroyed())
-            return;
-        if (page->player)
-            page->player->title = titleType;
-        page->isRequestIng = false;
-        page->UpdateTitle();
-        page->Reload();
-    });
+    throne->GrantTitleToPlayer(
+        player->id, titleType,
+        [me, titleType] {
+            auto page = me.Get();
+            if (!page || page->IsDestroyed())
+                return;
+            if (page->player)
+                page->player->title = titleType;
+            page->isRequestIng = false;
+            page->UpdateTitle();
+            page->Reload();
+        },
+        [me] {
+            // Refused: nothing changed, and every button may be pressed again.
+            auto page = me.Get();
+            if (!page || page->IsDestroyed())
+                return;
+            page->isRequestIng = false;
+            page->Reload();
+        });
 }
 
 void ThroneTitleGrant::Reload()

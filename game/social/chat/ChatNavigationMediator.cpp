@@ -124,8 +124,16 @@ void ChatNavigationMediator::OnCreate(const std::any& data)
 
 void ChatNavigationMediator::SendMsg(int32_t code, const std::string& text, const std::shared_ptr<engine::SceneObject>&)
 {
+    // A refused line must not leave its page sending: the page that sent it takes the failure.
+    const engine::Weak<ChatNavigation> weak = m_view;
+    auto failed = [weak, code] {
+        auto view = weak.Get();
+        for (int32_t channel : { 1, 2, 6 })
+            if (auto page = view ? view->ViewOf(channel) : nullptr; page && page->SendCode() == code)
+                page->SendFailed();
+    };
     if (auto net = NetProxy::Instance())
-        net->OnSendChatMessage(code, text);
+        net->OnSendChatMessage(code, text, {}, {}, failed);
 }
 
 void ChatNavigationMediator::LoadMoreChatListByPage(int32_t channel, int32_t page, const std::shared_ptr<engine::SceneObject>&)

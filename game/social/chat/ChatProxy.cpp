@@ -118,7 +118,7 @@ void ChatProxy::PushChatCacheList(int32_t chat_type, const std::shared_ptr<ZRVie
     auto& cache = _cacheList[chat_type];
     ++_chatCount[chat_type];
     if (cache.size() >= static_cast<size_t>(CACHE_CAPACITY))
-        cache.erase(cache.begin() + (CACHE_CAPACITY - 1));
+        cache.pop_back(); // the oldest line: the list runs newest first
     cache.insert(cache.begin(), vo);
     Send(std::make_shared<ChatNotification>(ChatNotification::ADD_CHAT_MSG, vo));
 }

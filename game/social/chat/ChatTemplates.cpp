@@ -143,7 +143,8 @@ std::shared_ptr<ChatEmojiPanel> ChatTemplates::BuildEmojiPanel(const std::shared
     emoji->Object()->SetActive(false);
     emoji->Object()->AddComponent<engine::BoxCollider>()->SetSize({ 70, 70, 0 });
     auto element = emoji->Object()->AddComponent<ChatEmojiElement>();
-    engine::EventDelegate::Add(emoji->Object()->AddComponent<engine::UIButton>()->OnClick, { element, "OnClick" });
+    // The tap reaches the element's own OnClick; a button delegate as well would insert twice.
+    emoji->Object()->AddComponent<engine::UIButton>();
     page->emojiItemTemplate = element;
     panel->pageItemTemplate = page;
     auto dots = TemplateParts::Child(root, "pagePoints");

@@ -122,7 +122,7 @@ bool ChatVO::isSelf() const
     return player && player->playerId() == player_id;
 }
 
-std::string ChatVO::md5Key() const { return Utils::Md5Sum(std::to_string(player_id) + std::to_string(time)); }
+std::string ChatVO::md5Key() const { return Utils::Md5Sum(std::to_string(player_id) + ':' + std::to_string(time)); }
 
 bool ChatVO::isUrl() const
 {

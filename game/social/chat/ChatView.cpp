@@ -97,6 +97,7 @@ const engine::MethodTable& ChatView::Methods() const
         { "HideEmojiPanel", &ChatView::HideEmojiPanel },
         { "InitIOSInput", &ChatView::InitIOSInput },
         { "updateButtonDoing", &ChatView::updateButtonDoing },
+        { "SendTimeOut", &ChatView::SendTimeOut },
     });
     return t;
 }
@@ -137,7 +138,10 @@ void ChatView::OnSend()
     if (!PrepareText(text))
         return;
     if (!Utils::CheckChatFrequency(text)) {
+        m_pendingText = text;
         doSearching(true);
+        m_sendTicks = 0;
+        InvokeRepeating("SendTimeOut", 1, 1);
         auto page = chat.Get();
         auto button = page ? page->sendButton.Get() : nullptr;
         SendMsg(button ? button->ObjectPtr() : nullptr);
@@ -182,10 +186,8 @@ void ChatView::LoadMoreUp(const std::shared_ptr<engine::SceneObject>& trigger)
 
 int32_t ChatView::GetPage() const
 {
-    const int32_t left = totalCount - currentCount;
-    if (left <= 0)
-        return 0;
-    return (left + Limit - 1) / Limit;
+    // Pages are counted from the newest line: the next one starts after those received.
+    return currentCount / Limit;
 }
 
 void ChatView::doSearching(bool on)
@@ -203,6 +205,22 @@ void ChatView::doSearching(bool on)
     Utils::enabledButton(button.get());
     if (label)
         Utils::resetDoingText(label.get(), ZR::Translate("common.send"), resButtonLocalPosX);
+}
+
+void ChatView::SendTimeOut()
+{
+    if (++m_sendTicks >= SEND_TIME_OUT)
+        doSearching(false);
+}
+
+void ChatView::SendFailed()
+{
+    if (!isButtonDoing)
+        return;
+    doSearching(false);
+    // What the player typed since stays; an empty input gets the refused text back.
+    if (InputText().empty())
+        SetInputText(m_pendingText);
 }
 
 void ChatView::updateButtonDoing()
@@ -263,7 +281,7 @@ void ChatView::ReloadList()
 
 void ChatView::OnUpdate(const ZRView::ChatList& list, int32_t maxCount)
 {
-    totalCount = std::abs(totalCount - maxCount);
+    totalCount = maxCount; // the server's count of the channel's lines
     currentCount += static_cast<int32_t>(list.size());
     for (const auto& line : WithoutBlocked(list))
         _ChatList.push_back(line);

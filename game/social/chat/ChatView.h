@@ -26,6 +26,8 @@ public:
     static constexpr float LOAD_MORE_X = 524;
     static constexpr float LOAD_MORE_HEIGHT = 120;
     static constexpr float DOING_PERIOD = 0.5f;
+    // Seconds a sent line may take to come back before the send button works again.
+    static constexpr int SEND_TIME_OUT = 15;
     static constexpr float TWEEN_TO_ORIGIN = 0.3f;
     static constexpr std::string_view REPEAT_TOAST = "toaster.chat.cd";
     static constexpr std::string_view LENGTH_TOAST = "common.characterlimit";
@@ -71,6 +73,9 @@ public:
     void OnRemoveNative() { OnClear(); }
     void doSearching(bool on);
     void updateButtonDoing();
+    void SendTimeOut();
+    // The server refused the line: sending ends and the text is offered again.
+    void SendFailed();
     int32_t GetPage() const;
     // The input's text; empty without an input.
     std::string InputText() const;
@@ -99,6 +104,8 @@ protected:
 
 private:
     int32_t _unread { 0 };
+    std::string m_pendingText;
+    int m_sendTicks { 0 };
     int m_showId { 0 };
     bool m_iosBound { false };
 };

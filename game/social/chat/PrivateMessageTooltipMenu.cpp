@@ -8,7 +8,6 @@
 #include "game/social/mail/PrivateTemplate.h"
 #include "game/social/mail/PrivateContent.h"
 #include "platform/native/ClipboardManager.h"
-#include "ui/toast/ToasterProxy.h"
 
 namespace {
 
@@ -131,6 +130,9 @@ void PrivateMessageTooltipMenu::Show()
     if (!self)
         return;
     self->SetActive(true);
+    // Nothing reaches the server from a report, so the entry is not offered.
+    if (auto button = ReportButton.Get(); button && button->Object())
+        button->Object()->SetActive(false);
     if (chatMessage)
         self->SendMessageUpwards("ShowChatCellTooltipMenuMessage", std::static_pointer_cast<PrivateMessageTooltipMenu>(shared_from_this()));
     else if (message)
@@ -187,9 +189,4 @@ void PrivateMessageTooltipMenu::OnClicBlock()
     Hide();
 }
 
-void PrivateMessageTooltipMenu::OnClicReport()
-{
-    if (auto toaster = ToasterProxy::Instance())
-        toaster->ShowToaster(ZR::Translate("toaster.chat.reported"), std::string(TOAST_ICON), 0);
-    Hide();
-}
+void PrivateMessageTooltipMenu::OnClicReport() { Hide(); }

@@ -13,6 +13,7 @@ const engine::MethodTable& TranslationIcon::Methods() const
 {
     static const engine::MethodTable t = engine::MethodTable::Of<TranslationIcon>(Component::Methods(), {
         { "LoopAnimation", &TranslationIcon::LoopAnimation },
+        { "TranslationTimeOut", &TranslationIcon::TranslationTimeOut },
         { "OnClickSelf", &TranslationIcon::OnClickSelf },
     });
     return t;
@@ -43,6 +44,7 @@ void TranslationIcon::RefreshUI()
     }
     if (IsInvoking("LoopAnimation"))
         CancelInvoke("LoopAnimation");
+    CancelInvoke("TranslationTimeOut");
     if (auto ring = circle.Get())
         ExtraMethods::Reset(ring->Object());
 }
@@ -58,6 +60,15 @@ void TranslationIcon::PlayAnimation()
     if (IsInvoking("LoopAnimation"))
         CancelInvoke("LoopAnimation");
     InvokeRepeating("LoopAnimation", LOOP_DELAY, LOOP_PERIOD);
+    CancelInvoke("TranslationTimeOut");
+    Invoke("TranslationTimeOut", TIME_OUT);
+}
+
+void TranslationIcon::TranslationTimeOut()
+{
+    if (Itranslator)
+        Itranslator->isTranslating(false);
+    RefreshUI();
 }
 
 void TranslationIcon::LoopAnimation()

@@ -13,6 +13,8 @@ public:
     static constexpr float LOOP_PERIOD = 0.025f;
     // Degrees a step: 180 a second, clockwise.
     static constexpr float LOOP_STEP = -0.025f * 180;
+    // A translation refused or never answered gives up after this many seconds.
+    static constexpr float TIME_OUT = 10;
 
     engine::Weak<engine::UISprite> circle;
     engine::Weak<engine::UISprite> ico_state;
@@ -24,6 +26,7 @@ public:
     void UpdateTranslationState();
     void PlayAnimation();
     void LoopAnimation();
+    void TranslationTimeOut();
     void OnClickSelf() { }
 
     const engine::MethodTable& Methods() const override;

@@ -136,6 +136,10 @@ MessageProxy::Schema MessageProxy::OpenSchema(const std::string& path)
     auto transaction = db->BeginTransaction();
     if (!transaction.Active())
         return Schema::Unusable;
+    // A file made anew (lost or deleted) holds none of the mails the sync key counts as stored.
+    const auto tables = db->ExecuteScalar("SELECT count(*) FROM sqlite_master WHERE type = 'table' AND name = 'messages'");
+    const int64_t* found = tables ? std::get_if<int64_t>(&*tables) : nullptr;
+    const bool newTable = found && *found == 0;
     for (const SchemaStep& step : SCHEMA_STEPS) {
         if (step.version <= *version)
             continue;
@@ -148,7 +152,13 @@ MessageProxy::Schema MessageProxy::OpenSchema(const std::string& path)
             return Schema::Rebuild;
         }
     }
-    return transaction.Commit() ? Schema::Ready : Schema::Unusable;
+    if (!transaction.Commit())
+        return Schema::Unusable;
+    if (newTable && GetLocalMaxId() != 0) {
+        ZRLog::PrintfWarning("MessageProxy: the local mail database is new; the sync starts again from the first mail");
+        DeleteLocalMaxIds();
+    }
+    return Schema::Ready;
 }
 
 void MessageProxy::CleanMessageDB()
@@ -176,7 +186,8 @@ bool MessageProxy::Prepare()
         if (!PlayerProxy::FTEComplete())
             CleanMessageDB();
     }
-    if (m_prepared == FileSystem::file_sqlite_msg())
+    // A file lost while the client runs is made again, with its key, before the next use.
+    if (m_prepared == FileSystem::file_sqlite_msg() && FileSystem::IsFileExists(m_prepared))
         return true;
     CreateDirectory();
     return CreateMessageTable();

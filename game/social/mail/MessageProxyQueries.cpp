@@ -214,8 +214,19 @@ int32_t MessageProxy::GetUnReadMessageCountByType(int64_t type)
 
 int32_t MessageProxy::GetAllUnReadMessageCount()
 {
-    return GetMessageCountByQuery(
-        { Sql("SELECT COUNT(*) AS cnt FROM messages WHERE status = 0 AND from_id <> @from_id"), { { "@from_id", PlayerId() } } });
+    // Only mail some tab lists: a badge for mail the player can never open would never clear.
+    std::vector<int64_t> listed;
+    for (MessageViewTab tab : { MessageViewTab::NEWS, MessageViewTab::REPORTS, MessageViewTab::MONSTER_REPORT }) {
+        const auto types = Types(tab, true, false);
+        listed.insert(listed.end(), types.begin(), types.end());
+    }
+    Query query;
+    query.sql = Sql("SELECT COUNT(*) AS cnt FROM messages WHERE status = 0 AND from_id <> @from_id AND (") + TypeIn(query, "type", listed)
+        + SqlText(" OR type > @min OR type = @toall)");
+    query.parameters.push_back({ "@from_id", PlayerId() });
+    query.parameters.push_back({ "@min", T::MIN_PM_RELATION_ID });
+    query.parameters.push_back({ "@toall", T::ALLIANCE_TOALL });
+    return GetMessageCountByQuery(query);
 }
 
 int32_t MessageProxy::GetMessageCountByViewTab(MessageViewTab tab)

@@ -99,7 +99,6 @@ void NewsTemplate::OnCollectHandler(const std::shared_ptr<ZRClient::NewsContent>
     if (!content || !net)
         return;
     std::weak_ptr<NewsTemplate> weak = std::static_pointer_cast<NewsTemplate>(shared_from_this());
-    // A refused claim is claimed too: the server's code has been shown by then.
     auto done = [weak, content] {
         if (auto messages = MessageProxy::Instance())
             messages->UpdateMessageRewardStatus(content->id, static_cast<int32_t>(Settings::ServerTime()));
@@ -107,7 +106,12 @@ void NewsTemplate::OnCollectHandler(const std::shared_ptr<ZRClient::NewsContent>
         if (auto self = weak.lock())
             self->MarkClaimed(content);
     };
-    net->OnCollectMessageRewards(content->id, done, done);
+    // A refused claim got nothing: the mail stays unclaimed and its button works again.
+    auto refused = [weak] {
+        if (auto self = weak.lock())
+            self->Reload();
+    };
+    net->OnCollectMessageRewards(content->id, done, refused);
 }
 
 void NewsTemplate::MarkClaimed(const std::shared_ptr<ZRClient::NewsContent>& content)

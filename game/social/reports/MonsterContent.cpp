@@ -45,10 +45,9 @@ float Fraction(int32_t part, int32_t whole)
 
 bool MonsterContent::ParseContent(const std::string& text)
 {
-    // The server writes an empty map as an empty list.
-    std::string fixed = text;
-    for (size_t at = fixed.find("[]"); at != std::string::npos; at = fixed.find("[]", at + 2))
-        fixed.replace(at, 2, "{}");
+    // The server writes an empty map as an empty list; the reader takes it for one field by
+    // field, so no text is changed.
+    const std::string& fixed = text;
     const std::string where = "mail " + std::to_string(id) + " content";
     MonsterJson read {};
     if (!JsonUtil::FillObject(fixed, read, where)) {

@@ -30,6 +30,8 @@ const std::vector<TroopPtr>& ResideContent::troops() const
     if (!details.troops)
         return *m_troops;
     for (const auto& [key, count] : *details.troops) {
+        if (key == "0")
+            continue; // no troop type
         const auto type = ReportKeyId(key);
         if (!type) {
             ZRLog::PrintfError("mail " + std::to_string(id) + ": troop key \"" + key + "\" is no type id");

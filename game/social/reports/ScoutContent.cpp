@@ -52,19 +52,28 @@ std::optional<int32_t> Int32Of(const boost::json::value& v)
     return std::nullopt;
 }
 
-// The elements of a player list; "{}" (the mended empty list) and anything but an array
-// hold none.
+// The elements of a player list; "{}" and anything but an array hold none.
 const boost::json::array* ArrayOf(const ZR::Json::SharedValue& list) { return list->is_array() ? &list->get_array() : nullptr; }
 
 }
 
 bool ScoutContent::ParseContent(const std::string& text)
 {
-    // The server writes an empty map as "[]"; the whole text is mended, names too.
-    std::string mended = text;
-    for (size_t at = mended.find("[]"); at != std::string::npos; at = mended.find("[]", at + 2))
-        mended.replace(at, 2, "{}");
-    return ReadSystemReport(mended, details, id);
+    // The server writes an empty map as "[]": the reader takes it for an empty map field by
+    // field, so no text (a name holding "[]") is changed.
+    if (!ReadSystemReport(text, details, id))
+        return false;
+    // Key "0" is no troop type: it is left out of the sums as it is of the lists.
+    for (auto* counts : { &details.info.defense_troops, &details.info.defense_buildings, &details.info.wounded_troops, &details.info.rallying_troops,
+             &details.info.rallied_troops })
+        if (*counts) {
+            ZR::ArrivalMap<std::string, int32_t> kept;
+            for (const auto& [key, count] : **counts)
+                if (key != "0")
+                    kept.insert_or_assign(key, count);
+            **counts = std::move(kept);
+        }
+    return true;
 }
 
 std::string ScoutContent::title() const
@@ -154,7 +163,10 @@ std::vector<TroopPtr> ScoutContent::GetReinforceTroopsByPlayerId(int32_t index) 
     const auto* list = ArrayOf(details.info.reinforce_troops_list);
     if (!list || index < 0 || static_cast<size_t>(index) >= list->size())
         return out;
-    const auto* entry = (*list)[static_cast<size_t>(index)].if_object();
+    const auto& troops = (*list)[static_cast<size_t>(index)];
+    if (troops.is_array() && troops.get_array().empty())
+        return out; // an empty map as the server writes it
+    const auto* entry = troops.if_object();
     if (!entry) {
         ZRLog::PrintfError("mail " + std::to_string(id) + ": reinforcing troops " + std::to_string(index) + " are no object");
         return out;

@@ -113,8 +113,8 @@ BOOST_DESCRIBE_STRUCT(RallyDismissJson, (),
         march_type))
 
 // A scout report, keys in the order the server writes them. The player lists stay raw:
-// an empty list arrives as "{}" (the "[]" mending) and an entry of the wrong shape is
-// skipped rather than failing the report.
+// an empty list may arrive as "[]" or "{}" and an entry of the wrong shape is skipped
+// rather than failing the report.
 struct ScoutJsonInfo {
     int32_t self_watch_tower_level { 0 };
     int64_t target_objid { 0 };

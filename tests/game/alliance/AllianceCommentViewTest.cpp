@@ -250,12 +250,12 @@ TEST_F(AllianceCommentTest, OpeningAsksPageZeroAndShowsTheWorldsComments)
     EXPECT_EQ(Text(blocked->lblUserName), "(RDR)Raider");
 }
 
-TEST_F(AllianceCommentTest, ThirtyFiveWithTenLoadedEndInALoadMoreRowThatAsksPageThree)
+TEST_F(AllianceCommentTest, ThirtyFiveWithTenLoadedEndInALoadMoreRowThatAsksPageOne)
 {
     auto view = Open(Page(Numbered(100, 10), 35));
     ASSERT_TRUE(view);
     EXPECT_EQ(Rows(*view), 11);
-    EXPECT_EQ(view->getPage(), 3);
+    EXPECT_EQ(view->getPage(), 1) << "page 1 brings 11-20";
     auto list = List(*view);
     list->Focus(10, 0, true);
     std::shared_ptr<ListViewItemMore> more;
@@ -266,15 +266,23 @@ TEST_F(AllianceCommentTest, ThirtyFiveWithTenLoadedEndInALoadMoreRowThatAsksPage
     EXPECT_EQ(more->state(), ListViewItemMore::State::Normal);
     EXPECT_FALSE(view->itemMoreTemplate.Get()->Object()->ActiveSelf()) << "the template is put away again";
 
-    server.SetReply(16040, Page(Numbered(200, 25), 35));
+    server.SetReply(16040, Page(Numbered(200, 10), 35));
     const auto sent = SentBy([&] { more->OnClick(); });
     EXPECT_EQ(sent, (Codes { 16040 }));
-    EXPECT_EQ(Body(16040), R"({"allianceid":77,"page":3})");
+    EXPECT_EQ(Body(16040), R"({"allianceid":77,"page":1})");
     EXPECT_FALSE(view->isFirstMsg);
     app.Step();
-    ASSERT_EQ(view->CommentList.size(), 35u) << "appended";
+    ASSERT_EQ(view->CommentList.size(), 20u) << "appended";
     EXPECT_EQ(view->CommentList.front()->id, 100);
-    EXPECT_EQ(view->CommentList.back()->id, 224);
+    EXPECT_EQ(view->CommentList.back()->id, 209);
+    EXPECT_EQ(Rows(*view), 21) << "the board pages on";
+    EXPECT_EQ(view->getPage(), 2);
+
+    server.SetReply(16040, Page(Numbered(300, 15), 35));
+    EXPECT_EQ(SentBy([&] { view->OnClickLoadMoreHandler(more); }), (Codes { 16040 }));
+    EXPECT_EQ(Body(16040), R"({"allianceid":77,"page":2})");
+    app.Step();
+    ASSERT_EQ(view->CommentList.size(), 35u);
     EXPECT_EQ(Rows(*view), 35) << "all loaded: no load-more row";
     EXPECT_TRUE(SentBy([&] { view->OnClickLoadMoreHandler(more); }).empty()) << "nothing more to ask";
 }
@@ -329,17 +337,19 @@ TEST_F(AllianceCommentTest, ABlankTextIsNotSent)
     }
 }
 
-TEST_F(AllianceCommentTest, AFailedPostLeavesTheBoardEmpty)
+TEST_F(AllianceCommentTest, AFailedPostKeepsTheBoard)
 {
     auto view = Open();
     ASSERT_TRUE(view);
+    const size_t shown = view->CommentList.size();
+    ASSERT_GT(shown, 0u);
     server.SetError(16041, 5, "nope", 0);
     Toasts();
     EXPECT_EQ(Post(*view, "hi"), (Codes { 16041 }));
     app.Step();
-    EXPECT_TRUE(view->CommentList.empty());
-    EXPECT_EQ(Rows(*view), 0);
-    EXPECT_TRUE(List(*view)->VisibleItems().empty());
+    EXPECT_EQ(view->CommentList.size(), shown) << "nothing was posted, nothing is lost";
+    EXPECT_EQ(Rows(*view), static_cast<int>(shown));
+    EXPECT_FALSE(List(*view)->VisibleItems().empty());
     EXPECT_TRUE(Toasts().empty()) << "no success toast";
 }
 

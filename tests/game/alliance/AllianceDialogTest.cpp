@@ -429,7 +429,7 @@ TEST_F(AllianceDialogTest, CancellingAnApplicationRemovesItAndTheButtonReadsJoin
     EXPECT_TRUE(IsOpen(WindowID::ALLIANCE_DIALOG)) << "cancelling keeps the dialog";
 }
 
-TEST_F(AllianceDialogTest, TheNewsLoadMoreRowAsksTheNextPageOverItself)
+TEST_F(AllianceDialogTest, TheNewsLoadMoreRowAsksThePageAfterTheLoadedOnesAndPagesOn)
 {
     Open(77, 1);
     auto view = Dialog();
@@ -447,6 +447,16 @@ TEST_F(AllianceDialogTest, TheNewsLoadMoreRowAsksTheNextPageOverItself)
     auto row = engine::SceneObject::Create("moreRow");
     row->Attach(more);
     row->SetParent(news->ObjectPtr());
+    EXPECT_EQ(SentBy([&] { news->OnLoadMore(more); }), Codes { 12010 });
+    EXPECT_NE(Body(12010).find(R"("page":1)"), std::string::npos) << "ten loaded: page 1 brings 11-20; " << Body(12010);
+    ZRView::ChatList older;
+    for (int i = 10; i < 20; ++i)
+        older.push_back(News("event " + std::to_string(i)));
+    Send(std::make_shared<ChatNotification>(ChatNotification::UPDATE_ALLIANCE_DYNAMIC, older, 25));
+    EXPECT_EQ(view->msgTotal, 25) << "the server's count, not taken from the known one";
+    EXPECT_EQ(view->msgList->size(), 20u);
+    auto list = std::make_shared<ZRListView>();
+    EXPECT_EQ(news->GetTotalNum(*list), 21) << "still a load-more row";
     EXPECT_EQ(SentBy([&] { news->OnLoadMore(more); }), Codes { 12010 });
     EXPECT_NE(Body(12010).find(R"("page":2)"), std::string::npos) << Body(12010);
 }

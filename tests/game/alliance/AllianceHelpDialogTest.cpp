@@ -193,20 +193,43 @@ TEST_F(AllianceHelpDialogTest, AHelpSendsThenRefillsThenAsksTheCountersThenEnabl
     }
 }
 
-TEST_F(AllianceHelpDialogTest, AFailedHelpLeavesItsButtonDisabled)
+TEST_F(AllianceHelpDialogTest, AFailedHelpOrHelpAllEnablesItsButtonAgain)
 {
-    auto view = Open();
-    ASSERT_TRUE(view);
-    server.SetError(16062, 5, "nope", 0);
-    auto half = Half(*view, 0);
-    ASSERT_TRUE(half);
-    EXPECT_EQ(SentBy([&] { half->OnHelp(); }), Codes { 16062 });
-    app.Step();
-    EXPECT_FALSE(Enabled(half->btnHelp));
-    // Showing the entry again does not enable it either.
-    EXPECT_EQ(SentBy([] { DefaultNotication::Send(DefaultNotication::UPDATE_NOTICE_TIP); }), Codes { 16064 }) << "a counter change refills";
-    app.Step();
-    EXPECT_FALSE(Enabled(Half(*view, 0)->btnHelp));
+    struct Case {
+        const char* name;
+        int32_t code;
+        std::function<engine::Weak<engine::UIButton>(AllianceHelp&)> press;
+    };
+    const std::vector<Case> cases {
+        { "one", 16062,
+            [](AllianceHelp& view) {
+                auto half = Half(view, 0);
+                half->OnHelp();
+                return half->btnHelp;
+            } },
+        { "all", 16065,
+            [](AllianceHelp& view) {
+                view.OnClickHelpAll();
+                return view.btnHelpAll;
+            } },
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        auto view = Open();
+        ASSERT_TRUE(view);
+        server.SetError(c.code, 5, "nope", 0);
+        engine::Weak<engine::UIButton> button;
+        EXPECT_EQ(SentBy([&] {
+            button = c.press(*view);
+            EXPECT_FALSE(Enabled(button)) << "disabled while it waits";
+        }),
+            Codes { c.code });
+        app.Step();
+        EXPECT_TRUE(Enabled(button)) << "the refusal leaves no dead button";
+        server.ClearError(c.code);
+        frame->CloseAllOpenWindows();
+        app.Step();
+    }
 }
 
 TEST_F(AllianceHelpDialogTest, AReplyAfterTheDialogClosedChangesOnlyTheProxysLists)

@@ -514,6 +514,54 @@ TEST_F(AllianceMembersTest, AHeldOfficeGoesStraightToTheDeposition)
     EXPECT_EQ(Body(16018), R"({"title":3,"target_id":2003})");
 }
 
+TEST_F(AllianceMembersTest, AnImpeachmentOrOfficeChangeUnderWaySendsNoSecond)
+{
+    player->playerVO->alliancePos = 5;
+    player->playerVO->gold = 5000;
+    auto members = FULL;
+    members[0].rank = 5;
+    alliance->alliance->titles = std::vector<ZRClient::AllianceTitleVO> { { 1, 2004, 1, "P2004" }, { 2, 0, 0, "" }, { 3, 0, 0, "" }, { 4, 0, 0, "" } };
+    auto view = Open(List(members));
+    ASSERT_TRUE(view);
+    view->expandTitle();
+
+    server.HoldReplies(16017);
+    auto sent = SentBy([&] {
+        view->OnClickImpeach();
+        view->OnClickImpeach();
+    });
+    EXPECT_EQ(std::count(sent.begin(), sent.end(), 16017), 1) << "two presses, one impeachment";
+    EXPECT_TRUE(view->impeachPending);
+    EXPECT_EQ(view->btnImpeach.Get()->GetState(), engine::UIButton::State::Disabled);
+    server.ReleaseHeld();
+    ASSERT_TRUE(Pump([&] { return !view->impeachPending; }));
+
+    server.HoldReplies(16018);
+    const auto appoint = [&] {
+        auto free = Row(*view, 2003);
+        ASSERT_TRUE(free);
+        free->OnClickAppoint();
+        free->OnClickTutor();
+        ASSERT_TRUE(Alert());
+    };
+    appoint();
+    sent = SentBy([&] { Answer(true); });
+    EXPECT_EQ(std::count(sent.begin(), sent.end(), 16018), 1);
+    EXPECT_TRUE(view->officePending);
+    appoint();
+    sent = SentBy([&] { Answer(true); });
+    EXPECT_EQ(std::count(sent.begin(), sent.end(), 16018), 0) << "one office change at a time";
+    server.ReleaseHeld();
+    ASSERT_TRUE(Pump([&] { return !view->officePending; }));
+
+    // A refused change frees the entries too.
+    server.SetError(16018, 5, "nope", 0);
+    appoint();
+    SentBy([&] { Answer(true); });
+    ASSERT_TRUE(Pump([&] { return !view->officePending; }));
+    server.ClearError(16018);
+}
+
 TEST_F(AllianceMembersTest, SupportModesOpenExpandedWithoutHeaderAndOnlyTheirButton)
 {
     for (const auto& [mode, title, button] :

@@ -97,6 +97,15 @@ TEST_F(AllianceRallyListTest, EachDefendedRallyGetsTheGroupsOfItsCityOrElseOfIts
     EXPECT_EQ(Reinforcements(), "[1/10 1/9 ] | [0/300 ] | [0/300 ]") << "a stale list replaced by the matches";
 }
 
+TEST_F(AllianceRallyListTest, DefencesWithoutACityEachGetOnlyTheGroupsOfTheirOwnObject)
+{
+    auto reply = std::make_shared<HallofwarRallyListResponseVO>();
+    reply->rally_defend = std::vector<RallyDefendVO> { Defend(0, 13, 300), Defend(0, 13, 301) };
+    reply->reinforce = std::vector<RallyReinforceVO> { Group(0, 13, 300), Group(0, 13, 301), Group(0, 2, 7) };
+    proxy->SetRallyListResponse(reply);
+    EXPECT_EQ(Reinforcements(), "[0/300 ] | [0/301 ]") << "city 0 is no shared city";
+}
+
 TEST_F(AllianceRallyListTest, ARallyMatchingNothingGetsAnEmptyListAndNoGroupsListLeavesItAbsent)
 {
     auto reply = std::make_shared<HallofwarRallyListResponseVO>();

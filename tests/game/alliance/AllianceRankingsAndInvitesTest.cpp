@@ -347,7 +347,7 @@ TEST_F(InvitesSearch, AnInvitationDisablesItsButtonAndMarksThePlayerUntilANewSea
     EXPECT_TRUE(Enabled(Half(*view, 0, true)->btnInvite));
 }
 
-TEST_F(InvitesSearch, AFailedInvitationLeavesTheButtonDisabledUntilTheNextReload)
+TEST_F(InvitesSearch, AFailedInvitationEnablesTheButtonAgain)
 {
     auto view = Open();
     ASSERT_TRUE(view);
@@ -359,11 +359,12 @@ TEST_F(InvitesSearch, AFailedInvitationLeavesTheButtonDisabledUntilTheNextReload
     EXPECT_EQ(SentBy([&] { first->OnInvite(); }), Codes { 16030 });
     app.Step();
     EXPECT_FALSE(view->playerList[0]->haveInvite);
-    EXPECT_FALSE(Enabled(first->btnInvite));
-    server.SetReply(13103, Found(4, 6, 6));
-    SentBy([&] { view->LoadMore(); });
+    EXPECT_TRUE(Enabled(Half(*view, 0, false)->btnInvite)) << "not invited: it may be pressed again";
+    server.ClearError(16030);
+    EXPECT_EQ(SentBy([&] { Half(*view, 0, false)->OnInvite(); }), Codes { 16030 });
     app.Step();
-    EXPECT_TRUE(Enabled(Half(*view, 0, false)->btnInvite)) << "the reload enables it again";
+    EXPECT_TRUE(view->playerList[0]->haveInvite);
+    EXPECT_FALSE(Enabled(Half(*view, 0, false)->btnInvite));
 }
 
 TEST_F(InvitesSearch, AnInvitationReplyAfterTheDialogClosedStillToastsAndInfoAsksTheProfile)

@@ -129,7 +129,7 @@ TEST_F(AllianceResearchDetailTest, AtLevelZeroThisRankIsZeroWithTheUnitAndTheNex
     EXPECT_EQ(Text(view->resRewards[0]), "50");
     EXPECT_EQ(Text(view->goldRewards[2]), "11");
     EXPECT_EQ(Text(view->thisRank), "this.rank:");
-    EXPECT_EQ(Text(view->resCount), "-1/15") << "no donation state";
+    EXPECT_EQ(Text(view->resCount), "") << "no donation state: no count, never -1/15";
     EXPECT_EQ(view->resCount.Get()->GetColor(), ColorConstants::COST_GREEN_COLOR_TINT);
 }
 
@@ -226,6 +226,27 @@ TEST_F(AllianceResearchDetailTest, AGoldDonationBelowTheCastleLevelOnlyToastsEve
     EXPECT_NE(toasts->shown[0].message.find("toaster.research.alliance.castle_level_not_enough"), std::string::npos);
     EXPECT_EQ(toasts->shown[0].icon, "common_tanhao");
     EXPECT_TRUE(view->goldDonateBtn.Get()->IsEnabled()) << "no purchase prompt";
+}
+
+TEST_F(AllianceResearchDetailTest, WithoutTheDonationStateNoCountShowsAndNoDonationIsOffered)
+{
+    ASSERT_FALSE(proxy->contribute);
+    Open(0);
+    ASSERT_TRUE(Shown(view->donateGo));
+    EXPECT_EQ(Text(view->resCount), "") << "no -1/15";
+    EXPECT_EQ(Text(view->goldCount), "");
+    view->OnClickResDonate();
+    view->OnClickGoldDonate();
+    EXPECT_TRUE(view->resDonateBtn.Get()->IsEnabled()) << "no purchase prompt";
+    EXPECT_TRUE(view->goldDonateBtn.Get()->IsEnabled());
+    app.StepFor(6);
+    EXPECT_EQ(Text(view->resCount), "") << "nor from the repeating refresh";
+
+    // The state's reply refreshes the view through its notification.
+    Counts(4, 2);
+    DefaultNotication::Send(DefaultNotication::ALLIANCE_RESEARCH_CHANGE);
+    EXPECT_EQ(Text(view->resCount), "4/15");
+    EXPECT_EQ(Text(view->goldCount), "2/15");
 }
 
 TEST_F(AllianceResearchDetailTest, CritsAbove1EachGetALabelOneAfterAnotherThatGrowsToItsScaleAndGoes)

@@ -210,7 +210,7 @@ TEST_F(AllianceResearchTablesTest, ARecommendationInAnotherGroupWithdrawsTheOldM
     EXPECT_EQ(proxy->getRecommendID(), 0);
 }
 
-TEST_F(AllianceResearchTablesTest, AnEmptyListRemovesEffectsAndEmptiesTheGroupsButKeepsTheRecommendation)
+TEST_F(AllianceResearchTablesTest, AnEmptyListRemovesEffectsEmptiesTheGroupsAndClearsTheRecommendation)
 {
     proxy->SeedAllianceResearchs(std::vector { Research(801, 2, 1), Research(803, 1) });
     EXPECT_EQ(proxy->getTotalLevels(), 3);
@@ -223,7 +223,7 @@ TEST_F(AllianceResearchTablesTest, AnEmptyListRemovesEffectsAndEmptiesTheGroupsB
     EXPECT_EQ(proxy->getTotalLevels(), 0);
     for (int32_t type : { 1, 2, 3 })
         EXPECT_TRUE(proxy->getResearchsByType(type)->empty());
-    EXPECT_EQ(proxy->getRecommendID(), 801);
+    EXPECT_EQ(proxy->getRecommendID(), 0) << "no research is left to recommend";
     EXPECT_EQ(proxy->getResearchVO(801, 2), record) << "the cache stays";
 }
 

@@ -58,21 +58,41 @@ TEST_F(AllianceTipCountersTest, TheServerMapSetsCountedKindsAndIgnoresTheRest)
     EXPECT_EQ(heard->count, 1) << "a missing map changes nothing and tells nobody";
 }
 
-TEST_F(AllianceTipCountersTest, CommentsAlreadyReadOnTheDeviceDoNotCount)
+TEST_F(AllianceTipCountersTest, CommentsAlreadyReadByThePlayerInHisAllianceDoNotCount)
 {
+    player->playerVO->id = 1001;
     tips->tipsDic[K::COMMENTS] = 5;
     EXPECT_TRUE(tips->HaveTips());
     EXPECT_EQ(tips->ReadCommentCount(), 0) << "absent is 0";
+    EXPECT_EQ(AllianceTipProxy::ReadCommentCountKey(), "read_comment_count_1001_77");
     for (const auto& [read, count] : std::vector<std::pair<int32_t, int32_t>> { { 5, 0 }, { 7, 0 }, { 3, 2 } }) {
-        engine::PlayerPrefs::SetInt("read_comment_count", read);
+        engine::PlayerPrefs::SetInt("read_comment_count_1001_77", read);
         EXPECT_EQ(tips->GetTipCountByType(77, K::COMMENTS), count) << "read " << read;
         EXPECT_EQ(tips->HaveTips(), count > 0) << "read " << read;
     }
     EXPECT_EQ(tips->GetCommentTotal(), 5);
     heard->count = 0;
     tips->UpdateReadCommmentCount();
-    EXPECT_EQ(engine::PlayerPrefs::GetInt("read_comment_count"), 5);
+    EXPECT_EQ(engine::PlayerPrefs::GetInt("read_comment_count_1001_77"), 5);
     EXPECT_EQ(heard->count, 1);
+
+    // Another alliance of the same player, or another player, starts with none read.
+    player->playerVO->setAllianceID(88);
+    EXPECT_EQ(tips->ReadCommentCount(), 0);
+    player->playerVO->id = 1002;
+    player->playerVO->setAllianceID(77);
+    EXPECT_EQ(tips->ReadCommentCount(), 0);
+}
+
+TEST_F(AllianceTipCountersTest, TheDevicesOldReadCountIsTakenOverOnceByTheFirstPlayerToRead)
+{
+    player->playerVO->id = 1001;
+    engine::PlayerPrefs::SetInt("read_comment_count", 4);
+    EXPECT_EQ(tips->ReadCommentCount(), 4);
+    EXPECT_FALSE(engine::PlayerPrefs::HasKey("read_comment_count")) << "read once";
+    EXPECT_EQ(engine::PlayerPrefs::GetInt("read_comment_count_1001_77"), 4);
+    player->playerVO->id = 1002;
+    EXPECT_EQ(tips->ReadCommentCount(), 0);
 }
 
 TEST_F(AllianceTipCountersTest, AnotherAllianceOrAKindWithoutCounterCountsNothing)

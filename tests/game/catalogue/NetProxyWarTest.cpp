@@ -131,7 +131,7 @@ TEST_F(NetProxyWarTest, TheTerritoryIsSeededOnceATypeAnnouncedOnceAndARetractedB
     EXPECT_EQ(Territory(), "302@150,250 v50, 303@160,260 v0");
     ASSERT_TRUE(Handled(16203, [&] { net.InvokeAllianceBuilding(3, 303); }));
     EXPECT_EQ(Territory(), "302@150,250 v50, 303@-1,-1 v0");
-    EXPECT_FALSE(territory->territory.haveOpen) << "the merged one-building reply is not unlocked";
+    EXPECT_TRUE(territory->territory.haveOpen) << "a retract keeps the territory's open state";
     EXPECT_FALSE(territory->territory.tower()->HavePlace());
 
     auto flag = Flag();

@@ -313,6 +313,21 @@ TEST_F(AllianceTerritoryInfoTest, TheSlotListHasFiftyRowsAndMembersBeyondTheSlot
     EXPECT_EQ(view->GetHeight(2), 150.0f) << "a locked row does not open";
 }
 
+TEST_F(AllianceTerritoryInfoTest, MoreMembersThanFiftyRowsEachGetARow)
+{
+    Detail d;
+    d.slots = 60;
+    for (int32_t i = 0; i < 55; ++i)
+        d.members.push_back(Member(2000 + i, 11));
+    auto view = Open(d.Json());
+    ASSERT_TRUE(view);
+    EXPECT_EQ(view->GetTotal(), 55) << "rows sized to the members";
+    auto list = view->listView.Get();
+    auto last = std::dynamic_pointer_cast<AllianceTerritoryInfoListItem>(view->GetItems(*list, 54));
+    ASSERT_TRUE(last);
+    EXPECT_TRUE(last->isJoined) << "the 55th member is listed";
+}
+
 TEST_F(AllianceTerritoryInfoTest, AMemberWithFiveTroopKindsOpensByTwoALineAndClosesAgain)
 {
     Detail d;

@@ -156,6 +156,19 @@ TEST_F(AllianceTerritoryResourceSiteWindowTest, PlaceHidesTheQuickWindowAndHands
     EXPECT_FALSE(quick->IsShowUI());
 }
 
+TEST_F(AllianceTerritoryResourceSiteWindowTest, WithNoSiteAffordablePlaceHandsNothingOn)
+{
+    auto window = Show(2, 20000);
+    ASSERT_TRUE(window);
+    ASSERT_EQ(window->total_count, 0);
+    ASSERT_EQ(window->cur_count, 1) << "the count shown never falls below one";
+    window->OnClickPlace();
+    window->OnClickPlus();
+    window->OnClickPlace();
+    app.Step();
+    EXPECT_TRUE(handed.empty()) << "nothing to pay for a site with";
+}
+
 TEST_F(AllianceTerritoryResourceSiteWindowTest, DataThatIsNoSiteEntryLeavesTheWindowEmpty)
 {
     quick->TopWindow::Show(std::string(ContentID::ALLIANCE_TERRITORY_RESOURCE_SITE_WINDOW_CONTENT), std::any(std::string("farm")));

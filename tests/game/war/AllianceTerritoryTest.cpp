@@ -93,11 +93,11 @@ TEST_F(AllianceTerritoryTest, RepliesMergeByKindInOrder)
         { "the same city again is found, not added",
             { { Reply({ Building(301, 1, 10) }), { 1 } }, { Reply({ Building(301, 1, 11) }), { 1 } } }, "p p p p p p 301:1@11" },
         { "a flag takes the first placeholder", { { Reply({ Building(302, 2, 20) }), { 2 } } }, "302:2@20 p p p p p" },
-        { "flags beyond the placeholders are skipped",
+        { "flags beyond the placeholders are listed too",
             { { Reply({ Building(1, 2, 1), Building(2, 2, 2), Building(3, 2, 3), Building(4, 2, 4), Building(5, 2, 5), Building(6, 2, 6),
                     Building(7, 2, 7) }),
                 { 2 } } },
-            "1:2@1 2:2@2 3:2@3 4:2@4 5:2@5 6:2@6" },
+            "1:2@1 2:2@2 3:2@3 4:2@4 5:2@5 6:2@6 7:2@7" },
         { "a resource kind is one record, found again by kind",
             { { Reply({ Building(0, 4, 3) }), { -1 } }, { Reply({ Building(0, 4, 5) }), { -1 } } }, "p p p p p p site4x5" },
         { "each type of a list seeds once: a tower added under 1, found under 3",
@@ -193,7 +193,7 @@ TEST_F(AllianceTerritoryTest, FlagsFillPlaceholdersAndTheNextFlagToBuyFollowsThe
     EXPECT_EQ(Records(), "302:2@20 303:2@-1 p p");
     EXPECT_EQ(proxy->territory.flagNumber(), 2) << "one placed";
     proxy->SeedTerritoryInfo(Reply({ Building(304, 2, 1), Building(305, 2, 2), Building(306, 2, 3) }), 2);
-    EXPECT_EQ(Records(), "302:2@20 303:2@-1 304:2@1 305:2@2") << "the third new flag has no placeholder left";
+    EXPECT_EQ(Records(), "302:2@20 303:2@-1 304:2@1 305:2@2 306:2@3") << "the third new flag has no placeholder left and is listed all the same";
     EXPECT_EQ(proxy->territory.flagNumber(), 2);
 }
 

@@ -210,7 +210,7 @@ TEST_F(AllianceWarRallyViewTest, ANewListReusesTheSlotsByPositionAndDropsTheRest
     EXPECT_FALSE(IsOpen(WindowID::ALLIANCEWARRALLYVIEW_DIALOG)) << "the rally has left the list";
 }
 
-TEST_F(AllianceWarRallyViewTest, AMarchingMembersTimeRunsAndAtItsEndTheListIsAskedEveryTickUntilItComes)
+TEST_F(AllianceWarRallyViewTest, AMarchingMembersTimeRunsAndAtItsEndTheListIsAskedWithBackOffUntilItComes)
 {
     auto view = Open(Reply(8, 2, "{}", { Member(1003, 62, NOW - 100, NOW + 100, 9), Member(1002, 61, NOW - 200, NOW - 200, 9) }));
     ASSERT_TRUE(view);
@@ -222,10 +222,22 @@ TEST_F(AllianceWarRallyViewTest, AMarchingMembersTimeRunsAndAtItsEndTheListIsAsk
     EXPECT_EQ(Text(slot->lblTime), "00:00:50");
     EXPECT_FLOAT_EQ(slot->timeBar.Get()->Value(), 0.75f);
     server.SetError(13035, 1, "busy");
-    const auto asked = SentBy([&] { Advance(53); });
-    EXPECT_GE(std::count(asked.begin(), asked.end(), 13035), 2) << "every tick past the end";
+    const auto Asked = [&](double seconds) {
+        const auto asked = SentBy([&] { Advance(seconds); });
+        return std::count(asked.begin(), asked.end(), 13035);
+    };
+    EXPECT_EQ(Asked(49.75), 1) << "at its end";
     EXPECT_FLOAT_EQ(slot->timeBar.Get()->Value(), 1.0f);
+    // Each refusal is followed by a longer wait (1, 2, 4, 8, 16 s): a few asks in 30 s, not 30.
+    int64_t refused = 0;
+    for (int second = 0; second < 30; ++second)
+        refused += Asked(1);
+    EXPECT_GE(refused, 3) << "asked again";
+    EXPECT_LE(refused, 6) << "with back-off";
     server.ClearError(13035);
+    server.HoldReplies(13035);
+    EXPECT_EQ(Asked(40), 1) << "one in flight while its answer is away, not one a tick";
+    server.ReleaseHeld();
     Refresh(Reply(8, 2, "{}", { Member(1003, 62, NOW - 100, NOW + 100, 9), Member(1002, 61, NOW - 200, NOW - 200, 9) }));
     EXPECT_TRUE(slot->isRallied) << "rebuilt: arrived";
     EXPECT_EQ(SentBy([&] { Advance(3); }), Codes {});
@@ -408,15 +420,20 @@ TEST_F(AllianceWarRallyViewTest, TheLeaderCancelsHisRallyWhenHisMarchIsKnown)
     EXPECT_TRUE(IsOpen(WindowID::ALLIANCEWARRALLYVIEW_DIALOG));
 }
 
-TEST_F(AllianceWarRallyViewTest, AFailedCancelLeavesTheButtonDisabledAndTheViewOpen)
+TEST_F(AllianceWarRallyViewTest, AFailedCancelEnablesTheButtonAgainAndLeavesTheViewOpen)
 {
     player->playerVO->id = 1002;
     auto view = Open(Reply(8, 2, "{}", { Member(1002, 61, NOW, 0, 8) }));
     ASSERT_TRUE(view);
     server.SetError(13032, 2, "no");
     view->OnClickControl();
-    EXPECT_EQ(SentBy([&] { Answer(true); }), Codes { 13032 });
-    EXPECT_FALSE(view->btnControl.Get()->IsEnabled());
+    EXPECT_EQ(SentBy([&] {
+        Answer(true);
+        EXPECT_FALSE(view->btnControl.Get()->IsEnabled()) << "disabled while it waits";
+    }),
+        Codes { 13032 });
+    app.Step();
+    EXPECT_TRUE(view->btnControl.Get()->IsEnabled()) << "the refusal leaves no dead button";
     EXPECT_TRUE(IsOpen(WindowID::ALLIANCEWARRALLYVIEW_DIALOG));
 }
 

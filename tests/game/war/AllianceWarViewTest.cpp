@@ -373,6 +373,18 @@ TEST_F(AllianceWarViewTest, TheHistoryShowsItsFirstPageAndLoadsTheNextAfterTheLa
     EXPECT_TRUE(Rows<ListViewItemMoreLoading>(history->listView).empty()) << "the last row is the smallest id";
 }
 
+TEST_F(AllianceWarViewTest, ARefusedHistoryHidesItsIndicator)
+{
+    server.SetReply(13035, List({}, {}));
+    auto nav = Open();
+    ASSERT_TRUE(nav);
+    server.SetError(16130, 5, "nope", 0);
+    EXPECT_EQ(Tap(nav, 2, "3"), Codes { 16130 });
+    app.Step();
+    EXPECT_FALSE(NetIndicatorManager::Instance().IndicatorList.count(std::string(AllianceWarHistory::INDICATOR))) << "no spinner left over the list";
+    server.ClearError(16130);
+}
+
 TEST_F(AllianceWarViewTest, TheLoadMoreRowShowsOnlyWhileOlderBattlesRemain)
 {
     const struct {

@@ -145,6 +145,24 @@ TEST_F(ThroneTitleGrantTest, GrantingSendsTheTitleDisablesEveryRowAndTheReplyMak
         EXPECT_NE(line.find("common.havegranttitle off"), std::string::npos) << line;
 }
 
+TEST_F(ThroneTitleGrantTest, ARefusedGrantEndsTheWaitAndLeavesTheRowsGrantable)
+{
+    auto view = OpenGrant(Titles({ Holder(1, 1001, "DevLord", 500), Holder(3, 2003, "Knight", 500) }), 2009, 0);
+    ASSERT_TRUE(view);
+    auto page = view->grantPage.Get();
+    ASSERT_TRUE(page);
+    const auto rows = Rows<ThroneTitleGrantItem>(page->listView);
+    ASSERT_GE(rows.size(), 2u);
+    ASSERT_TRUE(rows[0]->vo->titleType == 2);
+    server.SetError(17005, 5, "nope", 0);
+    engine::UICamera::Notify(rows[0]->btnGrant.Get()->Object(), "OnClick");
+    ASSERT_TRUE(ServerGot(17005, 1));
+    ASSERT_TRUE(Pump([&] { return !page->isRequestIng; })) << "the refusal ends the wait";
+    EXPECT_EQ(page->player->title, 0);
+    EXPECT_EQ(Row(*page, 2), "2: common.granttitle on") << "it may be granted again";
+    server.ClearError(17005);
+}
+
 TEST_F(ThroneTitleGrantTest, WhenTheTargetsTitleRunsOutTheVacantRowsBecomeGrantable)
 {
     auto view = OpenGrant(Titles({ Holder(3, 2003, "Knight", 500), Holder(4, 2009, "Target", 2) }), 2009, 4);

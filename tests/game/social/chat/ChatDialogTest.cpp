@@ -146,7 +146,7 @@ TEST_F(ChatDialogTest, OpeningSlidesInAndFillsThePagesFromTheCacheOnlyOnceInPlac
     EXPECT_EQ(kingdom->totalCount, 31);
     EXPECT_EQ(kingdom->currentCount, 4);
     EXPECT_EQ(kingdom->GetTotalNum(*kingdom->chat.Get()->listview.Get()), 5) << "four lines and the load-more row";
-    EXPECT_EQ(kingdom->GetPage(), 3);
+    EXPECT_EQ(kingdom->GetPage(), 0) << "four received: the next page is the first";
     EXPECT_EQ(nav->allianceView.Get()->_ChatList.size(), 4u);
 
     // Closing slides out first; the window closes when the animation has run back.
@@ -311,6 +311,32 @@ TEST_F(ChatDialogTest, RefusedTextsSendNothingAndSayWhy)
     EXPECT_EQ(kingdom->InputText(), "") << "cleared anyway";
 }
 
+TEST_F(ChatDialogTest, ARefusedOrUnansweredLineEndsTheSendingStateAndARefusedOneKeepsItsText)
+{
+    auto nav = Open();
+    ASSERT_TRUE(nav);
+    auto kingdom = nav->kingdomView.Get();
+    auto button = kingdom->chat.Get()->sendButton.Get();
+    server.SetError(12001, 20001, "muted", 1);
+    EXPECT_EQ(Send(*kingdom, "are you there"), (Lines { R"(12001 {"msg":"are you there"})" }));
+    ASSERT_TRUE(Pump([&] { return !kingdom->isButtonDoing; })) << "the refusal ends the sending state";
+    EXPECT_TRUE(button->IsEnabled());
+    EXPECT_EQ(kingdom->InputText(), "are you there") << "the refused text is offered again";
+    server.ClearError(12001);
+
+    // A line that never comes back frees the button after the time-out.
+    server.HoldReplies(12001);
+    EXPECT_EQ(Send(*kingdom, "hello again"), (Lines { R"(12001 {"msg":"hello again"})" }));
+    EXPECT_TRUE(kingdom->isButtonDoing);
+    EXPECT_EQ(kingdom->InputText(), "");
+    Run(ChatView::SEND_TIME_OUT - 0.5f);
+    EXPECT_TRUE(kingdom->isButtonDoing);
+    Run(1);
+    EXPECT_FALSE(kingdom->isButtonDoing);
+    EXPECT_TRUE(button->IsEnabled());
+    server.ReleaseHeld();
+}
+
 TEST_F(ChatDialogTest, ABroadcastGoesOutThroughASpeakerAndReturnsToNormalMode)
 {
     items->SeedPlayerItem(41201, 2);
@@ -364,19 +390,28 @@ TEST_F(ChatDialogTest, APageCountsWhatItReceivedAndWhatCameWhileThePlayerReadOld
     ASSERT_TRUE(nav);
     auto kingdom = nav->kingdomView.Get();
     auto list = kingdom->chat.Get()->listview.Get();
-    EXPECT_EQ(kingdom->GetPage(), 3) << "31 lines, 4 received";
+    EXPECT_EQ(kingdom->GetPage(), 0) << "31 lines, 4 received";
     SentBy([&] { kingdom->OnLoadMore(nullptr); });
-    EXPECT_EQ(Body(12010), R"({"chat_type":1,"page":3,"chat_id":77})");
+    EXPECT_EQ(Body(12010), R"({"chat_type":1,"page":0,"chat_id":77})");
+
+    // Older history pages on while the server counts more lines than were received.
     kingdom->_ChatList.clear();
-    kingdom->totalCount = 40;
-    kingdom->currentCount = 20;
-    EXPECT_EQ(kingdom->GetPage(), 2);
-    ZRView::ChatList page;
-    for (int i = 0; i < 10; ++i)
-        page.push_back(Line(2000 + i, "old " + std::to_string(i), 1));
-    kingdom->OnUpdate(page, 40);
-    EXPECT_EQ(kingdom->totalCount, 0) << "the reported total taken from the known one";
-    EXPECT_EQ(kingdom->GetTotalNum(*list), 10) << "no load-more row";
+    kingdom->totalCount = 0;
+    kingdom->currentCount = 0;
+    ZRView::ChatList first;
+    for (int i = 1; i <= 20; ++i)
+        first.push_back(Line(2000 + i, "line " + std::to_string(i), 1));
+    kingdom->OnUpdate(first, 40);
+    EXPECT_EQ(kingdom->totalCount, 40);
+    EXPECT_EQ(kingdom->GetTotalNum(*list), 21) << "20 lines and the load-more row";
+    EXPECT_EQ(kingdom->GetPage(), 2) << "pages of 10: lines 21 on";
+    ZRView::ChatList older;
+    for (int i = 21; i <= 40; ++i)
+        older.push_back(Line(2000 + i, "line " + std::to_string(i), 1));
+    kingdom->OnUpdate(older, 40);
+    EXPECT_EQ(kingdom->totalCount, 40) << "the server's count, not taken from the known one";
+    EXPECT_EQ(kingdom->GetTotalNum(*list), 40) << "all received: no load-more row";
+    EXPECT_EQ(kingdom->_ChatList.back()->chatMSG(), "line 40");
 
     // Lines while reading older ones: the count, capped with a "+".
     kingdom->isTop = false;

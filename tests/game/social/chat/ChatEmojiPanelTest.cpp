@@ -99,9 +99,11 @@ TEST_F(ChatEmojiPanelTest, ATapHandsTheCodeToTheOwnerOnlyWhenOneListens)
     page->Create(1, 4);
     std::vector<std::string> got;
     page->clickEmoji = [&](const std::string& code) { got.push_back(code); };
-    page->emojiList[0]->OnClick();
+    // Through the camera's dispatch, as a finger does: every receiver on the emoji hears it.
+    ASSERT_TRUE(engine::UICamera::Notify(page->emojiList[0]->Object(), "OnClick"));
+    EXPECT_EQ(got, (std::vector<std::string> { "#021" })) << "one tap inserts the emoji once";
     page->clickEmoji = nullptr;
-    page->emojiList[1]->OnClick();
+    engine::UICamera::Notify(page->emojiList[1]->Object(), "OnClick");
     EXPECT_EQ(got, (std::vector<std::string> { "#021" }));
 
     panel->clickEmoji = nullptr;

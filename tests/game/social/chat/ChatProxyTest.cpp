@@ -138,13 +138,13 @@ TEST_F(ChatProxyTest, AChannelStartsEmptyAndThePlayerLooksAtTheKingdom)
     EXPECT_EQ((std::vector<int32_t> { chat->system(), chat->kingdom(), chat->alliance(), chat->cross() }), (std::vector<int32_t> { 0, 1, 2, 6 }));
 }
 
-TEST_F(ChatProxyTest, APushKeepsAFullChannelAtItsLengthDroppingTheTwentiethLine)
+TEST_F(ChatProxyTest, APushKeepsAFullChannelAtItsLengthDroppingTheOldestLine)
 {
     struct Case {
         int seeded;
         size_t kept;
     };
-    for (const auto& c : { Case { 20, 20 }, Case { 25, 25 }, Case { 3, 4 } }) {
+    for (const auto& c : { Case { 20, 20 }, Case { 25, 25 }, Case { 30, 30 }, Case { 3, 4 } }) {
         SCOPED_TRACE(c.seeded);
         chat->SeedAllianceList(Numbered(c.seeded), 50, true);
         const auto before = chat->GetChatCacheList(2);
@@ -154,10 +154,8 @@ TEST_F(ChatProxyTest, APushKeepsAFullChannelAtItsLengthDroppingTheTwentiethLine)
         ASSERT_EQ(after.size(), c.kept);
         EXPECT_EQ(after.front()->msg, "new");
         EXPECT_EQ(chat->GetMsgCount(2), 51);
-        for (size_t i = 1; i < after.size(); ++i) {
-            const size_t old = i - 1 < 19 ? i - 1 : i;
-            EXPECT_EQ(after[i], before[old]) << "line " << i;
-        }
+        for (size_t i = 1; i < after.size(); ++i)
+            EXPECT_EQ(after[i], before[i - 1]) << "line " << i;
         EXPECT_EQ(heard->lines, (std::vector<std::string> { "ADD_CHAT_MSG 0: 9:new/2" }));
     }
 }

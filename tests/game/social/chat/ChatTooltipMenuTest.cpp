@@ -158,6 +158,14 @@ TEST_F(ChatTooltipMenuTest, ActionsCopyWhatTheBubbleShowsBlockUpwardAndClose)
     EXPECT_EQ(heard->lines, (std::vector<std::string> { "show mail", "show mail", "block mail 7" }));
     menu->IsSenderBlocked(false);
     EXPECT_EQ(menu->blockLabel.Get()->Text(), "common.block");
+
+    // A report would send nothing: its entry is hidden, not a toast of success.
+    menu->Show();
+    EXPECT_FALSE(menu->ReportButton.Get()->Object()->ActiveSelf());
+    EXPECT_TRUE(menu->CopyButton.Get()->Object()->ActiveSelf());
+    menu->OnClicReport();
+    EXPECT_FALSE(Open());
+    EXPECT_EQ(heard->lines.back(), "show mail") << "nothing reported";
 }
 
 }

@@ -167,12 +167,13 @@ TEST_F(ChatVOTest, ReportLinksOnTheAllianceChannelAreNeitherTranslatedNorTipped)
     EXPECT_FALSE(Line(ALLIANCE, "hello", 1001).canshowTips()) << "own line";
 }
 
-TEST_F(ChatVOTest, TheTranslationKeyIsTheDigestOfIdAndTimeWrittenTogether)
+TEST_F(ChatVOTest, TheTranslationKeyIsTheDigestOfIdAndTimeKeptApart)
 {
     const ChatVO a(4, "a", "x", 1, 0, 21, KINGDOM, "");
     const ChatVO b(42, "b", "y", 1, 0, 1, KINGDOM, "");
-    EXPECT_EQ(a.md5Key(), b.md5Key());
-    EXPECT_EQ(a.md5Key(), "e0c641195b27425bb056ac56f8953d24") << "MD5 of \"421\", lower-case hex";
+    EXPECT_NE(a.md5Key(), b.md5Key()) << "player 4 at 21 and player 42 at 1 never share a translation";
+    EXPECT_EQ(a.md5Key(), "f99e7ae694272221d0ecbb033567f538") << "MD5 of \"4:21\", lower-case hex";
+    EXPECT_EQ(a.md5Key(), ChatVO(4, "c", "z", 1, 0, 21, ALLIANCE, "").md5Key()) << "the same sender and time";
 }
 
 TEST_F(ChatVOTest, ATranslationShowsUntilResetAndIsKept)

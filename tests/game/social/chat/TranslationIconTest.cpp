@@ -86,6 +86,30 @@ TEST_F(TranslationIconTest, PlayingTwiceKeepsOneSpinOfHalfATurnASecond)
     EXPECT_NEAR(angle, 360 - 4.5f * 21, 4.6f);
 }
 
+TEST_F(TranslationIconTest, ATranslationThatNeverComesStopsTheRingAndCanBeAskedAgain)
+{
+    auto line = Line(7);
+    line->isTranslating(true);
+    icon->SetData(line);
+    icon->RefreshUI();
+    app.StepFor(TranslationIcon::TIME_OUT - 0.5);
+    EXPECT_TRUE(Spinning());
+    EXPECT_TRUE(line->isTranslating());
+    app.StepFor(1);
+    EXPECT_FALSE(Spinning()) << "refused or unanswered: the ring stops";
+    EXPECT_FALSE(line->isTranslating()) << "a new tap may ask again";
+    EXPECT_FLOAT_EQ(RingAngle(), 0);
+    EXPECT_TRUE(root->ActiveSelf());
+
+    // An answer in time cancels the time-out.
+    line->isTranslating(true);
+    icon->RefreshUI();
+    app.StepFor(1);
+    line->translation_msg("hello");
+    icon->RefreshUI();
+    EXPECT_FALSE(icon->IsInvoking("TranslationTimeOut"));
+}
+
 TEST_F(TranslationIconTest, ARecycledRowStopsTheRingAndResetsIt)
 {
     auto translating = Line(7);

@@ -168,6 +168,23 @@ TEST_F(MessageProxyTest, TheFileRecordsItsSchemaVersionAndOneItCannotUseIsMadeAg
     }
 }
 
+TEST_F(MessageProxyTest, ALostFileWhoseKeySurvivesSyncsAgainFromTheMailsStored)
+{
+    for (const bool restart : { false, true }) {
+        SCOPED_TRACE(restart ? "lost before the next start" : "lost while the client runs");
+        ASSERT_TRUE(mailbox->InsertMessages({ Mail(4), Mail(9) }));
+        ASSERT_EQ(mailbox->GetLocalMaxId(), 9);
+        ASSERT_TRUE(std::filesystem::remove(FileSystem::file_sqlite_msg()));
+        if (restart)
+            NewMailbox();
+        EXPECT_EQ(mailbox->GetAllUnReadMessageCount(), 0);
+        EXPECT_EQ(mailbox->GetLocalMaxId(), 0) << "the key goes with the new table, so no mail is skipped for good";
+        ASSERT_TRUE(mailbox->InsertMessages({ Mail(4), Mail(9) }));
+        EXPECT_EQ(Count(), 2);
+        EXPECT_EQ(mailbox->GetLocalMaxId(), 9);
+    }
+}
+
 TEST_F(MessageProxyTest, AFileThatIsNoDatabaseFailsTheBatchWithItsReasonAndTheKeyStays)
 {
     mailbox->CreateDirectory();

@@ -106,7 +106,7 @@ TEST_F(MessageQueriesTest, TabsCountRowsAndUnreadMailsEachTheirOwnWay)
         At(7, T::SYSTEM, 16), At(8, T::SYSTEM, 17, 0, me), At(9, T::MONSTER, 18), At(10, T::PVE_REPORT, 19, 2),
         At(11, 10000000001, 20), At(12, 10000000001, 30, 0, me), At(13, 10000000002, 25), At(14, T::ALLIANCE_TOALL, 26, 0, me),
         At(15, T::ALLIANCE_TOALL, 27, 0, me), At(16, T::ALLIANCE_TOALL, 28, 2, me),
-        At(17, T::ALLIANCE_RALLY_JOIN_MISSED, 40), At(18, T::SYSTEM_SECRET_GIFT, 41), // counted, listed nowhere
+        At(17, T::ALLIANCE_RALLY_JOIN_MISSED, 40), At(18, T::SYSTEM_SECRET_GIFT, 41), // listed nowhere, so not counted
     }));
     struct Case {
         MessageViewTab tab;
@@ -128,8 +128,8 @@ TEST_F(MessageQueriesTest, TabsCountRowsAndUnreadMailsEachTheirOwnWay)
     }
     EXPECT_EQ(mailbox->GetUnReadMessageCountByType(T::SYSTEM), 1) << "the player's own left out";
     EXPECT_EQ(mailbox->GetUnReadMessageCountByType(10000000001), 1);
-    // 1, 2, 3, 4, 7, 9, 11, 13, 17 and 18: the types no tab lists count too.
-    EXPECT_EQ(mailbox->GetAllUnReadMessageCount(), 10);
+    // 1, 2, 3, 4, 7, 9, 11 and 13: the types no tab lists would keep the badge on for ever.
+    EXPECT_EQ(mailbox->GetAllUnReadMessageCount(), 8);
 
     Rows mailbox_rows;
     mailbox->GetSummaryListByViewTab(MessageViewTab::MAILBOX, 3, 1, mailbox_rows);

@@ -171,7 +171,7 @@ TEST_F(NewsFrameTest, ClaimingSendsTheClaimOnceAndTheMailStaysClaimed)
     EXPECT_EQ(Body(13134), "none") << "a claimed mail sends no second claim";
 }
 
-TEST_F(NewsFrameTest, ARefusedClaimShowsTheServersCodeAndStillMarksTheMailClaimed)
+TEST_F(NewsFrameTest, ARefusedClaimShowsTheServersCodeAndLeavesTheMailToClaimAgain)
 {
     Store({ Mail(6, 0, "t", "b", R"({"4001":1})") });
     server.SetError(13134, 13053, "not enough", 1);
@@ -180,10 +180,21 @@ TEST_F(NewsFrameTest, ARefusedClaimShowsTheServersCodeAndStillMarksTheMailClaime
     ASSERT_TRUE(row);
     journal->lines.clear();
     row->OnCollect();
-    ASSERT_TRUE(Pump([&] { return StoredRewardTime(6) >= NOW; }));
+    EXPECT_FALSE(ClaimEnabled(*row));
+    ASSERT_TRUE(Pump([&] { return !journal->lines.empty(); }));
     app.Step();
     EXPECT_EQ(journal->lines.size(), 1u);
     EXPECT_TRUE(!journal->lines.empty() && journal->lines.front().rfind("alert ", 0) == 0) << "the code's alert";
+    EXPECT_EQ(StoredRewardTime(6), 0) << "nothing was claimed";
+    row = Row(tmpl);
+    ASSERT_TRUE(row);
+    EXPECT_EQ(Claim(*row), "common.claim");
+    EXPECT_TRUE(ClaimEnabled(*row)) << "the claim button comes back";
+
+    server.ClearError(13134);
+    row->OnCollect();
+    ASSERT_TRUE(Pump([&] { return StoredRewardTime(6) >= NOW; }));
+    app.Step();
     row = Row(tmpl);
     ASSERT_TRUE(row);
     EXPECT_EQ(Claim(*row), "common.claimed");

@@ -1,6 +1,6 @@
-// The scout, reside and resource-help reports read from their content texts: the "[]"
-// mending, lists that skip the key "0" while the sums keep it, the titles by outcome and
-// target, the reinforcing players, and entries of the wrong shape skipped.
+// The scout, reside and resource-help reports read from their content texts: "[]" as an
+// empty map, the key "0" left out of lists and sums, the titles by outcome and target, the
+// reinforcing players, and entries of the wrong shape skipped.
 #include "core/mvc/Facade.h"
 #include "core/services/II18n.h"
 #include "core/services/Service.h"
@@ -70,25 +70,26 @@ protected:
 
 using P = std::vector<std::pair<int32_t, int32_t>>;
 
-TEST_F(ScoutReportContentTest, EmptyListsAndNamesAreMendedAndKeyZeroCountsOnlyInTheSums)
+TEST_F(ScoutReportContentTest, EmptyListsAreEmptyMapsNamesStayAsWrittenAndKeyZeroCountsNowhere)
 {
     auto vo = Scout(R"("player_name":"Do[]ra","alliance_name":"[]","defense_troops":[],"defense_buildings":{"0":5,"101":20},)"
                     R"("wounded_troops":{"0":1,"20001":1000},"rallying_troops":{"30001":2},"rallied_troops":[],)"
-                    R"("reinforce_players":[],"reinforce_troops_list":[])");
+                    R"("reinforce_players":[],"reinforce_troops_list":[[]])");
     ASSERT_FALSE(vo->parseFail());
-    EXPECT_EQ(vo->playerNameNoAllianceTag(), "Do{}ra");
-    EXPECT_EQ(vo->playerName(), "({})Do{}ra");
+    EXPECT_EQ(vo->playerNameNoAllianceTag(), "Do[]ra") << "a name is never rewritten";
+    EXPECT_EQ(vo->playerName(), "([])Do[]ra");
     EXPECT_TRUE(vo->defenseTroops().empty());
     EXPECT_EQ(vo->troopCount(), "0");
     EXPECT_EQ(Pairs(vo->defenseTraps()), (P { { 101, 20 } }));
-    EXPECT_EQ(vo->trapCount(), "25");
+    EXPECT_EQ(vo->trapCount(), "20") << "the header matches the rows";
     EXPECT_EQ(Pairs(vo->woundedTroops()), (P { { 20001, 1000 } }));
-    EXPECT_EQ(vo->getCountByType(0), "1,001");
+    EXPECT_EQ(vo->getCountByType(0), "1,000");
     EXPECT_EQ(vo->getCountByType(1), "2");
     EXPECT_EQ(vo->getCountByType(2), "0");
     EXPECT_TRUE(vo->ralliedTroops().empty());
     EXPECT_TRUE(vo->GetReinforcePlayers().empty());
     EXPECT_TRUE(vo->GetReinforceTroopsByPlayerId(0).empty());
+    EXPECT_FALSE(log.Has(engine::LogType::Error, "reinforcing troops 0")) << "an empty map written as a list";
     // Absent maps are empty ones.
     auto bare = Scout("");
     EXPECT_TRUE(bare->defenseTroops().empty());
@@ -188,7 +189,7 @@ TEST_F(ScoutReportContentTest, ReinforcersTakeTheTargetsAllianceAndEntriesOfTheW
     // A troop map key that is no number is skipped; the rest still read.
     auto keys = Scout(R"("defense_troops":{"abc":5,"101":2,"0":1})");
     EXPECT_EQ(Pairs(keys->defenseTroops()), (P { { 101, 2 } }));
-    EXPECT_EQ(keys->troopCount(), "8");
+    EXPECT_EQ(keys->troopCount(), "7") << "key 0 is no troop; the bad key's count stays in the sum";
 }
 
 TEST_F(ScoutReportContentTest, BonusLinesAreFlatUnlessTheIdIsAMultipleOfTen)
@@ -202,12 +203,15 @@ TEST_F(ScoutReportContentTest, BonusLinesAreFlatUnlessTheIdIsAMultipleOfTen)
     EXPECT_FALSE(lines[1].displayArrow);
 }
 
-TEST_F(ScoutReportContentTest, AResideReportListsEveryTroopOnceAndItsTotalPlain)
+TEST_F(ScoutReportContentTest, AResideReportListsEveryTroopOnceButKeyZeroAndItsTotalPlain)
 {
+    auto small = Make<ResideContent>(5, R"({"troops_total":20,"troops":{"0":5,"101":20}})");
+    EXPECT_EQ(small->troopcount(), "20");
+    EXPECT_EQ(Pairs(small->troops()), (P { { 101, 20 } })) << "one row";
     auto vo = Make<ResideContent>(5, R"({"x":3,"y":4,"troops_total":12000,"troops":{"0":1,"10001":100,"20001":50,"30001":7},"done_time":5})");
     ASSERT_FALSE(vo->parseFail());
     EXPECT_EQ(vo->troopcount(), "12000");
-    EXPECT_EQ(Pairs(vo->troops()), (P { { 0, 1 }, { 10001, 100 }, { 20001, 50 }, { 30001, 7 } })) << "no key is skipped";
+    EXPECT_EQ(Pairs(vo->troops()), (P { { 10001, 100 }, { 20001, 50 }, { 30001, 7 } })) << "key 0 is no troop type";
     EXPECT_EQ(&vo->troops(), &vo->troops()) << "built once";
     EXPECT_EQ(vo->msgIco(), "ico_mail_occpy");
     EXPECT_EQ(vo->headbg(), "msg_4");
