@@ -22,6 +22,7 @@
 #include "game/map/MapCellVO.h"
 #include "game/map/MapProxy.h"
 #include "game/map/MapVO.h"
+#include "game/march/MapFogProxy.h"
 #include "game/player/PlayerProxy.h"
 #include "game/property/PropertyProxy.h"
 #include "game/social/chat/BlackListNotification.h"
@@ -164,8 +165,12 @@ void CityProxy::SeedBuilding(const ZRServer::ApiBuildingVO& building, bool fromC
         if (properties)
             properties->removeEffect(building.building_id, building.level, PropertySourceConstants::BUILDING);
         City.RemoveBuilding(record);
-    } else if (record->IsLevelChange && record->type_id == static_cast<int32_t>(BuildingConstants::CASTLE))
+    } else if (record->IsLevelChange && record->type_id == static_cast<int32_t>(BuildingConstants::CASTLE)) {
         TrackCastleLevel(building.level);
+        // The castle's level sets how far its own view point sees.
+        if (auto fog = MapFogProxy::Instance())
+            fog->UpdateCastleView();
+    }
     SendNotification(std::make_shared<UpdateBuildingNotication>(record));
 }
 
