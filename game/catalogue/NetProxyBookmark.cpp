@@ -36,10 +36,11 @@ void SeedMark(const ApiReceiveBookMarkVO& record)
         marks->SeedBookmark(record);
 }
 
+// 13403 is the whole list.
 void SeedMarks(const std::vector<ApiReceiveBookMarkVO>& list)
 {
-    for (const auto& record : list)
-        SeedMark(record);
+    if (auto marks = BookmarkProxy::Instance())
+        marks->SeedBookmarkList(list);
 }
 
 // 13406: the very records listed leave the list.

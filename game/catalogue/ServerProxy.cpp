@@ -214,11 +214,11 @@ void ServerProxy::quitGuestKingDomSocket(int32_t kid)
         currentGuestKingDom.reset();
 }
 
-void ServerProxy::EnterKingDom(int32_t kid, std::function<void(const ServerPtr&)> callBack)
+bool ServerProxy::EnterKingDom(int32_t kid, std::function<void(const ServerPtr&)> callBack)
 {
     auto kingdom = GetServerById(kid);
     if (!kingdom)
-        return;
+        return false;
     if (kid == ZRGameVO::kid) {
         if (currentGuestKingDom && currentGuestKingDom->world_id != kid) {
             closeGuest(currentGuestKingDom);
@@ -226,13 +226,13 @@ void ServerProxy::EnterKingDom(int32_t kid, std::function<void(const ServerPtr&)
         }
         if (callBack)
             callBack(kingdom);
-        return;
+        return true;
     }
     if (currentGuestKingDom) {
         if (currentGuestKingDom->world_id == kid) {
             if (callBack)
                 callBack(kingdom);
-            return;
+            return true;
         }
         if (currentGuestKingDom->world_id != ZRGameVO::kid) {
             closeGuest(currentGuestKingDom);
@@ -242,7 +242,7 @@ void ServerProxy::EnterKingDom(int32_t kid, std::function<void(const ServerPtr&)
     auto net = NetProxy::Instance();
     if (!net) {
         ZRLog::PrintfWarning("no request catalogue to open the guest socket of kingdom " + std::to_string(kid));
-        return;
+        return false;
     }
     std::weak_ptr<const bool> alive = m_lifetime;
     net->OpenGuestSocket(kingdom->Address(), kid, [this, alive, kingdom, callBack = std::move(callBack)] {
@@ -252,4 +252,5 @@ void ServerProxy::EnterKingDom(int32_t kid, std::function<void(const ServerPtr&)
         if (callBack)
             callBack(kingdom);
     });
+    return true;
 }

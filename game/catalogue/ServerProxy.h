@@ -60,8 +60,9 @@ public:
     // Closes that kingdom's guest socket.
     void quitGuestKingDomSocket(int32_t kid);
     // Makes the kingdom's map reachable: the own kingdom's socket, or a verified guest
-    // socket to it; then calls back with its entry. An unknown kingdom never calls back.
-    void EnterKingDom(int32_t kid, std::function<void(const ServerPtr&)> callBack);
+    // socket to it; then calls back with its entry. An unknown kingdom never calls back:
+    // false then, true when the call back has run or waits for the guest socket.
+    bool EnterKingDom(int32_t kid, std::function<void(const ServerPtr&)> callBack);
 
     std::vector<ServerPtr> servers;
     ServerPtr currentGuestKingDom;

@@ -302,7 +302,7 @@ void CityMediator::OnCollectHandler(const BuildingPtr& building)
         auto equip = EquipProxy::Instance();
         if (equip && equip->isEquipmentSlotFull()) {
             EquipProxy::showStorageboxSlotUnlock();
-            return;
+            return unpend();
         }
         const auto job = proxy->getEquipCraftWorker();
         if (!job || !job->isBusy() || !job->ReachEndTime() || !net)
@@ -350,21 +350,21 @@ void CityMediator::OnCollectHandler(const BuildingPtr& building)
     }
     if (!IsResource(type))
         return unpend();
-    if (net)
-        net->OnResourceCollect(
-            *building,
-            [weakOverlay, building] {
-                DefaultNotication::Send(DefaultNotication::COLLECT_RESOURCE_OK);
-                if (auto o = weakOverlay.Get())
-                    o->RemoveResourceFinal(building);
-            },
-            restore);
-    else
-        unpend();
-    // The icons fly and the store empties before the answer, whatever it will be.
-    if (collectionResource)
-        collectionResource(building);
-    building->CollectResource();
+    if (!net)
+        return unpend();
+    // The icons fly and the store empties only once the server has taken the collection: a
+    // refused one leaves the amount and the flag as they were.
+    net->OnResourceCollect(
+        *building,
+        [weakOverlay, building] {
+            if (collectionResource)
+                collectionResource(building);
+            building->CollectResource();
+            DefaultNotication::Send(DefaultNotication::COLLECT_RESOURCE_OK);
+            if (auto o = weakOverlay.Get())
+                o->RemoveResourceFinal(building);
+        },
+        restore);
 }
 
 void CityMediator::FlyToHud(const ZRClient::BuildingPtr& building)

@@ -22,6 +22,7 @@
 #include "game/map/MapCellVO.h"
 #include "game/map/MapProxy.h"
 #include "game/map/MapVO.h"
+#include "game/march/MapFogProxy.h"
 #include "game/player/PlayerProxy.h"
 #include "game/property/PropertyProxy.h"
 #include "game/social/chat/BlackListNotification.h"
@@ -50,12 +51,12 @@ std::shared_ptr<ZRClient::MapCellVO> MapCellAt(const ZRClient::MapCellVO& place)
 
 void CityProxy::Seed(const ZRServer::ReceiveInitCityVO& reply, bool isShowTeleportAni)
 {
-    // The record's place is in the kingdom on view, the held one in the own kingdom: while
-    // another kingdom is viewed, the same local cell is another world cell.
-    const ZRClient::MapCellVO newPlace(reply.xCoord, reply.yCoord, ZRGameVO::CurrentKid);
+    // Both places lie in the city's own kingdom, whichever kingdom is on view: an unchanged
+    // record is no move.
+    const ZRClient::MapCellVO newPlace(reply.xCoord, reply.yCoord, ZRGameVO::kid);
     const ZRClient::MapCellVO oldPlace(City.xCoord, City.yCoord, ZRGameVO::kid);
     // A place outside the kingdom is refused by the record below: the city stays put.
-    const bool placed = ZRClient::MapCellVO::IsInKingdom(reply.xCoord, reply.yCoord, ZRGameVO::CurrentKid);
+    const bool placed = ZRClient::MapCellVO::IsInKingdom(reply.xCoord, reply.yCoord, ZRGameVO::kid);
     if (placed && (newPlace.worldx() != oldPlace.worldx() || newPlace.worldy() != oldPlace.worldy())) {
         // The map keeps one cell for local cells 30 apart (also the same local cell of two
         // kingdoms): the old one is taken first, so that such a slot ends on the city.
@@ -164,8 +165,12 @@ void CityProxy::SeedBuilding(const ZRServer::ApiBuildingVO& building, bool fromC
         if (properties)
             properties->removeEffect(building.building_id, building.level, PropertySourceConstants::BUILDING);
         City.RemoveBuilding(record);
-    } else if (record->IsLevelChange && record->type_id == static_cast<int32_t>(BuildingConstants::CASTLE))
+    } else if (record->IsLevelChange && record->type_id == static_cast<int32_t>(BuildingConstants::CASTLE)) {
         TrackCastleLevel(building.level);
+        // The castle's level sets how far its own view point sees.
+        if (auto fog = MapFogProxy::Instance())
+            fog->UpdateCastleView();
+    }
     SendNotification(std::make_shared<UpdateBuildingNotication>(record));
 }
 

@@ -235,15 +235,20 @@ void BottomLeft::OnQuestLabel()
         auto button = title ? title->GetComponent<engine::UIButton>() : nullptr;
         if (button && !button->IsEnabled())
             return;
-        Utils::disabledButton(button.get());
-        if (task->TaskGDS)
-            FlyRewards(*task->TaskGDS);
         auto net = NetProxy::Instance();
         if (!net)
             return;
+        Utils::disabledButton(button.get());
         engine::Weak<engine::UIButton> weak(button);
+        const engine::Weak<BottomLeft> self(std::static_pointer_cast<BottomLeft>(shared_from_this()));
         const auto enable = [weak] { Utils::enabledButton(weak.Get().get()); };
-        net->OnAcceptTask(task->id, enable, enable);
+        // The rewards fly once the server has handed them over; a refused claim flies nothing.
+        const auto claimed = [enable, self, row = task->TaskGDS] {
+            enable();
+            if (auto me = self.Get(); me && row)
+                me->FlyRewards(*row);
+        };
+        net->OnAcceptTask(task->id, claimed, enable);
         return;
     }
     if (task->ApiTaskVO.status != 0) {

@@ -30,6 +30,7 @@
 #include "game/quest/SmallFTEMonitor.h"
 #include "game/map/Map.h"
 #include "game/map/MiniMapView.h"
+#include "game/march/MapFogProxy.h"
 
 namespace {
 
@@ -188,6 +189,9 @@ void ChromeMediator::FinishFTE()
     }
     if (auto throne = ThroneBattleProxy::Instance())
         throne->GetThroneInfo([] { DefaultNotication::Send(DefaultNotication::THRONE_STATE_CHANGE); });
+    // The castle saw only its own cell during the tutorial.
+    if (auto fog = MapFogProxy::Instance())
+        fog->UpdateCastleView();
 }
 
 void ChromeMediator::ShowWorldList()

@@ -11,6 +11,7 @@
 #include "game/march/MarchLineVO.h"
 #include <fmt/format.h>
 #include <algorithm>
+#include <cstdlib>
 
 namespace {
 constexpr int32_t THRONE_RADIUS = 20;
@@ -124,22 +125,26 @@ void MapProxy::LoadNewMap(int32_t localX, int32_t localY)
         gridsRollin1[0] = Grid(gx, gy);
         sliced = false;
     }
+    const VectorInt2 heldGrid = oldGridIndex;
+    const int32_t heldKid = oldKid;
     oldGridIndex = g;
     oldKid = k;
-    if (sliced)
-        RequestMap(gridsRollin4, gridsRollout3);
-    else
-        RequestMap(gridsRollin1, std::nullopt);
+    const bool handedOn = sliced ? RequestMap(gridsRollin4, gridsRollout3) : RequestMap(gridsRollin1, std::nullopt);
+    // A grid nobody was asked for is not loaded: the next load asks for it again.
+    if (!handedOn) {
+        oldGridIndex = heldGrid;
+        oldKid = heldKid;
+    }
 }
 
-void MapProxy::RequestMap(const Grids& cells, std::optional<Grids> drops)
+bool MapProxy::RequestMap(const Grids& cells, std::optional<Grids> drops)
 {
     const auto servers = ServerProxy::Instance();
     if (!servers)
-        return;
+        return false;
     // The lists are copied: the socket may open later, after another load rewrote them.
     // The model may be gone by then (a soft restart).
-    servers->EnterKingDom(ZRGameVO::CurrentKid, [cells, drops = std::move(drops)](const ServerProxy::ServerPtr& kingdom) {
+    return servers->EnterKingDom(ZRGameVO::CurrentKid, [cells, drops = std::move(drops)](const ServerProxy::ServerPtr& kingdom) {
         const auto self = MapProxy::Instance();
         if (!self)
             return;
@@ -161,4 +166,13 @@ std::shared_ptr<ZRClient::MapCellVO> MapProxy::CellOf(int32_t x, int32_t y, int3
 bool MapProxy::HoldsOtherKingdom() const
 {
     return oldKid != -1 && oldKid != ZRGameVO::kid;
+}
+
+bool MapProxy::OutsideLoadedGrids(int32_t localX, int32_t localY) const
+{
+    // Before the first load, or after a reset, the next load clears the whole cache anyway.
+    if (oldGridIndex == NO_GRID)
+        return false;
+    const VectorInt2 g = GetGridIndex(localX, localY);
+    return std::abs(int64_t { g.x } - oldGridIndex.x) > 1 || std::abs(int64_t { g.y } - oldGridIndex.y) > 1;
 }

@@ -193,8 +193,12 @@ private:
     std::shared_ptr<ZRClient::MapCellVO> SeedObject(const ZRServer::ApiSceneObj& object, int32_t kid);
     // The cache holds another kingdom than the player's: pushes leave cells alone.
     bool HoldsOtherKingdom() const;
+    // A local cell beyond the three-by-three grids last loaded: its cache slot holds another
+    // cell, which a push must not take over; the load that reaches it brings it.
+    bool OutsideLoadedGrids(int32_t localX, int32_t localY) const;
     void SendUpdateMapData(std::vector<std::shared_ptr<ZRClient::MapCellVO>> cells);
-    void RequestMap(const Grids& cells, std::optional<Grids> drops);
+    // False when the kingdom could not take the request (an unknown kingdom).
+    bool RequestMap(const Grids& cells, std::optional<Grids> drops);
     std::shared_ptr<engine::Texture> LoadOnce(const std::string& path);
 
     std::shared_ptr<ZRClient::MapVO> _map;

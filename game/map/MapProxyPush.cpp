@@ -123,7 +123,7 @@ void MapProxy::SeedAddObj(const ZRServer::ApiSceneObj& object)
         SendNotification(std::make_shared<DefaultNotication>(UPDATE_MARCH_LINE));
         return;
     }
-    if (HoldsOtherKingdom()) {
+    if (HoldsOtherKingdom() || OutsideLoadedGrids(object.x, object.y)) {
         SendUpdateMapData({});
         return;
     }
@@ -142,7 +142,7 @@ void MapProxy::SeedDeleteObj(const ZRServer::ApiSceneObj& object)
         marchLineLib.erase(object.obj_id);
         return;
     }
-    if (HoldsOtherKingdom()) {
+    if (HoldsOtherKingdom() || OutsideLoadedGrids(object.x, object.y)) {
         SendUpdateMapData({});
         return;
     }
@@ -162,7 +162,7 @@ void MapProxy::SeedUpdateObjStates(const boost::json::object& states)
     const auto objId = Number<int64_t>(states, "obj_id");
     if (!x || !y || !objId)
         return;
-    if (HoldsOtherKingdom()) {
+    if (HoldsOtherKingdom() || OutsideLoadedGrids(*x, *y)) {
         SendUpdateMapData({});
         return;
     }

@@ -3,6 +3,7 @@
 #include "game/map/MapPlaceCheck.h"
 #include "net/records/BookmarkRecords.h"
 #include <algorithm>
+#include <unordered_map>
 
 std::string BookMarkTypeStem(BookMarkType type)
 {
@@ -45,6 +46,32 @@ void BookmarkProxy::SeedBookmark(const ZRServer::ApiReceiveBookMarkVO& record)
     if (it == m_list.end())
         it = m_list.insert(m_list.end(), std::make_shared<ZRClient::BookMarkVO>());
     (*it)->Seed(record);
+}
+
+void BookmarkProxy::SeedBookmarkList(const std::vector<ZRServer::ApiReceiveBookMarkVO>& list)
+{
+    std::unordered_map<int64_t, ZRClient::BookMarkPtr> held;
+    held.reserve(m_list.size());
+    for (const auto& mark : m_list)
+        if (mark)
+            held.try_emplace(mark->id, mark);
+    std::vector<ZRClient::BookMarkPtr> listed;
+    listed.reserve(list.size());
+    std::unordered_map<int64_t, ZRClient::BookMarkPtr> seen;
+    seen.reserve(list.size());
+    for (const auto& record : list) {
+        // An id listed twice is one bookmark, seeded by its last record.
+        if (auto again = seen.find(record.id); again != seen.end()) {
+            again->second->Seed(record);
+            continue;
+        }
+        auto found = held.find(record.id);
+        auto mark = found != held.end() ? found->second : std::make_shared<ZRClient::BookMarkVO>();
+        mark->Seed(record);
+        seen.emplace(record.id, mark);
+        listed.push_back(std::move(mark));
+    }
+    m_list = std::move(listed);
 }
 
 void BookmarkProxy::Save(const ZRClient::BookMarkVO& vo)

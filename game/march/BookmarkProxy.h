@@ -55,11 +55,14 @@ public:
     BookmarkProxy() : Proxy(NAME) { }
     static std::shared_ptr<BookmarkProxy> Instance() { return FindRegistered<BookmarkProxy>(NAME); }
 
-    // The bookmark list, the same records for its whole life.
+    // The bookmark list; a bookmark keeps its record while the server lists it.
     std::vector<ZRClient::BookMarkPtr>& BookMarkList() { return m_list; }
 
     // The bookmark of the record's id, added when missing, seeded from it.
     void SeedBookmark(const ZRServer::ApiReceiveBookMarkVO& record);
+    // A full list from the server replaces the held one, in its order: a bookmark it lacks
+    // was deleted elsewhere. The records of ids held are kept, seeded again.
+    void SeedBookmarkList(const std::vector<ZRServer::ApiReceiveBookMarkVO>& list);
     // Calls back at once when the list is loaded and full is not asked; otherwise asks the
     // server (13403) and calls back on its reply.
     void GetBookMarkList(std::function<void()> callback, bool full);

@@ -100,13 +100,35 @@ void MapFogProxy::addCastlePointWhenMissing()
     point->x = x;
     point->y = y;
     point->endTime = 0;
-    int32_t r = 0;
-    if (PlayerProxy::FTEComplete()) {
-        const auto castle = city->City.getCastleBuilding();
-        r = CastleView(castle ? castle->level : 0);
-    }
-    point->r = r;
+    point->r = CastlePointRadius();
     viewpoints.push_back(std::move(point));
+}
+
+int32_t MapFogProxy::CastlePointRadius()
+{
+    const auto city = CityProxy::Instance();
+    if (!city || !PlayerProxy::FTEComplete())
+        return 0;
+    const auto castle = city->City.getCastleBuilding();
+    return CastleView(castle ? castle->level : 0);
+}
+
+void MapFogProxy::UpdateCastleView()
+{
+    const auto city = CityProxy::Instance();
+    if (!city)
+        return;
+    const int32_t me = Me();
+    const auto castle = std::find_if(viewpoints.begin(), viewpoints.end(), [&](const auto& p) {
+        return p && p->type == MapViewPointType::CASTLE && p->playerId == me && p->x == city->City.xCoord && p->y == city->City.yCoord;
+    });
+    if (castle == viewpoints.end())
+        return;
+    const int32_t r = CastlePointRadius();
+    if ((*castle)->r == r)
+        return;
+    (*castle)->r = r;
+    DefaultNotication::Send(DefaultNotication::UPDATE_VIEW_POINT);
 }
 
 bool MapFogProxy::IsInViewPoint(int32_t localX, int32_t localY)
@@ -248,7 +270,8 @@ void MapFogProxy::RemoveViewPoint(int32_t x, int32_t y, int64_t obj_id)
 {
     for (size_t i = 0; i < viewpoints.size();) {
         const auto& p = viewpoints[i];
-        if (!p || (p->x == x && p->y == y) || p->obj_id == obj_id || p->x == -1 || p->y == -1) {
+        const bool matches = !p || (p->x == x && p->y == y) || (obj_id != 0 && (p->obj_id == obj_id || p->x == -1 || p->y == -1));
+        if (matches) {
             auto gone = std::move(viewpoints[i]);
             viewpoints.erase(viewpoints.begin() + static_cast<std::ptrdiff_t>(i));
             ReturnPoint(std::move(gone));

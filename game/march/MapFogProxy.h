@@ -59,8 +59,9 @@ public:
     // A pushed change: the "del" records first, then "add" and "upd" seeded quietly, any
     // other op ignored; then "update_view_point" once.
     void UpdateViewPoint(const std::vector<ZRServer::ApiMapViewPoint>& delta);
-    // Removes (pooling) every point on the cell, of the object id (0 included: every point
-    // the client made) or parked at coordinate -1.
+    // Removes (pooling) every point on the cell, of the object id or parked at coordinate
+    // -1. Object 0 names no object (every point the client made carries it): only the
+    // point on the cell goes.
     void RemoveViewPoint(int32_t x, int32_t y, int64_t obj_id);
     // Removes every point past its end, the castle's too; "update_view_point" when any went.
     void CheckViewPointsExpiration();
@@ -75,6 +76,9 @@ public:
     bool IsMarchTarget(int32_t localX, int32_t localY) const;
     // The player's first castle point moves to the city's cell; then "update_view_point".
     void UpdateCityPoint();
+    // The castle's point on the city's cell takes the view of the castle's level now (0 until
+    // the first-time tutorial is done); "update_view_point" when it changed.
+    void UpdateCastleView();
     // The throne towers' points made again from the player's kingdom's throne, one
     // notification a tower.
     void SeedThroneTowerViewPoint();
@@ -115,6 +119,7 @@ private:
     MapViewPointPtr TakePoint();
     void ReturnPoint(MapViewPointPtr point);
     void addCastlePointWhenMissing();
+    static int32_t CastlePointRadius();
     // An explore setting as a number; none logged once a key.
     double ExploreSetting(int32_t key) const;
 

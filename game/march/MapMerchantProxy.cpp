@@ -27,7 +27,9 @@ void MapMerchantProxy::SeedMerchantItems(const std::vector<ZRServer::ApiMerchant
 
 void MapMerchantProxy::SeedMerchantVO(const std::shared_ptr<MapMerchantVO>& vo)
 {
-    if (!vo || !currentMerchant)
+    // Every merchant cell the map seeds passes here: only the open merchant's own record
+    // speaks for it.
+    if (!vo || !currentMerchant || vo->obj_id != currentMerchant->obj_id)
         return;
     currentMerchant->status = vo->status;
     currentMerchant->startTime = vo->startTime;

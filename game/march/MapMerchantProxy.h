@@ -57,8 +57,8 @@ public:
     // Into the current merchant's goods; a refresh (sendNoti) keeps their order, then
     // "update_merchant_items".
     void SeedMerchantItems(const std::vector<ZRServer::ApiMerchantItemVO>& list, bool sendNoti);
-    // A merchant's status and times, as a map cell shows them, into the current one
-    // (whichever merchant it is); nothing for none.
+    // A merchant's status and times, as a map cell shows them, into the current one when it
+    // is that merchant (the same obj_id); nothing otherwise.
     void SeedMerchantVO(const std::shared_ptr<MapMerchantVO>& vo);
     // Asks for the goods of the merchant visiting the city (object id -1); init marks the
     // start-up's load. The callbacks and indicator may be empty.

@@ -1,5 +1,4 @@
 #include "game/march/SelectTroopListMediator.h"
-#include "content/LanguageManager.h"
 #include "content/sound/SoundManager.h"
 #include "core/logging/ZRLog.h"
 #include "core/mvc/DefaultNotication.h"
@@ -296,8 +295,8 @@ std::string SelectTroopListMediator::RallyAnnouncement(const ZRClient::MapCellVO
     const std::string caption = ZR::Translate(target.isAllianceCampsite() ? "system.chat.rally.campsite" : "system.chat.rally.castle",
         { { "level", std::to_string(target.level) }, { "x", std::to_string(payload.end_x) }, { "y", std::to_string(payload.end_y) } });
     const std::string link = std::to_string(payload.target_objid) + "|" + std::to_string(job.start_time) + "|" + std::to_string(job.end_time);
-    if (LanguageManager::isGameLangRTL())
-        return caption + " [url=" + link + "*99999][u][9d1e0c] ";
+    // Both directions link the caption and close the link: left open, it would run on into
+    // whatever the chat line shows after it.
     return "[url=" + link + "*99999][u][9d1e0c]" + caption + "[-][/u][/url]";
 }
 

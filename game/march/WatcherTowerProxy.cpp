@@ -9,14 +9,20 @@
 void WatcherTowerProxy::Seed(const std::vector<ZRServer::ApiMarchInfo>& marchInfos)
 {
     watchList.clear();
+    // Any warning the player has not set aside lights the glow, in the colour of the last
+    // such march; with none, the last record's type goes with the hiding.
     bool show = false;
     int32_t marchType = 0;
     for (const auto& info : marchInfos) {
         auto record = std::make_shared<ZRView::WatchTowerVO>();
         record->Seed(info);
         watchList.push_back(std::move(record));
-        show = info.ignore == 0;
-        marchType = info.march_type;
+        if (info.ignore == 0) {
+            show = true;
+            marchType = info.march_type;
+        } else if (!show) {
+            marchType = info.march_type;
+        }
     }
     SendNotification(std::make_shared<CityStateNotification>(show ? CityStateNotification::SHOW_WATCH_TOWER_GLOW : CityStateNotification::HIDE_WATCH_TOWER_GLOW, marchType));
     SendNotification(std::make_shared<DefaultNotication>(UPDATE_WATCH_TOWER));

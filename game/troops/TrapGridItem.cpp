@@ -27,24 +27,21 @@ void TrapGridItem::SetGridCell()
     auto* row = Object();
     if (_trapsList.empty() || !row)
         return;
-    if (_cellList.empty()) {
-        auto tmpl = trapCellItemPrefabs.Get();
-        if (!tmpl || !tmpl->Object())
-            return;
-        for (size_t i = 0; i < _trapsList.size(); ++i) {
-            auto object = engine::SceneObject::Instantiate(*tmpl->Object(), row->shared_from_this());
-            object->SetActive(true);
-            object->SetLocalScale({ 1, 1, 1 });
-            const int32_t column = static_cast<int32_t>(i % 4), line = static_cast<int32_t>(i / 4);
-            object->SetLocalPosition({ static_cast<float>(_CellWidth * column + _CellWidth / 2 + 40),
-                static_cast<float>(-(_CellHeight * line) - _CellHeight / 2 - 50), 0 });
-            auto cell = object->GetComponent<TrapCellItem>();
-            if (!cell)
-                continue;
-            cell->SetData(worker, _trapsList[i]);
-            _cellList.push_back(cell);
+    // A reused row may hold fewer cells than this level has traps: it makes those it lacks.
+    auto tmpl = trapCellItemPrefabs.Get();
+    while (_cellList.size() < _trapsList.size() && tmpl && tmpl->Object()) {
+        const size_t i = _cellList.size();
+        auto object = engine::SceneObject::Instantiate(*tmpl->Object(), row->shared_from_this());
+        object->SetLocalScale({ 1, 1, 1 });
+        const int32_t column = static_cast<int32_t>(i % 4), line = static_cast<int32_t>(i / 4);
+        object->SetLocalPosition({ static_cast<float>(_CellWidth * column + _CellWidth / 2 + 40),
+            static_cast<float>(-(_CellHeight * line) - _CellHeight / 2 - 50), 0 });
+        auto cell = object->GetComponent<TrapCellItem>();
+        if (!cell) {
+            engine::SceneObject::Destroy(object);
+            break;
         }
-        return;
+        _cellList.push_back(cell);
     }
     for (size_t i = 0; i < _cellList.size(); ++i) {
         auto cell = _cellList[i].Get();

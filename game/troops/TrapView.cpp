@@ -17,6 +17,7 @@
 #include "ui/frame/ZRWindow.h"
 #include "ui/list/ZRListView.h"
 #include <cmath>
+#include <iterator>
 #include <string>
 
 namespace {
@@ -157,14 +158,12 @@ void TrapViewMediator::updateTrapList()
     list->ReloadData();
 }
 
-// Row r shows level r + 1, so a level missing between two others has no traps to show.
+// Row r shows the r-th level held, lowest first: a level no trap has leaves no empty row.
 const std::vector<ZRClient::TroopPtr>* TrapViewMediator::Level(int index) const
 {
-    auto found = _dic.find(index + 1);
-    if (found != _dic.end())
-        return &found->second;
-    ZRLog::PrintfError("TrapViewMediator: no traps of level " + std::to_string(index + 1));
-    return nullptr;
+    if (index < 0 || static_cast<size_t>(index) >= _dic.size())
+        return nullptr;
+    return &std::next(_dic.begin(), index)->second;
 }
 
 std::shared_ptr<IListItem> TrapViewMediator::ItemForRowAtIndexPath(ZRListView& list, int index)
@@ -185,6 +184,6 @@ std::shared_ptr<IListItem> TrapViewMediator::ItemForRowAtIndexPath(ZRListView& l
 
 float TrapViewMediator::GetHeight(ZRListView&, int index) const
 {
-    auto found = _dic.find(index + 1);
-    return found != _dic.end() ? TrapView::getHeight(found->second) : 0.f;
+    const auto* traps = Level(index);
+    return traps ? TrapView::getHeight(*traps) : 0.f;
 }

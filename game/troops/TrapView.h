@@ -68,7 +68,7 @@ public:
 
 private:
     void verifyData();
-    // The traps of a level; null, logged, for a level the rows skip.
+    // The traps of row index; null past the last row.
     const std::vector<ZRClient::TroopPtr>* Level(int index) const;
     std::shared_ptr<TrapView> View() const;
     std::weak_ptr<TrapView> m_view;

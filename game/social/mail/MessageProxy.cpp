@@ -497,10 +497,28 @@ void MessageProxy::NotifyRallyInfo()
         SendRallyNotification(notice);
 }
 
+namespace {
+
+// The notifications a broadcast's notice may name; the notice is server text, which must
+// never choose any other notification (such as the scene's own).
+constexpr std::array<std::string_view, 7> RALLY_NOTICES { RallyStatusNotication::RALLY_ATTACK_NOTIFICATION,
+    RallyStatusNotication::RALLY_DEFEND_NOTIFICATION, RallyStatusNotication::RALLY_ATTACK_START_NOTIFICATION,
+    RallyStatusNotication::RALLY_DEFEND_START_NOTIFICATION, RallyStatusNotication::RALLY_ATTACK_CANCEL_NOTIFICATION,
+    RallyStatusNotication::RALLY_DEFEND_CANCEL_NOTIFICATION, RallyStatusNotication::FIGHT_ICE_FALIED_NOTIFACTION };
+
+}
+
 void MessageProxy::SendRallyNotification(const std::string& notice)
 {
     const auto comma = notice.find(',');
-    if (notice.rfind("rally", 0) != 0) {
+    const bool rally = notice.rfind("rally", 0) == 0;
+    const std::string named = (rally ? notice.substr(0, comma) : notice) + "Notification";
+    if (std::find(RALLY_NOTICES.begin(), RALLY_NOTICES.end(), named) == RALLY_NOTICES.end()) {
+        constexpr size_t SHOWN = 64;
+        ZRLog::PrintfWarning("MessageProxy: a rally notice of no known kind, dropped: \"" + notice.substr(0, SHOWN) + "\"");
+        return;
+    }
+    if (!rally) {
         SendNotification(std::make_shared<RallyStatusNotication>(notice + "Notification", std::vector<std::string> {}, notice));
         return;
     }

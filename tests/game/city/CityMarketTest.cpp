@@ -364,6 +364,8 @@ TEST_F(CityMarketTest, AMerchantClosingEmptiesThePageAtTheNextSecond)
     ASSERT_FALSE(page->items.empty());
     auto closed = std::make_shared<MapMerchantVO>();
     closed->status = MapMerchantStatus::CLOSE;
+    ASSERT_TRUE(merchants->currentMerchant);
+    closed->obj_id = merchants->currentMerchant->obj_id;
     merchants->SeedMerchantVO(closed);
     Wait(1);
     EXPECT_TRUE(page->items.empty());

@@ -148,7 +148,9 @@ TEST_F(CityMediatorJobsTest, ACancelledTrainingLosesItsBarAndACraftIdlesEvenBehi
     EXPECT_TRUE(crafting->IsIdle());
 }
 
-TEST_F(CityMediatorJobsTest, AFarmsCollectionFliesAndEmptiesTheStoreBeforeTheAnswer)
+// The icons fly and the store empties once the server has taken the collection; a refusal
+// leaves the store and its amount as they were, and the next check shows the flag again.
+TEST_F(CityMediatorJobsTest, AFarmsCollectionFliesAndEmptiesTheStoreOnlyWhenTheServerTakesIt)
 {
     Lines flights;
     const auto hudFlight = CityMediator::collectionResource;
@@ -157,21 +159,26 @@ TEST_F(CityMediatorJobsTest, AFarmsCollectionFliesAndEmptiesTheStoreBeforeTheAns
     };
     server.SetReply(13015, R"({"building": {"building_id": 4, "type_id": 16, "level": 2, "slot": 100, "status": 0}})");
     for (const bool fails : { false, true }) {
+        SCOPED_TRACE(fails ? "refused" : "taken");
         if (fails)
             server.SetError(13015, 1, "no");
         flights.clear();
         notes->lines.clear();
         overlay->ShowResource(SlotAt(FARM_SLOT), B(FARM), 0);
         B(FARM)->ShowCollectResource();
+        B(FARM)->currentProduceNum = 500;
         overlay->collectionFlag.at(FARM)->OnCollection();
-        EXPECT_EQ(flights, (Lines { "4 full" })) << "the icons fly at once";
-        EXPECT_FALSE(B(FARM)->haveCollectResource);
+        EXPECT_TRUE(flights.empty()) << "nothing flies before the answer";
+        EXPECT_TRUE(B(FARM)->haveCollectResource);
         EXPECT_TRUE(overlay->isRemoveCollectContains(FARM));
         Settle();
         EXPECT_EQ(Body(13015), R"({"building_id":4})");
         EXPECT_FALSE(overlay->isRemoveCollectContains(FARM));
         EXPECT_FALSE(Flag(FARM));
-        EXPECT_EQ(std::count(notes->lines.begin(), notes->lines.end(), "collect_resource_ok"), fails ? 0 : 1) << fails;
+        EXPECT_EQ(flights, fails ? Lines {} : Lines { "4 full" });
+        EXPECT_EQ(B(FARM)->haveCollectResource, fails);
+        EXPECT_EQ(B(FARM)->currentProduceNum, fails ? 500 : 0);
+        EXPECT_EQ(std::count(notes->lines.begin(), notes->lines.end(), "collect_resource_ok"), fails ? 0 : 1);
     }
     CityMediator::collectionResource = hudFlight;
 }
@@ -216,7 +223,9 @@ TEST_F(CityMediatorJobsTest, AFullStorageBoxStopsTheCraftCollectionBeforeAnyRequ
     overlay->ShowResource(SlotAt(SMITH_SLOT), B(SMITH), 0);
     EXPECT_TRUE(SentBy([&] { overlay->collectionFlag.at(SMITH)->OnCollection(); }).empty());
     EXPECT_FALSE(Flag(SMITH));
-    EXPECT_TRUE(overlay->isRemoveCollectContains(SMITH)) << "still pending";
+    EXPECT_FALSE(overlay->isRemoveCollectContains(SMITH)) << "nothing asked: no pending mark";
+    overlay->ShowResource(SlotAt(SMITH_SLOT), B(SMITH), 0);
+    EXPECT_TRUE(Flag(SMITH)) << "the next check shows the flag again";
 }
 
 // A flag tapped where no job is found asks nothing and leaves no mark: the next check

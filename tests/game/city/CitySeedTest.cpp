@@ -166,8 +166,9 @@ TEST_F(CitySeedTest, ACityRecordMovesTheCityWhenItsWorldCellDiffers)
     };
     const Case cases[] = {
         { "same cell in the own kingdom: no move", 1, Record(100, 200), true, { "update_city_defense", "cityStateUpdate" } },
-        { "same local cell while kingdom 2 is viewed: a move", 2, Record(100, 200), false,
-            { "move 100,200 type -1 player 0 -> 900,200 type 2 player 1001", "update_city_defense", "cityStateUpdate" } },
+        { "same cell while kingdom 2 is viewed: no move", 2, Record(100, 200), false, { "update_city_defense", "cityStateUpdate" } },
+        { "a new cell while kingdom 2 is viewed: a move in the own kingdom", 2, Record(105, 210), false,
+            { "move 100,200 type -1 player 0 -> 105,210 type 2 player 1001", "update_city_defense", "cityStateUpdate" } },
         { "a new cell with the teleport flag", 1, Record(105, 210), true,
             { "move 100,200 type -1 player 0 -> 105,210 type 2 player 1001 teleport", "update_city_defense", "cityStateUpdate" } },
         { "moved by the player: the map opens there", 1, Record(105, 210, 0, 1), false,
@@ -186,7 +187,7 @@ TEST_F(CitySeedTest, ACityRecordMovesTheCityWhenItsWorldCellDiffers)
         EXPECT_EQ(city->City.xCoord, c.record.xCoord);
         EXPECT_EQ(city->City.yCoord, c.record.yCoord);
         if (c.journal.size() > 2) {
-            const ZRClient::MapCellVO place(c.record.xCoord, c.record.yCoord, c.viewed);
+            const ZRClient::MapCellVO place(c.record.xCoord, c.record.yCoord, 1);
             EXPECT_EQ(map->MapVO()->GetCell(place.worldx(), place.worldy())->obj_type, 2) << "the map model's cell holds the city";
         }
         ZRGameVO::kid = ZRGameVO::CurrentKid = 1;

@@ -215,7 +215,7 @@ TEST_F(HudBarsTest, AnUnchangedRecommendedQuestDoesNotFlipTheTitle)
     EXPECT_FALSE(left->tweenRotationQuestTitle.Get()->Enabled()) << "the same text: no flip";
 }
 
-TEST_F(HudBarsTest, AClaimFliesTheRewardsInARowAndReenablesTheTitleOnSuccessAndOnError)
+TEST_F(HudBarsTest, AClaimFliesTheRewardsInARowOnlyOnSuccessAndReenablesTheTitleEitherWay)
 {
     auto row = std::make_shared<TaskGDS>();
     row->mission_id = 7;
@@ -230,16 +230,24 @@ TEST_F(HudBarsTest, AClaimFliesTheRewardsInARowAndReenablesTheTitleOnSuccessAndO
         SCOPED_TRACE(fails ? "error" : "reply");
         if (fails)
             server.SetError(13152, 5, "no");
-        else
+        else {
+            server.ClearError(13152);
             server.SetReply(13152, "{}");
+        }
         const auto sent = SentBy([&] {
             left->OnQuestLabel();
             EXPECT_FALSE(button->IsEnabled()) << "one claim at a time";
+            EXPECT_TRUE(left->flownEntries.empty()) << "nothing flies before the answer";
             left->OnQuestLabel();
         });
         EXPECT_EQ(std::count(sent.begin(), sent.end(), 13152), 1);
         EXPECT_EQ(Body(13152), R"({"mission_id":7})");
         ASSERT_TRUE(Pump([&] { return button->IsEnabled(); }));
+        if (fails) {
+            EXPECT_TRUE(left->flownEntries.empty()) << "a refused claim flies nothing";
+            EXPECT_TRUE(left->flownStarts.empty());
+            continue;
+        }
         EXPECT_EQ(left->flownEntries, (std::vector<std::vector<int64_t>> { { 2, 10 }, { 6, 5 } })) << "wood before gold, no experience";
         ASSERT_EQ(left->flownStarts.size(), 2u);
         const float y = left->transQuest.Get()->Position().y;

@@ -91,7 +91,7 @@ protected:
     std::shared_ptr<MapJournal> journal { std::make_shared<MapJournal>() };
 };
 
-TEST_F(MapProxySeedTest, MonstersKeepTheirLifetimeMerchantsNeverRunOutAndTellTheMerchantModel)
+TEST_F(MapProxySeedTest, MonstersKeepTheirLifetimeMerchantsNeverRunOutAndTellTheMerchantModelOfTheirOwn)
 {
     struct Case {
         const char* name;
@@ -105,9 +105,11 @@ TEST_F(MapProxySeedTest, MonstersKeepTheirLifetimeMerchantsNeverRunOutAndTellThe
     const Case cases[] = {
         { "a monster takes its hit points", Object(MONSTER, 501, 101, 10, 20), 40, { "update_map_data 10,20" }, before },
         { "a fog tower is a monster too", Object(MONSTER, 502, 102, 11, 20), 40, { "update_map_data 11,20" }, before },
-        { "a merchant: the largest hit points, its status and times to the current merchant whatever its id", Object(MONSTER, 503, 103, 12, 20),
-            std::numeric_limits<int32_t>::max(), { "update_merchant_status 12,20", "update_map_data 12,20" }, seeded },
-        { "a merchant station likewise", Object(MONSTER, 504, 104, 13, 20), std::numeric_limits<int32_t>::max(),
+        { "another merchant: the largest hit points, the current merchant left as it is", Object(MONSTER, 503, 103, 12, 20),
+            std::numeric_limits<int32_t>::max(), { "update_merchant_status 12,20", "update_map_data 12,20" }, before },
+        { "the current merchant's own cell: its status and times", Object(MONSTER, 9000, 103, 14, 20), std::numeric_limits<int32_t>::max(),
+            { "update_merchant_status 14,20", "update_map_data 14,20" }, seeded },
+        { "a merchant station likewise", Object(MONSTER, 9000, 104, 13, 20), std::numeric_limits<int32_t>::max(),
             { "update_merchant_status 13,20", "update_map_data 13,20" }, seeded },
     };
     for (const Case& c : cases) {

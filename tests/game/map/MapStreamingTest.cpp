@@ -179,7 +179,9 @@ TEST_F(MapStreamingTest, ALoadAsksForTheGridsTheMoveEntersAndDropsThoseItLeaves)
             { "15001 [[79,5]]", "11007 wss://guest.example:19002/websocket [[0,5]]" } },
         { "a one-grid move that also changes the kingdom still slides", { { 1, 55, 55 }, { 2, 65, 55 } },
             { "15001 [[5,5]]", "11007 wss://guest.example:19002/websocket [[6,5],[7,4],[7,5],[7,6]] drop [[4,5],[4,4],[4,6]]" } },
-        { "an unknown kingdom: nothing, and the grid is not asked for again", { { 9, 55, 55 }, { 9, 56, 56 } }, {} },
+        { "an unknown kingdom: nothing, each time", { { 9, 55, 55 }, { 9, 56, 56 } }, {} },
+        { "after an unknown kingdom the last grid asked for slides on", { { 1, 55, 55 }, { 9, 65, 55 }, { 1, 65, 55 } },
+            { "15001 [[5,5]]", "15001 [[6,5],[7,4],[7,5],[7,6]] drop [[4,5],[4,4],[4,6]]" } },
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -194,6 +196,46 @@ TEST_F(MapStreamingTest, ALoadAsksForTheGridsTheMoveEntersAndDropsThoseItLeaves)
         EXPECT_EQ(catalogue.Requests(), c.requests);
         ZRGameVO::CurrentKid = 1;
     }
+}
+
+TEST_F(MapStreamingTest, AnUnknownKingdomsGridIsAskedForOnceTheKingdomIsKnown)
+{
+    map->ResetOldMapIndex();
+    ZRGameVO::CurrentKid = 3;
+    map->LoadNewMap(55, 55);
+    EXPECT_TRUE(catalogue.sent.empty());
+    auto third = Kingdom(3, 1600, 0, 2399, 799);
+    third->ip = "third.example";
+    third->port = 9003;
+    servers->servers.push_back(third);
+    servers->currentGuestKingDom = third;
+    map->LoadNewMap(56, 56);
+    EXPECT_EQ(catalogue.Requests(), (Lines { "11007 wss://third.example:19003/websocket [[5,5]]" })) << "the same grid, asked now";
+    ZRGameVO::CurrentKid = 1;
+}
+
+// The cache keeps one slot for cells 30 apart: a push for a cell beyond the loaded grids
+// would take over the slot of a cell on show. It is dropped; the load that reaches it brings it.
+TEST_F(MapStreamingTest, APushBeyondTheLoadedGridsLeavesTheCachedSlotAlone)
+{
+    map->ResetOldMapIndex();
+    map->LoadNewMap(45, 55);
+    catalogue.Reply(*map, { Object(CITY, 501, 45, 55) });
+    ASSERT_EQ(Holds(45, 55), "kid 1 obj 501");
+
+    journal->lines.clear();
+    map->SeedAddObj(Object(MONSTER, 601, 75, 55));
+    map->SeedUpdateObjStates(boost::json::parse(R"({"x":75,"y":55,"obj_id":0,"level":9})").as_object());
+    map->SeedDeleteObj(Object(CITY, 0, 75, 55));
+    EXPECT_EQ(journal->lines, (Lines { "update_map_data", "update_map_data", "update_map_data" }));
+    EXPECT_EQ(Holds(45, 55), "kid 1 obj 501") << "the cached object stays";
+    EXPECT_EQ(Slot(45, 55)->localX, 45);
+    EXPECT_EQ(Slot(45, 55)->level, 2);
+
+    // The neighbouring grids are loaded: pushes there land.
+    map->SeedAddObj(Object(MONSTER, 602, 59, 69));
+    EXPECT_EQ(journal->lines.back(), "update_map_data 59,69");
+    EXPECT_EQ(Holds(59, 69), "kid 1 obj 602");
 }
 
 TEST_F(MapStreamingTest, AWholeGridReplyClearsEverythingASliceOnlyTheGridsItDrops)

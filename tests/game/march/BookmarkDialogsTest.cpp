@@ -113,6 +113,14 @@ protected:
         Settle();
         return Current<AddBookMark>(ADD);
     }
+    // The server's whole list: the world's two bookmarks and these.
+    void ServerLists(const std::vector<std::string>& more)
+    {
+        std::string list = Mark(8101, 1, "Gold mine", 120, 230) + "," + Mark(8102, 0, "Lake", 90, 180);
+        for (const auto& mark : more)
+            list += "," + mark;
+        server.SetReply(13403, "{\"bookmark_list\":[" + list + "]}");
+    }
     std::shared_ptr<BookMarkInfoList> OpenList()
     {
         ZRFrameManager::Instance()->Show(std::string(LIST), "bookmark_navigation", {}, "popwindow");
@@ -193,7 +201,7 @@ TEST_F(BookmarkDialogsTest, ANewBookmarkIsSavedSilentlyAndTheNextOpeningShowsIt)
     auto list = OpenList();
     ASSERT_TRUE(list);
     EXPECT_EQ(Title(LIST), "common.bookmark");
-    EXPECT_EQ(Listed(*list), (Ids { 8200, 8101 })) << "fetched again; the reply lacking 8200 keeps it";
+    EXPECT_EQ(Listed(*list), (Ids { 8101 })) << "fetched again: the reply is the whole list, and it lacks 8200";
 }
 
 TEST_F(BookmarkDialogsTest, OnlyAChangedNameOrKindIsSaved)
@@ -271,7 +279,7 @@ TEST_F(BookmarkDialogsTest, TheTileMenuFindsTheFirstBookmarkOnACell)
 
 TEST_F(BookmarkDialogsTest, TheAllTabListsEveryBookmarkNewestFirstAndAKindTabItsKind)
 {
-    Hold(3, BookMarkType::ENEMIES);
+    ServerLists({ Mark(3, static_cast<int>(BookMarkType::ENEMIES), "mark3", 10, 20) });
     auto list = OpenList();
     ASSERT_TRUE(list);
     auto panel = navigation->tabPage.Get();
@@ -374,7 +382,7 @@ TEST_F(BookmarkDialogsTest, ARowInEditModeTicksInsteadOfActing)
 
 TEST_F(BookmarkDialogsTest, ThreeTickedRowsGoInOneDeleteAndAFailureReenablesTheButton)
 {
-    Hold(3, BookMarkType::ENEMIES);
+    ServerLists({ Mark(3, static_cast<int>(BookMarkType::ENEMIES), "mark3", 10, 20) });
     auto list = OpenList();
     ASSERT_TRUE(list);
     for (int64_t id : { 8101, 8102, 3 })
@@ -403,7 +411,7 @@ TEST_F(BookmarkDialogsTest, ThreeTickedRowsGoInOneDeleteAndAFailureReenablesTheB
 
 TEST_F(BookmarkDialogsTest, AKindOutsideTheThreeShowsItsNumberAndNoToggle)
 {
-    Hold(8300, static_cast<BookMarkType>(7));
+    ServerLists({ Mark(8300, 7, "mark8300", 10, 20) });
     auto list = OpenList();
     ASSERT_TRUE(list);
     auto row = Row(*list, 8300);

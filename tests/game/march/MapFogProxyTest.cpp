@@ -5,6 +5,9 @@
 #include "core/mvc/Mediator.h"
 #include "content/tables/GDS.h"
 #include "tests/game/GameFakes.h"
+#include "engine/SceneObject.h"
+#include "game/hud/Chrome.h"
+#include "game/hud/ChromeMediator.h"
 #include "game/march/MapFogProxy.h"
 #include "game/march/MarchLineVO.h"
 #include "game/march/MarchProxy.h"
@@ -275,7 +278,9 @@ TEST_F(MapFogProxyTest, PushedChangesRemoveFirstThenSeedAndAnnounceOnce)
     EXPECT_EQ(names->seen.size(), 4u) << "once a change, even one that changes nothing";
 }
 
-TEST_F(MapFogProxyTest, ADeletionOfObjectZeroTakesEveryClientMadePointAndCoordinateMinusOne)
+// Object 0 names no object: every point the client made carries it, so a deletion of it
+// takes only the point on its cell.
+TEST_F(MapFogProxyTest, ADeletionOfObjectZeroTakesOnlyThePointOnItsCell)
 {
     Point(MapViewPointType::EXPLORE, 5, 5, 1)->obj_id = 3;
     Point(MapViewPointType::TROOPS, -1, 9, 1)->obj_id = 4;
@@ -283,13 +288,17 @@ TEST_F(MapFogProxyTest, ADeletionOfObjectZeroTakesEveryClientMadePointAndCoordin
     fog->IsInViewPoint(0, 0); // the castle's own point, object 0
     ASSERT_EQ(fog->viewpoints.size(), 4u);
     fog->RemoveViewPoint(400, 400, 0);
-    ASSERT_EQ(fog->viewpoints.size(), 2u);
+    EXPECT_EQ(fog->viewpoints.size(), 4u) << "nothing stands there";
+    fog->RemoveViewPoint(100, 200, 0);
+    ASSERT_EQ(fog->viewpoints.size(), 3u);
     EXPECT_EQ(fog->viewpoints[0]->obj_id, 3);
-    EXPECT_EQ(fog->viewpoints[1]->obj_id, 5);
-    EXPECT_EQ(fog->viewPointPool.size(), 2u);
-    EXPECT_TRUE(fog->IsInViewPoint(100, 200)) << "the next test adds the castle again";
-    EXPECT_EQ(fog->viewpoints.back()->type, MapViewPointType::CASTLE);
-    EXPECT_TRUE(fog->viewPointPool.size() == 1u) << "from the pool";
+    EXPECT_EQ(fog->viewpoints[1]->obj_id, 4) << "a point parked at -1 stays";
+    EXPECT_EQ(fog->viewpoints[2]->obj_id, 5);
+    EXPECT_EQ(fog->viewPointPool.size(), 1u);
+    // A real object still takes its points and those parked at -1.
+    fog->RemoveViewPoint(400, 400, 5);
+    ASSERT_EQ(fog->viewpoints.size(), 1u);
+    EXPECT_EQ(fog->viewpoints[0]->obj_id, 3);
 }
 
 TEST_F(MapFogProxyTest, ExpiryRemovesPointsOneSecondAfterTheirEndPoolsThemAndAnnouncesOnce)
@@ -330,25 +339,58 @@ TEST_F(MapFogProxyTest, ThePoolKeepsAtMostSixtyFourRecords)
     EXPECT_EQ(fog->viewPointPool.size(), 63u) << "a seeding takes from the pool";
 }
 
-TEST_F(MapFogProxyTest, TheCastlePointKeepsItsTutorialRadiusUntilAServerCastleRecordReplacesIt)
+TEST_F(MapFogProxyTest, TheCastlePointTakesItsLevelsViewAtTheTutorialsEndAndAtEachCastleLevel)
+{
+    auto names = std::make_shared<gametest::Names>(std::vector<std::string> { "update_view_point" });
+    ZR::MVC::Facade::Instance().RegisterMediator(names);
+    ZRServer::ApiBuildingVO castle;
+    castle.type_id = 1;
+    castle.level = 1;
+    city->SeedBuildings({ castle });
+    EXPECT_FALSE(fog->IsInViewPoint(101, 200)) << "radius 0 during the tutorial";
+    ASSERT_EQ(fog->viewpoints.size(), 1u);
+    fog->UpdateCastleView();
+    EXPECT_TRUE(names->seen.empty()) << "nothing changed";
+
+    player->playerVO->fte_step = PlayerProxy::FTE_DONE_STEP;
+    fog->UpdateCastleView();
+    EXPECT_EQ(fog->viewpoints[0]->r, 2) << "the tutorial's end: level 1's view";
+    EXPECT_EQ(names->seen.size(), 1u);
+
+    castle.level = 2;
+    city->SeedBuildings({ castle });
+    EXPECT_EQ(fog->viewpoints[0]->r, 4) << "the castle's new level";
+    EXPECT_TRUE(fog->IsInViewPoint(104, 200));
+    EXPECT_EQ(names->seen.size(), 2u);
+    city->SeedBuildings({ castle });
+    EXPECT_EQ(names->seen.size(), 2u) << "the same level: nothing";
+
+    // A server record of the castle still replaces the point.
+    ZRServer::ApiMapViewPoint view;
+    view.type = static_cast<int32_t>(MapViewPointType::CASTLE);
+    view.x = 100;
+    view.y = 200;
+    view.radius = 7;
+    view.player_id = ME;
+    fog->SeedViewPoint(view, false);
+    EXPECT_TRUE(fog->IsInViewPoint(107, 200));
+    EXPECT_EQ(fog->viewpoints.size(), 1u) << "replaced, never a second one";
+}
+
+TEST_F(MapFogProxyTest, TheTutorialsEndWidensTheCastlePoint)
 {
     ZRServer::ApiBuildingVO castle;
     castle.type_id = 1;
     castle.level = 2;
     city->SeedBuildings({ castle });
     EXPECT_FALSE(fog->IsInViewPoint(101, 200));
+    auto hud = engine::SceneObject::Create("Chrome");
+    ZR::MVC::Facade::Instance().RegisterMediator(std::make_shared<ChromeMediator>(hud->AddComponent<Chrome>()));
     player->playerVO->fte_step = PlayerProxy::FTE_DONE_STEP;
-    EXPECT_FALSE(fog->IsInViewPoint(101, 200)) << "set once, when it was made";
-    ASSERT_EQ(fog->viewpoints.size(), 1u);
-    ZRServer::ApiMapViewPoint view;
-    view.type = static_cast<int32_t>(MapViewPointType::CASTLE);
-    view.x = 100;
-    view.y = 200;
-    view.radius = 4;
-    view.player_id = ME;
-    fog->SeedViewPoint(view, false);
+    DefaultNotication::Send(DefaultNotication::FINISH_FTE);
     EXPECT_TRUE(fog->IsInViewPoint(104, 200));
-    EXPECT_EQ(fog->viewpoints.size(), 1u) << "replaced, never a second one";
+    ZR::MVC::Facade::Instance().RemoveMediator(ChromeMediator::NAME);
+    engine::SceneObject::DestroyImmediate(hud);
 }
 
 TEST_F(MapFogProxyTest, ARelocationSkipsTheOldCastlePointUntilUpdateCityPointMovesTheFirst)

@@ -68,7 +68,7 @@ ZRServer::ApiMarchInfo March(int32_t type, int32_t ignore)
     return m;
 }
 
-TEST_F(MarchSeedsTest, TheTowerGlowsByTheLastMarchAndAnEmptyListHidesIt)
+TEST_F(MarchSeedsTest, TheTowerGlowsWhileAnyMarchIsSeenInTheColourOfTheLastSeenAndAnEmptyListHidesIt)
 {
     struct Case {
         const char* name;
@@ -76,10 +76,11 @@ TEST_F(MarchSeedsTest, TheTowerGlowsByTheLastMarchAndAnEmptyListHidesIt)
         const char* glow;
     };
     const Case cases[] = {
-        { "the last one ignored", { March(1, 0), March(2, 1) }, "hide_watch_tower_glow 2" },
+        { "the last one ignored", { March(1, 0), March(2, 1) }, "show_watch_tower_glow 1" },
         { "the last one seen", { March(1, 1), March(3, 0) }, "show_watch_tower_glow 3" },
         { "none", {}, "hide_watch_tower_glow 0" },
-        { "two seen, the last ignored", { March(1, 0), March(3, 0), March(4, 1) }, "hide_watch_tower_glow 4" },
+        { "two seen, the last ignored", { March(1, 0), March(3, 0), March(4, 1) }, "show_watch_tower_glow 3" },
+        { "all ignored", { March(1, 1), March(3, 1) }, "hide_watch_tower_glow 3" },
         { "two ignored, the last seen", { March(1, 1), March(3, 1), March(4, 0) }, "show_watch_tower_glow 4" },
     };
     for (const Case& c : cases) {
@@ -110,6 +111,47 @@ TEST_F(MarchSeedsTest, ABookmarkIsSeededIntoTheRecordOfItsIdOrAdded)
     EXPECT_EQ(first->name, "old mine");
     EXPECT_EQ(first->kingdomId, 2);
     EXPECT_EQ(first->x, 10);
+}
+
+TEST_F(MarchSeedsTest, AFullBookmarkListReplacesTheHeldOneAndKeepsTheRecordsOfTheIdsItLists)
+{
+    BookmarkProxy marks;
+    for (const int64_t id : { 5, 6, 7 })
+        marks.SeedBookmark({ id, 1, "mark", 1, 10, 20 });
+    const auto six = marks.BookMarkList().at(1);
+    six->showDelete = true;
+    marks.SeedBookmarkList({ { 8, 1, "new", 1, 30, 40 }, { 6, 2, "renamed", 1, 10, 20 }, { 6, 2, "renamed again", 1, 10, 20 } });
+    ASSERT_EQ(marks.BookMarkList().size(), 2u) << "5 and 7 were deleted elsewhere";
+    EXPECT_EQ(marks.BookMarkList()[0]->id, 8);
+    EXPECT_EQ(marks.BookMarkList()[1], six) << "the same record";
+    EXPECT_EQ(six->name, "renamed again");
+    EXPECT_TRUE(six->showDelete) << "the page's own state stays";
+    marks.SeedBookmarkList({});
+    EXPECT_TRUE(marks.BookMarkList().empty());
+}
+
+TEST_F(MarchSeedsTest, TheMerchantTakesStatusAndTimesOnlyFromItsOwnRecord)
+{
+    MapMerchantProxy proxy;
+    auto open = std::make_shared<MapMerchantVO>();
+    open->obj_id = 900;
+    open->status = MapMerchantStatus::OPEN;
+    open->startTime = 100;
+    open->endTime = 200;
+    proxy.SeedMerchant(open, {});
+    auto other = std::make_shared<MapMerchantVO>();
+    other->obj_id = 901;
+    other->status = MapMerchantStatus::CLOSE;
+    other->startTime = 1;
+    other->endTime = 2;
+    proxy.SeedMerchantVO(other);
+    EXPECT_EQ(proxy.currentMerchant->status, MapMerchantStatus::OPEN) << "another merchant's cell";
+    EXPECT_EQ(proxy.currentMerchant->endTime, 200);
+    other->obj_id = 900;
+    proxy.SeedMerchantVO(other);
+    EXPECT_EQ(proxy.currentMerchant->status, MapMerchantStatus::CLOSE);
+    EXPECT_EQ(proxy.currentMerchant->startTime, 1);
+    EXPECT_EQ(proxy.currentMerchant->endTime, 2);
 }
 
 TEST_F(MarchSeedsTest, TheMerchantIsACopyAndTheCityMerchantIsAnnounced)

@@ -396,8 +396,8 @@ TEST_F(SelectTroopListTest, TheMarchGoesAfterTheChecksClosesEveryWindowAndAnnoun
     };
     const char* link = "2002|1767000000|1767000600";
     const std::string ltr = std::string("[url=") + link + "*99999][u][9d1e0c]system.chat.rally.castle level=12 x=120 y=210[-][/u][/url]";
-    const std::string rtl = std::string("system.chat.rally.castle level=12 x=120 y=210 [url=") + link + "*99999][u][9d1e0c] ";
-    for (const auto& [isRtl, message] : { std::pair { false, ltr }, std::pair { true, rtl } }) {
+    // Right to left links the caption and closes the markup just the same.
+    for (const auto& [isRtl, message] : { std::pair { false, ltr }, std::pair { true, ltr } }) {
         SCOPED_TRACE(isRtl ? "right to left" : "left to right");
         LanguageManager::SetCurrentLanguage(isRtl ? LanguageConstants::ar : LanguageConstants::en);
         server.SetReply(13031, R"({"job":{"player_id":1001,"id":7001,"type":30,"sub_type":8,"start_time":1767000000,"end_time":1767000600,"status":1,)"

@@ -183,7 +183,7 @@ TEST_F(TrapListTest, OnlyTheTypeBeingBuiltShowsTheJobsTimer)
     }
 }
 
-TEST_F(TrapListTest, AGapInTheLevelsLeavesItsRowEmptyAndIsLogged)
+TEST_F(TrapListTest, TheRowsRunOverTheLevelsHeldSoAGapLeavesNoEmptyRow)
 {
     LogCapture log;
     Units(GAPPED);
@@ -193,11 +193,33 @@ TEST_F(TrapListTest, AGapInTheLevelsLeavesItsRowEmptyAndIsLogged)
     EXPECT_EQ(mediator->_dic.size(), 3u);
     auto rows = Rows(view);
     ASSERT_EQ(rows.size(), 3u);
-    EXPECT_EQ(Types(rows[2]), "");
-    EXPECT_TRUE(rows[2]->_cellList.empty());
-    EXPECT_TRUE(log.Has(engine::LogType::Error, "no traps of level 3"));
+    EXPECT_EQ(Text(rows[1]->lblLevel), "L2");
+    EXPECT_EQ(Types(rows[2]).substr(0, 6), "20031x") << "the third row shows level 4";
+    EXPECT_EQ(Text(rows[2]->lblLevel), "L4");
+    ASSERT_EQ(rows[2]->_cellList.size(), 1u);
+    EXPECT_FLOAT_EQ(mediator->GetHeight(*view->listView.Get(), 2), 270);
+    EXPECT_FLOAT_EQ(mediator->GetHeight(*view->listView.Get(), 3), 0) << "past the last row";
     EXPECT_EQ(mediator->_dic.count(3), 0u) << "the lookup adds no level";
-    EXPECT_FLOAT_EQ(mediator->GetHeight(*view->listView.Get(), 2), 0);
+    EXPECT_FALSE(log.Has(engine::LogType::Error, "no traps of level"));
+}
+
+TEST_F(TrapListTest, ARowReusedForMoreTrapsMakesTheCellsItLacksInTheirPlaces)
+{
+    auto view = Open();
+    ASSERT_TRUE(view);
+    auto rows = Rows(view);
+    auto row = rows.at(1);
+    ASSERT_EQ(row->_cellList.size(), 1u);
+    auto five = rows.at(0)->_trapsList;
+    ASSERT_EQ(five.size(), 5u);
+    row->SetData(nullptr, five);
+    ASSERT_EQ(row->_cellList.size(), 5u);
+    for (size_t i = 0; i < 5; ++i) {
+        SCOPED_TRACE(i);
+        EXPECT_TRUE(Shown(Cell(row, i)->Object()->shared_from_this()));
+        EXPECT_EQ(Cell(row, i)->_trapVO, five[i]);
+        EXPECT_EQ(Cell(row, i)->Object()->LocalPosition(), rows.at(0)->_cellList.at(i).Get()->Object()->LocalPosition());
+    }
 }
 
 TEST_F(TrapListTest, ARowRefilledWithFewerTrapsReadsOnlyThoseAndHidesTheRest)

@@ -253,7 +253,8 @@ public:
     ZR::MVC::NotificationInterests ListNotificationInterests() override
     {
         ZR::MVC::NotificationInterests interests;
-        for (const char* name : { "rally_defend_startNotification", "rallyNotification", "fight_ice_failedNotification", "fight,iceNotification" })
+        for (const char* name : { "rally_defend_startNotification", "rally_attackNotification", "fight_ice_failedNotification", "rallyNotification",
+                 "fight,iceNotification", "startUpNotification", "mainGameNotification", "startUp", "mainGame" })
             interests.emplace_back(name, [this](const ZR::MVC::NotificationPtr& n) {
                 auto rally = std::dynamic_pointer_cast<RallyStatusNotication>(n);
                 std::string parts;
@@ -272,19 +273,35 @@ TEST_F(MessageProxyTest, RallyNoticesGatheredBeforeTheCityGoOutOnceAsRallyNotifi
 {
     auto rallies = std::make_shared<RallyLog>();
     ZR::MVC::Facade::Instance().RegisterMediator(rallies);
-    mailbox->uiNotifies = { "rally_defend_start,,Bob", "rally", "fight_ice_failed", "fight,ice" };
+    mailbox->uiNotifies = { "rally_defend_start,,Bob", "rally_attack", "fight_ice_failed" };
     mailbox->NotifyRallyInfo();
     EXPECT_EQ(rallies->lines, (std::vector<std::string> { "rally_defend_startNotification | [rally_defend_start][][Bob] | rally_defend_start,,Bob",
-                                  "rallyNotification |  | ", "fight_ice_failedNotification |  | fight_ice_failed", "fight,iceNotification |  | fight,ice" }));
+                                  "rally_attackNotification |  | ", "fight_ice_failedNotification |  | fight_ice_failed" }));
     EXPECT_TRUE(mailbox->uiNotifies.empty());
     EXPECT_TRUE(mailbox->isSendUiNotifies);
-    mailbox->uiNotifies = { "rally" };
+    mailbox->uiNotifies = { "rally_attack" };
     mailbox->NotifyRallyInfo();
-    EXPECT_EQ(rallies->lines.size(), 4U) << "later calls do nothing";
+    EXPECT_EQ(rallies->lines.size(), 3U) << "later calls do nothing";
     NewMailbox();
-    mailbox->uiNotifies = { "rally" };
+    mailbox->uiNotifies = { "rally_attack" };
     mailbox->NotifyRallyInfo();
-    EXPECT_EQ(rallies->lines.size(), 5U) << "once a lifetime of the mailbox";
+    EXPECT_EQ(rallies->lines.size(), 4U) << "once a lifetime of the mailbox";
+    ZR::MVC::Facade::Instance().RemoveMediator("RallyLog");
+}
+
+// The notice is server text: it names a notification only from the rally kinds.
+TEST_F(MessageProxyTest, ANoticeOfNoRallyKindIsDroppedWithAWarning)
+{
+    auto rallies = std::make_shared<RallyLog>();
+    ZR::MVC::Facade::Instance().RegisterMediator(rallies);
+    for (const char* notice : { "startUp", "mainGame", "rally", "rally,x,y", "fight,ice", "rallymainGame", "" }) {
+        SCOPED_TRACE(notice);
+        LogCapture log;
+        mailbox->SendRallyNotification(notice);
+        EXPECT_TRUE(rallies->lines.empty());
+        EXPECT_EQ(log.Count(engine::LogType::Warning), 1u) << "one warning";
+        EXPECT_TRUE(log.Has(engine::LogType::Warning, std::string("a rally notice of no known kind, dropped: \"") + notice + "\""));
+    }
     ZR::MVC::Facade::Instance().RemoveMediator("RallyLog");
 }
 
