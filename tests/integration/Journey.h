@@ -6,6 +6,7 @@
 // texts shown untranslated, also when a step stopped it.
 #include "tests/integration/ComposedClient.h"
 #include "content/resources/PrefabManager.h"
+#include "core/records/ZRGameVO.h"
 #include "engine/Log.h"
 #include "engine/MainThread.h"
 #include "engine/SceneDump.h"
@@ -43,6 +44,10 @@ protected:
     void SetUp() override
     {
         ComposedClient::SetUp();
+        // The last line sent is held for the process's life, against sending it twice in a
+        // row; a journey is a session of its own.
+        ZRGameVO::global_chat_history.reset();
+        ZRGameVO::global_chat_wait_time = 0;
         // The placeholder pictures: the cave screen waits for its chest picture.
         std::filesystem::copy_file(std::filesystem::path(testsupport::AssetsDir()) / "pictures.txt", folder.root / "builtin" / "pictures.txt",
             std::filesystem::copy_options::skip_existing);

@@ -18,6 +18,7 @@
 #include "game/social/chat/ChatNavigation.h"
 #include "game/social/chat/ChatProxy.h"
 #include "engine/ui/UIButton.h"
+#include "net/transport/NetAPI.h"
 #include "ui/frame/ContentID.h"
 #include "ui/frame/WindowID.h"
 #include "ui/list/ZRListView.h"
@@ -125,7 +126,9 @@ TEST_F(ChatJourneyTest, TheChatDialogShowsTheKingdomAndAlliancePagesAndASentLine
     const size_t before = kingdom->_ChatList.size();
     kingdom->SetInputText("Hello from the driven session");
     Click(kingdom->chat.Get()->sendButton.Get()->Object());
-    ASSERT_TRUE(Until([&] { return kingdom->_ChatList.size() == before + 1 && !kingdom->isButtonDoing; })) << "the server's push of the line";
+    ASSERT_TRUE(Until([&] { return kingdom->_ChatList.size() == before + 1 && !kingdom->isButtonDoing; }))
+        << "the server's push of the line: " << Sent(NetAPI::SendAPI::CHAT_KINGDOM) << " sent, " << kingdom->_ChatList.size() << " lines of " << before
+        << (kingdom->isButtonDoing ? ", still sending" : "");
     EXPECT_EQ(kingdom->_ChatList.front()->chatMSG(), "Hello from the driven session");
     EXPECT_TRUE(kingdom->_ChatList.front()->isSelf());
     EXPECT_EQ(kingdom->InputText(), "");
