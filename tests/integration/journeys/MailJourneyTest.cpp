@@ -42,7 +42,7 @@ protected:
         return box;
     }
     // A tab's toggle, and its page of the world's mails.
-    void ShowTab(const std::shared_ptr<MessageList>& box, MessageList::Tab& tab)
+    void ShowTab(MessageList::Tab& tab)
     {
         Click(tab.toggle.Get()->Object());
         Run(0.5f); // the tab's switch
@@ -89,7 +89,7 @@ TEST_F(MailJourneyTest, TheReportsTabOpensEveryReportOfTheWorldWithATemplate)
     Enter();
     auto mailbox = OpenTheMailbox();
     ASSERT_NE(mailbox, nullptr);
-    ShowTab(mailbox, mailbox->tabReports);
+    ShowTab(mailbox->tabReports);
     LoadAll(mailbox);
     int mails = 0;
     std::set<int64_t> openedTypes;
@@ -128,7 +128,7 @@ TEST_F(MailJourneyTest, TheReportsTabOpensEveryReportOfTheWorldWithATemplate)
     // The monster tab: the world's monster reports, one an attack on a monster that had gone.
     mailbox = OpenTheMailbox();
     ASSERT_NE(mailbox, nullptr);
-    ShowTab(mailbox, mailbox->tabMonster);
+    ShowTab(mailbox->tabMonster);
     int monsterMails = 0;
     for (const auto& row : std::vector(mailbox->messageList)) {
         if (row->type() != MessageContentType::MONSTER)
@@ -150,7 +150,7 @@ TEST_F(MailJourneyTest, AConversationShowsItsLinesAndAReplyComesOnTop)
     Enter();
     auto box = OpenTheMailbox();
     ASSERT_NE(box, nullptr);
-    ShowTab(box, box->tabMail);
+    ShowTab(box->tabMail);
     ZRClient::MessageSummaryPtr conversation;
     for (const auto& row : box->messageList)
         if (row->type() > MessageContentType::MIN_PM_RELATION_ID)
@@ -191,7 +191,7 @@ TEST_F(MailJourneyTest, TheWelcomeMailIsClaimedAndTheAlliancesMailsShow)
     Enter();
     auto box = OpenTheMailbox();
     ASSERT_NE(box, nullptr);
-    ShowTab(box, box->tabNews);
+    ShowTab(box->tabNews);
     auto news = std::dynamic_pointer_cast<NewsTemplate>(OpenMail(box, MessageContentType::SYSTEM, 1));
     ASSERT_NE(news, nullptr) << "the world's welcome mail";
     auto newsRow = [&]() -> std::shared_ptr<NewsListItem> {
@@ -214,7 +214,7 @@ TEST_F(MailJourneyTest, TheWelcomeMailIsClaimedAndTheAlliancesMailsShow)
     Run(0.5f);
     CollectUntranslated();
     Back(box);
-    ShowTab(box, box->tabReports);
+    ShowTab(box->tabReports);
     auto notice = std::dynamic_pointer_cast<AllianceTemplate>(OpenMail(box, MessageContentType::ALLIANCE_REPORT, 11));
     ASSERT_NE(notice, nullptr) << "the world's invitation";
     std::shared_ptr<AllianceListItem> invitation;
@@ -226,7 +226,7 @@ TEST_F(MailJourneyTest, TheWelcomeMailIsClaimedAndTheAlliancesMailsShow)
     EXPECT_TRUE(invitation->btnGroup.Get()->ActiveSelf()) << "not answered yet";
     CollectUntranslated();
     Back(box);
-    ShowTab(box, box->tabMail);
+    ShowTab(box->tabMail);
     auto toAll = std::dynamic_pointer_cast<AllianceMessageToAllTemplate>(OpenMail(box, MessageContentType::ALLIANCE_TOALL, 33));
     ASSERT_NE(toAll, nullptr) << "the world's messages to the alliance";
     EXPECT_TRUE(Until([&] { return toAll->totalCount == 2; }));
