@@ -281,12 +281,14 @@ TEST_F(DragonDialogTest, StrokeWaitsForItsAnswerAndGarrisonAsksFirstAndComesBack
 
 TEST_F(DragonDialogTest, TheCallButtonOfAnIncubatingEggOpensItsGift)
 {
-    auto info = Info(1, S::EGG, 1);
+    // The world's incubating egg is of type 2 (its type 1 is a grown dragon).
+    auto info = Info(2, S::EGG, 1);
     info.job_end_time = Settings::ServerTime() + 300;
     const auto view = Open({ Seed(info) });
     ASSERT_TRUE(view);
     view->OnCallDragon();
-    app.Step();
+    // The page asks for the egg's gift, whose answer decides what it shows: wait for it.
+    Settle();
     EXPECT_FALSE(IsOpen(WindowID::DRAGON_DIALOG));
     EXPECT_TRUE(IsOpen(WindowID::DRAGON_SEVENDAYS_LOGIN_DIALOG));
 }

@@ -131,9 +131,14 @@ TEST_F(DragonLairMediatorTest, TheChestFollowsTheGiftsAndOpensTheSevenDayPack)
     egg->summon_rewards_status = { 1, 1, 2 };
     dragons->SendNotification(gift);
     EXPECT_FALSE(chest->Object()->ActiveSelf()) << "every day claimed";
+    // The pack asks for the egg's gift, whose answer (the world's type 1 is a grown dragon)
+    // decides what it shows later: held back, so that the opening is what is seen.
+    server.HoldReplies(13410);
     chest->OpenDialog();
     app.Step();
     EXPECT_TRUE(IsOpen(WindowID::DRAGON_SEVENDAYS_LOGIN_DIALOG));
+    server.ReleaseHeld();
+    Settle();
 }
 
 }

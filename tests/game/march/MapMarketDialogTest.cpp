@@ -101,8 +101,12 @@ protected:
     // The goods loaded as the tile menu loads them, then the shop opened.
     std::shared_ptr<MapMarketItemListView> Open(MapMerchantStatus status = MapMerchantStatus::OPEN)
     {
+        const int asked = Count(13700);
         merchants->GetMerchantItemList(Cell(status), [] { ZRFrameManager::Open("map_market_dialog", "map_market_content", std::any(), "popbigtabwindow"); });
         Settle();
+        // The list asks for the sold counts again as soon as it shows: that request too has
+        // gone out and been answered before a test looks at what is sent.
+        EXPECT_TRUE(Pump([&] { return Count(13700) >= asked + 2; })) << "the list's first refresh";
         Settle();
         market = Current<MapMarket>(SHOP);
         navigation = market ? market->marketNavigation.Get() : nullptr;

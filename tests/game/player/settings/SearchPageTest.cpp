@@ -29,6 +29,9 @@ public:
         ASSERT_TRUE(search);
         players = search->Object()->GetComponentInChildren<SettingsSearchPlayerView>(true);
         ASSERT_TRUE(players);
+        // The player page's texts come with its start, which the settle above need not
+        // have reached: a frame on.
+        app.Step();
     }
     void Type(const std::string& text) const { players->InputLabel.Get()->SetValue(text); }
     std::string Names() const

@@ -1,0 +1,239 @@
+#pragma once
+// One feature driven through the composed client, as a user goes through it: logged in
+// against a devserver of its own, each step waiting for what it needs (the reply to a
+// request by its code as the devserver took it in, or the view's state), with a bound in
+// frames only as the failure limit. Every journey ends with the log's error lines and the
+// texts shown untranslated, also when a step stopped it.
+#include "tests/integration/ComposedClient.h"
+#include "content/resources/PrefabManager.h"
+#include "core/records/ZRGameVO.h"
+#include "engine/Log.h"
+#include "engine/MainThread.h"
+#include "engine/SceneDump.h"
+#include "engine/ui/UICamera.h"
+#include "net/transport/ZRWebSocketManager.h"
+#include "ui/frame/ZRContent.h"
+#include "ui/frame/ZRFrame.h"
+#include "ui/frame/ZRFrameManager.h"
+#include "ui/frame/ZRWindow.h"
+#include "ui/frame/WindowStyle.h"
+#include <gtest/gtest.h>
+#include <any>
+#include <chrono>
+#include <filesystem>
+#include <functional>
+#include <memory>
+#include <regex>
+#include <set>
+#include <stdexcept>
+#include <string>
+#include <string_view>
+#include <thread>
+#include <vector>
+
+class Journey : public ComposedClient {
+protected:
+    // The failure limit of a wait, in frames of a millisecond's pause each: a loopback
+    // answer takes a few, a loaded machine's some hundreds.
+    static constexpr int FRAMES = 20000;
+
+    struct Dialog {
+        std::string window, content, style;
+    };
+
+    void SetUp() override
+    {
+        ComposedClient::SetUp();
+        // The last line sent is held for the process's life, against sending it twice in a
+        // row; a journey is a session of its own.
+        ZRGameVO::global_chat_history.reset();
+        ZRGameVO::global_chat_wait_time = 0;
+        // The placeholder pictures: the cave screen waits for its chest picture.
+        std::filesystem::copy_file(std::filesystem::path(testsupport::AssetsDir()) / "pictures.txt", folder.root / "builtin" / "pictures.txt",
+            std::filesystem::copy_options::skip_existing);
+        // A missing table or template is logged as a warning, and is as wrong as an error.
+        m_missing = engine::Log::OnMessage([this](const std::string& m, const std::string&, engine::LogType type) {
+            if (type != engine::LogType::Error && type != engine::LogType::Exception && m.find("not find") != std::string::npos)
+                errors.push_back(m);
+        });
+    }
+    void TearDown() override
+    {
+        CollectUntranslated();
+        for (const auto& line : errors)
+            ADD_FAILURE() << "logged: " << line;
+        for (const auto& text : untranslated)
+            ADD_FAILURE() << "shown untranslated: " << text;
+        engine::Log::Remove(m_missing);
+        ComposedClient::TearDown();
+    }
+
+    // Logged in, in the main scene, every answer the start asked for taken.
+    void Enter()
+    {
+        StartUp();
+        ASSERT_TRUE(Until([] { return Settings::InitDone && ::StartUp::instance == nullptr; })) << "in the main scene";
+        Run(3); // the main scene's entrance
+        ASSERT_TRUE(Until([&] { return Answered(); })) << "the answers of the start";
+        CollectUntranslated();
+    }
+
+    // Frames until done; the bound is the failure limit only. Waiting takes no time of the
+    // manual clock: the answers need real time, the client's timers never see it, so they
+    // run alike on an idle and a loaded machine (time passes in Run only).
+    ::testing::AssertionResult Until(const std::function<bool()>& done, int frames = FRAMES)
+    {
+        for (int frame = 0; !done(); ++frame) {
+            if (frame == frames)
+                return ::testing::AssertionFailure() << "not within " << frames << " frames";
+            Frame();
+        }
+        return ::testing::AssertionSuccess();
+    }
+
+    // Where the devserver's record of requests stands now: what a step asks for comes after.
+    size_t Mark() const { return server.ReceivedPackets().size(); }
+    // The devserver took a request of cmd after the mark, and the client has taken its reply
+    // (the reply table holds nothing under its number any more); then a frame for the views.
+    ::testing::AssertionResult Replied(int32_t cmd, size_t mark, int frames = FRAMES)
+    {
+        auto answered = Until([&] {
+            const auto packets = server.ReceivedPackets();
+            for (size_t i = mark; i < packets.size(); ++i)
+                if (packets[i].cmd == cmd && !Pending(packets[i].no, cmd))
+                    return true;
+            return false;
+        }, frames);
+        if (!answered)
+            return answered << ": the reply to " << cmd;
+        Frame();
+        return ::testing::AssertionSuccess();
+    }
+    // Every request the devserver took in has had its reply taken by the client.
+    bool Answered() const
+    {
+        for (const auto& p : server.ReceivedPackets())
+            if (Pending(p.no, p.cmd))
+                return false;
+        return true;
+    }
+    // Requests of cmd after the mark whose body is body.
+    int SentWith(int32_t cmd, const std::string& body, size_t mark = 0) const
+    {
+        const auto packets = server.ReceivedPackets();
+        int n = 0;
+        for (size_t i = mark; i < packets.size(); ++i)
+            n += packets[i].cmd == cmd && packets[i].body == body;
+        return n;
+    }
+
+    static std::shared_ptr<ZRFrame> Windows()
+    {
+        auto manager = ZRFrameManager::Instance();
+        return manager ? manager->ZRFrame() : nullptr;
+    }
+    static std::shared_ptr<ZRWindow> Window(std::string_view window)
+    {
+        auto frame = Windows();
+        return frame ? frame->GetWindow(std::string(window)) : nullptr;
+    }
+    // The current content of an open window as T; null without the window or the content.
+    template <typename T>
+    static std::shared_ptr<T> Shown(std::string_view window)
+    {
+        auto shown = Window(window);
+        return shown ? std::dynamic_pointer_cast<T>(shown->getCurrentContent()) : nullptr;
+    }
+    // Waits until the window shows a content of T, and a frame more for its controls to
+    // start; null when it does not within the limit.
+    template <typename T>
+    std::shared_ptr<T> WaitShown(std::string_view window)
+    {
+        std::shared_ptr<T> shown;
+        if (!Until([&] { return (shown = Shown<T>(window)) != nullptr; })) {
+            auto open = Window(window);
+            auto content = open ? open->getCurrentContent() : nullptr;
+            ADD_FAILURE() << window << (open ? " shows " : " is not open") << (content ? std::string(content->TypeName()) : std::string(open ? "nothing" : ""));
+            return nullptr;
+        }
+        Frame();
+        return shown;
+    }
+    // Opens a window as its opener does and waits for its content of T.
+    template <typename T>
+    std::shared_ptr<T> Open(std::string_view window, std::string_view content, std::any data = {}, std::string_view style = WindowStyle::POP_BIG_WINDOW)
+    {
+        ZRFrameManager::Open(window, content, std::move(data), style);
+        return WaitShown<T>(window);
+    }
+    // Whether the content has a template: dialogs without one are not part of the client yet.
+    static bool HasTemplate(std::string_view content)
+    {
+        try {
+            PrefabManager::Instance()->GetContentPath(std::string(content));
+        } catch (const std::out_of_range&) {
+            return false;
+        }
+        return true;
+    }
+    // Opens a dialog that needs no data and checks it stands on the window stack.
+    void OpensAndShows(const Dialog& d)
+    {
+        SCOPED_TRACE(d.window);
+        ASSERT_TRUE(HasTemplate(d.content)) << d.content << " has no template";
+        ZRFrameManager::Open(d.window, d.content, {}, d.style);
+        EXPECT_TRUE(Until([&] { return IsOpen(d.window) && Window(d.window) && Window(d.window)->getCurrentContent(); })) << d.window << " is not open";
+        Run(0.5f); // its opening tween
+        CollectUntranslated();
+        CloseAll();
+    }
+    // Closes every window and lets their closing tweens end.
+    void CloseAll()
+    {
+        CloseDialogs();
+        Run(0.5f);
+    }
+    // A tap as the toolkit's events deliver it to a control, for controls the hit test
+    // cannot reach in a headless frame (rows of scrolled lists, controls under a tween).
+    static void Click(engine::SceneObject* control)
+    {
+        ASSERT_NE(control, nullptr);
+        engine::UICamera::Notify(control, "OnClick");
+    }
+
+    // Texts shown untranslated ("@@key") in the scene.
+    void CollectUntranslated()
+    {
+        static const std::regex marked("@@[A-Za-z0-9_.\\-]+");
+        const std::string dump = engine::DumpScenes(app.Scenes());
+        for (auto it = std::sregex_iterator(dump.begin(), dump.end(), marked); it != std::sregex_iterator(); ++it)
+            untranslated.insert(it->str());
+    }
+
+    std::set<std::string> untranslated;
+
+    // One frame, no time passing: controls made in the last one start.
+    void Frame()
+    {
+        const double length = app.GetClock().FrameLength();
+        app.GetClock().SetFrameLength(0);
+        engine::MainQueue().RunPending();
+        app.Step();
+        app.GetClock().SetFrameLength(length);
+        // A moment for the socket worker.
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+
+private:
+    static bool Pending(int32_t no, int32_t cmd)
+    {
+        if (no <= 0)
+            return false;
+        for (const auto& [name, socket] : ZR::Net::ZRWebSocketManager::Instance().Sockets)
+            if (socket && socket->EventCallbacks().Has(no, cmd))
+                return true;
+        return false;
+    }
+
+    engine::Log::Id m_missing { 0 };
+};

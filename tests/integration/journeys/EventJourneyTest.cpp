@@ -1,0 +1,184 @@
+// Events and mini games: the event centre and its pages, the cave board and one attack,
+// the login chests and the seven-day login.
+#include "tests/integration/Journey.h"
+#include "game/catalogue/NetProxy.h"
+#include "net/transport/NetAPI.h"
+#include "game/city/City.h"
+#include "game/events/activity/ActivityBuilding.h"
+#include "game/events/activity/ActivityNavigation.h"
+#include "game/events/activity/ActivityPaymentView.h"
+#include "game/events/activity/ActivityProxy.h"
+#include "game/events/activity/ActivityRewardDisplayView.h"
+#include "game/events/activity/ActivityTabEventView.h"
+#include "game/events/activity/ActivityTabLogView.h"
+#include "game/events/activity/ActivityTopUpView.h"
+#include "game/events/loginchest/ActivityLoginProxy.h"
+#include "game/events/loginchest/ActivityLoginView.h"
+#include "game/events/loginchest/BronzeLoginChest.h"
+#include "game/events/loginchest/ObtainChestView.h"
+#include "game/events/sevendays/SevenDaysLoginView.h"
+#include "game/events/smallgame/SmallGame.h"
+#include "game/events/smallgame/SmallGameBoard.h"
+#include "game/events/smallgame/SmallGameProxy.h"
+#include "game/mainscene/MainGame.h"
+#include "content/tables/TroopTables.h"
+#include "engine/ui/UIGrid.h"
+#include "engine/ui/UILabel.h"
+#include "ui/frame/ContentID.h"
+#include "ui/frame/WindowID.h"
+#include "ui/list/ZRListView.h"
+#include "ui/pages/TabPanel.h"
+#include <gtest/gtest.h>
+#include <any>
+#include <string>
+
+namespace {
+
+class EventJourneyTest : public Journey {
+protected:
+    // An event's page as the world answers it.
+    ZRView::PaymentDataPtr PageOf(const ZRClient::ActivityPtr& activity)
+    {
+        ZRView::PaymentDataPtr page;
+        NetProxy::Instance()->OnGetActivityInfoInstant(activity->id, [&](const ZRView::PaymentDataPtr& p) { page = p; });
+        EXPECT_TRUE(Until([&] { return page != nullptr; })) << "the page of event " << activity->id;
+        if (page)
+            page->info = activity;
+        return page;
+    }
+};
+
+// The event centre stands in the city with its mark while the world's events are unseen;
+// the running event's page opens in the point event dialog, its log tab asks the world's
+// log, a log entry opens its rewards; then the top-up tiers; then the centre's tap opens
+// the event list, and the running event its page from there.
+TEST_F(EventJourneyTest, TheEventCentreShowsTheWorldsEventsTheirLogAndTopUpTiers)
+{
+    Enter();
+    auto game = MainGame::Instance();
+    auto city = game ? game->city.Get() : nullptr;
+    ASSERT_NE(city, nullptr);
+    auto centre = city->activityBuilding.Get();
+    ASSERT_NE(centre, nullptr) << "the event centre";
+    auto activities = ActivityProxy::Instance();
+    ASSERT_NE(activities, nullptr);
+    ASSERT_TRUE(Until([&] { return activities->mainActivity && activities->topupActivity; })) << "the world's running event";
+    EXPECT_TRUE(Until([&] { return centre->tip.Get()->Object()->ActiveSelf(); })) << "nothing of the world's events is seen";
+
+    auto page = PageOf(activities->mainActivity);
+    ASSERT_NE(page, nullptr);
+    auto events = Open<ActivityPaymentView>(WindowID::ACTIVITY_KVK_DIALOG, ContentID::ACTIVITY_PAYMENT_CONTENT, std::any(page));
+    ASSERT_NE(events, nullptr);
+    auto eventWindow = Window(WindowID::ACTIVITY_KVK_DIALOG);
+    auto details = events->Activity_tab_event.Get();
+    ASSERT_NE(details, nullptr);
+    EXPECT_TRUE(Until([&] { return details->second_list.Get()->Object()->ChildCount() == 4; })) << "the world's four ways to earn points";
+    EXPECT_EQ(events->tabPage.Get()->NumPages(), 2) << "details and log, no groups";
+    CollectUntranslated();
+    events->tabPage.Get()->Tab_ToggleSelected(1, std::string(ActivityPaymentView::TAB_LOG));
+    std::shared_ptr<ActivityTabLogView> log;
+    ASSERT_TRUE(Until([&] { return (log = events->Activity_tab_log.Get()) && log->logList.size() == 1u; })) << "the world's past period";
+    std::shared_ptr<ActivityLogSubItem> ranked;
+    ASSERT_TRUE(Until([&] {
+        for (const auto& item : log->listView.Get()->VisibleItems())
+            if (auto row = std::dynamic_pointer_cast<ActivityLogItem>(item))
+                for (const auto& child : row->grid.Get()->Object()->Children())
+                    if (auto entry = child->GetComponent<ActivityLogSubItem>(); entry && !ranked && entry->btnCheck.Get()->Object()->ActiveSelf())
+                        ranked = entry;
+        return ranked != nullptr;
+    })) << "a ranked entry with its reward button";
+    CollectUntranslated();
+    Click(ranked->btnCheck.Get()->Object());
+    EXPECT_TRUE(Until([&] { return std::dynamic_pointer_cast<ActivityRewardDisplayView>(eventWindow->getCurrentContent()) != nullptr; }));
+    Run(0.5f);
+    CollectUntranslated();
+    eventWindow->OnBack();
+    EXPECT_TRUE(Until([&] { return eventWindow->getCurrentContent() == events; }));
+    EXPECT_EQ(events->currentIndex, 1) << "back on the log tab";
+    CloseAll();
+
+    auto topUp = PageOf(activities->topupActivity);
+    ASSERT_NE(topUp, nullptr);
+    EXPECT_NE(Open<ActivityTopUpView>(WindowID::ACTIVITY_TOPUP_DIALOG, ContentID::ACTIVITY_TOPUP_CONTENT, std::any(topUp)), nullptr);
+    Run(0.5f);
+    CollectUntranslated();
+    CloseAll();
+
+    // The centre's tap: its highlight, the camera move, then its dialog.
+    centre->AddHitEffect(false);
+    Run(3); // the highlight and the camera's move before the dialog
+    auto navigation = WaitShown<ActivityNavigation>(WindowID::ACTIVITY_DIALOG);
+    ASSERT_NE(navigation, nullptr) << "the event centre's window";
+    ASSERT_TRUE(Until([&] { return navigation->activity_list.has_value() && navigation->menuListView.Get()->VisibleItems().size() == 2u; }));
+    EXPECT_EQ(navigation->activity_list->size(), 2u) << "the world's two events";
+    CollectUntranslated();
+    navigation->JumpViewFromMenu(std::any(activities->mainActivity));
+    EXPECT_NE(WaitShown<ActivityPaymentView>(WindowID::ACTIVITY_DIALOG), nullptr) << "the running event's page";
+    Run(0.5f);
+    CollectUntranslated();
+    CloseAll();
+
+    OpensAndShows({ "activity_dialog", "activity_content", std::string(WindowStyle::POP_BIG_WINDOW) });
+}
+
+// The cave board, its first tier's monster screen and one attack on it.
+TEST_F(EventJourneyTest, TheCaveBoardOpensATiersMonsterAndAnAttackRewards)
+{
+    Enter();
+    auto board = Open<SmallGameBoard>(WindowID::SMALL_GAME_BOARD_DIALOG, ContentID::SMALL_GAME_BOARD_CONTENT);
+    ASSERT_NE(board, nullptr);
+    ASSERT_TRUE(Until([&] { return !board->datas.empty(); })) << "the board shows no tier of the world";
+    board->clickSmallGameBoardItem(std::static_pointer_cast<MonsterGameGDS>(board->datas.front()));
+    Run(1); // the board's move to the tier
+    std::shared_ptr<SmallGame> monster;
+    ASSERT_TRUE(Until([&] { return (monster = Shown<SmallGame>(WindowID::SMALL_GAME_BOARD_DIALOG)) && monster->gds; })) << "the screen shows no state of its tier";
+    Run(1); // its entrance
+    CollectUntranslated();
+    const auto attacked = Mark();
+    monster->OnSwitchAttackMode();
+    ASSERT_TRUE(Replied(NetAPI::SendAPI::ATTACK_CAVE_MONSTER, attacked));
+    Run(3); // the reward's flight to the strip
+    EXPECT_FALSE(monster->SmallGameItemList.empty()) << "the attack's reward did not reach the strip";
+    CollectUntranslated();
+    CloseAll();
+}
+
+// The login chests as the HUD's chest button opens them: the silver chest's free open
+// through the obtain chest dialog; then the seven-day login from the big ship, claimed.
+TEST_F(EventJourneyTest, TheLoginChestsOpenAndTheSevenDayLoginIsClaimed)
+{
+    Enter();
+    auto login = Open<ActivityLoginView>(WindowID::ACTIVITY_LOGIN_DIALOG, ContentID::ACTIVITY_LOGIN_CONTENT);
+    ASSERT_NE(login, nullptr);
+    ASSERT_TRUE(Until([&] { return login->silverChest.Get()->chest != nullptr; })) << "the world's chests";
+    EXPECT_EQ(login->silverChest.Get()->lblBtnOpen.Get()->Text(), "Free Open");
+    EXPECT_EQ(login->imageTotal(), 2) << "the cards and the growth fund";
+    CollectUntranslated();
+    Click(login->silverChest.Get()->btnOpen.Get()->Object());
+    auto obtain = WaitShown<ObtainChestView>(WindowID::OBTAIN_CHEST_DIALOG);
+    ASSERT_NE(obtain, nullptr);
+    ASSERT_TRUE(Until([&] { return !obtain->fixItemList.empty(); }));
+    EXPECT_EQ(obtain->fixItemList.size(), 1u);
+    EXPECT_EQ(obtain->randItemList.size(), 2u);
+    CollectUntranslated();
+    const auto opened = Mark();
+    Click(obtain->btnChest.Get()->Object());
+    ASSERT_TRUE(Replied(NetAPI::SendAPI::OPEN_LOGIN_CHEST, opened));
+    EXPECT_EQ(ActivityLoginProxy::Instance()->GetLoginBoxByType(LoginChestType::bronze)->addupCount, 2) << "the open reply's chests";
+    Run(1); // the chest's effect
+    CloseAll();
+
+    auto seven = Open<SevenDaysLoginView>(WindowID::SEVENDAYS_LOGIN_DIALOG, ContentID::SEVENDAYS_LOGIN_CONTENT, {}, WindowStyle::POP_WINDOW);
+    ASSERT_NE(seven, nullptr);
+    ASSERT_TRUE(Until([&] { return seven->sevenVO != nullptr; })) << "asked for: the ship hands over no record";
+    EXPECT_EQ(seven->sevenVO->day, 2);
+    CollectUntranslated();
+    Click(seven->btnClaim.Get()->Object());
+    EXPECT_TRUE(Until([&] { return seven->sevenVO->day == 3; })) << "claimed";
+    EXPECT_TRUE(Until([&] { return seven->cells[2].Get()->isClaimed; }));
+    Run(1);
+    CollectUntranslated();
+    CloseAll();
+}
+
+}
