@@ -1,4 +1,5 @@
 #include "core/time/HeartBeatProxy.h"
+#include "core/time/Settings.h"
 #include "core/utils/TimeText.h"
 #include "engine/Application.h"
 #include "engine/Guard.h"
@@ -57,8 +58,19 @@ ResetDataSystem& ResetDataSystem::instance()
 
 void ResetDataSystem::CheckDataReload()
 {
-    if (Utils::getToNextDaySeconds() > 1)
+    const int64_t now = Settings::ServerTime();
+    const int64_t today = (now >= 0 ? now : now - 86399) / 86400;
+    // The day that ends: today within its last second, or yesterday when the ticks
+    // jumped over that second (a slow frame, a paused app). Each day reloads once.
+    std::optional<int64_t> ending;
+    if (Utils::getToNextDaySeconds() <= 1)
+        ending = today;
+    else if (m_lastTickDay && *m_lastTickDay < today)
+        ending = *m_lastTickDay;
+    m_lastTickDay = today;
+    if (!ending || (m_reloadedDay && *m_reloadedDay >= *ending))
         return;
+    m_reloadedDay = ending;
     ++reloads;
     for (const auto* reload : { &CheckResetTime, &OnGetWishInfo, &GetCaveMonsterInfo, &OnDailyIapList, &GetDragonInfo })
         if (*reload)

@@ -1,6 +1,7 @@
 #pragma once
 #include "core/mvc/Proxy.h"
 #include "engine/HeartbeatManager.h"
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -39,8 +40,15 @@ class ResetDataSystem final {
 public:
     // Created on first use; main thread only.
     static ResetDataSystem& instance();
-    // Acts only on a tick within the last second (23:59:59) of the server's UTC day.
+    // Reloads once for each server UTC day that ends: on the first tick within its last
+    // second (23:59:59), or on the first tick of the next day when no tick fell in it.
     void CheckDataReload();
+    // Forgets the days seen, as a fresh process has them.
+    void ForgetDays()
+    {
+        m_lastTickDay.reset();
+        m_reloadedDay.reset();
+    }
     // How many reloads ran.
     int reloads { 0 };
     // What a reload asks again, in order (login chests, wishing tree, cave monsters,
@@ -49,4 +57,6 @@ public:
 
 private:
     ResetDataSystem() = default;
+    // Server days (Unix days) of the last tick and of the day last reloaded for.
+    std::optional<int64_t> m_lastTickDay, m_reloadedDay;
 };
