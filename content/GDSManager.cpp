@@ -255,13 +255,17 @@ const GameConfigMap& GDSManager::gameconfigGDS()
         static const GameConfigMap none;
         return none;
     }
-    GameConfigMap& map = m_gameconfigGDS.emplace();
+    GameConfigMap map;
     auto error = csv::ReadIndexRows<GameConfigGDS>(*text, [&](std::shared_ptr<GameConfigGDS> row, const std::vector<std::string_view>&) {
         if (!map.TryAdd(row->ID, row->CONTENT))
             return "duplicate key " + std::to_string(row->ID);
         return std::string();
     });
-    if (error)
-        Fail(GDS::GDS_gameconfig, *error);
-    return map;
+    if (error) {
+        // Half the settings would mix the server's values with defaults unnoticed: a table
+        // that does not read is no table, every value its default, said once.
+        ZRLog::PrintfError("GDS: " + std::string(GDS::GDS_gameconfig) + " " + error->Text() + "; every setting takes its default");
+        map = {};
+    }
+    return m_gameconfigGDS.emplace(std::move(map));
 }
