@@ -9,6 +9,7 @@
 #include "core/download/CoroutineSystem.h"
 #include "core/mvc/DefaultNotication.h"
 #include "core/storage/FileSystem.h"
+#include "core/text/Digest.h"
 #include "core/logging/ZRLog.h"
 #include "engine/Resources.h"
 #include "net/transport/NetErrorNotication.h"
@@ -162,7 +163,13 @@ void GDSManager::OnComplete(const DownLoadResponse& response)
     const GDStatusVO* status = versions.Status(response.tag);
     auto pending = m_downloads.find(response.tag);
     const std::string* text = std::any_cast<std::string>(&response.data);
-    if (response.result == 0 || !text) {
+    // A table the reply gave a digest is taken only as that digest's bytes: a changed or
+    // cut download is tried again, never cached.
+    const std::string* digest = versions.Digest(response.tag);
+    const bool altered = text && response.result != 0 && digest && Utils::Sha256Hex(*text) != *digest;
+    if (altered)
+        ZRLog::PrintfWarning("GDS: the download of " + response.tag + " does not match its digest");
+    if (response.result == 0 || !text || altered) {
         if (status && pending != m_downloads.end() && pending->second <= GDSVersionController::DOWNLOAD_RETRIES) {
             const int32_t wait = GDSVersionController::DOWNLOAD_RETRY_WAIT << (pending->second - 1);
             ZRLog::PrintfWarning("GDS: download of " + response.tag + " failed, trying again in " + std::to_string(wait) + " s ("
