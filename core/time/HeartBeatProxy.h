@@ -46,7 +46,7 @@ public:
     // Forgets the days seen, as a fresh process has them.
     void ForgetDays()
     {
-        m_lastTickDay.reset();
+        m_lastTick.reset();
         m_reloadedDay.reset();
     }
     // How many reloads ran.
@@ -57,6 +57,9 @@ public:
 
 private:
     ResetDataSystem() = default;
-    // Server days (Unix days) of the last tick and of the day last reloaded for.
-    std::optional<int64_t> m_lastTickDay, m_reloadedDay;
+    // A tick this close (seconds) before midnight followed by one after it counts as a
+    // jump over the last second.
+    static constexpr int64_t JUMP_WINDOW = 60;
+    // The server time of the last tick, and the server day (Unix days) last reloaded for.
+    std::optional<int64_t> m_lastTick, m_reloadedDay;
 };
