@@ -9,6 +9,7 @@
 #include "core/download/CoroutineSystem.h"
 #include "core/mvc/DefaultNotication.h"
 #include "core/storage/FileSystem.h"
+#include "core/text/Digest.h"
 #include "core/logging/ZRLog.h"
 #include "engine/Resources.h"
 #include "net/transport/NetErrorNotication.h"
@@ -162,7 +163,13 @@ void GDSManager::OnComplete(const DownLoadResponse& response)
     const GDStatusVO* status = versions.Status(response.tag);
     auto pending = m_downloads.find(response.tag);
     const std::string* text = std::any_cast<std::string>(&response.data);
-    if (response.result == 0 || !text) {
+    // A table the reply gave a digest is taken only as that digest's bytes: a changed or
+    // cut download is tried again, never cached.
+    const std::string* digest = versions.Digest(response.tag);
+    const bool altered = text && response.result != 0 && digest && Utils::Sha256Hex(*text) != *digest;
+    if (altered)
+        ZRLog::PrintfWarning("GDS: the download of " + response.tag + " does not match its digest");
+    if (response.result == 0 || !text || altered) {
         if (status && pending != m_downloads.end() && pending->second <= GDSVersionController::DOWNLOAD_RETRIES) {
             const int32_t wait = GDSVersionController::DOWNLOAD_RETRY_WAIT << (pending->second - 1);
             ZRLog::PrintfWarning("GDS: download of " + response.tag + " failed, trying again in " + std::to_string(wait) + " s ("
@@ -255,13 +262,17 @@ const GameConfigMap& GDSManager::gameconfigGDS()
         static const GameConfigMap none;
         return none;
     }
-    GameConfigMap& map = m_gameconfigGDS.emplace();
+    GameConfigMap map;
     auto error = csv::ReadIndexRows<GameConfigGDS>(*text, [&](std::shared_ptr<GameConfigGDS> row, const std::vector<std::string_view>&) {
         if (!map.TryAdd(row->ID, row->CONTENT))
             return "duplicate key " + std::to_string(row->ID);
         return std::string();
     });
-    if (error)
-        Fail(GDS::GDS_gameconfig, *error);
-    return map;
+    if (error) {
+        // Half the settings would mix the server's values with defaults unnoticed: a table
+        // that does not read is no table, every value its default, said once.
+        ZRLog::PrintfError("GDS: " + std::string(GDS::GDS_gameconfig) + " " + error->Text() + "; every setting takes its default");
+        map = {};
+    }
+    return m_gameconfigGDS.emplace(std::move(map));
 }

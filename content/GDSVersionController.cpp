@@ -1,12 +1,15 @@
 #include "content/GDSVersionController.h"
 #include "content/GDSLanguage.h"
 #include "content/GDSVersionVO.h"
+#include "core/mvc/Facade.h"
 #include "core/storage/FileSystem.h"
 #include "core/json/JsonUtil.h"
 #include "core/logging/ZRLog.h"
+#include "engine/Application.h"
 #include "engine/Resources.h"
 #include "engine/platform/Files.h"
 #include "net/transport/NetAPI.h"
+#include "net/transport/NetErrorNotication.h"
 #include "net/transport/ZRNet.h"
 #include <algorithm>
 #include <charconv>
@@ -225,8 +228,31 @@ std::optional<std::string> GDSVersionController::CachePathInside(const std::stri
     return path;
 }
 
+const std::string* GDSVersionController::Digest(std::string_view gdsName) const
+{
+    auto it = m_digests.find(gdsName);
+    return it == m_digests.end() ? nullptr : &it->second;
+}
+
+namespace {
+bool IsSha256Hex(std::string_view text)
+{
+    return text.size() == 64 && std::all_of(text.begin(), text.end(), [](char c) { return (c >= '0' && c <= '9') || (c >= 'a' && c <= 'f'); });
+}
+}
+
 void GDSVersionController::FillGDStatus(const GDSVersionVO& reply)
 {
+    if (const auto* digests = reply.sha256->if_object()) {
+        for (const auto& entry : *digests) {
+            const std::string_view name(entry.key().data(), entry.key().size());
+            const auto* hex = entry.value().if_string();
+            if (IsTableName(name) && hex && IsSha256Hex(std::string_view(hex->data(), hex->size())))
+                m_digests.insert_or_assign(std::string(name), std::string(hex->data(), hex->size()));
+            else
+                ZRLog::PrintfWarning("GDS: the version reply gives \"" + Shown(name) + "\" a digest that is no SHA-256 in hex, skipped");
+        }
+    }
     std::optional<BuildinVersions> buildin;
     for (const auto& [name, ver] : Entries(*reply.gds, "the version reply")) {
         if (IsFiltered(name) || !GDS::isMatchLang(name))
@@ -269,17 +295,54 @@ void GDSVersionController::FillBuildinGDStatus()
     m_versionsKnown = true;
 }
 
+namespace {
+// Without the versions the load cannot go on: the loading screen offers the retry.
+void VersionsFailed(const std::string& why)
+{
+    ZRLog::PrintfError("GDS: " + why + "; the load stops");
+    ZR::MVC::Facade::Instance().SendNotification(std::make_shared<NetErrorNotication>(nullptr, ZR::Net::ZRWebSocketErrors::CONNECT_FAILED));
+}
+}
+
 void GDSVersionController::CheckRemoteVersion(std::function<void()> completeCallback)
 {
     std::weak_ptr<int> life = m_life;
+    // The first of answer, error and time-out settles the request; the others are late.
+    auto settled = std::make_shared<bool>(false);
+    auto first = [life, settled] {
+        if (life.expired() || *settled)
+            return false;
+        *settled = true;
+        return true;
+    };
     ZR::Net::ZRNet::Instance().Send<GDSVersionVO>(NetAPI::GAME_SERVER, VERSION_REQUEST, {},
-        [this, life, completeCallback = std::move(completeCallback)](const GDSVersionVO& reply) {
-            if (life.expired())
+        [this, first, completeCallback = std::move(completeCallback)](const GDSVersionVO& reply) {
+            if (!first())
                 return;
             FillGDStatus(reply);
             if (completeCallback)
                 completeCallback();
+        },
+        [first](const ZR::Net::ServerPacket::Error& error) {
+            if (first())
+                VersionsFailed("the version request " + std::to_string(VERSION_REQUEST) + " failed with error " + std::to_string(error.error_no));
         });
+    // The time-out watches the frame clock on the heartbeat, and leaves it once settled.
+    auto* app = engine::Application::Current();
+    if (!app)
+        return;
+    const float deadline = engine::Time::TimeSinceStart() + VERSION_TIME_OUT;
+    auto watch = std::make_shared<std::optional<engine::HeartbeatManager::Id>>();
+    *watch = app->Heartbeat().Subscribe([life, settled, first, deadline, watch](float) {
+        constexpr float tolerance = 1e-3f;
+        const bool due = engine::Time::TimeSinceStart() + tolerance >= deadline;
+        if (!life.expired() && !*settled && !due)
+            return;
+        if (auto* current = engine::Application::Current(); current && *watch)
+            current->Heartbeat().Unsubscribe(**watch);
+        if (first())
+            VersionsFailed("no answer to the version request " + std::to_string(VERSION_REQUEST) + " in " + std::to_string(static_cast<int>(VERSION_TIME_OUT)) + " s");
+    });
 }
 
 float GDSVersionController::ProgressShare()

@@ -3,6 +3,7 @@
 #include <array>
 #include <cstdint>
 #include <functional>
+#include <map>
 #include <memory>
 #include <optional>
 #include <string>
@@ -29,6 +30,7 @@ public:
     // The wait before the first retry, doubled before each next one (1 s, 2 s, 4 s), so a
     // short outage of the download host does not fail the load.
     static constexpr int32_t DOWNLOAD_RETRY_WAIT = 1; // seconds
+    static constexpr float VERSION_TIME_OUT = 30; // seconds
     static constexpr std::string_view VERSION_RESOURCE = "Json/version";
     // Tables the client never reads: no status, no download.
     static constexpr std::array<std::string_view, 20> FILTER_LIST { "scene_spawn", "walls_add_def", "GDS_event_main", "war_attack_order",
@@ -50,6 +52,9 @@ public:
     int32_t DownloadCompleted() { return --m_downloadCount; }
     const std::vector<std::string>& filterGDS() const { return m_filter; }
     bool IsFiltered(std::string_view gdsName) const;
+    // The SHA-256 digest (64 lower-case hex digits) the version reply gave a table to
+    // download; null when it gave none, and only the cache's length check applies.
+    const std::string* Digest(std::string_view gdsName) const;
     // A version list has been applied: from now on only tables with a status are read.
     bool VersionsKnown() const { return m_versionsKnown; }
 
@@ -70,7 +75,8 @@ public:
     static bool IsCacheWhole(const std::string& cachePath);
 
     // Sends request 13000 on the game server's socket, fills the statuses from the reply,
-    // then calls back. No answer, or an error answer, leaves the load waiting.
+    // then calls back. An error answer, or none within VERSION_TIME_OUT seconds of frame
+    // time, is logged and raised as a failed connection (the loading screen's retry).
     void CheckRemoteVersion(std::function<void()> completeCallback);
     // The statuses of one version list, in its order. Names other than [A-Za-z0-9_]+,
     // versions that are no 32-bit integer, filtered tables and the other languages'
@@ -96,6 +102,7 @@ private:
     std::optional<std::string> CachePathInside(const std::string& name, int32_t ver) const;
 
     OrderedMap<std::string, GDStatusVO> m_status;
+    std::map<std::string, std::string, std::less<>> m_digests;
     int32_t m_downloadCount { 0 };
     std::vector<std::string> m_filter;
     bool m_versionsKnown { false };

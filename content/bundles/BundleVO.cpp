@@ -1,6 +1,7 @@
 #include "content/bundles/BundleVO.h"
 #include "core/json/JsonUtil.h"
 #include "core/logging/ZRLog.h"
+#include <algorithm>
 #include <boost/json.hpp>
 
 namespace ZR::AssetBundles {
@@ -61,7 +62,15 @@ std::optional<BundleVO::Bundle> ReadBundle(size_t index, const boost::json::valu
         ZRLog::PrintfError("[Bundle manifest] bad size skipped: " + where);
         return std::nullopt;
     }
-    BundleVO::Bundle bundle { *name, *hash, bytes, false, {} };
+    BundleVO::Bundle bundle { *name, *hash, bytes, false, {}, {} };
+    if (auto digest = StringField(*o, "sha256")) {
+        const bool hex = digest->size() == 64
+            && std::all_of(digest->begin(), digest->end(), [](char c) { return (c >= '0' && c <= '9') || (c >= 'a' && c <= 'f'); });
+        if (hex)
+            bundle.sha256 = std::move(*digest);
+        else
+            ZRLog::PrintfError("[Bundle manifest] a digest that is no SHA-256 in hex ignored: " + where);
+    }
     if (const auto* variant = o->if_contains("isVariant"); variant && variant->is_bool())
         bundle.isVariant = variant->get_bool();
     if (const auto* content = o->if_contains("content"); content && content->is_object()) {

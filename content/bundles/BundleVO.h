@@ -9,7 +9,8 @@
 namespace ZR::AssetBundles {
 
 // The bundle manifest, version.json:
-//   {"bundles": [{"name", "hash", "size", "isVariant", "content": {key: {"name", "type", "deps"}}}]}
+//   {"bundles": [{"name", "hash", "size", "sha256", "isVariant", "content": {key: {"name", "type", "deps"}}}]}
+// "sha256" (the bundle file's digest, 64 lower-case hex digits) may be absent.
 // Bundles and each bundle's content keep the manifest's order, which decides ties.
 struct BundleVO {
     struct Asset {
@@ -23,6 +24,7 @@ struct BundleVO {
         int64_t size { 0 };
         bool isVariant { false };
         std::vector<std::pair<std::string, Asset>> content;
+        std::string sha256; // empty when the manifest gives none
     };
     std::vector<Bundle> bundles;
 

@@ -1,4 +1,5 @@
 #include "content/bundles/LoadManager.h"
+#include "core/text/Digest.h"
 #include "content/bundles/CacheManager.h"
 #include "content/bundles/PostProcessor.h"
 #include "content/bundles/VersionManager.h"
@@ -18,6 +19,7 @@ void LoadManager::Load(const std::string& assetName, std::type_index type, Asset
     request.url = versions.GetCdnURL(assetName);
     request.hash = versions.GetHash(request.url);
     request.size = versions.GetSize(request.url);
+    request.sha256 = versions.GetSha256(request.url);
     request.loadType = loadType;
     request.callback = std::move(callback);
     if (request.url.empty()) {
@@ -76,6 +78,7 @@ void LoadManager::PushLoadAsset(LoadAsset request)
     set->server_url = versions.GetServerURL(request.assetName);
     set->hash = request.hash;
     set->size = request.size;
+    set->sha256 = request.sha256;
     set->loadType = request.loadType;
     set->AddSet(std::move(request));
     mergeLoadList.push_back(std::move(set));
@@ -153,6 +156,15 @@ void LoadManager::Finish(const std::shared_ptr<LoadProcessor>& worker)
         if (!worker->remote())
             cache.Discard(set->bundleName, set->hash);
         Retry(worker, LoadError::Length);
+        return;
+    }
+    // Where the manifest gives a digest, the bytes must be the bundle it names before
+    // they are used or cached; a cache file that no longer matches is dropped.
+    if (!set->sha256.empty()
+        && Utils::Sha256Hex(std::string_view(reinterpret_cast<const char*>(data->data()), data->size())) != set->sha256) {
+        if (!worker->remote())
+            cache.Discard(set->bundleName, set->hash);
+        Retry(worker, LoadError::Hash);
         return;
     }
     if (set->loadType <= LoadType::Load)

@@ -28,6 +28,7 @@ struct LoadAsset {
     int64_t size { 0 };
     LoadType loadType { LoadType::Load };
     AssetCallback callback;
+    std::string sha256; // empty: no digest to check
 };
 
 // One bundle's download with the requests merged into it.
@@ -38,6 +39,7 @@ struct LoadSet {
     std::string server_url;
     std::string hash;
     int64_t size { 0 };
+    std::string sha256; // empty: no digest to check
     int32_t retryCount { BundleConfig::RETRY_COUNT };
     LoadType loadType { LoadType::Load };
     std::vector<LoadAsset> sets;

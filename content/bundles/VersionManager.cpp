@@ -32,7 +32,7 @@ void VersionManager::Init(const std::optional<BundleVO>& record)
             ZRLog::PrintfError("[Duplicate bundle key]" + cdn);
             continue;
         }
-        url2assetinfo[cdn] = AssetInfo { bundle.size, bundle.hash, bundle.isVariant };
+        url2assetinfo[cdn] = AssetInfo { bundle.size, bundle.hash, bundle.isVariant, bundle.sha256 };
         for (const auto& [key, asset] : bundle.content) {
             asset2urlcdn.try_emplace(key, cdn);
             asset2urlserver.try_emplace(key, server);
@@ -62,6 +62,12 @@ const std::string& VersionManager::GetHash(const std::string& url) const
 {
     auto it = url.empty() ? url2assetinfo.end() : url2assetinfo.find(url);
     return it == url2assetinfo.end() ? kEmpty : it->second.hash;
+}
+
+const std::string& VersionManager::GetSha256(const std::string& url) const
+{
+    auto it = url.empty() ? url2assetinfo.end() : url2assetinfo.find(url);
+    return it == url2assetinfo.end() ? kEmpty : it->second.sha256;
 }
 
 int64_t VersionManager::GetSize(const std::string& url) const

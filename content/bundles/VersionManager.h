@@ -20,6 +20,7 @@ public:
         int64_t size { 0 };
         std::string hash;
         bool isVariant { false };
+        std::string sha256; // empty: the manifest gave no digest
     };
 
     // Rebuilds the index; nothing happens for an absent record. A bundle whose CDN URL is taken already is logged
@@ -31,6 +32,8 @@ public:
     const std::string& GetServerURL(const std::string& assetName) const;
     const std::string& GetBundleName(const std::string& assetName) const;
     const std::string& GetHash(const std::string& url) const;
+    // The bundle's SHA-256 the manifest gave; empty when none.
+    const std::string& GetSha256(const std::string& url) const;
     int64_t GetSize(const std::string& url) const;
     bool IsVariantBundle(const std::string& url) const;
     const std::vector<std::string>* GetDepAssets(const std::string& assetName) const;

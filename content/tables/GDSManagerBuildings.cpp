@@ -9,10 +9,13 @@ ZR_GDS_BUILDING_TABLES(ZR_GDS_DEFINE_BUILDER)
 void GDSManager::BuildJoint(std::type_identity<ResourcesGDS>)
 {
     auto rows = LoadHeaderList<ResourcesGDS>(GDS::GDS_resources);
-    m_resourceGDS = rows;
     GDSList<ResourcesGDS> gathered;
     std::copy_if(rows.begin(), rows.end(), std::back_inserter(gathered), [](const auto& row) { return row->ID >= 1 && row->ID <= 6; });
-    FillMap(GDS::GDS_resources, m_gatheringResource.emplace(), gathered, [](const ResourcesGDS& row) { return static_cast<ResourceConstants>(row.ID); });
+    std::decay_t<decltype(*m_gatheringResource)> map;
+    FillMap(GDS::GDS_resources, map, gathered, [](const ResourcesGDS& row) { return static_cast<ResourceConstants>(row.ID); });
+    // Both or neither: a half-built pair would serve the list without its map.
+    m_resourceGDS = std::move(rows);
+    m_gatheringResource = std::move(map);
 }
 
 std::shared_ptr<BuildingGDS> GDSManager::GetBuildingGDS(int32_t type_id)

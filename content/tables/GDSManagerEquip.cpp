@@ -6,8 +6,11 @@ ZR_GDS_EQUIP_TABLES(ZR_GDS_DEFINE_BUILDER)
 void GDSManager::BuildJoint(std::type_identity<MaterialGDS>)
 {
     auto rows = LoadHeaderList<MaterialGDS>(GDS::GDS_equip_material);
-    m_equipmentMaterialList = rows;
-    FillMap(GDS::GDS_equip_material, m_equipmentMaterialGDS.emplace(), rows, [](const MaterialGDS& row) { return row.MATERIAL_ID; });
+    std::decay_t<decltype(*m_equipmentMaterialGDS)> map;
+    FillMap(GDS::GDS_equip_material, map, rows, [](const MaterialGDS& row) { return row.MATERIAL_ID; });
+    // Both or neither: a half-built pair would serve the list without its map.
+    m_equipmentMaterialList = std::move(rows);
+    m_equipmentMaterialGDS = std::move(map);
 }
 
 std::shared_ptr<MaterialGDS> GDSManager::GetMaterialGDS(int32_t ItemID)

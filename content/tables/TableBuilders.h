@@ -74,8 +74,8 @@ GDSList<T> GDSManager::LoadHeaderList(std::string_view gds)
     return list;
 }
 
-// The second pass of a header table held as a map; the map is already installed, so a
-// duplicate key leaves the entries before it.
+// The second pass of a header table held as a map, into a map the caller installs only
+// when the pass succeeded.
 template <typename K, typename T, typename Key>
 void GDSManager::FillMap(std::string_view gds, GDSMap<K, T>& map, const GDSList<T>& rows, Key key)
 {
@@ -86,18 +86,20 @@ void GDSManager::FillMap(std::string_view gds, GDSMap<K, T>& map, const GDSList<
     }
 }
 
-// The collection is installed before any row is read, so what was read before an error
-// stays, and so does an empty table whose text is missing.
+// The collection is installed only when the whole text read: a table that fails halfway
+// (or has no text) stays unbuilt, so every later access reports its error again rather
+// than serving the rows before it.
 template <typename T, typename C, typename Insert>
 void GDSManager::LoadIndexTable(std::string_view gds, std::optional<C>& field, Insert insert)
 {
     auto text = GetSharedGDS(gds);
-    C& table = field.emplace();
     if (!text)
         Fail(gds, csv::Error { 0, 0, {}, "no text" });
+    C table;
     auto error = csv::ReadIndexRows<T>(*text, [&](std::shared_ptr<T> row, const std::vector<std::string_view>& fields) { return insert(table, std::move(row), fields); });
     if (error)
         Fail(gds, *error);
+    field = std::move(table);
 }
 
 // Consecutive rows of one ID form one run, keyed by the ID's decimal text; a run is
@@ -114,7 +116,8 @@ void GDSManager::LoadLevelRuns(std::string_view gds, std::optional<GDSLevelRuns<
         levels = {};
         return {};
     };
-    LoadIndexTable<T>(gds, field, [&](GDSLevelRuns<T>& runs, std::shared_ptr<T> row, const std::vector<std::string_view>&) -> std::string {
+    std::optional<GDSLevelRuns<T>> read;
+    LoadIndexTable<T>(gds, read, [&](GDSLevelRuns<T>& runs, std::shared_ptr<T> row, const std::vector<std::string_view>&) -> std::string {
         if (runId == 0)
             runId = row->ID;
         if (row->ID != runId) {
@@ -128,9 +131,10 @@ void GDSManager::LoadLevelRuns(std::string_view gds, std::optional<GDSLevelRuns<
         return {};
     });
     if (!levels.empty()) {
-        if (std::string reason = closeRun(*field); !reason.empty())
+        if (std::string reason = closeRun(*read); !reason.empty())
             Fail(gds, csv::Error { 0, 0, {}, reason });
     }
+    field = std::move(read);
 }
 
 // One table of the catalogue, read and held as its kind says. Running out of memory
@@ -143,11 +147,13 @@ void GDSManager::BuildTable(std::string_view gds, std::optional<C>& field)
         if constexpr (std::is_same_v<Kind, ByHeader>) {
             field = LoadHeaderList<T>(gds);
         } else if constexpr (IsKeyedKind<Kind, ByHeaderKeyed>) {
-            auto rows = LoadHeaderList<T>(gds);
-            FillMap(gds, field.emplace(), rows, [](const T& row) { return row.*Kind::key; });
+            C map;
+            FillMap(gds, map, LoadHeaderList<T>(gds), [](const T& row) { return row.*Kind::key; });
+            field = std::move(map);
         } else if constexpr (IsKeyedKind<Kind, ByHeaderKeyedText>) {
-            auto rows = LoadHeaderList<T>(gds);
-            FillMap(gds, field.emplace(), rows, [](const T& row) { return std::to_string(row.*Kind::key); });
+            C map;
+            FillMap(gds, map, LoadHeaderList<T>(gds), [](const T& row) { return std::to_string(row.*Kind::key); });
+            field = std::move(map);
         } else if constexpr (std::is_same_v<Kind, ByPosition>) {
             LoadIndexTable<T>(gds, field, AppendRow {});
         } else if constexpr (IsKeyedKind<Kind, ByPositionKeyed>) {

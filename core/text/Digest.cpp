@@ -44,11 +44,12 @@ std::string StringToBase64(std::string_view str)
     return out;
 }
 
-std::string Md5Sum(std::string_view strToEncrypt)
+namespace {
+std::string HexDigest(std::string_view bytes, const EVP_MD* kind)
 {
     std::array<unsigned char, EVP_MAX_MD_SIZE> digest {};
     unsigned int size = 0;
-    if (EVP_Digest(strToEncrypt.data(), strToEncrypt.size(), digest.data(), &size, EVP_md5(), nullptr) != 1)
+    if (EVP_Digest(bytes.data(), bytes.size(), digest.data(), &size, kind, nullptr) != 1)
         return std::string();
     static constexpr char kHex[] = "0123456789abcdef";
     std::string out;
@@ -59,6 +60,11 @@ std::string Md5Sum(std::string_view strToEncrypt)
     }
     return out;
 }
+}
+
+std::string Md5Sum(std::string_view strToEncrypt) { return HexDigest(strToEncrypt, EVP_md5()); }
+
+std::string Sha256Hex(std::string_view bytes) { return HexDigest(bytes, EVP_sha256()); }
 
 std::string String2MD5Hash(std::string_view input)
 {

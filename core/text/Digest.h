@@ -19,5 +19,7 @@ std::string StringToBase64(std::string_view str);
 // The MD5 digest as 32 lower-case hexadecimal digits (the signature "v" of signed requests).
 std::string Md5Sum(std::string_view strToEncrypt);
 std::string String2MD5Hash(std::string_view input);
+// The SHA-256 digest as 64 lower-case hexadecimal digits (a download's check).
+std::string Sha256Hex(std::string_view bytes);
 
 }

@@ -1,4 +1,5 @@
 #include "core/time/HeartBeatProxy.h"
+#include "core/time/Settings.h"
 #include "core/utils/TimeText.h"
 #include "engine/Application.h"
 #include "engine/Guard.h"
@@ -57,8 +58,21 @@ ResetDataSystem& ResetDataSystem::instance()
 
 void ResetDataSystem::CheckDataReload()
 {
-    if (Utils::getToNextDaySeconds() > 1)
+    const int64_t now = Settings::ServerTime();
+    const auto dayOf = [](int64_t t) { return (t >= 0 ? t : t - 86399) / 86400; };
+    const int64_t today = dayOf(now);
+    // The day that ends: today within its last second, or yesterday when the ticks
+    // jumped over that second (a slow frame): the last tick fell in its final minute. A
+    // clock set anew from the server (a login) is no such jump. Each day reloads once.
+    std::optional<int64_t> ending;
+    if (Utils::getToNextDaySeconds() <= 1)
+        ending = today;
+    else if (m_lastTick && dayOf(*m_lastTick) == today - 1 && (today * 86400) - *m_lastTick <= JUMP_WINDOW)
+        ending = today - 1;
+    m_lastTick = now;
+    if (!ending || (m_reloadedDay && *m_reloadedDay >= *ending))
         return;
+    m_reloadedDay = ending;
     ++reloads;
     for (const auto* reload : { &CheckResetTime, &OnGetWishInfo, &GetCaveMonsterInfo, &OnDailyIapList, &GetDragonInfo })
         if (*reload)

@@ -1,6 +1,7 @@
 #pragma once
 #include "core/mvc/Proxy.h"
 #include "engine/HeartbeatManager.h"
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -39,8 +40,15 @@ class ResetDataSystem final {
 public:
     // Created on first use; main thread only.
     static ResetDataSystem& instance();
-    // Acts only on a tick within the last second (23:59:59) of the server's UTC day.
+    // Reloads once for each server UTC day that ends: on the first tick within its last
+    // second (23:59:59), or on the first tick of the next day when no tick fell in it.
     void CheckDataReload();
+    // Forgets the days seen, as a fresh process has them.
+    void ForgetDays()
+    {
+        m_lastTick.reset();
+        m_reloadedDay.reset();
+    }
     // How many reloads ran.
     int reloads { 0 };
     // What a reload asks again, in order (login chests, wishing tree, cave monsters,
@@ -49,4 +57,9 @@ public:
 
 private:
     ResetDataSystem() = default;
+    // A tick this close (seconds) before midnight followed by one after it counts as a
+    // jump over the last second.
+    static constexpr int64_t JUMP_WINDOW = 60;
+    // The server time of the last tick, and the server day (Unix days) last reloaded for.
+    std::optional<int64_t> m_lastTick, m_reloadedDay;
 };

@@ -1,7 +1,9 @@
 #include "core/time/Settings.h"
 #include "core/utils/ExtraMethods.h"
+#include "core/utils/RoundToInt.h"
 #include "engine/Application.h"
 #include "engine/platform/PlayerPrefs.h"
+#include <algorithm>
 
 namespace {
 constexpr std::string_view kTimeNotification = "isTimeNotification";
@@ -30,12 +32,17 @@ std::optional<std::string> OptionalString(std::string_view key)
 
 int32_t Settings::ServerTime()
 {
-    return Wrap(static_cast<int64_t>(serverTime) + LocalSeconds() - localTime);
+    if (localTime < 0)
+        return LocalSeconds();
+    // Steady time, not the wall clock: a user setting the device clock must not move the
+    // server's. Running backwards (a new application's clock) counts as none elapsed.
+    const double elapsed = std::max(0.0, engine::Time::RealtimeSinceStartup() - localTime);
+    return Wrap(static_cast<int64_t>(serverTime) + ZR::RoundToInt(elapsed));
 }
 
 void Settings::SetServerTime(int32_t value)
 {
-    localTime = LocalSeconds();
+    localTime = engine::Time::RealtimeSinceStartup();
     serverTime = Wrap(static_cast<int64_t>(value) + 1);
 }
 

@@ -15,8 +15,9 @@ public:
 
     // True once start-up let the main scene activate; false again after a soft restart.
     inline static bool InitDone = false;
-    // Local wall-clock seconds and stored server seconds at the last ServerTime set.
-    inline static int32_t localTime = 0;
+    // The engine's steady seconds since start at the last ServerTime set (negative before
+    // any), and the stored server seconds.
+    inline static double localTime = -1;
     inline static int32_t serverTime = 0;
     // Push switches as the server last reported them (1 = on), in the order of
     // SNS_SWITCH_KEYS.
@@ -24,7 +25,8 @@ public:
     static constexpr std::array<std::string_view, 7> SNS_SWITCH_KEYS { "worldmap", "alliance", "alliance_war", "resource", "social", "event", "buff" };
 
     // The server clock in Unix seconds: the value last set plus one, advanced by the
-    // device's local clock since.
+    // engine's steady time since (whole seconds, halves to even); the device's local
+    // wall-clock seconds before any set.
     static int32_t ServerTime();
     static void SetServerTime(int32_t value);
 

@@ -1,5 +1,6 @@
 #include "game/catalogue/NetEntry.h"
 #include "core/logging/ZRLog.h"
+#include "net/transport/ServerErrorAlert.h"
 #include <algorithm>
 #include <limits>
 #include <set>
@@ -43,6 +44,16 @@ void NetEntries::LogBadArgument(int32_t code, std::string_view key, std::string_
 {
     const std::string what = key.empty() ? std::string(problem) : "argument \"" + std::string(key) + "\" " + std::string(problem);
     ZRLog::PrintfError(std::to_string(code) + ": " + what + ", request not sent");
+}
+
+std::function<void(const ZR::Net::ServerPacket::Error&)> NetEntries::AlertThen(std::function<void()> then)
+{
+    return [then = std::move(then)](const ZR::Net::ServerPacket::Error& e) {
+        if (e.error_type == 1)
+            Utils::showServerErrorAlert(&e);
+        if (then)
+            then();
+    };
 }
 
 int32_t NetEntries::GoldAmount(const NetGold& gold, const ZR::Net::ZRArgs& args)

@@ -131,6 +131,8 @@ public:
     static void LogSkipped(int32_t code, std::string_view part);
     // Logged for a method whose values do not fit its entry's keys; nothing is sent.
     static void LogBadArgument(int32_t code, std::string_view key, std::string_view problem);
+    // An error callback that shows an error_type 1 alert of the server, then runs then.
+    static std::function<void(const ZR::Net::ServerPacket::Error&)> AlertThen(std::function<void()> then);
     // The gold rule over the arguments built; true without a rule.
     static bool GoldOk(const NetEntryInfo& entry, const ZR::Net::ZRArgs& args);
     // The rule's amount, saturated to int32; 0 when the argument is missing.
@@ -306,6 +308,19 @@ public:
         m_onError1 = std::move(onError);
         m_onErrorNo = std::move(onErrorNo);
         return *this;
+    }
+    // Any road: a plain callback on a failed reply (and on short gold where the entry's
+    // gold rule reports it), the server's alert shown as without one: Send's error
+    // callback alone would silence an alert of error_type 1.
+    NetCall& OnFailed(std::function<void()> onFailed)
+    {
+        if (!onFailed)
+            return *this;
+        if (!m_whenShort)
+            m_whenShort = onFailed;
+        if (m_entry.road == NetRoad::Send1)
+            return OnError(std::move(onFailed));
+        return OnError(NetEntries::AlertThen(std::move(onFailed)));
     }
     // Runs when the gold is short, where the entry's gold rule says so.
     NetCall& WhenShort(std::function<void()> whenShort)

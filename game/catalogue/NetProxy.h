@@ -244,13 +244,13 @@ public:
     void OnGetRallyTroopList(int64_t job_id, std::function<void()> callBack = {});
     // then runs after callback.
     void OnWarRallyUnlockSlot(int32_t item_id, int32_t item_count, int64_t jw_id, int64_t march_id, int32_t self_reserve, int32_t gold,
-        std::function<void(const ZRServer::WarRallUnlockSlotResponseVO&)> callback = {}, std::function<void()> then = {});
+        std::function<void(const ZRServer::WarRallUnlockSlotResponseVO&)> callback = {}, std::function<void()> then = {}, std::function<void()> error = {});
     void OnAllianceBuildingUnlockSlot(int32_t item_id, int32_t item_count, int64_t building_id, int32_t self_reserve, int32_t gold,
-        std::function<void(const ZRServer::WarRallUnlockSlotResponseVO&)> callback = {}, std::function<void()> then = {});
+        std::function<void(const ZRServer::WarRallUnlockSlotResponseVO&)> callback = {}, std::function<void()> then = {}, std::function<void()> error = {});
     using AllianceBuildingPtr = std::shared_ptr<ZRClient::AllianceBuildingVO>;
     // The reply seeds the caller's building record.
     void OnAddAllianceBuildingValue(const AllianceBuildingPtr& building, int32_t item_id, int32_t item_count, int32_t gold,
-        std::function<void()> callback = {});
+        std::function<void()> callback = {}, std::function<void()> error = {});
     void GetReinforceCapacity(int64_t playerId, int32_t target_obj_type, std::function<void(const ZRView::EmbassyCapacityVO&)> callBack = {});
     void ClearNotify(const std::string& rallyType);
     void GetAllianceWarHistoryList(int64_t his_id, std::function<void(const ZRServer::AllianceWarHistoryListVO&)> callBack = {}, std::function<void()> error = {});
@@ -273,12 +273,12 @@ public:
     void RequestCheckMarket(int32_t playerID, std::function<void(int32_t, int32_t, int64_t, int32_t)> callback = {});
     void RequestGetReinforceList(Indicator vo = {});
     void InitVIPConfig();
-    void OnVIPStartItem(int32_t item_id, int32_t gold, std::function<void()> callback = {});
-    void OnVIPPointItem(int32_t item_id, int32_t gold, int32_t count, std::function<void()> callback = {});
+    void OnVIPStartItem(int32_t item_id, int32_t gold, std::function<void()> callback = {}, std::function<void()> error = {});
+    void OnVIPPointItem(int32_t item_id, int32_t gold, int32_t count, std::function<void()> callback = {}, std::function<void()> error = {});
     // The push switches: each goes only at 0 or more (-1 leaves it), the endpoint only when
     // not empty.
     void OnSNSSettings(const std::string& end_point, int32_t worldmap, int32_t alliance, int32_t alliance_war, int32_t resource, int32_t social,
-        int32_t events, int32_t bonus, std::function<void()> callback = {});
+        int32_t events, int32_t bonus, std::function<void()> callback = {}, std::function<void()> error = {});
 
     // Purchases (NetProxyPurchase.cpp). OnPayment's callback gets the first offer of the
     // reply, or null; errorback the server's error number.
@@ -377,7 +377,7 @@ public:
     // City defence, the watchtower, the wishing tree and the rankings (NetProxyDefence.cpp).
     void OnGetWaterTowerMarchInfo(std::function<void()> callBack = {});
     void OnIgnoreWaterTowerState(std::function<void()> callBack = {});
-    void OnFillUpDurability(int64_t cityID, int32_t gold, std::function<void()> callback = {});
+    void OnFillUpDurability(int64_t cityID, int32_t gold, std::function<void()> callback = {}, std::function<void()> error = {});
     // A failure shows the server's alert, then runs error.
     void OnFillUpDefense(int64_t cityID, int32_t gold, std::function<void()> callback = {}, std::function<void()> error = {});
     void OnRepairWall(int64_t cityID, std::function<void()> callBack = {});
@@ -402,11 +402,11 @@ public:
     void OnUnEquipItem(int64_t e_id, int32_t e_pos, Indicator vo = {});
     void OnMaterialCombine(int32_t ItemID, Indicator indicator = {}, bool isAll = false);
     void OnMaterialDecompose(int32_t ItemID, Indicator indicator = {}, bool isAll = false);
-    void OnUnLockEquipmentSlot(int32_t ItemID, int32_t ItemCount, int32_t price, std::function<void()> callback = {});
-    void OnEquipOpenHole(int64_t equip_id, int32_t hole_pos, int32_t item_type, int32_t price, std::function<void()> callback = {});
+    void OnUnLockEquipmentSlot(int32_t ItemID, int32_t ItemCount, int32_t price, std::function<void()> callback = {}, std::function<void()> error = {});
+    void OnEquipOpenHole(int64_t equip_id, int32_t hole_pos, int32_t item_type, int32_t price, std::function<void()> callback = {}, std::function<void()> error = {});
     void OnGemCombine(int32_t use_gem_type, int32_t gem_count, int32_t item_type, int32_t price, Indicator indicator = {},
         std::function<void()> callback = {}, std::function<void()> error = {});
-    void OnGemUnInlay(int64_t equip_id, int32_t hole_pos, int32_t item_type, int32_t price, std::function<void()> callback = {});
+    void OnGemUnInlay(int64_t equip_id, int32_t hole_pos, int32_t item_type, int32_t price, std::function<void()> callback = {}, std::function<void()> error = {});
     void OnGemInlay(int64_t equip_id, int32_t hole_pos, int32_t gem_type, std::function<void()> callback = {}, std::function<void()> error = {});
 
     // Activities and the fog's view points (NetProxyActivity.cpp). The list's callback gets
@@ -467,7 +467,7 @@ public:
     void getWheelGameInfo(std::function<void(const ZRServer::WheelGameInfoVO&)> callback = {});
     void refreshWheelGameInfo(std::function<void(const ZRServer::WheelGameInfoVO&)> callback = {});
     void playWheelGame(std::function<void(const ZRServer::PlayWheelGameVO&)> callback = {}, std::function<void()> error = {});
-    void activeWheelGame2ndJackpot(std::function<void(const ZRServer::ActiveWheelGame2ndJackpotVO&)> callback = {});
+    void activeWheelGame2ndJackpot(std::function<void(const ZRServer::ActiveWheelGame2ndJackpotVO&)> callback = {}, std::function<void()> error = {});
     void OnRateReward(int32_t review_type, std::function<void()> callback = {});
 
     // Dragons and runes (NetProxyDragon.cpp). dragon_type -1 asks all dragons. The action
@@ -503,8 +503,8 @@ public:
     void OnGetKingdomState(int32_t world, std::function<void(bool)> callback);
     void OnGetMapData(const Grids& cells, std::optional<Grids> dirtyCells, bool isThread);
     void OnGetOtherKingDomMapData(const std::string& Address, const Grids& cells, std::optional<Grids> dirtyCells, bool isThread);
-    void CrossToServer(int32_t price, int32_t worldid, std::function<void()> callback = {});
-    void CrossBackServer(int32_t price, int32_t x, int32_t y, int32_t kid, std::function<void()> callback = {});
+    void CrossToServer(int32_t price, int32_t worldid, std::function<void()> callback = {}, std::function<void()> error = {});
+    void CrossBackServer(int32_t price, int32_t x, int32_t y, int32_t kid, std::function<void()> callback = {}, std::function<void()> error = {});
     // The return steps, when a city record shows the city home again (CityProxy.Seed).
     void CrossBackServer(const ZRServer::ReceiveInitCityVO& receive);
     void GetCrossServerList(bool isFirst);
@@ -515,9 +515,9 @@ public:
     // onFailed: the server refused it (the bar's button is enabled again).
     void OnMarchCallBack(const WorkerPtr& worker, int32_t itemID, int32_t itemCount, int32_t gold, std::function<void()> callback = {},
         std::function<void()> onFailed = {});
-    void OnRandomRelocateCity(int64_t cityid, int32_t itemID, int32_t item_count, int32_t gold, std::function<void()> callback = {});
+    void OnRandomRelocateCity(int64_t cityid, int32_t itemID, int32_t item_count, int32_t gold, std::function<void()> callback = {}, std::function<void()> error = {});
     void OnRelocateCity(int64_t cityid, int32_t toX, int32_t toY, int32_t itemID, int32_t item_count, int32_t gold, std::function<void()> callback,
-        int32_t worldid);
+        int32_t worldid, std::function<void()> error = {});
     void OnGetSceneTileInfo(int32_t x, int32_t y, std::function<void()> callBack = {});
     void OnGetThroneTroopInfo(int64_t objId, int32_t objType, std::function<void(const ZRServer::APiThroneTroopInfo&)> callBack = {});
 
@@ -533,12 +533,12 @@ public:
 
     // The player's profile and skills (NetProxyPlayer.cpp).
     void OnGetPlayerInfo(std::function<void()> callback = {});
-    void OnChangePlayerAvatar(int32_t avatar, int32_t price, std::function<void()> callback = {});
+    void OnChangePlayerAvatar(int32_t avatar, int32_t price, std::function<void()> callback = {}, std::function<void()> error = {});
     void OnChangePlayerName(const std::string& name, int32_t price);
     // id: the skill id text; level: the level held.
-    void OnLevelUpSkill(const std::string& id, int32_t level, std::function<void()> callback = {});
+    void OnLevelUpSkill(const std::string& id, int32_t level, std::function<void()> callback = {}, std::function<void()> error = {});
     // type: SkillProxy::SKILLTYPE_NORMAL or SKILLTYPE_MONSTER.
-    void OnResetSkill(int32_t type, int32_t gold, std::function<void()> callback = {});
+    void OnResetSkill(int32_t type, int32_t gold, std::function<void()> callback = {}, std::function<void()> error = {});
 
     // Mail (NetProxyMail.cpp). The mailbox model drives the sync through these.
     void InitMessageMaxId();

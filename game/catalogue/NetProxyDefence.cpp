@@ -111,9 +111,9 @@ void NetProxy::OnIgnoreWaterTowerState(std::function<void()> callBack)
     NetCall(IGNORE_WATCH_TOWER_STATE).Args().Callback(std::move(callBack)).Send();
 }
 
-void NetProxy::OnFillUpDurability(int64_t cityID, int32_t gold, std::function<void()> callback)
+void NetProxy::OnFillUpDurability(int64_t cityID, int32_t gold, std::function<void()> callback, std::function<void()> error)
 {
-    NetCall(FILL_UP_DURABILITY).Args(cityID, gold).Callback(std::move(callback)).Send();
+    NetCall(FILL_UP_DURABILITY).Args(cityID, gold).Callback(std::move(callback)).OnFailed(std::move(error)).Send();
 }
 
 void NetProxy::OnFillUpDefense(int64_t cityID, int32_t gold, std::function<void()> callback, std::function<void()> error)

@@ -308,14 +308,15 @@ void NetProxy::OnMaterialDecompose(int32_t ItemID, Indicator indicator, bool isA
     NetCall(MATERIAL_DECOMPOSE).Args(ItemID, isAll ? std::optional<int32_t>(1) : std::nullopt).Busy(std::move(indicator)).Send();
 }
 
-void NetProxy::OnUnLockEquipmentSlot(int32_t ItemID, int32_t ItemCount, int32_t price, std::function<void()> callback)
+void NetProxy::OnUnLockEquipmentSlot(int32_t ItemID, int32_t ItemCount, int32_t price, std::function<void()> callback, std::function<void()> error)
 {
-    NetCall(UNLOCK_EQUIPMENT_SLOT).Args(ItemID, ItemCount, price).Callback(std::move(callback)).Send();
+    NetCall(UNLOCK_EQUIPMENT_SLOT).Args(ItemID, ItemCount, price).Callback(std::move(callback)).OnFailed(std::move(error)).Send();
 }
 
-void NetProxy::OnEquipOpenHole(int64_t equip_id, int32_t hole_pos, int32_t item_type, int32_t price, std::function<void()> callback)
+void NetProxy::OnEquipOpenHole(int64_t equip_id, int32_t hole_pos, int32_t item_type, int32_t price, std::function<void()> callback,
+    std::function<void()> error)
 {
-    NetCall(PLAYER_EQUIP_OPEN_HOLE).Args(equip_id, hole_pos, item_type, price).Callback(std::move(callback)).Send();
+    NetCall(PLAYER_EQUIP_OPEN_HOLE).Args(equip_id, hole_pos, item_type, price).Callback(std::move(callback)).OnFailed(std::move(error)).Send();
 }
 
 void NetProxy::OnGemCombine(int32_t use_gem_type, int32_t gem_count, int32_t item_type, int32_t price, Indicator indicator,
@@ -329,9 +330,10 @@ void NetProxy::OnGemCombine(int32_t use_gem_type, int32_t gem_count, int32_t ite
         .Send();
 }
 
-void NetProxy::OnGemUnInlay(int64_t equip_id, int32_t hole_pos, int32_t item_type, int32_t price, std::function<void()> callback)
+void NetProxy::OnGemUnInlay(int64_t equip_id, int32_t hole_pos, int32_t item_type, int32_t price, std::function<void()> callback,
+    std::function<void()> error)
 {
-    NetCall(PLAYER_EQUIP_GEM_UN_INLAY).Args(equip_id, hole_pos, item_type, price).Callback(std::move(callback)).Send();
+    NetCall(PLAYER_EQUIP_GEM_UN_INLAY).Args(equip_id, hole_pos, item_type, price).Callback(std::move(callback)).OnFailed(std::move(error)).Send();
 }
 
 void NetProxy::OnGemInlay(int64_t equip_id, int32_t hole_pos, int32_t gem_type, std::function<void()> callback, std::function<void()> error)

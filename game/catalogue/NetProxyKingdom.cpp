@@ -382,14 +382,14 @@ void NetProxy::OnGetOtherKingDomMapData(const std::string& Address, const Grids&
     NetCall(GET_OTHER_MAP_DATA).Args(cells).Local(MapAsk { std::move(dirtyCells), isThread }).OnError(MapEndOnError(isThread)).To(Address).Send();
 }
 
-void NetProxy::CrossToServer(int32_t price, int32_t worldid, std::function<void()> callback)
+void NetProxy::CrossToServer(int32_t price, int32_t worldid, std::function<void()> callback, std::function<void()> error)
 {
-    NetCall(CROSS_TO_KINGDOM).Args(price, worldid).Local(worldid).Callback(std::move(callback)).Send();
+    NetCall(CROSS_TO_KINGDOM).Args(price, worldid).Local(worldid).Callback(std::move(callback)).OnFailed(std::move(error)).Send();
 }
 
-void NetProxy::CrossBackServer(int32_t price, int32_t x, int32_t y, int32_t kid, std::function<void()> callback)
+void NetProxy::CrossBackServer(int32_t price, int32_t x, int32_t y, int32_t kid, std::function<void()> callback, std::function<void()> error)
 {
-    NetCall(CROSS_BACK_KINGDOM).Args(price, x, y).Local(kid).Callback(std::move(callback)).Send();
+    NetCall(CROSS_BACK_KINGDOM).Args(price, x, y).Local(kid).Callback(std::move(callback)).OnFailed(std::move(error)).Send();
 }
 
 void NetProxy::CrossBackServer(const ZRServer::ReceiveInitCityVO& receive)
@@ -430,24 +430,28 @@ void NetProxy::OnMarchCallBack(
         .Send();
 }
 
-void NetProxy::OnRandomRelocateCity(int64_t cityid, int32_t itemID, int32_t item_count, int32_t gold, std::function<void()> callback)
+void NetProxy::OnRandomRelocateCity(int64_t cityid, int32_t itemID, int32_t item_count, int32_t gold, std::function<void()> callback,
+    std::function<void()> error)
 {
-    NetCall(RELOCATE_CITY_RANDOM).Args(cityid, itemID, item_count, gold).Callback(std::move(callback)).Send();
+    NetCall(RELOCATE_CITY_RANDOM).Args(cityid, itemID, item_count, gold).Callback(std::move(callback)).OnFailed(std::move(error)).Send();
 }
 
 void NetProxy::OnRelocateCity(int64_t cityid, int32_t toX, int32_t toY, int32_t itemID, int32_t item_count, int32_t gold, std::function<void()> callback,
-    int32_t worldid)
+    int32_t worldid, std::function<void()> error)
 {
     // Short gold shows no indicator: the gold is asked first.
-    if (!NetRequest::HasEnoughGold(gold))
+    if (!NetRequest::HasEnoughGold(gold)) {
+        NetRequest::Call(error);
         return;
+    }
     SocketProxy::ShowScreenIndicator(true, false);
     // A failure takes the counted indicator down too, else the counter stays up and the
     // next counted show and hide leave the mask on; the server's alert still shows.
-    auto onError = [](const Error& e) {
+    auto onError = [error = std::move(error)](const Error& e) {
         SocketProxy::HideScreenIndicator(true);
         if (e.error_type == 1)
             Utils::showServerErrorAlert(&e);
+        NetRequest::Call(error);
     };
     NetCall(RELOCATE_CITY)
         .Args(cityid, toX, toY, itemID, item_count, gold, worldid)

@@ -24,6 +24,7 @@
 #include "platform/notify/AppsFlyerProxy.h"
 #include "platform/facade/SDKTrackerCallbacks.h"
 #include "platform/facade/ZRPlatform.h"
+#include "net/transport/DownloadRoot.h"
 #include "net/transport/NetAPI.h"
 #include "net/transport/NetErrorNotication.h"
 #include "net/transport/ZRNet.h"
@@ -61,6 +62,25 @@ void SeedWorkers(const std::vector<ApiJobVO>& list)
         city->SeedWorkers(list);
 }
 
+// A reply the chain cannot go on from: said in the log and raised as a failed connection,
+// so the loading screen offers the retry or the restart instead of waiting for ever.
+void LoginStops(const char* reason)
+{
+    ZRLog::PrintfError(std::string("login stops: ") + reason);
+    ZR::MVC::Facade::Instance().SendNotification(std::make_shared<NetErrorNotication>(nullptr, ZR::Net::ZRWebSocketErrors::CONNECT_FAILED));
+}
+
+// A download root from the line server, unless it would drop the line's TLS.
+bool TakeRoot(std::string& root, const std::string& given, const char* kind)
+{
+    if (ZR::Net::KeepsTransport(given)) {
+        root = given;
+        return true;
+    }
+    ZRLog::PrintfWarning(std::string("login: the ") + kind + " download root the line server gave is no https root; the configured one is kept");
+    return false;
+}
+
 // Each step runs from a callback; the proxy may be gone by then (soft restart).
 template <typename F>
 auto Continue(F step)
@@ -86,9 +106,7 @@ void NetProxy::VerifyLineServer()
             if (reply.succ == 0 && reply.port >= 1) {
                 ZRNet::Instance().DelayClose(NetAPI::LINE_SERVER);
                 if (++self.m_redirects > MAX_REDIRECTS) {
-                    ZRLog::PrintfWarning("line server redirects past the cap, giving up");
-                    ZR::MVC::Facade::Instance().SendNotification(
-                        std::make_shared<NetErrorNotication>(nullptr, ZR::Net::ZRWebSocketErrors::CONNECT_FAILED));
+                    LoginStops("line server redirects past the cap");
                     return;
                 }
                 std::string port = std::to_string(reply.port);
@@ -104,7 +122,7 @@ void NetProxy::VerifyLineServer()
                 return;
             }
             if (reply.succ != 1 || reply.userid == 0)
-                return;
+                return LoginStops(reply.succ != 1 ? "the line server refused the account" : "the line server gave no user id");
             self.m_redirects = 0;
             ZRPrefs::SetNewGameFlag(0);
             SeedAccount(reply);
@@ -115,9 +133,9 @@ void NetProxy::VerifyLineServer()
             NetAPI::GAME_PORT = NetAPI::WS_PORT(std::to_string(reply.port));
             NetAPI::GAME_SERVER_IP = reply.ip;
             NetAPI::GAME_SERVER = NetAPI::SocketAddress(reply.ip, std::to_string(reply.port));
-            NetAPI::GDS_SERVER = reply.gds_url;
-            NetAPI::VERSION_SERVER = reply.bundle_url;
-            NetAPI::BUNDLE_SERVER = reply.bundle_url;
+            TakeRoot(NetAPI::GDS_SERVER, reply.gds_url, "table");
+            if (TakeRoot(NetAPI::VERSION_SERVER, reply.bundle_url, "bundle"))
+                NetAPI::BUNDLE_SERVER = reply.bundle_url;
             NetAPI::UPGRADE_SERVER = reply.upgrade_url;
             ZRGameVO::CurrentKid = ZRGameVO::kid = reply.current_world;
             AppsFlyerProxy::Instance().setCustomerUserID(std::to_string(reply.userid));
@@ -141,7 +159,7 @@ void NetProxy::VerifyGameServer()
         AccountProxy::GameSvrArgs(ZRGameVO::kid),
         Continue([start](NetProxy& self, const ReceiveVerifyGameServerVO& reply) {
             if (reply.code != 1)
-                return;
+                return LoginStops("the game server refused the verification");
             Settings::SetServerTime(reply.server_time + (LocalSeconds() - start) / 2);
             self.VerifyPlayer();
         }));
@@ -154,7 +172,7 @@ void NetProxy::VerifyPlayer()
     ZRNet::Instance().Send<ReceiveCheckPlayerVO>(NetAPI::GAME_SERVER, NetAPI::SendAPI::CHECK_PLAYER, ZRArgs {},
         Continue([](NetProxy& self, const ReceiveCheckPlayerVO& reply) {
             if (reply.succ != 1)
-                return;
+                return LoginStops("the game server refused the player check");
             self.OnGetKingdomList();
             self.StartGame();
         }));
@@ -175,6 +193,8 @@ void NetProxy::StartGame()
             if (reply.forbid_endtime > UtcSeconds())
                 ZR::MVC::Facade::Instance().SendNotification(
                     std::make_shared<NetErrorNotication>(NetErrorNotication::FORBID_LOGIN, reply.forbid_endtime));
+            else
+                LoginStops("the game server refused the start of the game");
         }));
 }
 
@@ -185,7 +205,7 @@ void NetProxy::InitPlayerInfo()
         Continue([](NetProxy& self, const ReceiveInitPlayerVO& reply) {
             ZRLog::Printf("---- #7 init player. ");
             if (reply.player_id <= 0)
-                return;
+                return LoginStops("the player's record has no player id");
             ZRLog::Printf("---- #7 init player. ");
             if (auto player = PlayerProxy::Instance())
                 player->Seed(reply);
@@ -249,7 +269,7 @@ void NetProxy::NetConnectOver()
 {
     auto gds = GDSManager::Instance();
     if (!gds) {
-        ZRLog::PrintfError("no static data store registered; login stops");
+        LoginStops("no static data store registered");
         return;
     }
     gds->Load([] {
@@ -267,7 +287,7 @@ void NetProxy::InitBuildingInfo()
     ZRNet::Instance().Send<ReceiveInitBuildingVO>(NetAPI::GAME_SERVER, NetAPI::SendAPI::INIT_BUILDING_INFO, ZRArgs {},
         Continue([](NetProxy& self, const ReceiveInitBuildingVO& reply) {
             if (reply.succ != 1)
-                return;
+                return LoginStops("the game server refused the buildings");
             if (auto city = CityProxy::Instance())
                 city->SeedBuildings(reply.list);
             self.InitJobInfo();

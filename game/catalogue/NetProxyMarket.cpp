@@ -104,22 +104,23 @@ void NetProxy::RequestGetReinforceList(Indicator vo) { NetCall(GET_REINFORCE_MAR
 
 void NetProxy::InitVIPConfig() { NetCall(VIP_GET_STATUS).Args().Send(); }
 
-void NetProxy::OnVIPStartItem(int32_t item_id, int32_t gold, std::function<void()> callback)
+void NetProxy::OnVIPStartItem(int32_t item_id, int32_t gold, std::function<void()> callback, std::function<void()> error)
 {
-    NetCall(VIP_START).Args(item_id, gold).Callback(std::move(callback)).Send();
+    NetCall(VIP_START).Args(item_id, gold).Callback(std::move(callback)).OnFailed(std::move(error)).Send();
 }
 
-void NetProxy::OnVIPPointItem(int32_t item_id, int32_t gold, int32_t count, std::function<void()> callback)
+void NetProxy::OnVIPPointItem(int32_t item_id, int32_t gold, int32_t count, std::function<void()> callback, std::function<void()> error)
 {
-    NetCall(VIP_POINT_BUY).Args(item_id, gold, count).Callback(std::move(callback)).Send();
+    NetCall(VIP_POINT_BUY).Args(item_id, gold, count).Callback(std::move(callback)).OnFailed(std::move(error)).Send();
 }
 
 void NetProxy::OnSNSSettings(const std::string& end_point, int32_t worldmap, int32_t alliance, int32_t alliance_war, int32_t resource, int32_t social,
-    int32_t events, int32_t bonus, std::function<void()> callback)
+    int32_t events, int32_t bonus, std::function<void()> callback, std::function<void()> error)
 {
     NetCall(SNS_ARNS)
         .Args(end_point.empty() ? std::nullopt : std::optional<std::string>(end_point), Set(worldmap), Set(alliance), Set(alliance_war), Set(resource),
             Set(social), Set(events), Set(bonus))
         .Callback(std::move(callback))
+        .OnFailed(std::move(error))
         .Send();
 }

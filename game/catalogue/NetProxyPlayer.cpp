@@ -85,24 +85,25 @@ const NetEntry<Reset> RESET_PLAYER_SKILL { {
 
 void NetProxy::OnGetPlayerInfo(std::function<void()> callback) { NetCall(INIT_PLAYER_INFO).Args().Callback(std::move(callback)).Send(); }
 
-void NetProxy::OnChangePlayerAvatar(int32_t avatar, int32_t price, std::function<void()> callback)
+void NetProxy::OnChangePlayerAvatar(int32_t avatar, int32_t price, std::function<void()> callback, std::function<void()> error)
 {
-    NetCall(PLAYER_CHANGE_AVATAR).Args(avatar, price).Callback(std::move(callback)).Send();
+    NetCall(PLAYER_CHANGE_AVATAR).Args(avatar, price).Callback(std::move(callback)).OnFailed(std::move(error)).Send();
 }
 
 void NetProxy::OnChangePlayerName(const std::string& name, int32_t price) { NetCall(PLAYER_CHANGE_NAME).Args(name, price).Send(); }
 
-void NetProxy::OnLevelUpSkill(const std::string& id, int32_t level, std::function<void()> callback)
+void NetProxy::OnLevelUpSkill(const std::string& id, int32_t level, std::function<void()> callback, std::function<void()> error)
 {
     const auto skillId = ParseIdText<int64_t>(id);
     if (!skillId) {
         ZRLog::PrintfError("skill id \"" + id + "\" is no number; request not sent");
+        NetRequest::Call(error);
         return;
     }
-    NetCall(LEVELUP_PLAYER_SKILL).Args(*skillId, int64_t { level } + 1).Callback(std::move(callback)).Send();
+    NetCall(LEVELUP_PLAYER_SKILL).Args(*skillId, int64_t { level } + 1).Callback(std::move(callback)).OnFailed(std::move(error)).Send();
 }
 
-void NetProxy::OnResetSkill(int32_t type, int32_t gold, std::function<void()> callback)
+void NetProxy::OnResetSkill(int32_t type, int32_t gold, std::function<void()> callback, std::function<void()> error)
 {
-    NetCall(RESET_PLAYER_SKILL).Args(type, gold).Callback(std::move(callback)).Send();
+    NetCall(RESET_PLAYER_SKILL).Args(type, gold).Callback(std::move(callback)).OnFailed(std::move(error)).Send();
 }

@@ -225,33 +225,36 @@ void NetProxy::OnGetRallyTroopList(int64_t job_id, std::function<void()> callBac
 }
 
 void NetProxy::OnWarRallyUnlockSlot(int32_t item_id, int32_t item_count, int64_t jw_id, int64_t march_id, int32_t self_reserve, int32_t gold,
-    std::function<void(const WarRallUnlockSlotResponseVO&)> callback, std::function<void()> then)
+    std::function<void(const WarRallUnlockSlotResponseVO&)> callback, std::function<void()> then, std::function<void()> error)
 {
     NetCall(WAR_RALLY_UNLOCK_SLOT)
         .Args(item_id, item_count, jw_id, march_id, self_reserve, gold)
         .Callback(std::move(callback))
         .Local(Then(std::move(then)))
+        .OnFailed(std::move(error))
         .Send();
 }
 
 void NetProxy::OnAllianceBuildingUnlockSlot(int32_t item_id, int32_t item_count, int64_t building_id, int32_t self_reserve, int32_t gold,
-    std::function<void(const WarRallUnlockSlotResponseVO&)> callback, std::function<void()> then)
+    std::function<void(const WarRallUnlockSlotResponseVO&)> callback, std::function<void()> then, std::function<void()> error)
 {
     NetCall(ALLOC_BUILDING_SLOTS)
         .Args(item_id, item_count, gold, self_reserve, building_id)
         .Callback(std::move(callback))
         .Local(Then(std::move(then)))
+        .OnFailed(std::move(error))
         .Send();
 }
 
 void NetProxy::OnAddAllianceBuildingValue(const AllianceBuildingPtr& building, int32_t item_id, int32_t item_count, int32_t gold,
-    std::function<void()> callback)
+    std::function<void()> callback, std::function<void()> error)
 {
     if (!building) {
         NetEntries::LogBadArgument(SendAPI::ALLIANCE_BUILDING_ADD_VALUE, "building_objid", "has no building");
+        NetRequest::Call(error);
         return;
     }
-    NetCall(ALLIANCE_BUILDING_ADD_VALUE).Args(building->id, item_id, item_count, gold).Callback(std::move(callback)).Local(building).Send();
+    NetCall(ALLIANCE_BUILDING_ADD_VALUE).Args(building->id, item_id, item_count, gold).Callback(std::move(callback)).Local(building).OnFailed(std::move(error)).Send();
 }
 
 void NetProxy::GetReinforceCapacity(int64_t playerId, int32_t target_obj_type, std::function<void(const ZRView::EmbassyCapacityVO&)> callBack)

@@ -108,9 +108,9 @@ void NetProxy::playWheelGame(std::function<void(const ZRServer::PlayWheelGameVO&
     NetCall(PLAY_WHEEL_GAME).Args().Callback(std::move(callback)).OnError(std::move(error)).Send();
 }
 
-void NetProxy::activeWheelGame2ndJackpot(std::function<void(const ZRServer::ActiveWheelGame2ndJackpotVO&)> callback)
+void NetProxy::activeWheelGame2ndJackpot(std::function<void(const ZRServer::ActiveWheelGame2ndJackpotVO&)> callback, std::function<void()> error)
 {
-    NetCall(ACTIVE_WHEEL_GAME_2ND_JACKPOT).Args().Callback(std::move(callback)).Send();
+    NetCall(ACTIVE_WHEEL_GAME_2ND_JACKPOT).Args().Callback(std::move(callback)).OnFailed(std::move(error)).Send();
 }
 
 void NetProxy::OnRateReward(int32_t review_type, std::function<void()> callback)

@@ -105,20 +105,37 @@ void CityWhiteMarket::UpdateTime()
     const int64_t left = std::max<int64_t>((shop ? shop->next_refresh_time : 0) - static_cast<int64_t>(Settings::ServerTime()), 0);
     if (auto label = lblBusinessTime.Get())
         label->SetText(ZR::Translate("common.system.refresh") + " " + Formatter::FormatTime(left, false));
-    if (left < 1)
-        Invoke("RefreshItemList", REFRESH_DELAY);
+    // One request in flight or waiting at a time: a slow server must not gather one a second.
+    if (left < 1 && !m_asking && !IsInvoking("RefreshItemList"))
+        Invoke("RefreshItemList", REFRESH_DELAY * static_cast<float>(1 << std::min(m_backoff, MAX_BACKOFF)));
 }
 
 void CityWhiteMarket::RefreshItemList()
 {
     auto net = NetProxy::Instance();
-    if (!net)
+    if (!net || m_asking)
         return;
+    m_asking = true;
     engine::Weak<CityWhiteMarket> self(std::static_pointer_cast<CityWhiteMarket>(shared_from_this()));
-    net->GetPeddlerItems([self](const ZRServer::GetPeddlerItemsVO& reply) {
-        if (auto page = self.Get())
+    net->GetPeddlerItems(
+        [self](const ZRServer::GetPeddlerItemsVO& reply) {
+            auto page = self.Get();
+            if (!page)
+                return;
             page->SetData(std::make_shared<ZRServer::GetPeddlerItemsVO>(reply), true);
-    });
+            const auto& shop = page->vo ? page->vo->time_limit_shop : nullptr;
+            page->Answered(shop && shop->next_refresh_time > static_cast<int64_t>(Settings::ServerTime()));
+        },
+        [self] {
+            if (auto page = self.Get())
+                page->Answered(false);
+        });
+}
+
+void CityWhiteMarket::Answered(bool renewed)
+{
+    m_asking = false;
+    m_backoff = renewed ? 0 : std::min(m_backoff + 1, MAX_BACKOFF);
 }
 
 void CityWhiteMarket::RefreshPeddlerItemList(std::shared_ptr<ZRServer::TimeLimitShop> shop)

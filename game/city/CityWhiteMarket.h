@@ -24,8 +24,10 @@ public:
     static constexpr std::string_view WINDOW_ID = "city_white_market_dialog";
     static constexpr int32_t CELL_COUNT = 8;
     static constexpr int32_t REFRESH_PRICE_STEP = 25;
-    // After the countdown reaches 0, the server is asked for the new offer this much later.
+    // After the countdown reaches 0, the server is asked for the new offer this much later;
+    // while its answers still say 0 the wait doubles, up to 2^MAX_BACKOFF times.
     static constexpr float REFRESH_DELAY = 1.5f;
+    static constexpr int32_t MAX_BACKOFF = 5;
 
     int32_t type { 0 };
     int32_t tab { 1 };
@@ -58,7 +60,11 @@ public:
 
 private:
     void Spin(bool on);
+    void Answered(bool renewed);
     bool m_cellsMade { false };
+    // One renewal request at a time, and how often the server answered without one since.
+    bool m_asking { false };
+    int32_t m_backoff { 0 };
 };
 
 class CityWhiteMarketMediator final : public ZRContentMediator {

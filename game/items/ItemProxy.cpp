@@ -151,12 +151,9 @@ std::vector<ItemPtr> ItemProxy::ItemsDValue(const Counts& items, bool sub) const
         auto id = ParseIdText(key);
         if (!id)
             continue;
+        // An item not held counts as held 0 times: listed at 0 it changed nothing.
         auto held = getPlayerItemVO(*id);
-        if (!held) {
-            result.push_back(std::make_shared<ZRClient::ItemVO>(*id, count));
-            continue;
-        }
-        const int64_t diff = static_cast<int64_t>(count) - held->count;
+        const int64_t diff = static_cast<int64_t>(count) - (held ? held->count : 0);
         if (sub ? diff != 0 : diff >= 1)
             result.push_back(std::make_shared<ZRClient::ItemVO>(*id, ClampToInt32(diff)));
     }

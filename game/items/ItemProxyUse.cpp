@@ -90,9 +90,12 @@ std::string FormatTwo(const std::string& text, const std::string& first, const s
     }
 }
 
-void Refused(const Request& r, std::string_view why)
+// Nothing is sent: the caller hears so, and a pressed button comes back.
+void Refused(const Request& r, std::string_view why, const Action& error)
 {
     ZRLog::PrintfError("ItemProxy: item " + std::to_string(r.itemId) + " not used: " + std::string(why));
+    if (error)
+        error();
 }
 
 // The success announcement of this request, then the callback.
@@ -116,8 +119,7 @@ struct Route {
     NetProxy& net;
     const Request& r;
     int32_t gold;
-    // The caller's callback, the success announcement with it, and the error callback when
-    // the route hands it over.
+    // The caller's callback, the success announcement with it, and the error callback.
     Action callback;
     Action success;
     Action error;
@@ -137,7 +139,7 @@ bool Recall(Route& c)
     const auto* worker = As<ZRClient::WorkerPtr>(c.r.target);
     if (!worker || !*worker)
         return false;
-    c.net.OnMarchCallBack(*worker, c.r.itemId, c.r.count, c.gold, c.success);
+    c.net.OnMarchCallBack(*worker, c.r.itemId, c.r.count, c.gold, c.success, c.error);
     return true;
 }
 
@@ -146,7 +148,7 @@ bool ResetSkill(Route& c)
     const auto ids = ItemProxy::getSkillResetItem();
     const auto at = std::find(ids.begin(), ids.end(), c.r.itemId);
     const int32_t type = at == ids.end() ? 1 : static_cast<int32_t>(at - ids.begin()) + 1;
-    c.net.OnResetSkill(type, c.gold, c.success);
+    c.net.OnResetSkill(type, c.gold, c.success, c.error);
     return true;
 }
 
@@ -165,7 +167,7 @@ bool DragonLove(Route& c) { return Dragon(c, DRAGON_ACTION::FEED, false); }
 
 bool EquipBag(Route& c)
 {
-    c.net.OnUnLockEquipmentSlot(c.r.itemId, 1, c.gold, c.success);
+    c.net.OnUnLockEquipmentSlot(c.r.itemId, 1, c.gold, c.success, c.error);
     return true;
 }
 
@@ -185,7 +187,7 @@ bool RallySlot(Route& c)
             success();
     };
     if (c.r.itemId == ItemProxy::ID_RALLY_ALLIANCE_DOMINION && rally.d_objtype == AllianceTerritoryVO::ALLIANCE_BUILDING) {
-        c.net.OnAllianceBuildingUnlockSlot(c.r.itemId, c.r.count, rally.d_obj_id, 0, c.gold, std::move(onReply));
+        c.net.OnAllianceBuildingUnlockSlot(c.r.itemId, c.r.count, rally.d_obj_id, 0, c.gold, std::move(onReply), {}, c.error);
         return true;
     }
     if (rally.job_id() == -1 || rally.march_id() == -1) {
@@ -193,19 +195,19 @@ bool RallySlot(Route& c)
             c.callback();
         return true;
     }
-    c.net.OnWarRallyUnlockSlot(c.r.itemId, c.r.count, rally.job_id(), rally.march_id(), reserve ? 1 : 0, c.gold, std::move(onReply));
+    c.net.OnWarRallyUnlockSlot(c.r.itemId, c.r.count, rally.job_id(), rally.march_id(), reserve ? 1 : 0, c.gold, std::move(onReply), {}, c.error);
     return true;
 }
 
 bool VipPoint(Route& c)
 {
-    c.net.OnVIPPointItem(c.r.itemId, c.gold, c.r.count, c.success);
+    c.net.OnVIPPointItem(c.r.itemId, c.gold, c.r.count, c.success, c.error);
     return true;
 }
 
 bool VipActive(Route& c)
 {
-    c.net.OnVIPStartItem(c.r.itemId, c.gold, c.success);
+    c.net.OnVIPStartItem(c.r.itemId, c.gold, c.success, c.error);
     return true;
 }
 
@@ -269,7 +271,8 @@ bool Jackpot(Route& c)
         }
         if (success)
             success();
-    });
+    },
+        c.error);
     return true;
 }
 
@@ -284,7 +287,8 @@ bool BuildingValue(Route& c)
             success();
         if (auto net = NetProxy::Instance())
             net->OnSendChatMessage(ALLIANCE_CHAT, Utils::CreatePushChat({ "system.chat.alliance.buildingdefense", std::to_string(kind) }));
-    });
+    },
+        c.error);
     return true;
 }
 
@@ -293,7 +297,7 @@ bool GemRemove(Route& c)
     const auto hole = HoleOf(c.r.target);
     if (!hole)
         return false;
-    c.net.OnGemUnInlay(hole->first, hole->second, c.r.itemId, c.gold, c.success);
+    c.net.OnGemUnInlay(hole->first, hole->second, c.r.itemId, c.gold, c.success, c.error);
     return true;
 }
 
@@ -302,7 +306,7 @@ bool GemSocket(Route& c)
     const auto hole = HoleOf(c.r.target);
     if (!hole)
         return false;
-    c.net.OnEquipOpenHole(hole->first, hole->second, c.r.itemId, c.gold, c.success);
+    c.net.OnEquipOpenHole(hole->first, hole->second, c.r.itemId, c.gold, c.success, c.error);
     return true;
 }
 
@@ -312,31 +316,30 @@ using RouteFn = bool (*)(Route&);
 struct TypeRoute {
     std::vector<Type> types;
     RouteFn route;
-    bool handsError;
 };
 
 const std::vector<TypeRoute>& TypeRoutes()
 {
     static const std::vector<TypeRoute> table {
         { { Type::MARCH_SPEED_UP, Type::SPEEDUP, Type::SPEEDUP_BUILDING, Type::SPEEDUP_TECH, Type::SPEEDUP_TRAIN, Type::SPEEDUP_CURE, Type::SPEEDUP_FORGE },
-            SpeedUp, true },
-        { { Type::MARCH_RECALL }, Recall, false },
-        { { Type::SKILL_RESET }, ResetSkill, false },
-        { { Type::DRAGON_EXP_ADD }, DragonExp, true },
-        { { Type::DRAGON_SOUL }, DragonSoul, false },
-        { { Type::DRAGON_ADD_CLOSE }, DragonLove, true },
-        { { Type::EQUIP_BAG }, EquipBag, false },
-        { { Type::RALLY }, RallySlot, false },
-        { { Type::VIP_POINT }, VipPoint, false },
-        { { Type::VIP_ACTIVE }, VipActive, false },
-        { { Type::LOGIN_CHEST_KEY }, ChestKey, true },
-        { { Type::SPEAKER }, Speaker, true },
-        { { Type::LUCKY }, Lucky, true },
-        { { Type::MISSION_REFRESH }, QuestRefresh, true },
-        { { Type::ROULETTE_SEC_REWARD }, Jackpot, false },
-        { { Type::ALLIANCE_BUILDING_VALUE }, BuildingValue, false },
-        { { Type::REMOVE }, GemRemove, false },
-        { { Type::SOCKET }, GemSocket, false },
+            SpeedUp },
+        { { Type::MARCH_RECALL }, Recall },
+        { { Type::SKILL_RESET }, ResetSkill },
+        { { Type::DRAGON_EXP_ADD }, DragonExp },
+        { { Type::DRAGON_SOUL }, DragonSoul },
+        { { Type::DRAGON_ADD_CLOSE }, DragonLove },
+        { { Type::EQUIP_BAG }, EquipBag },
+        { { Type::RALLY }, RallySlot },
+        { { Type::VIP_POINT }, VipPoint },
+        { { Type::VIP_ACTIVE }, VipActive },
+        { { Type::LOGIN_CHEST_KEY }, ChestKey },
+        { { Type::SPEAKER }, Speaker },
+        { { Type::LUCKY }, Lucky },
+        { { Type::MISSION_REFRESH }, QuestRefresh },
+        { { Type::ROULETTE_SEC_REWARD }, Jackpot },
+        { { Type::ALLIANCE_BUILDING_VALUE }, BuildingValue },
+        { { Type::REMOVE }, GemRemove },
+        { { Type::SOCKET }, GemSocket },
     };
     return table;
 }
@@ -349,13 +352,13 @@ int64_t CityId()
 
 bool Relocate(Route& c, const std::array<int32_t, 3>& to)
 {
-    c.net.OnRelocateCity(CityId(), to[0], to[1], c.r.itemId, 1, c.gold, c.success, to[2]);
+    c.net.OnRelocateCity(CityId(), to[0], to[1], c.r.itemId, 1, c.gold, c.success, to[2], c.error);
     return true;
 }
 
 bool RandomTeleport(Route& c)
 {
-    c.net.OnRandomRelocateCity(CityId(), c.r.itemId, 1, c.gold, c.success);
+    c.net.OnRandomRelocateCity(CityId(), c.r.itemId, 1, c.gold, c.success, c.error);
     return true;
 }
 
@@ -366,7 +369,7 @@ bool AdvancedTeleport(Route& c)
         return false;
     auto cross = CrossKVKProxy::Instance();
     if (cross && cross->canTravelBack((*to)[2])) {
-        c.net.CrossBackServer(c.gold, (*to)[0], (*to)[1], (*to)[2], c.success);
+        c.net.CrossBackServer(c.gold, (*to)[0], (*to)[1], (*to)[2], c.success, c.error);
         return true;
     }
     return Relocate(c, *to);
@@ -394,7 +397,7 @@ bool CrossTeleport(Route& c)
     const auto to = PlaceOf(c.r.target);
     if (!to)
         return false;
-    c.net.CrossToServer(c.gold, (*to)[2], c.success);
+    c.net.CrossToServer(c.gold, (*to)[2], c.success, c.error);
     return true;
 }
 
@@ -416,13 +419,13 @@ bool Avatar(Route& c)
     const auto avatar = IntOf(c.r.target);
     if (!avatar)
         return false;
-    c.net.OnChangePlayerAvatar(*avatar, c.gold, c.success);
+    c.net.OnChangePlayerAvatar(*avatar, c.gold, c.success, c.error);
     return true;
 }
 
 bool Durability(Route& c)
 {
-    c.net.OnFillUpDurability(CityId(), c.gold, c.success);
+    c.net.OnFillUpDurability(CityId(), c.gold, c.success, c.error);
     return true;
 }
 
@@ -435,19 +438,18 @@ bool Defense(Route& c)
 struct IdRoute {
     int32_t id;
     RouteFn route;
-    bool handsError;
 };
 
 constexpr IdRoute ID_ROUTES[] = {
-    { ItemProxy::ID_RANDOM_TELEPORT_CITY, RandomTeleport, false },
-    { ItemProxy::ID_ADVANCED_TELEPORT_CITY, AdvancedTeleport, false },
-    { ItemProxy::ID_BEGINNER_TELEPORT_CITY, BeginnerTeleport, false },
-    { ItemProxy::ID_ALLIANCE_TELEPORT, AllianceTeleport, false },
-    { ItemProxy::ID_CROSS_TELEPORT, CrossTeleport, false },
-    { ItemProxy::ID_ALLIANCE_CITY_TELEPORT, AllianceCity, false },
-    { ItemProxy::ID_CHANGE_AVATAR, Avatar, false },
-    { ItemProxy::ID_DURABLE_ASH, Durability, false },
-    { ItemProxy::ID_CITY_DEFENSE, Defense, true },
+    { ItemProxy::ID_RANDOM_TELEPORT_CITY, RandomTeleport },
+    { ItemProxy::ID_ADVANCED_TELEPORT_CITY, AdvancedTeleport },
+    { ItemProxy::ID_BEGINNER_TELEPORT_CITY, BeginnerTeleport },
+    { ItemProxy::ID_ALLIANCE_TELEPORT, AllianceTeleport },
+    { ItemProxy::ID_CROSS_TELEPORT, CrossTeleport },
+    { ItemProxy::ID_ALLIANCE_CITY_TELEPORT, AllianceCity },
+    { ItemProxy::ID_CHANGE_AVATAR, Avatar },
+    { ItemProxy::ID_DURABLE_ASH, Durability },
+    { ItemProxy::ID_CITY_DEFENSE, Defense },
 };
 
 // The warning a use raises before it is routed: text, title, level.
@@ -648,7 +650,7 @@ void ItemProxy::setItem(int32_t itemId, int32_t count, std::any target, bool buy
     }
     auto net = NetProxy::Instance();
     if (!net) {
-        Refused(r, "no request catalogue");
+        Refused(r, "no request catalogue", error);
         return;
     }
     if (!use) {
@@ -656,19 +658,19 @@ void ItemProxy::setItem(int32_t itemId, int32_t count, std::any target, bool buy
         return;
     }
     const int32_t type = getItemGDSType(itemId);
-    auto run = [&](RouteFn route, bool handsError) {
-        Route c { *net, r, gold, callback, Announce(r, callback), handsError ? error : Action {} };
+    auto run = [&](RouteFn route) {
+        Route c { *net, r, gold, callback, Announce(r, callback), error };
         if (!route(c))
-            Refused(r, "the target is not of its kind");
+            Refused(r, "the target is not of its kind", error);
     };
     for (const TypeRoute& t : TypeRoutes())
         if (std::find(t.types.begin(), t.types.end(), static_cast<Type>(type)) != t.types.end()) {
-            run(t.route, t.handsError);
+            run(t.route);
             return;
         }
     for (const IdRoute& i : ID_ROUTES)
         if (i.id == itemId) {
-            run(i.route, i.handsError);
+            run(i.route);
             return;
         }
     const std::optional<int32_t> index = IsChooseBox(type) ? IntOf(r.target) : std::nullopt;

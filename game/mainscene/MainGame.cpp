@@ -348,8 +348,9 @@ void MainGame::OnApplicationPause(bool paused)
         ZR::Net::ZRNet::Instance().AppRestore(false);
     } else {
         const std::chrono::duration<double> limit = std::chrono::minutes(RestartMinutes());
-        // Never paused counts as paused forever.
-        const bool tooLong = m_pauseTime == engine::Clock::WallTime::min() || std::chrono::duration<double>(now - m_pauseTime) > limit;
+        // A resume without a recorded pause (the platform's first focus) is no long pause:
+        // restarting there would throw the fresh session away.
+        const bool tooLong = m_pauseTime != engine::Clock::WallTime::min() && std::chrono::duration<double>(now - m_pauseTime) > limit;
         if (tooLong) {
             NetRTS::RestartGame();
             return;

@@ -27,6 +27,23 @@
 
 namespace {
 
+// The alert the frame shows now; null when none shows.
+std::shared_ptr<ZRClient::AlertVO> ShowingAlert()
+{
+    auto frames = ZRFrameManager::Instance();
+    auto frame = frames ? frames->ZRFrame() : nullptr;
+    auto window = frame ? frame->GetWindow(WindowID::ALERT) : nullptr;
+    auto alert = window ? std::dynamic_pointer_cast<ZRAlert>(window->getCurrentContent()) : nullptr;
+    return alert ? alert->vo : nullptr;
+}
+
+// The login ban's alert as shown, so that lifting the ban closes that one and no other.
+std::weak_ptr<ZRClient::AlertVO>& BanAlert()
+{
+    static std::weak_ptr<ZRClient::AlertVO> shown;
+    return shown;
+}
+
 // Server values are taken as sent: a difference wraps rather than overflow.
 int64_t Diff(int64_t now, int64_t before) { return static_cast<int64_t>(static_cast<uint64_t>(now) - static_cast<uint64_t>(before)); }
 int32_t Diff(int32_t now, int32_t before) { return static_cast<int32_t>(static_cast<uint32_t>(now) - static_cast<uint32_t>(before)); }
@@ -253,9 +270,15 @@ void PlayerProxy::SeedBan(int32_t type, int32_t ornot, int32_t endtime)
         const std::string text = ZR::Translate(BAN_MSG, { { "time", Utils::formatterTimestampToLocal(endtime) } });
         ZRAlert::Show(text, ZR::Translate(BAN_TITLE), ZRClient::ALERT_LEVEL::ERROR, ZRClient::AlertVO::CONFIRM_BIT, ZR::Translate(BAN_CONTACT),
             [] { GameSupportManager::Instance()->ContactUs(); }, nullptr, "", ZRAlert::ALIGN_CENTER);
+        // A second alert while one shows is dropped: then there is no ban alert to close.
+        auto shown = ShowingAlert();
+        BanAlert() = shown && shown->desc == text ? shown : nullptr;
     } else if (type == BAN_LOGIN) {
-        if (auto frames = ZRFrameManager::Instance())
+        // Whatever alert shows now (a purchase's confirmation) is not the ban's to close.
+        auto shown = ShowingAlert();
+        if (auto frames = ZRFrameManager::Instance(); frames && shown && shown == BanAlert().lock())
             frames->Hide(std::string(WindowID::ALERT));
+        BanAlert().reset();
     } else if (type == BAN_CHAT && set) {
         ShowSilence();
     }

@@ -167,12 +167,13 @@ float PlayerProxy::ActionRecovery() const
     return base + Bonus(PropertyConstants::HERO_ACTION_RECOVERY, base);
 }
 
-// While refilling nothing clips at the cap: the next store from the server does.
+// Shown at most the cap, as the server stores it at its next store.
 int32_t PlayerProxy::CurrentAction() const
 {
+    const int32_t total = std::max(0, TotalAction());
     if (!isActionRecovery())
-        return std::max(0, campsiteAction());
-    return std::max(0, Floor(ActionRecovery() * Since(playerVO->campsite_action_time) + static_cast<float>(campsiteAction())));
+        return std::clamp(campsiteAction(), 0, total);
+    return std::clamp(Floor(ActionRecovery() * Since(playerVO->campsite_action_time) + static_cast<float>(campsiteAction())), 0, total);
 }
 
 int32_t PlayerProxy::ActionLeftTime() const

@@ -4,6 +4,7 @@
 #include "game/alliance/AllianceResearchProxy.h"
 #include "game/equip/EquipProxy.h"
 #include "game/player/PlayerProxy.h"
+#include "game/property/BuffProxy.h"
 #include "game/property/EffectUpdateNotication.h"
 #include "game/property/PropertyNames.h"
 #include "game/purchase/VIPProxy.h"
@@ -39,6 +40,21 @@ std::shared_ptr<VIPServiceGDS> ActiveVipRow()
         ZRLog::PrintfError(std::string("PropertyProxy: VIP rows: ") + e.what());
     }
     return nullptr;
+}
+
+// A buff or title whose time ran out counts no more, although its effects stay registered
+// until the server's next record of its type.
+bool Ended(int32_t kind, int64_t sourceID)
+{
+    if (kind != Kind(Source::BUFF) && kind != Kind(Source::TITLE))
+        return false;
+    const auto buffs = BuffProxy::Instance();
+    if (!buffs)
+        return false;
+    for (const auto& held : buffs->playBuffs)
+        if (held && held->ApiBuffVO() && held->ApiBuffVO()->buff_id == sourceID)
+            return held->LeftTime() <= 0;
+    return false;
 }
 
 }
@@ -166,7 +182,8 @@ float PropertyProxy::EffectTotal(int32_t property, int32_t percent, Amplifier* a
         return sum;
     for (const auto& [kind, sources] : entries->second)
         for (const auto& [id, entry] : sources)
-            sum += EntryValue(kind, id, entry, percent, amplifier);
+            if (!Ended(kind, id))
+                sum += EntryValue(kind, id, entry, percent, amplifier);
     return sum;
 }
 
@@ -178,7 +195,7 @@ std::array<float, 2> PropertyProxy::PlainTotals(int32_t property) const
         return sums;
     for (const auto& [kind, sources] : entries->second)
         for (const auto& [id, entry] : sources)
-            if (const int32_t parity = EffectOf(entry[1]) % 2; parity == 0 || parity == 1)
+            if (const int32_t parity = EffectOf(entry[1]) % 2; (parity == 0 || parity == 1) && !Ended(kind, id))
                 sums[static_cast<size_t>(parity)] += entry[2];
     return sums;
 }

@@ -1,4 +1,5 @@
 #pragma once
+#include "game/property/PropertyProxy.h"
 #include "game/city/BuildCost.h"
 #include "game/city/WorkerSpeedAndCancelBar.h"
 #include "game/property/ResearchNode.h"
@@ -70,7 +71,8 @@ public:
     float GetTopItemY();
     float GetBottomItemY();
     float GetBottomHeight() { return height; }
-    static std::string unitType(int32_t effectID) { return effectID % 10 == 0 ? "%" : ""; }
+    // By the parity of the property name, as the totals read it (an odd name is absolute).
+    static std::string unitType(int32_t effectID) { return PropertyProxy::getPercent(effectID) == 0 ? "%" : ""; }
     // The price of studying the next level at once: shortfalls and the reduced time.
     static int32_t InstantPrice(const ZRClient::ResearchVO& next, float reducedTime);
     // The requirement line of a locked or blocked level row.

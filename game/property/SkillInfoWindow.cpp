@@ -1,4 +1,5 @@
 #include "game/property/SkillInfoWindow.h"
+#include "game/property/PropertyProxy.h"
 #include "engine/ReferenceMap.h"
 #include "core/mvc/DefaultNotication.h"
 #include "core/mvc/RegisterAttribute.h"
@@ -56,7 +57,8 @@ int32_t PointsOf(int32_t type)
 
 }
 
-std::string SkillInfoWindow::unitType(int32_t effectId) { return effectId % 10 == 0 ? "%" : ""; }
+// By the parity of the property name, as the totals read it (an odd name is absolute).
+std::string SkillInfoWindow::unitType(int32_t effectId) { return PropertyProxy::getPercent(effectId) == 0 ? "%" : ""; }
 
 void SkillInfoWindow::RemapReferences(const engine::ReferenceMap& map)
 {
@@ -202,8 +204,13 @@ void SkillInfoWindow::OnClickResearch()
     if (!main)
         return;
     Utils::disabledButton(researchButton.Get().get());
+    // A refused level-up gives the button back; a success redraws the window.
+    engine::Weak<SkillInfoWindow> weak(std::static_pointer_cast<SkillInfoWindow>(shared_from_this()));
     if (auto net = NetProxy::Instance())
-        net->OnLevelUpSkill(main->ID, main->Level);
+        net->OnLevelUpSkill(main->ID, main->Level, {}, [weak] {
+            if (auto view = weak.Get())
+                Utils::enabledButton(view->researchButton.Get().get());
+        });
 }
 
 void SkillInfoWindow::PlayChangeAnimation()

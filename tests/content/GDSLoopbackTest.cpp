@@ -3,6 +3,7 @@
 #include "tests/support/SourcePaths.h"
 #include "content/GameConfigGDS.h"
 #include "tests/support/GDSLoopbackFixture.h"
+#include "core/text/Digest.h"
 #include "net/transport/ZRNet.h"
 #include "net/transport/ZRWebSocketManager.h"
 #include "tools/devserver/DevServer.h"
@@ -247,15 +248,69 @@ TEST_F(GdsLoopbackTest, ACacheFileCutByACrashIsDownloadedAgainAndReadWhole)
     EXPECT_EQ(gds->buffGDS()[1]->LIFETIME, 60);
 }
 
-TEST_F(GdsLoopbackTest, AnErrorAnswerLeavesTheLoadWaiting)
+TEST_F(GdsLoopbackTest, ADownloadIsCachedOnlyWhenItMatchesTheDigestTheReplyGives)
+{
+    const std::string buffs = "ID,LIFETIME\n1,3600\n2,60\n";
+    struct Case {
+        const char* name;
+        std::string digest;
+        bool cached;
+    };
+    const Case cases[] = {
+        { "its digest", Utils::Sha256Hex(buffs), true },
+        { "another file's digest", Utils::Sha256Hex("ID,LIFETIME\n1,1\n"), false },
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        ResetContent();
+        auto& facade = ZR::MVC::Facade::Instance();
+        facade.RemoveProxy(GDSManager::NAME);
+        gds = std::make_shared<GDSManager>();
+        facade.RegisterProxy(gds);
+        watch->netErrors.clear();
+        std::filesystem::remove(GDSVersionController::GetLocalCachePath("GDS_buffs", 9));
+        server.SetReply(13000, R"({"gds":{"GDS_buffs":9},"sha256":{"GDS_buffs":")" + c.digest + R"("}})");
+        int done = 0;
+        gds->Load([&] { ++done; });
+        ASSERT_TRUE(PumpWaiting([&] { return done == 1 || !watch->netErrors.empty(); }));
+        EXPECT_EQ(done, c.cached ? 1 : 0);
+        EXPECT_EQ(FileSystem::IsFileExists(GDSVersionController::GetLocalCachePath("GDS_buffs", 9)), c.cached);
+        EXPECT_EQ(CountLines(log, engine::LogType::Warning, "GDS: the download of GDS_buffs does not match its digest") > 0, !c.cached);
+    }
+}
+
+TEST_F(GdsLoopbackTest, AnErrorAnswerOffersTheRetry)
 {
     server.SetError(13000, 1, "nope");
     int done = 0;
     gds->Load([&] { ++done; });
-    ASSERT_TRUE(Pump([&] { return VersionRequests() == 1; }));
-    app.StepFrames(20);
+    ASSERT_TRUE(Pump([&] { return !watch->netErrors.empty(); })) << "the loading screen was left waiting";
+    EXPECT_EQ(watch->netErrors, (std::vector { ZR::Net::ZRWebSocketErrors::CONNECT_FAILED }));
+    EXPECT_TRUE(log.Has(engine::LogType::Error, "GDS: the version request 13000 failed with error 1; the load stops"));
+    // The time-out that follows is no second alert.
+    app.GetClock().SetFrameLength(1);
+    app.StepFrames(40);
+    EXPECT_EQ(std::count(watch->netErrors.begin(), watch->netErrors.end(), ZR::Net::ZRWebSocketErrors::CONNECT_FAILED), 1);
     EXPECT_EQ(done, 0);
     EXPECT_FALSE(GDSVersionController::Instance().VersionsKnown());
+}
+
+TEST_F(GdsLoopbackTest, AnUnansweredVersionRequestOffersTheRetryAfter30Seconds)
+{
+    server.DropReplies(13000);
+    int done = 0;
+    gds->Load([&] { ++done; });
+    ASSERT_TRUE(Pump([&] { return VersionRequests() == 1; }));
+    app.GetClock().SetFrameLength(0.5);
+    app.StepFrames(59); // 29.5 s of frames
+    EXPECT_TRUE(watch->netErrors.empty());
+    app.StepFrames(2);
+    EXPECT_EQ(watch->netErrors, (std::vector { ZR::Net::ZRWebSocketErrors::CONNECT_FAILED }));
+    EXPECT_TRUE(log.Has(engine::LogType::Error, "GDS: no answer to the version request 13000 in 30 s; the load stops"));
+    // The socket may report the lost reply on its own; the load raises its alert once.
+    app.StepFrames(70);
+    EXPECT_EQ(std::count(watch->netErrors.begin(), watch->netErrors.end(), ZR::Net::ZRWebSocketErrors::CONNECT_FAILED), 1);
+    EXPECT_EQ(done, 0);
 }
 
 }

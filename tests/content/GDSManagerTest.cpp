@@ -68,10 +68,11 @@ TEST_F(GDSTest, BlankLinesReserveNoRows)
     EXPECT_EQ(gds->unitsGDS().capacity(), 0u);
 }
 
-TEST_F(GDSTest, AnIndexTableKeepsTheRowsBeforeAnError)
+TEST_F(GDSTest, AnIndexTableThatFailsHalfwayIsNotServedHalf)
 {
     WithoutBuiltInTables();
-    // A missing text installs the empty table for good.
+    // A missing text installs no table: the next use, with a text, reads it.
+    EXPECT_EQ(ErrorOf([&] { gds->buildingLevelGDS(); }), "GDS: GDS_building_levels no text");
     EXPECT_EQ(ErrorOf([&] { gds->buildingLevelGDS(); }), "GDS: GDS_building_levels no text");
     gds->SetGDSText(GDS::GDS_building_levels, "ID\n");
     EXPECT_TRUE(gds->buildingLevelGDS().empty());
@@ -79,10 +80,10 @@ TEST_F(GDSTest, AnIndexTableKeepsTheRowsBeforeAnError)
     const std::string header = "ID,TYPE,LEVEL,AVATAR,NAME,BUY_RADIUS,HP_MAX,LIFE_TIME,DEFENSE,STAMINA_COST,HP_PERCENT_H,HP_PERCENT_L,EXP_H,EXP_L,BUILD_COST,"
                                "ITEM_DROP,RANDOM_DROP,H_NUM_DROP1,L_NUM_DROP1,H_PER_DROP1,L_PER_DROP1,MATERIAL_ID,MATERIAL_NUM,MATERIAL_RANDOM,ALLIANCE_GIFT\n";
     gds->SetGDSText(GDS::GDS_monster, header + "1,1,1,1,a,0,100,0,0,0,0,0,0,0,,,,,,0,0,0,0,0,\n2,1,1,1,b,0,abc,0,0,0,0,0,0,0,,,,,,0,0,0,0,0,\n3,1,1,1,c,0,100,0,0,0,0,0,0,0,,,,,,0,0,0,0,0,\n");
-    EXPECT_EQ(ErrorOf([&] { gds->monsterGDS(); }), "GDS: GDS_monster line 3 (row 2), column HP_MAX: \"abc\" is not an int32");
-    ASSERT_EQ(gds->monsterGDS().size(), 1u);
-    EXPECT_TRUE(gds->monsterGDS().Contains(1));
-    EXPECT_FALSE(gds->monsterGDS().Contains(3));
+    const std::string error = "GDS: GDS_monster line 3 (row 2), column HP_MAX: \"abc\" is not an int32";
+    EXPECT_EQ(ErrorOf([&] { gds->monsterGDS(); }), error);
+    // Every later use reports the error again, never the one row before it.
+    EXPECT_EQ(ErrorOf([&] { gds->monsterGDS().Contains(1); }), error);
 }
 
 TEST_F(GDSTest, AnEmptyNumericCellStopsATableReadByPosition)
@@ -91,19 +92,17 @@ TEST_F(GDSTest, AnEmptyNumericCellStopsATableReadByPosition)
     EXPECT_EQ(ErrorOf([&] { gds->itemGDS(); }), "GDS: GDS_items line 2 (row 1), column UNLOCK_LEVEL: \"\" is not an int32");
 }
 
-TEST_F(GDSTest, ADuplicateKeyStopsAMapAtTheSecondOccurrence)
+TEST_F(GDSTest, AMapWithADuplicateKeyIsNotServedHalf)
 {
     gds->SetGDSText(GDS::GDS_title, "ID,NAME\n1,a\n2,b\n1,c\n3,d\n");
     EXPECT_EQ(ErrorOf([&] { gds->GetTitleGDS(1); }), "GDS: GDS_title row 3: duplicate key 1");
-    // The entries inserted before the duplicate stay.
-    EXPECT_EQ(gds->GetTitleGDS(1)->NAME, "a");
-    EXPECT_EQ(gds->GetTitleGDS(2)->NAME, "b");
-    EXPECT_EQ(gds->GetTitleGDS(3), nullptr);
+    // The entries before the duplicate are not served as the whole table.
+    EXPECT_EQ(ErrorOf([&] { gds->GetTitleGDS(2); }), "GDS: GDS_title row 3: duplicate key 1");
 
     const std::string campsites = "ID,LEVEL,ACTION,TROOPS_SET,COMMON_REWARDS_CLIENT,FIRST_REWARDS\n7,1,1,[],[],\n7,2,2,[],[],\n";
     gds->SetGDSText(GDS::GDS_campsite, campsites);
     EXPECT_EQ(ErrorOf([&] { gds->campsiteGDS(); }), "GDS: GDS_campsite line 3 (row 2): duplicate key 7");
-    EXPECT_EQ(gds->campsiteGDS().At(7)->LEVEL, 1);
+    EXPECT_EQ(ErrorOf([&] { gds->campsiteGDS(); }), "GDS: GDS_campsite line 3 (row 2): duplicate key 7");
 }
 
 TEST_F(GDSTest, LevelRunsByResearchId)
@@ -119,7 +118,7 @@ TEST_F(GDSTest, LevelRunsByResearchId)
     };
     const std::vector<Case> cases {
         { "two runs", row(1001, 1) + row(1001, 2) + row(1001, 3) + row(1002, 1) + row(1002, 2), { { "1001", 3 }, { "1002", 2 } }, "no error" },
-        { "a second block of the same research", row(1001, 1) + row(1002, 1) + row(1001, 2), { { "1001", 1 }, { "1002", 1 } },
+        { "a second block of the same research", row(1001, 1) + row(1002, 1) + row(1001, 2), {},
             "GDS: GDS_research_levels the rows of 1001 are not one run" },
         { "a level twice in one run", row(1001, 1) + row(1001, 1) + row(1002, 1), {},
             "GDS: GDS_research_levels line 3 (row 2): level 1 twice in the run of 1001" },
@@ -130,9 +129,13 @@ TEST_F(GDSTest, LevelRunsByResearchId)
         GDSManager store;
         store.SetGDSText(GDS::GDS_research_levels, header + c.rows);
         EXPECT_EQ(ErrorOf([&] { store.researchLevelGDS(); }), c.error);
+        // A table that failed reports its error again rather than the runs before it.
         std::vector<std::pair<std::string, size_t>> runs;
-        for (const auto& [id, levels] : store.researchLevelGDS())
-            runs.emplace_back(id, levels.size());
+        EXPECT_EQ(ErrorOf([&] {
+            for (const auto& [id, levels] : store.researchLevelGDS())
+                runs.emplace_back(id, levels.size());
+        }),
+            c.error);
         EXPECT_EQ(runs, c.runs);
     }
 }

@@ -197,15 +197,14 @@ TEST_F(GameConfigTest, AValueOfTheWrongKindIsAnErrorOfTheCaller)
     EXPECT_EQ(ErrorOf([] { G::bookmark_max(); }), "no error");
 }
 
-TEST_F(GameConfigTest, ARepeatedIdStopsTheBuildAndKeepsTheEntriesBefore)
+TEST_F(GameConfigTest, ARepeatedIdReadsAsNoTableSaidOnce)
 {
     Table("15000,SERVER_TRANSLATION,1\n104020,CHAT_WAIT_TIME,9\n15000,SERVER_TRANSLATION,2\n101013,BOOKMARK_MAX,7\n");
-    EXPECT_EQ(ErrorOf([] { G::use_server_translation(); }), "GDS: GDS_gameconfig line 4 (row 3): duplicate key 15000");
-    EXPECT_TRUE(log.Has(engine::LogType::Error, "duplicate key 15000"));
-    // The map now counts as built.
-    EXPECT_EQ(G::use_server_translation(), 1);
-    EXPECT_EQ(G::chat_wait_time(), 9);
+    EXPECT_EQ(ErrorOf([] { G::use_server_translation(); }), "no error");
+    EXPECT_EQ(G::use_server_translation(), 0);
+    EXPECT_EQ(G::chat_wait_time(), 5) << "not half the table: the value before the error is not used";
     EXPECT_EQ(G::bookmark_max(), 100);
+    EXPECT_EQ(log.Count("GDS: GDS_gameconfig line 4 (row 3): duplicate key 15000; every setting takes its default"), 1);
 }
 
 TEST_F(GameConfigTest, WithoutTextNoMapIsKeptAndTheNextUseTriesAgain)
@@ -217,10 +216,10 @@ TEST_F(GameConfigTest, WithoutTextNoMapIsKeptAndTheNextUseTriesAgain)
     EXPECT_EQ(gds->gameconfigGDS().size(), 1u);
 }
 
-TEST_F(GameConfigTest, AnIdThatIsNoNumberStopsTheBuild)
+TEST_F(GameConfigTest, AnIdThatIsNoNumberReadsAsNoTable)
 {
     Table("104020,CHAT_WAIT_TIME,8\nabc,X,1\n101013,BOOKMARK_MAX,7\n");
-    EXPECT_NE(ErrorOf([] { G::chat_wait_time(); }), "no error");
-    EXPECT_EQ(G::chat_wait_time(), 8);
+    EXPECT_EQ(ErrorOf([] { G::chat_wait_time(); }), "no error");
+    EXPECT_EQ(G::chat_wait_time(), 5);
     EXPECT_EQ(G::bookmark_max(), 100);
 }

@@ -15,6 +15,7 @@
 #include <boost/describe.hpp>
 #include <boost/json.hpp>
 #include <boost/mp11.hpp>
+#include "core/text/Digest.h"
 #include <gtest/gtest.h>
 #include <algorithm>
 #include <functional>
@@ -80,6 +81,15 @@ std::vector<std::string> Header(const std::string& table)
     return cells ? cells->header : std::vector<std::string> {};
 }
 
+}
+
+TEST(WorldTables, TheVersionReplyGivesEachTableTheSha256OfTheTextServed)
+{
+    const auto& world = DemoWorld();
+    const auto digests = boost::json::parse(world.VersionReply()).as_object().at("sha256").as_object();
+    EXPECT_EQ(digests.size(), world.tables.size());
+    for (const auto& [name, table] : world.tables)
+        EXPECT_EQ(digests.at(name).as_string(), Utils::Sha256Hex(table.text)) << name;
 }
 
 TEST(WorldTables, EveryTableTheClientReadsIsServedWithEveryColumnOfItsRowAndListedAtItsVersion)

@@ -260,8 +260,10 @@ TEST_F(LoginChainTest, LineServerRepliesBranchInOrder)
     };
     const Case cases[] = {
         { R"({"succ":0,"port":0,"maintaince_time":2000000000})", "server_maintance", false },
-        { R"({"succ":0,"port":0,"maintaince_time":1})", nullptr, false },
-        { R"({"succ":1,"userid":0,"ip":"127.0.0.1","port":1})", nullptr, false },
+        // A refusal without a maintenance, and an account without an id, stop the login
+        // with the connection failure rather than without a word.
+        { R"({"succ":0,"port":0,"maintaince_time":1})", "netErrorNotification", false },
+        { R"({"succ":1,"userid":0,"ip":"127.0.0.1","port":1})", "netErrorNotification", false },
     };
     // The chain runs here without the start-up, whose platform command signs the login
     // with the account's arguments.
@@ -340,6 +342,18 @@ TEST_F(LoginChainTest, StartGameRepliesBranchOnTheBan)
         ASSERT_TRUE(Pump([&] { return server.OpenConnections() == 0; }));
         app.StepFrames(3);
     }
+}
+
+TEST_F(LoginChainTest, APlayerRecordWithoutAnIdOffersTheRetryOnTheLoadingScreen)
+{
+    server.SetReply(13001, R"({"player_id":0})");
+    StartUp();
+    ASSERT_TRUE(Pump([&] { return !watch->errors.empty(); }));
+    EXPECT_EQ(watch->errors.front(), NetErrorNotication::NET_ERROR);
+    EXPECT_FALSE(watch->mainGame);
+    auto panel = [] { return StartUp::instance ? StartUp::instance->alert.Get() : nullptr; };
+    ASSERT_TRUE(Pump([&] { return panel() && panel()->Object()->ActiveInHierarchy(); }));
+    EXPECT_EQ(panel()->lblCancel.Get()->Text(), "@@common.try.again") << "no translations in this test";
 }
 
 TEST_F(LoginChainTest, AnAlliancePlayerAsksForTheAllianceBeforeTheCity)

@@ -1,4 +1,5 @@
 #include "tools/devserver/World.h"
+#include "core/text/Digest.h"
 #include "content/csv/CsvReader.h"
 #include <boost/json.hpp>
 #include <algorithm>
@@ -302,10 +303,12 @@ std::optional<World> World::Load(const std::filesystem::path& folder, WorldSize 
 
 std::string World::VersionReply() const
 {
-    json::object gds;
-    for (const auto& [name, table] : tables)
+    json::object gds, digests;
+    for (const auto& [name, table] : tables) {
         gds[name] = table.version;
-    return json::serialize(json::object { { "gds", std::move(gds) } });
+        digests[name] = Utils::Sha256Hex(table.text);
+    }
+    return json::serialize(json::object { { "gds", std::move(gds) }, { "sha256", std::move(digests) } });
 }
 
 }

@@ -188,6 +188,12 @@ int ZRFrame::OnBack()
             current = window;
             break;
         }
+    // A window closed a moment ago: the one now on top is current before its deferred
+    // update, so the key reaches it rather than the quit prompt.
+    if (!current && !windowList.empty()) {
+        UpdateCurrentWindow(windowList.back());
+        current = GetWindow(windowList.back());
+    }
     if (!current)
         return 3;
     if (current->ContentCount() == 1) {

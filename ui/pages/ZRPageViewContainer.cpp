@@ -56,7 +56,9 @@ void ZRPageViewContainer::RemovePageAt(int index)
     if (index < 0 || index >= NumPages())
         throw ArgumentOutOfRangeError("out of range", "index:" + std::to_string(index));
     pages.erase(pages.begin() + index);
-    if (index < currentPageIndex)
+    // The open last page removed: the new last page (or none) is the index, never a
+    // position past the end.
+    if (index < currentPageIndex || currentPageIndex >= NumPages())
         --currentPageIndex;
 }
 

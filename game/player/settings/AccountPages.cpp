@@ -4,6 +4,7 @@
 #include "engine/ui/UISprite.h"
 #include "net/transport/NetIndicatorManager.h"
 #include "net/transport/NetIndicatorVO.h"
+#include "core/logging/ZRLog.h"
 #include "ui/toast/ToasterProxy.h"
 #include <memory>
 
@@ -13,6 +14,16 @@ void Toast(std::string_view key, std::string_view icon)
 {
     if (auto toaster = ToasterProxy::Instance())
         toaster->ShowToaster(ZR::Translate(key), std::string(icon), 0);
+}
+
+bool SignedIn(bool success, AccountProxy::AccountType type, std::string_view icon)
+{
+    if (success && !AccountProxy::Get3rdPartyID(type).empty())
+        return true;
+    if (success)
+        ZRLog::PrintfWarning("sign-in with " + std::string(AccountProxy::AccountKey(type)) + " reported success without an id; nothing sent");
+    Toast("toaster.account.login.failed", icon);
+    return false;
 }
 
 void ShowIndicator(std::string_view name, const engine::Weak<engine::SceneObject>& anchor)

@@ -1,5 +1,6 @@
 #pragma once
 #include "engine/SceneObject.h"
+#include "game/player/AccountProxy.h"
 #include "engine/ui/UIButton.h"
 #include <string>
 #include <string_view>
@@ -14,6 +15,9 @@ inline constexpr std::string_view WECHAT_ICON = "wechat_logo";
 
 // A toast of the translated key with the icon, at once.
 void Toast(std::string_view key, std::string_view icon);
+// True when the service's sign-in succeeded and gave its user's id; else the failure is
+// toasted and logged: a bind or look-up with an empty id would reach no account.
+bool SignedIn(bool success, AccountProxy::AccountType type, std::string_view icon);
 // The page's own busy indicator on its anchor: CUSTOM, no delay.
 void ShowIndicator(std::string_view name, const engine::Weak<engine::SceneObject>& anchor);
 void HideIndicator(std::string_view name);

@@ -152,10 +152,8 @@ void SettingsAccountBindViewMediator::BindFacebook()
     ZRFB::LogInWithReadPermissions({ "public_profile", "email" }, [done](const ZRFB::FBResult&) {
         // By name: a page closed meanwhile leaves no indicator behind.
         AccountPages::HideIndicator(SettingsAccountBindView::INDICATOR);
-        if (!ZRFB::IsLoggedIn()) {
-            AccountPages::Toast("toaster.account.login.failed", AccountPages::FACEBOOK_ICON);
+        if (!AccountPages::SignedIn(ZRFB::IsLoggedIn(), AccountProxy::AccountType::FACEBOOK, AccountPages::FACEBOOK_ICON))
             return;
-        }
         AccountProxy::getFBInfo([done](const ZR::Net::ZRArgs& args) {
             ZRFB::LogOut();
             if (auto net = NetProxy::Instance())
@@ -177,10 +175,8 @@ void SettingsAccountBindViewMediator::BindGoogle()
     ZRGoogle::Authenticate([done](bool success) {
         // By name: a page closed meanwhile leaves no indicator behind.
         AccountPages::HideIndicator(SettingsAccountBindView::INDICATOR);
-        if (!success) {
-            AccountPages::Toast("toaster.account.login.failed", AccountPages::GOOGLE_ICON);
+        if (!AccountPages::SignedIn(success, AccountProxy::AccountType::GOOGLE, AccountPages::GOOGLE_ICON))
             return;
-        }
         if (auto net = NetProxy::Instance())
             net->OnBindGoogle(done);
     });
@@ -194,10 +190,8 @@ void SettingsAccountBindViewMediator::BindWX()
     }
     auto done = Bound(AccountPages::WECHAT_ICON);
     ZRWX::Authenticate([done](bool success) {
-        if (!success) {
-            AccountPages::Toast("toaster.account.login.failed", AccountPages::WECHAT_ICON);
+        if (!AccountPages::SignedIn(success, AccountProxy::AccountType::WECHAT, AccountPages::WECHAT_ICON))
             return;
-        }
         if (auto net = NetProxy::Instance())
             net->OnBindWX(done);
     });

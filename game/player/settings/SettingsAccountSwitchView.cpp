@@ -68,10 +68,8 @@ void SettingsAccountSwitchView::GoogleAuthenticate()
     ZRGoogle::Authenticate([](bool success) {
         // By name: a page closed meanwhile leaves no indicator behind.
         AccountPages::HideIndicator(SettingsAccountSwitchView::INDICATOR);
-        if (!success) {
-            AccountPages::Toast("toaster.account.login.failed", AccountPages::GOOGLE_ICON);
+        if (!AccountPages::SignedIn(success, AccountProxy::AccountType::GOOGLE, AccountPages::GOOGLE_ICON))
             return;
-        }
         if (auto net = NetProxy::Instance())
             net->OnGetOtherGPInfo();
     });
@@ -140,10 +138,8 @@ void SettingsAccountSwitchViewMediator::SwitchFacebook()
         ZRFB::LogInWithReadPermissions({ "public_profile", "email" }, [](const ZRFB::FBResult&) {
             // By name: a page closed meanwhile leaves no indicator behind.
             AccountPages::HideIndicator(SettingsAccountSwitchView::INDICATOR);
-            if (!ZRFB::IsLoggedIn()) {
-                AccountPages::Toast("toaster.account.login.failed", AccountPages::FACEBOOK_ICON);
+            if (!AccountPages::SignedIn(ZRFB::IsLoggedIn(), AccountProxy::AccountType::FACEBOOK, AccountPages::FACEBOOK_ICON))
                 return;
-            }
             // Called once the found account's alert shows, or when the look-up fails.
             if (auto net = NetProxy::Instance())
                 net->OnGetOtherFBInfo([] { ZRFB::LogOut(); });
@@ -173,10 +169,8 @@ void SettingsAccountSwitchViewMediator::SwitchWX()
 {
     Guard([] {
         ZRWX::Authenticate([](bool success) {
-            if (!success) {
-                AccountPages::Toast("toaster.account.login.failed", AccountPages::WECHAT_ICON);
+            if (!AccountPages::SignedIn(success, AccountProxy::AccountType::WECHAT, AccountPages::WECHAT_ICON))
                 return;
-            }
             if (auto net = NetProxy::Instance())
                 net->OnGetOtherWXInfo();
         });

@@ -127,7 +127,9 @@ void SettingsNotificationsView::ChangeServer(size_t index)
     const int32_t slot = Switches()[index].slot;
     const auto v = Only(slot, Value(index));
     engine::Weak<SettingsNotificationsView> weak(std::static_pointer_cast<SettingsNotificationsView>(shared_from_this()));
-    net->OnSNSSettings("", v[0], v[1], v[2], v[3], v[4], v[5], v[6], [weak, index, slot] {
+    // The toggle shows the stored switch after the reply, and after a failure too: else it
+    // would show a setting the server never took.
+    auto showStored = [weak, index, slot] {
         auto view = weak.Get();
         auto toggle = view ? (view.get()->*Switches()[index].toggle).Get() : nullptr;
         if (!toggle)
@@ -136,7 +138,8 @@ void SettingsNotificationsView::ChangeServer(size_t index)
         view->SetLabels(index);
         if (index == Switches().size() - 1)
             ZRLog::Printf("bonus notification: " + std::string(toggle->Value() ? "on" : "off"));
-    });
+    };
+    net->OnSNSSettings("", v[0], v[1], v[2], v[3], v[4], v[5], v[6], showStored, showStored);
 }
 
 void SettingsNotificationsViewMediator::OnCreate(const std::any&)

@@ -1,4 +1,5 @@
 #pragma once
+#include "core/text/Digest.h"
 #include "tests/support/SourcePaths.h"
 #include "content/bundles/AssetBundle.h"
 #include "engine/render/Texture.h"
@@ -34,6 +35,7 @@ struct ManifestBundle {
     int64_t size { 0 };
     bool isVariant { false };
     std::vector<FixtureAsset> assets;
+    std::string sha256; // empty: the manifest gives none
 };
 
 inline std::filesystem::path WorldAssets()
@@ -100,7 +102,8 @@ inline std::vector<ManifestBundle> FixtureManifest()
     std::vector<ManifestBundle> out;
     for (const auto& bundle : FixtureBundles()) {
         auto bytes = BundleBytes(bundle);
-        out.push_back({ bundle.name, HashOf(bytes), static_cast<int64_t>(bytes.size()), bundle.isVariant, bundle.assets });
+        const std::string_view text(reinterpret_cast<const char*>(bytes.data()), bytes.size());
+        out.push_back({ bundle.name, HashOf(bytes), static_cast<int64_t>(bytes.size()), bundle.isVariant, bundle.assets, Utils::Sha256Hex(text) });
     }
     return out;
 }
@@ -113,7 +116,7 @@ inline std::string ManifestJson(const std::vector<ManifestBundle>& bundles)
     for (size_t i = 0; i < bundles.size(); ++i) {
         const auto& b = bundles[i];
         out += (i ? ",\n" : "\n") + std::string("{\"name\":") + Quoted(b.name) + ",\"hash\":" + Quoted(b.hash) + ",\"size\":" + std::to_string(b.size)
-            + ",\"isVariant\":" + (b.isVariant ? "true" : "false") + ",\"content\":{";
+            + (b.sha256.empty() ? std::string() : ",\"sha256\":" + Quoted(b.sha256)) + ",\"isVariant\":" + (b.isVariant ? "true" : "false") + ",\"content\":{";
         for (size_t j = 0; j < b.assets.size(); ++j) {
             const auto& a = b.assets[j];
             out += (j ? "," : "") + Quoted(a.key) + ":{\"name\":" + Quoted(a.file) + ",\"type\":" + Quoted(a.type) + ",\"deps\":[";

@@ -24,7 +24,7 @@ protected:
         set->hash = hash;
         set->cdn_url = BundleConfig::BUNDLE_CDN_PATH + "x";
         for (auto& [name, t] : assets)
-            set->sets.push_back({ name, t, set->cdn_url, hash, 0, type, [&got](const AssetObject& o) { got.push_back(o); } });
+            set->sets.push_back({ name, t, set->cdn_url, hash, 0, type, [&got](const AssetObject& o) { got.push_back(o); }, {} });
         return set;
     }
 };
@@ -200,7 +200,7 @@ TEST_F(BundleCacheTest, AVariantBundleHandsOutItsMainAssetAndClosesAtOnce)
     set->cdn_url = VersionManager::Instance().GetCdnURL("variants/badge");
     set->hash = variant.hash;
     for (auto type : { std::type_index(typeid(engine::Template)), std::type_index(typeid(engine::Texture2D)) })
-        set->sets.push_back({ "variants/badge_tex", type, set->cdn_url, variant.hash, 0, LoadType::Load, [&](const AssetObject& o) { got.push_back(o); } });
+        set->sets.push_back({ "variants/badge_tex", type, set->cdn_url, variant.hash, 0, LoadType::Load, [&](const AssetObject& o) { got.push_back(o); }, {} });
     PostProcessor::Instance().Process(&bytes, set);
     ASSERT_EQ(got.size(), 2u);
     ASSERT_TRUE(got[0].As<engine::Template>());

@@ -26,7 +26,7 @@ protected:
     static std::vector<ManifestBundle> WithMissingBundle()
     {
         auto manifest = FixtureManifest();
-        manifest.push_back({ "ui/missing", "0badf00d", 10, false, { { "ui/icons/missing", "ui/icons/missing.png", "Texture2D", {}, {} } } });
+        manifest.push_back({ "ui/missing", "0badf00d", 10, false, { { "ui/icons/missing", "ui/icons/missing.png", "Texture2D", {}, {} } }, {} });
         return manifest;
     }
     size_t WarningsWith(const std::string& part) const
@@ -185,6 +185,21 @@ TEST_F(BundleQueueTest, ADownloadOfAnotherLengthThanTheManifestsIsNeverDelivered
     CacheManager::Instance().WaitForWrites();
     EXPECT_FALSE(CacheManager::Instance().IsCached(manifest[0].name, manifest[0].hash));
     EXPECT_TRUE(engine::Files::ListFiles(CacheManager::CacheFolder()).empty());
+}
+
+TEST_F(BundleQueueTest, ADownloadThatDoesNotMatchTheManifestsDigestIsNeverDeliveredNorCached)
+{
+    auto manifest = FixtureManifest();
+    manifest[0].sha256 = Utils::Sha256Hex("another bundle");
+    Start("", manifest);
+    Receiver gold;
+    LoadManager::Instance().Load("ui/icons/gold", typeid(engine::Texture2D), gold.Callback());
+    ASSERT_TRUE(PumpIdle());
+    ASSERT_EQ(gold.got.size(), 1u);
+    EXPECT_FALSE(gold.got[0]);
+    EXPECT_GE(WarningsWith("#Load Error Hash"), 1u);
+    CacheManager::Instance().WaitForWrites();
+    EXPECT_FALSE(CacheManager::Instance().IsCached(manifest[0].name, manifest[0].hash));
 }
 
 TEST_F(BundleQueueTest, ADamagedCacheFileIsDroppedAndDownloadedAgain)

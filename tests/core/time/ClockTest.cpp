@@ -43,7 +43,7 @@ protected:
     void SetUp() override
     {
         Settings::serverTime = 0;
-        Settings::localTime = 0;
+        Settings::localTime = -1;
         clock().SetUtcNow(At(1'700'000'000));
         clock().SetLocalOffset(hours { 2 });
     }
@@ -54,17 +54,30 @@ protected:
     engine::Application app { engine::Clock::Mode::Manual };
 };
 
-TEST_F(ServerClock, ReadsOneMoreThanSetThenFollowsTheLocalClock)
+TEST_F(ServerClock, ReadsOneMoreThanSetThenFollowsTheEngineSteadyTime)
 {
     Settings::SetServerTime(1000);
     EXPECT_EQ(Settings::ServerTime(), 1001);
-    Advance(seconds { 10 });
+    clock().AdvanceReal(10);
     EXPECT_EQ(Settings::ServerTime(), 1011);
-    // Moving the device clock (or its zone, as daylight saving does) moves the server clock.
-    clock().SetLocalOffset(hours { 3 });
-    EXPECT_EQ(Settings::ServerTime(), 1011 + 3600);
+    clock().SetFrameLength(0.25);
+    app.StepFrames(9); // the first frame is 0 long: 2 s
+    EXPECT_EQ(Settings::ServerTime(), 1013);
     Settings::SetServerTime(5000);
     EXPECT_EQ(Settings::ServerTime(), 5001);
+}
+
+TEST_F(ServerClock, ChangingTheDeviceClockDoesNotMoveTheServerClock)
+{
+    Settings::SetServerTime(1000);
+    clock().AdvanceReal(7);
+    // The user sets the device an hour on, then changes its zone.
+    Advance(hours { 1 });
+    EXPECT_EQ(Settings::ServerTime(), 1008);
+    clock().SetLocalOffset(hours { 3 });
+    EXPECT_EQ(Settings::ServerTime(), 1008);
+    Advance(-hours { 2 });
+    EXPECT_EQ(Settings::ServerTime(), 1008);
 }
 
 TEST_F(ServerClock, BeforeAnySettingReadsLocalWallClockSeconds)

@@ -20,6 +20,7 @@ protected:
     void SetUp() override
     {
         MvcTest::SetUp();
+        ResetDataSystem::instance().ForgetDays();
         m_savedStep = HeartBeatProxy::CheckNetSignal;
         HeartBeatProxy::CheckNetSignal = [this] { tickTimes.push_back(engine::Time::TimeSinceStart()); };
     }
@@ -185,25 +186,47 @@ TEST_F(HeartBeatTest, AStepThatThrowsLeavesTheOthersToRun)
         << "an empty step is skipped";
 }
 
-TEST_F(HeartBeatTest, ATickAt235959ReloadsEachTimeItFallsThere)
+TEST_F(HeartBeatTest, TheDailyReloadRunsOnceADay)
 {
     app.GetClock().SetFrameLength(0.4);
     app.StepFrames(4); // engine time 1.2
     F().RegisterProxy(std::make_shared<HeartBeatProxy>());
     auto& reset = ResetDataSystem::instance();
     const int before = reset.reloads;
-    // Each frame moves the wall clock on before the tick reads the server time.
+    // Each frame moves the engine clock on before the tick reads the server time.
     SetServerTime(kMidnight - 2);
     app.Step(); // tick at 23:59:58.4
     EXPECT_EQ(reset.reloads, before);
-    // Two ticks within 23:59:59 (the server clock put back between them): both reload.
+    // Two ticks within 23:59:59 (the server clock put back between them): one reload.
     app.GetClock().SetFrameLength(1.1);
     SetServerTime(kMidnight - 2);
     app.Step();
     SetServerTime(kMidnight - 2);
     app.Step();
     EXPECT_EQ(tickTimes.size(), 3u);
+    EXPECT_EQ(reset.reloads - before, 1);
+    // The first ticks of the next day do not reload that day again.
+    app.StepFrames(3);
+    EXPECT_EQ(reset.reloads - before, 1);
+    // The next day's last second reloads again.
+    SetServerTime(kMidnight + 86400 - 2);
+    app.Step();
     EXPECT_EQ(reset.reloads - before, 2);
+}
+
+TEST_F(HeartBeatTest, TicksThatJumpOverTheLastSecondStillReloadOnce)
+{
+    auto& reset = ResetDataSystem::instance();
+    const int before = reset.reloads;
+    SetServerTime(kMidnight - 3);
+    reset.CheckDataReload(); // 23:59:57
+    EXPECT_EQ(reset.reloads, before);
+    app.GetClock().AdvanceReal(4); // a stalled frame: 00:00:01
+    reset.CheckDataReload();
+    EXPECT_EQ(reset.reloads - before, 1);
+    app.GetClock().AdvanceReal(1);
+    reset.CheckDataReload();
+    EXPECT_EQ(reset.reloads - before, 1);
 }
 
 }

@@ -183,7 +183,8 @@ TEST_F(LoginChainHooksTest, PlatformCallsComeWhereTheLoginHasGotTo)
         ASSERT_TRUE(Pump([&] { return Replied(c.last); }));
         app.StepFrames(3);
         EXPECT_EQ(timeline, c.expected);
-        EXPECT_TRUE(capture->netErrors.empty());
+        // A chain that ends before the main game says so: the loading screen's retry.
+        EXPECT_EQ(capture->netErrors.size(), c.last == 13006 ? 0u : 1u);
         // What the models were handed on the way.
         EXPECT_EQ(AccountProxy::UserID(), 1001);
         if (c.last == 13006) {

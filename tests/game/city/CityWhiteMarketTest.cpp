@@ -199,7 +199,7 @@ TEST_F(CityWhiteMarketTest, TheEarlyRenewalSpinsTheCellsUntilTheAnswer)
     EXPECT_EQ(player->playerVO->gold, 475);
 }
 
-TEST_F(CityWhiteMarketTest, TheCountdownAsksAgainAfterItReachesZeroUntilTheRenewalIsAhead)
+TEST_F(CityWhiteMarketTest, TheCountdownAsksAgainAfterItReachesZeroBackingOffUntilTheRenewalIsAhead)
 {
     // The server clock reads NOW + 1 once set.
     Reply13043(Shop(NOW + 3, 0, EightGoods()));
@@ -214,15 +214,37 @@ TEST_F(CityWhiteMarketTest, TheCountdownAsksAgainAfterItReachesZeroUntilTheRenew
     EXPECT_EQ(Count(13043), 0) << "1.5 s after 0";
     Wait(1);
     EXPECT_EQ(Count(13043), 1);
-    // The server still answers with the past renewal: it is asked again every second.
+    // The server still answers with the past renewal: it is asked again, each time later.
     Wait(1);
+    EXPECT_EQ(Count(13043), 1) << "asked again at once";
+    Wait(3);
     EXPECT_EQ(Count(13043), 2);
+    Wait(5);
+    EXPECT_EQ(Count(13043), 2) << "the second wait is twice the first";
+    Wait(3);
+    EXPECT_EQ(Count(13043), 3);
     Reply13043(Shop(NOW + 3600, 0, EightGoods()));
+    Wait(12);
     Wait(3);
     const int asked = Count(13043);
     Wait(3);
     EXPECT_EQ(Count(13043), asked) << "a renewal ahead stops the asking";
     EXPECT_EQ(Text(page->lblBusinessTime).rfind("common.system.refresh 00:59:", 0), 0u) << Text(page->lblBusinessTime);
+}
+
+TEST_F(CityWhiteMarketTest, AServerSlowToAnswerAtZeroGetsOneRequestNotOneASecond)
+{
+    Reply13043(Shop(NOW + 3, 0, EightGoods()));
+    auto page = Open();
+    ASSERT_TRUE(page);
+    server.ClearReceived();
+    server.HoldReplies(13043);
+    Wait(14);
+    EXPECT_EQ(Count(13043), 1) << "ten seconds of a held reply";
+    server.ReleaseHeld();
+    Settle();
+    Wait(1);
+    EXPECT_EQ(Count(13043), 1) << "the answer said 0 again: the next waits longer";
 }
 
 TEST_F(CityWhiteMarketTest, TheEmptyViewShowsUntilTheOfferArrives)

@@ -193,7 +193,7 @@ TEST_F(FastUseItemWindowTest, PickingUsingAndTheInventory)
     engine::UICamera::Notify(window->use.Get()->Object(), "OnClick");
     EXPECT_EQ(items->currentItemID(), 2032);
     EXPECT_FALSE(items->isBuy());
-    EXPECT_FALSE(window->use.Get()->IsEnabled()) << "pending";
+    EXPECT_TRUE(window->use.Get()->IsEnabled()) << "no request catalogue here: refused at once, the button comes back";
     EXPECT_FALSE(items->currObj().has_value());
 
     // Held only and used up: the row goes, the first row is picked again.

@@ -173,7 +173,7 @@ TEST_F(GetAndUseItemWindowTest, PickingRewritesTitlePriceAndButtons)
     EXPECT_EQ(window->currentItemID, 301);
 }
 
-TEST_F(GetAndUseItemWindowTest, UseAndBuyAndUseAskTheProxyAndCloseByTheItemType)
+TEST_F(GetAndUseItemWindowTest, UseAndBuyAndUseAskTheProxyCloseByTheItemTypeAndARefusalGivesTheButtonBack)
 {
     items->SeedPlayerItem(201, 3);
     items->SeedPlayerItem(301, 3);
@@ -184,18 +184,17 @@ TEST_F(GetAndUseItemWindowTest, UseAndBuyAndUseAskTheProxyAndCloseByTheItemType)
         int32_t left; // of the target job; -1 no job
         bool buy;
         bool stays;
-        // A purchase without the gold is refused at once, which runs the error callback and
-        // enables the button again; a use waits for its reply.
-        bool refused;
     };
+    // No request catalogue here, and the purchase lacks the gold: every press is refused at
+    // once, which runs the error callback and, where the window stays, enables the button.
     const Case cases[] = {
-        { "march speed-up, 10 s left", 201, 10, false, true, false },
-        { "march speed-up, 5 s left", 201, 5, true, true, true },
-        { "march speed-up, 4 s left", 201, 4, false, false, false },
-        { "march speed-up, 3 s left", 201, 3, false, false, false },
-        { "march speed-up without a job", 201, -1, false, false, false },
-        { "stamina stays", 301, -1, false, true, false },
-        { "a socket item closes before the reply", 442, -1, false, false, false },
+        { "march speed-up, 10 s left", 201, 10, false, true },
+        { "march speed-up, 5 s left", 201, 5, true, true },
+        { "march speed-up, 4 s left", 201, 4, false, false },
+        { "march speed-up, 3 s left", 201, 3, false, false },
+        { "march speed-up without a job", 201, -1, false, false },
+        { "stamina stays", 301, -1, false, true },
+        { "a socket item closes before the reply", 442, -1, false, false },
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -216,8 +215,8 @@ TEST_F(GetAndUseItemWindowTest, UseAndBuyAndUseAskTheProxyAndCloseByTheItemType)
         EXPECT_EQ(items->isBuy(), c.buy);
         EXPECT_TRUE(items->isUse());
         EXPECT_EQ(items->currObj().has_value(), c.left >= 0);
-        EXPECT_EQ(button->IsEnabled(), c.refused);
-        EXPECT_EQ(failed, failedBefore + (c.refused ? 1 : 0));
+        EXPECT_EQ(button->IsEnabled(), c.stays);
+        EXPECT_EQ(failed, failedBefore + 1);
         EXPECT_EQ(quick->IsShowUI(), c.stays);
     }
 }

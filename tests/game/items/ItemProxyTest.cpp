@@ -306,7 +306,7 @@ TEST_F(ItemProxyTest, GainAndLossColoursReachTheSharedBuffText)
     }
 }
 
-TEST_F(ItemProxyTest, DifferencesAgainstHeldCounts)
+TEST_F(ItemProxyTest, DifferencesAgainstHeldCountsAnUnheldItemCountingAsHeldZeroTimes)
 {
     items->SeedPlayerItems(Counts { { "40101", 2 }, { "42001", 5 } });
     const Counts incoming { { "40101", 3 }, { "42001", 1 }, { "42002", 0 }, { "11001", 4 } };
@@ -314,8 +314,8 @@ TEST_F(ItemProxyTest, DifferencesAgainstHeldCounts)
         bool sub;
         Changes expected;
     } cases[] = {
-        { true, { { 11001, 4 }, { 40101, 1 }, { 42001, -4 }, { 42002, 0 } } },
-        { false, { { 11001, 4 }, { 40101, 1 }, { 42002, 0 } } }, // decreases left out, unheld kept even at 0
+        { true, { { 11001, 4 }, { 40101, 1 }, { 42001, -4 } } },
+        { false, { { 11001, 4 }, { 40101, 1 } } }, // decreases left out; no "0 x" row for an unheld item at 0
     };
     for (const auto& c : cases) {
         Changes got;

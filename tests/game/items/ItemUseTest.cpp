@@ -280,32 +280,43 @@ TEST_F(ItemUseTest, EachItemGoesToTheRequestOfItsTypeThenOfItsIdElseToTheGeneric
     }
 }
 
-TEST_F(ItemUseTest, ARefusalReachesTheCallerOnlyWhereTheRouteHandsItsErrorCallbackOver)
+TEST_F(ItemUseTest, EveryRouteHandsARefusalToTheCallersErrorCallback)
 {
     struct Case {
         const char* name;
         int32_t code;
         std::function<void(ItemUseTest&)> call;
-        bool heard;
     };
     const Case cases[] = {
-        { "speed-up", 13050, [](auto& t) { t.items->setItem(5001, 1, ItemUseTest::Job(), false, true, t.Callback(), t.Error()); }, true },
-        { "recall", 13032, [](auto& t) { t.items->setItem(5003, 1, ItemUseTest::Job(), false, true, t.Callback(), t.Error()); }, false },
-        { "skill reset", 13112, [](auto& t) { t.items->setItem(5004, 1, {}, false, true, t.Callback(), t.Error()); }, false },
-        { "dragon experience", 13409, [](auto& t) { t.items->setItem(5006, 1, ItemUseTest::Dragon(), false, true, t.Callback(), t.Error()); }, true },
-        { "dragon soul", 13409, [](auto& t) { t.items->setItem(5007, 1, ItemUseTest::Dragon(), false, true, t.Callback(), t.Error()); }, false },
-        { "dragon closeness", 13409, [](auto& t) { t.items->setItem(5008, 1, ItemUseTest::Dragon(), false, true, t.Callback(), t.Error()); }, true },
-        { "equipment bag", 13629, [](auto& t) { t.items->setItem(5009, 1, {}, false, true, t.Callback(), t.Error()); }, false },
-        { "VIP points", 13172, [](auto& t) { t.items->setItem(5010, 1, {}, false, true, t.Callback(), t.Error()); }, false },
-        { "chest key", 13312, [](auto& t) { t.items->setItem(5012, 1, {}, false, true, t.Callback(), t.Error()); }, true },
-        { "speaker", 12001, [](auto& t) { t.items->setItem(5013, 1, std::string("hi"), false, true, t.Callback(), t.Error()); }, true },
-        { "lucky stone", 13633, [](auto& t) { t.items->setItem(5014, 1, std::vector<int32_t> { 44001, 3 }, false, true, t.Callback(), t.Error()); }, true },
-        { "gem removal", 13632, [](auto& t) { t.items->setItem(5018, 1, std::vector<int64_t> { 900, 2 }, false, true, t.Callback(), t.Error()); }, false },
-        { "random teleport", 13081, [](auto& t) { t.items->setItem(20001, 1, {}, false, true, t.Callback(), t.Error()); }, false },
-        { "city defence", 13084, [](auto& t) { t.items->setItem(40302, 1, {}, false, true, t.Callback(), t.Error()); }, true },
-        { "a plain item", 13041, [](auto& t) { t.items->setItem(4001, 1, {}, false, true, t.Callback(), t.Error()); }, true },
-        { "bought and used", 13042, [](auto& t) { t.items->setItem(4001, 1, {}, true, true, t.Callback(), t.Error()); }, true },
-        { "bought only", 13040, [](auto& t) { t.items->setItem(4001, 1, {}, true, false, t.Callback(), t.Error()); }, true },
+        { "speed-up", 13050, [](auto& t) { t.items->setItem(5001, 1, ItemUseTest::Job(), false, true, t.Callback(), t.Error()); } },
+        { "recall", 13032, [](auto& t) { t.items->setItem(5003, 1, ItemUseTest::Job(), false, true, t.Callback(), t.Error()); } },
+        { "skill reset", 13112, [](auto& t) { t.items->setItem(5004, 1, {}, false, true, t.Callback(), t.Error()); } },
+        { "dragon experience", 13409, [](auto& t) { t.items->setItem(5006, 1, ItemUseTest::Dragon(), false, true, t.Callback(), t.Error()); } },
+        { "dragon soul", 13409, [](auto& t) { t.items->setItem(5007, 1, ItemUseTest::Dragon(), false, true, t.Callback(), t.Error()); } },
+        { "dragon closeness", 13409, [](auto& t) { t.items->setItem(5008, 1, ItemUseTest::Dragon(), false, true, t.Callback(), t.Error()); } },
+        { "equipment bag", 13629, [](auto& t) { t.items->setItem(5009, 1, {}, false, true, t.Callback(), t.Error()); } },
+        { "rally slot", 13036, [](auto& t) { t.items->setItem(40601, 1, ItemUseTest::Rally(1, 61, 62), false, true, t.Callback(), t.Error()); } },
+        { "dominion rally", 13039, [](auto& t) { t.items->setItem(40602, 1, ItemUseTest::Rally(13, 61, 62), false, true, t.Callback(), t.Error()); } },
+        { "VIP points", 13172, [](auto& t) { t.items->setItem(5010, 1, {}, false, true, t.Callback(), t.Error()); } },
+        { "VIP activation", 13171, [](auto& t) { t.items->setItem(5011, 1, {}, false, true, t.Callback(), t.Error()); } },
+        { "chest key", 13312, [](auto& t) { t.items->setItem(5012, 1, {}, false, true, t.Callback(), t.Error()); } },
+        { "speaker", 12001, [](auto& t) { t.items->setItem(5013, 1, std::string("hi"), false, true, t.Callback(), t.Error()); } },
+        { "lucky stone", 13633, [](auto& t) { t.items->setItem(5014, 1, std::vector<int32_t> { 44001, 3 }, false, true, t.Callback(), t.Error()); } },
+        { "jackpot", 13197, [](auto& t) { t.items->setItem(5016, 1, {}, false, true, t.Callback(), t.Error()); } },
+        { "alliance building value", 16204,
+            [](auto& t) { t.items->setItem(5017, 1, ItemUseTest::AllianceBuilding(), false, true, t.Callback(), t.Error()); } },
+        { "gem removal", 13632, [](auto& t) { t.items->setItem(5018, 1, std::vector<int64_t> { 900, 2 }, false, true, t.Callback(), t.Error()); } },
+        { "socket", 13634, [](auto& t) { t.items->setItem(5019, 1, std::vector<int64_t> { 900, 3 }, false, true, t.Callback(), t.Error()); } },
+        { "random teleport", 13081, [](auto& t) { t.items->setItem(20001, 1, {}, false, true, t.Callback(), t.Error()); } },
+        { "advanced teleport", 13080,
+            [](auto& t) { t.items->setItem(20002, 1, std::vector<int32_t> { 120, 220, 1 }, false, true, t.Callback(), t.Error()); } },
+        { "cross-kingdom teleport", 13521, [](auto& t) { t.items->setItem(20005, 1, std::vector<int32_t> { 0, 0, 2 }, false, true, t.Callback(), t.Error()); } },
+        { "avatar", 13101, [](auto& t) { t.items->setItem(40102, 1, int32_t { 3 }, false, true, t.Callback(), t.Error()); } },
+        { "wall durability", 13083, [](auto& t) { t.items->setItem(40301, 1, {}, false, true, t.Callback(), t.Error()); } },
+        { "city defence", 13084, [](auto& t) { t.items->setItem(40302, 1, {}, false, true, t.Callback(), t.Error()); } },
+        { "a plain item", 13041, [](auto& t) { t.items->setItem(4001, 1, {}, false, true, t.Callback(), t.Error()); } },
+        { "bought and used", 13042, [](auto& t) { t.items->setItem(4001, 1, {}, true, true, t.Callback(), t.Error()); } },
+        { "bought only", 13040, [](auto& t) { t.items->setItem(4001, 1, {}, true, false, t.Callback(), t.Error()); } },
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -314,7 +325,29 @@ TEST_F(ItemUseTest, ARefusalReachesTheCallerOnlyWhereTheRouteHandsItsErrorCallba
         EXPECT_EQ(Sends([&] { c.call(*this); }), std::vector<int32_t> { c.code });
         server.ClearError(c.code);
         const auto& lines = journal->lines;
-        EXPECT_EQ(std::count(lines.begin(), lines.end(), "error"), c.heard ? 1 : 0) << testing::PrintToString(lines);
+        EXPECT_EQ(std::count(lines.begin(), lines.end(), "error"), 1) << "the pressed button never came back: " << testing::PrintToString(lines);
+        EXPECT_EQ(std::count(lines.begin(), lines.end(), "callback"), 0);
+    }
+}
+
+TEST_F(ItemUseTest, AUseThatSendsNothingRunsTheErrorCallback)
+{
+    struct Case {
+        const char* name;
+        std::function<void(ItemUseTest&)> call;
+    };
+    const Case cases[] = {
+        { "speed-up without its job", [](auto& t) { t.items->setItem(5001, 1, {}, false, true, t.Callback(), t.Error()); } },
+        { "recall without its job", [](auto& t) { t.items->setItem(5003, 1, {}, false, true, t.Callback(), t.Error()); } },
+        { "a speaker without its text", [](auto& t) { t.items->setItem(5013, 1, int32_t { 4 }, false, true, t.Callback(), t.Error()); } },
+        { "a gem removal without its hole", [](auto& t) { t.items->setItem(5018, 1, {}, false, true, t.Callback(), t.Error()); } },
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Reset();
+        EXPECT_EQ(Sends([&] { c.call(*this); }), std::vector<int32_t> {});
+        const auto& lines = journal->lines;
+        EXPECT_EQ(std::count(lines.begin(), lines.end(), "error"), 1) << testing::PrintToString(lines);
         EXPECT_EQ(std::count(lines.begin(), lines.end(), "callback"), 0);
     }
 }

@@ -122,7 +122,8 @@ TEST_F(ObtainViewTest, ABlockListsItsGainsOverTheHeldCountsUntilItIsApplied)
     };
     const Case cases[] = {
         { "held 1, new 3", { { "4001", 1 } }, { { "4001", 3 } }, { { "4001", 2 } }, { "item.a 2  x" }, {} },
-        { "held 2, new 0: a loss has no row", { { "4002", 2 } }, { { "4002", 0 } }, { { "4002", -2 } }, {}, { "item.b 0  x" } },
+        // Applied, the item is held no more: listed at 0 it shows no "0 x" row either.
+        { "held 2, new 0: a loss has no row", { { "4002", 2 } }, { { "4002", 0 } }, { { "4002", -2 } }, {}, {} },
         { "not held, new 4", {}, { { "4003", 4 } }, { { "4003", 4 } }, { "item.c 4  x" }, {} },
         { "level, loss and gain in the map's order", { { "4001", 5 }, { "4002", 3 } }, { { "4001", 5 }, { "4002", 1 }, { "4003", 1 } },
             { { "4001", 0 }, { "4002", -2 }, { "4003", 1 } }, { "item.c 1  x" }, {} },

@@ -212,7 +212,7 @@ TEST_F(ResQuickGetListViewTest, TheRowsTheOwnedAmountAndTheButtons)
     EXPECT_EQ(items->currCount(), 1);
     EXPECT_FALSE(items->isBuy());
     EXPECT_FALSE(items->currObj().has_value());
-    EXPECT_FALSE(panel->useButton.Get()->IsEnabled());
+    EXPECT_TRUE(panel->useButton.Get()->IsEnabled()) << "no request catalogue here: refused at once, the button comes back";
     EXPECT_TRUE(panel->isShow()) << "the panel stays";
 
     // The owned amount follows the resources while open, and only then.

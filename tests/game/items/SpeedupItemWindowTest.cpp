@@ -199,7 +199,7 @@ TEST_F(SpeedupItemWindowTest, TheButtonsAskTheProxyAndTheFinishesClose)
     EXPECT_EQ(items->currentItemID(), 4101);
     EXPECT_EQ(items->currCount(), 1);
     EXPECT_FALSE(items->isBuy());
-    EXPECT_FALSE(window->use.Get()->IsEnabled());
+    EXPECT_TRUE(window->use.Get()->IsEnabled()) << "no request catalogue here: refused at once, the button comes back";
     EXPECT_TRUE(window->sandGlassRotation.Get()->IsRunning());
     EXPECT_TRUE(quick->IsShowUI()) << "the window stays";
 

@@ -561,7 +561,7 @@ TEST_F(PlayerSeedTest, BanNotices)
     };
     const Case cases[] = {
         { "login ban", 1, 1, { "show alert/alert 3 2 2 common.warning | common.ban.msg time=" + local + " | common.contact" } },
-        { "login ban lifted", 1, 0, { "hide alert" } },
+        { "login ban lifted, its alert not showing", 1, 0, {} },
         { "chat ban", 2, 7, { "toast toaster.silence.msg time=" + local + " | common_tanhao" } },
         { "chat ban lifted", 2, 0, {} },
         { "another kind", 3, 1, {} },

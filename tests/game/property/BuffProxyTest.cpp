@@ -110,7 +110,7 @@ TEST_F(BuffProxyTest, PercentIsTheElapsedFractionAndAPeriodWithoutLengthIsOver)
     }
 }
 
-TEST_F(BuffProxyTest, ActivityNeedsStatusOneAndTimeLeftWhileTheEffectsStayUntilTheServerSays)
+TEST_F(BuffProxyTest, ActivityNeedsStatusOneAndTimeLeftAndAnEndedBuffCountsNoMore)
 {
     struct Case {
         const char* name;
@@ -144,9 +144,13 @@ TEST_F(BuffProxyTest, ActivityNeedsStatusOneAndTimeLeftWhileTheEffectsStayUntilT
     properties->effectDic.clear();
     Now(900);
     buffs->SeedPlayerBuff(Buff(40104, 4, 1, 900, 950));
+    const auto property = static_cast<PropertyConstants>(301001);
+    EXPECT_EQ(properties->GetProperty1(property, 100), 120);
     Now(1000);
     EXPECT_FALSE(buffs->isBuffActive(4));
     EXPECT_EQ(Entry(301001, Source::BUFF, 40104), std::optional<float>(20));
+    // ... but it counts no more: the total reads the base after the end.
+    EXPECT_EQ(properties->GetProperty1(property, 100), 100);
     buffs->SeedPlayerBuff(Buff(40104, 4, 0, 900, 950));
     EXPECT_EQ(Entry(301001, Source::BUFF, 40104), std::nullopt);
 }

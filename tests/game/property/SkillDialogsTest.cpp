@@ -8,6 +8,7 @@
 #include "game/items/GetAndUseItemData.h"
 #include "game/items/GetAndUseItemWindow.h"
 #include "game/property/SkillInfoWindow.h"
+#include "game/property/ResearchInfoView.h"
 #include "game/property/SkillNavigation.h"
 #include "game/property/SkillNode.h"
 #include "game/property/SkillTreeView.h"
@@ -306,7 +307,7 @@ TEST_F(SkillDialogsTest, TheEffectShowsNowAndNextWithItsUnit)
         { "level 0: now 0, next the first level's value", "1001", 0, "this.rank: 0%", "next.rank: 1%", true, false },
         { "the next value is absolute", "1001", 1, "this.rank: 1%", "next.rank: 2.5%", true, false },
         { "at the maximum only now, and mastered", "1001", 5, "this.rank: 5%", "", true, true },
-        { "no multiple of 10: bare numbers, no bars", "1004", 1, "this.rank: 1,500", "next.rank: 2,500", false, false },
+        { "an odd effect id: bare numbers, no bars", "1004", 1, "this.rank: 1,500", "next.rank: 2,500", false, false },
     };
     Points(1, 0);
     for (const Case& c : cases) {
@@ -373,6 +374,27 @@ TEST_F(SkillDialogsTest, ALockedSkillListsItsPrerequisitesCentredOnTheTemplate)
             EXPECT_FALSE(node->isSkillLock) << "a prerequisite set at its required level is never locked";
         }
     }
+}
+
+TEST_F(SkillDialogsTest, TheUnitFollowsTheParityOfTheEffectIdAsTheTotalsDo)
+{
+    const std::pair<int32_t, const char*> cases[] = { { 3010030, "%" }, { 3010032, "%" }, { 3010031, "" }, { 3010035, "" } };
+    for (const auto& [effect, unit] : cases) {
+        EXPECT_EQ(SkillInfoWindow::unitType(effect), unit) << effect;
+        EXPECT_EQ(ResearchInfoView::unitType(effect), unit) << effect;
+    }
+}
+
+TEST_F(SkillDialogsTest, ARefusedLevelUpGivesTheLearnButtonBack)
+{
+    Points(1, 0);
+    skills->SeedPlayerSkills({ { "1001", 1 } });
+    auto window = Info(Navigation(), "1001");
+    ASSERT_TRUE(window);
+    server.SetError(13111, 1, "no");
+    window->OnClickResearch();
+    EXPECT_FALSE(window->researchButton.Get()->IsEnabled());
+    EXPECT_TRUE(Pump([&] { return window->researchButton.Get()->IsEnabled(); })) << "the learn button stayed dead after the error";
 }
 
 TEST_F(SkillDialogsTest, LearningSendsTheNodesIdAndLevelAndRefillsOnTheReply)

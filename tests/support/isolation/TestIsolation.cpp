@@ -30,10 +30,10 @@ public:
 
     void OnTestEnd(const testing::TestInfo&) override
     {
-        // The server clock as a fresh process has it, following the device's clock (set to
-        // 0 with its local reference kept, it would read near 0 as "now").
+        // The server clock as a fresh process has it, never set, so following the device's
+        // clock (a reference kept from this test would run on the next test's engine clock).
         Settings::serverTime = 0;
-        Settings::localTime = 0;
+        Settings::localTime = -1;
         CurrentScene::state = SceneState::CITY;
         __RegisterMediator::BeforeRegister = nullptr;
         // The stores read their files again on next use, and the files are gone.

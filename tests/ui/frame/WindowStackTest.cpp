@@ -67,7 +67,6 @@ TEST_F(WindowStack, TheMaskSitsUnderTheTopWindowAndTheOneBelowBecomesCurrentLate
     EXPECT_TRUE(MaskShown());
     EXPECT_EQ(MaskDepth(), 8);
     EXPECT_FALSE(frame->GetWindow("storedialog")->isCurrentWindow());
-    EXPECT_EQ(frame->OnBack(), 3); // within the 0.1 s nothing is current
     app.StepFor(0.12f);
     EXPECT_TRUE(frame->GetWindow("storedialog")->isCurrentWindow());
 
@@ -75,6 +74,18 @@ TEST_F(WindowStack, TheMaskSitsUnderTheTopWindowAndTheOneBelowBecomesCurrentLate
     ZRFrameManager::Instance()->Hide("storedialog"); // not open: no second notification
     EXPECT_FALSE(MaskShown());
     EXPECT_EQ(closed, (std::vector<std::string> { "playeritemdialog", "storedialog" }));
+}
+
+TEST_F(WindowStack, BackRightAfterAWindowClosesReachesTheWindowNowOnTop)
+{
+    Show("storedialog", "store");
+    Show("playeritemdialog", "player_item");
+    ZRFrameManager::Instance()->Hide("playeritemdialog");
+    // Within the 0.1 s before the stack names its current window again.
+    EXPECT_EQ(frame->OnBack(), 1) << "the back key found no window and offered to quit";
+    EXPECT_FALSE(frame->HasWindow("storedialog"));
+    EXPECT_EQ(closed, (std::vector<std::string> { "playeritemdialog", "storedialog" }));
+    EXPECT_EQ(frame->OnBack(), 3) << "nothing open: the quit prompt";
 }
 
 TEST_F(WindowStack, APopWindowOnTopLowersTheHudPanelsUnderIt)

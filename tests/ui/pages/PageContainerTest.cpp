@@ -86,7 +86,7 @@ TEST_F(PageContainerTest, PagesWithoutIdNeverMatchAPresenceTestButAreFoundByAMis
     EXPECT_EQ(Ids(), "a,-");
 }
 
-TEST_F(PageContainerTest, TheOpenPageStaysOpenWhenPagesComeAndGoBeforeIt)
+TEST_F(PageContainerTest, TheOpenPageStaysOpenWhenPagesComeAndGoBeforeItAndTheIndexNeverPassesTheEnd)
 {
     Add("0");
     Add("1");
@@ -110,15 +110,21 @@ TEST_F(PageContainerTest, TheOpenPageStaysOpenWhenPagesComeAndGoBeforeIt)
     container->OpenPage("1", {});
     EXPECT_EQ(opened.back(), "2 1");
 
-    // The open page itself removed: the index stays, past the end here.
+    // The open last page removed: the index moves to the new last page, then to none.
     EXPECT_EQ(Ids(), "0,after,1");
     container->RemovePageAt(2);
-    EXPECT_EQ(container->CurrentPageIndex(), 2);
-    EXPECT_EQ(ErrorOf([&] { container->CurrentPageID(); }), "range out of range|index");
+    EXPECT_EQ(container->CurrentPageIndex(), 1);
+    EXPECT_EQ(container->CurrentPageID(), "after");
+    EXPECT_EQ(opened.size(), 2u) << "the move raises no event";
     container->Reset();
     EXPECT_EQ(container->CurrentPageIndex(), -1);
     EXPECT_EQ(container->CurrentPageID(), std::nullopt);
     EXPECT_EQ(Ids(), "0,after");
+    container->OpenPageAt(0, {});
+    container->RemovePageAt(1);
+    container->RemovePageAt(0);
+    EXPECT_EQ(container->CurrentPageIndex(), -1);
+    EXPECT_EQ(container->CurrentPageID(), std::nullopt);
 }
 
 TEST_F(PageContainerTest, PagesKeepTheirIdTitleAndContent)

@@ -127,6 +127,26 @@ TEST_F(AccountBindPageTest, EachServiceBindsThroughItsSignInAndToastsWithItsIcon
     }
 }
 
+TEST_F(AccountBindPageTest, ASignInThatSucceedsWithoutAnIdBindsNothing)
+{
+    LanguageManager::SetCurrentLanguage(LanguageConstants::zh_cn);
+    ResetServices();
+    ZRWX::answerLater = true;
+    auto page = OpenBind();
+    ASSERT_TRUE(page);
+    Toasts();
+    // The native bridge reports success, but gave no account.
+    std::vector<int32_t> sent = SentBy([&] {
+        page->OnClickWechat();
+        ZRWX::IsAuthenticated = true;
+        ZRWX::WXUserID.clear();
+        ZRWX::doWXAccountCallback(true);
+    });
+    Settle();
+    EXPECT_EQ(sent, std::vector<int32_t> {});
+    EXPECT_EQ(Toasts(), (Lines { "toast toaster.account.login.failed | wechat_logo" }));
+}
+
 TEST_F(AccountBindPageTest, TheFacebookBindSendsTheProfileAfterSigningOut)
 {
     ZRFB::loginAnswer = [](const std::vector<std::string>&) { return ZRFB::LoginAnswer { {}, "fb-77" }; };

@@ -127,6 +127,25 @@ TEST_F(AccountSwitchPageTest, EachServiceLooksUpTheAccountOfItsIdAndCancellingCh
     }
 }
 
+TEST_F(AccountSwitchPageTest, ASignInThatSucceedsWithoutAnIdLooksUpNothing)
+{
+    LanguageManager::SetCurrentLanguage(LanguageConstants::zh_cn);
+    AccountProxy::SetGooglePlusID("gg-1001");
+    auto page = OpenSwitch();
+    ASSERT_TRUE(page);
+    ResetServices();
+    ZRWX::answerLater = true;
+    Toasts();
+    std::vector<int32_t> sent = SentBy([&] {
+        page->OnClickWechat();
+        ZRWX::IsAuthenticated = true;
+        ZRWX::WXUserID.clear();
+        ZRWX::doWXAccountCallback(true);
+    });
+    EXPECT_EQ(sent, std::vector<int32_t> {});
+    EXPECT_EQ(Toasts(), (std::vector<std::string> { "toast toaster.account.login.failed | wechat_logo" }));
+}
+
 TEST_F(AccountSwitchPageTest, ConfirmingTheFoundAccountStoresItAndRestarts)
 {
     AccountProxy::SetGooglePlusID("gg-1001");

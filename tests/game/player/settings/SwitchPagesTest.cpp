@@ -106,6 +106,18 @@ TEST_F(NotificationsPageTest, AServerSwitchSendsOnlyItsKeyAndFollowsTheAnswer)
     EXPECT_EQ(log.Count("bonus notification: on"), 1);
 }
 
+TEST_F(NotificationsPageTest, ARefusedSwitchPutsTheStoredSettingBack)
+{
+    auto page = OpenPage();
+    ASSERT_TRUE(page);
+    const std::string before = Toggles(*page);
+    server.SetError(13180, 1, "no");
+    auto toggle = (page.get()->*SettingsNotificationsView::Switches()[1].toggle).Get();
+    toggle->SetValue(!toggle->Value());
+    EXPECT_NE(Toggles(*page), before);
+    EXPECT_TRUE(Pump([&] { return Toggles(*page) == before; })) << "the toggle shows a setting the server refused";
+}
+
 TEST_F(NotificationsPageTest, TheTimerSwitchIsStoredWithNoRequest)
 {
     auto page = OpenPage();
