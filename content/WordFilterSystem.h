@@ -1,4 +1,5 @@
 #pragma once
+#include "content/WordFilterAutomaton.h"
 #include "core/services/IWordFilterSystem.h"
 #include <memory>
 #include <string>
@@ -26,4 +27,6 @@ public:
 
 private:
     std::unordered_map<char16_t, std::vector<std::u16string>> m_wordDict;
+    // Made from m_wordDict by the first masking after the list changed.
+    mutable std::unique_ptr<const WordFilterAutomaton> m_automaton;
 };

@@ -1,7 +1,8 @@
 // The word filter on what players write: the list from the first line (words separated by
-// ","), then every later line masked. Masking keeps the text's length in UTF-16 units.
+// ","), then every later line masked, as the plain word-by-word scan masks it.
 #include "fuzz/FuzzTarget.h"
 #include "content/WordFilterSystem.h"
+#include "tests/content/WordFilterReference.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
@@ -16,8 +17,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         words.remove_prefix(std::min(comma + 1, words.size()));
     }
     std::string_view rest = text.substr(std::min(firstLine + 1, text.size()));
-    (void)filter->replaceSensitive(rest);
-    (void)filter->replaceSensitive(rest, static_cast<int>(rest.size() % 7) - 1);
+    const int lastIndex = static_cast<int>(rest.size() % 7) - 1;
+    fuzz::Check(filter->replaceSensitive(rest) == wordfilter_reference::Mask(filter->wordDict(), rest, 0), "masks as the plain scan");
+    fuzz::Check(filter->replaceSensitive(rest, lastIndex) == wordfilter_reference::Mask(filter->wordDict(), rest, lastIndex), "masks as the plain scan from an index");
     filter->Clear();
     return 0;
 }

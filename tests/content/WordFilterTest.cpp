@@ -1,6 +1,8 @@
 #include "content/Utf16Text.h"
 #include "content/WordFilterSystem.h"
+#include "tests/content/WordFilterReference.h"
 #include <gtest/gtest.h>
+#include <random>
 
 namespace {
 
@@ -37,6 +39,15 @@ TEST_F(WordFilterTest, MasksListedWordsOneStarPerUtf16Unit)
         { { "坏蛋" }, "你是坏蛋吗", "你是**吗" },
         { { "ab", "b" }, "b ab", "* a*" },                 // b first: ab is then gone
         { { "x**", "yz" }, "xyz x", "*** x" },             // a listed star word can appear once others are masked
+        { { "aba" }, "ababa", "***ba" },                   // occurrences left to right, never overlapping
+        { { "aa", "b" }, "aaab", "**a*" },
+        { { "ab", "ac", "xy" }, "ab xy ac", "** xy **" },  // the scan skips the masked lengths from the a, past the x
+        { { "ac", "ab", "xy" }, "ab xy ac", "** xy **" },
+        { { "ab", "xy" }, "ab xy", "** **" },
+        { { "بد" }, "كلمة بد هنا", "كلمة ** هنا" },        // right-to-left text, in logical order
+        { { "😀" }, "😀😀a", "****a" },
+        { { "a*b", "x" }, "a*b axb a", "*** *** a" },       // masking x makes a*b occur anew: masked at the next a
+        { { "a*b", "x" }, "a*b axb", "*** a*b" },           // and not when no a follows
     };
     for (const auto& c : cases) {
         filter.Clear();
@@ -98,4 +109,47 @@ TEST(Utf16TextConversion, RoundTripsWellFormedTextAndRefusesTheRest)
     EXPECT_EQ(Utf16Text::FromUtf8("a😀b")->size(), 4u);
     for (const std::string text : { "\xC3", "\xC3(", "\xC0\xAF", "\xED\xA0\x80", "\xF4\x90\x80\x80", "\xFF" })
         EXPECT_EQ(Utf16Text::FromUtf8(text), std::nullopt);
+}
+
+TEST_F(WordFilterTest, TheListChangesTakeEffectOnTheNextMasking)
+{
+    filter.AddWord("hell");
+    EXPECT_EQ(filter.replaceSensitive("hello damn"), "****o damn");
+    filter.AddWord("damn");
+    EXPECT_EQ(filter.replaceSensitive("hello damn"), "****o ****");
+    filter.Clear();
+    EXPECT_EQ(filter.replaceSensitive("hello damn"), "hello damn");
+    filter.AddWord("damn");
+    EXPECT_EQ(filter.replaceSensitive("hello damn"), "hello ****");
+}
+
+// Random lists and lines over a few units that overlap a lot (capitals, stars, a surrogate
+// pair, a unit whose lower case is another), each masked as the plain word-by-word scan does.
+TEST_F(WordFilterTest, MasksAsThePlainScanOnRandomListsAndLines)
+{
+    const std::vector<std::string> units { "a", "b", "c", "A", "B", "*", " ", "İ", "i", "я", "Я", "😀", "坏" };
+    std::mt19937 random(136);
+    const auto pick = [&](size_t n) { return static_cast<size_t>(random() % n); };
+    const auto text = [&](size_t maxUnits) {
+        std::string t;
+        for (size_t n = pick(maxUnits + 1); n > 0; --n)
+            t += units[pick(units.size())];
+        return t;
+    };
+    int differing = 0;
+    for (int round = 0; round < 3000 && differing < 5; ++round) {
+        filter.Clear();
+        for (size_t n = 1 + pick(30); n > 0; --n)
+            filter.AddWord(text(1 + pick(4)));
+        for (int line = 0; line < 8; ++line) {
+            const std::string input = text(24);
+            const int lastIndex = static_cast<int>(pick(28)) - 2;
+            const std::string expected = wordfilter_reference::Mask(filter.wordDict(), input, lastIndex);
+            const std::string masked = filter.replaceSensitive(input, lastIndex);
+            if (masked != expected) {
+                ++differing;
+                ADD_FAILURE() << "round " << round << " text \"" << input << "\" from " << lastIndex << ": " << masked << " instead of " << expected;
+            }
+        }
+    }
 }
