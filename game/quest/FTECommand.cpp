@@ -3,6 +3,7 @@
 #include "core/mvc/DefaultNotication.h"
 #include "core/mvc/Facade.h"
 #include "core/records/ZRGameVO.h"
+#include "engine/Application.h"
 #include "engine/SceneObject.h"
 #include "game/catalogue/NetProxy.h"
 #include "game/city/City.h"
@@ -25,6 +26,7 @@
 #include "net/transport/NetAPI.h"
 #include "net/transport/ZRNet.h"
 #include "platform/facade/ZRPlatform.h"
+#include <algorithm>
 #include <memory>
 #include <string>
 
@@ -188,9 +190,28 @@ void FTECommand::OpenBarrack()
     SendSlot(barracks ? barracks->slot : -1);
 }
 
+struct FTECommand::CompleteAttempt {
+    // The session the tutorial ended in: a soft restart drops the retries.
+    std::weak_ptr<PlayerProxy> player;
+    float retryDelay { COMPLETE_RETRY_FIRST };
+    bool hudShown { false };
+};
+
 void FTECommand::OnStopTutorial()
 {
-    ZR::Net::ZRNet::Instance().Send<ZRServer::FTEServerVO>(NetAPI::GAME_SERVER, NetAPI::SendAPI::SAVE_FTE_COMPLETE, ZR::Net::ZRArgs {},
+    auto attempt = std::make_shared<CompleteAttempt>();
+    attempt->player = PlayerProxy::Instance();
+    SendComplete(attempt);
+    // At once: a second stop must not send the completion again.
+    auto& facade = ZR::MVC::Facade::Instance();
+    for (const auto interest : m_NotificationInterests)
+        facade.RemoveCommand(interest);
+}
+
+void FTECommand::SendComplete(const std::shared_ptr<CompleteAttempt>& attempt)
+{
+    ZR::Net::ZRNet::Instance().Send<ZRServer::FTEServerVO>(
+        NetAPI::GAME_SERVER, NetAPI::SendAPI::SAVE_FTE_COMPLETE, ZR::Net::ZRArgs {},
         [](const ZRServer::FTEServerVO& reply) {
             if (auto items = ItemProxy::Instance())
                 items->ChangePlayerItems(reply.inventory);
@@ -202,9 +223,32 @@ void FTECommand::OnStopTutorial()
                 player->SeedConfig(reply.player_config);
             DefaultNotication::Send(DefaultNotication::FINISH_FTE);
             ZRPlatform::Instance()->TrackTutorialCompletionEvent("1", std::to_string(reply.player_config->id));
+        },
+        [attempt](const ZR::Net::ServerPacket::Error& error) {
+            // Any stop ends the tutorial for the player: the HUD it held back shows now,
+            // while the server is asked again until it records the end.
+            if (!attempt->hudShown) {
+                attempt->hudShown = true;
+                ZRLog::PrintfWarning("FTECommand: the tutorial's completion failed (error " + std::to_string(error.error_no) + "); asking again");
+                DefaultNotication::Send(DefaultNotication::FINISH_FTE);
+            }
+            auto* app = engine::Application::Current();
+            if (!app)
+                return;
+            const float delay = attempt->retryDelay;
+            attempt->retryDelay = std::min(delay * 2, COMPLETE_RETRY_MAX);
+            auto waited = std::make_shared<float>(0.0f);
+            auto id = std::make_shared<engine::HeartbeatManager::Id>(0);
+            *id = app->Heartbeat().Subscribe([attempt, waited, id, delay](float elapsed) {
+                *waited += elapsed;
+                if (*waited + 1e-4f < delay)
+                    return;
+                if (auto* current = engine::Application::Current())
+                    current->Heartbeat().Unsubscribe(*id);
+                const auto player = attempt->player.lock();
+                if (!player || player != PlayerProxy::Instance() || PlayerProxy::FTEComplete())
+                    return;
+                SendComplete(attempt);
+            });
         });
-    // At once: a second stop must not send the completion again.
-    auto& facade = ZR::MVC::Facade::Instance();
-    for (const auto interest : m_NotificationInterests)
-        facade.RemoveCommand(interest);
 }

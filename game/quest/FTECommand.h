@@ -1,6 +1,7 @@
 #pragma once
 #include "core/mvc/SimpleCommand.h"
 #include <array>
+#include <memory>
 #include <string_view>
 
 namespace ZRServer {
@@ -31,6 +32,9 @@ public:
     static constexpr std::string_view EXPLORE_MAP_FOG_OK = "explore_map_fog_ok";
     static constexpr float CAMERA_TWEEN_TIME = 1.0f;
     static constexpr int32_t FTE_DONE_STEP = 100;
+    // A refused or failed completion is asked again after these seconds, doubling to the cap.
+    static constexpr float COMPLETE_RETRY_FIRST = 2.0f;
+    static constexpr float COMPLETE_RETRY_MAX = 60.0f;
 
     // Registered while the script runs, in this order.
     const std::array<std::string_view, 10> m_NotificationInterests { NotificationNames::INIT_INTRO, CITY_ADJUST_CAMERA_COMPLETE,
@@ -54,4 +58,8 @@ private:
     void OpenCastleMenu();
     void OpenBarrack();
     void OnStopTutorial();
+    struct CompleteAttempt;
+    // The completion request; a failure shows the HUD held back for the tutorial (once)
+    // and asks again later on the frame clock, each wait twice the last, up to the cap.
+    static void SendComplete(const std::shared_ptr<CompleteAttempt>& attempt);
 };

@@ -57,6 +57,8 @@ void FTEMonsterResAlert::SetData(const std::shared_ptr<ZRClient::MapCellVO>& map
 {
     if (!mapCell)
         return;
+    // A shown alert is filled again for the next cell: its cells and layout start afresh.
+    items.clear();
     ViewEvents::SetText(lblDesc, ZR::Translate("mapres.event.monster.detail",
                                      { { "monstername", MonsterProxy::GetMonsterNameByResourceLevel(mapCell->obj_type, static_cast<int32_t>(mapCell->kind), mapCell->level) } }));
     const auto row = LevelRow(*mapCell);
@@ -82,31 +84,28 @@ void FTEMonsterResAlert::SetData(const std::shared_ptr<ZRClient::MapCellVO>& map
     auto clip = list ? list->panel.Get() : nullptr;
     if (!list || !clip || !list->Object())
         return;
-    auto region = clip->BaseClipRegion();
     if (clipRegion == std::array<float, 4> {} && clipPosition == std::array<float, 4> {}) {
+        const auto region = clip->BaseClipRegion();
         clipRegion = { region.x, region.y, region.z, region.w };
         const auto at = list->Object()->LocalPosition();
         clipPosition = { at.x, at.y, at.z, 0 };
     }
     auto box = list->Object()->GetComponent<engine::BoxCollider>();
-    if (items.size() <= CENTRED_ROWS) {
-        const float width = list->cellWidth * static_cast<float>(items.size());
-        if (clipRegion[2] <= width) {
-            list->Object()->SetLocalPosition({ clipPosition[0], clipPosition[1], clipPosition[2] });
-            clip->SetBaseClipRegion({ clipRegion[0], clipRegion[1], clipRegion[2], clipRegion[3] });
-            if (box) {
-                box->SetCenter({ clipRegion[2] / 2, clipRegion[1], 0 });
-                box->SetSize({ clipRegion[2], clipRegion[3], 1 });
-            }
-        } else {
-            auto at = list->Object()->LocalPosition();
-            at.x += (region.z - width) / 2;
-            list->Object()->SetLocalPosition(at);
-            clip->SetBaseClipRegion({ width / 2, region.y, width, region.w });
-            if (box) {
-                box->SetCenter({ width / 2, region.y, 0 });
-                box->SetSize({ width, region.w, 1 });
-            }
+    const float width = list->cellWidth * static_cast<float>(items.size());
+    if (items.size() > CENTRED_ROWS || clipRegion[2] <= width) {
+        list->Object()->SetLocalPosition({ clipPosition[0], clipPosition[1], clipPosition[2] });
+        clip->SetBaseClipRegion({ clipRegion[0], clipRegion[1], clipRegion[2], clipRegion[3] });
+        if (box) {
+            box->SetCenter({ clipRegion[2] / 2, clipRegion[1], 0 });
+            box->SetSize({ clipRegion[2], clipRegion[3], 1 });
+        }
+    } else {
+        // Centred within the first layout, never from an earlier centring.
+        list->Object()->SetLocalPosition({ clipPosition[0] + (clipRegion[2] - width) / 2, clipPosition[1], clipPosition[2] });
+        clip->SetBaseClipRegion({ width / 2, clipRegion[1], width, clipRegion[3] });
+        if (box) {
+            box->SetCenter({ width / 2, clipRegion[1], 0 });
+            box->SetSize({ width, clipRegion[3], 1 });
         }
     }
     list->ReloadData();

@@ -67,69 +67,72 @@ void StartWithDefault(TutorialProxy& tutorial)
     tutorial.StartTask(std::make_shared<Task>(), false);
 }
 
-// A building's tutorial needs the slot it points at; without one it is lost.
+// A building's tutorial points at the slot the building should go to: without one it
+// waits for a check that finds one.
+bool HasTargetSlot(BuildingConstants type) { return TaskProxy::GetTargetSlot(Type(type), false) != nullptr; }
+
 void StartBuilding(TutorialProxy& tutorial, BuildingConstants type)
 {
-    if (!TaskProxy::GetTargetSlot(Type(type), false)) {
-        ZRLog::Printf(std::string(READER) + ": no slot for building type " + std::to_string(Type(type)) + "; its tutorial does not start");
-        return;
-    }
     tutorial.StartTask(std::make_shared<BuildingTutorialTask>(Type(type)), true);
 }
 
-// A: at most one; B: only without A, at most one; C and the skill row: only without A
-// or B, each on its own; the forge row and D: only when nothing of A, B or skill fired.
-enum class Group { A, B, C, SKILL, FORGE, D };
-
+// In order of precedence: a check starts the first row that is due, the others wait for
+// later checks.
 struct Row {
-    Group group;
     std::string_view suffix;
     bool (*condition)(const Facts&);
     void (*start)(TutorialProxy&);
 };
 
 const Row ROWS[] = {
-    { Group::A, Keys::WISH_TREE, [](const Facts& f) { return f.castle == Level(&GameConfigGDS::wishtree_fte_level, 4, "wishtree_fte_level"); },
+    { Keys::WISH_TREE, [](const Facts& f) { return f.castle == Level(&GameConfigGDS::wishtree_fte_level, 4, "wishtree_fte_level"); },
         [](TutorialProxy& t) { Start<WishTreeTutorialTask>(t, true); } },
-    { Group::A, Keys::MARKET,
-        [](const Facts& f) { return f.castle == Level(&GameConfigGDS::market_fte_level, 4, "market_fte_level") && !Has(f, BuildingConstants::MARKET); },
-        [](TutorialProxy& t) { StartBuilding(t, BuildingConstants::MARKET); } },
-    { Group::A, Keys::BLACKSMITH,
+    { Keys::MARKET,
         [](const Facts& f) {
-            return f.castle == Level(&GameConfigGDS::blacksmith_fte_level, 4, "blacksmith_fte_level") && !Has(f, BuildingConstants::BLACKSMITH);
+            return f.castle == Level(&GameConfigGDS::market_fte_level, 4, "market_fte_level") && !Has(f, BuildingConstants::MARKET)
+                && HasTargetSlot(BuildingConstants::MARKET);
+        },
+        [](TutorialProxy& t) { StartBuilding(t, BuildingConstants::MARKET); } },
+    { Keys::BLACKSMITH,
+        [](const Facts& f) {
+            return f.castle == Level(&GameConfigGDS::blacksmith_fte_level, 4, "blacksmith_fte_level") && !Has(f, BuildingConstants::BLACKSMITH)
+                && HasTargetSlot(BuildingConstants::BLACKSMITH);
         },
         [](TutorialProxy& t) { StartBuilding(t, BuildingConstants::BLACKSMITH); } },
-    { Group::B, Keys::HALL_OF_WAR,
+    { Keys::HALL_OF_WAR,
         [](const Facts& f) {
             return AtLevel(f.city.FindEmbassyBuilding(), Level(&GameConfigGDS::hallofwar_fte_level, 4, "hallofwar_fte_level"))
-                && !Has(f, BuildingConstants::HALLOFWAR);
+                && !Has(f, BuildingConstants::HALLOFWAR) && HasTargetSlot(BuildingConstants::HALLOFWAR);
         },
         [](TutorialProxy& t) { StartBuilding(t, BuildingConstants::HALLOFWAR); } },
-    { Group::B, Keys::EMBASSY,
-        [](const Facts& f) { return f.castle == Level(&GameConfigGDS::embassy_fte_level, 4, "embassy_fte_level") && !Has(f, BuildingConstants::EMBASSY); },
+    { Keys::EMBASSY,
+        [](const Facts& f) {
+            return f.castle == Level(&GameConfigGDS::embassy_fte_level, 4, "embassy_fte_level") && !Has(f, BuildingConstants::EMBASSY)
+                && HasTargetSlot(BuildingConstants::EMBASSY);
+        },
         [](TutorialProxy& t) { StartBuilding(t, BuildingConstants::EMBASSY); } },
-    { Group::B, Keys::LEADERBOARD, [](const Facts& f) { return f.castle == Level(&GameConfigGDS::leaderboard_fte_level, 6, "leaderboard_fte_level"); },
+    { Keys::LEADERBOARD, [](const Facts& f) { return f.castle == Level(&GameConfigGDS::leaderboard_fte_level, 6, "leaderboard_fte_level"); },
         [](TutorialProxy& t) { Start<LeaderboardTutorialTask>(t, true); } },
-    { Group::B, Keys::VIP,
+    { Keys::VIP,
         [](const Facts&) {
             const auto vip = VIPProxy::Instance();
             return vip && vip->sfte_vip_active == 1;
         },
         [](TutorialProxy& t) { StartWithDefault<VipTutorialTask>(t); } },
-    { Group::C, Keys::HOSPITAL, [](const Facts& f) { return AtLevel(f.city.FindHospitalBuilding(), 1); },
+    { Keys::HOSPITAL, [](const Facts& f) { return AtLevel(f.city.FindHospitalBuilding(), 1); },
         [](TutorialProxy& t) { Start<HospitalTutorialTask>(t, true); } },
-    { Group::C, Keys::TENT, [](const Facts& f) { return AtLevel(f.city.FindOneBuildingByType(Type(BuildingConstants::MILITARYTENT)), 0); },
+    { Keys::TENT, [](const Facts& f) { return AtLevel(f.city.FindOneBuildingByType(Type(BuildingConstants::MILITARYTENT)), 0); },
         [](TutorialProxy& t) { Start<TentTutorialTask>(t, true); } },
-    { Group::C, Keys::MEDICAL_TENT, [](const Facts& f) { return AtLevel(f.city.FindOneBuildingByType(Type(BuildingConstants::MEDICALTENT)), 0); },
+    { Keys::MEDICAL_TENT, [](const Facts& f) { return AtLevel(f.city.FindOneBuildingByType(Type(BuildingConstants::MEDICALTENT)), 0); },
         [](TutorialProxy& t) { Start<TentTutorialTask>(t, true); } },
-    { Group::C, Keys::COLLEGE, [](const Facts& f) { return AtLevel(f.city.FindOneBuildingByType(Type(BuildingConstants::COLLEGE)), 1); },
+    { Keys::COLLEGE, [](const Facts& f) { return AtLevel(f.city.FindOneBuildingByType(Type(BuildingConstants::COLLEGE)), 1); },
         [](TutorialProxy& t) { Start<CollegeTutorialTask>(t, true); } },
-    { Group::SKILL, Keys::SKILL, [](const Facts&) { return SkillTutorialTask::run; }, [](TutorialProxy& t) { StartWithDefault<SkillTutorialTask>(t); } },
-    { Group::FORGE, Keys::FORGE, [](const Facts& f) { return AtLevel(f.city.FindBlackSmithBuilding(), 1); },
+    { Keys::SKILL, [](const Facts&) { return SkillTutorialTask::run; }, [](TutorialProxy& t) { StartWithDefault<SkillTutorialTask>(t); } },
+    { Keys::FORGE, [](const Facts& f) { return AtLevel(f.city.FindBlackSmithBuilding(), 1); },
         [](TutorialProxy& t) { Start<ForgeTutorialTask>(t, true); } },
-    { Group::D, Keys::RUNE, [](const Facts& f) { return f.castle == Level(&GameConfigGDS::rune_unlock_level, 20, "rune_unlock_level"); },
+    { Keys::RUNE, [](const Facts& f) { return f.castle == Level(&GameConfigGDS::rune_unlock_level, 20, "rune_unlock_level"); },
         [](TutorialProxy& t) { Start<RuneTutorialTask>(t, true); } },
-    { Group::D, Keys::SPEEDUP, [](const Facts&) { return SpeedupTutorialTask::run; }, [](TutorialProxy& t) { Start<SpeedupTutorialTask>(t, true); } },
+    { Keys::SPEEDUP, [](const Facts&) { return SpeedupTutorialTask::run; }, [](TutorialProxy& t) { Start<SpeedupTutorialTask>(t, true); } },
 };
 
 void SendSlot(int32_t slot) { ZR::MVC::Facade::Instance().SendNotification(std::make_shared<GotoSlotNotication>(slot)); }
@@ -229,25 +232,12 @@ void SmallFTEMonitorMediator::CheckIfStartTutorial()
         return;
     MakeDefaultHighlight("AbordableDefault");
     const Facts facts { castle->level, cities->City };
-    bool fired[6] = {};
-    const auto may = [&fired](Group g) {
-        const auto any = [&fired](Group x) { return fired[static_cast<int>(x)]; };
-        switch (g) {
-        case Group::A: return !any(Group::A);
-        case Group::B: return !any(Group::A) && !any(Group::B);
-        case Group::C:
-        case Group::SKILL: return !any(Group::A) && !any(Group::B);
-        case Group::FORGE:
-        case Group::D: return !any(Group::A) && !any(Group::B) && !any(Group::SKILL);
-        }
-        return false;
-    };
     for (const Row& row : ROWS) {
-        if (!may(row.group) || !row.condition(facts) || engine::PlayerPrefs::HasKey(Key(row.suffix)))
+        if (engine::PlayerPrefs::HasKey(Key(row.suffix)) || !row.condition(facts))
             continue;
-        fired[static_cast<int>(row.group)] = true;
         Mark(row.suffix);
         row.start(*tutorial);
+        return;
     }
 }
 

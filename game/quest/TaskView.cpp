@@ -538,8 +538,19 @@ void TaskView::refreshTimeTaskLefttime()
         SetText(lblEmptyWarning, ZR::Translate("common.system.refresh") + " " + countdown);
     if (refreshRotationTime != -1 && Settings::ServerTime() - refreshRotationTime > REFRESH_SPIN_LIMIT)
         stopRefreshRotation();
-    if (left < 1)
-        Invoke("OnReach8HoursFree", RELOAD_DELAY);
+    if (left >= 1) {
+        reloadDueAt = -1;
+        reloadRetryWait = RELOAD_RETRY_FIRST;
+        return;
+    }
+    // Once per reached time; a server that keeps it past is asked again ever more rarely.
+    const int32_t now = Settings::ServerTime();
+    if (reloadDueAt != -1 && now < reloadDueAt)
+        return;
+    if (reloadDueAt != -1)
+        reloadRetryWait = std::min(reloadRetryWait * 2, RELOAD_RETRY_MAX);
+    reloadDueAt = now + reloadRetryWait;
+    Invoke("OnReach8HoursFree", RELOAD_DELAY);
 }
 
 void TaskView::OnReach8HoursFree()

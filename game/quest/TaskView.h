@@ -43,6 +43,10 @@ public:
     // A refresh spin without an answer stops after this many seconds.
     static constexpr int32_t REFRESH_SPIN_LIMIT = 16;
     static constexpr float RELOAD_DELAY = 1.5f;
+    // While the refresh time stays past after a reload, the next waits this long (seconds
+    // of server time), twice as long each time up to the cap.
+    static constexpr int32_t RELOAD_RETRY_FIRST = 30;
+    static constexpr int32_t RELOAD_RETRY_MAX = 600;
     static constexpr float TOGGLE_BACK_DELAY = 0.5f;
     // The paid refresh item of each timed tab (1 to 3).
     static constexpr std::array<int32_t, 3> REFRESH_ITEMS { 41102, 41103, 41104 };
@@ -52,6 +56,10 @@ public:
     std::vector<std::shared_ptr<TaskExtendItem>> itemList;
     float scrollViewPanelY { 0 };
     int32_t refreshRotationTime { -1 };
+    // The server time from which a past refresh time may reload the lists again; -1 while
+    // none was asked since the time was last ahead.
+    int32_t reloadDueAt { -1 };
+    int32_t reloadRetryWait { RELOAD_RETRY_FIRST };
     engine::Weak<engine::UIButton> refreshBUtton;
     std::function<void()> OnClaimKingdomItemTransitionComplete;
     std::function<void(const std::string&)> onTitleChange;

@@ -71,6 +71,8 @@ void TutorialView::HighlightsHandlerMakeStepReady()
 
 void TutorialView::Clear()
 {
+    // A cleared step takes no taps until the next one is ready.
+    isStepReady = false;
     currentStep = {};
     if (auto handler = highlightsHandler.Get())
         handler->Clear();
@@ -80,9 +82,18 @@ void TutorialView::Clear()
 
 void TutorialView::CompleteCurrentStep()
 {
+    if (isStepReady)
+        StartCompleting();
+}
+
+void TutorialView::CompleteCurrentStepOnNotification() { StartCompleting(); }
+
+void TutorialView::StartCompleting()
+{
     auto* o = Object();
-    if (!o || !o->ActiveInHierarchy())
+    if (!o || !o->ActiveInHierarchy() || isCompleting)
         return;
+    isCompleting = true;
     StartCoroutine(CompleteRoutine(std::static_pointer_cast<TutorialView>(shared_from_this())));
 }
 
@@ -96,6 +107,7 @@ engine::Routine TutorialView::CompleteRoutine(std::weak_ptr<TutorialView> weak)
     auto view = weak.lock();
     if (!view)
         co_return;
+    view->isCompleting = false;
     view->SetIsInteractivityEnabled(true);
     view->Clear();
     view->OnCompleteStep.Raise(*view);

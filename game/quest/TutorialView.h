@@ -60,22 +60,29 @@ public:
     // The first time in the view's life 0.1 s later, at once afterwards.
     void HighlightsHandlerMakeStepReady();
     void Clear();
-    // Only while the view is active: one frame without input, then the step is cleared
-    // and OnCompleteStep raised.
+    // Only while the view is active and the step ready (so one tap completes one step):
+    // one frame without input, then the step is cleared and OnCompleteStep raised.
     void CompleteCurrentStep();
+    // The step's completion notification: completes a step that still waits as well.
+    void CompleteCurrentStepOnNotification();
     void OnClickHighlightTargetMarker(const TutorialHighlightTargetMarker& marker, bool isPreClick);
 
     void Awake() override;
     void Update() override { HandleMouseClick(); }
+    // Hiding ends a running completion's routine.
+    void OnDisable() override { isCompleting = false; }
     void OnDestroy() override;
     void RemapReferences(const engine::ReferenceMap& map) override;
     std::string_view TypeName() const override { return "TutorialView"; }
 
 private:
     void HandleMouseClick();
+    void StartCompleting();
     static engine::Routine CompleteRoutine(std::weak_ptr<TutorialView> view);
     static engine::Routine HandleClickAbort(std::weak_ptr<TutorialView> view, std::optional<std::vector<TutorialStepVO::HighlightVO>> highlights);
 
     engine::Weak<TutorialHighlightsHandler> highlightsHandler;
     bool isInteractivityEnabled { true };
+    // A completion runs: its frame passes before any other may start.
+    bool isCompleting { false };
 };

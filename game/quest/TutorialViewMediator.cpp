@@ -143,7 +143,7 @@ void TutorialViewMediator::TriggerStep(const ZR::MVC::NotificationPtr& note)
             }
             receivedCompleteStepNoteName = complete;
             if (auto v = ::TutorialView::instance.Get())
-                v->CompleteCurrentStep();
+                v->CompleteCurrentStepOnNotification();
         });
     }
     if (currentStep.Notifications.SendOnStepStart)

@@ -120,6 +120,25 @@ TEST_F(FTEMapAlertTest, AMonstersResourceListsItsItemsAndCentresUpToFive)
     EXPECT_FLOAT_EQ(sixList->Object()->LocalPosition().x, six->clipPosition[0]);
 }
 
+TEST_F(FTEMapAlertTest, AMonstersResourceFilledAgainShowsOnlyTheNewCellsInTheFirstLayout)
+{
+    auto alert = OpenResource(1);
+    ASSERT_TRUE(alert);
+    auto list = alert->listView.Get();
+    const auto firstRegion = list->panel.Get()->BaseClipRegion();
+    const float firstX = list->Object()->LocalPosition().x;
+    alert->SetData(Resource(2));
+    EXPECT_EQ(alert->items.size(), 6u);
+    EXPECT_FLOAT_EQ(list->panel.Get()->BaseClipRegion().z, alert->clipRegion[2]) << "six take the whole clip";
+    EXPECT_FLOAT_EQ(list->Object()->LocalPosition().x, alert->clipPosition[0]);
+    alert->SetData(Resource(1));
+    alert->SetData(Resource(1));
+    EXPECT_EQ(alert->items.size(), 3u);
+    EXPECT_EQ(alert->GetTotal(*list), 3);
+    EXPECT_FLOAT_EQ(list->panel.Get()->BaseClipRegion().z, firstRegion.z);
+    EXPECT_FLOAT_EQ(list->Object()->LocalPosition().x, firstX) << "centred once, not again from the centred place";
+}
+
 TEST_F(FTEMapAlertTest, AnItemWithoutRecordOrACellWithoutRowLeavesItsCellsOut)
 {
     LogCapture log;

@@ -174,6 +174,33 @@ TEST_F(FTECommandTest, TheStopRecordsTheCompletionOnceAndTheReplyFinishesTheTuto
     EXPECT_EQ(Bodies(NetAPI::SendAPI::SAVE_FTE_STEP), std::vector<std::string> { "{}" }) << "nothing starts again";
 }
 
+TEST_F(FTECommandTest, AFailedCompletionShowsTheHudOnceAndIsAskedAgainWithGrowingWaits)
+{
+    server.SetError(NetAPI::SendAPI::SAVE_FTE_COMPLETE, 500, "busy");
+    RegisterStartFTE();
+    Send("StartFTE");
+    proxy->StopCurrentTask();
+    ASSERT_TRUE(Pump([&] { return Count("finishFTE") > 0; })) << "the HUD held back for the tutorial shows";
+    EXPECT_FALSE(PlayerProxy::FTEComplete());
+    EXPECT_EQ(RegisteredInterests(), 0u);
+    // Waits of 2 s, then 4 s.
+    Advance(1.5, 0.01);
+    EXPECT_EQ(Bodies(NetAPI::SendAPI::SAVE_FTE_COMPLETE).size(), 1u);
+    Advance(0.6, 0.01);
+    ASSERT_TRUE(ServerGot(NetAPI::SendAPI::SAVE_FTE_COMPLETE, 2));
+    Saved();
+    Advance(3.5, 0.01);
+    EXPECT_EQ(Bodies(NetAPI::SendAPI::SAVE_FTE_COMPLETE).size(), 2u);
+    EXPECT_EQ(Count("finishFTE"), 1u) << "shown once";
+    server.ClearError(NetAPI::SendAPI::SAVE_FTE_COMPLETE);
+    Advance(0.6, 0.01);
+    ASSERT_TRUE(Pump([] { return PlayerProxy::FTEComplete(); }));
+    EXPECT_EQ(Bodies(NetAPI::SendAPI::SAVE_FTE_COMPLETE).size(), 3u);
+    EXPECT_EQ(platformLines, Lines { "tutorial completion 1 1001" });
+    Advance(70, 0.5);
+    EXPECT_EQ(Bodies(NetAPI::SendAPI::SAVE_FTE_COMPLETE).size(), 3u) << "no more once recorded";
+}
+
 TEST_F(FTECommandTest, AReplyWithoutThePlayersConfigurationDoesNotClaimTheCompletion)
 {
     server.SetReply(NetAPI::SendAPI::SAVE_FTE_COMPLETE, R"({"inventory":{}})");

@@ -267,7 +267,7 @@ TEST_F(SmallFTEMonitorTest, TheDoneKeyIsThePlayerIdAndTheSuffixHoldingOne)
 }
 
 // What one check starts and stores, by city and flags.
-TEST_F(SmallFTEMonitorTest, TheRowsFollowTheirGroupRules)
+TEST_F(SmallFTEMonitorTest, EachCheckStartsOnlyTheFirstDueRowInOrderOfPrecedence)
 {
     struct Case {
         const char* name;
@@ -281,14 +281,17 @@ TEST_F(SmallFTEMonitorTest, TheRowsFollowTheirGroupRules)
     const Case cases[] = {
         { "castle 6: the leaderboard holds the hospital back", 6, { { 15, 1 } }, false, false, false, { "_leaderboardFte" },
             &typeid(LeaderboardTutorialTask), true },
-        { "hospital and college: both stored, the college runs", 9, { { 15, 1 }, { 14, 1 } }, false, false, false,
-            { "_hospitalFte", "_collegeFte" }, &typeid(CollegeTutorialTask), true },
-        { "tents at level 0", 9, { { 20, 0 }, { 22, 0 } }, false, false, false, { "_tentFte", "_medicalTentFte" }, &typeid(TentTutorialTask), true },
-        { "the skill row after C, and it holds the forge back", 9, { { 14, 1 }, { 11, 1 } }, true, false, false, { "_collegeFte", "_skillFte" },
-            &typeid(SkillTutorialTask), false },
-        { "C does not hold the forge back", 9, { { 15, 1 }, { 11, 1 } }, false, false, false, { "_hospitalFte", "_forgeFte" },
-            &typeid(ForgeTutorialTask), true },
-        { "runes and speed-ups both", 20, {}, false, true, false, { "_runeFte", "_speedupFte" }, &typeid(SpeedupTutorialTask), true },
+        { "hospital and college: the hospital alone, the college waits", 9, { { 15, 1 }, { 14, 1 } }, false, false, false, { "_hospitalFte" },
+            &typeid(HospitalTutorialTask), true },
+        { "tents at level 0: the military tent alone", 9, { { 20, 0 }, { 22, 0 } }, false, false, false, { "_tentFte" }, &typeid(TentTutorialTask),
+            true },
+        { "the medical tent once the military one is done", 9, { { 22, 0 } }, false, false, false, { "_medicalTentFte" }, &typeid(TentTutorialTask),
+            true },
+        { "C holds the skill row back", 9, { { 14, 1 }, { 11, 1 } }, true, false, false, { "_collegeFte" }, &typeid(CollegeTutorialTask), true },
+        { "the skill row holds the forge back", 9, { { 11, 1 } }, true, false, false, { "_skillFte" }, &typeid(SkillTutorialTask), false },
+        { "C holds the forge back", 9, { { 15, 1 }, { 11, 1 } }, false, false, false, { "_hospitalFte" }, &typeid(HospitalTutorialTask), true },
+        { "the forge alone", 9, { { 11, 1 } }, false, false, false, { "_forgeFte" }, &typeid(ForgeTutorialTask), true },
+        { "runes before speed-ups", 20, {}, false, true, false, { "_runeFte" }, &typeid(RuneTutorialTask), true },
         { "VIP in group B holds C back", 9, { { 15, 1 } }, false, false, true, { "_vipFte" }, &typeid(VipTutorialTask), false },
         { "the hall of war by the embassy's level, not the castle's", 9, { { 10, 4 } }, false, false, false, { "_hallofwallFte" },
             &typeid(BuildingTutorialTask), true },
@@ -322,16 +325,21 @@ TEST_F(SmallFTEMonitorTest, TheRowsFollowTheirGroupRules)
     }
 }
 
-TEST_F(SmallFTEMonitorTest, ABuildingRowWithoutATargetSlotIsMarkedAndStartsNothing)
+TEST_F(SmallFTEMonitorTest, ABuildingRowWithoutATargetSlotIsNotMarkedAndLetsTheNextRowStart)
 {
     Castle(4);
     engine::PlayerPrefs::SetString("1234567_wishTreeFte", "1");
     for (const auto& slot : cityView->SlotViews())
         slot->RemoveBuilding();
+    SpeedupTutorialTask::run = true;
     Check();
-    EXPECT_TRUE(Done(Keys::MARKET));
-    EXPECT_FALSE(proxy->CurrentTask());
-    EXPECT_FALSE(Done(Keys::BLACKSMITH)) << "the market row fired: group A is done for this check";
+    EXPECT_FALSE(Done(Keys::MARKET)) << "waits for a check that finds a slot";
+    EXPECT_FALSE(Done(Keys::BLACKSMITH));
+    EXPECT_FALSE(Done(Keys::EMBASSY));
+    EXPECT_TRUE(Done(Keys::SPEEDUP));
+    const auto* task = proxy->CurrentTask().get();
+    ASSERT_TRUE(task);
+    EXPECT_TRUE(typeid(*task) == typeid(SpeedupTutorialTask)) << RunningName();
 }
 
 TEST_F(SmallFTEMonitorTest, AHintOnItsFirstStepIsStoppedAndClearedASecondStepHintBlocks)

@@ -117,7 +117,7 @@ TEST_F(TaskViewTest, WithoutAnAllianceTheNumberIsZeroAndTheTabLeadsToTheAlliance
     EXPECT_EQ(Text(view->lblAllianceNumber), "2");
 }
 
-TEST_F(TaskViewTest, OnceTheRefreshTimeHasPassedEveryTickReloadsTheListsUntilANewTimeComes)
+TEST_F(TaskViewTest, AReachedRefreshTimeReloadsTheListsOnceThenEverMoreRarelyUntilANewTimeComes)
 {
     tasks->refreshTime = TASK_NOW - 10;
     SeedTimed(2, {});
@@ -131,12 +131,19 @@ TEST_F(TaskViewTest, OnceTheRefreshTimeHasPassedEveryTickReloadsTheListsUntilANe
     EXPECT_EQ(Count(16094), 0) << "1.5 s after the first tick";
     Wait(0.2);
     EXPECT_EQ(Count(16094), 1);
-    Wait(1);
-    EXPECT_EQ(Count(16094), 2) << "the reply left the time passed";
+    Wait(5);
+    EXPECT_EQ(Count(16094), 1) << "the reply left the time past: no request every tick";
+    Wait(27);
+    EXPECT_EQ(Count(16094), 2) << "30 s later";
+    Wait(50);
+    EXPECT_EQ(Count(16094), 2) << "then 60 s";
+    Wait(12);
+    EXPECT_EQ(Count(16094), 3);
     server.SetReply(16094, R"({"mission_dic":{"2":{"refresh":)" + std::to_string(TASK_NOW + 3600) + R"(,"list":[],"gds_list":[]}}})");
-    Wait(3);
+    Wait(125);
     const int after = Count(16094);
-    Wait(3);
+    EXPECT_EQ(after, 4);
+    Wait(130);
     EXPECT_EQ(Count(16094), after) << "a new time stops the reloads";
     EXPECT_NE(Text(view->allianceTaskLefttimeText), "00:00:00");
 }

@@ -77,6 +77,37 @@ TEST_F(TutorialViewTest, AStepWithoutListButWithTextIsCompletedOnlyByTheBoxAndNe
     EXPECT_EQ(proxy->GetCurrentStepIndex(), 1);
 }
 
+TEST_F(TutorialViewTest, OneTapOnTheBoxOfAStepWithOnlyUnclickableTargetsCompletesThatStepAlone)
+{
+    auto target = Target("t", 0, 0);
+    Start({ Targets({ On("t", false) }, "Look"), Speech("next"), Speech("last") });
+    Settle();
+    ASSERT_TRUE(view->isStepReady);
+    // The press arms the release, and the release is the box's button too.
+    Tap(Screen(500, -300));
+    EXPECT_EQ(proxy->GetCurrentStepIndex(), 1);
+    EXPECT_EQ(Triggered("last"), 0);
+    Settle();
+    Tap(Screen(500, -300));
+    EXPECT_EQ(proxy->GetCurrentStepIndex(), 2);
+    proxy->StopCurrentTask();
+    view->Clear();
+    Frames(2);
+    engine::SceneObject::DestroyImmediate(target->ObjectPtr());
+}
+
+TEST_F(TutorialViewTest, ACompletionNameArrivingTwiceInOneFramePassesOneStep)
+{
+    auto first = Speech("first");
+    first.Notifications.CompleteStepIfReceived = "X";
+    Start({ first, Speech("second"), Speech("third") });
+    Settle();
+    Send("X");
+    Send("X");
+    Frames(3);
+    EXPECT_EQ(proxy->GetCurrentStepIndex(), 1);
+}
+
 // Step 1 completes on "X" or on a tap on its target; step 2 waits for "X".
 TEST_F(TutorialViewTest, AStepWaitingForTheNameThatCompletedThePreviousOneIsShownAtOnce)
 {
