@@ -314,8 +314,10 @@ TEST_F(BookmarkDialogsTest, TheAllTabListsEveryBookmarkNewestFirstAndAKindTabIts
 TEST_F(BookmarkDialogsTest, ABookmarksNamePrintsAsTypedAndMakesNoLink)
 {
     const std::vector<std::string> names { "[ff0000]red[-]", "[url=http://zr.map/coord*99999*-7]go[/url]", "[u]under", "open [b", "\xE2\x80\xAE[url=1*4]x" };
+    std::vector<std::string> marks;
     for (size_t i = 0; i < names.size(); ++i)
-        Hold(static_cast<int64_t>(9001 + i), BookMarkType::FRIEND)->name = names[i]; // the newest are listed first
+        marks.push_back(Mark(static_cast<int>(9001 + i), static_cast<int>(BookMarkType::FRIEND), names[i], 10, 20));
+    ServerLists(marks);
     auto list = OpenList();
     ASSERT_TRUE(list);
     for (size_t i = 0; i < names.size(); ++i) {
