@@ -353,7 +353,8 @@ TEST_F(LoginChainTest, APlayerRecordWithoutAnIdOffersTheRetryOnTheLoadingScreen)
     EXPECT_FALSE(watch->mainGame);
     auto panel = [] { return StartUp::instance ? StartUp::instance->alert.Get() : nullptr; };
     ASSERT_TRUE(Pump([&] { return panel() && panel()->Object()->ActiveInHierarchy(); }));
-    EXPECT_EQ(panel()->lblCancel.Get()->Text(), "@@common.try.again") << "no translations in this test";
+    // The texts as loaded: an earlier test of the process may have loaded the translations.
+    EXPECT_EQ(panel()->lblCancel.Get()->Text(), NetRTS::Tr("common.try.again"));
 }
 
 TEST_F(LoginChainTest, AnAlliancePlayerAsksForTheAllianceBeforeTheCity)
@@ -396,7 +397,8 @@ TEST_F(LoginChainTest, AGameServerThatHangsUpMidChainOffersTheRestartOnTheLoadin
     ASSERT_TRUE(Pump([&] { return panel() && panel()->Object()->ActiveInHierarchy(); }));
     const std::weak_ptr<engine::Component> first = StartUp::instance->weak_from_this();
     const auto logins = server.ReceivedPackets().size();
-    EXPECT_EQ(panel()->lblCancel.Get()->Text(), "@@common.restart") << "no translations in this test";
+    // The texts as loaded: an earlier test of the process may have loaded the translations.
+    EXPECT_EQ(panel()->lblCancel.Get()->Text(), NetRTS::Tr("common.restart"));
     engine::EventDelegate::Execute(panel()->btnCanel.Get()->OnClick);
     ASSERT_TRUE(Pump([&] {
         const auto got = server.ReceivedPackets();
