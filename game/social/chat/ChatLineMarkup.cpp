@@ -1,4 +1,5 @@
 #include "game/social/chat/ChatLineMarkup.h"
+#include "core/text/SplitText.h"
 #include "core/logging/ZRLog.h"
 #include "core/records/ZRGameVO.h"
 #include "core/text/ChatText.h"
@@ -16,26 +17,7 @@ constexpr std::string_view LINK_OPEN = "[url=";
 constexpr std::string_view SHARE_STYLE = "][u][9d1e0c]";
 constexpr std::string_view SHARE_CLOSE = "[-][/u][/url]";
 
-bool IsDigits(std::string_view text)
-{
-    if (text.empty() || text.size() > 19)
-        return false;
-    for (char c : text)
-        if (c < '0' || c > '9')
-            return false;
-    return true;
-}
-
-std::vector<std::string_view> SplitView(std::string_view text, char at)
-{
-    std::vector<std::string_view> pieces;
-    for (size_t i = text.find(at); i != std::string_view::npos; i = text.find(at)) {
-        pieces.push_back(text.substr(0, i));
-        text.remove_prefix(i + 1);
-    }
-    pieces.push_back(text);
-    return pieces;
-}
+using ZR::SplitView;
 
 std::string LinkCoordinates(const std::string& escaped)
 {
@@ -54,15 +36,15 @@ bool IsShareTarget(std::string_view target)
 {
     const auto pieces = SplitView(target, '*');
     if (pieces.size() == 3)
-        return IsDigits(pieces[0]) && (pieces[1] == "7" || pieces[1] == "26") && (pieces[2] == "0" || pieces[2] == "1");
+        return ZR::IsDecimalId(pieces[0]) && (pieces[1] == "7" || pieces[1] == "26") && (pieces[2] == "0" || pieces[2] == "1");
     if (pieces.size() != 2)
         return false;
     if (pieces[1] == "4")
-        return IsDigits(pieces[0]);
+        return ZR::IsDecimalId(pieces[0]);
     if (pieces[1] != "99999")
         return false;
     const auto rally = SplitView(pieces[0], '|');
-    return rally.size() == 3 && IsDigits(rally[0]) && IsDigits(rally[1]) && IsDigits(rally[2]);
+    return rally.size() == 3 && ZR::IsDecimalId(rally[0]) && ZR::IsDecimalId(rally[1]) && ZR::IsDecimalId(rally[2]);
 }
 
 std::optional<ShareLine> ParseShareLine(std::string_view content)

@@ -1,4 +1,5 @@
 #include "game/social/chat/ChatMessageListItem.h"
+#include "core/text/SplitText.h"
 #include "content/LanguageManager.h"
 #include "content/text/ZRRTL.h"
 #include "core/text/ChatText.h"
@@ -39,13 +40,8 @@ constexpr float ROW_PADDING = 70;
 
 std::vector<std::string> Split(std::string_view text, char at)
 {
-    std::vector<std::string> pieces;
-    for (size_t i = text.find(at); i != std::string_view::npos; i = text.find(at)) {
-        pieces.emplace_back(text.substr(0, i));
-        text.remove_prefix(i + 1);
-    }
-    pieces.emplace_back(text);
-    return pieces;
+    const auto pieces = ZR::SplitView(text, at);
+    return { pieces.begin(), pieces.end() };
 }
 
 engine::Color Hex(std::string_view hex)

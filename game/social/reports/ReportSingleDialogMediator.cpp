@@ -1,4 +1,5 @@
 #include "game/social/reports/ReportSingleDialogMediator.h"
+#include "core/text/SplitText.h"
 #include "core/logging/ZRLog.h"
 #include "core/mvc/Facade.h"
 #include "core/utils/Translate.h"
@@ -8,21 +9,6 @@
 #include "game/social/reports/ReportSingleDialog.h"
 #include <cstdint>
 #include <string>
-
-namespace {
-
-// A mail id: decimal digits only.
-bool IsMailId(const std::string& text)
-{
-    if (text.empty() || text.size() > 19)
-        return false;
-    for (char c : text)
-        if (c < '0' || c > '9')
-            return false;
-    return true;
-}
-
-}
 
 ReportSingleDialogMediator::ReportSingleDialogMediator(const std::shared_ptr<ReportSingleDialog>& view) : ZRContentMediator(std::string(NAME), view) { }
 
@@ -44,7 +30,7 @@ void ReportSingleDialogMediator::OnCreate(const std::any& data)
         SetTitle(ZR::Translate("dialogs.message.battlereport.share.title"));
     else if (valueList[1] == std::to_string(MessageContentType::PVE_REPORT))
         SetTitle(ZR::Translate("dialogs.message.barbariancamp.title"));
-    if (!IsMailId(valueList[0])) {
+    if (!ZR::IsDecimalId(valueList[0])) {
         ZRLog::PrintfError("ReportSingleDialogMediator: not a mail id: " + valueList[0]);
         return;
     }
