@@ -11,11 +11,9 @@
 #include "ui/widgets/DepthAdjust.h"
 #include "core/utils/ExtraMethods.h"
 #include "core/utils/Formatter.h"
-#include "core/utils/IdText.h"
 #include "core/utils/Translate.h"
 #include "core/widgets/ButtonState.h"
 #include "engine/render/Material.h"
-#include "engine/tween/TweenPosition.h"
 #include "engine/ui/UIButton.h"
 #include "engine/ui/UILabel.h"
 #include "engine/ui/UIPanel.h"
@@ -30,8 +28,6 @@
 #include "ui/widgets/UIHelpContent.h"
 #include "ui/widgets/ViewEvents.h"
 #include <algorithm>
-#include <cmath>
-#include <cstdlib>
 #include <string>
 
 namespace {
@@ -40,8 +36,6 @@ using ViewEvents::SetText;
 
 const bool registered = ZR::MVC::RegisterAttribute::Register<DragonDialog, DragonDialogViewMediator>();
 
-constexpr float ARROW_SECONDS = 0.5f;
-constexpr float ARROW_REFRESH = 0.52f;
 constexpr float EDIT_NAME_OFFSET = 550 + 10;
 
 void EnableButton(const engine::Weak<engine::UIButton>& button, bool on)
@@ -204,23 +198,20 @@ void DragonDialogItem::playDragonIdle()
 const engine::MethodTable& DragonDialog::Methods() const
 {
     (void)registered;
-    static const engine::MethodTable t = engine::MethodTable::Of<DragonDialog>(BaseListView::Methods(),
-        { { "updatetime", &DragonDialog::updatetime }, { "setPageUI", &DragonDialog::setPageUI }, { "OnCallDragon", &DragonDialog::OnCallDragon },
+    static const engine::MethodTable t = engine::MethodTable::Of<DragonDialog>(PagedListView::Methods(),
+        { { "updatetime", &DragonDialog::updatetime }, { "OnCallDragon", &DragonDialog::OnCallDragon },
             { "OnStrokeDragon", &DragonDialog::OnStrokeDragon }, { "OnFeedDragon", &DragonDialog::OnFeedDragon },
             { "OnTalkDragon", &DragonDialog::OnTalkDragon }, { "OnTravalDragon", &DragonDialog::OnTravalDragon },
             { "OnClickChangeName", &DragonDialog::OnClickChangeName }, { "OnClickUpgrade", &DragonDialog::OnClickUpgrade },
             { "OnClickSkill", &DragonDialog::OnClickSkill }, { "OnClickTalent", &DragonDialog::OnClickTalent },
             { "OnClickChest", &DragonDialog::OnClickChest }, { "OnClickGrassion", &DragonDialog::OnClickGrassion },
-            { "OnClickHelp", &DragonDialog::OnClickHelp }, { "OnClickLeftArrow", &DragonDialog::OnClickLeftArrow },
-            { "OnClickRightArrow", &DragonDialog::OnClickRightArrow }, { "onDragBegin", &DragonDialog::onDragBegin },
-            { "OnClickLove", &DragonDialog::OnClickLove }, { "OnClickPagePoint", &DragonDialog::OnClickPagePoint } });
+            { "OnClickHelp", &DragonDialog::OnClickHelp }, { "OnClickLove", &DragonDialog::OnClickLove } });
     return t;
 }
 
 void DragonDialog::Awake()
 {
-    isFocusItem = true;
-    BaseListView::Awake();
+    PagedListView::Awake();
     if (auto* o = Object())
         EquipHelpPanel::Make(*o, helpContent, lblHelp, "dialogs.dragon.title", "dragon.help.helpcontent");
     SetText(lblLoveTitle, ZR::Translate("common.dragon.lovetitle"));
@@ -231,29 +222,11 @@ void DragonDialog::Awake()
     SetText(lblSkills, ZR::Translate("common.skills"));
     SetText(lblEvolve, ZR::Translate("common.evolve"));
     SetText(lblTraval, ZR::Translate("common.travaldragon"));
-    if (auto point = pagePointTemp.Get()) {
-        point->SetActive(false);
-        pagePointCenterX = point->LocalPosition().x;
-        pagePointY = point->LocalPosition().y;
-    }
     auto list = listView.Get();
     if (!list)
         return;
     if (auto sv = list->dragPanel.Get(); sv && sv->Object())
         dragPanel = sv->Object()->GetComponent<engine::UIPanel>();
-    const engine::Weak<DragonDialog> weak(std::static_pointer_cast<DragonDialog>(shared_from_this()));
-    list->onListViewDragBegin = [weak] {
-        if (auto view = weak.Get())
-            view->onDragBegin();
-    };
-    list->onListViewDragFinished = [weak] {
-        if (auto view = weak.Get())
-            view->OnListSettled();
-    };
-    list->onMoveFinished = [weak] {
-        if (auto view = weak.Get())
-            view->OnListSettled();
-    };
 }
 
 void DragonDialog::Update()
@@ -267,14 +240,7 @@ void DragonDialog::Update()
         gauge->myMaterial->SetRenderQueue(queue);
 }
 
-int32_t DragonDialog::FocusedIndex() const
-{
-    const auto list = listView.Get();
-    const int32_t n = static_cast<int32_t>(DragonCount());
-    if (!list || n == 0)
-        return 0;
-    return std::clamp(list->FocusedItemIndex(), 0, n - 1);
-}
+int32_t DragonDialog::PageCount() const { return static_cast<int32_t>(DragonCount()); }
 
 void DragonDialog::SetData(const std::shared_ptr<DragonVO>& vo)
 {
@@ -303,143 +269,26 @@ void DragonDialog::SetData(const std::shared_ptr<DragonVO>& vo)
     setPageUI();
 }
 
-void DragonDialog::initPagePoints()
-{
-    auto parent = pagePointsParent.Get();
-    auto point = pagePointTemp.Get();
-    const size_t n = DragonCount();
-    if (!parent || !point || parent->ChildCount() > 0 || n == 0)
-        return;
-    for (size_t i = 0; i < n; ++i) {
-        auto copy = engine::SceneObject::Instantiate(*point, parent);
-        copy->ResetTransform();
-        copy->SetName(std::to_string(i));
-        copy->SetActive(true);
-        if (auto off = copy->Find("off"))
-            off->SetActive(true);
-        if (auto on = copy->Find("on"))
-            on->SetActive(false);
-        const float x = pagePointCenterX - static_cast<float>(n - 1) * 0.5f * PAGE_POINT_GAP + PAGE_POINT_GAP * static_cast<float>(i);
-        copy->SetLocalPosition({ x, pagePointY, 0 });
-    }
-}
-
-void DragonDialog::Point(int32_t index, bool on)
-{
-    auto parent = pagePointsParent.Get();
-    auto point = parent ? parent->GetChild(index) : nullptr;
-    if (!point)
-        return;
-    if (auto off = point->Find("off"))
-        off->SetActive(!on);
-    if (auto lit = point->Find("on"))
-        lit->SetActive(on);
-}
-
 void DragonDialog::setPageUI()
 {
     if (DragonCount() == 0)
         return;
-    const int32_t index = FocusedIndex();
-    setArrows(index);
-    isPageMoving = false;
-    m_arrowMove = false;
-    if (currentIndex >= 0)
-        Point(currentIndex, false);
-    Point(index, true);
-    currentIndex = index;
-    setDragon(DragonAt(index));
-}
-
-void DragonDialog::OnListSettled()
-{
-    if (isPageMoving && !m_arrowMove)
-        setPageUI();
+    PagedListView::setPageUI();
+    setDragon(DragonAt(currentIndex));
 }
 
 void DragonDialog::setArrows(int32_t index)
 {
-    auto parent = pagePointsParent.Get();
-    const int32_t points = parent ? parent->ChildCount() : 0;
-    const bool left = index > 0;
-    const bool right = index < points - 1;
-    ViewEvents::SetActive(leftArrow, left);
-    ViewEvents::SetActive(rightArrow, right);
-    if (left && right)
-        for (const auto& arrow : { leftArrow.Get(), rightArrow.Get() })
-            if (auto tween = arrow ? arrow->GetComponent<engine::TweenPosition>() : nullptr) {
-                tween->ResetToBeginning();
-                tween->PlayForward();
-            }
+    PagedListView::setArrows(index);
     ViewEvents::SetActive(shadow, true);
 }
 
 void DragonDialog::hideArrows()
 {
-    ViewEvents::SetActive(leftArrow, false);
-    ViewEvents::SetActive(rightArrow, false);
+    PagedListView::hideArrows();
     ViewEvents::SetActive(dragonGroup, false);
     ViewEvents::SetActive(eggGroup, false);
     ViewEvents::SetActive(shadow, false);
-}
-
-void DragonDialog::changePage(int32_t moveType, const std::shared_ptr<engine::SceneObject>& point)
-{
-    std::lock_guard lock(lockObject);
-    if (isPageMoving)
-        return;
-    auto list = listView.Get();
-    const int32_t n = static_cast<int32_t>(DragonCount());
-    if (!list || n == 0)
-        return;
-    const int32_t f = FocusedIndex();
-    int32_t target = f;
-    switch (moveType) {
-    case MOVE_TYPE_LEFT:
-        target = std::max(f - 1, 0);
-        break;
-    case MOVE_TYPE_RIGHT:
-        target = std::min(f + 1, n - 1);
-        break;
-    case MOVE_TYPE_DIRECT: {
-        const auto number = point ? ParseIdText<int32_t>(point->Name()) : std::nullopt;
-        if (!number || *number < 0 || *number >= n)
-            return;
-        target = *number;
-        break;
-    }
-    case MOVE_TYPE_DRAG:
-        isPageMoving = true;
-        hideArrows();
-        return;
-    default:
-        return;
-    }
-    if (target == f)
-        return;
-    isPageMoving = true;
-    if (moveType == MOVE_TYPE_DIRECT) {
-        const float seconds = static_cast<float>(std::abs(target - f)) * 1.7f / static_cast<float>(std::max(n - 1, 1)) + 0.3f;
-        list->Focus(target, seconds, false);
-        hideArrows();
-        return;
-    }
-    m_arrowMove = true;
-    list->Focus(target, ARROW_SECONDS, false);
-    hideArrows();
-    Invoke("setPageUI", ARROW_REFRESH);
-}
-
-void DragonDialog::OnClickLeftArrow() { changePage(MOVE_TYPE_LEFT); }
-void DragonDialog::OnClickRightArrow() { changePage(MOVE_TYPE_RIGHT); }
-void DragonDialog::onDragBegin() { changePage(MOVE_TYPE_DRAG); }
-
-void DragonDialog::OnClickPagePoint(const std::any& point)
-{
-    std::shared_ptr<engine::SceneObject> object;
-    if (const auto* o = std::any_cast<std::shared_ptr<engine::SceneObject>>(&point))
-        object = *o;
-    changePage(MOVE_TYPE_DIRECT, object);
 }
 
 void DragonDialog::setDragon(const std::shared_ptr<DragonVO>& vo)
@@ -558,15 +407,6 @@ std::shared_ptr<IListItem> DragonDialog::ItemForRowAtIndexPath(ZRListView& list,
 
 int DragonDialog::GetTotalNum(ZRListView&) { return static_cast<int>(DragonCount()); }
 
-void DragonDialog::clearData()
-{
-    BaseListView::clearData();
-    currentIndex = -1;
-    if (auto parent = pagePointsParent.Get())
-        while (parent->ChildCount() > 0)
-            engine::SceneObject::DestroyImmediate(parent->GetChild(0));
-    CancelInvoke();
-}
 
 void DragonDialog::ShowDialogIndicator()
 {

@@ -2,13 +2,12 @@
 #include "engine/SceneObject.h"
 #include "game/dragon/DragonVO.h"
 #include "ui/frame/ZRContentMediator.h"
-#include "ui/list/BaseListView.h"
+#include "ui/list/PagedListView.h"
 #include "ui/list/ViewListItem.h"
 #include <any>
 #include <cstdint>
 #include <functional>
 #include <memory>
-#include <mutex>
 #include <string_view>
 
 namespace engine {
@@ -54,19 +53,12 @@ private:
 
 // The dragons' home screen: a pager of every dragon, and the header of the one in focus
 // ("dragon_content" of "dragon_dialog").
-class DragonDialog final : public BaseListView {
+class DragonDialog final : public PagedListView {
 public:
-    static constexpr int32_t MOVE_TYPE_LEFT = 0, MOVE_TYPE_RIGHT = 1, MOVE_TYPE_DIRECT = 2, MOVE_TYPE_DRAG = 3;
-    static constexpr float PAGE_POINT_GAP = 38;
     static constexpr std::string_view INDICATOR = "DRAGON_INDICATOR";
     using DragonHandler = std::function<void(const std::shared_ptr<DragonVO>&)>;
 
     std::shared_ptr<DragonVO> dragon;
-    int32_t currentIndex { -1 };
-    bool isPageMoving { false };
-    std::recursive_mutex lockObject;
-    float pagePointCenterX { 0 };
-    float pagePointY { 0 };
     engine::Weak<engine::UIPanel> dragPanel;
 
     DragonHandler OnCallDragonHandler, OnTravalHandler, OnStrokeHandler, OnFeedHandler, OnTalkHandler;
@@ -95,16 +87,16 @@ public:
     engine::Weak<engine::SceneObject> talentFlag;
     engine::Weak<engine::UIButton> lblHelp;
     engine::Weak<UIHelpContent> helpContent;
-    engine::Weak<engine::SceneObject> pagePointTemp, pagePointsParent, leftArrow, rightArrow, shadow, indicator;
+    engine::Weak<engine::SceneObject> shadow, indicator;
     engine::Weak<SpinWithMouse> spin;
     engine::Weak<DragonDialogItem> itemTemplate;
 
     void SetData(const std::shared_ptr<DragonVO>& vo);
-    void initPagePoints();
-    void setPageUI();
-    void setArrows(int32_t index);
-    void hideArrows();
-    void changePage(int32_t moveType, const std::shared_ptr<engine::SceneObject>& point = nullptr);
+    // Nothing without dragons; the focused page's dragon fills the header.
+    void setPageUI() override;
+    // The shadow under the page shows with the arrows, and hides with the header while a page moves.
+    void setArrows(int32_t index) override;
+    void hideArrows() override;
     void setDragon(const std::shared_ptr<DragonVO>& vo);
     void updatetime();
     void ShowDialogIndicator();
@@ -122,16 +114,10 @@ public:
     void OnClickChest();
     void OnClickGrassion();
     void OnClickHelp();
-    void OnClickLeftArrow();
-    void OnClickRightArrow();
-    void onDragBegin();
     void OnClickLove() { }
-    // Bound on each page point.
-    void OnClickPagePoint(const std::any& point);
 
     std::shared_ptr<IListItem> ItemForRowAtIndexPath(ZRListView& list, int index) override;
     int GetTotalNum(ZRListView& list) override;
-    void clearData() override;
 
     std::string_view TypeName() const override { return "DragonDialog"; }
     const engine::MethodTable& Methods() const override;
@@ -139,12 +125,7 @@ public:
     void Update() override;
 
 private:
-    int32_t FocusedIndex() const;
-    void Point(int32_t index, bool on);
-    // The page refresh once the list settles after a drag or a jump; an arrow's move
-    // waits for its own refresh.
-    void OnListSettled();
-    bool m_arrowMove { false };
+    int32_t PageCount() const override;
 };
 
 class DragonDialogViewMediator final : public ZRContentMediator {

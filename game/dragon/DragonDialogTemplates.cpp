@@ -2,7 +2,6 @@
 #include "core/mvc/__RegisterMediator.h"
 #include "engine/input/Collider.h"
 #include "engine/render/Material.h"
-#include "engine/tween/TweenPosition.h"
 #include "engine/ui/UIPanel.h"
 #include "game/dragon/DragonDialog.h"
 #include "game/dragon/DragonSevenDaysLoginView.h"
@@ -15,6 +14,7 @@
 #include "game/items/ItemTemplateParts.h"
 #include "game/quest/TutorialHighlightTargetMarker.h"
 #include "ui/frame/TemplateParts.h"
+#include "ui/list/PagerTemplate.h"
 #include "ui/list/ZRListView.h"
 #include "ui/widgets/UIHelpContent.h"
 #include <string>
@@ -40,16 +40,6 @@ std::shared_ptr<engine::UIButton> Captioned(const Obj& parent, const std::string
     auto button = Button(parent, name, at, view, method);
     caption = Label(button->ObjectPtr(), captionName);
     return button;
-}
-
-void Arrow(const Obj& root, const std::string& name, float x, const std::shared_ptr<engine::Component>& view, const std::string& method,
-    engine::Weak<engine::SceneObject>& field)
-{
-    auto arrow = Button(root, name, { x, 0, 0 }, view, method)->ObjectPtr();
-    auto sway = arrow->AddComponent<engine::TweenPosition>();
-    sway->From = { x, 0, 0 };
-    sway->To = { x + (x < 0 ? -10.f : 10.f), 0, 0 };
-    field = arrow;
 }
 
 }
@@ -129,17 +119,10 @@ void BuildDragonDialog(const Obj& root)
     view->lblHelp = Button(root, "btnHelp", { 380, 420, 0 }, view, "OnClickHelp");
     view->helpContent = TemplateParts::HelpPanel(root);
 
-    auto points = Child(root, "pagePointsParent", { 0, -120, 0 });
-    view->pagePointsParent = points;
-    auto point = Sprite(shelf, "pagePointTemp", { 0, 0, 0 }, 20, 20);
+    auto point = PagerTemplate::Build(view, root, shelf, { 0, -120, 0 }, 420);
     // The tap reaches the point by message.
-    point->ObjectPtr()->AddComponent<engine::BoxCollider>()->SetSize({ 30, 30, 0 });
-    point->ObjectPtr()->AddComponent<DragonPagePoint>();
-    Sprite(point->ObjectPtr(), "off")->SetSpriteName("common_lightoff");
-    Sprite(point->ObjectPtr(), "on")->SetSpriteName("common_lighton");
-    view->pagePointTemp = point->ObjectPtr();
-    Arrow(root, "leftArrow", -420, view, "OnClickLeftArrow", view->leftArrow);
-    Arrow(root, "rightArrow", 420, view, "OnClickRightArrow", view->rightArrow);
+    point->AddComponent<engine::BoxCollider>()->SetSize({ 30, 30, 0 });
+    point->AddComponent<DragonPagePoint>();
     view->shadow = Child(root, "shadow", { 0, -100, 0 });
     view->indicator = Child(root, "indicator", { 0, 100, 0 });
     root->Attach(view);

@@ -2,7 +2,6 @@
 #include "core/mvc/DefaultNotication.h"
 #include "core/mvc/RegisterAttribute.h"
 #include "core/utils/Translate.h"
-#include "engine/tween/TweenPosition.h"
 #include "engine/ui/UILabel.h"
 #include "engine/ui/UIPanel.h"
 #include "engine/ui/UISprite.h"
@@ -18,6 +17,7 @@
 #include "ui/frame/ZRFrameManager.h"
 #include "ui/frame/ZRWindow.h"
 #include "ui/list/ZRListView.h"
+#include "ui/widgets/ViewEvents.h"
 #include <algorithm>
 #include <string>
 
@@ -25,20 +25,7 @@ namespace {
 
 const bool registered = ZR::MVC::RegisterAttribute::Register<IAPView, IAPViewMediator>();
 
-constexpr float ARROW_SECONDS = 0.5f;
-constexpr float ARROW_REFRESH = 0.52f;
 constexpr int32_t FUNCTION_PACKS = 11;
-
-template <typename T>
-void SetShown(const engine::Weak<T>& w, bool on)
-{
-    if constexpr (std::is_base_of_v<engine::SceneObject, T>) {
-        if (auto o = w.Get())
-            o->SetActive(on);
-    } else if (auto c = w.Get(); c && c->Object()) {
-        c->Object()->SetActive(on);
-    }
-}
 
 bool TitledType(int32_t type)
 {
@@ -51,10 +38,8 @@ size_t PageSize(int32_t packType) { return packType == 1 ? 1 : packType == 2 ? 2
 
 const engine::MethodTable& IAPView::Methods() const
 {
-    static const engine::MethodTable t = engine::MethodTable::Of<IAPView>(BaseListView::Methods(),
-        { { "setPageUI", &IAPView::setPageUI }, { "OnClickLeftArrow", &IAPView::OnClickLeftArrow },
-            { "OnClickRightArrow", &IAPView::OnClickRightArrow }, { "onDragBegin", &IAPView::onDragBegin },
-            { "OnClickPagePoint", &IAPView::OnClickPagePoint }, { "timeRefreshIapList", &IAPView::timeRefreshIapList },
+    static const engine::MethodTable t = engine::MethodTable::Of<IAPView>(PagedListView::Methods(),
+        { { "timeRefreshIapList", &IAPView::timeRefreshIapList },
             { "delayTimeRefreshIapList", &IAPView::delayTimeRefreshIapList }, { "OnClickPaymentBuy", &IAPView::OnClickPaymentBuy },
             { "OnClickPaymentMore", &IAPView::OnClickPaymentMore } });
     return t;
@@ -63,29 +48,11 @@ const engine::MethodTable& IAPView::Methods() const
 void IAPView::Awake()
 {
     (void)registered;
-    isFocusItem = true;
-    BaseListView::Awake();
-    if (auto point = pagePointTemp.Get()) {
-        point->SetActive(false);
-        pagePointCenterX = point->LocalPosition().x;
-        pagePointY = point->LocalPosition().y;
-    }
+    PagedListView::Awake();
     if (auto parent = pagePointsParent.Get())
         pagePointsPanel = parent->GetComponent<engine::UIPanel>();
-    SetShown(lblTitle, false);
-    SetShown(spTitle, false);
-    auto list = listView.Get();
-    if (!list)
-        return;
-    const engine::Weak<IAPView> weak(std::static_pointer_cast<IAPView>(shared_from_this()));
-    list->onListViewDragBegin = [weak] {
-        if (auto view = weak.Get())
-            view->onDragBegin();
-    };
-    list->onListViewDragFinished = [weak] {
-        if (auto view = weak.Get())
-            view->setPageUI();
-    };
+    ViewEvents::SetActive(lblTitle, false);
+    ViewEvents::SetActive(spTitle, false);
 }
 
 void IAPView::setType(int32_t viewType, int32_t packClass)
@@ -129,8 +96,8 @@ void IAPView::initData(int32_t viewType, int32_t packClass)
         list->ResetPosition();
         list->ReloadData();
     }
-    SetShown(lblTitle, TitledType(type));
-    SetShown(spTitle, TitledType(type));
+    ViewEvents::SetActive(lblTitle, TitledType(type));
+    ViewEvents::SetActive(spTitle, TitledType(type));
     initPagePoints();
     setPageUI();
     if (itemDataList.empty())
@@ -140,14 +107,9 @@ void IAPView::initData(int32_t viewType, int32_t packClass)
 
 void IAPView::clearData()
 {
-    BaseListView::clearData();
-    currentIndex = -1;
+    PagedListView::clearData();
     itemDataList.clear();
     preIDList.clear();
-    if (auto parent = pagePointsParent.Get())
-        while (parent->ChildCount() > 0)
-            engine::SceneObject::DestroyImmediate(parent->GetChild(parent->ChildCount() - 1));
-    CancelInvoke();
 }
 
 std::shared_ptr<IListItem> IAPView::ItemForRowAtIndexPath(ZRListView& list, int index)
@@ -163,77 +125,14 @@ std::shared_ptr<IListItem> IAPView::ItemForRowAtIndexPath(ZRListView& list, int 
 
 int IAPView::GetTotalNum(ZRListView&) { return listView.Get() ? static_cast<int>(itemDataList.size()) : 0; }
 
-void IAPView::initPagePoints()
-{
-    auto parent = pagePointsParent.Get();
-    auto point = pagePointTemp.Get();
-    const size_t n = itemDataList.size();
-    if (!parent || !point || n < 1)
-        return;
-    for (size_t i = 0; i < n; ++i) {
-        auto copy = engine::SceneObject::Instantiate(*point, parent);
-        copy->ResetTransform();
-        copy->SetName(std::to_string(i));
-        copy->SetActive(true);
-        if (auto off = copy->Find("off"))
-            off->SetActive(true);
-        if (auto on = copy->Find("on"))
-            on->SetActive(false);
-        const float x = pagePointCenterX - static_cast<float>(n - 1) * 0.5f * PAGE_POINT_GAP + PAGE_POINT_GAP * static_cast<float>(i);
-        copy->SetLocalPosition({ x, pagePointY, 0 });
-    }
-}
-
-void IAPView::Point(int32_t index, bool on)
-{
-    auto parent = pagePointsParent.Get();
-    auto point = parent ? parent->Find(std::to_string(index)) : nullptr;
-    if (!point)
-        return;
-    if (auto off = point->Find("off"))
-        off->SetActive(!on);
-    if (auto lit = point->Find("on"))
-        lit->SetActive(on);
-}
-
 void IAPView::setPageUI()
 {
     if (itemDataList.empty())
         return;
-    auto list = listView.Get();
-    const int32_t n = static_cast<int32_t>(itemDataList.size());
-    const int32_t index = std::clamp(list ? list->FocusedItemIndex() : 0, 0, n - 1);
-    setArrows(index);
-    isPageMoving = false;
-    if (currentIndex >= 0)
-        Point(currentIndex, false);
-    Point(index, true);
-    currentIndex = index;
-    const auto& page = itemDataList[static_cast<size_t>(index)];
+    PagedListView::setPageUI();
+    const auto& page = itemDataList[static_cast<size_t>(currentIndex)];
     if (!page.voList.empty() && page.voList[0])
         setIAPTitle(page.voList[0]->Name());
-}
-
-void IAPView::setArrows(int32_t index)
-{
-    auto parent = pagePointsParent.Get();
-    const int32_t points = parent ? parent->ChildCount() : 0;
-    const bool left = index > 0;
-    const bool right = index < points - 1;
-    SetShown(leftArrow, left);
-    SetShown(rightArrow, right);
-    if (left && right)
-        for (const auto& arrow : { leftArrow.Get(), rightArrow.Get() })
-            if (auto tween = arrow ? arrow->GetComponent<engine::TweenPosition>() : nullptr) {
-                tween->ResetToBeginning();
-                tween->PlayForward();
-            }
-}
-
-void IAPView::hideArrows()
-{
-    SetShown(leftArrow, false);
-    SetShown(rightArrow, false);
 }
 
 void IAPView::setIAPTitle(const std::string& name)
@@ -244,41 +143,6 @@ void IAPView::setIAPTitle(const std::string& name)
     label->SetText(name);
     if (auto sprite = spTitle.Get())
         sprite->SetWidth(label->Width() + 216);
-}
-
-void IAPView::changePage(int32_t moveKind, const std::shared_ptr<engine::SceneObject>&)
-{
-    std::lock_guard lock(lockObject);
-    if (isPageMoving)
-        return;
-    auto list = listView.Get();
-    if (!list)
-        return;
-    const int32_t f = list->FocusedItemIndex();
-    const int32_t count = static_cast<int32_t>(itemDataList.size());
-    int32_t target = f;
-    switch (moveKind) {
-    case MOVE_TYPE_LEFT:
-        target = std::max(f - 1, 0);
-        break;
-    case MOVE_TYPE_RIGHT:
-        if (f + 1 > count - 1)
-            return;
-        target = f + 1;
-        break;
-    case MOVE_TYPE_DRAG:
-        isPageMoving = true;
-        hideArrows();
-        return;
-    default:
-        return;
-    }
-    if (target == f)
-        return;
-    isPageMoving = true;
-    list->Focus(target, ARROW_SECONDS, false);
-    hideArrows();
-    Invoke("setPageUI", ARROW_REFRESH);
 }
 
 void IAPView::ShowDialogIndicator()

@@ -2,12 +2,11 @@
 #include "engine/SceneObject.h"
 #include "game/purchase/IAPItemData.h"
 #include "ui/frame/ZRContentMediator.h"
-#include "ui/list/BaseListView.h"
+#include "ui/list/PagedListView.h"
 #include <any>
 #include <cstdint>
 #include <map>
 #include <memory>
-#include <mutex>
 #include <string_view>
 #include <vector>
 
@@ -19,26 +18,15 @@ class UISprite;
 
 // The pack store ("iapview"): the packs of one view type as pages of one list row each,
 // with page points, arrows and the name of the page's pack as title.
-class IAPView final : public BaseListView {
+class IAPView final : public PagedListView {
 public:
     static constexpr std::string_view INDICATOR = "IAPVIEW_INDICATOR";
-    static constexpr int32_t MOVE_TYPE_LEFT = 0, MOVE_TYPE_RIGHT = 1, MOVE_TYPE_DRAG = 3;
-    static constexpr float PAGE_POINT_GAP = 38;
 
-    engine::Weak<engine::SceneObject> pagePointTemp;
-    engine::Weak<engine::SceneObject> pagePointsParent;
-    engine::Weak<engine::SceneObject> leftArrow;
-    engine::Weak<engine::SceneObject> rightArrow;
     engine::Weak<engine::SceneObject> indicator;
     engine::Weak<engine::UILabel> lblTitle;
     engine::Weak<engine::UISprite> spTitle;
     std::vector<IAPItemData> itemDataList;
-    float pagePointCenterX { 0 };
-    float pagePointY { 0 };
-    int32_t currentIndex { -1 };
-    bool isPageMoving { false };
     engine::Weak<engine::UIPanel> pagePointsPanel;
-    std::recursive_mutex lockObject;
     // Pack id to its purchases left when the pages were last built.
     std::map<int32_t, int32_t> preIDList;
     int32_t type { 0 };
@@ -49,17 +37,9 @@ public:
     void clearData() override;
     std::shared_ptr<IListItem> ItemForRowAtIndexPath(ZRListView& list, int index) override;
     int GetTotalNum(ZRListView& list) override;
-    void initPagePoints();
-    void setPageUI();
-    void setArrows(int32_t index);
-    void hideArrows();
+    // Nothing without pages; the focused page's pack names the title.
+    void setPageUI() override;
     void setIAPTitle(const std::string& name);
-    void changePage(int32_t moveKind, const std::shared_ptr<engine::SceneObject>& pagePoint = nullptr);
-    void OnClickLeftArrow() { changePage(MOVE_TYPE_LEFT); }
-    void OnClickRightArrow() { changePage(MOVE_TYPE_RIGHT); }
-    void onDragBegin() { changePage(MOVE_TYPE_DRAG); }
-    // Page points take no taps.
-    void OnClickPagePoint() { }
     void ShowDialogIndicator();
     void HideDialogIndicator();
     void timeRefreshIapList();
@@ -75,7 +55,7 @@ public:
     void Awake() override;
 
 private:
-    void Point(int32_t index, bool on);
+    int32_t PageCount() const override { return static_cast<int32_t>(itemDataList.size()); }
 };
 
 class IAPViewMediator final : public ZRContentMediator {

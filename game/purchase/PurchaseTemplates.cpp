@@ -3,7 +3,6 @@
 #include "core/mvc/__RegisterMediator.h"
 #include "engine/Resources.h"
 #include "engine/input/Collider.h"
-#include "engine/tween/TweenPosition.h"
 #include "engine/ui/UIGrid.h"
 #include "engine/ui/UIPanel.h"
 #include "game/items/ItemTemplateParts.h"
@@ -19,6 +18,7 @@
 #include "game/purchase/IAPView.h"
 #include "ui/frame/ContentID.h"
 #include "ui/frame/FrameTemplates.h"
+#include "ui/list/PagerTemplate.h"
 #include "ui/list/ZRListView.h"
 #include "ui/widgets/RewardListItem.h"
 #include <string>
@@ -145,16 +145,6 @@ void BuildItemRow(const Obj& shelf, IAPView& view)
     view.listItem = std::static_pointer_cast<ViewListItem>(row);
 }
 
-void Arrow(const Obj& root, const std::string& name, float x, const std::shared_ptr<engine::Component>& view, const std::string& method,
-    engine::Weak<engine::SceneObject>& field)
-{
-    auto arrow = Button(root, name, { x, 0, 0 }, view, method)->ObjectPtr();
-    auto sway = arrow->AddComponent<engine::TweenPosition>();
-    sway->From = { x, 0, 0 };
-    sway->To = { x + (x < 0 ? -10.f : 10.f), 0, 0 };
-    field = arrow;
-}
-
 void BuildIapView(const Obj& root)
 {
     auto view = std::make_shared<IAPView>();
@@ -164,15 +154,8 @@ void BuildIapView(const Obj& root)
     view->spTitle = Sprite(root, "spTitle", { 0, 300, 0 }, 300, 50);
     view->lblTitle = Label(root, "lblTitle", { 0, 300, 0 });
     view->indicator = Child(root, "indicator");
-    auto points = Child(root, "pagePointsParent", { 0, -290, 0 });
-    points->AddComponent<engine::UIPanel>()->SetDepth(10);
-    view->pagePointsParent = points;
-    auto point = Sprite(shelf, "pagePointTemp", {}, 20, 20);
-    Sprite(point->ObjectPtr(), "off")->SetSpriteName("common_lightoff");
-    Sprite(point->ObjectPtr(), "on")->SetSpriteName("common_lighton");
-    view->pagePointTemp = point->ObjectPtr();
-    Arrow(root, "leftArrow", -540, view, "OnClickLeftArrow", view->leftArrow);
-    Arrow(root, "rightArrow", 540, view, "OnClickRightArrow", view->rightArrow);
+    PagerTemplate::Build(view, root, shelf, { 0, -290, 0 }, 540);
+    view->pagePointsParent.Get()->AddComponent<engine::UIPanel>()->SetDepth(10);
     root->Attach(view);
     root->AddComponent<__RegisterMediator>();
 }
@@ -277,15 +260,8 @@ void BuildDailyView(const Obj& root)
     view->listItem = std::static_pointer_cast<ViewListItem>(row);
     view->tip = Label(root, "tip", { 0, -250, 0 });
     view->indicator = Child(root, "indicator");
-    auto points = Child(root, "pagePointsParent", { 0, -290, 0 });
-    points->AddComponent<engine::UIPanel>()->SetDepth(10);
-    view->pagePointsParent = points;
-    auto point = Sprite(shelf, "pagePointTemp", {}, 20, 20);
-    Sprite(point->ObjectPtr(), "off")->SetSpriteName("common_lightoff");
-    Sprite(point->ObjectPtr(), "on")->SetSpriteName("common_lighton");
-    view->pagePointTemp = point->ObjectPtr();
-    Arrow(root, "leftArrow", -540, view, "OnClickLeftArrow", view->leftArrow);
-    Arrow(root, "rightArrow", 540, view, "OnClickRightArrow", view->rightArrow);
+    PagerTemplate::Build(view, root, shelf, { 0, -290, 0 }, 540);
+    view->pagePointsParent.Get()->AddComponent<engine::UIPanel>()->SetDepth(10);
     root->Attach(view);
     root->AddComponent<__RegisterMediator>();
 }

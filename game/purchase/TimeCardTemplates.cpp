@@ -3,7 +3,6 @@
 #include "core/mvc/__RegisterMediator.h"
 #include "engine/Resources.h"
 #include "engine/input/Collider.h"
-#include "engine/tween/TweenPosition.h"
 #include "engine/ui/UIButton.h"
 #include "engine/ui/UILabel.h"
 #include "engine/ui/UIPanel.h"
@@ -17,6 +16,7 @@
 #include "ui/frame/ContentID.h"
 #include "ui/frame/FrameTemplates.h"
 #include "ui/frame/TemplateParts.h"
+#include "ui/list/PagerTemplate.h"
 #include "ui/list/ZRListView.h"
 #include <string>
 #include <string_view>
@@ -35,16 +35,6 @@ constexpr float PAGE_HEIGHT = 460;
 constexpr float CARD_GAP = 430;
 
 std::string PathOf(std::string_view contentId) { return FrameTemplates::ContentPath(contentId); }
-
-void Arrow(const Obj& root, const std::string& name, float x, const std::shared_ptr<engine::Component>& view, const std::string& method,
-    engine::Weak<engine::SceneObject>& field)
-{
-    auto arrow = Button(root, name, { x, -230, 0 }, view, method)->ObjectPtr();
-    auto sway = arrow->AddComponent<engine::TweenPosition>();
-    sway->From = { x, -230, 0 };
-    sway->To = { x + (x < 0 ? -10.f : 10.f), -230, 0 };
-    field = arrow;
-}
 
 std::shared_ptr<WeekMonthCardViewItem> Card(const Obj& page, const std::string& name, float x)
 {
@@ -85,18 +75,10 @@ void BuildWeekMonthCard(const Obj& root)
     rowObject->Attach(row);
     view->listItem = std::static_pointer_cast<ViewListItem>(row);
 
-    auto points = Child(root, "pagePointsParent", { 0, -240, 0 });
-    points->AddComponent<engine::UIPanel>()->SetDepth(5);
-    view->pagePointsParent = points;
     // Beside the points at their height, so the points parent holds the points only.
     auto holder = Child(root, "pagePointTempHolder", { 0, -240, 0 });
-    auto point = Sprite(holder, "pagePointTemp", { 0, 0, 0 }, 20, 20);
-    point->ObjectPtr()->AddComponent<engine::BoxCollider>()->SetSize({ 30, 30, 0 });
-    Sprite(point->ObjectPtr(), "off")->SetSpriteName("common_lightoff");
-    Sprite(point->ObjectPtr(), "on")->SetSpriteName("common_lighton");
-    view->pagePointTemp = point->ObjectPtr();
-    Arrow(root, "leftArrow", -460, view, "OnClickLeftArrow", view->leftArrow);
-    Arrow(root, "rightArrow", 460, view, "OnClickRightArrow", view->rightArrow);
+    PagerTemplate::Build(view, root, holder, { 0, -240, 0 }, 460, -230)->AddComponent<engine::BoxCollider>()->SetSize({ 30, 30, 0 });
+    view->pagePointsParent.Get()->AddComponent<engine::UIPanel>()->SetDepth(5);
     view->indicator = Child(root, "indicator", { 0, 0, 0 });
     root->Attach(view);
     root->AddComponent<__RegisterMediator>();

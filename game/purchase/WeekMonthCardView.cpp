@@ -12,7 +12,6 @@
 #include "core/widgets/ButtonState.h"
 #include "core/widgets/LabelLayout.h"
 #include "engine/ReferenceMap.h"
-#include "engine/tween/TweenPosition.h"
 #include "engine/ui/UIButton.h"
 #include "engine/ui/UILabel.h"
 #include "engine/ui/UIPanel.h"
@@ -33,20 +32,7 @@ namespace {
 
 const bool registered = ZR::MVC::RegisterAttribute::Register<WeekMonthCardView, WeekMonthCardViewMediator>();
 
-constexpr float MOVE_SECONDS = 0.5f;
-constexpr float MOVE_REFRESH = 0.52f;
 constexpr int32_t TIME_GAP = 5;
-
-template <typename C>
-void SetShown(const engine::Weak<C>& w, bool on)
-{
-    if constexpr (std::is_base_of_v<engine::SceneObject, C>) {
-        if (auto o = w.Get())
-            o->SetActive(on);
-    } else if (auto c = w.Get(); c && c->Object()) {
-        c->Object()->SetActive(on);
-    }
-}
 
 }
 
@@ -184,24 +170,24 @@ void WeekMonthCardViewItem::updateStatus()
 void WeekMonthCardViewItem::updateCardStatus(int32_t endTime, bool isCardClaim)
 {
     if (Settings::ServerTime() >= endTime) {
-        SetShown(buyButtonGO, true);
-        SetShown(claimButtonGO, false);
-        SetShown(remainTimeLabel, false);
+        ViewEvents::SetActive(buyButtonGO, true);
+        ViewEvents::SetActive(claimButtonGO, false);
+        ViewEvents::SetActive(remainTimeLabel, false);
         return;
     }
-    SetShown(buyButtonGO, false);
-    SetShown(claimButtonGO, true);
-    SetShown(remainTimeLabel, true);
+    ViewEvents::SetActive(buyButtonGO, false);
+    ViewEvents::SetActive(claimButtonGO, true);
+    ViewEvents::SetActive(remainTimeLabel, true);
     auto button = ClaimButton();
     if (isCardClaim) {
-        SetShown(claimLabel, true);
-        SetShown(clockIcon, false);
-        SetShown(timeLabel, false);
+        ViewEvents::SetActive(claimLabel, true);
+        ViewEvents::SetActive(clockIcon, false);
+        ViewEvents::SetActive(timeLabel, false);
         Utils::enabledButton(button.get());
     } else {
-        SetShown(claimLabel, false);
-        SetShown(clockIcon, true);
-        SetShown(timeLabel, true);
+        ViewEvents::SetActive(claimLabel, false);
+        ViewEvents::SetActive(clockIcon, true);
+        ViewEvents::SetActive(timeLabel, true);
         ViewEvents::SetText(timeLabel, Formatter::FormatTime(PaymentProxy::getNextSeconds(), false));
         auto go = claimButtonGO.Get();
         auto box = go ? go->GetComponent<engine::UIWidget>() : nullptr;
@@ -316,36 +302,14 @@ void TimeCardItem::initData(const std::array<std::optional<IapGDS>, 2>& gds, int
 const engine::MethodTable& WeekMonthCardView::Methods() const
 {
     (void)registered;
-    static const engine::MethodTable t = engine::MethodTable::Of<WeekMonthCardView>(BaseListView::Methods(),
-        { { "setPageUI", &WeekMonthCardView::setPageUI }, { "OnClickLeftArrow", &WeekMonthCardView::OnClickLeftArrow },
-            { "OnClickRightArrow", &WeekMonthCardView::OnClickRightArrow }, { "OnClickPagePoint", &WeekMonthCardView::OnClickPagePoint },
-            { "onDragBegin", &WeekMonthCardView::onDragBegin } });
-    return t;
+    return PagedListView::Methods();
 }
 
 void WeekMonthCardView::Awake()
 {
-    isFocusItem = true;
-    BaseListView::Awake();
-    if (auto point = pagePointTemp.Get()) {
-        point->SetActive(false);
-        pagePointCenterX = point->LocalPosition().x;
-        pagePointY = point->LocalPosition().y;
-    }
+    PagedListView::Awake();
     if (auto parent = pagePointsParent.Get())
         pagePointsPanel = parent->GetComponentInParent<engine::UIPanel>();
-    auto list = listView.Get();
-    if (!list)
-        return;
-    const engine::Weak<WeekMonthCardView> weak(std::static_pointer_cast<WeekMonthCardView>(shared_from_this()));
-    list->onListViewDragBegin = [weak] {
-        if (auto view = weak.Get())
-            view->onDragBegin();
-    };
-    list->onListViewDragFinished = [weak] {
-        if (auto view = weak.Get())
-            view->setPageUI();
-    };
 }
 
 void WeekMonthCardView::initData()
@@ -373,113 +337,6 @@ void WeekMonthCardView::initData()
     setPageUI();
 }
 
-void WeekMonthCardView::initPagePoints()
-{
-    auto parent = pagePointsParent.Get();
-    auto point = pagePointTemp.Get();
-    const int32_t n = static_cast<int32_t>(itemDataList.size());
-    if (!parent || !point || n < 1)
-        return;
-    for (int32_t i = 0; i < n; ++i) {
-        auto copy = engine::SceneObject::Instantiate(*point, parent);
-        copy->SetName(std::to_string(i));
-        copy->SetActive(true);
-        if (auto off = copy->Find("off"))
-            off->SetActive(true);
-        if (auto on = copy->Find("on"))
-            on->SetActive(false);
-        const float x = pagePointCenterX + (static_cast<float>(i) - static_cast<float>(n - 1) / 2.f) * PAGE_POINT_GAP;
-        copy->SetLocalPosition({ x, pagePointY, 0 });
-    }
-}
-
-int32_t WeekMonthCardView::FocusedIndex() const
-{
-    const auto list = listView.Get();
-    const int32_t n = static_cast<int32_t>(itemDataList.size());
-    if (!list || n == 0)
-        return 0;
-    return std::clamp(list->FocusedItemIndex(), 0, n - 1);
-}
-
-void WeekMonthCardView::Point(int32_t index, bool on)
-{
-    auto parent = pagePointsParent.Get();
-    auto point = parent ? parent->Find(std::to_string(index)) : nullptr;
-    if (!point)
-        return;
-    if (auto off = point->Find("off"))
-        off->SetActive(!on);
-    if (auto lit = point->Find("on"))
-        lit->SetActive(on);
-}
-
-void WeekMonthCardView::setPageUI()
-{
-    const int32_t index = FocusedIndex();
-    setArrows(index);
-    isPageMoving = false;
-    if (currentIndex >= 0)
-        Point(currentIndex, false);
-    Point(index, true);
-    currentIndex = index;
-}
-
-void WeekMonthCardView::setArrows(int32_t index)
-{
-    auto parent = pagePointsParent.Get();
-    const int32_t points = parent ? parent->ChildCount() : 0;
-    const bool left = index > 0;
-    const bool right = index < points - 1;
-    SetShown(leftArrow, left);
-    SetShown(rightArrow, right);
-    if (left && right)
-        for (const auto& arrow : { leftArrow.Get(), rightArrow.Get() })
-            if (auto tween = arrow ? arrow->GetComponent<engine::TweenPosition>() : nullptr) {
-                tween->ResetToBeginning();
-                tween->PlayForward();
-            }
-}
-
-void WeekMonthCardView::hideArrows()
-{
-    SetShown(leftArrow, false);
-    SetShown(rightArrow, false);
-}
-
-void WeekMonthCardView::changePage(int32_t type, const std::shared_ptr<engine::SceneObject>&)
-{
-    std::lock_guard lock(lockObject);
-    if (isPageMoving)
-        return;
-    auto list = listView.Get();
-    const int32_t pages = static_cast<int32_t>(itemDataList.size());
-    if (!list)
-        return;
-    const int32_t f = FocusedIndex();
-    int32_t target = f;
-    switch (type) {
-    case MOVE_TYPE_LEFT:
-        target = std::max(f - 1, 0);
-        break;
-    case MOVE_TYPE_RIGHT:
-        target = std::min(f + 1, std::max(pages - 1, 0));
-        break;
-    case MOVE_TYPE_DRAG:
-        isPageMoving = true;
-        hideArrows();
-        return;
-    default:
-        return;
-    }
-    if (target == f)
-        return;
-    isPageMoving = true;
-    list->Focus(target, MOVE_SECONDS, false);
-    hideArrows();
-    Invoke("setPageUI", MOVE_REFRESH);
-}
-
 std::shared_ptr<IListItem> WeekMonthCardView::ItemForRowAtIndexPath(ZRListView& list, int index)
 {
     auto item = BaseListView::ItemForRowAtIndexPath(list, index);
@@ -494,13 +351,8 @@ std::shared_ptr<IListItem> WeekMonthCardView::ItemForRowAtIndexPath(ZRListView& 
 
 void WeekMonthCardView::clearData()
 {
-    BaseListView::clearData();
+    PagedListView::clearData();
     itemDataList.clear();
-    currentIndex = -1;
-    if (auto parent = pagePointsParent.Get())
-        while (parent->ChildCount() > 0)
-            engine::SceneObject::DestroyImmediate(parent->GetChild(0));
-    CancelInvoke();
 }
 
 void WeekMonthCardView::updateStatus()

@@ -3,13 +3,12 @@
 #include "content/tables/ItemTables.h"
 #include "engine/SceneObject.h"
 #include "ui/frame/ZRContentMediator.h"
-#include "ui/list/BaseListView.h"
+#include "ui/list/PagedListView.h"
 #include "ui/list/ViewListItem.h"
 #include <any>
 #include <array>
 #include <cstdint>
 #include <memory>
-#include <mutex>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -93,32 +92,16 @@ public:
 
 // The time cards' dialog ("weekmonthcardview_content"): two cards a page, page points
 // and arrows.
-class WeekMonthCardView final : public BaseListView {
+class WeekMonthCardView final : public PagedListView {
 public:
-    static constexpr int32_t MOVE_TYPE_LEFT = 0, MOVE_TYPE_RIGHT = 1, MOVE_TYPE_DIRECT = 2, MOVE_TYPE_DRAG = 3;
-    static constexpr float PAGE_POINT_GAP = 38;
     static constexpr std::string_view INDICATOR = "WEEKMONTHCARD_INDICATOR";
     using Page = std::array<std::optional<IapGDS>, 2>;
 
-    engine::Weak<engine::SceneObject> pagePointTemp, pagePointsParent, leftArrow, rightArrow, indicator;
+    engine::Weak<engine::SceneObject> indicator;
     std::vector<Page> itemDataList;
-    float pagePointCenterX { 0 };
-    float pagePointY { 0 };
-    int32_t currentIndex { -1 };
-    bool isPageMoving { false };
     engine::Weak<engine::UIPanel> pagePointsPanel;
-    std::recursive_mutex lockObject;
 
     void initData();
-    void initPagePoints();
-    void setPageUI();
-    void setArrows(int32_t index);
-    void hideArrows();
-    void changePage(int32_t type, const std::shared_ptr<engine::SceneObject>& go = nullptr);
-    void OnClickLeftArrow() { changePage(MOVE_TYPE_LEFT); }
-    void OnClickRightArrow() { changePage(MOVE_TYPE_RIGHT); }
-    void OnClickPagePoint() { }
-    void onDragBegin() { changePage(MOVE_TYPE_DRAG); }
     void updateStatus();
     void RefreshIapList();
     void ShowDialogIndicator();
@@ -133,8 +116,7 @@ public:
     void Awake() override;
 
 private:
-    int32_t FocusedIndex() const;
-    void Point(int32_t index, bool on);
+    int32_t PageCount() const override { return static_cast<int32_t>(itemDataList.size()); }
 };
 
 class WeekMonthCardViewMediator final : public ZRContentMediator {

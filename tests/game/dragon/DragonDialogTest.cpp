@@ -85,7 +85,7 @@ TEST_F(DragonDialogTest, OneDragonHasOnePointAtTheCentreAndNoArrows)
     EXPECT_NEAR(target->LocalEulerAngles().y, 315, 1e-3);
 }
 
-TEST_F(DragonDialogTest, ArrowsPageOnceAMoveAndRefreshAfterItEnds)
+TEST_F(DragonDialogTest, TheHeaderAndShadowHideWhileAPageMovesAndTheFocusedDragonFillsThemAfter)
 {
     const auto a = Idle(0), b = Idle(1), c = Idle(2);
     const auto view = Open({ a, b, c });
@@ -94,59 +94,23 @@ TEST_F(DragonDialogTest, ArrowsPageOnceAMoveAndRefreshAfterItEnds)
     EXPECT_FALSE(Shown(view->leftArrow));
     EXPECT_TRUE(Shown(view->rightArrow));
 
-    view->OnClickLeftArrow();
-    EXPECT_FALSE(view->isPageMoving) << "nothing to the left of the first";
-
     view->OnClickRightArrow();
-    EXPECT_TRUE(view->isPageMoving);
-    EXPECT_FALSE(Shown(view->rightArrow));
     EXPECT_FALSE(Shown(view->dragonGroup));
-    Run(0.2);
-    view->OnClickRightArrow();
-    Advance(0.305, 0.005);
-    EXPECT_TRUE(view->isPageMoving) << "the move has ended, the refresh waits 0.52 s";
-    Run(0.06);
-    EXPECT_FALSE(view->isPageMoving);
-    EXPECT_EQ(view->currentIndex, 1) << "the second tap was ignored";
+    EXPECT_FALSE(Shown(view->shadow));
+    Run(0.6);
     EXPECT_EQ(view->dragon, b);
-    EXPECT_EQ(Points(*view), (std::vector<std::string> { "0@-38", "1@0*", "2@38" }));
-    EXPECT_TRUE(Shown(view->leftArrow));
-    EXPECT_TRUE(Shown(view->rightArrow));
+    EXPECT_TRUE(Shown(view->dragonGroup));
+    EXPECT_TRUE(Shown(view->shadow));
 
-    view->OnClickRightArrow();
-    Run(0.6);
-    EXPECT_EQ(view->currentIndex, 2);
-    EXPECT_TRUE(Shown(view->leftArrow));
-    EXPECT_FALSE(Shown(view->rightArrow));
-    view->OnClickRightArrow();
-    EXPECT_FALSE(view->isPageMoving) << "nothing to the right of the last";
-}
-
-TEST_F(DragonDialogTest, ADragAndAJumpRefreshWhenTheListSettles)
-{
-    const auto view = Open({ Idle(0), Idle(1), Idle(2) });
-    ASSERT_TRUE(view);
-    view->onDragBegin();
+    // A tapped point reaches the dialog by message: half the row away, 0.85 + 0.3 s.
+    view->pagePointsParent.Get()->GetChild(2)->GetComponent<DragonPagePoint>()->OnClick();
     EXPECT_TRUE(view->isPageMoving);
-    EXPECT_FALSE(Shown(view->rightArrow));
-    view->OnClickRightArrow();
-    Run(0.6);
-    EXPECT_EQ(view->currentIndex, 0) << "arrows wait while a drag runs";
-    view->listView.Get()->onListViewDragFinished();
+    EXPECT_FALSE(Shown(view->shadow));
+    Run(1.2);
     EXPECT_FALSE(view->isPageMoving);
-    EXPECT_TRUE(Shown(view->rightArrow));
-
-    const auto last = view->pagePointsParent.Get()->GetChild(2);
-    view->OnClickPagePoint(last);
-    EXPECT_TRUE(view->isPageMoving);
-    Run(2.1);
-    EXPECT_FALSE(view->isPageMoving) << "1.7 + 0.3 s, then the refresh";
-    EXPECT_EQ(view->currentIndex, 2);
-
-    auto stray = engine::SceneObject::Create("x");
-    view->OnClickPagePoint(stray);
-    EXPECT_FALSE(view->isPageMoving) << "a point without a number moves nothing";
-    engine::SceneObject::DestroyImmediate(stray);
+    EXPECT_EQ(view->dragon, c);
+    EXPECT_TRUE(Shown(view->leftArrow));
+    EXPECT_FALSE(Shown(view->rightArrow));
 }
 
 TEST_F(DragonDialogTest, AnEggRunningOutAsksForItsTypeOnce)

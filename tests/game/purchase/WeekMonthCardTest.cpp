@@ -95,38 +95,6 @@ TEST_F(WeekMonthCardTest, FourCardsMakeTwoSortedPagesWithTwoCentredPoints)
     EXPECT_EQ(week.ribbenPanel.Get()->Depth(), view->pagePointsPanel.Get()->Depth() + 1);
 }
 
-TEST_F(WeekMonthCardTest, ArrowsStopAtTheEndsAndATapDuringAMoveIsIgnored)
-{
-    payment->iapTimeCardList = { Card(4001, 4), Card(4002, 5), Card(4003, 6), Card(4004, 7) };
-    const auto view = Open();
-    ASSERT_TRUE(view);
-    view->OnClickLeftArrow();
-    EXPECT_FALSE(view->isPageMoving) << "nothing left of the first page";
-    view->OnClickPagePoint();
-    EXPECT_FALSE(view->isPageMoving);
-
-    view->OnClickRightArrow();
-    EXPECT_TRUE(view->isPageMoving);
-    EXPECT_FALSE(Shown(view->leftArrow));
-    EXPECT_FALSE(Shown(view->rightArrow));
-    Run(0.3);
-    view->OnClickLeftArrow();
-    Run(0.2);
-    EXPECT_TRUE(view->isPageMoving) << "the refresh waits 0.52 s";
-    Run(0.06);
-    EXPECT_FALSE(view->isPageMoving);
-    EXPECT_EQ(view->currentIndex, 1) << "the tap during the move was ignored";
-    EXPECT_EQ(Points(*view), (std::vector<std::string> { "0@-19", "1@19*" }));
-    EXPECT_TRUE(Shown(view->leftArrow));
-    EXPECT_FALSE(Shown(view->rightArrow));
-    view->OnClickRightArrow();
-    EXPECT_FALSE(view->isPageMoving) << "nothing right of the last page";
-
-    view->onDragBegin();
-    EXPECT_TRUE(view->isPageMoving);
-    EXPECT_FALSE(Shown(view->leftArrow));
-}
-
 TEST_F(WeekMonthCardTest, OneToThreeCardsFillOnlyThePagesTheyReach)
 {
     struct Case {
