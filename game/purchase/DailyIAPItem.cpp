@@ -1,25 +1,12 @@
 #include "game/purchase/DailyIAPItem.h"
-#include "core/utils/IdText.h"
 #include "core/utils/Translate.h"
 #include "engine/ReferenceMap.h"
-#include "engine/ui/UIGrid.h"
 #include "engine/ui/UILabel.h"
 #include "game/purchase/IAPAdvanceItem.h"
 #include "game/purchase/IAPRewardItem.h"
 #include "game/purchase/PaymentProxy.h"
 #include "game/purchase/PurchaseBlocks.h"
 #include <algorithm>
-
-namespace {
-
-std::string NameOf(const std::any& button)
-{
-    if (const auto* o = std::any_cast<std::shared_ptr<engine::SceneObject>>(&button); o && *o)
-        return (*o)->Name();
-    return {};
-}
-
-}
 
 const engine::MethodTable& DailyIAPItem::Methods() const
 {
@@ -85,20 +72,7 @@ void DailyIAPItem::setIAPAdvanceItem(ZRClient::IapVO& pack, IAPAdvanceItem& bloc
 
 void DailyIAPItem::setRewardItems(ZRClient::IapVO& pack, IAPAdvanceItem& block)
 {
-    if (block.rewards.empty()) {
-        auto grid = block.rewardGrid.Get();
-        auto tmpl = tempItem.Get();
-        if (grid && grid->ObjectPtr() && tmpl && tmpl->Object()) {
-            for (size_t i = 0; i < REWARD_TILES; ++i) {
-                auto copy = engine::SceneObject::Instantiate(*tmpl->Object(), grid->ObjectPtr());
-                copy->SetName(std::to_string(i));
-                copy->ResetTransform();
-                copy->SetActive(true);
-                block.rewards.push_back(copy->GetComponent<IAPRewardItem>());
-            }
-            grid->Reposition();
-        }
-    }
+    PurchaseBlocks::MakeRewardTiles(block, tempItem.Get().get(), REWARD_TILES);
     const auto& gifts = pack.gifts();
     const size_t shown = std::min(REWARD_TILES, gifts.size());
     for (size_t i = 0; i < block.rewards.size(); ++i) {
@@ -111,27 +85,11 @@ void DailyIAPItem::setRewardItems(ZRClient::IapVO& pack, IAPAdvanceItem& block)
     }
 }
 
-ZRClient::IapPtr DailyIAPItem::getIapVO(const std::string& name) const
-{
-    const auto index = ParseIdText<int32_t>(name);
-    if (!index || *index < 0 || static_cast<size_t>(*index) >= itemData.size())
-        return nullptr;
-    return itemData[static_cast<size_t>(*index)];
-}
+ZRClient::IapPtr DailyIAPItem::getIapVO(const std::string& name) const { return PurchaseBlocks::PackNamed(itemData, name); }
 
-void DailyIAPItem::OnClickItemPaymentBuy(std::any button)
-{
-    auto pack = getIapVO(NameOf(button));
-    if (auto* o = Object(); o && pack)
-        o->SendMessageUpwards("OnClickPaymentBuy", pack);
-}
+void DailyIAPItem::OnClickItemPaymentBuy(std::any button) { PurchaseBlocks::SendPackUp(*this, getIapVO(PurchaseBlocks::ButtonName(button)), "OnClickPaymentBuy"); }
 
-void DailyIAPItem::OnClickItemPaymentMore(std::any button)
-{
-    auto pack = getIapVO(NameOf(button));
-    if (auto* o = Object(); o && pack)
-        o->SendMessageUpwards("OnClickPaymentMore", pack);
-}
+void DailyIAPItem::OnClickItemPaymentMore(std::any button) { PurchaseBlocks::SendPackUp(*this, getIapVO(PurchaseBlocks::ButtonName(button)), "OnClickPaymentMore"); }
 
 void DailyIAPItem::RemapReferences(const engine::ReferenceMap& map)
 {

@@ -6,7 +6,6 @@
 #include "core/utils/Translate.h"
 #include "engine/ReferenceMap.h"
 #include "engine/render/Texture.h"
-#include "engine/ui/UIGrid.h"
 #include "engine/ui/UILabel.h"
 #include "engine/ui/UISprite.h"
 #include "engine/ui/UITexture.h"
@@ -41,13 +40,6 @@ void MoveX(engine::SceneObject* o, float x)
         return;
     auto p = o->LocalPosition();
     o->SetLocalPosition({ x, p.y, p.z });
-}
-
-std::string NameOf(const std::any& button)
-{
-    if (const auto* o = std::any_cast<std::shared_ptr<engine::SceneObject>>(&button); o && *o)
-        return (*o)->Name();
-    return {};
 }
 
 }
@@ -205,20 +197,7 @@ void IAPItem::setOptions(ZRClient::IapVO& pack, IAPAdvanceItem& block)
 
 void IAPItem::setRewardItems(ZRClient::IapVO& pack, IAPAdvanceItem& block)
 {
-    if (block.rewards.empty()) {
-        auto grid = block.rewardGrid.Get();
-        auto tmpl = tempItem.Get();
-        if (grid && grid->ObjectPtr() && tmpl && tmpl->Object()) {
-            for (size_t i = 0; i < REWARD_TILES; ++i) {
-                auto copy = engine::SceneObject::Instantiate(*tmpl->Object(), grid->ObjectPtr());
-                copy->SetName(std::to_string(i));
-                copy->ResetTransform();
-                copy->SetActive(true);
-                block.rewards.push_back(copy->GetComponent<IAPRewardItem>());
-            }
-            grid->Reposition();
-        }
-    }
+    PurchaseBlocks::MakeRewardTiles(block, tempItem.Get().get(), REWARD_TILES);
     std::optional<RewardList> options;
     if (pack.GroupID() > 0)
         options = pack.RewardChoose();
@@ -279,29 +258,16 @@ ZRClient::IapPtr IAPItem::getIapVO(const std::string& name) const
     const auto& packs = itemData.voList;
     if (PicturePage())
         return packs.empty() ? nullptr : packs[0];
-    const auto index = ParseIdText<int32_t>(name);
-    if (!index || *index < 0 || static_cast<size_t>(*index) >= packs.size())
-        return nullptr;
-    return packs[static_cast<size_t>(*index)];
+    return PurchaseBlocks::PackNamed(packs, name);
 }
 
-void IAPItem::OnClickItemPaymentBuy(std::any button)
-{
-    auto pack = getIapVO(NameOf(button));
-    if (auto* o = Object(); o && pack)
-        o->SendMessageUpwards("OnClickPaymentBuy", pack);
-}
+void IAPItem::OnClickItemPaymentBuy(std::any button) { PurchaseBlocks::SendPackUp(*this, getIapVO(PurchaseBlocks::ButtonName(button)), "OnClickPaymentBuy"); }
 
-void IAPItem::OnClickItemPaymentMore(std::any button)
-{
-    auto pack = getIapVO(NameOf(button));
-    if (auto* o = Object(); o && pack)
-        o->SendMessageUpwards("OnClickPaymentMore", pack);
-}
+void IAPItem::OnClickItemPaymentMore(std::any button) { PurchaseBlocks::SendPackUp(*this, getIapVO(PurchaseBlocks::ButtonName(button)), "OnClickPaymentMore"); }
 
 void IAPItem::OnClickItemPaymentOption(std::any button)
 {
-    const std::string name = NameOf(button);
+    const std::string name = PurchaseBlocks::ButtonName(button);
     auto pack = getIapVO(name);
     if (!pack || pack->GroupID() < 1 || !pack->Groups() || pack->Groups()->empty())
         return;

@@ -1,10 +1,13 @@
 #include "game/purchase/PurchaseBlocks.h"
 #include "core/utils/ExtraMethods.h"
+#include "core/utils/IdText.h"
 #include "core/utils/Translate.h"
+#include "engine/ui/UIGrid.h"
 #include "engine/ui/UILabel.h"
 #include "engine/ui/UIPanel.h"
 #include "engine/ui/UISprite.h"
 #include "game/purchase/IAPAdvanceItem.h"
+#include "game/purchase/IAPRewardItem.h"
 #include "game/purchase/IapVO.h"
 #include "game/purchase/PaymentProxy.h"
 #include "ui/frame/ContentID.h"
@@ -14,10 +17,6 @@
 #include "ui/widgets/ViewEvents.h"
 
 namespace PurchaseBlocks {
-
-namespace {
-
-}
 
 std::string BonusText(int32_t iapValue) { return ZR::Translate("common.iap.itembonus", { { "percent", "+" + std::to_string(iapValue) + "%" } }); }
 
@@ -79,6 +78,44 @@ void OpenPackDetails(const std::any& pack)
     if (!p || !*p)
         return;
     ZRFrameManager::Open(WindowID::IAPREWARDVIEW_DIALOG, ContentID::IAPREWARDVIEW_CONTENT, *p, WindowStyle::TRANSFORM_BIG_WINDOW);
+}
+
+void MakeRewardTiles(IAPAdvanceItem& block, const IAPRewardItem* tileTemplate, size_t count)
+{
+    if (!block.rewards.empty())
+        return;
+    auto grid = block.rewardGrid.Get();
+    if (!grid || !grid->ObjectPtr() || !tileTemplate || !tileTemplate->Object())
+        return;
+    for (size_t i = 0; i < count; ++i) {
+        auto copy = engine::SceneObject::Instantiate(*tileTemplate->Object(), grid->ObjectPtr());
+        copy->SetName(std::to_string(i));
+        copy->ResetTransform();
+        copy->SetActive(true);
+        block.rewards.push_back(copy->GetComponent<IAPRewardItem>());
+    }
+    grid->Reposition();
+}
+
+std::string ButtonName(const std::any& button)
+{
+    if (const auto* o = std::any_cast<std::shared_ptr<engine::SceneObject>>(&button); o && *o)
+        return (*o)->Name();
+    return {};
+}
+
+std::shared_ptr<ZRClient::IapVO> PackNamed(std::span<const std::shared_ptr<ZRClient::IapVO>> page, const std::string& name)
+{
+    const auto index = ParseIdText<int32_t>(name);
+    if (!index || *index < 0 || static_cast<size_t>(*index) >= page.size())
+        return nullptr;
+    return page[static_cast<size_t>(*index)];
+}
+
+void SendPackUp(engine::Component& row, const std::shared_ptr<ZRClient::IapVO>& pack, const std::string& message)
+{
+    if (auto* o = row.Object(); o && pack)
+        o->SendMessageUpwards(message, pack);
 }
 
 }
