@@ -47,7 +47,6 @@ using TemplateParts::Picture;
 constexpr int ROW_WIDTH = 860;
 constexpr int ROW_HEIGHT = 100;
 
-
 void BuildNavigation(const Obj& root)
 {
     auto view = std::make_shared<CityRssNavigation>();
@@ -233,24 +232,22 @@ void BuildBlackMarket(const Obj& root)
     ReportLayout::Page(root, view, 556);
 }
 
-std::string PathOf(std::string_view id) { return FrameTemplates::ContentPath(id); }
-
-constexpr std::string_view CONTENTS[] { CityRssNavigation::CONTENT_ID, CityRssNavigation::LIST_CONTENT_ID, CityWhiteMarket::CONTENT_ID,
-                                         CityMarket::CONTENT_ID, CityBlackMarket::CONTENT_ID };
+constexpr FrameTemplates::Page PAGES[] {
+    { CityRssNavigation::CONTENT_ID, &BuildNavigation },
+    { CityRssNavigation::LIST_CONTENT_ID, &BuildInfoList },
+    { CityWhiteMarket::CONTENT_ID, &BuildWhiteMarket },
+    { CityMarket::CONTENT_ID, &BuildMarket },
+    { CityBlackMarket::CONTENT_ID, &BuildBlackMarket },
+};
 
 }
 
 void CityTemplates::Register()
 {
-    engine::Resources::RegisterTemplate(PathOf(CityRssNavigation::CONTENT_ID), BuildNavigation);
-    engine::Resources::RegisterTemplate(PathOf(CityRssNavigation::LIST_CONTENT_ID), BuildInfoList);
-    engine::Resources::RegisterTemplate(PathOf(CityWhiteMarket::CONTENT_ID), BuildWhiteMarket);
-    engine::Resources::RegisterTemplate(PathOf(CityMarket::CONTENT_ID), BuildMarket);
-    engine::Resources::RegisterTemplate(PathOf(CityBlackMarket::CONTENT_ID), BuildBlackMarket);
+    FrameTemplates::RegisterPages(PAGES);
 }
 
 void CityTemplates::AddTo(PrefabLib& lib)
 {
-    for (auto id : CONTENTS)
-        lib.windows.push_back({ std::string(id), PathOf(id) });
+    FrameTemplates::AddPages(lib, PAGES);
 }

@@ -40,8 +40,6 @@ using TemplateParts::Sprite;
 constexpr size_t TALENT_ITEMS = 5;
 constexpr float ICON = 96;
 
-std::string PathOf(std::string_view contentId) { return FrameTemplates::ContentPath(contentId); }
-
 // The press of the object shows the target's tooltip.
 void PressShows(const Obj& object, const std::shared_ptr<engine::Component>& target)
 {
@@ -279,32 +277,32 @@ void BuildReportItem(const Obj& root)
     root->Attach(item);
 }
 
+constexpr FrameTemplates::Page PAGES[] {
+    { ContentID::DRAGON_ABILITY, &BuildAbility },
+    { ContentID::DRAGON_CONDITION, &BuildCondition },
+    { ContentID::DRAGON_MARCH_SELECT, &BuildMarchSelect },
+    { ContentID::DRAGON_UPGRADE_SUCCESS, &BuildUpgradeSuccess },
+    { ContentID::DRAGON_UPGRADE_SKILL, &BuildUpgradeSkill },
+    { ContentID::DRAGON_CONTENT, &DragonDialogTemplates::BuildDragonDialog },
+    { ContentID::DRAGON_TRAVAL_CONFIRM, &DragonDialogTemplates::BuildTravalConfirm },
+    { ContentID::DRAGON_SEVENDAYS_LOGIN_CONTENT, &DragonDialogTemplates::BuildSevenDaysLogin },
+    { ContentID::DRAGON_PROP_CONTENT, &DragonPropTemplates::BuildPropContent },
+    { ContentID::DRAGON_STAGE_SUCCESS, &DragonPropTemplates::BuildStageSuccess },
+    { ContentID::DRAGON_STEP_SUCCESS, &DragonPropTemplates::BuildStepSuccess },
+    { ContentID::DRAGON_STEP_HELP, &DragonPropTemplates::BuildStepHelp },
+};
+
 }
 
 void DragonTemplates::Register()
 {
-    engine::Resources::RegisterTemplate(PathOf(ContentID::DRAGON_ABILITY), BuildAbility);
-    engine::Resources::RegisterTemplate(PathOf(ContentID::DRAGON_CONDITION), BuildCondition);
-    engine::Resources::RegisterTemplate(PathOf(ContentID::DRAGON_MARCH_SELECT), BuildMarchSelect);
-    engine::Resources::RegisterTemplate(PathOf(ContentID::DRAGON_UPGRADE_SUCCESS), BuildUpgradeSuccess);
-    engine::Resources::RegisterTemplate(PathOf(ContentID::DRAGON_UPGRADE_SKILL), BuildUpgradeSkill);
+    FrameTemplates::RegisterPages(PAGES);
     engine::Resources::RegisterTemplate(std::string(DragonReportItem::PATH), BuildReportItem);
-    engine::Resources::RegisterTemplate(PathOf(ContentID::DRAGON_CONTENT), DragonDialogTemplates::BuildDragonDialog);
-    engine::Resources::RegisterTemplate(PathOf(ContentID::DRAGON_TRAVAL_CONFIRM), DragonDialogTemplates::BuildTravalConfirm);
-    engine::Resources::RegisterTemplate(PathOf(ContentID::DRAGON_SEVENDAYS_LOGIN_CONTENT), DragonDialogTemplates::BuildSevenDaysLogin);
-    engine::Resources::RegisterTemplate(PathOf(ContentID::DRAGON_PROP_CONTENT), DragonPropTemplates::BuildPropContent);
-    engine::Resources::RegisterTemplate(PathOf(ContentID::DRAGON_STAGE_SUCCESS), DragonPropTemplates::BuildStageSuccess);
-    engine::Resources::RegisterTemplate(PathOf(ContentID::DRAGON_STEP_SUCCESS), DragonPropTemplates::BuildStepSuccess);
-    engine::Resources::RegisterTemplate(PathOf(ContentID::DRAGON_STEP_HELP), DragonPropTemplates::BuildStepHelp);
 }
 
 void DragonTemplates::AddTo(PrefabLib& lib)
 {
-    for (const auto id : { ContentID::DRAGON_ABILITY, ContentID::DRAGON_CONDITION, ContentID::DRAGON_MARCH_SELECT, ContentID::DRAGON_UPGRADE_SUCCESS, ContentID::DRAGON_UPGRADE_SKILL,
-             ContentID::DRAGON_CONTENT, ContentID::DRAGON_TRAVAL_CONFIRM,
-             ContentID::DRAGON_SEVENDAYS_LOGIN_CONTENT, ContentID::DRAGON_PROP_CONTENT, ContentID::DRAGON_STAGE_SUCCESS, ContentID::DRAGON_STEP_SUCCESS,
-             ContentID::DRAGON_STEP_HELP })
-        lib.windows.push_back({ std::string(id), PathOf(id) });
+    FrameTemplates::AddPages(lib, PAGES);
 }
 
 std::shared_ptr<DragonSkillPage> DragonTemplates::SkillPage(const std::shared_ptr<engine::SceneObject>& root)

@@ -49,8 +49,6 @@ constexpr int SLOT_ICON = 80;
 constexpr float ROW_WIDTH = 230;
 constexpr float ROW_HEIGHT = 420;
 
-std::string PathOf(std::string_view content) { return FrameTemplates::ContentPath(content); }
-
 // The storage button and the help button with its hidden panel, which every board has;
 // gives the storage button.
 template <typename V>
@@ -323,7 +321,6 @@ void BuildTypeList(const Obj& root)
     root->AddComponent<__RegisterMediator>();
 }
 
-
 void BuildActivityBoard(const Obj& root)
 {
     auto view = std::make_shared<EquipActivityBoard>();
@@ -368,7 +365,6 @@ void BuildActivityBoard(const Obj& root)
     root->Attach(view);
     root->AddComponent<__RegisterMediator>();
 }
-
 
 void BuildSetList(const Obj& root)
 {
@@ -454,21 +450,23 @@ void BuildSetDetail(const Obj& root)
     root->AddComponent<__RegisterMediator>();
 }
 
+constexpr FrameTemplates::Page PAGES[] {
+    { ContentID::EQUIP_CRAFTING_CONTENT, &BuildCrafting },
+    { ContentID::EQUIP_TYPE_BOARD_CONTENT, &BuildBoard },
+    { ContentID::EQUIP_TYPE_LIST_CONTENT, &BuildTypeList },
+    { ContentID::EQUIP_ACTIVITY_BOARD_CONTENT, &BuildActivityBoard },
+    { ContentID::EQUIP_SET_LIST_CONTENT, &BuildSetList },
+    { ContentID::EQUIP_SET_DETAIL_CONTENT, &BuildSetDetail },
+};
+
 }
 
 void EquipCraftTemplates::Register()
 {
-    engine::Resources::RegisterTemplate(PathOf(ContentID::EQUIP_CRAFTING_CONTENT), BuildCrafting);
-    engine::Resources::RegisterTemplate(PathOf(ContentID::EQUIP_TYPE_BOARD_CONTENT), BuildBoard);
-    engine::Resources::RegisterTemplate(PathOf(ContentID::EQUIP_TYPE_LIST_CONTENT), BuildTypeList);
-    engine::Resources::RegisterTemplate(PathOf(ContentID::EQUIP_ACTIVITY_BOARD_CONTENT), BuildActivityBoard);
-    engine::Resources::RegisterTemplate(PathOf(ContentID::EQUIP_SET_LIST_CONTENT), BuildSetList);
-    engine::Resources::RegisterTemplate(PathOf(ContentID::EQUIP_SET_DETAIL_CONTENT), BuildSetDetail);
+    FrameTemplates::RegisterPages(PAGES);
 }
 
 void EquipCraftTemplates::AddTo(PrefabLib& lib)
 {
-    for (const auto content : { ContentID::EQUIP_CRAFTING_CONTENT, ContentID::EQUIP_TYPE_BOARD_CONTENT, ContentID::EQUIP_TYPE_LIST_CONTENT,
-             ContentID::EQUIP_ACTIVITY_BOARD_CONTENT, ContentID::EQUIP_SET_LIST_CONTENT, ContentID::EQUIP_SET_DETAIL_CONTENT })
-        lib.windows.push_back({ std::string(content), PathOf(content) });
+    FrameTemplates::AddPages(lib, PAGES);
 }

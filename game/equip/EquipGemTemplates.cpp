@@ -48,9 +48,6 @@ constexpr float GEM_CELL = 100;
 constexpr int GEM_LINES = 6;
 constexpr float GEM_LINE = 34;
 
-std::string PathOf(std::string_view content) { return FrameTemplates::ContentPath(content); }
-
-
 std::shared_ptr<SpecialEquipTimer> Timer(const Obj& parent, engine::Vector3 at)
 {
     auto label = Label(parent, "lblSpecialEquipTime", at);
@@ -433,22 +430,24 @@ void BuildGemList(const Obj& root)
     ReportLayout::Page(root, view, CONTENT_HEIGHT);
 }
 
+constexpr FrameTemplates::Page PAGES[] {
+    { ContentID::EQUIP_DISASSEMBLE_CONTENT, &BuildDisassemble },
+    { ContentID::EQUIP_DETAIL_CONTENT, &BuildDetail },
+    { ContentID::EQUIP_INLAY_DETAIL_CONTENT, &BuildInlayDetail },
+    { ContentID::GEM_SELECT_CONTENT, &BuildGemSelect },
+    { ContentID::PLAYER_EQUIP_LIST_CONTENT, &BuildPlayerEquipList },
+    { ContentID::EQUIP_SELECT_CONTENT, &BuildEquipSelect },
+    { ContentID::GEM_LIST_CONTENT, &BuildGemList },
+};
+
 }
 
 void EquipGemTemplates::Register()
 {
-    engine::Resources::RegisterTemplate(PathOf(ContentID::EQUIP_DISASSEMBLE_CONTENT), BuildDisassemble);
-    engine::Resources::RegisterTemplate(PathOf(ContentID::EQUIP_DETAIL_CONTENT), BuildDetail);
-    engine::Resources::RegisterTemplate(PathOf(ContentID::EQUIP_INLAY_DETAIL_CONTENT), BuildInlayDetail);
-    engine::Resources::RegisterTemplate(PathOf(ContentID::GEM_SELECT_CONTENT), BuildGemSelect);
-    engine::Resources::RegisterTemplate(PathOf(ContentID::PLAYER_EQUIP_LIST_CONTENT), BuildPlayerEquipList);
-    engine::Resources::RegisterTemplate(PathOf(ContentID::EQUIP_SELECT_CONTENT), BuildEquipSelect);
-    engine::Resources::RegisterTemplate(PathOf(ContentID::GEM_LIST_CONTENT), BuildGemList);
+    FrameTemplates::RegisterPages(PAGES);
 }
 
 void EquipGemTemplates::AddTo(PrefabLib& lib)
 {
-    for (const auto content : { ContentID::EQUIP_DISASSEMBLE_CONTENT, ContentID::EQUIP_DETAIL_CONTENT, ContentID::EQUIP_INLAY_DETAIL_CONTENT, ContentID::GEM_SELECT_CONTENT,
-             ContentID::PLAYER_EQUIP_LIST_CONTENT, ContentID::EQUIP_SELECT_CONTENT, ContentID::GEM_LIST_CONTENT })
-        lib.windows.push_back({ std::string(content), PathOf(content) });
+    FrameTemplates::AddPages(lib, PAGES);
 }

@@ -267,21 +267,21 @@ void BuildStorageBox(const Obj& root)
     root->AddComponent<__RegisterMediator>();
 }
 
-constexpr std::array<std::string_view, 4> CONTENTS { ContentID::EQUIP_MATERIALS_COMBINE_CONTENT, ContentID::EQUIP_MATERIALS_DECOMPOSE_CONTENT,
-    ContentID::EQUIP_MATERIALS_TAB_CONTENT, ContentID::EQUIP_MATERIALS_CONTENT };
+constexpr FrameTemplates::Page PAGES[] {
+    { ContentID::EQUIP_MATERIALS_COMBINE_CONTENT, &BuildCombine },
+    { ContentID::EQUIP_MATERIALS_DECOMPOSE_CONTENT, &BuildDecompose },
+    { ContentID::EQUIP_MATERIALS_TAB_CONTENT, &BuildTab },
+    { ContentID::EQUIP_MATERIALS_CONTENT, &BuildStorageBox },
+};
 
 }
 
 void MaterialsTemplates::Register()
 {
-    engine::Resources::RegisterTemplate(PathOf(ContentID::EQUIP_MATERIALS_COMBINE_CONTENT), BuildCombine);
-    engine::Resources::RegisterTemplate(PathOf(ContentID::EQUIP_MATERIALS_DECOMPOSE_CONTENT), BuildDecompose);
-    engine::Resources::RegisterTemplate(PathOf(ContentID::EQUIP_MATERIALS_TAB_CONTENT), BuildTab);
-    engine::Resources::RegisterTemplate(PathOf(ContentID::EQUIP_MATERIALS_CONTENT), BuildStorageBox);
+    FrameTemplates::RegisterPages(PAGES);
 }
 
 void MaterialsTemplates::AddTo(PrefabLib& lib)
 {
-    for (const auto content : CONTENTS)
-        lib.windows.push_back({ std::string(content), PathOf(content) });
+    FrameTemplates::AddPages(lib, PAGES);
 }

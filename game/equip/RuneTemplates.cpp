@@ -43,8 +43,6 @@ constexpr float ROW_WIDTH = 820;
 constexpr float SET_WIDTH = 400;
 constexpr float SET_HEIGHT = 120;
 
-std::string PathOf(std::string_view content) { return FrameTemplates::ContentPath(content); }
-
 std::shared_ptr<engine::UIGrid> Grid(const Obj& parent, const std::string& name, engine::Vector3 at, float width, float height, int perLine)
 {
     auto grid = Child(parent, name, at)->AddComponent<engine::UIGrid>();
@@ -250,20 +248,21 @@ void BuildBox(const Obj& root)
     root->AddComponent<__RegisterMediator>();
 }
 
-constexpr std::array<std::string_view, 3> CONTENTS { ContentID::RUNE_DIALOG_CONTENT, ContentID::RUNE_DIALOG_DETAILS, ContentID::RUNE_DIALOG_USE };
+constexpr FrameTemplates::Page PAGES[] {
+    { ContentID::RUNE_DIALOG_CONTENT, &BuildList },
+    { ContentID::RUNE_DIALOG_DETAILS, &BuildDetails },
+    { ContentID::RUNE_DIALOG_USE, &BuildBox },
+};
 
 }
 
 void RuneTemplates::Register()
 {
     engine::Shader::Register(ICON_SHADER, { { "_isGray", engine::ShaderPropertyType::Int } });
-    engine::Resources::RegisterTemplate(PathOf(ContentID::RUNE_DIALOG_CONTENT), BuildList);
-    engine::Resources::RegisterTemplate(PathOf(ContentID::RUNE_DIALOG_DETAILS), BuildDetails);
-    engine::Resources::RegisterTemplate(PathOf(ContentID::RUNE_DIALOG_USE), BuildBox);
+    FrameTemplates::RegisterPages(PAGES);
 }
 
 void RuneTemplates::AddTo(PrefabLib& lib)
 {
-    for (const auto content : CONTENTS)
-        lib.windows.push_back({ std::string(content), PathOf(content) });
+    FrameTemplates::AddPages(lib, PAGES);
 }

@@ -125,20 +125,21 @@ void BuildStoreList(const Obj& root)
     Finish(root, view, 865, 556);
 }
 
-constexpr std::string_view PAGES[] = { ContentID::ITEM_NAVIGATION, ContentID::PLAYER_ITEM, ContentID::STORE_NAVIGATION, ContentID::STORE };
+constexpr FrameTemplates::Page PAGES[] {
+    { ContentID::ITEM_NAVIGATION, &BuildItemNavigation },
+    { ContentID::PLAYER_ITEM, &BuildBag },
+    { ContentID::STORE_NAVIGATION, &BuildStoreNavigation },
+    { ContentID::STORE, &BuildStoreList },
+};
 
 }
 
 void ItemBagTemplates::Register()
 {
-    engine::Resources::RegisterTemplate(PathOf(ContentID::ITEM_NAVIGATION), BuildItemNavigation);
-    engine::Resources::RegisterTemplate(PathOf(ContentID::PLAYER_ITEM), BuildBag);
-    engine::Resources::RegisterTemplate(PathOf(ContentID::STORE_NAVIGATION), BuildStoreNavigation);
-    engine::Resources::RegisterTemplate(PathOf(ContentID::STORE), BuildStoreList);
+    FrameTemplates::RegisterPages(PAGES);
 }
 
 void ItemBagTemplates::AddTo(PrefabLib& lib)
 {
-    for (auto id : PAGES)
-        lib.windows.push_back({ std::string(id), PathOf(id) });
+    FrameTemplates::AddPages(lib, PAGES);
 }

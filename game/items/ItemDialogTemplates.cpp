@@ -290,26 +290,26 @@ void BuildFastUse(const Obj& root)
     root->AddComponent<__RegisterMediator>();
 }
 
-std::string PathOf(std::string_view id) { return FrameTemplates::ContentPath(id); }
+constexpr FrameTemplates::Page PAGES[] {
+    { ContentID::OBTAIN_CONTENT, &BuildObtain },
+    { ContentID::BUYITEM_WINDOW_CONTENT, &BuildBuyItem },
+    { ContentID::GETANDUSE_ITEM_CONTENT, &BuildGetAndUse },
+    { ContentID::SPEEDUP_ITEM_CONTENT, &BuildSpeedup },
+    { ContentID::FAST_USE_ITEM_WINDOW, &BuildFastUse },
+};
 
 }
 
 void ItemDialogTemplates::Register()
 {
-    engine::Resources::RegisterTemplate(PathOf(ContentID::OBTAIN_CONTENT), BuildObtain);
-    engine::Resources::RegisterTemplate(PathOf(ContentID::BUYITEM_WINDOW_CONTENT), BuildBuyItem);
-    engine::Resources::RegisterTemplate(PathOf(ContentID::GETANDUSE_ITEM_CONTENT), BuildGetAndUse);
-    engine::Resources::RegisterTemplate(PathOf(ContentID::SPEEDUP_ITEM_CONTENT), BuildSpeedup);
-    engine::Resources::RegisterTemplate(PathOf(ContentID::FAST_USE_ITEM_WINDOW), BuildFastUse);
+    FrameTemplates::RegisterPages(PAGES);
     ChooseItemTemplate::Register();
     QuickShopTemplate::Register();
 }
 
 void ItemDialogTemplates::AddTo(PrefabLib& lib)
 {
-    for (auto id : { ContentID::OBTAIN_CONTENT, ContentID::BUYITEM_WINDOW_CONTENT, ContentID::GETANDUSE_ITEM_CONTENT,
-             ContentID::SPEEDUP_ITEM_CONTENT, ContentID::FAST_USE_ITEM_WINDOW })
-        lib.windows.push_back({ std::string(id), PathOf(id) });
+    FrameTemplates::AddPages(lib, PAGES);
     ChooseItemTemplate::AddTo(lib);
     QuickShopTemplate::AddTo(lib);
 }

@@ -34,7 +34,6 @@ using TemplateParts::Sprite;
 constexpr int ROW_WIDTH = 860;
 constexpr int ROW_HEIGHT = 90;
 
-
 std::shared_ptr<engine::UIToggle> Toggle(const Obj& parent, const std::string& name, engine::Vector3 at, const std::shared_ptr<engine::Component>& target,
     const std::string& method)
 {
@@ -139,21 +138,20 @@ void BuildAdd(const Obj& root)
     ReportLayout::Page(root, view, 320);
 }
 
-std::string PathOf(std::string_view id) { return FrameTemplates::ContentPath(id); }
-
-constexpr std::string_view CONTENTS[] { ContentID::BOOKMARK_NAVIGATION, BookMarkNavigation::LIST_CONTENT_ID, ContentID::ADD_BOOKMARK };
+constexpr FrameTemplates::Page PAGES[] {
+    { ContentID::BOOKMARK_NAVIGATION, &BuildNavigation },
+    { BookMarkNavigation::LIST_CONTENT_ID, &BuildInfoList },
+    { ContentID::ADD_BOOKMARK, &BuildAdd },
+};
 
 }
 
 void BookmarkTemplates::Register()
 {
-    engine::Resources::RegisterTemplate(PathOf(ContentID::BOOKMARK_NAVIGATION), BuildNavigation);
-    engine::Resources::RegisterTemplate(PathOf(BookMarkNavigation::LIST_CONTENT_ID), BuildInfoList);
-    engine::Resources::RegisterTemplate(PathOf(ContentID::ADD_BOOKMARK), BuildAdd);
+    FrameTemplates::RegisterPages(PAGES);
 }
 
 void BookmarkTemplates::AddTo(PrefabLib& lib)
 {
-    for (auto id : CONTENTS)
-        lib.windows.push_back({ std::string(id), PathOf(id) });
+    FrameTemplates::AddPages(lib, PAGES);
 }

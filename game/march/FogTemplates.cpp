@@ -263,31 +263,24 @@ void FindGpsListPage(const Obj& root)
     root->AddComponent<__RegisterMediator>();
 }
 
-using Builder = void (*)(const Obj&);
-const std::vector<std::pair<std::string_view, Builder>>& Pages()
-{
-    static const std::vector<std::pair<std::string_view, Builder>> pages {
-        { ContentID::EXPLORE_VIEW, ExplorePage },
-        { ContentID::BUILD_FOG_TOWER_CONTENT, BuildFogTowerPage },
-        { ContentID::MAP_TOWER_LIST, TowerListPage },
-        { ContentID::MAPTOWER_NAVIGATION, TowerNavigationPage },
-        { ContentID::SEARCH_MAP, SearchPage },
-        { ContentID::GPS_BOARD_VIEW, GpsBoardPage },
-        { ContentID::GPS_FIND_LIST, FindGpsListPage },
-    };
-    return pages;
-}
+constexpr FrameTemplates::Page PAGES[] {
+    { ContentID::EXPLORE_VIEW, &ExplorePage },
+    { ContentID::BUILD_FOG_TOWER_CONTENT, &BuildFogTowerPage },
+    { ContentID::MAP_TOWER_LIST, &TowerListPage },
+    { ContentID::MAPTOWER_NAVIGATION, &TowerNavigationPage },
+    { ContentID::SEARCH_MAP, &SearchPage },
+    { ContentID::GPS_BOARD_VIEW, &GpsBoardPage },
+    { ContentID::GPS_FIND_LIST, &FindGpsListPage },
+};
 
 }
 
 void FogTemplates::Register()
 {
-    for (const auto& [content, build] : Pages())
-        engine::Resources::RegisterTemplate(FrameTemplates::ContentPath(content), build);
+    FrameTemplates::RegisterPages(PAGES);
 }
 
 void FogTemplates::AddTo(PrefabLib& lib)
 {
-    for (const auto& [content, build] : Pages())
-        lib.windows.push_back({ std::string(content), FrameTemplates::ContentPath(content) });
+    FrameTemplates::AddPages(lib, PAGES);
 }

@@ -39,7 +39,6 @@ constexpr int ROW_WIDTH = 640;
 constexpr int ROW_HEIGHT = 70;
 constexpr int STATION_SLOTS = 4;
 
-
 void BuildMarket(const Obj& root)
 {
     auto view = std::make_shared<MapMarket>();
@@ -184,24 +183,22 @@ void BuildStation(const Obj& root)
     ReportLayout::Page(root, view, 556);
 }
 
-std::string PathOf(std::string_view id) { return FrameTemplates::ContentPath(id); }
-
-constexpr std::string_view CONTENTS[] { ContentID::MAP_MARKET_CONTENT, MapMarket::NAVIGATION_CONTENT_ID, MapMarketNavigation::LIST_CONTENT_ID,
-    ContentID::MAP_MARKET_DETAILS, ContentID::MAP_MERCHANT_STATION_INCOME_CONTENT };
+constexpr FrameTemplates::Page PAGES[] {
+    { ContentID::MAP_MARKET_CONTENT, &BuildMarket },
+    { MapMarket::NAVIGATION_CONTENT_ID, &BuildNavigation },
+    { MapMarketNavigation::LIST_CONTENT_ID, &BuildItemList },
+    { ContentID::MAP_MARKET_DETAILS, &BuildDetails },
+    { ContentID::MAP_MERCHANT_STATION_INCOME_CONTENT, &BuildStation },
+};
 
 }
 
 void MerchantTemplates::Register()
 {
-    engine::Resources::RegisterTemplate(PathOf(ContentID::MAP_MARKET_CONTENT), BuildMarket);
-    engine::Resources::RegisterTemplate(PathOf(MapMarket::NAVIGATION_CONTENT_ID), BuildNavigation);
-    engine::Resources::RegisterTemplate(PathOf(MapMarketNavigation::LIST_CONTENT_ID), BuildItemList);
-    engine::Resources::RegisterTemplate(PathOf(ContentID::MAP_MARKET_DETAILS), BuildDetails);
-    engine::Resources::RegisterTemplate(PathOf(ContentID::MAP_MERCHANT_STATION_INCOME_CONTENT), BuildStation);
+    FrameTemplates::RegisterPages(PAGES);
 }
 
 void MerchantTemplates::AddTo(PrefabLib& lib)
 {
-    for (auto id : CONTENTS)
-        lib.windows.push_back({ std::string(id), PathOf(id) });
+    FrameTemplates::AddPages(lib, PAGES);
 }

@@ -280,21 +280,20 @@ void BarbarianCampPage(const Obj& root)
     root->AddComponent<__RegisterMediator>();
 }
 
-std::string PathOf(std::string_view id) { return FrameTemplates::ContentPath(id); }
-
-constexpr std::string_view PAGES[] { ContentID::SELECT_TROOP_LIST, ContentID::ATTACKMONSTERVIEW_CONTENT, ContentID::MAP_BARBARIAN_CAMP_CONTENT };
+constexpr FrameTemplates::Page PAGES[] {
+    { ContentID::SELECT_TROOP_LIST, &SelectTroopPage },
+    { ContentID::ATTACKMONSTERVIEW_CONTENT, &AttackMonsterPage },
+    { ContentID::MAP_BARBARIAN_CAMP_CONTENT, &BarbarianCampPage },
+};
 
 }
 
 void TroopSelectTemplates::Register()
 {
-    engine::Resources::RegisterTemplate(PathOf(ContentID::SELECT_TROOP_LIST), SelectTroopPage);
-    engine::Resources::RegisterTemplate(PathOf(ContentID::ATTACKMONSTERVIEW_CONTENT), AttackMonsterPage);
-    engine::Resources::RegisterTemplate(PathOf(ContentID::MAP_BARBARIAN_CAMP_CONTENT), BarbarianCampPage);
+    FrameTemplates::RegisterPages(PAGES);
 }
 
 void TroopSelectTemplates::AddTo(PrefabLib& lib)
 {
-    for (auto id : PAGES)
-        lib.windows.push_back({ std::string(id), PathOf(id) });
+    FrameTemplates::AddPages(lib, PAGES);
 }

@@ -224,18 +224,19 @@ void DetailsPage(const Obj& root)
     Finish(root, view);
 }
 
-std::string PathOf(std::string_view id) { return FrameTemplates::ContentPath(id); }
+constexpr FrameTemplates::Page PAGES[] {
+    { ContentID::WATCH_TOWER_LIST, &ListPage },
+    { ContentID::WATCH_TOWER_DETAILS, &DetailsPage },
+};
 
 }
 
 void WatchtowerTemplates::Register()
 {
-    engine::Resources::RegisterTemplate(PathOf(ContentID::WATCH_TOWER_LIST), ListPage);
-    engine::Resources::RegisterTemplate(PathOf(ContentID::WATCH_TOWER_DETAILS), DetailsPage);
+    FrameTemplates::RegisterPages(PAGES);
 }
 
 void WatchtowerTemplates::AddTo(PrefabLib& lib)
 {
-    for (auto id : { ContentID::WATCH_TOWER_LIST, ContentID::WATCH_TOWER_DETAILS })
-        lib.windows.push_back({ std::string(id), PathOf(id) });
+    FrameTemplates::AddPages(lib, PAGES);
 }

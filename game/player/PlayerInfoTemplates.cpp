@@ -247,21 +247,24 @@ void BuildRate(const Obj& root)
 
 std::string PathOf(std::string_view id) { return FrameTemplates::ContentPath(id); }
 
+constexpr FrameTemplates::Page PAGES[] {
+    { ContentID::PLAYER_INFO_VIEW, &BuildInfoView },
+    { ContentID::PLAYER_CHANGENAME_CONTENT, &BuildChangeName },
+    { ContentID::SHOW_RATE_CONTENT, &BuildRate },
+};
+
 }
 
 void PlayerInfoTemplates::Register()
 {
-    engine::Resources::RegisterTemplate(PathOf(ContentID::PLAYER_INFO_VIEW), BuildInfoView);
-    engine::Resources::RegisterTemplate(PathOf(ContentID::PLAYER_CHANGENAME_CONTENT), BuildChangeName);
-    engine::Resources::RegisterTemplate(PathOf(ContentID::SHOW_RATE_CONTENT), BuildRate);
+    FrameTemplates::RegisterPages(PAGES);
     for (auto id : EMPTY_CONTENTS)
         engine::Resources::RegisterTemplate(PathOf(id), BuildEmptyContent);
 }
 
 void PlayerInfoTemplates::AddTo(PrefabLib& lib)
 {
-    for (auto id : { ContentID::PLAYER_INFO_VIEW, ContentID::PLAYER_CHANGENAME_CONTENT, ContentID::SHOW_RATE_CONTENT })
-        lib.windows.push_back({ std::string(id), PathOf(id) });
+    FrameTemplates::AddPages(lib, PAGES);
     for (auto id : EMPTY_CONTENTS)
         lib.windows.push_back({ std::string(id), PathOf(id) });
 }

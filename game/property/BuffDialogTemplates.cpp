@@ -41,7 +41,6 @@ constexpr float ROW_SIZE = 120;
 
 std::string PathOf(std::string_view id) { return FrameTemplates::ContentPath(id); }
 
-
 void BuildHelperNavigation(const Obj& root)
 {
     auto view = std::make_shared<HelperNavigation>();
@@ -146,11 +145,7 @@ void BuildBuffSub(const Obj& root)
     ReportLayout::Page(root, view, 320);
 }
 
-struct Page {
-    std::string_view id;
-    void (*build)(const Obj&);
-};
-constexpr Page PAGES[] = {
+constexpr FrameTemplates::Page PAGES[] {
     { ContentID::PLAYER_BUFF, BuildHelperNavigation },
     { ContentID::PLAYER_BUFF_LIST, BuildBuffList },
     { ContentID::DRAGON_TALENT_CONTENT, BuildDragonTalent },
@@ -161,12 +156,10 @@ constexpr Page PAGES[] = {
 
 void BuffDialogTemplates::Register()
 {
-    for (const auto& page : PAGES)
-        engine::Resources::RegisterTemplate(PathOf(page.id), page.build);
+    FrameTemplates::RegisterPages(PAGES);
 }
 
 void BuffDialogTemplates::AddTo(PrefabLib& lib)
 {
-    for (const auto& page : PAGES)
-        lib.windows.push_back({ std::string(page.id), PathOf(page.id) });
+    FrameTemplates::AddPages(lib, PAGES);
 }

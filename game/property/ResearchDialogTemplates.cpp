@@ -115,19 +115,10 @@ void BuildBoard(const Obj& root)
     root->AddComponent<__RegisterMediator>();
 }
 
-struct Entry {
-    std::string_view content;
-    void (*build)(const Obj&);
-};
-
-const std::vector<Entry>& Templates()
-{
-#define ZR_RESEARCH_VIEW_ENTRY(Name, Kind, Title, Content, KeepsData) { Name::CONTENT, BuildTree<Name> },
-    static const std::vector<Entry> entries { { ContentID::RESEARCHBOARDVIEW_CONTENT, BuildBoard }, ZR_RESEARCH_VIEWS(ZR_RESEARCH_VIEW_ENTRY) {
-        ContentID::RESEARCHINFOVIEW_CONTENT, ResearchInfoTemplate::Build } };
+#define ZR_RESEARCH_VIEW_ENTRY(Name, Kind, Title, Content, KeepsData) { Name::CONTENT, &BuildTree<Name> },
+const FrameTemplates::Page PAGES[] { { ContentID::RESEARCHBOARDVIEW_CONTENT, &BuildBoard }, ZR_RESEARCH_VIEWS(ZR_RESEARCH_VIEW_ENTRY) {
+    ContentID::RESEARCHINFOVIEW_CONTENT, &ResearchInfoTemplate::Build } };
 #undef ZR_RESEARCH_VIEW_ENTRY
-    return entries;
-}
 
 }
 
@@ -155,12 +146,10 @@ std::shared_ptr<ResearchNode> ResearchDialogTemplates::BuildNode(const Obj& pare
 void ResearchDialogTemplates::Register()
 {
     WorkerCircle::RegisterTemplate();
-    for (const auto& t : Templates())
-        engine::Resources::RegisterTemplate(FrameTemplates::ContentPath(t.content), t.build);
+    FrameTemplates::RegisterPages(PAGES);
 }
 
 void ResearchDialogTemplates::AddTo(PrefabLib& lib)
 {
-    for (const auto& t : Templates())
-        lib.windows.push_back({ std::string(t.content), FrameTemplates::ContentPath(t.content) });
+    FrameTemplates::AddPages(lib, PAGES);
 }

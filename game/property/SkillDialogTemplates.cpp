@@ -140,13 +140,9 @@ void BuildInfo(const Obj& root)
     root->AddComponent<__RegisterMediator>();
 }
 
-struct Entry {
-    std::string_view content;
-    void (*build)(const Obj&);
-};
-constexpr std::array<Entry, 4> TEMPLATES { { { ContentID::SKILL_NAVIGATION_CONTENT, BuildNavigation },
-    { ContentID::SKILLTREEVIEWDEVELOP_CONTENT, BuildDevelop }, { ContentID::SKILLTREEVIEWMONSTER_CONTENT, BuildMonster },
-    { ContentID::SKILLINFO_WINDOW_CONTENT, BuildInfo } } };
+constexpr FrameTemplates::Page PAGES[] { { ContentID::SKILL_NAVIGATION_CONTENT, &BuildNavigation },
+    { ContentID::SKILLTREEVIEWDEVELOP_CONTENT, &BuildDevelop }, { ContentID::SKILLTREEVIEWMONSTER_CONTENT, &BuildMonster },
+    { ContentID::SKILLINFO_WINDOW_CONTENT, &BuildInfo } };
 
 }
 
@@ -170,12 +166,10 @@ std::shared_ptr<SkillNode> SkillDialogTemplates::BuildNode(const Obj& parent, co
 
 void SkillDialogTemplates::Register()
 {
-    for (const auto& t : TEMPLATES)
-        engine::Resources::RegisterTemplate(FrameTemplates::ContentPath(t.content), t.build);
+    FrameTemplates::RegisterPages(PAGES);
 }
 
 void SkillDialogTemplates::AddTo(PrefabLib& lib)
 {
-    for (const auto& t : TEMPLATES)
-        lib.windows.push_back({ std::string(t.content), FrameTemplates::ContentPath(t.content) });
+    FrameTemplates::AddPages(lib, PAGES);
 }

@@ -35,8 +35,6 @@ using TemplateParts::Sprite;
 
 constexpr float TILE = 110;
 
-std::string PathOf(std::string_view contentId) { return FrameTemplates::ContentPath(contentId); }
-
 // A reward tile under parent, named name.
 std::shared_ptr<IAPRewardItem> RewardTile(const Obj& parent, const std::string& name)
 {
@@ -267,16 +265,23 @@ void BuildDailyView(const Obj& root)
 }
 }
 
+namespace {
+
+constexpr FrameTemplates::Page PAGES[] {
+    { ContentID::PAYMENT_CONTENT, &BuildIapView },
+    { ContentID::IAPREWARDVIEW_CONTENT, &BuildRewardView },
+    { ContentID::DAILY_IAP_CONTENT, &BuildDailyView },
+    { ContentID::IAP_RANDOM_CONTENT, &BuildRandomView },
+};
+
+}
+
 void PurchaseTemplates::Register()
 {
-    engine::Resources::RegisterTemplate(PathOf(ContentID::PAYMENT_CONTENT), BuildIapView);
-    engine::Resources::RegisterTemplate(PathOf(ContentID::IAPREWARDVIEW_CONTENT), BuildRewardView);
-    engine::Resources::RegisterTemplate(PathOf(ContentID::DAILY_IAP_CONTENT), BuildDailyView);
-    engine::Resources::RegisterTemplate(PathOf(ContentID::IAP_RANDOM_CONTENT), BuildRandomView);
+    FrameTemplates::RegisterPages(PAGES);
 }
 
 void PurchaseTemplates::AddTo(PrefabLib& lib)
 {
-    for (const auto id : { ContentID::PAYMENT_CONTENT, ContentID::IAPREWARDVIEW_CONTENT, ContentID::DAILY_IAP_CONTENT, ContentID::IAP_RANDOM_CONTENT })
-        lib.windows.push_back({ std::string(id), PathOf(id) });
+    FrameTemplates::AddPages(lib, PAGES);
 }

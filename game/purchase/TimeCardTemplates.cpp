@@ -34,8 +34,6 @@ constexpr float PAGE_WIDTH = 860;
 constexpr float PAGE_HEIGHT = 460;
 constexpr float CARD_GAP = 430;
 
-std::string PathOf(std::string_view contentId) { return FrameTemplates::ContentPath(contentId); }
-
 std::shared_ptr<WeekMonthCardViewItem> Card(const Obj& page, const std::string& name, float x)
 {
     auto o = Child(page, name, { x, -PAGE_HEIGHT / 2, 0 });
@@ -133,16 +131,19 @@ void BuildCastleLevelAchievement(const Obj& root)
     root->AddComponent<__RegisterMediator>();
 }
 
+constexpr FrameTemplates::Page PAGES[] {
+    { ContentID::WEEKMONTHCARDVIEW_CONTENT, &BuildWeekMonthCard },
+    { ContentID::CASTLELEVELACHIEVEMENTVIEW_CONTENT, &BuildCastleLevelAchievement },
+};
+
 }
 
 void TimeCardTemplates::Register()
 {
-    engine::Resources::RegisterTemplate(PathOf(ContentID::WEEKMONTHCARDVIEW_CONTENT), BuildWeekMonthCard);
-    engine::Resources::RegisterTemplate(PathOf(ContentID::CASTLELEVELACHIEVEMENTVIEW_CONTENT), BuildCastleLevelAchievement);
+    FrameTemplates::RegisterPages(PAGES);
 }
 
 void TimeCardTemplates::AddTo(PrefabLib& lib)
 {
-    for (const auto id : { ContentID::WEEKMONTHCARDVIEW_CONTENT, ContentID::CASTLELEVELACHIEVEMENTVIEW_CONTENT })
-        lib.windows.push_back({ std::string(id), PathOf(id) });
+    FrameTemplates::AddPages(lib, PAGES);
 }

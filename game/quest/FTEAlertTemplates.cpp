@@ -74,18 +74,19 @@ void MonsterResPage(const Obj& root)
     root->AddComponent<__RegisterMediator>();
 }
 
-std::string PathOf(std::string_view id) { return FrameTemplates::ContentPath(id); }
+constexpr FrameTemplates::Page PAGES[] {
+    { ContentID::FTE_MAP_ALERT, &MapAlertPage },
+    { ContentID::FTE_MONSTER_RES_ALERT, &MonsterResPage },
+};
 
 }
 
 void FTEAlertTemplates::Register()
 {
-    engine::Resources::RegisterTemplate(PathOf(ContentID::FTE_MAP_ALERT), MapAlertPage);
-    engine::Resources::RegisterTemplate(PathOf(ContentID::FTE_MONSTER_RES_ALERT), MonsterResPage);
+    FrameTemplates::RegisterPages(PAGES);
 }
 
 void FTEAlertTemplates::AddTo(PrefabLib& lib)
 {
-    for (auto id : { ContentID::FTE_MAP_ALERT, ContentID::FTE_MONSTER_RES_ALERT })
-        lib.windows.push_back({ std::string(id), PathOf(id) });
+    FrameTemplates::AddPages(lib, PAGES);
 }

@@ -335,8 +335,6 @@ void HospitalPage(const Obj& root)
     root->AddComponent<__RegisterMediator>();
 }
 
-std::string PathOf(std::string_view id) { return FrameTemplates::ContentPath(id); }
-
 }
 
 std::shared_ptr<engine::UISlider> TroopTemplates::Slider(const Obj& parent, const std::string& name, engine::Vector3 at,
@@ -353,16 +351,23 @@ std::shared_ptr<engine::UISlider> TroopTemplates::Slider(const Obj& parent, cons
     return slider;
 }
 
+namespace {
+
+constexpr FrameTemplates::Page PAGES[] {
+    { ContentID::TROOP_LIST, &TroopListPage },
+    { ContentID::TROOP_INFO, &TroopInfoContent },
+    { ContentID::DISMISSTROOP_CONTENT, &DismissPage },
+    { ContentID::HOSPITALLISTVIEW_CONTENT, &HospitalPage },
+};
+
+}
+
 void TroopTemplates::Register()
 {
-    engine::Resources::RegisterTemplate(PathOf(ContentID::TROOP_LIST), TroopListPage);
-    engine::Resources::RegisterTemplate(PathOf(ContentID::DISMISSTROOP_CONTENT), DismissPage);
-    engine::Resources::RegisterTemplate(PathOf(ContentID::TROOP_INFO), TroopInfoContent);
-    engine::Resources::RegisterTemplate(PathOf(ContentID::HOSPITALLISTVIEW_CONTENT), HospitalPage);
+    FrameTemplates::RegisterPages(PAGES);
 }
 
 void TroopTemplates::AddTo(PrefabLib& lib)
 {
-    for (auto id : { ContentID::TROOP_LIST, ContentID::TROOP_INFO, ContentID::DISMISSTROOP_CONTENT, ContentID::HOSPITALLISTVIEW_CONTENT })
-        lib.windows.push_back({ std::string(id), PathOf(id) });
+    FrameTemplates::AddPages(lib, PAGES);
 }

@@ -46,7 +46,6 @@ using TemplateParts::Label;
 using TemplateParts::Picture;
 using TemplateParts::Sprite;
 
-
 void BuildWallDefense(const Obj& root)
 {
     auto view = std::make_shared<WallDefenseView>();
@@ -325,26 +324,24 @@ void BuildTrapPage(const Obj& root)
     ReportLayout::Page(root, view, 556);
 }
 
-std::string PathOf(std::string_view id) { return FrameTemplates::ContentPath(id); }
-
-constexpr std::string_view CONTENTS[] { WallDefenseView::CONTENT_ID, DurabilityView::CONTENT_ID, TrapView::CONTENT_ID, TrapInfoView::CONTENT_ID,
-    CityTroopInfoNavigation::CONTENT_ID, CityTroopInfoNavigation::troopInfoPrefab, CityTroopInfoNavigation::trapInfoPrefab };
+constexpr FrameTemplates::Page PAGES[] {
+    { WallDefenseView::CONTENT_ID, &BuildWallDefense },
+    { DurabilityView::CONTENT_ID, &BuildDurability },
+    { TrapView::CONTENT_ID, &BuildTrapList },
+    { TrapInfoView::CONTENT_ID, &BuildTrapInfo },
+    { CityTroopInfoNavigation::CONTENT_ID, &BuildTroopNavigation },
+    { CityTroopInfoNavigation::troopInfoPrefab, &BuildTroopPage },
+    { CityTroopInfoNavigation::trapInfoPrefab, &BuildTrapPage },
+};
 
 }
 
 void WallTemplates::Register()
 {
-    engine::Resources::RegisterTemplate(PathOf(WallDefenseView::CONTENT_ID), BuildWallDefense);
-    engine::Resources::RegisterTemplate(PathOf(DurabilityView::CONTENT_ID), BuildDurability);
-    engine::Resources::RegisterTemplate(PathOf(TrapView::CONTENT_ID), BuildTrapList);
-    engine::Resources::RegisterTemplate(PathOf(TrapInfoView::CONTENT_ID), BuildTrapInfo);
-    engine::Resources::RegisterTemplate(PathOf(CityTroopInfoNavigation::CONTENT_ID), BuildTroopNavigation);
-    engine::Resources::RegisterTemplate(PathOf(CityTroopInfoNavigation::troopInfoPrefab), BuildTroopPage);
-    engine::Resources::RegisterTemplate(PathOf(CityTroopInfoNavigation::trapInfoPrefab), BuildTrapPage);
+    FrameTemplates::RegisterPages(PAGES);
 }
 
 void WallTemplates::AddTo(PrefabLib& lib)
 {
-    for (auto id : CONTENTS)
-        lib.windows.push_back({ std::string(id), PathOf(id) });
+    FrameTemplates::AddPages(lib, PAGES);
 }

@@ -39,9 +39,6 @@ constexpr int ROW_HEIGHT = 150;
 constexpr int HISTORY_ROW_HEIGHT = 80;
 constexpr int PAGE_HEIGHT = 556;
 
-std::string PathOf(std::string_view id) { return FrameTemplates::ContentPath(id); }
-
-
 std::shared_ptr<ZRListView> List(const Obj& root, float top, float rowHeight)
 {
     auto list = Child(root, "listView", { -ROW_WIDTH / 2.0f, top, 0 })->AddComponent<ZRListView>();
@@ -134,15 +131,22 @@ std::shared_ptr<AllianceWarItem> AllianceWarTemplates::WarItem(const Obj& parent
     return row;
 }
 
+namespace {
+
+constexpr FrameTemplates::Page PAGES[] {
+    { AllianceWarNavigation::CONTENT_ID, &BuildNavigation },
+    { AllianceWarView::CONTENT_ID, &BuildWarView },
+    { AllianceWarHistory::CONTENT_ID, &BuildHistory },
+};
+
+}
+
 void AllianceWarTemplates::Register()
 {
-    engine::Resources::RegisterTemplate(PathOf(AllianceWarNavigation::CONTENT_ID), BuildNavigation);
-    engine::Resources::RegisterTemplate(PathOf(AllianceWarView::CONTENT_ID), BuildWarView);
-    engine::Resources::RegisterTemplate(PathOf(AllianceWarHistory::CONTENT_ID), BuildHistory);
+    FrameTemplates::RegisterPages(PAGES);
 }
 
 void AllianceWarTemplates::AddTo(PrefabLib& lib)
 {
-    for (auto id : { AllianceWarNavigation::CONTENT_ID, AllianceWarView::CONTENT_ID, AllianceWarHistory::CONTENT_ID })
-        lib.windows.push_back({ std::string(id), PathOf(id) });
+    FrameTemplates::AddPages(lib, PAGES);
 }

@@ -43,8 +43,6 @@ constexpr int VIEW_WIDTH = 2 * W;
 constexpr int SCROLL_HEIGHT = 380;
 constexpr int OPTION_GROUP = 7011;
 
-std::string PathOf(std::string_view id) { return FrameTemplates::ContentPath(id); }
-
 std::shared_ptr<engine::UIWidget> Box(const Obj& o, int width, int height)
 {
     auto w = o->AddComponent<engine::UIWidget>();
@@ -195,17 +193,20 @@ void BuildSelectRallyTime(const Obj& root)
     root->AddComponent<__RegisterMediator>();
 }
 
+constexpr FrameTemplates::Page PAGES[] {
+    { AllianceWarRallyView::CONTENT_ID, &BuildRallyView },
+    { AllianceWarRallyConfirm::CONTENT_ID, &BuildRallyConfirm },
+    { SelectRallyTime::CONTENT_ID, &BuildSelectRallyTime },
+};
+
 }
 
 void RallyViewTemplates::Register()
 {
-    engine::Resources::RegisterTemplate(PathOf(AllianceWarRallyView::CONTENT_ID), BuildRallyView);
-    engine::Resources::RegisterTemplate(PathOf(AllianceWarRallyConfirm::CONTENT_ID), BuildRallyConfirm);
-    engine::Resources::RegisterTemplate(PathOf(SelectRallyTime::CONTENT_ID), BuildSelectRallyTime);
+    FrameTemplates::RegisterPages(PAGES);
 }
 
 void RallyViewTemplates::AddTo(PrefabLib& lib)
 {
-    for (auto id : { AllianceWarRallyView::CONTENT_ID, AllianceWarRallyConfirm::CONTENT_ID, SelectRallyTime::CONTENT_ID })
-        lib.windows.push_back({ std::string(id), PathOf(id) });
+    FrameTemplates::AddPages(lib, PAGES);
 }

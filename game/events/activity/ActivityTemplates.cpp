@@ -475,30 +475,23 @@ void BuildNavigation(const Obj& root)
     root->AddComponent<__RegisterMediator>();
 }
 
-struct Entry {
-    std::string_view id;
-    void (*build)(const Obj&);
+constexpr FrameTemplates::Page PAGES[] {
+    { ContentID::ACTIVITY_CONTENT, &BuildNavigation },
+    { ContentID::ACTIVITY_PAYMENT_CONTENT, &BuildPayment },
+    { ContentID::ACTIVITY_TOPUP_CONTENT, &BuildTopUp },
+    { ContentID::ACTIVITY_PRE_DETAIL_CONTENT, &BuildPreDetail },
+    { ContentID::ACTIVITY_PAYMENT_REWARD_CONTENT, &BuildRewardDisplay },
+    { ContentID::ACTIVITY_PAYMENT_ALLIANCE_CONTENT, &BuildAlliance },
 };
-
-constexpr std::array<Entry, 6> CONTENTS { {
-    { ContentID::ACTIVITY_CONTENT, BuildNavigation },
-    { ContentID::ACTIVITY_PAYMENT_CONTENT, BuildPayment },
-    { ContentID::ACTIVITY_TOPUP_CONTENT, BuildTopUp },
-    { ContentID::ACTIVITY_PRE_DETAIL_CONTENT, BuildPreDetail },
-    { ContentID::ACTIVITY_PAYMENT_REWARD_CONTENT, BuildRewardDisplay },
-    { ContentID::ACTIVITY_PAYMENT_ALLIANCE_CONTENT, BuildAlliance },
-} };
 
 }
 
 void ActivityTemplates::Register()
 {
-    for (const auto& e : CONTENTS)
-        engine::Resources::RegisterTemplate(FrameTemplates::ContentPath(e.id), e.build);
+    FrameTemplates::RegisterPages(PAGES);
 }
 
 void ActivityTemplates::AddTo(PrefabLib& lib)
 {
-    for (const auto& e : CONTENTS)
-        lib.windows.push_back({ std::string(e.id), FrameTemplates::ContentPath(e.id) });
+    FrameTemplates::AddPages(lib, PAGES);
 }

@@ -28,8 +28,6 @@ constexpr float BANNER_WIDTH = 600, BANNER_HEIGHT = 180;
 constexpr float CHEST_GAP = 300;
 constexpr float REWARD_CELL = 120;
 
-std::string PathOf(std::string_view contentId) { return FrameTemplates::ContentPath(contentId); }
-
 template <typename Widget>
 std::shared_ptr<Widget> Chest(const Obj& root, const std::string& name, float x)
 {
@@ -139,16 +137,19 @@ void BuildObtainChest(const Obj& root)
     root->AddComponent<__RegisterMediator>();
 }
 
+constexpr FrameTemplates::Page PAGES[] {
+    { ContentID::ACTIVITY_LOGIN_CONTENT, &BuildActivityLogin },
+    { ContentID::OBTAIN_CHEST_CONTENT, &BuildObtainChest },
+};
+
 }
 
 void LoginChestTemplates::Register()
 {
-    engine::Resources::RegisterTemplate(PathOf(ContentID::ACTIVITY_LOGIN_CONTENT), BuildActivityLogin);
-    engine::Resources::RegisterTemplate(PathOf(ContentID::OBTAIN_CHEST_CONTENT), BuildObtainChest);
+    FrameTemplates::RegisterPages(PAGES);
 }
 
 void LoginChestTemplates::AddTo(PrefabLib& lib)
 {
-    for (const auto id : { ContentID::ACTIVITY_LOGIN_CONTENT, ContentID::OBTAIN_CHEST_CONTENT })
-        lib.windows.push_back({ std::string(id), PathOf(id) });
+    FrameTemplates::AddPages(lib, PAGES);
 }

@@ -41,8 +41,6 @@ constexpr float CHEST = 120;
 constexpr int NORMAL_CHESTS = 6;
 constexpr int ADVANCE_CHESTS = 9;
 
-std::string PathOf(std::string_view contentId) { return FrameTemplates::ContentPath(contentId); }
-
 std::shared_ptr<SmallGameChest> Chest(const Obj& parent, const std::string& name, engine::Vector3 at)
 {
     auto o = Child(parent, name, at);
@@ -169,7 +167,6 @@ void BuildSmallGame(const Obj& root)
     root->AddComponent<__RegisterMediator>();
 }
 
-
 void BuildBoard(const Obj& root)
 {
     auto view = std::make_shared<SmallGameBoard>();
@@ -234,16 +231,19 @@ void BuildBoard(const Obj& root)
     root->AddComponent<__RegisterMediator>();
 }
 
+constexpr FrameTemplates::Page PAGES[] {
+    { ContentID::SMALL_GAME, &BuildSmallGame },
+    { ContentID::SMALL_GAME_BOARD_CONTENT, &BuildBoard },
+};
+
 }
 
 void SmallGameTemplates::Register()
 {
-    engine::Resources::RegisterTemplate(PathOf(ContentID::SMALL_GAME), BuildSmallGame);
-    engine::Resources::RegisterTemplate(PathOf(ContentID::SMALL_GAME_BOARD_CONTENT), BuildBoard);
+    FrameTemplates::RegisterPages(PAGES);
 }
 
 void SmallGameTemplates::AddTo(PrefabLib& lib)
 {
-    for (const auto id : { ContentID::SMALL_GAME, ContentID::SMALL_GAME_BOARD_CONTENT })
-        lib.windows.push_back({ std::string(id), PathOf(id) });
+    FrameTemplates::AddPages(lib, PAGES);
 }

@@ -104,8 +104,6 @@ void BuildDetailView(const Obj& root)
     root->AddComponent<__RegisterMediator>();
 }
 
-std::string PathOf(std::string_view id) { return FrameTemplates::ContentPath(id); }
-
 }
 
 std::shared_ptr<engine::Template> WishTreeTemplates::TextEffect()
@@ -134,16 +132,23 @@ std::shared_ptr<engine::Template> WishTreeTemplates::FlyIcon()
     } });
 }
 
+namespace {
+
+constexpr FrameTemplates::Page PAGES[] {
+    { ContentID::WISHING_TREE_CONTENT, &BuildTreeView },
+    { ContentID::WISHING_TREE_DETAIL_CONTENT, &BuildDetailView },
+};
+
+}
+
 void WishTreeTemplates::Register()
 {
-    engine::Resources::RegisterTemplate(PathOf(ContentID::WISHING_TREE_CONTENT), BuildTreeView);
-    engine::Resources::RegisterTemplate(PathOf(ContentID::WISHING_TREE_DETAIL_CONTENT), BuildDetailView);
+    FrameTemplates::RegisterPages(PAGES);
 }
 
 void WishTreeTemplates::AddTo(PrefabLib& lib)
 {
-    for (auto id : { ContentID::WISHING_TREE_CONTENT, ContentID::WISHING_TREE_DETAIL_CONTENT })
-        lib.windows.push_back({ std::string(id), PathOf(id) });
+    FrameTemplates::AddPages(lib, PAGES);
 }
 
 void WishTreeTemplates::Attach(Chrome& chrome)
