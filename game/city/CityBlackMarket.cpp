@@ -1,6 +1,5 @@
 #include "game/city/CityBlackMarket.h"
 #include "core/mvc/RegisterAttribute.h"
-#include "core/utils/Formatter.h"
 #include "core/utils/Translate.h"
 #include "engine/ReferenceMap.h"
 #include "engine/ui/UILabel.h"
@@ -15,9 +14,6 @@
 namespace {
 
 const bool registered = ZR::MVC::RegisterAttribute::Register<CityBlackMarket, CityBlackMarketMediator>();
-
-const std::string UPDATE_TIME = "UpdateTime";
-const std::string REFRESH_ITEM_LIST = "RefreshItemList";
 
 void Active(const engine::Weak<engine::SceneObject>& o, bool on)
 {
@@ -40,20 +36,9 @@ std::shared_ptr<MapMerchantVO> Current()
 
 }
 
-const engine::MethodTable& CityBlackMarket::Methods() const
-{
-    static const engine::MethodTable table = engine::MethodTable::Of<CityBlackMarket>(
-        ZRContent::Methods(), { { UPDATE_TIME, &CityBlackMarket::UpdateTime }, { REFRESH_ITEM_LIST, &CityBlackMarket::RefreshItemList } });
-    return table;
-}
-
 void CityBlackMarket::RemapReferences(const engine::ReferenceMap& map)
 {
-    ZRContent::RemapReferences(map);
-    map.Remap(slider);
-    map.Remap(lblBusinessTime);
-    map.Remap(lblMarketDesc);
-    map.Remap(listView);
+    MerchantGoodsList::RemapReferences(map);
     map.Remap(itemTemplate);
     map.Remap(empty);
     map.Remap(lblEmpty);
@@ -63,18 +48,7 @@ void CityBlackMarket::RemapReferences(const engine::ReferenceMap& map)
 void CityBlackMarket::Awake()
 {
     (void)registered;
-    if (auto list = listView.Get()) {
-        list->Init();
-        const std::weak_ptr<CityBlackMarket> self = std::static_pointer_cast<CityBlackMarket>(shared_from_this());
-        list->numOfRows = [self](ZRListView& l) {
-            auto page = self.lock();
-            return page && !page->IsDestroyed() ? page->GetTotal(l) : 0;
-        };
-        list->itemForRowAtIndexPath = [self](ZRListView& l, int index) -> std::shared_ptr<IListItem> {
-            auto page = self.lock();
-            return page && !page->IsDestroyed() ? page->ItemForRowAtIndexPath(l, index) : nullptr;
-        };
-    }
+    MerchantGoodsList::Awake();
     if (auto label = lblMarketDesc.Get())
         label->SetText(ZR::Translate("common.eliteshop.shopdesc"));
     if (auto label = lblEmpty.Get())
@@ -84,12 +58,11 @@ void CityBlackMarket::Awake()
 
 void CityBlackMarket::OnDestroy()
 {
-    CancelInvoke();
     if (auto list = listView.Get())
         for (const auto& row : list->VisibleItems())
             if (auto component = std::dynamic_pointer_cast<engine::Component>(row))
                 component->CancelInvoke();
-    ZRContent::OnDestroy();
+    MerchantGoodsList::OnDestroy();
 }
 
 void CityBlackMarket::initUI(bool showEmptyText)
@@ -130,75 +103,12 @@ void CityBlackMarket::SetData()
         InvokeRepeating(REFRESH_ITEM_LIST, 0, REFRESH_PERIOD);
 }
 
-void CityBlackMarket::UpdateTime()
-{
-    if (!merchantVO)
-        return;
-    const int32_t left = merchantVO->LeftTime();
-    if (left >= 0 && merchantVO->status != MapMerchantStatus::CLOSE) {
-        if (auto bar = slider.Get())
-            bar->SetValue(merchantVO->progress());
-        if (auto label = lblBusinessTime.Get()) {
-            const std::string key = merchantVO->status == MapMerchantStatus::OPEN ? "common.merchant.open" : "common.merchant.close";
-            label->SetText(ZR::Translate(key, { { "time", Formatter::FormatTime(left, false) } }));
-        }
-    } else if (merchantVO->status == MapMerchantStatus::CLOSE) {
-        initUI(true);
-    }
-}
+std::shared_ptr<IListItem> CityBlackMarket::RowFor(ZRListView& list) { return PooledRow(list, itemTemplate); }
 
-void CityBlackMarket::RefreshItemList()
+void CityBlackMarket::Bind(IListItem& row, int index)
 {
-    auto proxy = MapMerchantProxy::Instance();
-    if (!proxy)
-        return;
-    const engine::Weak<CityBlackMarket> self(std::static_pointer_cast<CityBlackMarket>(shared_from_this()));
-    proxy->RefreshMerchantItemList([self] {
-        if (auto page = self.Get(); page && page->listView.Get())
-            page->ReloadData();
-    });
-}
-
-void CityBlackMarket::ReloadData()
-{
-    auto list = listView.Get();
-    if (!list)
-        return;
-    for (const auto& visible : list->ItemList()) {
-        auto row = std::dynamic_pointer_cast<CityBlackMarketItem>(visible);
-        const int index = visible ? visible->ItemIndex() : -1;
-        // A close may have emptied the goods while rows still show.
-        if (row && index >= 0 && static_cast<size_t>(index) < items.size())
-            row->SetData(items[static_cast<size_t>(index)], index);
-    }
-}
-
-std::shared_ptr<IListItem> CityBlackMarket::ItemForRowAtIndexPath(ZRListView& list, int index)
-{
-    auto row = std::dynamic_pointer_cast<CityBlackMarketItem>(list.DequeueReusableItem(std::string(CityBlackMarketItem::TYPE_NAME)));
-    if (!row) {
-        auto templ = itemTemplate.Get();
-        if (!templ)
-            return nullptr;
-        row = list.CreateNewItem(templ);
-        if (!row)
-            return nullptr;
-        row->initUI();
-        const engine::Weak<CityBlackMarket> self(std::static_pointer_cast<CityBlackMarket>(shared_from_this()));
-        row->clickHandler.Add([self](const std::shared_ptr<MapMerchantItemVO>& good, engine::Vector3 at) {
-            if (auto page = self.Get())
-                page->ClickHandler(good, at);
-        });
-    }
-    if (index >= 0 && static_cast<size_t>(index) < items.size())
-        row->SetData(items[static_cast<size_t>(index)], index);
-    return row;
-}
-
-void CityBlackMarket::ClickHandler(const std::shared_ptr<MapMerchantItemVO>& good, engine::Vector3 position)
-{
-    if (!ExchangeHandler.Empty())
-        ExchangeHandler.Raise(good, position);
+    if (auto* good = dynamic_cast<CityBlackMarketItem*>(&row))
+        good->SetData(items[static_cast<size_t>(index)], index);
 }
 
 void CityBlackMarketMediator::OnCreate(const std::any&)
@@ -265,11 +175,4 @@ void CityBlackMarketMediator::RefreshData()
         view->RefreshItemList();
 }
 
-void CityBlackMarketMediator::ExchangeHandler(const std::shared_ptr<MapMerchantItemVO>& good, engine::Vector3 position)
-{
-    auto proxy = MapMerchantProxy::Instance();
-    const auto& merchant = proxy ? proxy->CurrentMerchant() : nullptr;
-    if (!good || !merchant)
-        return;
-    proxy->ExchangeMerchantItem(merchant->obj_id, good->id(), good->itemId(), good->itemName(), good->count(), { position.x, position.y, position.z });
-}
+void CityBlackMarketMediator::ExchangeHandler(const std::shared_ptr<MapMerchantItemVO>& good, engine::Vector3 position) { MerchantGoodsList::Exchange(good, position); }

@@ -1,8 +1,7 @@
 #pragma once
 #include "engine/Math.h"
 #include "engine/SceneObject.h"
-#include "game/city/HandlerList.h"
-#include "ui/frame/ZRContent.h"
+#include "game/march/MerchantGoodsList.h"
 #include "ui/frame/ZRContentMediator.h"
 #include <cstdint>
 #include <memory>
@@ -23,42 +22,31 @@ class ZRListView;
 // The elite shop of the city market: the visiting merchant's goods of one type, exchanged
 // for items the player holds, with the merchant's time bar. It asks for the goods each
 // time its tab opens, then redraws every second and asks again every 10 s.
-class CityBlackMarket final : public ZRContent {
+class CityBlackMarket final : public MerchantGoodsList {
 public:
     static constexpr std::string_view CONTENT_ID = "city_black_market_content";
-    static constexpr float REFRESH_PERIOD = 10;
-
-    // The good and where its exchange was tapped.
-    HandlerList<const std::shared_ptr<MapMerchantItemVO>&, engine::Vector3> ExchangeHandler;
     int32_t type { 0 };
     int32_t tab { 0 };
-    engine::Weak<engine::UISlider> slider;
-    engine::Weak<engine::UILabel> lblBusinessTime, lblMarketDesc;
-    engine::Weak<ZRListView> listView;
     engine::Weak<CityBlackMarketItem> itemTemplate;
     engine::Weak<engine::SceneObject> empty;
     engine::Weak<engine::UILabel> lblEmpty;
     engine::Weak<engine::SceneObject> indicator;
-    std::shared_ptr<MapMerchantVO> merchantVO;
-    std::vector<std::shared_ptr<MapMerchantItemVO>> items;
 
     // The empty view; the no-goods text only with showEmptyText; held goods dropped.
     void initUI(bool showEmptyText);
     void SetData();
-    void RefreshItemList();
-    // The rows on screen drawn again from items; rows past its end are left as they are.
-    void ReloadData();
-    void UpdateTime();
-    int GetTotal(ZRListView& list) const { return static_cast<int>(items.size()); }
-    std::shared_ptr<IListItem> ItemForRowAtIndexPath(ZRListView& list, int index);
-    void ClickHandler(const std::shared_ptr<MapMerchantItemVO>& good, engine::Vector3 position);
 
     std::string_view TypeName() const override { return "CityBlackMarket"; }
-    const engine::MethodTable& Methods() const override;
     void RemapReferences(const engine::ReferenceMap& map) override;
     bool WantsUpdate() const override { return false; }
     void Awake() override;
     void OnDestroy() override;
+
+private:
+    // A closed merchant empties the page, with the no-goods text.
+    void OnMerchantClosed() override { initUI(true); }
+    std::shared_ptr<IListItem> RowFor(ZRListView& list) override;
+    void Bind(IListItem& row, int index) override;
 };
 
 class CityBlackMarketMediator final : public ZRContentMediator, public std::enable_shared_from_this<CityBlackMarketMediator> {

@@ -1,8 +1,7 @@
 #pragma once
 #include "engine/Math.h"
 #include "engine/SceneObject.h"
-#include "game/city/HandlerList.h"
-#include "ui/frame/ZRContent.h"
+#include "game/march/MerchantGoodsList.h"
 #include "ui/frame/ZRContentMediator.h"
 #include <cstdint>
 #include <memory>
@@ -22,34 +21,24 @@ class ZRListView;
 
 // The goods of one tab of the merchant's shop with the merchant's phase countdown; it asks
 // for the sold counts every 10 s while it stands.
-class MapMarketItemListView final : public ZRContent {
+class MapMarketItemListView final : public MerchantGoodsList {
 public:
-    static constexpr float REFRESH_PERIOD = 10;
-
     int32_t type { -1 };
     int32_t tab { -1 };
-    engine::Weak<engine::UISlider> slider;
-    engine::Weak<engine::UILabel> lblBusinessTime, lblMarketDesc;
-    engine::Weak<ZRListView> listView;
     engine::Weak<MapMarketListItem> itemTemplate;
-    std::shared_ptr<MapMerchantVO> merchantVO;
-    std::vector<std::shared_ptr<MapMerchantItemVO>> items;
-    HandlerList<const std::shared_ptr<MapMerchantItemVO>&, engine::Vector3> ExchangeHandler;
 
     void SetData();
-    void UpdateTime();
-    void RefreshItemList();
-    // The rows on screen bound again to the goods at their indices.
-    void ReloadData();
-    std::shared_ptr<IListItem> GetItem(ZRListView& list, int index);
-    void ClickHandler(const std::shared_ptr<MapMerchantItemVO>& good, engine::Vector3 position);
 
     void Awake() override;
-    void OnDestroy() override;
-    const engine::MethodTable& Methods() const override;
     void RemapReferences(const engine::ReferenceMap& map) override;
     std::string_view TypeName() const override { return "MapMarketItemListView"; }
     bool WantsUpdate() const override { return false; }
+
+private:
+    // A closed merchant closes the shop.
+    void OnMerchantClosed() override;
+    std::shared_ptr<IListItem> RowFor(ZRListView& list) override;
+    void Bind(IListItem& row, int index) override;
 };
 
 // Buys with the current merchant's object id; re-binds on "update_merchant_items" and asks
