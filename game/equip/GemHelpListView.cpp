@@ -100,16 +100,7 @@ void GemHelpItem::OnClickItem()
 std::shared_ptr<engine::SceneObject> GemHelpGridItem::Make(const std::shared_ptr<engine::SceneObject>& parent,
     const std::shared_ptr<engine::SceneObject>& cellTemplate, const ZRClient::EquipGemPtr& gem)
 {
-    if (!parent || !cellTemplate || !gem)
-        return nullptr;
-    auto object = engine::SceneObject::Instantiate(*cellTemplate, parent);
-    object->ResetTransform();
-    object->SetActive(true);
-    if (auto cell = object->GetComponent<GemHelpItem>()) {
-        cell->initUI(object);
-        cell->setData(gem);
-    }
-    return object;
+    return GemGridCell::Make<GemHelpItem>(parent, cellTemplate, gem);
 }
 
 void GemHelpGridItem::addItemIntoGrid(const std::vector<std::shared_ptr<ZRClientVO>>& records)
@@ -135,16 +126,14 @@ void GemHelpGridItem::RemapReferences(const engine::ReferenceMap& map)
 
 const engine::MethodTable& GemHelpListView::Methods() const
 {
-    static const engine::MethodTable table = engine::MethodTable::Of<GemHelpListView>(GridItemListView::Methods(), { { "clickItem", &GemHelpListView::clickItem } });
+    static const engine::MethodTable table = engine::MethodTable::Of<GemHelpListView>(GemGridList::Methods(), { { "clickItem", &GemHelpListView::clickItem } });
     return table;
 }
 
 void GemHelpListView::Awake()
 {
     (void)registered;
-    GridItemListView::Awake();
-    if (auto list = listView.Get())
-        list->AskRowsOf(std::weak_ptr<GemHelpListView>(std::static_pointer_cast<GemHelpListView>(shared_from_this())));
+    GemGridList::Awake();
 }
 
 void GemHelpListView::formatDatas(const std::vector<std::shared_ptr<ZRClientVO>>&)
@@ -180,26 +169,6 @@ void GemHelpListView::initData()
     autoSelect();
 }
 
-std::shared_ptr<IListItem> GemHelpListView::ItemForRowAtIndexPath(ZRListView& list, int index)
-{
-    auto row = std::dynamic_pointer_cast<GemHelpGridItem>(initListViewCell(list, index));
-    if (row && index >= 0 && static_cast<size_t>(index) < datas.size())
-        row->addItemIntoGrid(datas[static_cast<size_t>(index)]);
-    return row;
-}
-
-std::shared_ptr<GemHelpItem> GemHelpListView::VisibleCell(int64_t id) const
-{
-    auto list = listView.Get();
-    if (!list || id < 0 || id > INT32_MAX)
-        return nullptr;
-    for (const auto& visible : list->VisibleItems())
-        if (auto row = std::dynamic_pointer_cast<GemHelpGridItem>(visible))
-            if (auto cell = row->getItem(static_cast<int32_t>(id)))
-                return cell;
-    return nullptr;
-}
-
 ZRClient::EquipGemPtr GemHelpListView::getItem(int32_t id) const
 {
     for (const auto& row : datas)
@@ -213,35 +182,6 @@ void GemHelpListView::ListResetPosition()
 {
     if (auto list = listView.Get())
         list->ResetPosition();
-}
-
-void GemHelpListView::autoSelect()
-{
-    if (datas.empty())
-        return;
-    ZRClient::EquipGemPtr gem;
-    if (auto cell = VisibleCell(currItem); cell && cell->vo)
-        gem = cell->vo;
-    else if (!datas.front().empty())
-        gem = std::static_pointer_cast<ZRClient::EquipGemVO>(datas.front().front());
-    if (!gem)
-        return;
-    setItemDesc(*gem);
-    if (auto c = VisibleCell(gem->ID))
-        c->setSelect(true);
-}
-
-void GemHelpListView::clickItem(ZRClient::EquipGemPtr gem)
-{
-    if (!gem)
-        return;
-    if (currItem != -1)
-        if (auto old = VisibleCell(currItem))
-            old->setSelect(false);
-    currItem = gem->ID;
-    setItemDesc(*gem);
-    if (auto cell = VisibleCell(gem->ID))
-        cell->setSelect(true);
 }
 
 void GemHelpListView::setItemDesc(const ZRClient::EquipGemVO& gem)

@@ -1,10 +1,10 @@
 #pragma once
 #include "engine/SceneObject.h"
 #include "game/equip/EquipGemVO.h"
+#include "game/equip/GemGridList.h"
 #include "game/items/ItemGridRow.h"
 #include "ui/frame/ZRContentMediator.h"
 #include "ui/list/GridItem.h"
-#include "ui/list/GridItemListView.h"
 #include <any>
 #include <memory>
 #include <string_view>
@@ -55,7 +55,7 @@ public:
 
 // Every gem class with its highest-level gems, and the chosen one's bonuses
 // ("gem_list_content").
-class GemHelpListView final : public GridItemListView {
+class GemHelpListView final : public GemGridList<GemHelpGridItem, GemHelpItem> {
 public:
     static constexpr int32_t TOP_LEVEL = 6;
     static constexpr float CLIP_MAX = 392;
@@ -71,13 +71,10 @@ public:
 
     void initData();
     void formatDatas(const std::vector<std::shared_ptr<ZRClientVO>>& records) override;
-    void autoSelect();
-    void clickItem(ZRClient::EquipGemPtr gem);
-    void setItemDesc(const ZRClient::EquipGemVO& gem);
+    void clickItem(ZRClient::EquipGemPtr gem) { Choose(gem); }
+    void setItemDesc(const ZRClient::EquipGemVO& gem) override;
     ZRClient::EquipGemPtr getItem(int32_t id) const;
     void ListResetPosition();
-    std::shared_ptr<IListItem> ItemForRowAtIndexPath(ZRListView& list, int index);
-    int GetTotalNum(ZRListView& list) { return GridItemListView::GetTotalNum(list); }
 
     std::string_view TypeName() const override { return "GemHelpListView"; }
     const engine::MethodTable& Methods() const override;
@@ -85,7 +82,6 @@ public:
     void Awake() override;
 
 private:
-    std::shared_ptr<GemHelpItem> VisibleCell(int64_t id) const;
 };
 
 class GemHelpListViewMediator final : public ZRContentMediator {

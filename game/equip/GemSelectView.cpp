@@ -90,31 +90,20 @@ void GemSelectItem::OnClickItem()
 std::shared_ptr<engine::SceneObject> GemSelectGridItem::Make(const std::shared_ptr<engine::SceneObject>& parent,
     const std::shared_ptr<engine::SceneObject>& cellTemplate, const ZRClient::EquipGemPtr& gem)
 {
-    if (!parent || !cellTemplate || !gem)
-        return nullptr;
-    auto object = engine::SceneObject::Instantiate(*cellTemplate, parent);
-    object->ResetTransform();
-    object->SetActive(true);
-    if (auto cell = object->GetComponent<GemSelectItem>()) {
-        cell->initUI(object);
-        cell->setData(gem);
-    }
-    return object;
+    return GemGridCell::Make<GemSelectItem>(parent, cellTemplate, gem);
 }
 
 const engine::MethodTable& GemSelectView::Methods() const
 {
     static const engine::MethodTable table = engine::MethodTable::Of<GemSelectView>(
-        GridItemListView::Methods(), { { "ClickItem", &GemSelectView::ClickItem }, { "OnClickInlay", &GemSelectView::OnClickInlay } });
+        GemGridList::Methods(), { { "ClickItem", &GemSelectView::ClickItem }, { "OnClickInlay", &GemSelectView::OnClickInlay } });
     return table;
 }
 
 void GemSelectView::Awake()
 {
     (void)registered;
-    GridItemListView::Awake();
-    if (auto list = listView.Get())
-        list->AskRowsOf(std::weak_ptr<GemSelectView>(std::static_pointer_cast<GemSelectView>(shared_from_this())));
+    GemGridList::Awake();
     SetText(lblTitle, ZR::Translate("common.gem.select"));
     SetText(lblInlay, ZR::Translate("common.inlay"));
     SetText(lblEmptyWarning, ZR::Translate("gem.select.empty"));
@@ -159,56 +148,6 @@ void GemSelectView::UpdateData()
     currItem = kept;
     if (auto list = listView.Get())
         list->ReloadData();
-}
-
-std::shared_ptr<IListItem> GemSelectView::ItemForRowAtIndexPath(ZRListView& list, int index)
-{
-    auto row = std::dynamic_pointer_cast<GemSelectGridItem>(initListViewCell(list, index));
-    if (row && index >= 0 && static_cast<size_t>(index) < datas.size())
-        row->addItemIntoGrid(datas[static_cast<size_t>(index)]);
-    return row;
-}
-
-std::shared_ptr<GemSelectItem> GemSelectView::VisibleCell(int64_t id) const
-{
-    auto list = listView.Get();
-    if (!list || id < 0 || id > INT32_MAX)
-        return nullptr;
-    for (const auto& visible : list->VisibleItems())
-        if (auto row = std::dynamic_pointer_cast<GemSelectGridItem>(visible))
-            if (auto cell = row->getItem(static_cast<int32_t>(id)))
-                return cell;
-    return nullptr;
-}
-
-void GemSelectView::autoSelect()
-{
-    if (datas.empty())
-        return;
-    ZRClient::EquipGemPtr gem;
-    auto cell = VisibleCell(currItem);
-    if (cell && cell->vo)
-        gem = cell->vo;
-    else if (!datas.front().empty())
-        gem = std::static_pointer_cast<ZRClient::EquipGemVO>(datas.front().front());
-    if (!gem)
-        return;
-    setItemDesc(*gem);
-    if (auto c = VisibleCell(gem->ID))
-        c->setSelect(true);
-}
-
-void GemSelectView::ClickItem(ZRClient::EquipGemPtr gem)
-{
-    if (!gem)
-        return;
-    if (currItem != -1)
-        if (auto old = VisibleCell(currItem))
-            old->setSelect(false);
-    currItem = gem->ID;
-    setItemDesc(*gem);
-    if (auto cell = VisibleCell(gem->ID))
-        cell->setSelect(true);
 }
 
 void GemSelectView::setItemDesc(const ZRClient::EquipGemVO& gem)

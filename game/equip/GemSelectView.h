@@ -1,10 +1,10 @@
 #pragma once
 #include "engine/SceneObject.h"
 #include "game/equip/EquipGemVO.h"
+#include "game/equip/GemGridList.h"
 #include "game/items/ItemGridRow.h"
 #include "ui/frame/ZRContentMediator.h"
 #include "ui/list/GridItem.h"
-#include "ui/list/GridItemListView.h"
 #include <any>
 #include <cstdint>
 #include <memory>
@@ -48,7 +48,7 @@ public:
 
 // The held gems that fit one open hole, the chosen one's bonuses, and its inlay
 // ("gem_select_content").
-class GemSelectView final : public GridItemListView {
+class GemSelectView final : public GemGridList<GemSelectGridItem, GemSelectItem> {
 public:
     engine::Weak<engine::UILabel> lblTitle;
     engine::Weak<engine::UIButton> btnInlay;
@@ -68,12 +68,9 @@ public:
     std::vector<ZRClient::EquipGemPtr> getGems() const;
     void setData(int64_t equipId, int32_t holeShape, int32_t holePosition);
     void UpdateData();
-    void autoSelect();
-    void ClickItem(ZRClient::EquipGemPtr gem);
-    void setItemDesc(const ZRClient::EquipGemVO& gem);
+    void ClickItem(ZRClient::EquipGemPtr gem) { Choose(gem); }
+    void setItemDesc(const ZRClient::EquipGemVO& gem) override;
     void OnClickInlay();
-    std::shared_ptr<IListItem> ItemForRowAtIndexPath(ZRListView& list, int index);
-    int GetTotalNum(ZRListView& list) { return GridItemListView::GetTotalNum(list); }
 
     std::string_view TypeName() const override { return "GemSelectView"; }
     const engine::MethodTable& Methods() const override;
@@ -81,7 +78,6 @@ public:
     void Awake() override;
 
 private:
-    std::shared_ptr<GemSelectItem> VisibleCell(int64_t id) const;
     void Load();
 };
 

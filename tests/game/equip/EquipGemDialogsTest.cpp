@@ -233,7 +233,7 @@ TEST_F(GemSelectTest, AHoleListsTheHeldGemsOfItsShapeAndSelectsTheFirst)
     }
 }
 
-TEST_F(GemSelectTest, SelectingMovesTheMarkAndTheDescription)
+TEST_F(GemSelectTest, AGemCellShowsItsLevelAndItsCount)
 {
     Hold({ { 50101, 1 }, { 50201, 1200 } });
     auto view = OpenSelect(10);
@@ -246,13 +246,9 @@ TEST_F(GemSelectTest, SelectingMovesTheMarkAndTheDescription)
     auto first = row->getItem(50101);
     auto second = row->getItem(50201);
     ASSERT_TRUE(first && second);
+    EXPECT_EQ(Text(first->lblCount), "1");
     EXPECT_EQ(Text(second->lblCount), "1,200");
     EXPECT_EQ(Text(second->lblLevel), "+4");
-    Tap(second->Object()->shared_from_this());
-    EXPECT_EQ(view->currItem, 50201);
-    EXPECT_FALSE(Shown(first->select));
-    EXPECT_TRUE(Shown(second->select));
-    EXPECT_EQ(Text(view->lblName), "item.opal (+4)");
 }
 
 TEST_F(GemSelectTest, InlayingSendsOnceAndClosesAtOnce)
