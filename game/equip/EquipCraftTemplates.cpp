@@ -51,6 +51,17 @@ constexpr float ROW_HEIGHT = 420;
 
 // The storage button and the help button with its hidden panel, which every board has;
 // gives the storage button.
+// A worker's line: its name or description, its time, and its progress bar between them.
+std::shared_ptr<engine::UISlider> WorkerLine(const Obj& line, engine::Weak<engine::UILabel>& name, const std::string& nameChild, engine::Weak<engine::UILabel>& time)
+{
+    name = Label(line, nameChild, { -300, 0, 0 });
+    time = Label(line, "lblWorkerTime", { 100, 0, 0 });
+    auto slider = Child(line, "progress", { -50, -20, 0 });
+    auto bar = slider->AddComponent<engine::UISlider>();
+    bar->Foreground = std::static_pointer_cast<engine::UIWidget>(Sprite(slider, "foreground", {}, 300, 16));
+    return bar;
+}
+
 template <typename V>
 std::shared_ptr<engine::UIButton> StorageAndHelp(const Obj& root, const std::shared_ptr<V>& view, engine::Vector3 storageAt, engine::Vector3 helpAt)
 {
@@ -209,9 +220,7 @@ void BuildCrafting(const Obj& root)
     ItemTemplateParts::ClickOn(cellObject, cell, "OnClickCell");
     view->selectCell = cell;
 
-    root->AddComponent<ReportLayout>()->height = CONTENT_HEIGHT;
-    root->Attach(view);
-    root->AddComponent<__RegisterMediator>();
+    ReportLayout::Page(root, view, CONTENT_HEIGHT);
 }
 
 // The crafting panel of the board: the job's class name, time, progress, its effect per
@@ -220,11 +229,7 @@ void BuildPanel(const Obj& root, EquipTypeBoard& board, const std::shared_ptr<en
 {
     auto panel = Child(root, "craftingPanel", { 0, -230, 0 });
     board.craftingPanel = panel;
-    board.lblWorkerName = Label(panel, "lblWorkerName", { -300, 0, 0 });
-    board.lblWorkerTime = Label(panel, "lblWorkerTime", { 100, 0, 0 });
-    auto slider = Child(panel, "progress", { -50, -20, 0 });
-    slider->AddComponent<engine::UISlider>()->Foreground = std::static_pointer_cast<engine::UIWidget>(Sprite(slider, "foreground", {}, 300, 16));
-    board.workerProgress = slider->GetComponent<engine::UISlider>();
+    board.workerProgress = WorkerLine(panel, board.lblWorkerName, "lblWorkerName", board.lblWorkerTime);
     auto effects = Child(panel, "effects", { -380, 0, 0 });
     for (int kind = 1; kind <= 8; ++kind)
         Child(effects, std::to_string(kind))->SetActive(false);
@@ -257,9 +262,7 @@ void BuildBoard(const Obj& root)
     StorageAndHelp(root, view, { 380, 240, 0 }, { 440, 180, 0 });
     BuildPanel(root, *view, view);
 
-    root->AddComponent<ReportLayout>()->height = CONTENT_HEIGHT;
-    root->Attach(view);
-    root->AddComponent<__RegisterMediator>();
+    ReportLayout::Page(root, view, CONTENT_HEIGHT);
 }
 
 void BuildTypeList(const Obj& root)
@@ -272,9 +275,7 @@ void BuildTypeList(const Obj& root)
     view->btnBuy = buy;
     view->lblBuy = Label(buy->ObjectPtr(), "lblBuy");
     view->listView = ItemTemplateParts::List(root, "listView", { -450, 0, 0 }, true);
-    view->emptyWarning = Child(root, "emptyWarning");
-    view->lblEmptyWarning = Label(view->emptyWarning.Get(), "lblEmptyWarning");
-    view->emptyWarning.Get()->SetActive(false);
+    ItemTemplateParts::EmptyNotice(root, *view);
 
     auto shelf = ItemTemplateParts::Shelf(root);
     auto rowObject = Child(shelf, std::string(EquipTypeItem::TYPE_NAME));
@@ -316,9 +317,7 @@ void BuildTypeList(const Obj& root)
     rowObject->Attach(row);
     view->listItem = std::static_pointer_cast<ViewListItem>(row);
 
-    root->AddComponent<ReportLayout>()->height = CONTENT_HEIGHT;
-    root->Attach(view);
-    root->AddComponent<__RegisterMediator>();
+    ReportLayout::Page(root, view, CONTENT_HEIGHT);
 }
 
 void BuildActivityBoard(const Obj& root)
@@ -328,18 +327,12 @@ void BuildActivityBoard(const Obj& root)
     StorageAndHelp(root, view, { 380, 240, 0 }, { 440, 180, 0 });
     auto bar = Child(root, "workerBar", { 0, -230, 0 });
     view->workerBar = bar;
-    view->lblWorkerDesc = Label(bar, "lblWorkerDesc", { -300, 0, 0 });
-    view->lblWorkerTime = Label(bar, "lblWorkerTime", { 100, 0, 0 });
-    auto slider = Child(bar, "progress", { -50, -20, 0 });
-    slider->AddComponent<engine::UISlider>()->Foreground = std::static_pointer_cast<engine::UIWidget>(Sprite(slider, "foreground", {}, 300, 16));
-    view->workerProgress = std::static_pointer_cast<engine::UIProgressBar>(slider->GetComponent<engine::UISlider>());
+    view->workerProgress = std::static_pointer_cast<engine::UIProgressBar>(WorkerLine(bar, view->lblWorkerDesc, "lblWorkerDesc", view->lblWorkerTime));
     auto details = Button(bar, "btnDetails", { 360, 0, 0 }, view, "OnClickDetails");
     view->lblDetails = Label(details->ObjectPtr(), "lblDetails");
     bar->SetActive(false);
     view->listView = ItemTemplateParts::List(root, "listView", { 0, 180, 0 }, false);
-    view->emptyWarning = Child(root, "emptyWarning");
-    view->lblEmptyWarning = Label(view->emptyWarning.Get(), "lblEmptyWarning");
-    view->emptyWarning.Get()->SetActive(false);
+    ItemTemplateParts::EmptyNotice(root, *view);
 
     auto shelf = ItemTemplateParts::Shelf(root);
     auto rowObject = Child(shelf, std::string(EquipActivityItem::TYPE_NAME));
@@ -361,9 +354,7 @@ void BuildActivityBoard(const Obj& root)
     rowObject->Attach(row);
     view->listItem = std::static_pointer_cast<ViewListItem>(row);
 
-    root->AddComponent<ReportLayout>()->height = CONTENT_HEIGHT;
-    root->Attach(view);
-    root->AddComponent<__RegisterMediator>();
+    ReportLayout::Page(root, view, CONTENT_HEIGHT);
 }
 
 void BuildSetList(const Obj& root)
@@ -373,18 +364,12 @@ void BuildSetList(const Obj& root)
     StorageAndHelp(root, view, { 380, 240, 0 }, { 440, 180, 0 });
     auto panel = Child(root, "craftingPanel", { 0, 200, 0 });
     view->craftingPanel = panel;
-    view->lblWorkerName = Label(panel, "lblWorkerName", { -300, 0, 0 });
-    view->lblWorkerTime = Label(panel, "lblWorkerTime", { 100, 0, 0 });
-    auto slider = Child(panel, "progress", { -50, -20, 0 });
-    slider->AddComponent<engine::UISlider>()->Foreground = std::static_pointer_cast<engine::UIWidget>(Sprite(slider, "foreground", {}, 300, 16));
-    view->workerProgress = std::static_pointer_cast<engine::UIProgressBar>(slider->GetComponent<engine::UISlider>());
+    view->workerProgress = std::static_pointer_cast<engine::UIProgressBar>(WorkerLine(panel, view->lblWorkerName, "lblWorkerName", view->lblWorkerTime));
     auto details = Button(panel, "btnDetails", { 360, 0, 0 }, view, "OnClickDetails");
     view->lblDetails = Label(details->ObjectPtr(), "lblDetails");
     panel->SetActive(false);
     view->listView = ItemTemplateParts::List(root, "listView", { 0, EquipSetListView::LIST_Y, 0 }, false);
-    view->emptyWarning = Child(root, "emptyWarning");
-    view->lblEmptyWarning = Label(view->emptyWarning.Get(), "lblEmptyWarning");
-    view->emptyWarning.Get()->SetActive(false);
+    ItemTemplateParts::EmptyNotice(root, *view);
 
     auto shelf = ItemTemplateParts::Shelf(root);
     auto rowObject = Child(shelf, std::string(EquipSetListItem::TYPE_NAME));
@@ -409,9 +394,7 @@ void BuildSetList(const Obj& root)
     rowObject->Attach(row);
     view->listItem = std::static_pointer_cast<ViewListItem>(row);
 
-    root->AddComponent<ReportLayout>()->height = CONTENT_HEIGHT;
-    root->Attach(view);
-    root->AddComponent<__RegisterMediator>();
+    ReportLayout::Page(root, view, CONTENT_HEIGHT);
 }
 
 void BuildSetDetail(const Obj& root)
@@ -445,9 +428,7 @@ void BuildSetDetail(const Obj& root)
         *fields[g] = group;
     }
 
-    root->AddComponent<ReportLayout>()->height = CONTENT_HEIGHT;
-    root->Attach(view);
-    root->AddComponent<__RegisterMediator>();
+    ReportLayout::Page(root, view, CONTENT_HEIGHT);
 }
 
 constexpr FrameTemplates::Page PAGES[] {

@@ -230,10 +230,7 @@ void BuildGemSelect(const Obj& root)
     mark->SetActive(false);
     cell->select = mark;
     view->listGridItem = std::static_pointer_cast<ListGridItem>(row);
-    auto empty = Child(root, "emptyWarning", { -250, 0, 0 });
-    view->emptyWarning = empty;
-    view->lblEmptyWarning = Label(empty, "lblEmptyWarning");
-    empty->SetActive(false);
+    ItemTemplateParts::EmptyNotice(root, *view, { -250, 0, 0 });
     auto info = Child(root, "info", { 300, 200, 0 });
     view->infoGroup = info;
     view->lblName = Label(info, "lblName");
@@ -290,24 +287,30 @@ std::shared_ptr<PlayerEquipItem> PlayerCell(const Obj& shelf, const std::shared_
     return cell;
 }
 
-void BuildPlayerEquipList(const Obj& root)
+// The player's pieces as a grid list at at, columns cells across and height tall, with its
+// row template of Row and the hidden empty notice; gives the templates' shelf.
+template <typename Row, typename View>
+Obj PlayerGrid(const Obj& root, const std::shared_ptr<View>& view, engine::Vector3 at, int columns, float height)
 {
-    auto view = std::make_shared<PlayerEquipListView>();
-    auto list = ItemTemplateParts::List(root, "listView", { -480, 220, 0 }, false);
-    list->Object()->GetOrAddComponent<engine::BoxCollider>()->SetSize({ 4 * (PlayerEquipGridItem::CELL_SIZE + 8), 440, 0 });
+    auto list = ItemTemplateParts::List(root, "listView", at, false);
+    list->Object()->GetOrAddComponent<engine::BoxCollider>()->SetSize({ static_cast<float>(columns) * (PlayerEquipGridItem::CELL_SIZE + 8), height, 0 });
     view->listView = list;
     auto shelf = ItemTemplateParts::Shelf(root);
     auto cell = PlayerCell(shelf, view);
     auto rowObject = Child(shelf, "row");
     ItemTemplateParts::AddGrid(rowObject);
-    auto row = std::make_shared<PlayerEquipGridItem>();
+    auto row = std::make_shared<Row>();
     row->item = std::static_pointer_cast<GridItem>(cell);
     rowObject->Attach(row);
     view->listGridItem = std::static_pointer_cast<ListGridItem>(row);
-    auto empty = Child(root, "emptyWarning", { -250, 0, 0 });
-    view->emptyWarning = empty;
-    view->lblEmptyWarning = Label(empty, "lblEmptyWarning");
-    empty->SetActive(false);
+    ItemTemplateParts::EmptyNotice(root, *view, { -250, 0, 0 });
+    return shelf;
+}
+
+void BuildPlayerEquipList(const Obj& root)
+{
+    auto view = std::make_shared<PlayerEquipListView>();
+    auto shelf = PlayerGrid<PlayerEquipGridItem>(root, view, { -480, 220, 0 }, 4, 440);
 
     auto panel = Child(root, "panel", { 280, 220, 0 });
     view->label_name = Label(panel, "label_name");
@@ -347,21 +350,7 @@ void BuildEquipSelect(const Obj& root)
 {
     auto view = std::make_shared<EquipSelectView>();
     view->lblHeader = Label(root, "lblHeader", { -250, 250, 0 });
-    auto list = ItemTemplateParts::List(root, "listView", { -480, 200, 0 }, false);
-    list->Object()->GetOrAddComponent<engine::BoxCollider>()->SetSize({ 5 * (PlayerEquipGridItem::CELL_SIZE + 8), 420, 0 });
-    view->listView = list;
-    auto shelf = ItemTemplateParts::Shelf(root);
-    auto cell = PlayerCell(shelf, view);
-    auto rowObject = Child(shelf, "row");
-    ItemTemplateParts::AddGrid(rowObject);
-    auto row = std::make_shared<EquipSelectGridItem>();
-    row->item = std::static_pointer_cast<GridItem>(cell);
-    rowObject->Attach(row);
-    view->listGridItem = std::static_pointer_cast<ListGridItem>(row);
-    auto empty = Child(root, "emptyWarning", { -250, 0, 0 });
-    view->emptyWarning = empty;
-    view->lblEmptyWarning = Label(empty, "lblEmptyWarning");
-    empty->SetActive(false);
+    PlayerGrid<EquipSelectGridItem>(root, view, { -480, 200, 0 }, 5, 420);
     view->lblName = Label(root, "lblName", { 300, 200, 0 });
     view->lblDesc = Label(root, "lblDesc", { 300, 100, 0 });
     auto buttons = Child(root, "buttons", { 300, -230, 0 });
@@ -400,10 +389,7 @@ void BuildGemList(const Obj& root)
     row->bg = Sprite(rowObject, "bg", { 0, -40, 0 }, 5 * static_cast<int>(GEM_CELL + 8), static_cast<int>(GEM_CELL));
     rowObject->Attach(row);
     view->listGridItem = std::static_pointer_cast<ListGridItem>(row);
-    auto empty = Child(root, "emptyWarning", { -250, 0, 0 });
-    view->emptyWarning = empty;
-    view->lblEmptyWarning = Label(empty, "lblEmptyWarning");
-    empty->SetActive(false);
+    ItemTemplateParts::EmptyNotice(root, *view, { -250, 0, 0 });
     view->lblName = Label(root, "lblName", { 300, 230, 0 });
     auto scroll = Child(root, "descScroll", { 300, 200, 0 });
     auto panel = scroll->AddComponent<engine::UIPanel>();

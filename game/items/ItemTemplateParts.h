@@ -33,6 +33,16 @@ std::shared_ptr<engine::UISlider> Slider(const Obj& parent, const std::string& n
 // The inactive holder of a page's templates.
 Obj Shelf(const Obj& root);
 
+// A list page's hidden empty notice at at: "emptyWarning" holding the label "lblEmptyWarning".
+template <typename View>
+void EmptyNotice(const Obj& root, View& view, engine::Vector3 at = {})
+{
+    auto empty = TemplateParts::Child(root, "emptyWarning", at);
+    view.emptyWarning = empty;
+    view.lblEmptyWarning = TemplateParts::Label(empty, "lblEmptyWarning");
+    empty->SetActive(false);
+}
+
 void AddGrid(const Obj& rowObject);
 Obj CellObject(const Obj& shelf, const std::string& name, float size, Obj& body);
 void ClickOn(const Obj& object, const std::shared_ptr<engine::Component>& target, const std::string& method);
