@@ -75,7 +75,17 @@ protected:
     }
 };
 
+namespace engine {
+class UITexture;
+}
+class GridItem;
+
 namespace GemGridCell {
+
+// A cell takes its gem: its id and name, and the gem's icon once loaded.
+void Take(GridItem& cell, const ZRClient::EquipGemVO& gem);
+// The cell's frame: the gem's background in its level's colour.
+void Frame(const engine::Weak<engine::UITexture>& quality, const ZRClient::EquipGemVO& gem);
 
 // A gem cell copied from the template under parent, set up and showing gem.
 template <typename Cell>

@@ -68,18 +68,8 @@ void GemHelpItem::setData(const ZRClient::EquipGemPtr& gem)
     vo = gem;
     if (!gem)
         return;
-    SetId(gem->ID);
-    if (auto* o = Object())
-        o->SetName(std::to_string(gem->ID));
-    const engine::Weak<GemHelpItem> self(std::static_pointer_cast<GemHelpItem>(shared_from_this()));
-    EquipProxy::loadGemIconTexture2D(gem->ID, [self](std::shared_ptr<engine::Texture> t) {
-        if (auto cell = self.Get())
-            cell->setIco(std::move(t));
-    }, this);
-    if (auto frame = quality.Get()) {
-        frame->SetMainTexture(ItemProxy::loadIcoBGTexture(gem->ID));
-        frame->SetColor(Utils::getQualityColor(gem->GemLevel()));
-    }
+    GemGridCell::Take(*this, *gem);
+    GemGridCell::Frame(quality, *gem);
     setSelect(false);
 }
 

@@ -60,22 +60,12 @@ void GemSelectItem::setData(const ZRClient::EquipGemPtr& gem)
     vo = gem;
     if (!gem)
         return;
-    SetId(gem->ID);
-    if (auto* o = Object())
-        o->SetName(std::to_string(gem->ID));
-    const engine::Weak<GemSelectItem> self(std::static_pointer_cast<GemSelectItem>(shared_from_this()));
-    EquipProxy::loadGemIconTexture2D(gem->ID, [self](std::shared_ptr<engine::Texture> t) {
-        if (auto cell = self.Get())
-            cell->setIco(std::move(t));
-    }, this);
+    GemGridCell::Take(*this, *gem);
     SetText(lblLevel, "+" + std::to_string(gem->GemLevel()));
     if (auto icon = _ico.Get(); icon && icon->Object() && LanguageManager::isGameLangRTL())
         icon->Object()->SetLocalScale({ -1, 1, 1 });
     SetText(lblCount, ExtraMethods::FormatWithComma(gem->count));
-    if (auto frame = quality.Get()) {
-        frame->SetMainTexture(ItemProxy::loadIcoBGTexture(gem->ID));
-        frame->SetColor(Utils::getQualityColor(gem->GemLevel()));
-    }
+    GemGridCell::Frame(quality, *gem);
     setSelect(false);
 }
 
