@@ -231,16 +231,8 @@ void AllianceBlockList::Awake()
     (void)registered;
     auto first = ranks[0].Get();
     auto scroll = first && first->Object() ? first->Object()->GetComponentInParent<engine::UIScrollView>() : nullptr;
-    if (!scroll)
-        return;
-    engine::Weak<AllianceBlockList> self(std::static_pointer_cast<AllianceBlockList>(shared_from_this()));
-    auto before = scroll->OnMove;
-    scroll->OnMove = [self, before](engine::Vector3 relative) {
-        if (before)
-            before(relative);
-        if (auto view = self.Get())
-            view->ShowRowsInView();
-    };
+    if (scroll)
+        AllianceSectionRows::FollowScroll(*scroll, *this);
 }
 
 void AllianceBlockList::ShowRowsInView()

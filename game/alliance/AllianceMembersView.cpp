@@ -242,16 +242,8 @@ const engine::MethodTable& AllianceMembersView::Methods() const
 void AllianceMembersView::Awake()
 {
     (void)registered;
-    if (auto scroll = scrollView.Get()) {
-        engine::Weak<AllianceMembersView> self(std::static_pointer_cast<AllianceMembersView>(shared_from_this()));
-        auto before = scroll->OnMove;
-        scroll->OnMove = [self, before](engine::Vector3 relative) {
-            if (before)
-                before(relative);
-            if (auto view = self.Get())
-                view->ShowRowsInView();
-        };
-    }
+    if (auto scroll = scrollView.Get())
+        AllianceSectionRows::FollowScroll(*scroll, *this);
     ViewEvents::SetText(lblImpeach, ZR::Translate("common.impeach"));
     if (auto s = shadow.Get()) {
         engine::Weak<AllianceMembersView> self(std::static_pointer_cast<AllianceMembersView>(shared_from_this()));

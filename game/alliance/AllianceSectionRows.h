@@ -114,6 +114,21 @@ void Sync(std::vector<engine::Weak<Row>>& rows, size_t& firstRow, const engine::
     firstRow = first;
 }
 
+// Each move of the scroll view (a drag, its momentum, a reset) lets the view bring the rows that
+// came into view, after whoever listened before.
+template <class View>
+void FollowScroll(engine::UIScrollView& scroll, View& view)
+{
+    engine::Weak<View> self(std::static_pointer_cast<View>(view.shared_from_this()));
+    auto before = scroll.OnMove;
+    scroll.OnMove = [self, before](engine::Vector3 relative) {
+        if (before)
+            before(relative);
+        if (auto shown = self.Get())
+            shown->ShowRowsInView();
+    };
+}
+
 // The touch area spans the grid under the title.
 inline void SizeTouchArea(const engine::Weak<engine::BoxCollider>& touchArea, float titleWidth, float titleHeight, float gridHeight)
 {
