@@ -177,16 +177,33 @@ float AllianceBlackRank::getGridHeight() const
     return isExtend && count > 0 ? cellHeight * static_cast<float>((count + 1) / 2) : 0.0f;
 }
 
+namespace {
+
+template <class Section>
+void SyncBlockRows(Section& section, bool refill)
+{
+    const size_t shown = static_cast<size_t>(std::clamp(section.count, 0, section.getCount()));
+    const auto fill = [&section](AllianceBlockItem& row, size_t i) {
+        if (section.holdsAlliances)
+            row.SetAlliance(section.AllianceList[i]);
+        else
+            row.SetPlayer(section.PlayerList[i]);
+    };
+    AllianceSectionRows::Sync(section.rows, section.firstRow, section.rowTemplate, section.grid, section.isExtend, shown,
+        AllianceSectionRows::InView(section.grid), refill, fill);
+}
+
+}
+
+void AllianceBlackRank::ShowRowsInView()
+{
+    if (isExtend)
+        SyncBlockRows(*this, false);
+}
+
 void AllianceBlackRank::setGrid()
 {
-    const size_t shown = static_cast<size_t>(std::clamp(count, 0, getCount()));
-    const auto fill = [this](AllianceBlockItem& row, size_t i) {
-        if (holdsAlliances)
-            row.SetAlliance(AllianceList[i]);
-        else
-            row.SetPlayer(PlayerList[i]);
-    };
-    AllianceSectionRows::Sync(rows, rowTemplate, grid, isExtend, shown, fill);
+    SyncBlockRows(*this, true);
     AllianceSectionRows::SizeTouchArea(touchArea, titleWidth, titleHeight, getGridHeight());
     setGridBgSize();
 }
@@ -209,7 +226,21 @@ const engine::MethodTable& AllianceBlockList::Methods() const
     return table;
 }
 
-void AllianceBlockList::Awake() { (void)registered; }
+void AllianceBlockList::Awake()
+{
+    (void)registered;
+    auto first = ranks[0].Get();
+    auto scroll = first && first->Object() ? first->Object()->GetComponentInParent<engine::UIScrollView>() : nullptr;
+    if (scroll)
+        AllianceSectionRows::FollowScroll(*scroll, *this);
+}
+
+void AllianceBlockList::ShowRowsInView()
+{
+    for (const auto& w : ranks)
+        if (auto rank = w.Get())
+            rank->ShowRowsInView();
+}
 
 void AllianceBlockList::initData(int64_t allianceId)
 {
@@ -271,6 +302,7 @@ void AllianceBlockList::setRanksTransform()
         players->Object()->SetLocalPosition({ 0, 0, 0 });
     if (players && alliances && alliances->Object())
         alliances->Object()->SetLocalPosition({ 0, -(players->getHeight() + LINE_SPACE), 0 });
+    ShowRowsInView();
 }
 
 void AllianceBlockList::OnClickPlayer()

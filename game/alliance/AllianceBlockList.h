@@ -60,7 +60,9 @@ public:
     engine::Weak<engine::UIGrid> grid;
     engine::Weak<engine::BoxCollider> touchArea;
     engine::Weak<AllianceBlockItem> rowTemplate;
+    // The rows in view: rows[k] shows entry firstRow + k.
     std::vector<engine::Weak<AllianceBlockItem>> rows;
+    size_t firstRow { 0 };
 
     void initData();
     void setPlayerData(const std::vector<ZRServer::ApiBlackList_player>& list);
@@ -68,6 +70,8 @@ public:
     void setNumber(int32_t value);
     void setExtend();
     void setGrid();
+    // The rows that came into view made or reused; the rows still in view as they were.
+    void ShowRowsInView();
     void refreshData();
     int32_t getCount() const;
     float getHeight() const { return titleHeight + getGridHeight(); }
@@ -97,6 +101,7 @@ public:
         const std::vector<ZRServer::ApiBlackList_alliance>& alliances);
     void DeleteBlackData(const ZRServer::ApiAddOrDeleteBlackResponse& reply);
     void setRanksTransform();
+    void ShowRowsInView();
     void OnClickPlayer();
     void OnClickAlliance();
     void OnUnBlock(const AllianceUnBlock& unblock);

@@ -1,19 +1,17 @@
 #include "game/alliance/AllianceMembersTemplates.h"
 #include "content/resources/PrefabLib.h"
-#include "core/mvc/__RegisterMediator.h"
 #include "engine/Resources.h"
 #include "engine/SceneObject.h"
 #include "engine/input/Collider.h"
 #include "engine/ui/UIButton.h"
-#include "engine/ui/UIGrid.h"
 #include "engine/ui/UILabel.h"
 #include "engine/ui/UIPanel.h"
-#include "engine/ui/UIScrollView.h"
 #include "engine/ui/UISprite.h"
 #include "engine/ui/UITexture.h"
 #include "engine/ui/UIWidget.h"
 #include "game/alliance/AllianceMembersItem.h"
 #include "game/alliance/AllianceMembersView.h"
+#include "game/alliance/AllianceSectionTemplate.h"
 #include "game/social/ReportLayout.h"
 #include "ui/frame/FrameTemplates.h"
 #include "ui/frame/TemplateParts.h"
@@ -28,12 +26,7 @@ using TemplateParts::Label;
 using TemplateParts::Picture;
 using TemplateParts::Sprite;
 
-constexpr int ROW_WIDTH = 500;
-constexpr int ROW_HEIGHT = 130;
-constexpr int TITLE_WIDTH = 1000;
-constexpr int TITLE_HEIGHT = 60;
-constexpr int AREA_WIDTH = 1040;
-constexpr int AREA_HEIGHT = 520;
+using namespace AllianceSectionTemplate;
 
 // Captioned by the row, in the game's language.
 engine::Weak<engine::SceneObject> Entry(const Obj& menu, const std::string& name, const std::shared_ptr<AllianceMembersItem>& row,
@@ -46,12 +39,8 @@ engine::Weak<engine::SceneObject> Entry(const Obj& menu, const std::string& name
 
 std::shared_ptr<AllianceMembersItem> Row(const Obj& shelf)
 {
-    auto o = Child(shelf, "row");
+    auto o = RowFrame(shelf);
     auto row = std::make_shared<AllianceMembersItem>();
-    auto size = o->AddComponent<engine::UIWidget>();
-    size->SetRawPivot(engine::UIWidget::Pivot::TopLeft);
-    size->SetDimensions(ROW_WIDTH, ROW_HEIGHT);
-    o->AddComponent<engine::BoxCollider>()->SetSize({ ROW_WIDTH, ROW_HEIGHT, 0 });
     row->portrait = Picture(o, "portrait", { 60, -65, 0 }, 100);
     row->lblName = Label(o, "lblName", { 130, -35, 0 });
     row->lblPower = Label(o, "lblPower", { 130, -75, 0 });
@@ -113,31 +102,7 @@ std::shared_ptr<AllianceMembersItem> Row(const Obj& shelf)
 std::shared_ptr<AllianceRank> Section(const Obj& parent, const std::string& name, const std::shared_ptr<AllianceMembersView>& view,
     const std::string& method)
 {
-    auto o = Child(parent, name);
-    auto rank = std::make_shared<AllianceRank>();
-    auto titleButton = Button(o, "title", { TITLE_WIDTH / 2.0f, -TITLE_HEIGHT / 2.0f, 0 }, view, method);
-    auto titleSprite = Sprite(titleButton->ObjectPtr(), "bg", {}, TITLE_WIDTH, TITLE_HEIGHT);
-    rank->titleSprite = std::static_pointer_cast<engine::UIWidget>(titleSprite);
-    rank->lblTitle = Label(titleButton->ObjectPtr(), "lblTitle", { -400, 0, 0 });
-    rank->lblCount = Label(titleButton->ObjectPtr(), "lblCount", { 300, 0, 0 });
-    rank->marker = Sprite(titleButton->ObjectPtr(), "marker", { 260, 0, 0 }, 30, 30)->ObjectPtr();
-    rank->arrowUp = Sprite(titleButton->ObjectPtr(), "arrowUp", { 450, 0, 0 }, 30, 30)->ObjectPtr();
-    rank->arrowDown = Sprite(titleButton->ObjectPtr(), "arrowDown", { 450, 0, 0 }, 30, 30)->ObjectPtr();
-    auto bg = Child(o, "gridBg", { 0, -TITLE_HEIGHT, 0 });
-    rank->bgWidget = std::static_pointer_cast<engine::UIWidget>(Sprite(bg, "bg", {}, TITLE_WIDTH, 0));
-    rank->frameWidget = std::static_pointer_cast<engine::UIWidget>(Sprite(bg, "frame", {}, TITLE_WIDTH, 6));
-    rank->gridBg = bg;
-    auto grid = Child(o, "grid", { 0, -TITLE_HEIGHT, 0 })->AddComponent<engine::UIGrid>();
-    grid->MaxPerLine = 2;
-    grid->CellWidth = ROW_WIDTH;
-    grid->CellHeight = ROW_HEIGHT;
-    rank->grid = grid;
-    rank->touchArea = o->AddComponent<engine::BoxCollider>();
-    auto shelf = Child(o, "shelf");
-    shelf->SetActive(false);
-    rank->rowTemplate = Row(shelf);
-    o->Attach(rank);
-    return rank;
+    return Build<AllianceRank>(parent, name, view, method, { -400, 300, false }, Row);
 }
 
 void BuildMembers(const Obj& root)
@@ -151,18 +116,10 @@ void BuildMembers(const Obj& root)
         view->titleHolders[i] = Label(slot, "lblHolder", { 20, -15, 0 });
     }
     view->title = header;
-    auto scrollObject = Child(root, "scrollView", { -AREA_WIDTH / 2.0f, 170, 0 });
-    auto area = scrollObject->AddComponent<engine::UIWidget>();
-    area->SetRawPivot(engine::UIWidget::Pivot::TopLeft);
-    area->SetDimensions(AREA_WIDTH, AREA_HEIGHT);
-    view->scrollArea = area;
-    auto clip = scrollObject->AddComponent<engine::UIPanel>();
-    clip->SetClipping(engine::UIPanel::Clipping::SoftClip);
-    clip->SetBaseClipRegion({ AREA_WIDTH / 2.0f, -AREA_HEIGHT / 2.0f, AREA_WIDTH, AREA_HEIGHT });
-    auto scroll = scrollObject->AddComponent<engine::UIScrollView>();
-    scroll->SetMovement(engine::UIScrollView::Movement::Vertical);
-    view->scrollView = scroll;
-    auto content = Child(scrollObject, "content", { 20, 0, 0 });
+    const auto area = Area(root, 170);
+    view->scrollArea = area.area;
+    view->scrollView = area.scroll;
+    auto content = area.content;
     view->content = content;
     constexpr const char* METHODS[] { "onClickRankTitle5", "onClickRankTitle4", "onClickRankTitle3", "onClickRankTitle2", "onClickRankTitle1" };
     for (size_t i = 0; i < 5; ++i)
@@ -187,9 +144,7 @@ void BuildMembers(const Obj& root)
     view->lblImpeach = Label(impeach->ObjectPtr(), "lblImpeach");
     panel->SetActive(false);
     view->impeachPanel = panel;
-    root->AddComponent<ReportLayout>()->height = 556;
-    root->Attach(view);
-    root->AddComponent<__RegisterMediator>();
+    ReportLayout::Page(root, view, 556);
 }
 }
 

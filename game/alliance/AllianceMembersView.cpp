@@ -150,9 +150,22 @@ void AllianceRank::setGrid(int32_t type)
 {
     const size_t shown = std::min(members.size(), static_cast<size_t>(std::max(count, 0)));
     const auto fill = [&](AllianceMembersItem& row, size_t i) { row.SetData(members[i], type); };
-    AllianceSectionRows::Sync(rows, rowTemplate, grid, isExtend, shown, fill);
+    AllianceSectionRows::Sync(rows, firstRow, rowTemplate, grid, isExtend, shown, AllianceSectionRows::InView(grid), true, fill);
     AllianceSectionRows::SizeTouchArea(touchArea, titleWidth, titleHeight, getGridHeight());
     setGridBgSize();
+}
+
+void AllianceRank::ShowRowsInView(int32_t type)
+{
+    if (!isExtend)
+        return;
+    const size_t shown = std::min(members.size(), static_cast<size_t>(std::max(count, 0)));
+    // A row reused for another member closes the menu it had open.
+    const auto fill = [&](AllianceMembersItem& row, size_t i) {
+        row.HideMenus();
+        row.SetData(members[i], type);
+    };
+    AllianceSectionRows::Sync(rows, firstRow, rowTemplate, grid, isExtend, shown, AllianceSectionRows::InView(grid), false, fill);
 }
 
 void AllianceRank::setGridBgSize() { AllianceSectionRows::SizeBackground(gridBg, bgWidget, frameWidget, isExtend, cellWidth, rowsPerLine, getGridHeight()); }
@@ -229,6 +242,8 @@ const engine::MethodTable& AllianceMembersView::Methods() const
 void AllianceMembersView::Awake()
 {
     (void)registered;
+    if (auto scroll = scrollView.Get())
+        AllianceSectionRows::FollowScroll(*scroll, *this);
     ViewEvents::SetText(lblImpeach, ZR::Translate("common.impeach"));
     if (auto s = shadow.Get()) {
         engine::Weak<AllianceMembersView> self(std::static_pointer_cast<AllianceMembersView>(shared_from_this()));
@@ -370,6 +385,13 @@ void AllianceMembersView::Layout()
     height = y;
     if (auto s = shadow.Get())
         s->UpdateShadow();
+    ShowRowsInView();
+}
+
+void AllianceMembersView::ShowRowsInView()
+{
+    for (const auto& r : Sections(true))
+        r->ShowRowsInView(type);
 }
 
 void AllianceMembersView::expandTitle()

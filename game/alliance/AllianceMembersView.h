@@ -50,7 +50,9 @@ public:
     engine::Weak<engine::UIGrid> grid;
     engine::Weak<engine::BoxCollider> touchArea;
     engine::Weak<AllianceMembersItem> rowTemplate;
+    // The rows in view: rows[k] shows member firstRow + k.
     std::vector<engine::Weak<AllianceMembersItem>> rows;
+    size_t firstRow { 0 };
 
     // Collapses, rebuilds the rows, closes their menus; the sizes come from the template.
     void initData(int32_t type);
@@ -59,6 +61,8 @@ public:
     void refreshData(int32_t type);
     void setExtend(bool on) { isExtend = on; }
     void setGrid(int32_t type);
+    // The rows that came into view made or reused; the rows still in view as they were.
+    void ShowRowsInView(int32_t type);
     float getHeight() const { return titleHeight + getGridHeight(); }
     float getGridHeight() const;
     void setGridBgSize();
@@ -153,6 +157,7 @@ public:
     void OnClickMask();
     void OnClickImpeach();
     void setMemberMenuPanelDepth(engine::SceneObject& panel) const;
+    void ShowRowsInView();
     void clearData() { }
 
     const engine::MethodTable& Methods() const override;

@@ -11,6 +11,7 @@
 #include "engine/ui/UIScrollView.h"
 #include "engine/ui/UIToggle.h"
 #include "game/social/ReportLayout.h"
+#include "game/social/ReportSections.h"
 #include "game/social/mail/MapTowerTemplate.h"
 #include "game/social/mail/MerchantStationIncomeTemplate.h"
 #include "game/social/mail/MerchantStationItem.h"
@@ -57,30 +58,13 @@ constexpr int TAB_GROUP = 14104;
 
 std::string MessagePath(int64_t type) { return std::string(MessageList::TEMPLATE_ROOT) + std::string(T::TemplatePath(type)); }
 
-std::shared_ptr<ZRListView> List(const Obj& parent, const std::string& name, engine::Vector3 at, float cellHeight)
-{
-    auto list = Child(parent, name, at)->AddComponent<ZRListView>();
-    list->cellWidth = LIST_WIDTH;
-    list->cellHeight = cellHeight;
-    return list;
-}
+using ReportSections::CoordLink;
+using ReportSections::HeadRow;
+using ReportSections::List;
+using ReportSections::ListTemplate;
+using ReportSections::RewardCell;
 
 void Hidden(const Obj& o) { o->SetActive(false); }
-
-// The head picture row the report templates copy.
-std::shared_ptr<MessageHeadItem> BuildHeadRow(const Obj& parent)
-{
-    auto o = Child(parent, std::string(MessageHeadItem::TYPE_NAME));
-    auto row = std::make_shared<MessageHeadItem>();
-    auto picture = Child(o, "headbg", { LIST_WIDTH / 2, -MessageHeadItem::HEIGHT / 2, 0 })->AddComponent<engine::UITexture>();
-    picture->SetDimensions(static_cast<int>(LIST_WIDTH), static_cast<int>(MessageHeadItem::HEIGHT));
-    row->headbg = picture;
-    row->lblTitle = Label(o, "lblTitle", { 40, -60, 0 });
-    row->lblId = Label(o, "lblId", { 40, -140, 0 });
-    o->Attach(row);
-    Hidden(o);
-    return row;
-}
 
 std::shared_ptr<MessageListItem> BuildMailRow(const Obj& parent)
 {
@@ -117,9 +101,7 @@ std::shared_ptr<MessageListItem> BuildMailRow(const Obj& parent)
     auto remove = Button(o, "deleteButton", { LIST_WIDTH - MessageListItem::MENU_WIDTH / 2, -71, 0 }, row, "DeleteMessage");
     row->deleteButton = remove;
     row->lblDelete = Label(remove->ObjectPtr(), "lblDelete");
-    o->Attach(row);
-    Hidden(o);
-    return row;
+    return ReportSections::Shelve(o, row);
 }
 
 // The next page loads on a tap only.
@@ -244,51 +226,28 @@ void BuildMessageList(const Obj& root)
 
 std::shared_ptr<MerchantStationItem> BuildStationRow(const Obj& parent)
 {
-    auto o = Child(parent, std::string(MerchantStationItem::TYPE_NAME));
-    auto row = std::make_shared<MerchantStationItem>();
+    auto [o, row] = ReportSections::NewRow<MerchantStationItem>(parent);
     row->lblResType = Label(o, "lblResType", { 40, -40, 0 });
     row->lblTime = Label(o, "lblTime", { 760, -40, 0 });
     auto mark = Child(o, "newFlagObj", { 900, -40, 0 });
     row->newFlagObj = mark;
     row->newFlag = Label(mark, "newFlag");
-    auto linkObject = Child(o, "linkCoord", { 40, -90, 0 });
-    auto link = linkObject->AddComponent<LinkButton>();
-    link->lblText = Label(linkObject, "lblText");
-    linkObject->AddComponent<engine::BoxCollider>()->SetSize({ 200, 40, 0 });
-    auto tap = linkObject->AddComponent<engine::UIButton>();
-    engine::EventDelegate::Add(tap->OnClick, { link, "OnLink" });
-    link->btn = tap;
-    row->linkCoord = link;
+    row->linkCoord = CoordLink(o, "linkCoord", { 40, -90, 0 });
     row->lblStartTime = Label(o, "lblStartTime", { 40, -140, 0 });
     row->lblEndTime = Label(o, "lblEndTime", { 40, -180, 0 });
     row->lblDuration = Label(o, "lblDuration", { 40, -220, 0 });
-    auto strip = Child(o, "scroll", { 40, -280, 0 });
-    strip->AddComponent<engine::UIPanel>();
-    row->scroll = strip->AddComponent<engine::UIScrollView>();
-    auto items = Child(strip, "itemGroup");
-    row->itemGroup = items;
-    auto grid = items->AddComponent<engine::UIGrid>();
-    grid->CellWidth = 110;
-    row->grid = grid;
+    const auto strip = ReportSections::Strip(o, { 40, -280, 0 }, 110);
+    row->scroll = strip.scroll;
+    row->itemGroup = strip.itemGroup;
+    row->grid = strip.grid;
     row->lblNoItems = Label(o, "lblNoItems", { 40, -280, 0 });
-    auto cell = Child(o, "itemTemplate");
-    auto reward = std::make_shared<RewardListItem>();
-    reward->ico_item = Picture(cell, "ico", {}, 80);
-    reward->lblNumber = Label(cell, "number", { 0, -50, 0 });
-    cell->Attach(reward);
-    Hidden(cell);
-    row->itemTemplate = reward;
-    o->Attach(row);
-    Hidden(o);
-    return row;
+    row->itemTemplate = RewardCell(o, "itemTemplate", {}, "ico", 80, "number");
+    return ReportSections::Shelve(o, row);
 }
 
 void BuildStationTemplate(const Obj& root)
 {
-    auto tmpl = std::make_shared<MerchantStationIncomeTemplate>();
-    auto list = List(root, "listView", { -LIST_WIDTH / 2, 200, 0 }, MerchantStationIncomeTemplate::ITEM_HEIGHT);
-    tmpl->listView = list;
-    tmpl->headItemTemplate = BuildHeadRow(root);
+    auto tmpl = ListTemplate<MerchantStationIncomeTemplate>(root, MerchantStationIncomeTemplate::ITEM_HEIGHT);
     tmpl->itemTemplate = BuildStationRow(root);
     root->Attach(tmpl);
 }
@@ -297,18 +256,10 @@ void BuildStationTemplate(const Obj& root)
 // lost radius under them, the description on the right.
 std::shared_ptr<MapTowerListItem> BuildTowerReportRow(const Obj& parent)
 {
-    auto o = Child(parent, std::string(MapTowerListItem::TYPE_NAME));
-    auto row = std::make_shared<MapTowerListItem>();
+    auto [o, row] = ReportSections::NewRow<MapTowerListItem>(parent);
     row->lblSubTitle = Label(o, "lblSubTitle", { 40, -30, 0 });
     row->lblNew = Label(o, "lblNew", { 400, -30, 0 });
-    auto linkObject = Child(o, "linkCoord", { 40, -65, 0 });
-    auto link = linkObject->AddComponent<LinkButton>();
-    link->lblText = Label(linkObject, "lblText");
-    auto linkButton = linkObject->AddComponent<engine::UIButton>();
-    linkObject->AddComponent<engine::BoxCollider>()->SetSize({ 200, 30, 0 });
-    engine::EventDelegate::Add(linkButton->OnClick, { link, "OnLink" });
-    link->btn = linkButton;
-    row->linkCoord = link;
+    row->linkCoord = CoordLink(o, "linkCoord", { 40, -65, 0 }, 30);
     row->lblTime = Label(o, "lblTime", { 760, -30, 0 });
     row->lblResDesc = Label(o, "lblResDesc", { 40, -110, 0 });
     for (size_t i = 0; i < MapTowerListItem::RESOURCE_ROWS; ++i) {
@@ -319,16 +270,12 @@ std::shared_ptr<MapTowerListItem> BuildTowerReportRow(const Obj& parent)
         row->resources[i].lblAmount = Label(r, "lblAmount", { 80, 0, 0 });
     }
     row->lblDesc = Label(o, "lblDesc", { 560, -100, 0 });
-    o->Attach(row);
-    Hidden(o);
-    return row;
+    return ReportSections::Shelve(o, row);
 }
 
 void BuildTowerTemplate(const Obj& root)
 {
-    auto tmpl = std::make_shared<MapTowerTemplate>();
-    tmpl->listView = List(root, "listView", { -LIST_WIDTH / 2, 200, 0 }, MapTowerTemplate::ITEM_HEIGHT);
-    tmpl->headItemTemplate = BuildHeadRow(root);
+    auto tmpl = ListTemplate<MapTowerTemplate>(root, MapTowerTemplate::ITEM_HEIGHT);
     tmpl->itemTemplate = BuildTowerReportRow(root);
     tmpl->moreTemplate = BuildFooter(root);
     root->Attach(tmpl);
@@ -337,48 +284,30 @@ void BuildTowerTemplate(const Obj& root)
 template <typename Row>
 std::shared_ptr<Row> BuildReportRow(const Obj& parent)
 {
-    auto o = Child(parent, std::string(Row::TYPE_NAME));
-    auto row = std::make_shared<Row>();
+    auto [o, row] = ReportSections::NewRow<Row>(parent);
     row->lblTitle = Label(o, "lblTitle", { 160, -40, 0 });
     row->lblTime = Label(o, "lblTime", { 760, -40, 0 });
     row->ico_player = Picture(o, "ico_player", { 80, -98, 0 }, 120);
     row->lblDesc = Label(o, "lblDesc", { 160, -100, 0 });
-    o->Attach(row);
-    Hidden(o);
-    return row;
+    return ReportSections::Shelve(o, row);
 }
 
 template <typename Template, typename Row>
 void BuildReportTemplate(const Obj& root, bool showHead)
 {
-    auto tmpl = std::make_shared<Template>();
-    tmpl->listView = List(root, "listView", { -LIST_WIDTH / 2, 200, 0 }, ReportContentListItem::HEIGHT);
-    tmpl->headItemTemplate = BuildHeadRow(root);
+    auto tmpl = ListTemplate<Template>(root, ReportContentListItem::HEIGHT);
     tmpl->itemTemplate = std::static_pointer_cast<ReportContentListItem>(BuildReportRow<Row>(root));
     tmpl->showHead = showHead;
     root->Attach(tmpl);
-}
-
-std::shared_ptr<LinkButton> Link(const Obj& parent, const std::string& name, engine::Vector3 at)
-{
-    auto linkObject = Child(parent, name, at);
-    auto link = linkObject->AddComponent<LinkButton>();
-    link->lblText = Label(linkObject, "lblText");
-    linkObject->AddComponent<engine::BoxCollider>()->SetSize({ 200, 40, 0 });
-    auto tap = linkObject->AddComponent<engine::UIButton>();
-    engine::EventDelegate::Add(tap->OnClick, { link, "OnLink" });
-    link->btn = tap;
-    return link;
 }
 
 // A monster report: headline, link and time on top; the loot on the left under the
 // trophies caption; the attacker in the middle; the monster's model and health on the right.
 std::shared_ptr<MonsterListItem> BuildMonsterRow(const Obj& parent)
 {
-    auto o = Child(parent, std::string(MonsterListItem::TYPE_NAME));
-    auto row = std::make_shared<MonsterListItem>();
+    auto [o, row] = ReportSections::NewRow<MonsterListItem>(parent);
     row->lblResType = Label(o, "lblResType", { 40, -40, 0 });
-    row->linkCoord = Link(o, "linkCoord", { 300, -40, 0 });
+    row->linkCoord = CoordLink(o, "linkCoord", { 300, -40, 0 });
     row->lblTime = Label(o, "lblTime", { 760, -40, 0 });
     row->lblTrophiesBg = Sprite(o, "lblTrophiesBg", { 40, -100, 0 }, 200, 40);
     row->lblTrophies = Label(o, "lblTrophies", { 40, -100, 0 });
@@ -386,17 +315,11 @@ std::shared_ptr<MonsterListItem> BuildMonsterRow(const Obj& parent)
     auto grid = Child(o, "grid", { 40, -160, 0 })->AddComponent<engine::UIGrid>();
     grid->CellWidth = 110;
     row->grid = grid;
-    auto cell = Child(o, "itemTemplate");
-    auto reward = std::make_shared<RewardListItem>();
-    reward->ico_item = Picture(cell, "ico", {}, 80);
-    reward->lblNumber = Label(cell, "number", { 0, -50, 0 });
-    cell->Attach(reward);
-    Hidden(cell);
-    row->itemTemplate = reward;
+    row->itemTemplate = RewardCell(o, "itemTemplate", {}, "ico", 80, "number");
     row->lblAttackTitle = Label(o, "lblAttackTitle", { 40, -300, 0 });
     row->ico_hero = Picture(o, "ico_hero", { 100, -400, 0 }, 120);
     row->lblHeroName = Label(o, "lblHeroName", { 180, -360, 0 });
-    row->heroCoord = Link(o, "heroCoord", { 180, -400, 0 });
+    row->heroCoord = CoordLink(o, "heroCoord", { 180, -400, 0 });
     row->lblXp = Label(o, "lblXp", { 40, -480, 0 });
     row->lblXpNumber = Label(o, "lblXpNumber", { 120, -480, 0 });
     row->lblHitsTitle = Label(o, "lblHitsTitle", { 40, -540, 0 });
@@ -411,16 +334,12 @@ std::shared_ptr<MonsterListItem> BuildMonsterRow(const Obj& parent)
     row->lblProgress = Label(o, "lblProgress", { 560, -700, 0 });
     row->lblPrecent = Label(o, "lblPrecent", { 860, -700, 0 });
     row->progress = Bar(o, "progress", { 740, -740, 0 }, 360);
-    o->Attach(row);
-    Hidden(o);
-    return row;
+    return ReportSections::Shelve(o, row);
 }
 
 void BuildMonsterTemplate(const Obj& root)
 {
-    auto tmpl = std::make_shared<MonsterTemplate>();
-    tmpl->listView = List(root, "listView", { -LIST_WIDTH / 2, 200, 0 }, MonsterTemplate::ITEM_HEIGHT);
-    tmpl->headItemTemplate = BuildHeadRow(root);
+    auto tmpl = ListTemplate<MonsterTemplate>(root, MonsterTemplate::ITEM_HEIGHT);
     tmpl->itemTemplate = BuildMonsterRow(root);
     tmpl->noMonsterTemplate = ReportPanelTemplates::NoMonsterRow(root);
     root->Attach(tmpl);
@@ -430,10 +349,9 @@ void BuildMonsterTemplate(const Obj& root)
 // items found in a strip that scrolls sideways.
 std::shared_ptr<GatheringListItem> BuildGatheringRow(const Obj& parent)
 {
-    auto o = Child(parent, std::string(GatheringListItem::TYPE_NAME));
-    auto row = std::make_shared<GatheringListItem>();
+    auto [o, row] = ReportSections::NewRow<GatheringListItem>(parent);
     row->lblResType = Label(o, "lblResType", { 40, -30, 0 });
-    row->linkCoord = Link(o, "linkCoord", { 40, -65, 0 });
+    row->linkCoord = CoordLink(o, "linkCoord", { 40, -65, 0 });
     row->lblTime = Label(o, "lblTime", { 760, -30, 0 });
     auto mark = Child(o, "newFlagObj", { 900, -30, 0 });
     row->newFlagObj = mark;
@@ -443,14 +361,10 @@ std::shared_ptr<GatheringListItem> BuildGatheringRow(const Obj& parent)
     row->resIco = Sprite(o, "resIco", { 0, -140, 0 }, 40, 40);
     row->lblResDesc = Label(o, "lblResDesc", { 0, -140, 0 });
     row->lblResNumber = Label(o, "lblResNumber", { 0, -140, 0 });
-    auto strip = Child(o, "scroll", { 760, -140, 0 });
-    strip->AddComponent<engine::UIPanel>();
-    row->scroll = strip->AddComponent<engine::UIScrollView>();
-    auto items = Child(strip, "itemGroup");
-    row->itemGroup = items;
-    auto grid = items->AddComponent<engine::UIGrid>();
-    grid->CellWidth = 95;
-    row->grid = grid;
+    const auto strip = ReportSections::Strip(o, { 760, -140, 0 }, 95);
+    row->scroll = strip.scroll;
+    row->itemGroup = strip.itemGroup;
+    row->grid = strip.grid;
     row->lblNoItems = Label(o, "lblNoItems", { 760, -140, 0 });
     auto cell = Child(o, "itemTemplate");
     cell->AddComponent<engine::BoxCollider>()->SetSize({ 80, 80, 0 });
@@ -463,16 +377,12 @@ std::shared_ptr<GatheringListItem> BuildGatheringRow(const Obj& parent)
     cell->Attach(item);
     Hidden(cell);
     row->itemTemplate = item;
-    o->Attach(row);
-    Hidden(o);
-    return row;
+    return ReportSections::Shelve(o, row);
 }
 
 void BuildGatheringTemplate(const Obj& root)
 {
-    auto tmpl = std::make_shared<GatheringTemplate>();
-    tmpl->listView = List(root, "listView", { -LIST_WIDTH / 2, 200, 0 }, GatheringTemplate::ITEM_HEIGHT);
-    tmpl->headItemTemplate = BuildHeadRow(root);
+    auto tmpl = ListTemplate<GatheringTemplate>(root, GatheringTemplate::ITEM_HEIGHT);
     tmpl->itemTemplate = BuildGatheringRow(root);
     tmpl->itemMoreTemplate = BuildFooter(root);
     root->Attach(tmpl);
@@ -480,9 +390,7 @@ void BuildGatheringTemplate(const Obj& root)
 
 void BuildBattleTemplate(const Obj& root)
 {
-    auto tmpl = std::make_shared<ReportTemplate>();
-    tmpl->listView = List(root, "listView", { -LIST_WIDTH / 2, 200, 0 }, ReportTemplate::ITEM_DEFAULT_HEIGHT);
-    tmpl->headItemTemplate = BuildHeadRow(root);
+    auto tmpl = ListTemplate<ReportTemplate>(root, ReportTemplate::ITEM_DEFAULT_HEIGHT);
     tmpl->itemTemplate = ReportPanelTemplates::ReportRow(root);
     tmpl->noMonsterTemplate = ReportPanelTemplates::NoMonsterRow(root);
     auto buff = Child(root, "throneBuff");
@@ -494,9 +402,7 @@ void BuildBattleTemplate(const Obj& root)
 void BuildSharedReport(const Obj& root)
 {
     root->AddComponent<ReportLayout>();
-    auto dialog = std::make_shared<ReportSingleDialog>();
-    dialog->listView = List(root, "listView", { -LIST_WIDTH / 2, 250, 0 }, ReportTemplate::ITEM_DEFAULT_HEIGHT);
-    dialog->headItemTemplate = BuildHeadRow(root);
+    auto dialog = ListTemplate<ReportSingleDialog>(root, ReportTemplate::ITEM_DEFAULT_HEIGHT, { -LIST_WIDTH / 2, 250, 0 });
     dialog->itemTemplate = ReportPanelTemplates::ReportRow(root);
     root->Attach(dialog);
     root->AddComponent<__RegisterMediator>();
@@ -543,9 +449,3 @@ void MailTemplates::AddTo(PrefabLib& lib)
     for (auto id : { ContentID::MESSAGE_LIST, ContentID::SEND_MESSAGE, ContentID::REPORT_CONTENT, ContentID::SCOUT_CONTENT })
         lib.windows.push_back({ std::string(id), PathOf(id) });
 }
-
-std::shared_ptr<ZRListView> MailTemplates::ReportList(const Obj& parent, engine::Vector3 at, float cellHeight) { return List(parent, "listView", at, cellHeight); }
-
-std::shared_ptr<MessageHeadItem> MailTemplates::HeadRow(const Obj& parent) { return BuildHeadRow(parent); }
-
-std::shared_ptr<LinkButton> MailTemplates::CoordLink(const Obj& parent, const std::string& name, engine::Vector3 at) { return Link(parent, name, at); }

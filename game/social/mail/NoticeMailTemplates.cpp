@@ -3,10 +3,10 @@
 #include "engine/input/Collider.h"
 #include "engine/ui/UIPanel.h"
 #include "engine/ui/UIScrollView.h"
+#include "game/social/ReportSections.h"
 #include "game/social/chat/TranslationIcon.h"
 #include "game/social/mail/AllianceMessageToAllTemplate.h"
 #include "game/social/mail/AllianceTemplate.h"
-#include "game/social/mail/MailTemplates.h"
 #include "game/social/mail/MessageContentType.h"
 #include "game/social/mail/MessageList.h"
 #include "game/social/mail/NewsListItem.h"
@@ -22,7 +22,7 @@ namespace {
 using namespace TemplateParts;
 using T = MessageContentType;
 
-constexpr float LIST_WIDTH = MailTemplates::LIST_WIDTH;
+constexpr float LIST_WIDTH = ReportSections::LIST_WIDTH;
 constexpr int BODY_WIDTH = 880;
 constexpr float REWARD_CELL = 110;
 // Five whole cells fit the strip.
@@ -114,7 +114,7 @@ std::shared_ptr<NewsListItem> BuildNewsRow(const Obj& parent)
 void BuildNewsTemplate(const Obj& root)
 {
     auto tmpl = std::make_shared<NewsTemplate>();
-    tmpl->listView = MailTemplates::ReportList(root, { -LIST_WIDTH / 2, 200, 0 }, NewsTemplate::ITEM_HEIGHT);
+    tmpl->listView = ReportSections::List(root, "listView", { -LIST_WIDTH / 2, 200, 0 }, NewsTemplate::ITEM_HEIGHT);
     tmpl->newsItemTemplate = BuildNewsRow(root);
     root->Attach(tmpl);
 }
@@ -140,7 +140,7 @@ std::shared_ptr<AllianceListItem> BuildAllianceRow(const Obj& parent)
 void BuildAllianceTemplate(const Obj& root)
 {
     auto tmpl = std::make_shared<AllianceTemplate>();
-    tmpl->listView = MailTemplates::ReportList(root, { -LIST_WIDTH / 2, 200, 0 }, AllianceTemplate::ITEM_HEIGHT);
+    tmpl->listView = ReportSections::List(root, "listView", { -LIST_WIDTH / 2, 200, 0 }, AllianceTemplate::ITEM_HEIGHT);
     tmpl->itemTemplate = BuildAllianceRow(root);
     root->Attach(tmpl);
 }
@@ -166,7 +166,7 @@ std::shared_ptr<AllianceMessageToAllListItem> BuildToAllRow(const Obj& parent)
 void BuildToAllTemplate(const Obj& root)
 {
     auto tmpl = std::make_shared<AllianceMessageToAllTemplate>();
-    tmpl->listView = MailTemplates::ReportList(root, { -LIST_WIDTH / 2, 200, 0 }, AllianceMessageToAllTemplate::ITEM_HEIGHT);
+    tmpl->listView = ReportSections::List(root, "listView", { -LIST_WIDTH / 2, 200, 0 }, AllianceMessageToAllTemplate::ITEM_HEIGHT);
     tmpl->itemTemplate = BuildToAllRow(root);
     tmpl->itemMoreTemplate = TemplateParts::LoadMoreRow(root, std::string(ListViewItemMoreLoading::TYPE_NAME), LIST_WIDTH, AllianceMessageToAllTemplate::ITEM_HEIGHT, false);
     root->Attach(tmpl);

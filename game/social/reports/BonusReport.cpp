@@ -57,6 +57,7 @@ void BonusReport::SetData(const ZRClient::ScoutContent& report)
 void BonusReport::AddLines()
 {
     auto grid = content.Get();
+    ReportPanelParts::ClearLines(grid ? grid->Object() : nullptr);
     for (const auto& bonus : list)
         if (auto line = ReportPanelParts::AddLine(bonusItem, grid))
             line->SetData(bonus.BonusName, bonus.displayArrow, bonus.bonusValue, bonus.isValue);

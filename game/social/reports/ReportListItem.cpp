@@ -95,6 +95,11 @@ void ReportListItem::SetData(const std::shared_ptr<const ZRClient::ReportContent
     content = reportContent;
     isAttacker = attacker;
     data = reportContent;
+    // A row filled again for another report starts closed, as a new one does.
+    isOpen = false;
+    istweening = false;
+    if (auto arrow = icoArrow.Get())
+        arrow->ObjectPtr()->SetLocalScale({ 1, 1, 1 });
     if (!content)
         return;
     auto title = lblTitle.Get();

@@ -7,6 +7,7 @@
 #include "engine/ui/UIScrollView.h"
 #include "game/alliance/AllianceBadge.h"
 #include "game/dragon/DragonReportItem.h"
+#include "game/social/ReportSections.h"
 #include "game/social/reports/AllianceReportTroopItem.h"
 #include "game/social/reports/BonusReport.h"
 #include "game/social/reports/NoMonsterListItem.h"
@@ -68,18 +69,14 @@ void Pair(const Obj& parent, const std::string& name, float y, engine::Weak<engi
 
 std::shared_ptr<ReportBoostItem> BoostRow(const Obj& parent)
 {
-    auto o = Child(parent, std::string(ReportBoostItem::TYPE_NAME));
-    auto row = std::make_shared<ReportBoostItem>();
+    auto [o, row] = ReportSections::NewRow<ReportBoostItem>(parent);
     row->ico = Picture(o, "ico", { BOOST_CELL / 2, -BOOST_CELL / 2, 0 }, 60);
-    o->Attach(row);
-    Hidden(o);
-    return row;
+    return ReportSections::Shelve(o, row);
 }
 
 std::shared_ptr<ReportTroopItem> TroopRow(const Obj& parent)
 {
-    auto o = Child(parent, std::string(ReportTroopItem::TYPE_NAME));
-    auto row = std::make_shared<ReportTroopItem>();
+    auto [o, row] = ReportSections::NewRow<ReportTroopItem>(parent);
     row->troopIco = Picture(o, "troopIco", { 60, -60, 0 }, 100);
     row->lblLevel = Label(o, "lblLevel", { 20, -20, 0 });
     row->lblWounded = Label(o, "lblWounded", { 130, -25, 0 });
@@ -88,9 +85,7 @@ std::shared_ptr<ReportTroopItem> TroopRow(const Obj& parent)
     row->lblKilledNumber = Label(o, "lblKilledNumber", { 330, -60, 0 });
     row->lblSurvied = Label(o, "lblSurvied", { 130, -95, 0 });
     row->lblSurviedNumber = Label(o, "lblSurviedNumber", { 330, -95, 0 });
-    o->Attach(row);
-    Hidden(o);
-    return row;
+    return ReportSections::Shelve(o, row);
 }
 
 std::shared_ptr<AllianceReportTroopItem> RallyBlock(const Obj& parent)
@@ -132,16 +127,12 @@ std::shared_ptr<ReportResourceItem> ResourceLine(const Obj& parent, const std::s
 
 std::shared_ptr<RewardListItem> RewardCell(const Obj& parent)
 {
-    auto o = Child(parent, std::string(RewardListItem::TYPE_NAME), { ReportPanelTemplates::REWARD_CELL_WIDTH / 2, -60, 0 });
-    auto cell = std::make_shared<RewardListItem>();
-    cell->ico_item = Picture(o, "ico_item", {}, 100);
-    cell->lblNumber = Label(o, "lblNumber", { 0, -50, 0 });
-    auto mark = Child(o, "firstreward", { -30, 30, 0 });
+    auto cell = ReportSections::RewardCell(
+        parent, std::string(RewardListItem::TYPE_NAME), { ReportPanelTemplates::REWARD_CELL_WIDTH / 2, -60, 0 }, "ico_item", 100, "lblNumber");
+    auto mark = Child(cell->ObjectPtr(), "firstreward", { -30, 30, 0 });
     cell->firstreward = mark;
     cell->lblFirstblood = Label(mark, "lblFirstblood");
     mark->SetActive(false);
-    o->Attach(cell);
-    Hidden(o);
     return cell;
 }
 
@@ -162,14 +153,7 @@ std::shared_ptr<PlayerInfoReport> ReportPanelTemplates::PlayerInfo(const Obj& pa
     block->badge = AllianceBadge::Build(o, "badge");
     block->badge.Get()->ObjectPtr()->SetLocalPosition({ 170, -80, 0 });
     block->lblName = Label(o, "lblName", { 140, -80, 0 });
-    auto linkObject = Child(o, "linkCoord", { 140, -120, 0 });
-    auto link = linkObject->AddComponent<LinkButton>();
-    link->lblText = Label(linkObject, "lblText");
-    linkObject->AddComponent<engine::BoxCollider>()->SetSize({ 200, 40, 0 });
-    auto tap = linkObject->AddComponent<engine::UIButton>();
-    engine::EventDelegate::Add(tap->OnClick, { link, "OnLink" });
-    link->btn = tap;
-    block->linkCoord = link;
+    block->linkCoord = ReportSections::CoordLink(o, "linkCoord", { 140, -120, 0 });
     block->lblPower = Label(o, "lblPower", { 140, -160, 0 });
     auto figures = Child(o, "figures", { 0, -200, 0 });
     Pair(figures, "lblTroops", 0, block->lblTroops, block->lblTroopsNumber);
@@ -274,18 +258,10 @@ std::shared_ptr<ReportCampsite> ReportPanelTemplates::Campsite(const Obj& parent
 
 std::shared_ptr<ReportListItem> ReportPanelTemplates::ReportRow(const Obj& parent)
 {
-    auto o = Child(parent, std::string(ReportListItem::TYPE_NAME));
-    auto row = std::make_shared<ReportListItem>();
+    auto [o, row] = ReportSections::NewRow<ReportListItem>(parent);
     row->lblTitle = Label(o, "lblTitle", { 40, -40, 0 });
     row->lblTime = Label(o, "lblTime", { 760, -40, 0 });
-    auto linkObject = Child(o, "linkCoord", { 400, -40, 0 });
-    auto link = linkObject->AddComponent<LinkButton>();
-    link->lblText = Label(linkObject, "lblText");
-    linkObject->AddComponent<engine::BoxCollider>()->SetSize({ 200, 40, 0 });
-    auto tap = linkObject->AddComponent<engine::UIButton>();
-    engine::EventDelegate::Add(tap->OnClick, { link, "OnLink" });
-    link->btn = tap;
-    row->linkCoord = link;
+    row->linkCoord = ReportSections::CoordLink(o, "linkCoord", { 400, -40, 0 });
     auto protection = Child(o, "playerInfo", { 0, -90, 0 });
     row->playerInfo = protection;
     row->npc_ico = Picture(protection, "npc_ico", { 80, -60, 0 }, 100);
@@ -328,15 +304,12 @@ std::shared_ptr<ReportListItem> ReportPanelTemplates::ReportRow(const Obj& paren
     row->lblDetails = Label(more->ObjectPtr(), "lblDetails");
     row->icoArrow = Sprite(more->ObjectPtr(), "icoArrow", { 60, 0, 0 }, 30, 20);
     row->shardBtn = Button(o, "shardBtn", { 900, -40, 0 }, row, "Share");
-    o->Attach(row);
-    Hidden(o);
-    return row;
+    return ReportSections::Shelve(o, row);
 }
 
 std::shared_ptr<NoMonsterListItem> ReportPanelTemplates::NoMonsterRow(const Obj& parent)
 {
-    auto o = Child(parent, std::string(NoMonsterListItem::TYPE_NAME));
-    auto row = std::make_shared<NoMonsterListItem>();
+    auto [o, row] = ReportSections::NewRow<NoMonsterListItem>(parent);
     row->lblResType = Label(o, "lblResType", { 160, -40, 0 });
     row->lblTime = Label(o, "lblTime", { 760, -40, 0 });
     auto mark = Child(o, "newFlag", { 100, -30, 0 });
@@ -344,17 +317,8 @@ std::shared_ptr<NoMonsterListItem> ReportPanelTemplates::NoMonsterRow(const Obj&
     row->lblFlag = Label(mark, "lblFlag");
     row->ico_monster = Picture(o, "ico_monster", { 80, -98, 0 }, 120);
     row->lblDesc = Label(o, "lblDesc", { 160, -100, 0 });
-    auto linkObject = Child(o, "linkCoord", { 160, -140, 0 });
-    auto link = linkObject->AddComponent<LinkButton>();
-    link->lblText = Label(linkObject, "lblText");
-    linkObject->AddComponent<engine::BoxCollider>()->SetSize({ 200, 40, 0 });
-    auto tap = linkObject->AddComponent<engine::UIButton>();
-    engine::EventDelegate::Add(tap->OnClick, { link, "OnLink" });
-    link->btn = tap;
-    row->linkCoord = link;
-    o->Attach(row);
-    Hidden(o);
-    return row;
+    row->linkCoord = ReportSections::CoordLink(o, "linkCoord", { 160, -140, 0 });
+    return ReportSections::Shelve(o, row);
 }
 
 void ReportPanelTemplates::Register()

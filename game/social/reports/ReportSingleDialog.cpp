@@ -3,9 +3,9 @@
 #include "game/social/mail/MessageHeadItem.h"
 #include "game/social/reports/ReportContent.h"
 #include "game/social/reports/ReportListItem.h"
+#include "game/social/reports/ReportRows.h"
 #include "game/social/reports/ReportSingleDialogMediator.h"
 #include "core/mvc/RegisterAttribute.h"
-#include "ui/frame/ZRWindow.h"
 #include "ui/list/IListItem.h"
 #include "ui/list/ZRListView.h"
 #include <string>
@@ -16,31 +16,19 @@ const bool registered = ZR::MVC::RegisterAttribute::Register<ReportSingleDialog,
 
 }
 
-void ReportSingleDialog::Awake()
-{
-    auto list = listView.Get();
-    if (!list)
-        return;
-    list->Init();
-    list->AskRowsAndHeightsOf(std::weak_ptr<ReportSingleDialog>(std::static_pointer_cast<ReportSingleDialog>(shared_from_this())), MessageHeadItem::HEIGHT);
-}
+void ReportSingleDialog::Awake() { ReportRows::Wire(*this); }
 
 void ReportSingleDialog::SetData(const std::shared_ptr<ZRClient::ReportContent>& value, bool attacker)
 {
     vo = value;
     isAttacker = attacker;
-    if (auto list = listView.Get())
-        list->ReloadData();
-    auto self = ObjectPtr();
-    if (auto frame = window.Get(); frame && self)
-        ZRWindow::UpdateWindowDepth(*self, *frame);
+    ReportRows::ReloadInWindow(*this);
 }
 
 void ReportSingleDialog::ChangeHeight(int height)
 {
     itemHeight = height;
-    if (auto list = listView.Get())
-        list->ReloadData();
+    ReportRows::Reload(listView);
 }
 
 float ReportSingleDialog::GetHeight(int index) const
@@ -57,28 +45,20 @@ std::shared_ptr<IListItem> ReportSingleDialog::GetItems(ZRListView& list, int in
     // Nothing to show until the mail has come.
     if (!vo || index < 0 || index > 1)
         return nullptr;
-    if (index == 0) {
+    if (index == 0)
         return MessageHeadItem::Take(list, headItemTemplate, vo->singleheadbg(isAttacker), vo);
-    }
-    if (auto pooled = list.DequeueReusableItem(std::string(ReportListItem::TYPE_NAME)))
-        return pooled;
-    auto tmpl = itemTemplate.Get();
-    auto row = tmpl ? list.CreateNewItem(tmpl) : nullptr;
-    if (!row)
-        return nullptr;
-    row->SetVisible(true);
-    std::weak_ptr<ReportSingleDialog> weak = std::static_pointer_cast<ReportSingleDialog>(shared_from_this());
-    row->OnHeightChange.Add([weak](int height) {
-        if (auto self = weak.lock())
-            self->ChangeHeight(height);
-    });
-    row->SetData(vo, isAttacker, vo->GetSinglePVPReportType(isAttacker));
-    if (auto share = row->shardBtn.Get())
-        share->ObjectPtr()->SetActive(false);
-    row->ChangePos(isAttacker);
-    if (auto title = row->lblTitle.Get())
-        title->SetText(vo->singleSubTitle(isAttacker));
-    return row;
+    const std::shared_ptr<const ZRClient::ReportContent> report = vo;
+    return ReportRows::Take(
+        list, itemTemplate, [&](const ReportListItem& row) { return row.content == report && row.isAttacker == isAttacker; },
+        [&](ReportListItem& row) {
+            row.SetData(report, isAttacker, vo->GetSinglePVPReportType(isAttacker));
+            if (auto share = row.shardBtn.Get())
+                share->ObjectPtr()->SetActive(false);
+            row.ChangePos(isAttacker);
+            if (auto title = row.lblTitle.Get())
+                title->SetText(vo->singleSubTitle(isAttacker));
+        },
+        [this](ReportListItem& row) { ReportRows::ReportHeightTo(*this, row); });
 }
 
 void ReportSingleDialog::RemapReferences(const engine::ReferenceMap& map)

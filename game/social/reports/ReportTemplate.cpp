@@ -4,6 +4,7 @@
 #include "game/social/reports/NoMonsterListItem.h"
 #include "game/social/reports/ReportContent.h"
 #include "game/social/reports/ReportListItem.h"
+#include "game/social/reports/ReportRows.h"
 #include "game/war/ThroneKingBuff.h"
 #include "game/war/ThroneVO.h"
 #include "ui/list/IListItem.h"
@@ -17,21 +18,13 @@ const engine::MethodTable& ReportTemplate::Methods() const
     return table;
 }
 
-void ReportTemplate::Awake()
-{
-    auto list = listView.Get();
-    if (!list)
-        return;
-    list->Init();
-    list->AskRowsAndHeightsOf(std::weak_ptr<ReportTemplate>(std::static_pointer_cast<ReportTemplate>(shared_from_this())), MessageHeadItem::HEIGHT);
-}
+void ReportTemplate::Awake() { ReportRows::Wire(*this); }
 
 void ReportTemplate::Show(const ZRClient::MessageSummaryPtr& group)
 {
     BaseMessageContentTemplate::Show(group);
     reportList = group ? group->contentList() : std::vector<ZRClient::MessageContentPtr> {};
-    if (auto list = listView.Get())
-        list->ReloadData();
+    ReportRows::Reload(listView);
 }
 
 int ReportTemplate::GetTotal(ZRListView&) const { return static_cast<int>(reportList.size()) + 1; }
@@ -61,39 +54,22 @@ std::shared_ptr<IListItem> ReportTemplate::GetItems(ZRListView& list, int index)
     auto report = std::dynamic_pointer_cast<ZRClient::ReportContent>(reportList[at]);
     if (!report)
         return nullptr;
-    if (report->hasCampsiteDisappear()) {
-        auto row = std::dynamic_pointer_cast<NoMonsterListItem>(list.DequeueReusableItem(std::string(NoMonsterListItem::TYPE_NAME)));
-        if (!row) {
-            auto tmpl = noMonsterTemplate.Get();
-            row = tmpl ? list.CreateNewItem(tmpl) : nullptr;
-            if (!row)
-                return nullptr;
-            row->SetVisible(true);
-        }
-        row->SetData(reportList[at]);
-        return row;
-    }
-    if (auto pooled = list.DequeueReusableItem(std::string(ReportListItem::TYPE_NAME)))
-        return pooled;
-    auto tmpl = itemTemplate.Get();
-    auto row = tmpl ? list.CreateNewItem(tmpl) : nullptr;
-    if (!row)
-        return nullptr;
-    row->SetVisible(true);
-    std::weak_ptr<ReportTemplate> weak = std::static_pointer_cast<ReportTemplate>(shared_from_this());
-    row->OnHeightChange.Add([weak](int height) {
-        if (auto self = weak.lock())
-            self->ChangeHeight(height);
-    });
-    row->SetData(report, report->isAttacker(), report->GetPvPReportType());
-    return row;
+    // The row of a vanished target is filled every time it is asked for.
+    if (report->hasCampsiteDisappear())
+        return ReportRows::Take(
+            list, noMonsterTemplate, [](const NoMonsterListItem&) { return false; }, [&](NoMonsterListItem& row) { row.SetData(reportList[at]); },
+            [](NoMonsterListItem&) { });
+    const std::shared_ptr<const ZRClient::ReportContent> shown = report;
+    return ReportRows::Take(
+        list, itemTemplate, [&](const ReportListItem& row) { return row.content == shown; },
+        [&](ReportListItem& row) { row.SetData(shown, shown->isAttacker(), shown->GetPvPReportType()); },
+        [this](ReportListItem& row) { ReportRows::ReportHeightTo(*this, row); });
 }
 
 void ReportTemplate::ChangeHeight(int height)
 {
     itemHeight = height;
-    if (auto list = listView.Get())
-        list->ReloadData();
+    ReportRows::Reload(listView);
 }
 
 void ReportTemplate::ShowThroneBuf(const ZRClient::ThroneTitleVO& vo)

@@ -34,6 +34,7 @@ void ScoutDefenseTroopItem::RemapReferences(const engine::ReferenceMap& map)
 int ScoutDefenseDoubleTroopItem::FillGrid(const engine::Weak<ScoutDefenseDoubleTroopItem>& tmpl, const std::shared_ptr<engine::UIGrid>& grid,
     const std::vector<ZRClient::TroopPtr>& troops, bool isRough)
 {
+    ReportPanelParts::ClearLines(grid ? grid->Object() : nullptr);
     const size_t rows = (troops.size() + 1) / 2;
     int made = 0;
     for (size_t k = 0; k < rows; ++k) {

@@ -60,6 +60,7 @@ void ScoutListItem::SetData(const std::shared_ptr<const ZRClient::ScoutContent>&
 {
     content = report;
     data = report;
+    itemHeight = 0;
     if (!content)
         return;
     if (auto head = player.Get()) {

@@ -5,6 +5,7 @@
 #include "engine/ui/UILabel.h"
 #include "engine/ui/UISprite.h"
 #include "engine/ui/UITexture.h"
+#include "game/social/reports/ReportPanelParts.h"
 #include "game/social/reports/ScoutContent.h"
 #include "game/social/reports/ScoutDefenseDoubleTroopItem.h"
 #include "ui/widgets/ViewEvents.h"
@@ -80,6 +81,8 @@ void ScoutReinforce::ShowHeader(const ZRClient::ScoutContent& report, bool isRou
 void ScoutReinforce::SetData(const ZRClient::ScoutContent& report, bool isRough)
 {
     ShowHeader(report, isRough);
+    blocks.clear();
+    ReportPanelParts::ClearLines(content.Get().get());
     const auto players = report.GetReinforcePlayers();
     if (players.empty())
         return;

@@ -3,11 +3,11 @@
 #include "engine/ReferenceMap.h"
 #include "engine/ui/UIButton.h"
 #include "game/social/mail/MessageHeadItem.h"
+#include "game/social/reports/ReportRows.h"
 #include "game/social/reports/ScoutContent.h"
 #include "game/social/reports/ScoutListItem.h"
 #include "game/social/reports/ScoutSingleDialogMediator.h"
 #include "game/social/reports/ScoutTemplate.h"
-#include "ui/frame/ZRWindow.h"
 #include "ui/list/IListItem.h"
 #include "ui/list/ZRListView.h"
 #include "ui/widgets/ViewEvents.h"
@@ -19,30 +19,18 @@ const bool registered = ZR::MVC::RegisterAttribute::Register<ScoutSingleDialog, 
 
 }
 
-void ScoutSingleDialog::Awake()
-{
-    auto list = listView.Get();
-    if (!list)
-        return;
-    list->Init();
-    list->AskRowsAndHeightsOf(std::weak_ptr<ScoutSingleDialog>(std::static_pointer_cast<ScoutSingleDialog>(shared_from_this())), MessageHeadItem::HEIGHT);
-}
+void ScoutSingleDialog::Awake() { ReportRows::Wire(*this); }
 
 void ScoutSingleDialog::SetData(const std::shared_ptr<ZRClient::ScoutContent>& value)
 {
     vo = value;
-    if (auto list = listView.Get())
-        list->ReloadData();
-    auto self = ObjectPtr();
-    if (auto frame = window.Get(); frame && self)
-        ZRWindow::UpdateWindowDepth(*self, *frame);
+    ReportRows::ReloadInWindow(*this);
 }
 
 void ScoutSingleDialog::ChangeHeight(int height)
 {
     itemHeight = height;
-    if (auto list = listView.Get())
-        list->ReloadData();
+    ReportRows::Reload(listView);
 }
 
 float ScoutSingleDialog::GetHeight(int index) const
@@ -57,32 +45,16 @@ std::shared_ptr<IListItem> ScoutSingleDialog::GetItems(ZRListView& list, int ind
     // Nothing to show until the mail has come.
     if (!vo || index < 0 || index > 1)
         return nullptr;
-    if (index == 0) {
-        if (auto pooled = list.DequeueReusableItem(std::string(MessageHeadItem::TYPE_NAME)))
-            return pooled;
-        auto tmpl = headItemTemplate.Get();
-        auto head = tmpl ? list.CreateNewItem(tmpl) : nullptr;
-        if (!head)
-            return nullptr;
-        head->SetVisible(true);
-        head->SetData(vo->headbg(), vo);
-        return head;
-    }
-    if (auto pooled = list.DequeueReusableItem(std::string(ScoutListItem::TYPE_NAME)))
-        return pooled;
-    auto tmpl = itemTemplate.Get();
-    auto row = tmpl ? list.CreateNewItem(tmpl) : nullptr;
-    if (!row)
-        return nullptr;
-    row->SetVisible(true);
-    std::weak_ptr<ScoutSingleDialog> weak = std::static_pointer_cast<ScoutSingleDialog>(shared_from_this());
-    row->OnHeightChange.Add([weak](int height) {
-        if (auto self = weak.lock())
-            self->ChangeHeight(height);
-    });
-    row->SetData(std::shared_ptr<const ZRClient::ScoutContent>(vo));
-    ViewEvents::SetActive(row->shardBtn, false);
-    return row;
+    if (index == 0)
+        return ReportRows::TakeHead(list, headItemTemplate, vo->headbg(), vo);
+    const std::shared_ptr<const ZRClient::ScoutContent> report = vo;
+    return ReportRows::Take(
+        list, itemTemplate, [&](const ScoutListItem& row) { return row.content == report; },
+        [&](ScoutListItem& row) {
+            row.SetData(report);
+            ViewEvents::SetActive(row.shardBtn, false);
+        },
+        [this](ScoutListItem& row) { ReportRows::ReportHeightTo(*this, row); });
 }
 
 void ScoutSingleDialog::RemapReferences(const engine::ReferenceMap& map)

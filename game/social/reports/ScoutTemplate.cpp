@@ -2,6 +2,7 @@
 #include "engine/ReferenceMap.h"
 #include "engine/ui/UIButton.h"
 #include "game/social/mail/MessageHeadItem.h"
+#include "game/social/reports/ReportRows.h"
 #include "game/social/reports/ScoutContent.h"
 #include "game/social/reports/ScoutListItem.h"
 #include "ui/list/IListItem.h"
@@ -9,21 +10,13 @@
 #include "ui/widgets/ViewEvents.h"
 #include <string>
 
-void ScoutTemplate::Awake()
-{
-    auto list = listView.Get();
-    if (!list)
-        return;
-    list->Init();
-    list->AskRowsAndHeightsOf(std::weak_ptr<ScoutTemplate>(std::static_pointer_cast<ScoutTemplate>(shared_from_this())), MessageHeadItem::HEIGHT);
-}
+void ScoutTemplate::Awake() { ReportRows::Wire(*this); }
 
 void ScoutTemplate::Show(const ZRClient::MessageSummaryPtr& group)
 {
     BaseMessageContentTemplate::Show(group);
     contentList = group ? group->contentList() : std::vector<ZRClient::MessageContentPtr> {};
-    if (auto list = listView.Get())
-        list->ReloadData();
+    ReportRows::Reload(listView);
 }
 
 float ScoutTemplate::GetHeight(int index) const
@@ -36,45 +29,27 @@ float ScoutTemplate::GetHeight(int index) const
 void ScoutTemplate::ChangeHeight(int height)
 {
     itemHeight = height;
-    if (auto list = listView.Get())
-        list->ReloadData();
+    ReportRows::Reload(listView);
 }
 
 std::shared_ptr<IListItem> ScoutTemplate::GetItems(ZRListView& list, int index)
 {
     if (index < 0)
         return nullptr;
-    if (index == 0) {
-        if (auto pooled = list.DequeueReusableItem(std::string(MessageHeadItem::TYPE_NAME)))
-            return pooled;
-        auto tmpl = headItemTemplate.Get();
-        auto head = tmpl ? list.CreateNewItem(tmpl) : nullptr;
-        if (!head)
-            return nullptr;
-        head->SetVisible(true);
-        head->SetData(message ? message->headbg() : std::string(), contentList.empty() ? nullptr : contentList.front());
-        return head;
-    }
+    if (index == 0)
+        return ReportRows::TakeHead(list, headItemTemplate, message ? message->headbg() : std::string(), contentList.empty() ? nullptr : contentList.front());
     const size_t at = static_cast<size_t>(index - 1);
-    if (at >= contentList.size())
-        return nullptr;
-    if (auto pooled = list.DequeueReusableItem(std::string(ScoutListItem::TYPE_NAME)))
-        return pooled;
     // Another kind of content in a scout group shows no row.
-    auto report = std::dynamic_pointer_cast<ZRClient::ScoutContent>(contentList[at]);
-    auto tmpl = itemTemplate.Get();
-    auto row = report && tmpl ? list.CreateNewItem(tmpl) : nullptr;
-    if (!row)
+    auto report = at < contentList.size() ? std::dynamic_pointer_cast<const ZRClient::ScoutContent>(contentList[at]) : nullptr;
+    if (!report)
         return nullptr;
-    row->SetVisible(true);
-    ViewEvents::SetActive(row->shardBtn, true);
-    std::weak_ptr<ScoutTemplate> weak = std::static_pointer_cast<ScoutTemplate>(shared_from_this());
-    row->OnHeightChange.Add([weak](int height) {
-        if (auto self = weak.lock())
-            self->ChangeHeight(height);
-    });
-    row->SetData(std::shared_ptr<const ZRClient::ScoutContent>(report));
-    return row;
+    return ReportRows::Take(
+        list, itemTemplate, [&](const ScoutListItem& row) { return row.content == report; },
+        [&](ScoutListItem& row) {
+            ViewEvents::SetActive(row.shardBtn, true);
+            row.SetData(report);
+        },
+        [this](ScoutListItem& row) { ReportRows::ReportHeightTo(*this, row); });
 }
 
 void ScoutTemplate::RemapReferences(const engine::ReferenceMap& map)

@@ -5,7 +5,7 @@
 #include "engine/ui/UIButton.h"
 #include "engine/ui/UIGrid.h"
 #include "game/social/ReportLayout.h"
-#include "game/social/mail/MailTemplates.h"
+#include "game/social/ReportSections.h"
 #include "game/social/mail/MessageContentType.h"
 #include "game/social/mail/MessageHeadItem.h"
 #include "game/social/mail/MessageList.h"
@@ -35,7 +35,7 @@ namespace {
 using namespace TemplateParts;
 using T = MessageContentType;
 
-constexpr float WIDTH = MailTemplates::LIST_WIDTH;
+constexpr float WIDTH = ReportSections::LIST_WIDTH;
 constexpr float HALF = WIDTH / 2;
 constexpr int HEADER = static_cast<int>(ScoutTemplates::SECTION_HEADER);
 
@@ -73,13 +73,10 @@ std::shared_ptr<ScoutDefenseTroopItem> TroopCell(const Obj& parent, const std::s
 
 std::shared_ptr<ScoutDefenseDoubleTroopItem> DoubleRow(const Obj& parent)
 {
-    auto o = Child(parent, std::string(ScoutDefenseDoubleTroopItem::TYPE_NAME));
-    auto row = std::make_shared<ScoutDefenseDoubleTroopItem>();
+    auto [o, row] = ReportSections::NewRow<ScoutDefenseDoubleTroopItem>(parent);
     row->left = TroopCell(o, "left", 0);
     row->right = TroopCell(o, "right", HALF);
-    o->Attach(row);
-    Hidden(o);
-    return row;
+    return ReportSections::Shelve(o, row);
 }
 
 // What the troop, trap and wounded sections and the reinforcements share: the header
@@ -189,16 +186,14 @@ std::shared_ptr<ScoutPlayer> PlayerHead(const Obj& parent)
     head->avatar = Picture(o, "avatar", { 100, -160, 0 }, 120);
     head->lblName = Label(o, "lblName", { 200, -120, 0 });
     head->lblLevel = Label(o, "lblLevel", { 200, -170, 0 });
-    head->linkCoord = MailTemplates::CoordLink(o, "linkCoord", { 200, -210, 0 });
+    head->linkCoord = ReportSections::CoordLink(o, "linkCoord", { 200, -210, 0 });
     o->Attach(head);
     return head;
 }
 
 void BuildScoutTemplate(const Obj& root)
 {
-    auto tmpl = std::make_shared<ScoutTemplate>();
-    tmpl->listView = MailTemplates::ReportList(root, { -HALF, 200, 0 }, ScoutTemplate::ITEM_DEFAULT_HEIGHT);
-    tmpl->headItemTemplate = MailTemplates::HeadRow(root);
+    auto tmpl = ReportSections::ListTemplate<ScoutTemplate>(root, ScoutTemplate::ITEM_DEFAULT_HEIGHT);
     tmpl->itemTemplate = ScoutTemplates::ScoutRow(root);
     root->Attach(tmpl);
 }
@@ -206,9 +201,7 @@ void BuildScoutTemplate(const Obj& root)
 void BuildScoutDialog(const Obj& root)
 {
     root->AddComponent<ReportLayout>();
-    auto dialog = std::make_shared<ScoutSingleDialog>();
-    dialog->listView = MailTemplates::ReportList(root, { -HALF, 250, 0 }, ScoutTemplate::ITEM_DEFAULT_HEIGHT);
-    dialog->headItemTemplate = MailTemplates::HeadRow(root);
+    auto dialog = ReportSections::ListTemplate<ScoutSingleDialog>(root, ScoutTemplate::ITEM_DEFAULT_HEIGHT, { -HALF, 250, 0 });
     dialog->itemTemplate = ScoutTemplates::ScoutRow(root);
     root->Attach(dialog);
     root->AddComponent<__RegisterMediator>();
@@ -216,18 +209,14 @@ void BuildScoutDialog(const Obj& root)
 
 void BuildResideTemplate(const Obj& root)
 {
-    auto tmpl = std::make_shared<ResideTemplate>();
-    tmpl->listView = MailTemplates::ReportList(root, { -HALF, 200, 0 }, ResideTemplate::ITEM_DEFAULT_HEIGHT);
-    tmpl->headItemTemplate = MailTemplates::HeadRow(root);
+    auto tmpl = ReportSections::ListTemplate<ResideTemplate>(root, ResideTemplate::ITEM_DEFAULT_HEIGHT);
     tmpl->itemTemplate = ScoutTemplates::ResideRow(root);
     root->Attach(tmpl);
 }
 
 void BuildTransportTemplate(const Obj& root)
 {
-    auto tmpl = std::make_shared<TransportTemplate>();
-    tmpl->listView = MailTemplates::ReportList(root, { -HALF, 200, 0 }, TransportTemplate::ITEM_HEIGHT);
-    tmpl->headItemTemplate = MailTemplates::HeadRow(root);
+    auto tmpl = ReportSections::ListTemplate<TransportTemplate>(root, TransportTemplate::ITEM_HEIGHT);
     tmpl->itemTemplate = ScoutTemplates::TransportRow(root);
     root->Attach(tmpl);
 }
@@ -236,8 +225,7 @@ void BuildTransportTemplate(const Obj& root)
 
 std::shared_ptr<ScoutListItem> ScoutTemplates::ScoutRow(const Obj& parent)
 {
-    auto o = Child(parent, std::string(ScoutListItem::TYPE_NAME));
-    auto row = std::make_shared<ScoutListItem>();
+    auto [o, row] = ReportSections::NewRow<ScoutListItem>(parent);
     row->player = PlayerHead(o);
     row->resource = Resource(o);
     row->city = Strip(o, "city");
@@ -258,42 +246,34 @@ std::shared_ptr<ScoutListItem> ScoutTemplates::ScoutRow(const Obj& parent)
     auto box = o->AddComponent<engine::BoxCollider>();
     box->SetCenter({ HALF, 0, 0 });
     box->SetSize({ WIDTH, 0, 0 });
-    o->Attach(row);
-    Hidden(o);
-    return row;
+    return ReportSections::Shelve(o, row);
 }
 
 std::shared_ptr<ResideListItem> ScoutTemplates::ResideRow(const Obj& parent)
 {
-    auto o = Child(parent, std::string(ResideListItem::TYPE_NAME));
-    auto row = std::make_shared<ResideListItem>();
+    auto [o, row] = ReportSections::NewRow<ResideListItem>(parent);
     row->background = Frame(o, "background", -40, ResideListItem::ONE_ROW_HEIGHT);
     row->border = Frame(o, "border", -40, ResideListItem::ONE_ROW_HEIGHT);
     row->lblTitle = Label(o, "lblTitle", { 40, -20, 0 });
-    row->linkCoord = MailTemplates::CoordLink(o, "linkCoord", { 300, -20, 0 });
+    row->linkCoord = ReportSections::CoordLink(o, "linkCoord", { 300, -20, 0 });
     row->lblTime = Label(o, "lblTime", { WIDTH - 200, -20, 0 });
     row->totalBg = Sprite(o, "totalBg", { 40, -70, 0 }, 100, 40);
     row->lblTotal = Label(o, "lblTotal", { 40, -70, 0 });
     row->lblTroopNumber = Label(o, "lblTroopNumber", { 300, -70, 0 });
     row->grid = TroopGrid(o, { 0, -100, 0 });
     row->rowTemplate = DoubleRow(o);
-    o->Attach(row);
-    Hidden(o);
-    return row;
+    return ReportSections::Shelve(o, row);
 }
 
 std::shared_ptr<TransportListItem> ScoutTemplates::TransportRow(const Obj& parent)
 {
-    auto o = Child(parent, std::string(TransportListItem::TYPE_NAME));
-    auto row = std::make_shared<TransportListItem>();
+    auto [o, row] = ReportSections::NewRow<TransportListItem>(parent);
     row->lblTitle = Label(o, "lblTitle", { 40, -30, 0 });
-    row->linkCoord = MailTemplates::CoordLink(o, "linkCoord", { 300, -30, 0 });
+    row->linkCoord = ReportSections::CoordLink(o, "linkCoord", { 300, -30, 0 });
     row->lblTime = Label(o, "lblTime", { WIDTH - 200, -30, 0 });
     row->resource = ReportPanelTemplates::Resource(o, "resource");
     row->resource.Get()->ObjectPtr()->SetLocalPosition({ 0, -70, 0 });
-    o->Attach(row);
-    Hidden(o);
-    return row;
+    return ReportSections::Shelve(o, row);
 }
 
 void ScoutTemplates::Register()

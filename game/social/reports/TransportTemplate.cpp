@@ -2,6 +2,7 @@
 #include "engine/ReferenceMap.h"
 #include "engine/ui/UILabel.h"
 #include "game/social/mail/MessageHeadItem.h"
+#include "game/social/reports/ReportRows.h"
 #include "game/social/reports/ResourceReport.h"
 #include "game/social/reports/TransportContent.h"
 #include "ui/list/IListItem.h"
@@ -30,21 +31,13 @@ void TransportListItem::RemapReferences(const engine::ReferenceMap& map)
     map.Remap(resource);
 }
 
-void TransportTemplate::Awake()
-{
-    auto list = listView.Get();
-    if (!list)
-        return;
-    list->Init();
-    list->AskRowsAndHeightsOf(std::weak_ptr<TransportTemplate>(std::static_pointer_cast<TransportTemplate>(shared_from_this())), MessageHeadItem::HEIGHT);
-}
+void TransportTemplate::Awake() { ReportRows::Wire(*this); }
 
 void TransportTemplate::Show(const ZRClient::MessageSummaryPtr& group)
 {
     BaseMessageContentTemplate::Show(group);
     contentList = group ? group->contentList() : std::vector<ZRClient::MessageContentPtr> {};
-    if (auto list = listView.Get())
-        list->ReloadData();
+    ReportRows::Reload(listView);
 }
 
 float TransportTemplate::GetHeight(int index) const { return index <= 0 ? MessageHeadItem::HEIGHT : ITEM_HEIGHT; }
@@ -53,22 +46,15 @@ std::shared_ptr<IListItem> TransportTemplate::GetItems(ZRListView& list, int ind
 {
     if (index < 0)
         return nullptr;
-    if (index == 0) {
+    if (index == 0)
         return MessageHeadItem::Take(list, headItemTemplate, message ? message->headbg() : std::string(), nullptr);
-    }
     const size_t at = static_cast<size_t>(index - 1);
-    if (at >= contentList.size())
+    auto report = at < contentList.size() ? std::dynamic_pointer_cast<const ZRClient::TransportContent>(contentList[at]) : nullptr;
+    if (!report)
         return nullptr;
-    if (auto pooled = list.DequeueReusableItem(std::string(TransportListItem::TYPE_NAME)))
-        return pooled;
-    auto report = std::dynamic_pointer_cast<ZRClient::TransportContent>(contentList[at]);
-    auto tmpl = itemTemplate.Get();
-    auto row = report && tmpl ? list.CreateNewItem(tmpl) : nullptr;
-    if (!row)
-        return nullptr;
-    row->SetVisible(true);
-    row->SetData(std::shared_ptr<const ZRClient::TransportContent>(report));
-    return row;
+    return ReportRows::Take(
+        list, itemTemplate, [&](const TransportListItem& row) { return ReportRows::Holds(row.data, report); },
+        [&](TransportListItem& row) { row.SetData(report); }, [](TransportListItem&) { });
 }
 
 void TransportTemplate::RemapReferences(const engine::ReferenceMap& map)

@@ -34,6 +34,8 @@ void TroopsReport::SetData(const ZRClient::ReportContent& report, bool isAttacke
     const auto names = report.GetPlayerNames(isAttacker);
     int64_t height = 0;
     auto lines = grid.Get();
+    ReportPanelParts::ClearLines(lines ? lines->Object() : nullptr);
+    ReportPanelParts::ClearLines(rallys.Get().get());
     auto noTroop = lblNoTroop.Get();
     if (troopDic.size() == 1) {
         if (auto r = rallys.Get())

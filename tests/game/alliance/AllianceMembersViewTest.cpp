@@ -10,6 +10,7 @@
 #include "engine/Resources.h"
 #include "engine/ui/UIButton.h"
 #include "engine/ui/UILabel.h"
+#include "engine/ui/UIScrollView.h"
 #include "engine/ui/UISprite.h"
 #include "game/alliance/AllianceDialog.h"
 #include "game/alliance/AllianceHelpProxy.h"
@@ -121,7 +122,7 @@ protected:
         app.Step();
         return Current<AllianceMembersView>(WindowID::ALLIANCE_DIALOG);
     }
-    static std::shared_ptr<AllianceMembersItem> Row(const AllianceMembersView& view, int64_t id)
+    static std::shared_ptr<AllianceMembersItem> RowInView(const AllianceMembersView& view, int64_t id)
     {
         for (const auto& w : view.ranks)
             if (auto r = w.Get())
@@ -133,6 +134,26 @@ protected:
                 if (auto item = row.Get(); item && item->member && item->member->id == id && item->Object()->ActiveSelf())
                     return item;
         return nullptr;
+    }
+    // The member's row, the list scrolled down or up until it comes into view (only the rows
+    // in view exist); back where it was when the member has no row.
+    static std::shared_ptr<AllianceMembersItem> Row(AllianceMembersView& view, int64_t id)
+    {
+        auto row = RowInView(view, id);
+        auto scroll = view.scrollView.Get();
+        for (const float step : { 65.f, -65.f }) {
+            float moved = 0;
+            for (int k = 0; !row && scroll && k < 100; ++k) {
+                scroll->MoveRelative({ 0, step, 0 });
+                moved += step;
+                row = RowInView(view, id);
+            }
+            if (row)
+                break;
+            if (scroll)
+                scroll->MoveRelative({ 0, -moved, 0 });
+        }
+        return row;
     }
     // The row's shown buttons, as letters: message, Menu, Appoint, Help, Reinforce, Impeach.
     static std::string Buttons(const AllianceMembersItem& row)
@@ -683,4 +704,47 @@ TEST_F(AllianceMembersTest, TheStatusDotSitsLeftOfItsLabelByHalfItsWidthRightToL
     }
     LanguageManager::SetCurrentLanguage(LanguageConstants::en);
 }
+
+TEST_F(AllianceMembersTest, ALargeListMakesOnlyTheRowsInViewAndEachShowsItsMemberInItsCellWhileScrolled)
+{
+    auto members = FULL;
+    for (int i = 0; i < 600; ++i)
+        members.push_back({ 3000 + i, 1 + i % 2, 100000 - i });
+    auto view = Open(List(members));
+    ASSERT_TRUE(view);
+    view->expandTitle();
+    auto scroll = view->scrollView.Get();
+    ASSERT_TRUE(scroll);
+    std::map<int64_t, int> seen;
+    size_t most = 0;
+    for (const float step : { 97.f, -97.f }) {
+        for (int k = 0; k < 420; ++k) {
+            scroll->MoveRelative({ 0, step, 0 });
+            size_t made = 0;
+            for (const auto& w : view->ranks) {
+                auto rank = w.Get();
+                ASSERT_TRUE(rank);
+                made += rank->rows.size();
+                for (size_t j = 0; j < rank->rows.size(); ++j) {
+                    auto row = rank->rows[j].Get();
+                    ASSERT_TRUE(row);
+                    const size_t index = rank->firstRow + j;
+                    ASSERT_LT(index, rank->members.size());
+                    EXPECT_EQ(row->member, rank->members[index]) << "rank " << rank->position << " row " << index;
+                    EXPECT_EQ(Text(row->lblName), "P" + std::to_string(rank->members[index]->id));
+                    EXPECT_EQ(row->Object()->Name(), std::to_string(index));
+                    const auto at = row->Object()->LocalPosition();
+                    EXPECT_EQ(at.x, 500.0f * static_cast<float>(index % 2)) << "two to a line, as the grid lays them";
+                    EXPECT_EQ(at.y, -130.0f * static_cast<float>(index / 2));
+                    ++seen[rank->members[index]->id];
+                }
+            }
+            most = std::max(most, made);
+        }
+    }
+    EXPECT_EQ(seen.size(), members.size()) << "every member came into view";
+    EXPECT_LE(most, 16u) << "a screenful of rows, not one a member";
+    EXPECT_TRUE(Row(*view, 2005)) << "back at the top";
+}
+
 }

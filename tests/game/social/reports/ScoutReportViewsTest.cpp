@@ -1,6 +1,6 @@
 // The scout, reside and resource-help mails as the mailbox makes them: the sections a
 // watchtower level shows, stacked by their heights, the troop grids, the height a row
-// reports and the list laid out again with it.
+// reports and the list laid out again with it; a group of more reports than fit, scrolled.
 #include "content/GDSManager.h"
 #include "core/mvc/Facade.h"
 #include "core/services/II18n.h"
@@ -17,6 +17,7 @@
 #include "game/city/CityProxy.h"
 #include "game/mainscene/SceneProxy.h"
 #include "game/player/PlayerProxy.h"
+#include "game/social/mail/BaseMessageContentTemplate.h"
 #include "game/social/mail/MailTemplates.h"
 #include "game/social/mail/MessageContentFactory.h"
 #include "game/social/mail/MessageContentType.h"
@@ -24,6 +25,8 @@
 #include "game/social/mail/MessageList.h"
 #include "game/social/mail/MessageSummaryVO.h"
 #include "game/social/reports/BonusReport.h"
+#include "game/social/reports/ReportListItem.h"
+#include "game/social/reports/ReportTemplate.h"
 #include "game/social/reports/ResideListItem.h"
 #include "game/social/reports/ResideTemplate.h"
 #include "game/social/reports/ResourceReport.h"
@@ -38,12 +41,14 @@
 #include "game/social/reports/ScoutTroopSections.h"
 #include "game/social/reports/TransportContent.h"
 #include "game/social/reports/TransportTemplate.h"
+#include "game/social/reports/TroopsReport.h"
 #include "tests/game/GameFakes.h"
 #include "tests/support/EmptyFacade.h"
 #include "tests/support/LogCapture.h"
 #include "ui/list/LinkButton.h"
 #include "ui/list/ZRListView.h"
 #include <algorithm>
+#include <functional>
 #include <gtest/gtest.h>
 #include <memory>
 #include <string>
@@ -61,6 +66,77 @@ const std::string SEEN = R"("player_name":"Dora","alliance_name":"DVG","player_l
                          R"("reinforce_troops_rough_num":40,"reinforce_players":[{"reinforce_player":{"player_id":5,"player_level":7,"player_name":"Ann"}}],)"
                          R"("reinforce_troops_list":[{"10001":40}],"wounded_troops":{"10001":3,"20001":4},"rallying_troops":{"10001":5},)"
                          R"("rallied_troops":{"10001":6},"troops_bonus":{"10150":5,"10151":2},"city_defense":900,"city_defense_total":1000)";
+
+// Report i: at x = 10 + i, with i % 3 + 1 kinds of troops.
+std::string Troops(int i)
+{
+    std::string out;
+    for (int k = 0; k <= i % 3; ++k)
+        out += std::string(k ? "," : "") + "\"" + std::to_string(10001 + 10000 * k) + "\":" + std::to_string(100 + i);
+    return "{" + out + "}";
+}
+
+size_t Lines(const engine::Weak<engine::UIGrid>& grid) { return grid.Get() ? grid.Get()->ObjectPtr()->Children().size() : 999; }
+
+struct Kind {
+    const char* name;
+    int64_t type;
+    std::function<std::string(int i)> body;
+    // What a row shows, in the words of expected.
+    std::function<std::string(IListItem& row)> shown;
+    std::function<std::string(int i)> expected;
+};
+
+const std::vector<Kind>& Kinds()
+{
+    static const std::vector<Kind> kinds {
+        { "scout", 4,
+            [](int i) {
+                return R"({"succ":1,"x":)" + std::to_string(10 + i)
+                    + R"(,"y":34,"info":{"self_watch_tower_level":17,"target_objtype":2,"player_name":"Dora","defense_troops":)" + Troops(i) + "}}";
+            },
+            [](IListItem& item) {
+                auto& row = dynamic_cast<ScoutListItem&>(item);
+                return std::to_string(row.player.Get()->linkCoord.Get()->x) + " " + std::to_string(Lines(row.troop.Get()->grid));
+            },
+            [](int i) { return std::to_string(10 + i) + " " + std::to_string((i % 3 + 2) / 2); } },
+        { "reside", 5, [](int i) { return R"({"x":)" + std::to_string(10 + i) + R"(,"y":4,"troops_total":12000,"troops":)" + Troops(i) + "}"; },
+            [](IListItem& item) {
+                auto& row = dynamic_cast<ResideListItem&>(item);
+                return std::to_string(row.linkCoord.Get()->x) + " " + std::to_string(Lines(row.grid));
+            },
+            [](int i) { return std::to_string(10 + i) + " " + std::to_string((i % 3 + 2) / 2); } },
+        { "transport", 14,
+            [](int i) { return R"({"sender_id":2002,"s_name":"P)" + std::to_string(i) + R"(","s_alliance_tag":"AA","wood":6000,"done_time":1767000000})"; },
+            [](IListItem& item) { return dynamic_cast<TransportListItem&>(item).lblTitle.Get()->Text(); },
+            [](int i) { return "message.summary.reinforcefrom.title player=(AA)P" + std::to_string(i); } },
+        { "battle", 7,
+            [](int i) {
+                return R"({"a_player_id":[1001],"a_player_name":["Alf"],"d_player_id":[2002],"d_player_name":["Dora"],"x":)" + std::to_string(10 + i)
+                    + R"(,"y":34,"succ":1,"winner":1,"target_objtype":5,"a_detail_troops_rest":[)" + Troops(i) + "]}";
+            },
+            [](IListItem& item) {
+                auto& row = dynamic_cast<ReportListItem&>(item);
+                return std::to_string(row.linkCoord.Get()->x) + " " + std::to_string(Lines(row.attackerTroops.Get()->grid));
+            },
+            [](int i) { return std::to_string(10 + i) + " " + std::to_string(i % 3 + 1); } },
+    };
+    return kinds;
+}
+
+// Every report row in view shows the report of its index; the number checked.
+size_t CheckRows(const Kind& kind, ZRListView& list, const std::string& when)
+{
+    size_t checked = 0;
+    for (const auto& item : list.VisibleItems()) {
+        const int i = item->ItemIndex() - 1;
+        if (i < 0)
+            continue;
+        EXPECT_EQ(kind.shown(*item), kind.expected(i)) << kind.name << " row " << i << " " << when;
+        ++checked;
+    }
+    return checked;
+}
 
 class ScoutReportViewsTest : public ::testing::Test {
 protected:
@@ -394,6 +470,40 @@ TEST_F(ScoutReportViewsTest, AResourceHelpRowIsWordedForTheReaderAndDatedByTheDe
     EXPECT_NE(Text(rows[0]->lblTime), transport->formatTime());
     EXPECT_EQ(tmpl->GetHeight(1), 400);
     EXPECT_EQ(tmpl->GetHeight(0), MessageHeadItem::HEIGHT);
+}
+
+TEST_F(ScoutReportViewsTest, ARowScrolledBackShowsTheReportOfItsIndexWithThatReportsTroopsOnly)
+{
+    constexpr int REPORTS = 9;
+    for (const auto& kind : Kinds()) {
+        auto tmpl = Make<BaseMessageContentTemplate>(kind.type);
+        ASSERT_TRUE(tmpl) << kind.name;
+        std::vector<MessageContentPtr> mails;
+        for (int i = 0; i < REPORTS; ++i)
+            mails.push_back(Mail(kind.type, kind.body(i), 100 + i));
+        ShowGroup(tmpl, mails);
+        app.StepFor(0.5);
+        auto o = tmpl->ObjectPtr();
+        auto* list = o->GetComponentInChildren<ZRListView>().get();
+        ASSERT_TRUE(list) << kind.name;
+        auto scroll = list->dragPanel.Get();
+        ASSERT_TRUE(scroll) << kind.name;
+        ASSERT_LT(CheckRows(kind, *list, "at the top"), static_cast<size_t>(REPORTS)) << kind.name << ": more reports than fit";
+        std::vector<bool> seen(REPORTS, false);
+        for (const float step : { 150.f, -150.f }) {
+            for (int k = 0; k < 80; ++k) {
+                scroll->MoveRelative({ 0, step, 0 });
+                app.StepFor(0.3);
+                CheckRows(kind, *list, step > 0 ? "going down" : "coming back");
+                for (const auto& item : list->VisibleItems())
+                    if (item->ItemIndex() >= 1)
+                        seen[static_cast<size_t>(item->ItemIndex() - 1)] = true;
+            }
+        }
+        EXPECT_EQ(seen, std::vector<bool>(REPORTS, true)) << kind.name << ": every report came into view";
+        EXPECT_EQ(list->StartIndex(), 0) << kind.name << ": back at the top";
+        engine::SceneObject::DestroyImmediate(o);
+    }
 }
 
 }
