@@ -387,8 +387,10 @@ TEST_F(AmazonSNSManagerTest, ARegistrationCreatesTheEndpointReportsItAndEnablesI
         return token;
     };
     LogCapture log;
+    // The switches' request at creation, then the endpoint's once it started: waiting for
+    // one more reply could end on the first one's, before the second was even sent.
     Create();
-    ASSERT_TRUE(Handled(13180, [&] { app.Step(); }));
+    ASSERT_TRUE(ServerGot(13180, 2));
     EXPECT_EQ(sender, "4242");
     EXPECT_EQ(Body(13180), R"({"end_point":")" + endpoint + R"("})");
     EXPECT_EQ(AmazonSNSManager::Instance()->_endpointArn, endpoint);
