@@ -39,12 +39,6 @@ void BackWhenListed(const R& reply, NetCall<R>& call)
         call.BackWith(*reply.achievement_list);
 }
 
-void ChangeRewardItems(const ApiReceiveRewardsVO& rewards)
-{
-    if (rewards.inventory)
-        Apply::ChangeItems(*rewards.inventory);
-}
-
 using Achievements = std::vector<CastleAchievementVO>;
 using RateReply = std::map<std::string, int32_t>;
 
@@ -55,7 +49,7 @@ const NetEntry<CastleAchievementListVO> GET_CASTLE_ACHIEVEMENT_LIST { {
 const NetEntry<ClaimCastleAchievementVO> CLAIM_CASTLE_ACHIEVEMENT { {
     .code = SendAPI::CLAIM_CASTLE_ACHIEVEMENT, .road = NetRoad::Send1,
     .keys = { K::Int32("aid") } },
-    { BackWhenListed<ClaimCastleAchievementVO>, Part(&ClaimCastleAchievementVO::rewards, &ChangeRewardItems) } };
+    { BackWhenListed<ClaimCastleAchievementVO>, SeedRewards(&ClaimCastleAchievementVO::rewards) } };
 
 const NetEntry<WheelGameInfoVO> GET_WHEEL_GAME_INFO { {
     .code = SendAPI::GET_WHEEL_GAME_INFO, .road = NetRoad::Send },
