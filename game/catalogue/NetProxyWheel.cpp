@@ -87,9 +87,9 @@ void NetProxy::ClaimCastleAchievement(int32_t aid, std::function<void(const std:
     NetCall(CLAIM_CASTLE_ACHIEVEMENT).Args(aid).CallbackWith(std::move(callback)).OnError(std::move(error)).Send();
 }
 
-void NetProxy::getWheelGameInfo(std::function<void(const ZRServer::WheelGameInfoVO&)> callback)
+void NetProxy::getWheelGameInfo(std::function<void(const ZRServer::WheelGameInfoVO&)> callback, std::function<void()> error)
 {
-    NetCall(GET_WHEEL_GAME_INFO).Args().Callback(std::move(callback)).Send();
+    NetCall(GET_WHEEL_GAME_INFO).Args().Callback(std::move(callback)).OnFailed(std::move(error)).Send();
 }
 
 void NetProxy::refreshWheelGameInfo(std::function<void(const ZRServer::WheelGameInfoVO&)> callback)
