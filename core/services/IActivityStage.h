@@ -7,6 +7,7 @@
 class IActivityStage {
 public:
     virtual ~IActivityStage() = default;
-    // One position per stage mark: the built-in list for 5 to 8 stages, else for 4.
+    // One position per stage mark: the built-in list for 5 to 8 stages, equal shares for
+    // more, else the list for 4.
     virtual std::vector<float> GetSegments(int32_t count) = 0;
 };

@@ -464,7 +464,7 @@ public:
     void getCastleAchievementList(std::function<void(const ZRServer::CastleAchievementListVO&)> callback = {});
     void ClaimCastleAchievement(int32_t aid, std::function<void(const std::vector<ZRServer::CastleAchievementVO>&)> callback = {},
         std::function<void()> error = {});
-    void getWheelGameInfo(std::function<void(const ZRServer::WheelGameInfoVO&)> callback = {});
+    void getWheelGameInfo(std::function<void(const ZRServer::WheelGameInfoVO&)> callback = {}, std::function<void()> error = {});
     void refreshWheelGameInfo(std::function<void(const ZRServer::WheelGameInfoVO&)> callback = {});
     void playWheelGame(std::function<void(const ZRServer::PlayWheelGameVO&)> callback = {}, std::function<void()> error = {});
     void activeWheelGame2ndJackpot(std::function<void(const ZRServer::ActiveWheelGame2ndJackpotVO&)> callback = {}, std::function<void()> error = {});

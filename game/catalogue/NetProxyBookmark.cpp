@@ -142,6 +142,10 @@ const NetEntry<ServerResponseVO> THRONE_CHOOSE_KING_FLAG { {
 using Cave = ReceiveCaveMonster;
 using Attack = ReceiveAttackCaveMonster;
 
+// Every reply reaches the reward callback, one without rewards with none: the screen
+// greys its button until an answer comes.
+void RewardsToCaller(const Attack& reply, NetCall<Attack>& call) { call.BackWith(reply.rewards ? *reply.rewards : ZR::IdCounts {}); }
+
 const NetEntry<Cave> GET_CAVE_MONSTER_INFO { {
     .code = SendAPI::GET_CAVE_MONSTER_INFO, .road = NetRoad::Send1,
     .keys = { K::Int32("type") } },
@@ -150,7 +154,7 @@ const NetEntry<Cave> GET_CAVE_MONSTER_INFO { {
 const NetEntry<Attack> ATTACK_CAVE_MONSTER { {
     .code = SendAPI::ATTACK_CAVE_MONSTER, .road = NetRoad::Send,
     .keys = { K::Int32("type") } },
-    { SeedCave<Attack, false, true, true>, CallBackWith(&Attack::rewards) } };
+    { SeedCave<Attack, false, true, true>, RewardsToCaller } };
 
 // The mode switch keeps the swords, the chest both counts.
 const NetEntry<Cave> SWITCH_ATTACK_CAVE_MODE { {
@@ -166,7 +170,7 @@ const NetEntry<Cave> OPEN_CAVE_MONSTER_CHEST { {
 const NetEntry<Attack> CLAIM_CAVE_MONSTER_REWARD { {
     .code = SendAPI::CLAIM_CAVE_MONSTER_REWARD, .road = NetRoad::Send,
     .keys = { K::Int32("type") } },
-    { SeedCave<Attack, false, false, false>, CallBack(), CallBackWith(&Attack::rewards) } };
+    { SeedCave<Attack, false, false, false>, CallBack(), RewardsToCaller } };
 
 const NetEntry<EvaGiftDataVO> GET_EVA_GIFT { {
     .code = SendAPI::GET_EVA_GIFT, .road = NetRoad::Send },

@@ -136,12 +136,6 @@ void SettingItemCallBack(const Dragon&, NetCall<Dragon>& call)
         setting->itemCallBack();
 }
 
-void ChangeRewardItems(const ApiReceiveRewardsVO& rewards)
-{
-    if (rewards.inventory)
-        Apply::ChangeItems(*rewards.inventory);
-}
-
 const auto ITEMS = Part(&Dragon::item, &Apply::SeedItems);
 
 const NetEntry<DragonInfoList> GET_DRAGON_INFO_ALL { {
@@ -205,7 +199,7 @@ const NetEntry<DragonSevenDaysClaimServerVO> GET_DRAGON_REWARD { {
     .code = SendAPI::GET_DRAGON_REWARD, .road = NetRoad::Send,
     .keys = { K::Int32("index"), K::Int32("dragon_type") }, .busy = NetBusy::Caller },
     { CallBackWith(&DragonSevenDaysClaimServerVO::rewards), SeedDragon(&DragonSevenDaysClaimServerVO::player_dragon),
-        Part(&DragonSevenDaysClaimServerVO::rewards, &ChangeRewardItems) } };
+        SeedRewards(&DragonSevenDaysClaimServerVO::rewards) } };
 
 const NetEntry<ActivePlayerRuneServerVO> ACTIVE_PLAYER_RUNE { {
     .code = SendAPI::ACTIVE_PLAYER_RUNE, .road = NetRoad::Send,

@@ -47,12 +47,6 @@ void SeedChests(const std::vector<ApiLoginChestVO>& list)
 template <typename C>
 auto Chests(std::optional<std::vector<ApiLoginChestVO>> C::*m) { return Part(m, &SeedChests); }
 
-void ChangeRewardItems(const ApiReceiveRewardsVO& rewards)
-{
-    if (rewards.inventory)
-        Apply::ChangeItems(*rewards.inventory);
-}
-
 // Only for a caller: without a callback nothing changes, not even the claimed flag.
 void SevenDaysToCaller(const SevenDaysServerVO& reply, NetCall<SevenDaysServerVO>& call)
 {
@@ -152,7 +146,7 @@ const NetEntry<SevenDaysServerVO> GET_SEVENDAYS_LIST { {
 const NetEntry<SevenDaysClaimServerVo> CLAIM_SEVENDAYS_ITEM { {
     .code = SendAPI::CLAIM_SEVENDAYS_ITEM, .road = NetRoad::Send,
     .keys = { K::Int32("day") }, .busy = NetBusy::Caller },
-    { CallBackWith(&SevenDaysClaimServerVo::rewards), Part(&SevenDaysClaimServerVo::rewards, &ChangeRewardItems) } };
+    { CallBackWith(&SevenDaysClaimServerVo::rewards), SeedRewards(&SevenDaysClaimServerVo::rewards) } };
 
 const NetEntry<ReceiveMerchantItemListVO> MERCHANT_SALE_LIST { {
     .code = SendAPI::MERCHANT_SALE_LIST, .road = NetRoad::Send,

@@ -39,12 +39,6 @@ void BackWhenListed(const R& reply, NetCall<R>& call)
         call.BackWith(*reply.achievement_list);
 }
 
-void ChangeRewardItems(const ApiReceiveRewardsVO& rewards)
-{
-    if (rewards.inventory)
-        Apply::ChangeItems(*rewards.inventory);
-}
-
 using Achievements = std::vector<CastleAchievementVO>;
 using RateReply = std::map<std::string, int32_t>;
 
@@ -55,7 +49,7 @@ const NetEntry<CastleAchievementListVO> GET_CASTLE_ACHIEVEMENT_LIST { {
 const NetEntry<ClaimCastleAchievementVO> CLAIM_CASTLE_ACHIEVEMENT { {
     .code = SendAPI::CLAIM_CASTLE_ACHIEVEMENT, .road = NetRoad::Send1,
     .keys = { K::Int32("aid") } },
-    { BackWhenListed<ClaimCastleAchievementVO>, Part(&ClaimCastleAchievementVO::rewards, &ChangeRewardItems) } };
+    { BackWhenListed<ClaimCastleAchievementVO>, SeedRewards(&ClaimCastleAchievementVO::rewards) } };
 
 const NetEntry<WheelGameInfoVO> GET_WHEEL_GAME_INFO { {
     .code = SendAPI::GET_WHEEL_GAME_INFO, .road = NetRoad::Send },
@@ -93,9 +87,9 @@ void NetProxy::ClaimCastleAchievement(int32_t aid, std::function<void(const std:
     NetCall(CLAIM_CASTLE_ACHIEVEMENT).Args(aid).CallbackWith(std::move(callback)).OnError(std::move(error)).Send();
 }
 
-void NetProxy::getWheelGameInfo(std::function<void(const ZRServer::WheelGameInfoVO&)> callback)
+void NetProxy::getWheelGameInfo(std::function<void(const ZRServer::WheelGameInfoVO&)> callback, std::function<void()> error)
 {
-    NetCall(GET_WHEEL_GAME_INFO).Args().Callback(std::move(callback)).Send();
+    NetCall(GET_WHEEL_GAME_INFO).Args().Callback(std::move(callback)).OnFailed(std::move(error)).Send();
 }
 
 void NetProxy::refreshWheelGameInfo(std::function<void(const ZRServer::WheelGameInfoVO&)> callback)

@@ -12,6 +12,7 @@
 #include "engine/Routine.h"
 #include "game/city/UpdateBuildingNotication.h"
 #include "content/tables/BuildingConstants.h"
+#include "content/tables/IAPTypeConstants.h"
 #include "game/city/CityProxy.h"
 #include "game/city/WorkerNotication.h"
 #include "game/hud/BuildingWorkerBar.h"
@@ -53,6 +54,15 @@
 #include <any>
 
 namespace {
+
+bool IsCardFundOrDragon(int32_t type)
+{
+    using T = IAPTypeConstants;
+    for (T kind : { T::WEEK_CARD, T::MONTH_CARD, T::QUARTER_CARD, T::YEAR_CARD, T::DRAGON_IAP, T::GROWTH_FUND_IAP })
+        if (type == static_cast<int32_t>(kind))
+            return true;
+    return false;
+}
 
 engine::Routine ShowLater(engine::Weak<PlayerLevelupView> panel, int32_t to)
 {
@@ -260,6 +270,14 @@ void ChromeMediator::PurchaseComplete(const ZR::MVC::NotificationPtr& n)
     if (auto toaster = ToasterProxy::Instance())
         toaster->ShowToaster(ZR::Translate("toaster.purchase.successfully", { { "name", ZR::Translate(row.iap_name) } }), "common_tanhao", 0);
     const int32_t type = row.iap_type;
+    auto chrome = Chrome();
+    auto right = chrome ? chrome->rightLayout.Get() : nullptr;
+    if (IsCardFundOrDragon(type)) {
+        // What was bought leaves the list or changes its limits: the offers are asked anew.
+        if (right)
+            right->timeRefreshIapList();
+        return;
+    }
     if (type != 1 && type != 2 && type != 8 && type != 11 && type != 99)
         return;
     auto pack = std::make_shared<ZRClient::IapVO>(row.iap_id, 0, 0, row, -1, std::nullopt);
@@ -267,8 +285,6 @@ void ChromeMediator::PurchaseComplete(const ZR::MVC::NotificationPtr& n)
     if (auto frames = ZRFrameManager::Instance())
         frames->Show(std::string(WindowID::IAPREWARDVIEW_DIALOG), std::string(ContentID::IAPREWARDVIEW_CONTENT), pack,
             std::string(WindowStyle::TRANSFORM_BIG_WINDOW));
-    auto chrome = Chrome();
-    auto right = chrome ? chrome->rightLayout.Get() : nullptr;
     if (!right)
         return;
     if (type == 8)

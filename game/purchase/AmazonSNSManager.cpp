@@ -2,6 +2,7 @@
 #include "core/logging/ZRLog.h"
 #include "core/time/Settings.h"
 #include "core/utils/Translate.h"
+#include "engine/platform/PlayerPrefs.h"
 #include "game/catalogue/NetProxy.h"
 #include "game/city/BuildingVO.h"
 #include "game/city/CityProxy.h"
@@ -173,9 +174,18 @@ std::string AmazonSNSManager::GetNotificationBody(TimerNotificationType type, co
 
 void AmazonSNSManager::ClearAllNotifications()
 {
-    for (int32_t id : androidSchaduleNotifications)
-        AndroidLocalNotification::CancelNotification(id);
+    // Also what an earlier run scheduled before it was killed in the background.
+    std::vector<int32_t> ids = androidSchaduleNotifications;
+    for (const auto& [source, id] : ScheduledNotifications::Stored())
+        ids.push_back(id);
+    std::vector<int32_t> cancelled;
+    for (int32_t id : ids)
+        if (std::find(cancelled.begin(), cancelled.end(), id) == cancelled.end()) {
+            AndroidLocalNotification::CancelNotification(id);
+            cancelled.push_back(id);
+        }
     androidSchaduleNotifications.clear();
+    _scheduled.Clear();
     AndroidLocalNotification::ClearShowedInBar();
 }
 
@@ -183,7 +193,7 @@ void AmazonSNSManager::SchaduleLocalNotification(const std::string& body, int64_
 {
     if (seconds < 1)
         return;
-    const int32_t shortId = ConvertIDLong2Int(id);
+    const int32_t shortId = _scheduled.Assign(id, ConvertIDLong2Int(id));
     AndroidLocalNotification::SendNotification(shortId, seconds, title, body);
     androidSchaduleNotifications.push_back(shortId);
 }
@@ -389,6 +399,8 @@ void AmazonSNSManager::AddBuffNotification()
 
 void AmazonSNSManager::ScheduleBackground()
 {
+    // The ids are stored once, with the last of them.
+    engine::PlayerPrefs::Batch batch;
     if (Settings::TimerNotificationOn()) {
         if (auto city = CityProxy::Instance()) {
             const auto jobs = city->City.workers;

@@ -1,5 +1,6 @@
 #pragma once
 #include "engine/SceneObject.h"
+#include "game/purchase/ScheduledNotifications.h"
 #include <any>
 #include <cstdint>
 #include <memory>
@@ -18,7 +19,8 @@ class Worker;
 // The push endpoint of the device and the local notifications of running timers. One
 // live instance, on an object that survives scene loads; a second removes its own object.
 // On the way to the background it schedules a notification for each timer the player
-// wants to hear about, and cancels them all when the app comes back.
+// wants to hear about, and cancels them all when the app comes back or, after a kill,
+// when the next run creates it.
 class AmazonSNSManager final : public engine::Component {
 public:
     static constexpr int64_t STAMINA_RECOVER_ID = 1234567890;
@@ -66,8 +68,11 @@ public:
     std::vector<int32_t> androidSchaduleNotifications;
 
     void ClearAllNotifications();
+    // Under the converted id; one that another source holds already gives the next free one.
     void SchaduleLocalNotification(const std::string& body, int64_t seconds, int64_t id);
     static int32_t ConvertIDLong2Int(int64_t id);
+    // Source id to device id of what is scheduled.
+    const std::vector<ScheduledNotifications::Entry>& ScheduledIds() const { return _scheduled.Entries(); }
     // obj: the job (a Worker pointer) for the job types, the name text for the buffs.
     static std::string GetNotificationBody(TimerNotificationType type, const std::any& obj = {});
 
@@ -102,6 +107,8 @@ private:
     void SendSNSSettings(const std::string& endPoint);
     SNSClient& Client();
 
+    // The ids scheduled with their sources, also in the preferences.
+    ScheduledNotifications _scheduled;
     std::unique_ptr<CloudCredentials> _credentials;
     std::unique_ptr<SNSClient> _snsClient;
 };

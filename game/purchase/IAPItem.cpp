@@ -4,6 +4,7 @@
 #include "core/utils/Formatter.h"
 #include "core/utils/IdText.h"
 #include "core/utils/Translate.h"
+#include "engine/Application.h"
 #include "engine/ReferenceMap.h"
 #include "engine/render/Texture.h"
 #include "engine/ui/UILabel.h"
@@ -232,11 +233,11 @@ void IAPItem::setRewardItem(int index, int count, std::span<const int32_t> rewar
 
 void IAPItem::refreshToNextHourTime()
 {
-    const auto& packs = itemData.voList;
     const bool special = SpecialPage();
-    if ((!special && itemData.type != 2) || packs.empty() || !packs[0])
+    const auto pack = special || itemData.type == 2 ? CurrentPack() : nullptr;
+    if (!pack)
         return;
-    const int32_t t = PaymentProxy::toNextTime(packs[0]->IapGDS());
+    const int32_t t = PaymentProxy::toNextTime(pack->IapGDS());
     const std::string text = Formatter::FormatTime(t, false);
     if (special) {
         if (auto block = specialItem.Get())
@@ -248,9 +249,23 @@ void IAPItem::refreshToNextHourTime()
                 if (auto label = block->timeLabel.Get())
                     label->SetText(text);
     }
-    if (t <= 1)
+    if (m_listRefresh.Due(t, engine::Time::RealtimeSinceStartup()))
         if (auto* o = Object())
             o->SendMessageUpwards("delayTimeRefreshIapList");
+}
+
+ZRClient::IapPtr IAPItem::CurrentPack() const
+{
+    const auto& packs = itemData.voList;
+    if (packs.empty() || !packs[0])
+        return nullptr;
+    // A list that came since the page was built holds the pack anew, with its new end.
+    if (auto payment = PaymentProxy::Instance())
+        for (const auto* list : { &payment->iapList, &payment->iapFunctionList })
+            for (const auto& pack : *list)
+                if (pack && pack->Id() == packs[0]->Id())
+                    return pack;
+    return packs[0];
 }
 
 ZRClient::IapPtr IAPItem::getIapVO(const std::string& name) const

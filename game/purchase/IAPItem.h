@@ -1,6 +1,7 @@
 #pragma once
 #include "content/bundles/AssetOwner.h"
 #include "engine/SceneObject.h"
+#include "game/purchase/ExpiryRefresh.h"
 #include "game/purchase/IAPItemData.h"
 #include "ui/list/ViewListItem.h"
 #include <any>
@@ -68,6 +69,9 @@ private:
     bool SpecialPage() const { return itemData.type == 1 || itemData.type == 11 || itemData.type == 99; }
     bool PicturePage() const { return itemData.type == 1 || itemData.type == 11; }
     void StartCountdown();
+    // The page's first pack as the newest list holds it; null for none.
+    ZRClient::IapPtr CurrentPack() const;
+    ExpiryRefresh m_listRefresh;
     // The large picture this row asked for, released with the row.
     std::string m_picture;
     ZR::AssetBundles::AssetOwner m_pictureOwner;

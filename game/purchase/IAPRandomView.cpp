@@ -2,6 +2,7 @@
 #include "core/mvc/DefaultNotication.h"
 #include "core/mvc/RegisterAttribute.h"
 #include "core/time/Settings.h"
+#include "engine/Application.h"
 #include "engine/ReferenceMap.h"
 #include "game/catalogue/NetProxy.h"
 #include "game/purchase/IAPRandomItem.h"
@@ -74,7 +75,7 @@ void IAPRandomView::refreshToNextHourTime()
         return;
     }
     refreshIapTime = first->NextRefreshTime() - Settings::ServerTime();
-    if (refreshIapTime <= 1)
+    if (m_listRefresh.Due(refreshIapTime, engine::Time::RealtimeSinceStartup()) && !IsInvoking("timeRefreshIapList"))
         Invoke("timeRefreshIapList", 1.5f);
     if (auto block = item.Get())
         block->refreshToNextHourTime();

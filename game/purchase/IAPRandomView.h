@@ -1,5 +1,6 @@
 #pragma once
 #include "engine/SceneObject.h"
+#include "game/purchase/ExpiryRefresh.h"
 #include "game/purchase/IAPItemData.h"
 #include "ui/frame/ZRContent.h"
 #include "ui/frame/ZRContentMediator.h"
@@ -39,6 +40,9 @@ public:
     void RemapReferences(const engine::ReferenceMap& map) override;
     bool WantsUpdate() const override { return false; }
     void Awake() override;
+
+private:
+    ExpiryRefresh m_listRefresh;
 };
 
 class IAPRandomViewMediator final : public ZRContentMediator {

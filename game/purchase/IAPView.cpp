@@ -174,7 +174,12 @@ void IAPView::timeRefreshIapList()
     net->OnIapList(hide, hide, iapClass, type == IAPViewTypeConstants::FUNCTION ? FUNCTION_PACKS : 0);
 }
 
-void IAPView::delayTimeRefreshIapList() { Invoke("timeRefreshIapList", 1.5f); }
+void IAPView::delayTimeRefreshIapList()
+{
+    // Rows ending together ask once.
+    if (!IsInvoking("timeRefreshIapList"))
+        Invoke("timeRefreshIapList", 1.5f);
+}
 
 void IAPView::OnClickPaymentBuy(std::any pack) { PurchaseBlocks::BuyPack(pack); }
 

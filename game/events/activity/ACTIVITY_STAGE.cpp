@@ -13,9 +13,15 @@ const std::array<std::vector<float>, 5> STAGES {
 };
 }
 
-const std::vector<float>& ACTIVITY_STAGE::GetSegments(int32_t count)
+std::vector<float> ACTIVITY_STAGE::GetSegments(int32_t count)
 {
     if (count >= 5 && count <= 8)
         return STAGES[static_cast<std::size_t>(count - 4)];
-    return STAGES[0];
+    if (count <= 8)
+        return STAGES[0];
+    // Past the tables every stage gets an equal share of the bar.
+    std::vector<float> even(static_cast<std::size_t>(count));
+    for (int32_t i = 0; i < count; ++i)
+        even[static_cast<std::size_t>(i)] = static_cast<float>(i + 1) / static_cast<float>(count);
+    return even;
 }

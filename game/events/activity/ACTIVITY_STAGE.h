@@ -9,6 +9,7 @@ public:
 
     static constexpr int32_t TOP_UP_ID = 133001;
 
-    // One bar fraction per stage mark: the table for 5 to 8 stages, else the one for 4.
-    static const std::vector<float>& GetSegments(int32_t count);
+    // One bar fraction per stage mark: the table for 5 to 8 stages, equal shares for more,
+    // else the table for 4.
+    static std::vector<float> GetSegments(int32_t count);
 };

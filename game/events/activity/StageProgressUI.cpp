@@ -37,13 +37,13 @@ void StageProgressUI::LayOutMarks(engine::SceneObject& body, const engine::Scene
         if (auto mark = body.Find(std::to_string(i)))
             engine::SceneObject::DestroyImmediate(mark);
 
-    const auto& positions = ACTIVITY_STAGE::GetSegments(n);
+    const auto positions = ACTIVITY_STAGE::GetSegments(n);
     const auto origin = tag.LocalPosition();
     for (int j = 0; j < n; ++j) {
         auto mark = body.Find(std::to_string(j));
         if (!mark)
             continue;
-        // The tables end at 8 marks: further ones sit at the end of the bar.
+        // Every count has a place for each mark; the guard only keeps the index in range.
         const float fraction = static_cast<size_t>(j) < positions.size() ? positions[static_cast<size_t>(j)] : positions.back();
         const int32_t x = ZR::RoundToInt(origin.x) + ZR::RoundToInt(fraction * static_cast<float>(Height));
         mark->SetLocalPosition({ static_cast<float>(x), origin.y, origin.z });

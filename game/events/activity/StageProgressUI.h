@@ -28,8 +28,7 @@ public:
     static constexpr float FILL_SECONDS = 1;
 
     // Marks for the ascending thresholds (reused, only the missing made, the surplus
-    // destroyed), and the fill tweened to point. Beyond the tables' 8 positions a mark
-    // sits at the last one.
+    // destroyed), and the fill tweened to point. More than 8 stages share the bar equally.
     void InitProgress(const std::vector<int32_t>& Segments, int32_t point);
 
     std::string_view TypeName() const override { return "StageProgressUI"; }

@@ -101,7 +101,7 @@ void RankView::HandleCountDown()
 {
     ViewEvents::SetText(lblTime, Formatter::FormatTime(Utils::getToNextHourSeconds(), false));
     const int32_t hour = CurrentUtcHour();
-    if (hour != (m_RequestHour + 1) % 24)
+    if (hour == m_RequestHour)
         return;
     m_RequestHour = hour;
     if (auto ranks = RankProxy::Instance())
@@ -112,16 +112,14 @@ void RankView::HandleCountDown()
 
 bool RankView::CanRequestServer(int32_t type)
 {
-    const int32_t hour = CurrentUtcHour();
+    // By the hour of the ranking's own fetch, not of the view's opening: one fetched before
+    // the full hour is stale after it.
     auto ranks = RankProxy::Instance();
-    if (!ranks || !ranks->getRankListByType(type)) {
-        m_RequestHour = hour;
-        return true;
-    }
-    if (hour == m_RequestHour)
+    if (ranks && ranks->IsFresh(type))
         return false;
-    m_RequestHour = hour;
-    ranks->RankDict().erase(type);
+    m_RequestHour = CurrentUtcHour();
+    if (ranks)
+        ranks->RankDict().erase(type);
     return true;
 }
 

@@ -38,6 +38,8 @@ public:
     std::vector<ZRClient::RankVO> rankList;
     int32_t myRank { 0 };
     int32_t CurrentType { 0 };
+    // The UTC hour (0 to 23) the countdown last saw; when it changes, every ranking is
+    // stale and the shown one is asked anew.
     int32_t m_RequestHour { -1 };
 
     engine::Weak<ZRListView> listView;

@@ -420,29 +420,24 @@ void WheelGame::Spin()
         });
 }
 
-int32_t WheelGame::WinningIndex(const ZRServer::PlayWheelGameVO& reply) const
+int32_t WheelGame::WinningIndex(const ZRServer::PlayWheelGameVO& reply) const { return WinningIndex(reply.poker, reply.is_jackpot); }
+
+int32_t WheelGame::WinningIndex(const std::vector<int32_t>& poker, int32_t isJackpot) const
 {
-    int32_t index = -1;
-    if (infoVO) {
-        const auto& slices = infoVO->player_pokers;
-        for (size_t i = 0; i < slices.size() && index < 0; ++i) {
-            const auto& s = slices[i];
-            if (reply.is_jackpot == 1 ? IsJackpot(s)
-                                      : s.size() >= 3 && reply.poker.size() >= 3 && s[0] > 0 && s[1] == reply.poker[1] && s[2] == reply.poker[2])
-                index = static_cast<int32_t>(i);
-        }
+    if (!infoVO)
+        return -1;
+    const auto& slices = infoVO->player_pokers;
+    for (size_t i = 0; i < slices.size() && i < rewardListItems.size(); ++i) {
+        const auto& s = slices[i];
+        if (isJackpot == 1 ? IsJackpot(s) : s.size() >= 3 && poker.size() >= 3 && s[0] > 0 && s[1] == poker[1] && s[2] == poker[2])
+            return static_cast<int32_t>(i);
     }
-    // The wheel shows no such slice: it stops on slice 1.
-    if (index < 0 || static_cast<size_t>(index) >= rewardListItems.size())
-        index = 1;
-    return index;
+    return -1;
 }
 
 void WheelGame::OnSpinReply(const ZRServer::PlayWheelGameVO& reply)
 {
     const int32_t index = WinningIndex(reply);
-    if (auto panel = wheelPanel.Get())
-        panel->StartSpin(index);
     auto info = std::make_shared<ZRServer::WheelGameInfoVO>();
     info->player_jackpot = reply.player_jackpot;
     info->chip_balance = reply.chip_balance;
@@ -450,7 +445,53 @@ void WheelGame::OnSpinReply(const ZRServer::PlayWheelGameVO& reply)
     info->player_free_spin = reply.player_free_spin;
     info->player_next_free_time = reply.player_next_free_time;
     info->jackpot_players = reply.jackpot_players;
-    result = { info, reply.poker, index, reply.is_jackpot };
+    result = { info, reply.poker, index, reply.is_jackpot, false };
+    if (index >= 0) {
+        if (auto panel = wheelPanel.Get())
+            panel->StartSpin(index);
+        return;
+    }
+    // The slices shown are not the server's: the wheel turns on while its state is asked,
+    // rather than stopping on a slice of another item and flying that.
+    auto net = NetProxy::Instance();
+    if (!net) {
+        if (auto panel = wheelPanel.Get())
+            panel->StartSpin(0);
+        return;
+    }
+    result.asking = true;
+    engine::Weak<WheelGame> self(Self());
+    net->getWheelGameInfo(
+        [self](const ZRServer::WheelGameInfoVO& vo) {
+            if (auto view = self.Get())
+                view->OnStateAfterUnmatchedWin(vo);
+        },
+        [self] {
+            if (auto view = self.Get())
+                view->OnStateAfterUnmatchedWinFailed();
+        });
+}
+
+void WheelGame::OnStateAfterUnmatchedWin(const ZRServer::WheelGameInfoVO& vo)
+{
+    const bool asking = result.asking;
+    initData(vo);
+    if (!asking)
+        return;
+    result.asking = false;
+    result.info = std::make_shared<ZRServer::WheelGameInfoVO>(vo);
+    result.index = WinningIndex(result.poker, result.is_jackpot);
+    if (auto panel = wheelPanel.Get())
+        panel->StartSpin(std::max(result.index, 0));
+}
+
+void WheelGame::OnStateAfterUnmatchedWinFailed()
+{
+    if (!result.asking)
+        return;
+    result.asking = false;
+    if (auto panel = wheelPanel.Get())
+        panel->StartSpin(0);
 }
 
 void WheelGame::OnSpinFailed()
@@ -478,10 +519,12 @@ void WheelGame::wheelSpinFinished()
                 if (auto frames = ZRFrameManager::Instance())
                     frames->Show(OBTAIN_DIALOG, OBTAIN_CONTENT, std::any(obtain), OBTAIN_STYLE);
                 PlaySound(SoundConstants::WHEELGAME_JACKPOT);
-            } else if (static_cast<size_t>(result.index) < rewardListItems.size()) {
+            } else if (result.index >= 0 && static_cast<size_t>(result.index) < rewardListItems.size()) {
                 auto item = rewardListItems[static_cast<size_t>(result.index)].Get();
                 auto icon = item ? item->ico_item.Get() : nullptr;
                 Utils::collectionItems(icon ? icon->Object() : nullptr, result.poker[2]);
+            } else {
+                ShowPrize(result.poker);
             }
             result.poker.clear();
             Invoke("afterRewardInitData", REWARD_DELAY);
@@ -496,6 +539,14 @@ void WheelGame::wheelSpinFinished()
     } catch (const std::exception& e) {
         ZRLog::PrintfError(std::string("WheelGame: the spin's end: ") + e.what());
     }
+}
+
+void WheelGame::ShowPrize(const std::vector<int32_t>& poker)
+{
+    auto prize = std::make_shared<ZRClient::ItemVO>(poker[1], poker[2]);
+    auto obtain = std::make_shared<ZRView::ObtainViewVO>(std::vector<ItemPtr> { prize }, true, true, true, nullptr, nullptr, ZR::Translate("wheelgame.name"), "");
+    if (auto frames = ZRFrameManager::Instance())
+        frames->Show(OBTAIN_DIALOG, OBTAIN_CONTENT, std::any(obtain), OBTAIN_STYLE);
 }
 
 void WheelGame::afterRewardInitData()

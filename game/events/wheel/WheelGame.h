@@ -24,12 +24,15 @@ class TweenNumber;
 class UIHelpContent;
 class WheelPanel;
 
-// A spin's pending result: the wheel's state after it and the slice the wheel stops on.
+// A spin's pending result: the wheel's state after it and the slice the wheel stops on
+// (-1 for none shown: the prize is shown by itself).
 struct WheelGameResult {
     std::shared_ptr<ZRServer::WheelGameInfoVO> info;
     std::vector<int32_t> poker;
     int32_t index { 0 };
     int32_t is_jackpot { 0 };
+    // The prize matched no slice shown: the wheel's state is asked while it turns on.
+    bool asking { false };
 };
 
 // The wheel game dialog ("wheel_game_content"): the slices, the jackpot, the winners
@@ -75,8 +78,9 @@ public:
     void setSecondJackpot();
     bool isTwoJackpots() const;
     bool isFree() const { return infoVO && infoVO->player_free_spin > 0; }
-    // The slot the server's winning slice stops on, among the slices shown.
+    // The slot the server's winning slice stops on, among the slices shown; -1 for none.
     int32_t WinningIndex(const ZRServer::PlayWheelGameVO& reply) const;
+    int32_t WinningIndex(const std::vector<int32_t>& poker, int32_t isJackpot) const;
 
     void onClickSpin();
     void onClickSlice();
@@ -95,6 +99,10 @@ public:
     void afterRefresh();
     void OnSpinReply(const ZRServer::PlayWheelGameVO& reply);
     void OnSpinFailed();
+    // The state asked for a prize no slice showed: the wheel stops on the prize's slice
+    // there, or on slice 0 without one.
+    void OnStateAfterUnmatchedWin(const ZRServer::WheelGameInfoVO& vo);
+    void OnStateAfterUnmatchedWinFailed();
 
     std::string_view TypeName() const override { return "WheelGame"; }
     const engine::MethodTable& Methods() const override;
@@ -106,6 +114,8 @@ private:
     void Spin();
     void SetSpinButtons(bool enabled);
     void SetWindowControls(bool enabled);
+    // A won item that no slice shows: in the obtain dialog, as a jackpot is.
+    void ShowPrize(const std::vector<int32_t>& poker);
     engine::Routine ShowSlices(bool changed);
     std::shared_ptr<WheelGame> Self() { return std::static_pointer_cast<WheelGame>(shared_from_this()); }
 };

@@ -178,11 +178,15 @@ TEST_F(NetProxyBookmarkTest, TheCaveIndicatorShowsBeforeSendingAndHidesOnAFailur
     EXPECT_EQ(seen, (Lines { "show, sent 0", "hide" }));
 }
 
-TEST_F(NetProxyBookmarkTest, AClaimWithoutRewardsCallsThePlainCallbackOnly)
+TEST_F(NetProxyBookmarkTest, AnAttackOrClaimWithoutRewardsStillCallsBackWithNone)
 {
+    server.SetReply(13191, R"({"cave_mon":{"mon_hp":1}})");
+    ASSERT_TRUE(Handled(13191, [&] { net.AttackCaveMonster(1, RewardsCallback()); }));
+    EXPECT_EQ(journal->lines, (Lines { "rewards" }));
+    journal->lines.clear();
     server.SetReply(13194, R"({"cave_mon":{"mon_hp":1}})");
     ASSERT_TRUE(Handled(13194, [&] { net.ClaimCaveMonstReward(1, Callback(), RewardsCallback()); }));
-    EXPECT_EQ(journal->lines, (Lines { "callback" }));
+    EXPECT_EQ(journal->lines, (Lines { "callback", "rewards" }));
 }
 
 }

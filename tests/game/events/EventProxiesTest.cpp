@@ -13,7 +13,7 @@
 
 namespace {
 
-TEST(ActivityStage, FiveToEightStagesHaveTheirOwnTableAndEveryOtherCountTheOneForFour)
+TEST(ActivityStage, FiveToEightStagesHaveTheirOwnTableMoreShareTheBarEquallyAndFewerTakeTheOneForFour)
 {
     const std::vector<float> four { 0.1f, 0.35f, 0.7f, 1.0f };
     struct Case {
@@ -27,7 +27,7 @@ TEST(ActivityStage, FiveToEightStagesHaveTheirOwnTableAndEveryOtherCountTheOneFo
         { 7, { 0.1f, 0.25f, 0.4f, 0.55f, 0.7f, 0.85f, 1.0f } },
         { 8, { 0.1f, 0.2f, 0.35f, 0.45f, 0.6f, 0.75f, 0.85f, 1.0f } },
         { 3, four },
-        { 9, four },
+        { 9, { 1 / 9.f, 2 / 9.f, 3 / 9.f, 4 / 9.f, 5 / 9.f, 6 / 9.f, 7 / 9.f, 8 / 9.f, 1.0f } },
         { 0, four },
         { -6, four },
     };

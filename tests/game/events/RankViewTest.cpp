@@ -9,6 +9,7 @@
 #include "game/events/rank/RankProxy.h"
 #include "game/events/rank/RankView.h"
 #include "game/events/rank/RankViewItem.h"
+#include "net/records/RankRecords.h"
 #include "ui/list/ZRListView.h"
 #include "tests/support/LogCapture.h"
 #include <algorithm>
@@ -207,7 +208,42 @@ TEST_F(RankViewTest, EachTabAsksItsTypeOnceAnHourAndAnEmptyRankingShowsNoRows)
     EXPECT_EQ(Choose(view->btnAlliancePower), Codes { 14001 });
     EXPECT_EQ(Body(14001), R"({"type":5})");
     EXPECT_EQ(view->m_RequestHour, 11);
-    EXPECT_EQ(Choose(view->btnAllianceKill), Codes {}) << "the hour is fresh again";
+    EXPECT_EQ(Choose(view->btnAllianceKill), Codes { 14001 }) << "its own fetch was at 10:30";
+    EXPECT_EQ(Choose(view->btnAlliancePower), Codes {}) << "fetched this hour";
+}
+
+TEST_F(RankViewTest, ARankingIsAskedAgainOnceTheHourOfItsOwnFetchHasPassed)
+{
+    struct Case {
+        const char* name;
+        int seededDay, seededHour, seededMinute, openedHour, openedMinute;
+        Codes sent;
+    };
+    const Case cases[] = {
+        { "seeded 10:59, opened 11:05", 0, 10, 59, 11, 5, { 14001 } },
+        { "seeded 11:01, opened 11:59", 0, 11, 1, 11, 59, {} },
+        { "seeded 11:05 the day before", -1, 11, 5, 11, 30, { 14001 } },
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        ranks->RankDict().clear();
+        app.GetClock().SetUtcNow(ExtraMethods::ToDateTime(DAY + c.seededDay * 86400 + c.seededHour * 3600 + c.seededMinute * 60));
+        ZRServer::RankListServerVO seeded;
+        seeded.type = 5;
+        seeded.my_rank = 9;
+        ranks->SeedRankList(seeded);
+        At(c.openedHour, c.openedMinute, 0);
+        std::shared_ptr<RankView> view;
+        EXPECT_EQ(SentBy([&] { view = OpenRank(); }), c.sent);
+        ASSERT_TRUE(view);
+        EXPECT_EQ(view->CurrentType, 5);
+        if (!c.sent.empty()) {
+            EXPECT_EQ(Body(14001), R"({"type":5})");
+        }
+        EXPECT_EQ(Text(view->lblRank), c.sent.empty() ? "9" : ExtraMethods::FormatWithComma(ranks->getRankListByType(5)->myRank));
+        ZRFrameManager::Instance()->Hide(std::string(WINDOW));
+        Settle();
+    }
 }
 
 TEST_F(RankViewTest, TheFullHourClearsEveryRankingAndAsksTheShownOneAgain)

@@ -66,14 +66,21 @@ protected:
 
 }
 
-TEST_F(HudNoticesTest, APurchaseToastsAndAPackOfTheListedTypesOpensItsRewardViewAndRefreshesItsList)
+TEST_F(HudNoticesTest, APurchaseToastsAPackOfTheListedTypesOpensItsRewardViewAndEachKindRefreshesItsList)
 {
     // A castle above the random offers' opening level.
     GameConfigGDS::castleLevel = [] { return 10; };
     EXPECT_TRUE(SentBy([] { ZR::MVC::Facade::Instance().SendNotification(std::make_shared<IAPCompletedNotication>(std::nullopt)); }).empty());
     EXPECT_TRUE(journal->lines.empty()) << "no pack row: nothing";
-    EXPECT_TRUE(SentBy([] { Bought(4); }).empty());
-    EXPECT_EQ(journal->lines, (std::vector<std::string> { "toast toaster.purchase.successfully name=iap.pack | common_tanhao" })) << "a week card: the toast only";
+    EXPECT_TRUE(SentBy([] { Bought(3); }).empty());
+    EXPECT_EQ(journal->lines, (std::vector<std::string> { "toast toaster.purchase.successfully name=iap.pack | common_tanhao" })) << "a gold pack: the toast only";
+    // The four cards, the dragon pack and the growth fund: the toast and the offer list once.
+    for (int32_t type : { 4, 5, 6, 7, 9, 10 }) {
+        SCOPED_TRACE(type);
+        journal->lines.clear();
+        EXPECT_EQ(SentBy([type] { Bought(type); }), (std::vector<int32_t> { 13201 }));
+        EXPECT_EQ(journal->lines, (std::vector<std::string> { "toast toaster.purchase.successfully name=iap.pack | common_tanhao" }));
+    }
     journal->lines.clear();
     EXPECT_EQ(SentBy([] { Bought(99); }), (std::vector<int32_t> { 13203 })) << "the random list";
     EXPECT_EQ(journal->lines,

@@ -13,6 +13,7 @@
 #include "tests/game/catalogue/CatalogueFixture.h"
 #include "tests/support/CoreTempFolder.h"
 #include "tests/support/LogCapture.h"
+#include "engine/platform/PlayerPrefs.h"
 #include <fstream>
 
 namespace cataloguetest {
@@ -40,6 +41,10 @@ public:
         SNSClient::service = nullptr;
         Settings::snsSwitch.fill(0);
         Settings::InitDone = true;
+        // The server clock stands still on the manual clock, whatever a heartbeat says: an
+        // unset one would follow the wall clock and move a job's time left mid-test.
+        server.SetServerTime(CLOCK);
+        Settings::SetServerTime(CLOCK);
         chests = std::make_shared<ActivityLoginProxy>();
         ZR::MVC::Facade::Instance().RegisterProxy(chests);
         // The manager reaches the requests through the registered model.
@@ -104,6 +109,7 @@ public:
         std::ofstream(folder.data / "config.json") << R"({"platform":)" << platform << "}";
     }
 
+    static constexpr int32_t CLOCK = 1767000000;
     CoreTempFolder folder;
     std::shared_ptr<ActivityLoginProxy> chests;
     std::vector<std::shared_ptr<engine::SceneObject>> objects;
@@ -294,6 +300,58 @@ TEST_F(AmazonSNSManagerTest, ComingBackCancelsEveryScheduledIdThenTheBarAndBefor
     EXPECT_TRUE(AndroidLocalNotification::Calls().empty());
 }
 
+TEST_F(AmazonSNSManagerTest, AManagerMadeAfterAKillInTheBackgroundCancelsWhatTheLastRunScheduled)
+{
+    auto sns = Started();
+    Job(11, WorkerType::BUILDING, 100);
+    Job(12345678901, WorkerType::RESEARCH, 100);
+    sns->OnApplicationPause(true);
+    EXPECT_EQ(engine::PlayerPrefs::GetString(ScheduledNotifications::PREFS_KEY), "11:11,12345678901:-1949288395");
+    // Killed: no return from the background, and the next process reads the stored file.
+    engine::SceneObject::DestroyImmediate(objects[0]);
+    objects[0] = nullptr;
+    engine::PlayerPrefs::ResetForTests();
+    AndroidLocalNotification::ResetForTests();
+    Create();
+    EXPECT_EQ(Methods(), (std::vector<std::string> { "CancelNotification 11", "CancelNotification -1949288395", "CancelAll" }));
+    EXPECT_FALSE(engine::PlayerPrefs::HasKey(ScheduledNotifications::PREFS_KEY));
+}
+
+TEST_F(AmazonSNSManagerTest, StoredIdsThatDoNotReadAreSkippedWithOneWarning)
+{
+    engine::PlayerPrefs::SetString(ScheduledNotifications::PREFS_KEY, "x:1,8:8,:,9,5:99999999999,7:-7");
+    LogCapture log;
+    Create();
+    EXPECT_EQ(Methods(), (std::vector<std::string> { "CancelNotification 8", "CancelNotification -7", "CancelAll" }));
+    EXPECT_EQ(log.Count("local notifications: the stored ids under scheduled_local_notifications do not all read; those skipped"), 1);
+}
+
+TEST_F(AmazonSNSManagerTest, SourcesWhoseConvertedIdsCoincideGetTheNextFreeIdsAndTheMappingIsStored)
+{
+    auto sns = Started();
+    // 10000000005 keeps its last ten digits: 5, as the job 5 has.
+    Job(5, WorkerType::BUILDING, 100);
+    Job(10000000005, WorkerType::BUILDING, 200);
+    Job(6, WorkerType::BUILDING, 300);
+    Job(-1, WorkerType::RESEARCH, 400);
+    Job(4294967295, WorkerType::RESEARCH, 500);
+    sns->OnApplicationPause(true);
+    std::vector<int32_t> ids;
+    for (const auto& n : Notifications())
+        ids.push_back(n.id);
+    EXPECT_EQ(ids, (std::vector<int32_t> { 5, 6, 7, -1, 0 })) << "-1 taken: the probe wraps to 0";
+    const std::vector<ScheduledNotifications::Entry> expected { { 5, 5 }, { 10000000005, 6 }, { 6, 7 }, { -1, -1 }, { 4294967295, 0 } };
+    EXPECT_EQ(sns->ScheduledIds(), expected);
+    EXPECT_EQ(engine::PlayerPrefs::GetString(ScheduledNotifications::PREFS_KEY), "5:5,10000000005:6,6:7,-1:-1,4294967295:0");
+
+    AndroidLocalNotification::ResetForTests();
+    sns->OnApplicationPause(false);
+    EXPECT_EQ(Methods(), (std::vector<std::string> { "CancelNotification 5", "CancelNotification 6", "CancelNotification 7", "CancelNotification -1",
+                             "CancelNotification 0", "CancelAll" }));
+    EXPECT_TRUE(sns->ScheduledIds().empty());
+    EXPECT_FALSE(engine::PlayerPrefs::HasKey(ScheduledNotifications::PREFS_KEY));
+}
+
 TEST_F(AmazonSNSManagerTest, WithoutThePluginClassEveryCallDoesNothing)
 {
     auto sns = Started();
@@ -329,8 +387,10 @@ TEST_F(AmazonSNSManagerTest, ARegistrationCreatesTheEndpointReportsItAndEnablesI
         return token;
     };
     LogCapture log;
+    // The switches' request at creation, then the endpoint's once it started: waiting for
+    // one more reply could end on the first one's, before the second was even sent.
     Create();
-    ASSERT_TRUE(Handled(13180, [&] { app.Step(); }));
+    ASSERT_TRUE(ServerGot(13180, 2));
     EXPECT_EQ(sender, "4242");
     EXPECT_EQ(Body(13180), R"({"end_point":")" + endpoint + R"("})");
     EXPECT_EQ(AmazonSNSManager::Instance()->_endpointArn, endpoint);

@@ -163,6 +163,38 @@ public:
         }
         return out;
     }
+    // The seconds from now at which requests of code arrived over the next seconds, each
+    // known to half a second: the clock moves half a second, then every reply is in.
+    std::vector<double> AskedAt(int32_t code, double seconds)
+    {
+        std::vector<double> at;
+        const auto count = [&] {
+            const auto& packets = server.ReceivedPackets();
+            return std::count_if(packets.begin(), packets.end(), [code](const auto& r) { return r.cmd == code; });
+        };
+        auto seen = count();
+        for (double t = 0.5; t <= seconds; t += 0.5) {
+            Advance(0.5, 0.1);
+            Settle();
+            if (const auto now = count(); now > seen) {
+                at.insert(at.end(), static_cast<size_t>(now - seen), t);
+                seen = now;
+            }
+        }
+        return at;
+    }
+    // The first ask 1.5 s after the end, then 5, 10 and 20 s apart (give or take the
+    // countdown's second and the half-second steps); the next would be 40 s on.
+    static void ExpectBackOff(const std::vector<double>& at)
+    {
+        ASSERT_EQ(at.size(), 4u);
+        EXPECT_LE(at[0], 2.0);
+        const std::pair<double, double> gaps[] = { { 4.5, 7 }, { 9.5, 12 }, { 19.5, 22 } };
+        for (size_t i = 0; i < 3; ++i) {
+            EXPECT_GE(at[i + 1] - at[i], gaps[i].first) << i;
+            EXPECT_LT(at[i + 1] - at[i], gaps[i].second) << i;
+        }
+    }
     // The shown tiles of a block: "name|count" and "+" when marked as an option.
     static std::vector<std::string> Tiles(const IAPAdvanceItem& block)
     {
@@ -421,8 +453,10 @@ TEST_F(PackStoreTest, GoldPicturesFollowTheAmountInRowsOfFourAndOfSix)
     engine::SceneObject::DestroyImmediate(holder);
 }
 
-TEST_F(PackStoreTest, AnEndingSaleAsksForTheListAgainAndAnUpdateRebuildsOnlyWhenTheLimitsChange)
+TEST_F(PackStoreTest, AnEndingSaleAsksForTheListOnceAndAnUpdateRebuildsOnlyWhenTheLimitsChange)
 {
+    // Twenty minutes into the hour: the world's packs end at the next one.
+    Settings::SetServerTime(1767000000);
     ASSERT_TRUE(Handled(13201, [&] { net.OnIapList({}, {}, 0, 0); }));
     // An offer that ends within the second: the row's countdown reaches 1 at once.
     for (const auto& pack : payment->iapList) {
@@ -441,10 +475,13 @@ TEST_F(PackStoreTest, AnEndingSaleAsksForTheListAgainAndAnUpdateRebuildsOnlyWhen
     EXPECT_EQ(asked(), 0) << "1.5 s after the countdown";
     Advance(1.0, 0.1);
     Settle();
-    EXPECT_GE(asked(), 1);
+    EXPECT_EQ(asked(), 1);
     EXPECT_EQ(Body(13201), R"({"iap_class":0,"iap_type":0})");
     app.Step();
     EXPECT_EQ(PageSizes(*view), (std::vector<size_t> { 2, 2 })) << "the same list again";
+    Advance(10, 0.1);
+    Settle();
+    EXPECT_EQ(asked(), 1) << "the rows count down to the new list's end";
 
     const auto same = view->itemDataList.front().voList.front();
     DefaultNotication::Send(DefaultNotication::PURCHASE_IAP_UPDATED);
@@ -456,6 +493,21 @@ TEST_F(PackStoreTest, AnEndingSaleAsksForTheListAgainAndAnUpdateRebuildsOnlyWhen
     DefaultNotication::Send(DefaultNotication::PURCHASE_IAP_UPDATED);
     app.StepFrames(2);
     EXPECT_FALSE(IsOpen(WindowID::PAYMENT_DIALOG)) << "an emptied list closes the dialog";
+}
+
+// The reply of a server whose sale windows stay ended: the devserver's two advance packs.
+constexpr const char* ENDED_PACKS = R"({"product_ids":[9002,9003],"extra_gold":[0,0],"bought_count":[1,0],"iap_cfg":[)"
+    R"({"iap_id":9002,"iap_name":"pack.advance.builder","iap_type":2,"iap_limit":3,"time_type":4,"start_time":"[[2020,1,1],[0,0,0]]","end_time":"[[2020,1,1],[0,0,1]]"},)"
+    R"({"iap_id":9003,"iap_name":"pack.advance.warrior","iap_type":2,"time_type":4,"start_time":"[[2020,1,1],[0,0,0]]","end_time":"[[2020,1,1],[0,0,1]]"}]})";
+
+TEST_F(PackStoreTest, WhileTheListStaysEndedTheStoreAsksAgainFiveThenTenThenTwentySecondsApart)
+{
+    server.SetReply(13201, ENDED_PACKS);
+    ASSERT_TRUE(Handled(13201, [&] { net.OnIapList({}, {}, 0, 0); }));
+    const auto view = OpenStore(IAPViewTypeConstants::NORMAL);
+    ASSERT_TRUE(view);
+    ASSERT_EQ(PageSizes(*view), (std::vector<size_t> { 2 }));
+    ExpectBackOff(AskedAt(13201, 45));
 }
 
 TEST_F(PackStoreTest, DailyOffersComeThreeToAPageWithSoldOutButtonsAndFourTiles)
@@ -596,6 +648,21 @@ TEST_F(PackStoreTest, TheRandomPackAsksAgainOneAndAHalfSecondsAfterTheDrawAndIts
     ASSERT_EQ(view->itemDataList.size(), 1u);
     EXPECT_EQ(view->item.Get()->iapVO->IapId(), 9101) << "rebuilt on the world's pack";
     EXPECT_EQ(Text(view->item.Get()->specialItem.Get()->titleLabel), "pack.random");
+    Advance(10, 0.1);
+    Settle();
+    EXPECT_EQ(asked(), 1) << "the next draw lies two hours ahead";
+}
+
+TEST_F(PackStoreTest, WhileTheNextDrawStaysPastTheRandomPackAsksAgainFiveThenTenThenTwentySecondsApart)
+{
+    server.SetReply(13203, R"({"product_ids":[9101],"next_time":1000,"extra_gold":[50],"iap_cfg":[{"iap_id":9101,"iap_name":"pack.random","iap_type":99,"iap_limit":1}]})");
+    const auto pack = Pack(36, 99, 100, 1, 0, "[[1,11,1]]");
+    pack->_nextRefreshTime = 1000;
+    payment->iapRandomList = { pack };
+    const auto view = OpenRandom();
+    ASSERT_TRUE(view);
+    ExpectBackOff(AskedAt(13203, 45));
+    EXPECT_EQ(view->item.Get()->iapVO->IapId(), 9101) << "each reply rebuilt the dialog";
 }
 
 TEST_F(PackStoreTest, TheRandomPackClosesOnAnEmptyCatalogueAndALateReplyAfterCloseIsHarmless)

@@ -69,7 +69,7 @@ protected:
 
 }
 
-TEST_F(StageProgressUITest, MarksSitAtTheFractionsOfTheirCountAndShowTheirThresholds)
+TEST_F(StageProgressUITest, MarksSitAtTheFractionsOfTheirCountOrPastEightInEqualSharesAndShowTheirThresholds)
 {
     EXPECT_EQ(bar->movement, StageProgressUI::GMovement::Vertical) << "as created";
     struct Case {
@@ -82,7 +82,7 @@ TEST_F(StageProgressUITest, MarksSitAtTheFractionsOfTheirCountAndShowTheirThresh
         { { 10, 20, 30 }, { 33, 116, 231 } },
         { { 1, 2, 3, 4, 5 }, { 33, 99, 165, 231, 330 } },
         { { 1, 2, 3, 4, 5, 6, 7, 8 }, { 33, 66, 116, 148, 198, 248, 280, 330 } },
-        { { 1, 2, 3, 4, 5, 6, 7, 8, 9 }, { 33, 116, 231, 330, 330, 330, 330, 330, 330 } },
+        { { 1, 2, 3, 4, 5, 6, 7, 8, 9 }, { 37, 73, 110, 147, 183, 220, 257, 293, 330 } },
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.thresholds.size());
@@ -135,6 +135,9 @@ TEST_F(StageProgressUITest, TheFillGrowsFromNothingToItsStageFractionInOneSecond
         EXPECT_LE(fill->Width(), c.width);
         EXPECT_EQ(FillAfterTheTween(), c.width);
     }
+    // Ten stages share the bar: 530 points lie 30% of the way from the fifth to the sixth.
+    bar->InitProgress({ 100, 200, 300, 400, 500, 600, 700, 800, 900, 1000 }, 530);
+    EXPECT_EQ(FillAfterTheTween(), 175);
     bar->InitProgress({ 100, 200, 300, 400 }, 0);
     EXPECT_FALSE(fill->Object()->ActiveSelf()) << "no points: the fill hidden";
     EXPECT_EQ(body->ChildCount(), 4) << "the marks laid out all the same";

@@ -205,6 +205,32 @@ TEST_F(SmallGameTest, AnAttacksRewardFliesIntoTheStripWhichKeepsTheLastEight)
     EXPECT_EQ(view->GetTotal(*view->listView.Get()), static_cast<int>(SmallGame::STRIP_SIZE));
 }
 
+TEST_F(SmallGameTest, AnAttackOrAClaimAnsweredWithoutRewardsGivesItsButtonBack)
+{
+    const auto view = Open();
+    ASSERT_TRUE(view);
+    server.SetReply(13191, R"({"cave_mon":{"mon_hp":500},"swords":4,"free_attack_count":0})");
+    const int attacks = handled[13191];
+    view->OnSwitchAttackMode();
+    ASSERT_FALSE(Enabled(view->btnAttackMask));
+    ASSERT_TRUE(Pump([&] { return handled[13191] > attacks; }));
+    Advance(1.5, 0.02);
+    EXPECT_TRUE(Enabled(view->btnAttackMask)) << "the attack button";
+    EXPECT_TRUE(Strip(*view).empty()) << "nothing flew";
+
+    Deal(0, { Chest(1, 1, 11, 1) }, 1);
+    const auto claim = view->lblNormalAccept.Get()->Object()->Parent()->GetComponent<engine::UIButton>();
+    ASSERT_TRUE(claim);
+    server.SetReply(13194, R"({"cave_mon":{"mon_hp":1000}})");
+    const int before = handled[13194];
+    view->OnClaimReward();
+    EXPECT_FALSE(claim->IsEnabled());
+    ASSERT_TRUE(Pump([&] { return handled[13194] > before; }));
+    Advance(1.5, 0.02);
+    EXPECT_TRUE(claim->IsEnabled()) << "the claim button";
+    EXPECT_FALSE(updates->seen.empty()) << "the screen shows the server's record";
+}
+
 TEST_F(SmallGameTest, ClaimedRewardsFlyLastFirstAndTheScreenRefreshesAfterTheModesWait)
 {
     struct Case {

@@ -25,6 +25,7 @@
 #include "game/items/ItemVO.h"
 #include "game/items/ObtainViewVO.h"
 #include "ui/widgets/TweenNumber.h"
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -95,7 +96,8 @@ TEST_F(WheelGameDialogTest, ASpinNeedsAFreeSpinOrAHundredChips)
     EXPECT_FALSE(view->wheelPanel.Get()->isSpin());
 
     view->initData(Info(100, 100));
-    EXPECT_EQ(SentBy([&] { view->onClickSpin(); }), (std::vector<int32_t> { 13196 }));
+    // The world's prize is on no slice of this wheel: its state is asked too.
+    EXPECT_EQ(SentBy([&] { view->onClickSpin(); }), (std::vector<int32_t> { 13196, 13195 }));
     EXPECT_FALSE(Enabled(view->spinBtn));
 }
 
@@ -124,7 +126,7 @@ TEST_F(WheelGameDialogTest, TheJackpotsChangeShowsFromTheSecondStateAndCountsByT
     }
 }
 
-TEST_F(WheelGameDialogTest, AWinStopsOnItsSliceAndAnUnmatchedOneOnSliceOne)
+TEST_F(WheelGameDialogTest, AWinStopsOnItsSliceAndAnUnmatchedOneIsNoSlice)
 {
     auto view = Open(Info(100, 500));
     ASSERT_TRUE(view);
@@ -133,7 +135,7 @@ TEST_F(WheelGameDialogTest, AWinStopsOnItsSliceAndAnUnmatchedOneOnSliceOne)
         std::vector<int32_t> poker;
         int32_t jackpot, index;
     };
-    for (const auto& c : std::vector<Case> { { { 1, 4003, 3 }, 0, 3 }, { { -1, 0, 7000 }, 1, 1 }, { { 1, 4003, 9 }, 0, 1 }, { { 1, 4002, 4 }, 0, 6 }, { {}, 0, 1 } }) {
+    for (const auto& c : std::vector<Case> { { { 1, 4003, 3 }, 0, 3 }, { { -1, 0, 7000 }, 1, 1 }, { { 1, 4003, 9 }, 0, -1 }, { { 1, 4002, 4 }, 0, 6 }, { {}, 0, -1 } }) {
         reply.poker = c.poker;
         reply.is_jackpot = c.jackpot;
         EXPECT_EQ(view->WinningIndex(reply), c.index);
@@ -152,6 +154,74 @@ TEST_F(WheelGameDialogTest, AWinStopsOnItsSliceAndAnUnmatchedOneOnSliceOne)
     EXPECT_FALSE(view->wheelPanel.Get()->isSpin());
     Advance(1, 0.05);
     EXPECT_EQ(view->infoVO->chip_balance, 900);
+    EXPECT_TRUE(Enabled(view->spinBtn));
+}
+
+TEST_F(WheelGameDialogTest, AnUnmatchedWinAsksTheWheelsStateAndStopsOnThePrizeThereOrShowsItWithoutAFlight)
+{
+    // The server's wheel holds the prize on slice 5; then a state without it.
+    auto held = Eight();
+    held[5] = { 1, 4001, 9 };
+    struct Case {
+        const char* name;
+        std::string state;
+        int32_t index;
+        bool obtain;
+    };
+    const Case cases[] = {
+        { "the state has its slice", R"({"chip_balance":400,"player_pokers":[[1,4001,2],[-1,0,0],[1,4002,1],[1,4003,3],[1,4004,1],[1,4001,9],[1,4002,4],[1,4003,1]]})", 5, false },
+        { "the state has none", R"({"chip_balance":400,"player_pokers":[[1,4001,2],[-1,0,0],[1,4002,1],[1,4003,3],[1,4004,1],[1,4001,5],[1,4002,4],[1,4003,1]]})", -1, true },
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        auto view = Open(Info(100, 500));
+        ASSERT_TRUE(view);
+        server.SetReply(13195, c.state);
+        ZRServer::PlayWheelGameVO reply;
+        reply.poker = { 1, 4001, 9 };
+        reply.chip_balance = 400;
+        reply.player_pokers = held;
+        journal->lines.clear();
+        EXPECT_EQ(SentBy([&] { view->OnSpinReply(reply); }), (std::vector<int32_t> { 13195 }));
+        EXPECT_TRUE(view->wheelPanel.Get()->isSpin()) << "turning on while the state is asked";
+        EXPECT_FALSE(view->result.asking);
+        EXPECT_EQ(view->result.index, c.index);
+        EXPECT_EQ(view->infoVO->player_pokers[5][2], c.obtain ? 5 : 9) << "the server's slices shown";
+        Advance(8, 0.05);
+        ASSERT_FALSE(view->wheelPanel.Get()->isSpin());
+        const bool shown = std::find(journal->lines.begin(), journal->lines.end(), "show obtain_dialog obtain_content transformwindow") != journal->lines.end();
+        EXPECT_EQ(shown, c.obtain);
+        if (c.obtain) {
+            const auto* obtain = std::any_cast<ObtainViewPtr>(&journal->lastShown);
+            ASSERT_TRUE(obtain && *obtain);
+            ASSERT_EQ((*obtain)->items.size(), 1u);
+            EXPECT_EQ((*obtain)->items[0]->id(), 4001);
+            EXPECT_EQ((*obtain)->items[0]->count, 9);
+        }
+        Advance(1, 0.05);
+        EXPECT_TRUE(Enabled(view->spinBtn));
+        frame->CloseAllOpenWindows();
+        app.StepFrames(2);
+    }
+}
+
+TEST_F(WheelGameDialogTest, AnUnmatchedWinWhoseStateFailsStopsOnSliceZeroAndShowsThePrize)
+{
+    auto view = Open(Info(100, 500));
+    ASSERT_TRUE(view);
+    server.SetError(13195, 1, "busy");
+    ZRServer::PlayWheelGameVO reply;
+    reply.poker = { 1, 4001, 9 };
+    reply.player_pokers = Eight();
+    journal->lines.clear();
+    EXPECT_EQ(SentBy([&] { view->OnSpinReply(reply); }), (std::vector<int32_t> { 13195 }));
+    EXPECT_FALSE(view->result.asking);
+    Advance(8, 0.05);
+    ASSERT_FALSE(view->wheelPanel.Get()->isSpin());
+    const auto* obtain = std::any_cast<ObtainViewPtr>(&journal->lastShown);
+    ASSERT_TRUE(obtain && *obtain);
+    EXPECT_EQ((*obtain)->items.at(0)->id(), 4001);
+    Advance(1, 0.05);
     EXPECT_TRUE(Enabled(view->spinBtn));
 }
 
