@@ -97,34 +97,9 @@ void AllianceBlockItem::OnClick()
 
 // Section.
 
-void AllianceBlackRank::RemapReferences(const engine::ReferenceMap& map)
-{
-    Component::RemapReferences(map);
-    map.Remap(lblTitle);
-    map.Remap(lblCount);
-    for (auto* w : { &marker, &arrowUp, &arrowDown, &gridBg })
-        map.Remap(*w);
-    map.Remap(titleSprite);
-    map.Remap(bgWidget);
-    map.Remap(frameWidget);
-    map.Remap(grid);
-    map.Remap(touchArea);
-    map.Remap(rowTemplate);
-}
-
 void AllianceBlackRank::initData()
 {
-    if (auto t = titleSprite.Get()) {
-        titleWidth = static_cast<float>(t->Width());
-        titleHeight = static_cast<float>(t->Height());
-    }
-    if (auto g = grid.Get())
-        rowsPerLine = std::max(g->MaxPerLine, 1);
-    if (auto row = rowTemplate.Get(); row && row->Object())
-        if (auto area = row->Object()->GetComponent<engine::BoxCollider>()) {
-            cellWidth = area->Size().x;
-            cellHeight = area->Size().y;
-        }
+    ReadSizes(false);
     isExtend = false;
     refreshData();
 }
@@ -172,43 +147,21 @@ void AllianceBlackRank::setExtend()
     ViewEvents::SetActive(arrowDown, !isExtend);
 }
 
-float AllianceBlackRank::getGridHeight() const
-{
-    return isExtend && count > 0 ? cellHeight * static_cast<float>((count + 1) / 2) : 0.0f;
-}
-
-namespace {
-
-template <class Section>
-void SyncBlockRows(Section& section, bool refill)
-{
-    const size_t shown = static_cast<size_t>(std::clamp(section.count, 0, section.getCount()));
-    const auto fill = [&section](AllianceBlockItem& row, size_t i) {
-        if (section.holdsAlliances)
-            row.SetAlliance(section.AllianceList[i]);
-        else
-            row.SetPlayer(section.PlayerList[i]);
-    };
-    AllianceSectionRows::Sync(section.rows, section.firstRow, section.rowTemplate, section.grid, section.isExtend, shown,
-        AllianceSectionRows::InView(section.grid), refill, fill);
-}
-
-}
-
 void AllianceBlackRank::ShowRowsInView()
 {
     if (isExtend)
-        SyncBlockRows(*this, false);
+        SyncRows(static_cast<size_t>(std::clamp(count, 0, getCount())), false, [this](AllianceBlockItem& row, size_t i) { Fill(row, i); });
 }
 
-void AllianceBlackRank::setGrid()
+void AllianceBlackRank::setGrid() { SyncRows(static_cast<size_t>(std::clamp(count, 0, getCount())), true, [this](AllianceBlockItem& row, size_t i) { Fill(row, i); }); }
+
+void AllianceBlackRank::Fill(AllianceBlockItem& row, size_t i) const
 {
-    SyncBlockRows(*this, true);
-    AllianceSectionRows::SizeTouchArea(touchArea, titleWidth, titleHeight, getGridHeight());
-    setGridBgSize();
+    if (holdsAlliances)
+        row.SetAlliance(AllianceList[i]);
+    else
+        row.SetPlayer(PlayerList[i]);
 }
-
-void AllianceBlackRank::setGridBgSize() { AllianceSectionRows::SizeBackground(gridBg, bgWidget, frameWidget, isExtend, cellWidth, rowsPerLine, getGridHeight()); }
 
 void AllianceBlackRank::onClickTitle()
 {

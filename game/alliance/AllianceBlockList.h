@@ -1,6 +1,7 @@
 #pragma once
 #include "engine/SceneObject.h"
 #include "game/alliance/AllianceBlock.h"
+#include "game/alliance/AllianceSection.h"
 #include "net/records/BlockListRecords.h"
 #include "ui/frame/ContentID.h"
 #include "ui/frame/ZRContent.h"
@@ -43,26 +44,11 @@ public:
 };
 
 // One section of the block list: players or alliances, two to a line, opened by its title.
-class AllianceBlackRank final : public engine::Cloneable<AllianceBlackRank> {
+class AllianceBlackRank final : public engine::Cloneable<AllianceBlackRank, AllianceSection<AllianceBlockItem>> {
 public:
     std::vector<ZRServer::ApiBlackList_player> PlayerList;
     std::vector<ZRServer::ApiBlackList_alliance> AllianceList;
     bool holdsAlliances { false };
-    bool isExtend { false };
-    int32_t count { 0 };
-    // Read from the template.
-    float titleWidth { 0 }, titleHeight { 0 }, cellWidth { 0 }, cellHeight { 0 };
-    int32_t rowsPerLine { 2 };
-
-    engine::Weak<engine::UILabel> lblTitle, lblCount;
-    engine::Weak<engine::SceneObject> marker, arrowUp, arrowDown, gridBg;
-    engine::Weak<engine::UIWidget> titleSprite, bgWidget, frameWidget;
-    engine::Weak<engine::UIGrid> grid;
-    engine::Weak<engine::BoxCollider> touchArea;
-    engine::Weak<AllianceBlockItem> rowTemplate;
-    // The rows in view: rows[k] shows entry firstRow + k.
-    std::vector<engine::Weak<AllianceBlockItem>> rows;
-    size_t firstRow { 0 };
 
     void initData();
     void setPlayerData(const std::vector<ZRServer::ApiBlackList_player>& list);
@@ -74,14 +60,12 @@ public:
     void ShowRowsInView();
     void refreshData();
     int32_t getCount() const;
-    float getHeight() const { return titleHeight + getGridHeight(); }
-    float getGridHeight() const;
-    void setGridBgSize();
     void onClickTitle();
 
-    void RemapReferences(const engine::ReferenceMap& map) override;
     std::string_view TypeName() const override { return "AllianceBlackRank"; }
-    bool WantsUpdate() const override { return false; }
+
+private:
+    void Fill(AllianceBlockItem& row, size_t i) const;
 };
 
 // The players and alliances an alliance blocked on its comment board.

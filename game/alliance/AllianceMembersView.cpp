@@ -78,37 +78,9 @@ void SortByPower(std::vector<AllianceRank::Member>& list)
 
 // Section.
 
-void AllianceRank::RemapReferences(const engine::ReferenceMap& map)
-{
-    Component::RemapReferences(map);
-    map.Remap(lblTitle);
-    map.Remap(lblCount);
-    for (auto* w : { &marker, &arrowUp, &arrowDown, &gridBg })
-        map.Remap(*w);
-    map.Remap(titleSprite);
-    map.Remap(bgWidget);
-    map.Remap(frameWidget);
-    map.Remap(grid);
-    map.Remap(touchArea);
-    map.Remap(rowTemplate);
-}
-
 void AllianceRank::initData(int32_t type)
 {
-    if (auto t = titleSprite.Get()) {
-        titleWidth = static_cast<float>(t->Width());
-        titleHeight = static_cast<float>(t->Height());
-    }
-    if (auto g = grid.Get()) {
-        cellWidth = g->CellWidth;
-        cellHeight = g->CellHeight;
-        rowsPerLine = std::max(g->MaxPerLine, 1);
-    }
-    if (auto row = rowTemplate.Get(); row && row->Object())
-        if (auto area = row->Object()->GetComponent<engine::BoxCollider>()) {
-            cellWidth = area->Size().x;
-            cellHeight = area->Size().y;
-        }
+    ReadSizes(true);
     isExtend = false;
     setGrid(type);
     hideMenus();
@@ -144,15 +116,10 @@ void AllianceRank::setNumber(int32_t value)
     ViewEvents::SetActive(marker, count > 0);
 }
 
-float AllianceRank::getGridHeight() const { return isExtend && count > 0 ? cellHeight * static_cast<float>((count + 1) / 2) : 0.0f; }
-
 void AllianceRank::setGrid(int32_t type)
 {
     const size_t shown = std::min(members.size(), static_cast<size_t>(std::max(count, 0)));
-    const auto fill = [&](AllianceMembersItem& row, size_t i) { row.SetData(members[i], type); };
-    AllianceSectionRows::Sync(rows, firstRow, rowTemplate, grid, isExtend, shown, AllianceSectionRows::InView(grid), true, fill);
-    AllianceSectionRows::SizeTouchArea(touchArea, titleWidth, titleHeight, getGridHeight());
-    setGridBgSize();
+    SyncRows(shown, true, [&](AllianceMembersItem& row, size_t i) { row.SetData(members[i], type); });
 }
 
 void AllianceRank::ShowRowsInView(int32_t type)
@@ -161,14 +128,11 @@ void AllianceRank::ShowRowsInView(int32_t type)
         return;
     const size_t shown = std::min(members.size(), static_cast<size_t>(std::max(count, 0)));
     // A row reused for another member closes the menu it had open.
-    const auto fill = [&](AllianceMembersItem& row, size_t i) {
+    SyncRows(shown, false, [&](AllianceMembersItem& row, size_t i) {
         row.HideMenus();
         row.SetData(members[i], type);
-    };
-    AllianceSectionRows::Sync(rows, firstRow, rowTemplate, grid, isExtend, shown, AllianceSectionRows::InView(grid), false, fill);
+    });
 }
-
-void AllianceRank::setGridBgSize() { AllianceSectionRows::SizeBackground(gridBg, bgWidget, frameWidget, isExtend, cellWidth, rowsPerLine, getGridHeight()); }
 
 void AllianceRank::onClickTitle(int32_t type)
 {

@@ -1,6 +1,7 @@
 #pragma once
 #include "engine/SceneObject.h"
 #include "game/alliance/AllianceMembersItem.h"
+#include "game/alliance/AllianceSection.h"
 #include "ui/frame/ContentID.h"
 #include "ui/frame/ZRContent.h"
 #include "ui/frame/ZRContentMediator.h"
@@ -32,27 +33,12 @@ class ZRListViewShadow;
 struct MarketHelpInfo;
 
 // One rank's members (or the applications), two to a line, opened and closed by its title.
-class AllianceRank final : public engine::Cloneable<AllianceRank> {
+class AllianceRank final : public engine::Cloneable<AllianceRank, AllianceSection<AllianceMembersItem>> {
 public:
     using Member = AllianceMembersItem::Member;
     std::vector<Member> members;
     int32_t position { 0 };
-    int32_t count { 0 };
-    bool isExtend { false };
     int64_t allianceID { 0 };
-    // Read from the template.
-    float titleWidth { 0 }, titleHeight { 0 }, cellWidth { 0 }, cellHeight { 0 };
-    int32_t rowsPerLine { 2 };
-
-    engine::Weak<engine::UILabel> lblTitle, lblCount;
-    engine::Weak<engine::SceneObject> marker, arrowUp, arrowDown, gridBg;
-    engine::Weak<engine::UIWidget> titleSprite, bgWidget, frameWidget;
-    engine::Weak<engine::UIGrid> grid;
-    engine::Weak<engine::BoxCollider> touchArea;
-    engine::Weak<AllianceMembersItem> rowTemplate;
-    // The rows in view: rows[k] shows member firstRow + k.
-    std::vector<engine::Weak<AllianceMembersItem>> rows;
-    size_t firstRow { 0 };
 
     // Collapses, rebuilds the rows, closes their menus; the sizes come from the template.
     void initData(int32_t type);
@@ -63,9 +49,6 @@ public:
     void setGrid(int32_t type);
     // The rows that came into view made or reused; the rows still in view as they were.
     void ShowRowsInView(int32_t type);
-    float getHeight() const { return titleHeight + getGridHeight(); }
-    float getGridHeight() const;
-    void setGridBgSize();
     void setNumber(int32_t value);
     void onClickTitle(int32_t type);
     Member FindMember(int64_t id) const;
@@ -76,9 +59,7 @@ public:
     void RefreshAppointStatus();
     void hideItemMenus() { }
 
-    void RemapReferences(const engine::ReferenceMap& map) override;
     std::string_view TypeName() const override { return "AllianceRank"; }
-    bool WantsUpdate() const override { return false; }
 };
 
 // The members of an alliance by rank, with the management the viewer's rank allows; in the

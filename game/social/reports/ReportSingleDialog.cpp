@@ -16,8 +16,6 @@ const bool registered = ZR::MVC::RegisterAttribute::Register<ReportSingleDialog,
 
 }
 
-void ReportSingleDialog::Awake() { ReportRows::Wire(*this); }
-
 void ReportSingleDialog::SetData(const std::shared_ptr<ZRClient::ReportContent>& value, bool attacker)
 {
     vo = value;
@@ -59,12 +57,4 @@ std::shared_ptr<IListItem> ReportSingleDialog::GetItems(ZRListView& list, int in
                 title->SetText(vo->singleSubTitle(isAttacker));
         },
         [this](ReportListItem& row) { ReportRows::ReportHeightTo(*this, row); });
-}
-
-void ReportSingleDialog::RemapReferences(const engine::ReferenceMap& map)
-{
-    ZRContent::RemapReferences(map);
-    map.Remap(listView);
-    map.Remap(headItemTemplate);
-    map.Remap(itemTemplate);
 }

@@ -1,5 +1,7 @@
 #pragma once
 #include "engine/SceneObject.h"
+#include "game/social/reports/ReportListHost.h"
+#include "game/social/reports/ReportListItem.h"
 #include "ui/frame/ZRContent.h"
 #include <memory>
 #include <string_view>
@@ -10,15 +12,11 @@ class ReportContent;
 }
 class IListItem;
 class MessageHeadItem;
-class ReportListItem;
 class ZRListView;
 
 // A battle report shared in the alliance chat, shown from the side that shared it.
-class ReportSingleDialog final : public engine::Cloneable<ReportSingleDialog, ZRContent> {
+class ReportSingleDialog final : public engine::Cloneable<ReportSingleDialog, ReportListHost<ReportSingleDialog, ReportListItem, ZRContent>> {
 public:
-    engine::Weak<ZRListView> listView;
-    engine::Weak<MessageHeadItem> headItemTemplate;
-    engine::Weak<ReportListItem> itemTemplate;
     // The one report row.
     std::vector<int> reportList { 0 };
     std::shared_ptr<ZRClient::ReportContent> vo;
@@ -31,11 +29,7 @@ public:
     std::shared_ptr<IListItem> GetItems(ZRListView& list, int index);
     int GetTotal(ZRListView& list) const { return 2; }
     float GetHeight(int index) const;
-    std::shared_ptr<IListItem> ItemForRowAtIndexPath(ZRListView& list, int index) { return GetItems(list, index); }
-    int GetTotalNum(ZRListView& list) const { return GetTotal(list); }
 
     std::string_view TypeName() const override { return "ReportSingleDialog"; }
-    void Awake() override;
-    void RemapReferences(const engine::ReferenceMap& map) override;
     bool WantsUpdate() const override { return false; }
 };

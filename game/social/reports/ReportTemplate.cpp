@@ -18,8 +18,6 @@ const engine::MethodTable& ReportTemplate::Methods() const
     return table;
 }
 
-void ReportTemplate::Awake() { ReportRows::Wire(*this); }
-
 void ReportTemplate::Show(const ZRClient::MessageSummaryPtr& group)
 {
     BaseMessageContentTemplate::Show(group);
@@ -82,10 +80,7 @@ void ReportTemplate::ShowThroneBuf(const ZRClient::ThroneTitleVO& vo)
 
 void ReportTemplate::RemapReferences(const engine::ReferenceMap& map)
 {
-    BaseMessageContentTemplate::RemapReferences(map);
-    map.Remap(listView);
-    map.Remap(headItemTemplate);
-    map.Remap(itemTemplate);
+    ReportListHost::RemapReferences(map);
     map.Remap(noMonsterTemplate);
     map.Remap(throneBuff);
 }

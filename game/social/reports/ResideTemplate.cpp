@@ -8,8 +8,6 @@
 #include "ui/list/ZRListView.h"
 #include <string>
 
-void ResideTemplate::Awake() { ReportRows::Wire(*this); }
-
 void ResideTemplate::Show(const ZRClient::MessageSummaryPtr& group)
 {
     BaseMessageContentTemplate::Show(group);
@@ -38,12 +36,4 @@ std::shared_ptr<IListItem> ResideTemplate::GetItems(ZRListView& list, int index)
     return ReportRows::Take(
         list, itemTemplate, [&](const ResideListItem& row) { return ReportRows::Holds(row.data, report); },
         [&](ResideListItem& row) { row.SetData(report); }, [this](ResideListItem& row) { ReportRows::ReportHeightTo(*this, row); });
-}
-
-void ResideTemplate::RemapReferences(const engine::ReferenceMap& map)
-{
-    BaseMessageContentTemplate::RemapReferences(map);
-    map.Remap(listView);
-    map.Remap(headItemTemplate);
-    map.Remap(itemTemplate);
 }

@@ -19,8 +19,6 @@ const bool registered = ZR::MVC::RegisterAttribute::Register<ScoutSingleDialog, 
 
 }
 
-void ScoutSingleDialog::Awake() { ReportRows::Wire(*this); }
-
 void ScoutSingleDialog::SetData(const std::shared_ptr<ZRClient::ScoutContent>& value)
 {
     vo = value;
@@ -55,12 +53,4 @@ std::shared_ptr<IListItem> ScoutSingleDialog::GetItems(ZRListView& list, int ind
             ViewEvents::SetActive(row.shardBtn, false);
         },
         [this](ScoutListItem& row) { ReportRows::ReportHeightTo(*this, row); });
-}
-
-void ScoutSingleDialog::RemapReferences(const engine::ReferenceMap& map)
-{
-    ZRContent::RemapReferences(map);
-    map.Remap(listView);
-    map.Remap(headItemTemplate);
-    map.Remap(itemTemplate);
 }

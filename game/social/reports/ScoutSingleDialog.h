@@ -1,5 +1,7 @@
 #pragma once
 #include "engine/SceneObject.h"
+#include "game/social/reports/ReportListHost.h"
+#include "game/social/reports/ScoutListItem.h"
 #include "ui/frame/ZRContent.h"
 #include <memory>
 #include <string_view>
@@ -10,15 +12,11 @@ class ScoutContent;
 }
 class IListItem;
 class MessageHeadItem;
-class ScoutListItem;
 class ZRListView;
 
 // A scout report shared in the alliance chat.
-class ScoutSingleDialog final : public engine::Cloneable<ScoutSingleDialog, ZRContent> {
+class ScoutSingleDialog final : public engine::Cloneable<ScoutSingleDialog, ReportListHost<ScoutSingleDialog, ScoutListItem, ZRContent>> {
 public:
-    engine::Weak<ZRListView> listView;
-    engine::Weak<MessageHeadItem> headItemTemplate;
-    engine::Weak<ScoutListItem> itemTemplate;
     // The one report row.
     std::vector<int> reportList { 0 };
     std::shared_ptr<ZRClient::ScoutContent> vo;
@@ -30,11 +28,7 @@ public:
     std::shared_ptr<IListItem> GetItems(ZRListView& list, int index);
     int GetTotal(ZRListView& list) const { return 2; }
     float GetHeight(int index) const;
-    std::shared_ptr<IListItem> ItemForRowAtIndexPath(ZRListView& list, int index) { return GetItems(list, index); }
-    int GetTotalNum(ZRListView& list) const { return GetTotal(list); }
 
     std::string_view TypeName() const override { return "ScoutSingleDialog"; }
-    void Awake() override;
-    void RemapReferences(const engine::ReferenceMap& map) override;
     bool WantsUpdate() const override { return false; }
 };

@@ -10,8 +10,6 @@
 #include "ui/widgets/ViewEvents.h"
 #include <string>
 
-void ScoutTemplate::Awake() { ReportRows::Wire(*this); }
-
 void ScoutTemplate::Show(const ZRClient::MessageSummaryPtr& group)
 {
     BaseMessageContentTemplate::Show(group);
@@ -50,12 +48,4 @@ std::shared_ptr<IListItem> ScoutTemplate::GetItems(ZRListView& list, int index)
             row.SetData(report);
         },
         [this](ScoutListItem& row) { ReportRows::ReportHeightTo(*this, row); });
-}
-
-void ScoutTemplate::RemapReferences(const engine::ReferenceMap& map)
-{
-    BaseMessageContentTemplate::RemapReferences(map);
-    map.Remap(listView);
-    map.Remap(headItemTemplate);
-    map.Remap(itemTemplate);
 }

@@ -2,25 +2,23 @@
 #include "engine/SceneObject.h"
 #include "game/social/mail/BaseMessageContentTemplate.h"
 #include "game/social/mail/MessageContentVO.h"
+#include "game/social/reports/ReportListHost.h"
+#include "game/social/reports/ScoutListItem.h"
 #include <memory>
 #include <string_view>
 #include <vector>
 
 class IListItem;
 class MessageHeadItem;
-class ScoutListItem;
 class ZRListView;
 
 // The template of a scout report mail: the head row and a report row per report, every
 // report row as high as the last one reported.
-class ScoutTemplate final : public engine::Cloneable<ScoutTemplate, BaseMessageContentTemplate> {
+class ScoutTemplate final : public engine::Cloneable<ScoutTemplate, ReportListHost<ScoutTemplate, ScoutListItem, BaseMessageContentTemplate>> {
 public:
     static constexpr int ITEM_DEFAULT_HEIGHT = 1456;
     static constexpr int ROW_MARGIN = 100;
 
-    engine::Weak<ZRListView> listView;
-    engine::Weak<MessageHeadItem> headItemTemplate;
-    engine::Weak<ScoutListItem> itemTemplate;
     std::vector<ZRClient::MessageContentPtr> contentList;
     int itemHeight { ITEM_DEFAULT_HEIGHT };
 
@@ -30,10 +28,6 @@ public:
     std::shared_ptr<IListItem> GetItems(ZRListView& list, int index);
     int GetTotal(ZRListView& list) const { return static_cast<int>(contentList.size()) + 1; }
     float GetHeight(int index) const;
-    std::shared_ptr<IListItem> ItemForRowAtIndexPath(ZRListView& list, int index) { return GetItems(list, index); }
-    int GetTotalNum(ZRListView& list) const { return GetTotal(list); }
 
     std::string_view TypeName() const override { return "ScoutTemplate"; }
-    void Awake() override;
-    void RemapReferences(const engine::ReferenceMap& map) override;
 };

@@ -31,8 +31,6 @@ void TransportListItem::RemapReferences(const engine::ReferenceMap& map)
     map.Remap(resource);
 }
 
-void TransportTemplate::Awake() { ReportRows::Wire(*this); }
-
 void TransportTemplate::Show(const ZRClient::MessageSummaryPtr& group)
 {
     BaseMessageContentTemplate::Show(group);
@@ -55,12 +53,4 @@ std::shared_ptr<IListItem> TransportTemplate::GetItems(ZRListView& list, int ind
     return ReportRows::Take(
         list, itemTemplate, [&](const TransportListItem& row) { return ReportRows::Holds(row.data, report); },
         [&](TransportListItem& row) { row.SetData(report); }, [](TransportListItem&) { });
-}
-
-void TransportTemplate::RemapReferences(const engine::ReferenceMap& map)
-{
-    BaseMessageContentTemplate::RemapReferences(map);
-    map.Remap(listView);
-    map.Remap(headItemTemplate);
-    map.Remap(itemTemplate);
 }

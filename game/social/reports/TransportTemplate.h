@@ -2,6 +2,7 @@
 #include "engine/SceneObject.h"
 #include "game/social/mail/BaseMessageContentTemplate.h"
 #include "game/social/mail/MessageContentVO.h"
+#include "game/social/reports/ReportListHost.h"
 #include "ui/list/ViewListItem.h"
 #include <memory>
 #include <string>
@@ -39,13 +40,10 @@ public:
 };
 
 // The template of a resource-help mail: the head row and a row per report.
-class TransportTemplate final : public engine::Cloneable<TransportTemplate, BaseMessageContentTemplate> {
+class TransportTemplate final : public engine::Cloneable<TransportTemplate, ReportListHost<TransportTemplate, TransportListItem, BaseMessageContentTemplate>> {
 public:
     static constexpr float ITEM_HEIGHT = 400;
 
-    engine::Weak<ZRListView> listView;
-    engine::Weak<MessageHeadItem> headItemTemplate;
-    engine::Weak<TransportListItem> itemTemplate;
     std::vector<ZRClient::MessageContentPtr> contentList;
 
     void Show(const ZRClient::MessageSummaryPtr& message) override;
@@ -53,10 +51,6 @@ public:
     std::shared_ptr<IListItem> GetItems(ZRListView& list, int index);
     int GetTotal(ZRListView& list) const { return static_cast<int>(contentList.size()) + 1; }
     float GetHeight(int index) const;
-    std::shared_ptr<IListItem> ItemForRowAtIndexPath(ZRListView& list, int index) { return GetItems(list, index); }
-    int GetTotalNum(ZRListView& list) const { return GetTotal(list); }
 
     std::string_view TypeName() const override { return "TransportTemplate"; }
-    void Awake() override;
-    void RemapReferences(const engine::ReferenceMap& map) override;
 };
