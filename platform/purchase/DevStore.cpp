@@ -123,8 +123,8 @@ std::string DevStore::NewTransactionID()
 {
     // Unique across runs too: the devserver refuses a transaction it has seen.
     if (m_run.empty()) {
-        std::random_device random;
-        m_run = std::to_string(random()) + std::to_string(random());
+        std::random_device device;
+        m_run = std::to_string(device()) + std::to_string(device());
     }
     return "dev-" + m_run + "-" + std::to_string(++m_transactions);
 }
