@@ -6,6 +6,7 @@
 #include "app/startup/StartUp.h"
 #include "content/ContentServices.h"
 #include "core/mvc/Mediator.h"
+#include "engine/Log.h"
 #include "engine/platform/PlayerPrefs.h"
 #include "game/player/PlayerProxy.h"
 #include "game/quest/FTECommand.h"
@@ -20,6 +21,7 @@
 #include "ui/toast/ToasterNotification.h"
 #include <gtest/gtest.h>
 #include <memory>
+#include <regex>
 #include <string>
 #include <vector>
 
@@ -62,9 +64,11 @@ protected:
         ZRPayment::ResetForTests();
         // Past the tutorial, where the store's toasts show.
         engine::PlayerPrefs::SetInt(DevLogin::SKIP_FTE_KEY, 1);
+        m_log = engine::Log::OnMessage([this](const std::string& m, const std::string&, engine::LogType) { logged += m + "\n"; });
     }
     void TearDown() override
     {
+        engine::Log::Remove(m_log);
         engine::PlayerPrefs::SetInt(DevLogin::SKIP_FTE_KEY, 0);
         FTECommand::SkipFTE = false;
         ZRGameVO::CurrentKid = ZRGameVO::kid;
@@ -95,6 +99,8 @@ protected:
     }
 
     std::shared_ptr<StoreWatch> watch = std::make_shared<StoreWatch>();
+    std::string logged;
+    int m_log { 0 };
 };
 
 }
@@ -113,6 +119,8 @@ TEST_F(DevStoreRun, TheStartUpSellsTheWorldsTiersAndAPurchaseIsVerifiedAndCredit
     ExpectBought("com.brelvo.hlv.4.99", 9001, 1000);
     ExpectBought("com.brelvo.hlv.9.99", 9006, 5000);
     EXPECT_EQ(watch->errors, 0);
+    EXPECT_FALSE(std::regex_search(logged, std::regex("dev-[0-9]+-[0-9]+"))) << "a transaction id reached the log";
+    EXPECT_EQ(logged.find("signature"), std::string::npos) << "a receipt reached the log";
 }
 
 namespace {
