@@ -13,6 +13,7 @@
 #include "net/transport/HostSettings.h"
 #include "net/transport/NetAPI.h"
 #include "net/transport/ZRWebSocketManager.h"
+#include "platform/purchase/DevStore.h"
 #include <algorithm>
 #include <memory>
 
@@ -67,6 +68,12 @@ std::string StartClient(const Options& options)
                 keys += (keys.empty() ? "" : ", ") + key;
             ZRLog::PrintfError("zrclient: no server hosts configured for \"" + env + "\" (" + keys + "): see zrclient --help");
         }
+#if ZR_DEV_BUILD
+    // The development servers check the development store's receipts; a store already
+    // in place (a test's) stays.
+    if (env == DevLogin::DEV && !Purchasing::HasService())
+        InstallDevStore();
+#endif
     if (ZRVersion::IsDev()) {
         // The login panel sets the server set when confirmed; a headless client confirms
         // it at once, every time the loading screen shows it (also after a soft restart).

@@ -1,6 +1,7 @@
 #include "core/text/Digest.h"
 #include "core/utils/Utf8Decode.h"
 #include <openssl/evp.h>
+#include <openssl/hmac.h>
 #include <array>
 #include <climits>
 #include <memory>
@@ -45,12 +46,8 @@ std::string StringToBase64(std::string_view str)
 }
 
 namespace {
-std::string HexDigest(std::string_view bytes, const EVP_MD* kind)
+std::string Hex(const unsigned char* digest, unsigned int size)
 {
-    std::array<unsigned char, EVP_MAX_MD_SIZE> digest {};
-    unsigned int size = 0;
-    if (EVP_Digest(bytes.data(), bytes.size(), digest.data(), &size, kind, nullptr) != 1)
-        return std::string();
     static constexpr char kHex[] = "0123456789abcdef";
     std::string out;
     out.reserve(size * 2);
@@ -60,6 +57,26 @@ std::string HexDigest(std::string_view bytes, const EVP_MD* kind)
     }
     return out;
 }
+
+std::string HexDigest(std::string_view bytes, const EVP_MD* kind)
+{
+    std::array<unsigned char, EVP_MAX_MD_SIZE> digest {};
+    unsigned int size = 0;
+    if (EVP_Digest(bytes.data(), bytes.size(), digest.data(), &size, kind, nullptr) != 1)
+        return std::string();
+    return Hex(digest.data(), size);
+}
+}
+
+std::string HmacSha256Hex(std::string_view key, std::string_view message)
+{
+    std::array<unsigned char, EVP_MAX_MD_SIZE> digest {};
+    unsigned int size = 0;
+    if (key.size() > INT_MAX
+        || !HMAC(EVP_sha256(), key.data(), static_cast<int>(key.size()), reinterpret_cast<const unsigned char*>(message.data()), message.size(),
+            digest.data(), &size))
+        return std::string();
+    return Hex(digest.data(), size);
 }
 
 std::string Md5Sum(std::string_view strToEncrypt) { return HexDigest(strToEncrypt, EVP_md5()); }

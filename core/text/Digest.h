@@ -21,5 +21,8 @@ std::string Md5Sum(std::string_view strToEncrypt);
 std::string String2MD5Hash(std::string_view input);
 // The SHA-256 digest as 64 lower-case hexadecimal digits (a download's check).
 std::string Sha256Hex(std::string_view bytes);
+// HMAC-SHA256 of message under key, as 64 lower-case hexadecimal digits (the development
+// store's receipts).
+std::string HmacSha256Hex(std::string_view key, std::string_view message);
 
 }

@@ -2,6 +2,7 @@
 #include "content/tables/ItemTables.h"
 #include "core/logging/ZRLog.h"
 #include "core/services/Service.h"
+#include "engine/Application.h"
 #include "game/catalogue/NetProxy.h"
 #include "net/transport/NetAPI.h"
 #include "net/transport/NoticeReplies.h"
@@ -20,7 +21,8 @@ void ReceiptVerifier::VerifyReceipt(const std::string& receipt_data, int32_t iap
         return;
     }
     const uint64_t id = ++m_next;
-    m_open.push_back({ id, std::move(noticeOnly) });
+    m_open.push_back({ id, std::move(noticeOnly), engine::Time::TimeSinceStart() + TIME_OUT });
+    Watch();
     net->OnPayment(
         receipt_data, iap_id, transaction_id,
         [this, id, verified = std::move(verified)](const IapGDS* row) {
@@ -42,6 +44,8 @@ bool ReceiptVerifier::Close(uint64_t id)
     if (it == m_open.end())
         return false;
     m_open.erase(it);
+    if (m_open.empty())
+        Unwatch();
     return true;
 }
 
@@ -51,8 +55,53 @@ void ReceiptVerifier::OnNoticeOnly()
         return;
     auto check = std::move(m_open.front());
     m_open.pop_front();
+    if (m_open.empty())
+        Unwatch();
     if (check.noticeOnly)
         check.noticeOnly();
+}
+
+void ReceiptVerifier::Watch()
+{
+    auto* app = engine::Application::Current();
+    if (m_watch && m_watchedApp == app)
+        return;
+    Unwatch();
+    if (!app)
+        return;
+    m_watchedApp = app;
+    auto id = std::make_shared<uint64_t>(0);
+    *id = app->Heartbeat().Subscribe([this, life = std::weak_ptr<char>(m_life), id](float) {
+        if (!life.expired())
+            TimeOut();
+        else if (auto* current = engine::Application::Current())
+            current->Heartbeat().Unsubscribe(*id);
+    });
+    m_watch = *id;
+}
+
+void ReceiptVerifier::Unwatch()
+{
+    // Another application holds no subscription of ours.
+    if (m_watch && m_watchedApp && m_watchedApp == engine::Application::Current())
+        m_watchedApp->Heartbeat().Unsubscribe(m_watch);
+    m_watch = 0;
+    m_watchedApp = nullptr;
+}
+
+void ReceiptVerifier::TimeOut()
+{
+    // Checks open in the order of their deadlines.
+    constexpr float tolerance = 1e-3f;
+    while (!m_open.empty() && engine::Time::TimeSinceStart() + tolerance >= m_open.front().deadline) {
+        auto check = std::move(m_open.front());
+        m_open.pop_front();
+        ZRLog::PrintfWarning("receipt check: no answer in " + std::to_string(static_cast<int>(TIME_OUT)) + " s");
+        if (check.noticeOnly)
+            check.noticeOnly();
+    }
+    if (m_open.empty())
+        Unwatch();
 }
 
 void InstallPurchaseServices()

@@ -260,7 +260,7 @@ void VIPItem::addItem(int32_t currID, int32_t currNum, int32_t nextID, int32_t n
         const PropertyConstants property = PropertyProxy::GetProperyEnum(nextID);
         const int32_t id = static_cast<int32_t>(property);
         if (auto icon = row->icon.Get()) {
-            auto texture = engine::Resources::Load<engine::Texture>(std::string(ICON_PREFIX) + Lower(PropertyConstantsName(id)));
+            auto texture = engine::Resources::Load<engine::Texture>(VIPPrivilegeItem::IconPath(nextID));
             if (!texture)
                 texture = engine::Resources::Load<engine::Texture>(std::string(ICON_FALLBACK));
             icon->SetMainTexture(std::move(texture));
@@ -304,4 +304,9 @@ void VIPItem::setLevelsPanelDepth(int depth)
 {
     if (auto panel = levelsPanel.Get())
         panel->SetDepth(depth);
+}
+
+std::string VIPPrivilegeItem::IconPath(int32_t privilegeID)
+{
+    return std::string(ICON_PREFIX) + Lower(PropertyConstantsName(static_cast<int32_t>(PropertyProxy::GetProperyEnum(privilegeID))));
 }

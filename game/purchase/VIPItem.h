@@ -3,6 +3,7 @@
 #include "ui/list/ViewListItem.h"
 #include <array>
 #include <cstdint>
+#include <string>
 #include <string_view>
 
 namespace engine {
@@ -26,6 +27,9 @@ public:
     engine::Weak<engine::SceneObject> valueUp;
     engine::Weak<engine::UILabel> valueNew;
     engine::Weak<engine::SceneObject> valueImg;
+
+    // The picture of a privilege (its effect id), by the property it raises.
+    static std::string IconPath(int32_t privilegeID);
 
     std::string_view TypeName() const override { return "VIPPrivilegeItem"; }
     void Awake() override;

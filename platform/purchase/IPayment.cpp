@@ -153,11 +153,16 @@ int32_t IPayment::GetIAPIDFromPendingProduct(const std::string& productID)
     if (auto it = pendingIapDic.find(productID); it != pendingIapDic.end())
         return it->second;
     int32_t iapID = 0;
+    const std::string failedKey = std::string(FAILED_KEY_PREFIX) + productID;
     if (engine::PlayerPrefs::HasKey(productID))
         iapID = engine::PlayerPrefs::GetInt(productID);
-    else if (auto failed = pengingIapDic2FixSCA.find(productID); failed != pengingIapDic2FixSCA.end())
+    else if (auto failed = pengingIapDic2FixSCA.find(productID); failed != pengingIapDic2FixSCA.end()) {
         iapID = failed->second;
-    else
+        m_fromFailure.insert(productID);
+    } else if (engine::PlayerPrefs::HasKey(failedKey)) {
+        iapID = engine::PlayerPrefs::GetInt(failedKey);
+        m_fromFailure.insert(productID);
+    } else
         iapID = GetIAPIDefault(productID);
     pendingIapDic[productID] = iapID;
     return iapID;
@@ -186,11 +191,11 @@ void IPayment::VerifyPurchaseReceiptFromGameServer(const Purchasing::ProductPtr&
     verifier->VerifyReceipt(
         product->receipt, iap_id, product->transactionID, [this, product](const IapGDS* row) { PurchaseVerifySuccessCallback(product, row); },
         [this, product, iap_id](int32_t error_no) { PurchaseVerifyfailedCallback(product, iap_id, error_no); },
-        [product] {
-            // The reply was only a notice: the purchase stays pending, only the
+        [this, product] {
+            // Only a notice, or no answer in time: the purchase stays pending, only the
             // full-screen indicator shown at its start goes.
-            ZRLog::PrintfWarning("purchase of " + product->definition.id + ": the receipt check answered only a notice, still pending");
-            CountedIndicator(ScreenIndicatorNotification::HIDE_SCREEN_INDICATOR);
+            ZRLog::PrintfWarning("purchase of " + product->definition.id + ": the receipt check gave no verdict, still pending");
+            LowerMask(product->definition.id);
         });
 }
 
@@ -204,17 +209,48 @@ void IPayment::PurchaseVerifySuccessCallback(const Purchasing::ProductPtr& produ
 
 void IPayment::PurchaseVerifyfailedCallback(const Purchasing::ProductPtr& product, int32_t iap_id, int32_t error_no)
 {
-    ZRLog::PrintfWarning(
-        "purchase of " + product->definition.id + ", pack " + std::to_string(iap_id) + ": receipt refused, error " + std::to_string(error_no));
-    CompletePurchase(product);
+    if (IsDefinitiveRefusal(error_no)) {
+        ZRLog::PrintfWarning(
+            "purchase of " + product->definition.id + ", pack " + std::to_string(iap_id) + ": receipt refused, error " + std::to_string(error_no));
+        CompletePurchase(product);
+        return;
+    }
+    // Paid, and not refused for good: the store delivers the open transaction again at
+    // the next start.
+    ZRLog::PrintfWarning("purchase of " + product->definition.id + ", pack " + std::to_string(iap_id) + ": receipt check failed, error "
+        + std::to_string(error_no) + ", still pending");
+    LowerMask(product->definition.id);
 }
 
 void IPayment::CompletePurchase(const Purchasing::ProductPtr& product)
 {
+    const std::string& id = product->definition.id;
     if (controller)
         controller->ConfirmPendingPurchase(product);
-    DeletePendingProduct(product->definition.id);
-    CountedIndicator(ScreenIndicatorNotification::HIDE_SCREEN_INDICATOR);
+    DeletePendingProduct(id);
+    if (m_fromFailure.erase(id))
+        ForgetFailure(id);
+    LowerMask(id);
+}
+
+void IPayment::ForgetFailure(const std::string& productID)
+{
+    pengingIapDic2FixSCA.erase(productID);
+    const std::string key = std::string(FAILED_KEY_PREFIX) + productID;
+    if (engine::PlayerPrefs::HasKey(key))
+        engine::PlayerPrefs::DeleteKey(key);
+}
+
+void IPayment::RaiseMask(const std::string& productID)
+{
+    if (m_masked.insert(productID).second)
+        CountedIndicator(ScreenIndicatorNotification::SHOW_SCREEN_INDICATOR);
+}
+
+void IPayment::LowerMask(const std::string& productID)
+{
+    if (m_masked.erase(productID))
+        CountedIndicator(ScreenIndicatorNotification::HIDE_SCREEN_INDICATOR);
 }
 
 void IPayment::SendPurchaseCompleteNoti(const IapGDS* iapGDS)
@@ -227,12 +263,19 @@ void IPayment::OnPurchaseFailed(const Purchasing::ProductPtr& product, Purchasin
 {
     if (product) {
         const std::string& id = product->definition.id;
-        pengingIapDic2FixSCA[id] = GetIAPIDFromPendingProduct(id);
+        const int32_t iapID = GetIAPIDFromPendingProduct(id);
+        pengingIapDic2FixSCA[id] = iapID;
+        engine::PlayerPrefs::SetInt(std::string(FAILED_KEY_PREFIX) + id, iapID);
+        m_fromFailure.erase(id);
         DeletePendingProduct(id);
         const std::string text = Replace(Replace(std::string(PURCHASE_FAILED), "{0}", product->metadata.localizedTitle), "{1}",
             Purchasing::ReasonName(reason));
         ZRLog::PrintfWarning(text);
         Toast(text, 0);
+        if (m_masked.count(id)) {
+            LowerMask(id);
+            return;
+        }
     }
     CountedIndicator(ScreenIndicatorNotification::HIDE_SCREEN_INDICATOR);
 }

@@ -5,6 +5,7 @@
 #include <map>
 #include <memory>
 #include <optional>
+#include <set>
 #include <string>
 #include <string_view>
 
@@ -22,6 +23,15 @@ public:
     static constexpr std::string_view PURCHASE_FAILED = "Purchase {0} Failed. PurchaseFailureReason: {1}";
     static constexpr std::string_view TOAST_ICON = "common_tanhao";
 
+    // The game server's two definitive refusals of a receipt: only these confirm the store
+    // transaction unpaid; any other error leaves the purchase for the store's next delivery.
+    static constexpr int32_t INVALID_RECEIPT = 1301;
+    static constexpr int32_t USED_RECEIPT = 1302;
+    static bool IsDefinitiveRefusal(int32_t error_no) { return error_no == INVALID_RECEIPT || error_no == USED_RECEIPT; }
+    // The preference prefix of a failed purchase's pack, by store product id, so that a
+    // delivery after a restart still finds it (the pending entry's key is the bare id).
+    static constexpr std::string_view FAILED_KEY_PREFIX = "iap_failed.";
+
     // The six price tiers; the default iap id of tier i is 94000001 + i.
     static constexpr std::array<std::string_view, 6> BrelvoProductID { "com.brelvo.hlv.0.99", "com.brelvo.hlv.4.99", "com.brelvo.hlv.9.99",
         "com.brelvo.hlv.19.99", "com.brelvo.hlv.49.99", "com.brelvo.hlv.99.99" };
@@ -30,7 +40,8 @@ public:
     std::optional<Purchasing::ConfigurationBuilder> builder;
     bool isIAPiniting { false };
     std::map<std::string, int32_t> pendingIapDic;
-    // Iap ids of purchases the store reported failed, kept for a late delivery.
+    // Iap ids of purchases the store reported failed, kept for a late delivery (mirrored in
+    // the preferences under FAILED_KEY_PREFIX).
     std::map<std::string, int32_t> pengingIapDic2FixSCA;
 
     void OnInitializeFailed(Purchasing::InitializationFailureReason reason) override;
@@ -66,6 +77,17 @@ protected:
     void CompletePurchase(const Purchasing::ProductPtr& product);
     void SendPurchaseCompleteNoti(const IapGDS* iapGDS);
     void OnDeferred(const Purchasing::ProductPtr& product);
+    // The busy mask raised at a purchase's start goes down once, whichever answer ends it.
+    void RaiseMask(const std::string& productID);
+    void LowerMask(const std::string& productID);
     // The number after the prefix; 0 when there is none.
     float FallbackPrice(const std::string& productID) const;
+
+private:
+    void ForgetFailure(const std::string& productID);
+
+    // Products whose busy mask is up.
+    std::set<std::string> m_masked;
+    // Products whose pending pack came from a failure record, dropped once confirmed.
+    std::set<std::string> m_fromFailure;
 };

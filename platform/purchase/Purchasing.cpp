@@ -69,4 +69,6 @@ IPurchasingService& Service()
 
 void SetService(std::shared_ptr<IPurchasingService> service) { Slot() = std::move(service); }
 
+bool HasService() { return Slot() != nullptr; }
+
 }

@@ -111,5 +111,7 @@ public:
 // The process's service: the storeless one until another is set (null puts it back).
 IPurchasingService& Service();
 void SetService(std::shared_ptr<IPurchasingService> service);
+// Whether a service other than the storeless one is set.
+bool HasService();
 
 }

@@ -39,8 +39,7 @@ void ZRPayment::BuyProductID(const std::string& productID, int32_t iap_id, const
         Refuse("alert.notice.purchase.previous_not_completed");
         return;
     }
-    ZR::MVC::Facade::Instance().SendNotification(
-        std::make_shared<ScreenIndicatorNotification>(ScreenIndicatorNotification::SHOW_SCREEN_INDICATOR, true, false));
+    RaiseMask(productID);
     AddPendingProduct(productID, iap_id);
     controller->InitiatePurchase(product);
 }

@@ -2,6 +2,7 @@
 // gets the pack, the gold added and the card times; anything else an error number.
 #include "tests/support/ScriptedStore.h"
 #include "tools/devserver/StoreWorld.h"
+#include "platform/purchase/IPayment.h"
 #include <boost/json.hpp>
 #include <gtest/gtest.h>
 #include <string>
@@ -96,4 +97,24 @@ TEST_F(StoreWorldTest, AStoreWithoutKeyOrPacksDoesNotLoad)
     EXPECT_FALSE(other.Load(R"({"key":"k","packs":[{"iap_id":1}]})", "{}", "", error)) << "a pack without its store product";
     EXPECT_FALSE(other.Load(R"({"key":"k","packs":[]})", "", "", error)) << "no player reply";
     EXPECT_TRUE(other.Empty());
+}
+
+TEST_F(StoreWorldTest, EveryPackAListOffersCanBeBoughtAndTheStoresOwnRowsWin)
+{
+    const std::string list = R"({"iap_cfg":[{"iap_id":9001,"iap_demand":"com.brelvo.hlv.0.99","iap_gold":1},
+        {"iap_id":9002,"iap_type":2,"iap_demand":"com.brelvo.hlv.9.99","iap_gold":2500},{"iap_id":9003},"odd"]})";
+    EXPECT_EQ(store.AddPacksOf(list), 1u) << "only the pack with an id and a store product the store lacks";
+    EXPECT_EQ(store.AddPacksOf(list), 0u);
+    EXPECT_EQ(store.AddPacksOf("not json"), 0u);
+    auto a = store.Verify(Args(KEY, "com.brelvo.hlv.9.99", "t1", 9002), NOW);
+    ASSERT_TRUE(a.ok) << a.body;
+    EXPECT_EQ(json::parse(a.body).as_object().at("player_resource").as_object().at("gold").as_int64(), 12500 + 2500);
+    EXPECT_TRUE(store.Verify(Args(KEY, "com.brelvo.hlv.4.99", "t2", 9001), NOW).ok) << "the store's own row of 9001 holds";
+}
+
+TEST(StoreWorldCodes, TheClientConfirmsAPurchaseOnExactlyTheWorldsTwoDefinitiveRefusals)
+{
+    EXPECT_EQ(IPayment::INVALID_RECEIPT, devserver::StoreWorld::BAD_RECEIPT);
+    EXPECT_EQ(IPayment::USED_RECEIPT, devserver::StoreWorld::USED_RECEIPT);
+    EXPECT_FALSE(IPayment::IsDefinitiveRefusal(devserver::StoreWorld::WRONG_PACK));
 }

@@ -23,6 +23,8 @@
 #include "game/social/mail/DbAccess.h"
 #include "net/transport/NetAPI.h"
 #include "net/transport/ZRWebSocketManager.h"
+#include "platform/purchase/Purchasing.h"
+#include "platform/purchase/ZRPayment.h"
 #include "tests/support/CoreTempFolder.h"
 #include "tools/devserver/DevServer.h"
 #include "tests/support/EmptyFacade.h"
@@ -57,6 +59,9 @@ protected:
     {
         // Tests end with the game socket open, as zrclient does at exit.
         StopClient();
+        // The development store the start-up put in place goes with this test.
+        Purchasing::SetService(nullptr);
+        ZRPayment::ResetForTests();
         testsupport::EmptyFacade();
         DevLogin::AutoConfirm = nullptr;
         GDSVersionController::Clear();

@@ -16,6 +16,7 @@
 #include "platform/purchase/ZRPayment.h"
 #include "tests/support/ScriptedStore.h"
 #include <gtest/gtest.h>
+#include <algorithm>
 #include <memory>
 #include <string>
 #include <vector>
@@ -126,6 +127,8 @@ TEST_F(StorePurchaseRun, ABadReceiptIsCompletedShowsTheServersErrorAndAnnouncesN
     Buy("com.brelvo.hlv.9.99", 9001);
     ASSERT_TRUE(Pump([&] { return watch->errors > 1; }));
     EXPECT_TRUE(watch->completed.empty());
+    EXPECT_EQ(watch->mask, 0);
+    EXPECT_EQ(store->open.size(), 1u) << "a receipt for another pack is no definitive refusal: it stays for the next start";
     ExpectNoSecretLogged();
 }
 
@@ -140,4 +143,51 @@ TEST_F(StorePurchaseRun, ANoticeOnlyAnswerLowersTheMaskAndLeavesThePurchasePendi
     EXPECT_TRUE(ZRPayment::Instance().IsProductPending("com.brelvo.hlv.4.99"));
     EXPECT_EQ(engine::PlayerPrefs::GetInt("com.brelvo.hlv.4.99"), 9001);
     ExpectNoSecretLogged();
+}
+
+TEST_F(StorePurchaseRun, AFailedCheckLowersTheMaskOnceKeepsThePaidPurchaseAndTheNextStartCreditsIt)
+{
+    LogIn();
+    server.SetError(13200, 500, "busy");
+    Buy("com.brelvo.hlv.4.99", 9001);
+    ASSERT_TRUE(Pump([&] { return watch->errors > 0; }));
+    EXPECT_EQ(watch->mask, 0);
+    EXPECT_EQ(store->open.size(), 1u) << "not confirmed at the store";
+    EXPECT_TRUE(ZRPayment::Instance().IsProductPending("com.brelvo.hlv.4.99"));
+    EXPECT_EQ(engine::PlayerPrefs::GetInt("com.brelvo.hlv.4.99"), 9001);
+    // The next start: the store delivers the open transaction again, and it is credited.
+    server.ClearError(13200);
+    ZRPayment::Instance().ClearPendingIapDic();
+    const int32_t gold = PlayerProxy::Instance()->playerVO->gold;
+    store->AnswerReady();
+    ASSERT_TRUE(Pump([&] { return !watch->completed.empty(); }));
+    EXPECT_EQ(watch->completed, (std::vector<int32_t> { 9001 }));
+    EXPECT_EQ(PlayerProxy::Instance()->playerVO->gold, gold + 1000);
+    EXPECT_TRUE(store->open.empty());
+    EXPECT_EQ(watch->mask, 0) << "lowered once only";
+    ExpectNoSecretLogged();
+}
+
+TEST_F(StorePurchaseRun, ACheckWithoutAnAnswerTimesOutAfterThirtySecondsOfFramesAndStaysPending)
+{
+    LogIn();
+    server.DropReplies(13200);
+    Buy("com.brelvo.hlv.4.99", 9001);
+    ASSERT_TRUE(Pump([&] {
+        const auto got = server.ReceivedPackets();
+        return std::any_of(got.begin(), got.end(), [](const devserver::Received& r) { return r.cmd == 13200; });
+    }));
+    EXPECT_EQ(watch->mask, 1);
+    app.GetClock().SetFrameLength(0.25);
+    const float asked = engine::Time::TimeSinceStart();
+    ASSERT_TRUE(Pump([&] { return watch->mask == 0; })) << "the mask stays up";
+    EXPECT_GE(engine::Time::TimeSinceStart() - asked, 30.0f - 0.3f);
+    EXPECT_LE(engine::Time::TimeSinceStart() - asked, 30.0f + 0.3f);
+    EXPECT_TRUE(watch->completed.empty());
+    EXPECT_EQ(store->open.size(), 1u);
+    EXPECT_TRUE(ZRPayment::Instance().IsProductPending("com.brelvo.hlv.4.99"));
+    app.GetClock().SetFrameLength(0);
+    int frames = 0;
+    Pump([&] { return ++frames > 50; });
+    EXPECT_EQ(watch->mask, 0) << "lowered once";
 }

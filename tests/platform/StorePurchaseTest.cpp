@@ -263,6 +263,66 @@ TEST_F(StorePurchase, ARefusedReceiptIsStillConfirmedAndTheTierMayBeBoughtAgainA
     EXPECT_EQ(store->journal.back(), "purchase com.brelvo.hlv.4.99");
 }
 
+TEST_F(StorePurchase, OnlyTheTwoDefinitiveRefusalsConfirmAnyOtherErrorLeavesThePaidPurchasePending)
+{
+    struct Case {
+        int32_t error_no;
+        bool confirmed;
+    };
+    const Case cases[] = { { IPayment::INVALID_RECEIPT, true }, { IPayment::USED_RECEIPT, true }, { 1303, false }, { 500, false }, { 0, false },
+        { -1, false } };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.error_no);
+        ZRPayment::ResetForTests();
+        engine::PlayerPrefs::DeleteAll();
+        store = std::make_shared<testsupport::ScriptedStore>();
+        store->AddTiers();
+        Purchasing::SetService(store);
+        verifier->open.clear();
+        Ready();
+        Buy("com.brelvo.hlv.4.99", 9001);
+        store->Deliver();
+        verifier->open[0].refused(c.error_no);
+        EXPECT_EQ(trail.lines, (Lines { "mask +", "verify 9001 T1", "mask -" })) << "the mask goes down once either way";
+        EXPECT_EQ(store->open.empty(), c.confirmed);
+        EXPECT_EQ(payment.IsProductPending("com.brelvo.hlv.4.99"), !c.confirmed);
+        EXPECT_EQ(engine::PlayerPrefs::HasKey("com.brelvo.hlv.4.99"), !c.confirmed);
+    }
+    // The store delivers the open one again at the next start, and it is credited to its
+    // pack; the mask, already down, stays down.
+    ZRPayment::ResetForTests();
+    verifier->open.clear();
+    trail.lines.clear();
+    ZRPlatform::Instance()->InitIAPForLogic();
+    store->AnswerReady();
+    EXPECT_EQ(trail.lines, (Lines { "iap_initialized", "verify 9001 T1" }));
+    const IapGDS row = Row(9001);
+    verifier->open[0].verified(&row);
+    EXPECT_EQ(trail.lines.back(), "PURCHASE_COMPLETE 9001");
+    EXPECT_TRUE(store->open.empty());
+    EXPECT_EQ(watch->count, 0);
+}
+
+TEST_F(StorePurchase, AFailedPurchasesPackIsKeptWithThePreferencesSoADeliveryAfterARestartFindsIt)
+{
+    Ready();
+    Buy("com.brelvo.hlv.9.99", 9005);
+    store->Fail(PurchaseFailureReason::PaymentDeclined);
+    EXPECT_EQ(engine::PlayerPrefs::GetInt(std::string(IPayment::FAILED_KEY_PREFIX) + "com.brelvo.hlv.9.99"), 9005);
+    EXPECT_FALSE(engine::PlayerPrefs::HasKey("com.brelvo.hlv.9.99")) << "the pending entry's key goes as before";
+    // The app ends; the store delivers the purchase after all at the next run.
+    ZRPayment::ResetForTests();
+    ZRPlatform::Instance()->InitIAPForLogic();
+    store->AnswerReady();
+    trail.lines.clear();
+    store->Deliver("com.brelvo.hlv.9.99");
+    EXPECT_EQ(trail.lines, (Lines { "verify 9005 T1" })) << "its own pack, not the tier's default 94000003";
+    const IapGDS row = Row(9005);
+    verifier->open[0].verified(&row);
+    EXPECT_FALSE(engine::PlayerPrefs::HasKey(std::string(IPayment::FAILED_KEY_PREFIX) + "com.brelvo.hlv.9.99")) << "forgotten once credited";
+    EXPECT_TRUE(payment.pengingIapDic2FixSCA.empty());
+}
+
 TEST_F(StorePurchase, ANoticeOnlyAnswerLowersTheMaskOnceAndLeavesThePurchasePending)
 {
     Ready();

@@ -54,9 +54,10 @@ std::string Signature(const std::string& key, const std::string& message)
     return hex;
 }
 
+// An ordinary result code (type 1), which the client shows the player.
 std::string Error(int32_t errorNo, const std::string& message)
 {
-    return R"({"error_no":)" + std::to_string(errorNo) + R"(,"error_msg":")" + message + R"(","error_type":0})";
+    return R"({"error_no":)" + std::to_string(errorNo) + R"(,"error_msg":")" + message + R"(","error_type":1})";
 }
 
 }
@@ -115,6 +116,29 @@ bool StoreWorld::Load(std::string_view storeJson, std::string_view playerJson, s
             m_cards[i * 2 + end] = v ? json::serialize(*v) : "0";
         }
     return true;
+}
+
+size_t StoreWorld::AddPacksOf(std::string_view replyJson)
+{
+    auto reply = Parse(replyJson);
+    const json::value* cfg = reply && reply->is_object() ? reply->as_object().if_contains("iap_cfg") : nullptr;
+    if (!cfg || !cfg->is_array())
+        return 0;
+    std::set<int64_t> known;
+    for (const auto& text : m_packs)
+        if (auto row = Parse(text); row && row->is_object())
+            known.insert(Int(row->as_object(), "iap_id"));
+    size_t added = 0;
+    for (const auto& row : cfg->as_array()) {
+        if (!row.is_object())
+            continue;
+        const int64_t id = Int(row.as_object(), "iap_id");
+        if (id <= 0 || Text(row.as_object(), "iap_demand").empty() || !known.insert(id).second)
+            continue;
+        m_packs.push_back(json::serialize(row));
+        ++added;
+    }
+    return added;
 }
 
 StoreWorld::Answer StoreWorld::Verify(std::string_view argsJson, int64_t now)

@@ -28,6 +28,9 @@ public:
     // nothing kept) when they do not read.
     bool Load(std::string_view storeJson, std::string_view playerJson, std::string_view packListJson, std::string& error);
     bool Empty() const { return m_key.empty(); }
+    // The packs of a pack-list reply (its "iap_cfg") that the "store" object does not name
+    // already, so that every pack the world offers can be bought; the number added.
+    size_t AddPacksOf(std::string_view replyJson);
 
     struct Answer {
         bool ok { false };

@@ -293,6 +293,10 @@ std::optional<World> World::Load(const std::filesystem::path& folder, WorldSize 
             error = world.storeWhere + why;
             return std::nullopt;
         }
+        // Every pack a list offers can be bought from the development store.
+        for (const int32_t list : { 13201, 13203, 13205 })
+            if (auto reply = world.replies.find(list); reply != world.replies.end())
+                world.store.AddPacksOf(reply->second);
     }
     if (size == WorldSize::Full)
         GrowWorld(world, kFullWorldSeed);

@@ -18,6 +18,8 @@
 #include "content/resources/ResourceManager.h"
 #include "game/dragon/DragonProxy.h"
 #include "game/items/ItemProxy.h"
+#include "game/purchase/VIPItem.h"
+#include <boost/json.hpp>
 #include "ui/frame/WindowMapping.h"
 #include <gtest/gtest.h>
 #include <algorithm>
@@ -344,6 +346,38 @@ TEST_F(NamedResourcesTest, EveryItemTroopAndDragonOfTheWorldHasItsPicture)
         for (const auto& path : stem.paths)
             EXPECT_NE(engine::Resources::Load<engine::Texture2D>(path), nullptr) << stem.what << ": no picture \"" << path << "\"";
     }
+}
+
+// The pack pictures of every pack the world offers, at the sizes the pack rows (_l), event
+// panels (_m) and offer buttons (_s) load, and every VIP privilege's picture.
+TEST_F(NamedResourcesTest, EveryPackAndVipPrivilegeOfTheWorldHasItsPictures)
+{
+    std::ifstream in(std::string(testsupport::SourceDir()) + "/tools/devserver/world/requests/purchase.json");
+    std::stringstream text;
+    text << in.rdbuf();
+    const auto world = boost::json::parse(text.str());
+    std::set<std::string> pictures;
+    for (const auto& [code, reply] : world.at("replies").as_object())
+        if (const auto* cfg = reply.as_object().if_contains("iap_cfg"))
+            for (const auto& row : cfg->as_array())
+                for (const char* field : { "iap_pic_p", "iap_pic_e" })
+                    if (const auto* pic = row.as_object().if_contains(field); pic && !pic->as_string().empty())
+                        pictures.insert(std::string(pic->as_string()));
+    EXPECT_GE(pictures.size(), 3u) << "the featured, second featured and random packs have pictures";
+    for (const auto& pic : pictures)
+        for (const char* size : { "_l", "_m", "_s" }) {
+            const std::string name = "Textures/localbundle/" + pic + size;
+            EXPECT_NE(engine::Resources::Load<engine::Texture2D>(name), nullptr) << "no pack picture \"" << name << "\"";
+        }
+    int privileges = 0;
+    for (int column = 1; column <= 16; ++column)
+        for (const int32_t id : TableIds("GDS_vip_service", "VIP_PRIVILEGE_" + std::to_string(column)))
+            if (id > 0) {
+                ++privileges;
+                EXPECT_NE(engine::Resources::Load<engine::Texture>(VIPPrivilegeItem::IconPath(id)), nullptr)
+                    << "privilege " << id << ": no picture \"" << VIPPrivilegeItem::IconPath(id) << "\"";
+            }
+    EXPECT_GE(privileges, 5);
 }
 
 // Windows the window table leaves out as the game has it: the dialog opens its window

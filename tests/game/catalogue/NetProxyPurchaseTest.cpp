@@ -53,7 +53,7 @@ TEST_F(NetProxyPurchaseTest, EachRequestSendsItsKeysAndSeedsThePaymentModelInOrd
 TEST_F(NetProxyPurchaseTest, TheListsSeedTheClassAskedForAndAReceiptWithoutOffersCallsBackWithNone)
 {
     ASSERT_TRUE(Handled(13201, [&] { net.OnIapList({}, {}, 0, 0); }));
-    EXPECT_EQ(payment->iapList.size(), 5u);
+    EXPECT_EQ(payment->iapList.size(), 6u);
     ASSERT_TRUE(Handled(13203, [&] { net.OnIapRandomList(); }));
     EXPECT_EQ(payment->iapRandomList.size(), 1u);
     ASSERT_TRUE(Handled(13205, [&] { net.OnDailyIapList(); }));

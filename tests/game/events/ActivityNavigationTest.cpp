@@ -323,13 +323,28 @@ TEST_F(ActivityNavigationTest, ClosingStoresAllSeenOnlyWhenEveryEventWasTapped)
     EXPECT_EQ(engine::PlayerPrefs::GetInt(std::string(ActivityProxy::ACTIVITY_STATE), -1), 1);
 }
 
-TEST_F(ActivityNavigationTest, TheFeaturedPackAsksThePackListAndStaysEmptyWithoutAPackOfThatKind)
+TEST_F(ActivityNavigationTest, TheFeaturedPackAsksThePackListAndShowsTheWorldsFirstIconPack)
 {
     auto view = Open();
     ASSERT_NE(view, nullptr);
     EXPECT_EQ(SentBy([&] { view->timeRefreshIapList(); }), (std::vector<int32_t> { 13201 }));
     app.Step();
-    ASSERT_EQ(PaymentProxy::Instance()->getTopOneFromFirstIcon(), nullptr) << "the world's packs have no first-icon picture";
+    const auto pack = PaymentProxy::Instance()->getTopOneFromFirstIcon();
+    ASSERT_NE(pack, nullptr) << "the world's featured pack";
+    EXPECT_EQ(pack->IapId(), 9001);
+    EXPECT_EQ(Text(view->lblBuy), "common.buy");
+    EXPECT_EQ(Text(view->iapName), "pack.gold.small");
+    EXPECT_NE(Text(view->time), "") << "its countdown runs";
+}
+
+TEST_F(ActivityNavigationTest, TheFeaturedPackStaysEmptyWithoutAPackOfThatKind)
+{
+    server.SetReply(13201, R"({"product_ids":[9004],"iap_cfg":[{"iap_id":9004,"iap_name":"pack.gold.pile","iap_type":3,"iap_demand":"com.brelvo.hlv.0.99"}]})");
+    auto view = Open();
+    ASSERT_NE(view, nullptr);
+    EXPECT_EQ(SentBy([&] { view->timeRefreshIapList(); }), (std::vector<int32_t> { 13201 }));
+    app.Step();
+    ASSERT_EQ(PaymentProxy::Instance()->getTopOneFromFirstIcon(), nullptr);
     EXPECT_EQ(Text(view->lblBuy), "");
     EXPECT_EQ(Text(view->time), "");
     Advance(2);

@@ -297,7 +297,8 @@ TEST_F(PackStoreTest, TheRewardViewListsOptionsFirstAndShowsTheCompletedAndTheBo
 TEST_F(PackStoreTest, TheDevserversPackListOpensTheStoreOnItsAdvanceAndGoldPages)
 {
     ASSERT_TRUE(Handled(13201, [&] { net.OnIapList({}, {}, 0, 0); }));
-    const auto view = OpenStore(IAPViewTypeConstants::ANY);
+    // The world has featured packs, which the store opens on unless asked for the rest.
+    const auto view = OpenStore(IAPViewTypeConstants::NORMAL);
     ASSERT_TRUE(view);
     EXPECT_EQ(Title(WindowID::PAYMENT_DIALOG), "common.get_gold");
     EXPECT_EQ(PageSizes(*view), (std::vector<size_t> { 2, 2 }));

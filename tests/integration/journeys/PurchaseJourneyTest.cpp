@@ -1,7 +1,20 @@
 // Purchases and VIP: the pack store on the world's offers and a pack's details, the random
 // pack the world drew, the VIP dialog and the daily packs.
 #include "tests/integration/Journey.h"
+#include "app/startup/DevLogin.h"
+#include "engine/platform/PlayerPrefs.h"
+#include "engine/render/Texture.h"
+#include "engine/ui/UILabel.h"
+#include "engine/ui/UITexture.h"
 #include "game/catalogue/NetProxy.h"
+#include "game/hud/Chrome.h"
+#include "game/hud/RightButtonList.h"
+#include "game/hud/ZRGold.h"
+#include "game/mainscene/MainGame.h"
+#include "game/player/PlayerProxy.h"
+#include "game/purchase/IAPAdvanceItem.h"
+#include "game/quest/FTECommand.h"
+#include "ui/screen/ZRScreen.h"
 #include "net/transport/NetAPI.h"
 #include "game/purchase/IAPRandomItem.h"
 #include "game/purchase/IAPRandomView.h"
@@ -16,7 +29,92 @@
 
 namespace {
 
-class PurchaseJourneyTest : public Journey { };
+class PurchaseJourneyTest : public Journey {
+protected:
+    static std::string Picture(const engine::Weak<engine::UITexture>& texture)
+    {
+        auto t = texture.Get();
+        return t && t->MainTexture() ? t->MainTexture()->Name() : std::string();
+    }
+    static bool Masked()
+    {
+        auto screen = ZRScreen::Instance();
+        return screen && screen->isShowFullIndicator();
+    }
+    // A tap on a pack block's buy button, then the pack's gold in the HUD's counter, the
+    // mask down and the pack's reward dialog.
+    void BuysAndIsCredited(IAPSpecialItem& block, int32_t packGold)
+    {
+        auto label = block.priceLabel.Get();
+        ASSERT_TRUE(label && label->Object() && label->Object()->Parent()) << "the block's buy button";
+        const int32_t gold = PlayerProxy::Instance()->playerVO->gold;
+        Click(label->Object()->Parent());
+        ASSERT_TRUE(Until([&] { return PlayerProxy::Instance()->playerVO->gold == gold + packGold && !Masked(); }))
+            << "the pack's gold is not credited, or the busy mask stays";
+        auto game = MainGame::Instance();
+        auto chrome = game ? game->chrome.Get() : nullptr;
+        auto counter = chrome ? chrome->gold.Get() : nullptr;
+        ASSERT_TRUE(counter && counter->lblGold.Get());
+        auto bare = [](std::string text) {
+            std::erase(text, ' ');
+            return text;
+        };
+        // The counter counts up for at most 3 s; a bound of 10 s.
+        for (int second = 0; second < 10 && bare(counter->lblGold.Get()->Text()) != bare(PlayerProxy::Instance()->GetGold()); ++second)
+            Run(1);
+        EXPECT_EQ(bare(counter->lblGold.Get()->Text()), bare(PlayerProxy::Instance()->GetGold())) << "the HUD's gold counter";
+        EXPECT_NE(WaitShown<IAPRewardView>(WindowID::IAPREWARDVIEW_DIALOG), nullptr) << "the pack's rewards";
+    }
+};
+
+// After the tutorial: the HUD's offer buttons show the featured and random packs'
+// pictures; a pack bought from the featured pack's dialog, and the random pack, are paid
+// at the development store, checked by the world and credited.
+TEST_F(PurchaseJourneyTest, TheFeaturedAndRandomPacksShowTheirPicturesAndABuyIsCredited)
+{
+    engine::PlayerPrefs::SetInt(DevLogin::SKIP_FTE_KEY, 1);
+    struct Skip {
+        ~Skip()
+        {
+            engine::PlayerPrefs::SetInt(DevLogin::SKIP_FTE_KEY, 0);
+            FTECommand::SkipFTE = false;
+        }
+    } skip;
+    Enter();
+    auto game = MainGame::Instance();
+    auto chrome = game ? game->chrome.Get() : nullptr;
+    auto right = chrome ? chrome->rightLayout.Get() : nullptr;
+    ASSERT_NE(right, nullptr) << "the HUD's offer buttons";
+    right->timeRefreshIapList();
+    right->timeRefreshIapRandomList();
+    ASSERT_TRUE(Until([&] {
+        return Picture(right->iapTexture) == "Textures/localbundle/beginner_s" && Picture(right->eIapTexture) == "Textures/localbundle/hero_gift_s"
+            && Picture(right->iapRandomTexture) == "Textures/localbundle/random_s";
+    })) << "the offer buttons show " << Picture(right->iapTexture) << ", " << Picture(right->eIapTexture) << ", " << Picture(right->iapRandomTexture);
+
+    // The featured pack's dialog, on its large picture.
+    right->OnIap();
+    std::shared_ptr<IAPView> packs;
+    ASSERT_TRUE(Until([&] { return (packs = Shown<IAPView>(WindowID::PAYMENT_DIALOG)) && !packs->itemDataList.empty(); }));
+    std::shared_ptr<IAPSpecialItem> featured;
+    ASSERT_TRUE(Until([&] {
+        featured = packs->Object()->GetComponentInChildren<IAPSpecialItem>();
+        return featured && Picture(featured->picTexture) == "Textures/localbundle/beginner_l";
+    })) << "the featured pack's picture";
+    BuysAndIsCredited(*featured, 1000);
+    CollectUntranslated();
+    CloseAll();
+
+    // The random pack from its HUD button.
+    right->OnIapRandom();
+    auto offer = WaitShown<IAPRandomView>(WindowID::IAP_RANDOM_DIALOG);
+    ASSERT_NE(offer, nullptr);
+    ASSERT_TRUE(Until([&] { return offer->item.Get() && offer->item.Get()->iapVO && offer->item.Get()->specialItem.Get(); }));
+    EXPECT_EQ(offer->item.Get()->iapVO->IapId(), 9101);
+    BuysAndIsCredited(*offer->item.Get()->specialItem.Get(), 500);
+    CollectUntranslated();
+    CloseAll();
+}
 
 TEST_F(PurchaseJourneyTest, TheStoreThePacksAndTheVipDialogShowTheWorldsOffers)
 {
