@@ -198,8 +198,14 @@ std::shared_ptr<CollectionFlag> TouchCamera::FlagAt(engine::Vector2 screen)
 void TouchCamera::Update()
 {
     auto collider = OwnCollider();
-    if (!collider || !collider->Enabled() || !InputAccepted())
+    if (!collider || !collider->Enabled() || !InputAccepted()) {
+        // A touch that ends unseen (a tutorial step holds the input) is not one the next
+        // touch carries on from: the city would jump by the distance between the two.
+        oldTouchPositions[0].reset();
+        oldTouchPositions[1].reset();
+        hitCollection = false;
         return;
+    }
     TouchStep();
     InertiaStep();
 }

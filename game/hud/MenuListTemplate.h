@@ -8,7 +8,7 @@ class SceneObject;
 }
 
 // The radial menu's built-in template, one for the city and one for the map (the map's
-// has the march panel). Its slots are named "slot1", "slot2", ... in fan order, which
+// has the march panel). Its slots are named "slot0", "slot1", ... in fan order, which
 // the tutorial addresses as "CircleMenu_slot1" and on; title 1 carries the resource icon
 // "ico".
 struct MenuListTemplate final {

@@ -38,6 +38,9 @@ using TemplateParts::Child;
 using TemplateParts::Label;
 using TemplateParts::Picture;
 
+// The player page's height, within the screen's: the own player's skills button ends it.
+constexpr int32_t PAGE_HEIGHT = 700;
+
 // Contents these dialogs open whose features come later: an empty page each.
 constexpr std::array<std::string_view, 2> EMPTY_CONTENTS { ContentID::PLAYER_ITEM, ContentID::ALLIANCE_DIALOG };
 
@@ -65,26 +68,26 @@ void BuildAvatarView(const Obj& root, const std::shared_ptr<PlayerInfoView>& pag
     view->Avatar_avatar = Picture(place, "Avatar_avatar", {}, 300);
     view->avatarWidget = std::static_pointer_cast<engine::UIWidget>(view->Avatar_avatar.Get());
     view->indictor = Child(o, "indictor", { 309, -400, 0 });
-    view->expBar = Bar(o, "expBar", { 100, -700, 0 });
-    view->expLabel = Label(o, "expLabel", { 100, -700, 0 });
-    view->staminaBar = Bar(o, "staminaBar", { 100, -740, 0 });
-    view->staminaLabel = Label(o, "staminaLabel", { 100, -740, 0 });
-    view->actionBar = Bar(o, "actionBar", { 100, -780, 0 });
-    view->actionLabel = Label(o, "actionLabel", { 100, -780, 0 });
+    view->expBar = Bar(o, "expBar", { 100, -540, 0 });
+    view->expLabel = Label(o, "expLabel", { 100, -540, 0 });
+    view->staminaBar = Bar(o, "staminaBar", { 100, -580, 0 });
+    view->staminaLabel = Label(o, "staminaLabel", { 100, -580, 0 });
+    view->actionBar = Bar(o, "actionBar", { 100, -620, 0 });
+    view->actionLabel = Label(o, "actionLabel", { 100, -620, 0 });
     view->levelLabel = Label(o, "levelLabel", { 60, -100, 0 });
     const auto captioned = [&](const std::string& name, engine::Vector3 at, const std::string& method, engine::Weak<engine::UILabel>& caption) {
         auto button = Button(o, name, at, page, method);
         caption = Label(button, "label");
         return button;
     };
-    view->btnMessage = captioned("btnMessage", { 100, -820, 0 }, "clickMessage", view->lblMessage);
-    view->btnAlliance = captioned("btnAlliance", { 220, -820, 0 }, "clickAlliance", view->lblAlliance);
-    view->btnSkills = captioned("btnSkills", { 100, -820, 0 }, "onClickSkills", view->lblSkills);
+    view->btnMessage = captioned("btnMessage", { 100, -660, 0 }, "clickMessage", view->lblMessage);
+    view->btnAlliance = captioned("btnAlliance", { 220, -660, 0 }, "clickAlliance", view->lblAlliance);
+    view->btnSkills = captioned("btnSkills", { 100, -660, 0 }, "onClickSkills", view->lblSkills);
     TutorialHighlightTargetMarker::Place(*view->btnSkills.Get(), "SkillButton");
-    view->btnSendGift = captioned("btnSendGift", { 340, -820, 0 }, "clickSendGift", view->lblSendGift);
+    view->btnSendGift = captioned("btnSendGift", { 340, -660, 0 }, "clickSendGift", view->lblSendGift);
     view->btnChangeAvatar = Button(o, "btnChangeAvatar", { 400, -150, 0 }, page, "clickChangeAvatar");
-    view->btnAddStamina = Button(o, "btnAddStamina", { 420, -740, 0 }, page, "clickAddStamina");
-    view->btnAddAction = Button(o, "btnAddAction", { 420, -780, 0 }, page, "clickAddAction");
+    view->btnAddStamina = Button(o, "btnAddStamina", { 420, -580, 0 }, page, "clickAddStamina");
+    view->btnAddAction = Button(o, "btnAddAction", { 420, -620, 0 }, page, "clickAddAction");
     view->Avatar_more_points = Child(view->btnSkills.Get(), "Avatar_more_points", { 30, 20, 0 });
     o->Attach(view);
     page->avatarView = view;
@@ -174,7 +177,7 @@ void BuildSlots(const Obj& root, const std::shared_ptr<PlayerInfoView>& page)
 void BuildInfoView(const Obj& root)
 {
     auto page = std::make_shared<PlayerInfoView>();
-    root->AddComponent<ReportLayout>()->height = 900;
+    root->AddComponent<ReportLayout>()->height = PAGE_HEIGHT;
     auto heroBg = Child(root, "hero_bg");
     Child(heroBg, "raise_smoke");
     auto rename = Button(root, "Title_changename_btn", {}, page, "clickChangeName");

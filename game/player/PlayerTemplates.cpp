@@ -7,6 +7,7 @@
 #include "engine/tween/TweenPosition.h"
 #include "engine/ui/UIButton.h"
 #include "engine/ui/UILabel.h"
+#include "engine/ui/UIPanel.h"
 #include "engine/ui/UISprite.h"
 #include "engine/ui/UITexture.h"
 #include "game/player/PlayerLevelupItem.h"
@@ -26,6 +27,8 @@ using TemplateParts::Picture;
 // Where the HUD's panel waits while hidden; it slides to the HUD's centre.
 constexpr engine::Vector3 HUD_HIDDEN_AT { 0, 800, 0 };
 constexpr float SLIDE_SECONDS = 0.3f;
+constexpr int PANEL_WIDTH = 600, PANEL_HEIGHT = 560;
+constexpr int HUD_PANEL_DEPTH = 1;
 
 // One reward cell: its fields are set before it wakes.
 Obj BuildCell(const Obj& parent)
@@ -43,20 +46,23 @@ Obj BuildCell(const Obj& parent)
 void BuildLevelup(const Obj& root, bool hud)
 {
     auto view = std::make_shared<PlayerLevelupView>();
-    Child(root, "bg")->AddComponent<engine::UISprite>()->SetDimensions(600, 560);
-    view->levelStringLabel = Label(root, "levelStringLabel", { 228, -40, 0 });
-    view->icoTexture = Picture(root, "icoTexture", { 100, -160, 0 }, 120);
-    view->levelLabel = Label(root, "levelLabel", { 100, -240, 0 });
-    view->powerLabel = Label(root, "powerLabel", { 230, -120, 0 });
-    view->powerValueLabel = Label(root, "powerValueLabel", { 400, -120, 0 });
-    view->skillPointLabel = Label(root, "skillPointLabel", { 230, -170, 0 });
-    view->skillPointValueLabel = Label(root, "skillPointValueLabel", { 400, -170, 0 });
-    view->monsterSkillPointLabel = Label(root, "monsterSkillPointLabel", { 230, -220, 0 });
-    view->monsterSkillPointValueLabel = Label(root, "monsterSkillPointValueLabel", { 400, -220, 0 });
-    view->rewardTitleLabel = Label(root, "rewardTitleLabel", { 228, -330, 0 });
-    view->itemPrefab = BuildCell(root);
+    Child(root, "bg")->AddComponent<engine::UISprite>()->SetDimensions(PANEL_WIDTH, PANEL_HEIGHT);
+    // The parts are placed from the panel's top left corner, and the panel stands on its
+    // centre: at the HUD's centre the claim button would hang below the screen.
+    const auto frame = Child(root, "frame", { -PANEL_WIDTH / 2.0f, PANEL_HEIGHT / 2.0f, 0 });
+    view->levelStringLabel = Label(frame, "levelStringLabel", { 228, -40, 0 });
+    view->icoTexture = Picture(frame, "icoTexture", { 100, -160, 0 }, 120);
+    view->levelLabel = Label(frame, "levelLabel", { 100, -240, 0 });
+    view->powerLabel = Label(frame, "powerLabel", { 230, -120, 0 });
+    view->powerValueLabel = Label(frame, "powerValueLabel", { 400, -120, 0 });
+    view->skillPointLabel = Label(frame, "skillPointLabel", { 230, -170, 0 });
+    view->skillPointValueLabel = Label(frame, "skillPointValueLabel", { 400, -170, 0 });
+    view->monsterSkillPointLabel = Label(frame, "monsterSkillPointLabel", { 230, -220, 0 });
+    view->monsterSkillPointValueLabel = Label(frame, "monsterSkillPointValueLabel", { 400, -220, 0 });
+    view->rewardTitleLabel = Label(frame, "rewardTitleLabel", { 228, -330, 0 });
+    view->itemPrefab = BuildCell(frame);
 
-    auto claim = Child(root, "btnClaim", { 228, -530, 0 });
+    auto claim = Child(frame, "btnClaim", { 228, -530, 0 });
     auto bg = claim->AddComponent<engine::UISprite>();
     bg->SetDimensions(PlayerLevelupView::CLAIM_MIN_WIDTH, 60);
     view->claimBg = bg;
@@ -74,8 +80,11 @@ void BuildLevelup(const Obj& root, bool hud)
     engine::EventDelegate::Add(tween->OnFinished, { view, "OnTweenFinish" });
     view->tweenPos = tween;
 
-    if (hud)
+    if (hud) {
         root->SetLocalPosition(HUD_HIDDEN_AT);
+        // Over the HUD's buttons it slides in front of, which have no panel of their own.
+        root->AddComponent<engine::UIPanel>()->SetDepth(HUD_PANEL_DEPTH);
+    }
     root->Attach(view);
     if (!hud)
         root->AddComponent<__RegisterMediator>();

@@ -57,6 +57,9 @@ void TutorialSpeechBoxQuickWindow::Show(const std::any& data, bool isBack)
     settings = *given;
     if (auto button = Button.Get(); button && button->Object())
         button->Object()->SetActive(settings.ShowButton);
+    // The window's slide-in has just moved the button with it; a new content's first
+    // LateUpdate comes a frame late.
+    PlaceButton();
     num = 1;
     // A text that replaces one still typing starts over on one timer.
     CancelInvoke("ShowText");

@@ -19,6 +19,8 @@
 #include "game/war/WorldList.h"
 #include "ui/frame/ZRFrame.h"
 #include "ui/screen/ZRScreen.h"
+#include "core/scene/ScreenInfo.h"
+#include "engine/ui/UIRoot.h"
 #include "engine/SceneDump.h"
 #include "game/city/BGLayer.h"
 #include "game/city/SkyLayer.h"
@@ -206,6 +208,22 @@ TEST_F(MainSceneCompositionTest, TheHudShowsThePlayersValuesOnceLoggedIn)
     EXPECT_EQ(text(avatar->lblLevel), "15");
     EXPECT_EQ(text(gold->lblGold), "12,500");
     EXPECT_EQ(HudSummaryText().find("level 15"), HudSummaryText().size() - 8) << HudSummaryText();
+}
+
+// The screen layer measures the screen by the main scene's interface root, the one the
+// start-up scene's gave way to: the tutorial's tap-anywhere button covers the whole of it.
+TEST_F(MainSceneCompositionTest, TheScreenIsMeasuredByTheMainScenesInterfaceRoot)
+{
+    StartUp();
+    ASSERT_TRUE(Pump([] { return Settings::InitDone && ::StartUp::instance == nullptr; })) << "in the main scene";
+    auto screen = ZRScreen::Instance();
+    ASSERT_NE(screen, nullptr);
+    auto root = engine::UIRoot::Find(*screen->Object());
+    ASSERT_NE(root, nullptr);
+    EXPECT_EQ(screen->root.Get(), root);
+    EXPECT_EQ(ScreenInfo::Root(), root);
+    EXPECT_EQ(ScreenInfo::activeUIHeight(), root->ActiveHeight());
+    EXPECT_GT(ScreenInfo::activeUIWidth(), 0);
 }
 
 // The city reply's buildings stand in their slots, each with its own view and its level on

@@ -1,6 +1,7 @@
 // The runes on the composed client against the devserver, each step a tap: the shrine's
 // menu, the rune box with a fuse sent and its result shown, and the rune set list.
 #include "tests/integration/ComposedClient.h"
+#include "engine/platform/PlayerPrefs.h"
 #include "engine/ui/UIButton.h"
 #include "engine/ui/UILabel.h"
 #include "game/city/BuildingGoddess.h"
@@ -12,6 +13,7 @@
 #include "game/hud/MenuList.h"
 #include "game/hud/MenuListItem.h"
 #include "game/mainscene/MainGame.h"
+#include "game/quest/SmallFTEMonitorMediator.h"
 #include "ui/frame/WindowID.h"
 #include <gtest/gtest.h>
 #include <string>
@@ -58,6 +60,9 @@ public:
 
 TEST_F(RuneShrineTest, TheShrinesMenuLeadsToTheRuneBoxAndTheRuneSets)
 {
+    // The rune tutorial, due at the world's castle level once the first-time tutorial
+    // ends, was shown on this device before: its speech box would take the taps.
+    engine::PlayerPrefs::SetString("1001" + std::string(SmallFTEMonitorMediator::Keys::RUNE), "1");
     LogIn();
     EndFirstTimeTutorial();
     {

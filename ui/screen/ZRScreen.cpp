@@ -11,6 +11,10 @@ void ZRScreen::Awake()
         t->Duration = 0.3f;
         t->To = 0.9f;
     }
+    // A template cannot point at the root it is put under: the one above it is its root.
+    if (!root.Get())
+        if (auto* o = Object())
+            root = engine::UIRoot::Find(*o);
     if (auto r = root.Get())
         ScreenInfo::SetRoot(r);
     if (LanguageManager::isGameLangRTL())

@@ -247,6 +247,22 @@ TEST_F(TouchCameraTest, NoInputWhileTheColliderIsOffOrTheUiHasTheTouch)
     EXPECT_FALSE(TouchCamera::IsOverUI()) << "only the UI layer";
 }
 
+TEST_F(TouchCameraTest, ATouchThatEndedWhileTheInputWasHeldIsNotCarriedOnByTheNextOne)
+{
+    Input::InjectTouchBegin(0, { 600, 300 });
+    app.StepFrames(1);
+    collider->SetEnabled(false);
+    Input::InjectTouchEnd(0);
+    app.StepFrames(2);
+    collider->SetEnabled(true);
+    Input::InjectTouchBegin(0, { 300, 100 });
+    app.StepFrames(1);
+    EXPECT_EQ(Position().x, 0) << "a touch that begins does not move";
+    EXPECT_EQ(Position().z, 0);
+    Input::InjectTouchEnd(0);
+    app.StepFrames(1);
+}
+
 TEST_F(TouchCameraTest, TheGlideGoesLinearlyAndCallsBack)
 {
     int called = 0;

@@ -17,9 +17,10 @@ TEST_F(MenuTest, TheFanSpreadsAtMost160DegreesWithNeighboursAtMost45ApartAndIcon
 {
     auto menu = Menu(Where::IN_CITY);
     ASSERT_EQ(menu->items.size(), 10u);
-    // The tutorial finds the buttons as "CircleMenu_" + the slot's name.
+    // The tutorial finds the buttons as "CircleMenu_" + the slot's name: "CircleMenu_slot1"
+    // is the entry after the info one (a building's upgrade, a fogged cell's explore).
     for (size_t i = 0; i < menu->slots.size(); ++i)
-        EXPECT_EQ("CircleMenu_" + menu->slots[i].Get()->Name(), "CircleMenu_slot" + std::to_string(i + 1));
+        EXPECT_EQ("CircleMenu_" + menu->slots[i].Get()->Name(), "CircleMenu_slot" + std::to_string(i));
     struct Case {
         size_t n;
         std::vector<float> angles;

@@ -106,4 +106,18 @@ TEST_F(TutorialSpeechBoxTest, ABoxShownAgainAfterTheWindowSlidAwayStillTakesTheT
     EXPECT_EQ(proxy->GetCurrentStepIndex(), 3) << "the new box's button is on screen";
 }
 
+// The window's slide-in starts where the window is away; the box made in that frame gets
+// its first late update a frame later, and its button covers the screen before that.
+TEST_F(TutorialSpeechBoxTest, TheButtonCoversTheScreenInTheFrameTheWindowStartsSlidingIn)
+{
+    Start({ Speech("Welcome, lord"), Speech("Next") });
+    ASSERT_TRUE(Box());
+    ASSERT_TRUE(ButtonShown());
+    const auto at = Box()->Button.Get()->Object()->Position();
+    EXPECT_NEAR(at.x, uiRoot->Position().x, 1e-4f);
+    EXPECT_NEAR(at.y, uiRoot->Position().y, 1e-4f) << "over the middle, not where the window slides in from";
+    Tap(Screen(-600, 330));
+    EXPECT_EQ(Shown(), "Welcome, lord") << "a tap near the corner at once takes the button";
+}
+
 }
