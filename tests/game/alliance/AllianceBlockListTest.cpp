@@ -5,6 +5,7 @@
 #include "content/resources/PrefabManager.h"
 #include "engine/Resources.h"
 #include "engine/ui/UILabel.h"
+#include "engine/ui/UIScrollView.h"
 #include "game/alliance/AllianceBadge.h"
 #include "game/alliance/AllianceBlockList.h"
 #include "game/alliance/AllianceDialog.h"
@@ -19,6 +20,7 @@
 #include "ui/frame/ContentID.h"
 #include "ui/frame/FrameTemplates.h"
 #include "ui/frame/WindowID.h"
+#include <algorithm>
 #include <any>
 #include <map>
 #include <string>
@@ -227,6 +229,40 @@ TEST_F(AllianceBlockListTest, RepliesAfterTheListClosedTouchNothing)
         app.Step();
     Settle();
     EXPECT_TRUE(Toasts().empty());
+}
+
+TEST_F(AllianceBlockListTest, AThousandBlockedPlayersMakeOnlyTheRowsInViewEachShowingItsEntryWhileScrolled)
+{
+    std::string reply = R"({"player":[)";
+    for (int i = 0; i < 1000; ++i)
+        reply += std::string(i ? "," : "") + R"({"player_name":"P)" + std::to_string(i) + R"(","player_power":5,"player_icon":1,"blockid":)" + std::to_string(5000 + i) + "}";
+    reply += R"(],"alliance":[]})";
+    auto view = Open(reply);
+    ASSERT_TRUE(view);
+    auto players = Players(*view);
+    view->OnClickPlayer();
+    auto scroll = players->Object()->GetComponentInParent<engine::UIScrollView>();
+    ASSERT_TRUE(scroll);
+    std::vector<bool> seen(1000, false);
+    size_t most = 0;
+    for (const float step : { 111.f, -111.f }) {
+        for (int k = 0; k < 620; ++k) {
+            scroll->MoveRelative({ 0, step, 0 });
+            most = std::max(most, players->rows.size());
+            for (size_t j = 0; j < players->rows.size(); ++j) {
+                const size_t index = players->firstRow + j;
+                ASSERT_LT(index, seen.size());
+                auto row = players->rows[j].Get();
+                ASSERT_TRUE(row);
+                EXPECT_EQ(Text(row->UpName), "P" + std::to_string(index));
+                EXPECT_EQ(row->Object()->LocalPosition().y, -130.0f * static_cast<float>(index / 2));
+                seen[index] = true;
+            }
+        }
+    }
+    EXPECT_EQ(seen, std::vector<bool>(1000, true)) << "every entry came into view";
+    EXPECT_LE(most, 12u) << "a screenful of rows";
+    EXPECT_EQ(players->firstRow, 0u) << "back at the top";
 }
 
 }
