@@ -22,6 +22,7 @@
 #include "game/social/EmptyContent.h"
 #include "game/social/ReportLayout.h"
 #include "game/war/ThroneKingBuff.h"
+#include "game/war/ThroneTitleTemplates.h"
 #include "game/war/ThroneTitleIco.h"
 #include "ui/frame/ContentID.h"
 #include "ui/frame/FrameTemplates.h"
@@ -209,7 +210,7 @@ void BuildInfoView(const Obj& root)
     ico->icon = icon->GetComponent<engine::UISprite>();
     page->throneTitle = ico;
     page->titleGroup = group;
-    page->buffs = Child(group, "buffs")->AddComponent<ThroneKingBuff>();
+    page->buffs = ThroneTitleTemplates::HolderPanel(group);
     BuildSlots(root, page);
     root->Attach(page);
     root->AddComponent<PlayerInfoBackPanel>()->view = page;

@@ -110,6 +110,12 @@ std::shared_ptr<ThroneTitleInfoItem> TitleRow(const Obj& shelf)
     return row;
 }
 
+}
+
+std::shared_ptr<ThroneKingBuff> ThroneTitleTemplates::HolderPanel(const std::shared_ptr<engine::SceneObject>& parent) { return ::HolderPanel(parent); }
+
+namespace {
+
 void BuildKingPage(const Obj& root)
 {
     auto page = std::make_shared<ThroneTitleInfoKing>();

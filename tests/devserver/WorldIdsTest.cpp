@@ -17,7 +17,8 @@ namespace {
 namespace json = boost::json;
 
 // Where a reply names a table's id: a member (key) of an object held under parent ("*":
-// any), or, for a count map, the keys of the object held under key. A rule with a sibling
+// any), or, for a count map, the keys of the object held under key, or of each object of
+// the array held under key (a list of count maps, one per player). A rule with a sibling
 // applies only where that sibling member has the value.
 struct IdRule {
     std::string key, parent;
@@ -53,6 +54,14 @@ const std::vector<IdRule>& Rules()
         { "wounded_troops", "info", "GDS_units_levels", "ID", true },
         { "rallying_troops", "info", "GDS_units_levels", "ID", true },
         { "rallied_troops", "info", "GDS_units_levels", "ID", true },
+        { "reinforce_troops_list", "info", "GDS_units_levels", "ID", true },
+        // A battle report's troops of each side, one count map per player.
+        { "a_detail_troops_dead", "*", "GDS_units_levels", "ID", true },
+        { "a_detail_troops_rest", "*", "GDS_units_levels", "ID", true },
+        { "a_detail_troops_wounded", "*", "GDS_units_levels", "ID", true },
+        { "d_detail_troops_dead", "*", "GDS_units_levels", "ID", true },
+        { "d_detail_troops_rest", "*", "GDS_units_levels", "ID", true },
+        { "d_detail_troops_wounded", "*", "GDS_units_levels", "ID", true },
         { "target_objtypeid", "info", "GDS_alliance_building", "ID", false, "target_objtype", 13 },
         // A territory reply's alliance buildings (the resource-site entries, type -1, are kinds).
         { "building_typeid", "buildings", "GDS_alliance_building", "ID", false, "building_type", 13 },
@@ -201,10 +210,17 @@ void Walk(const json::value& v, const std::string& path, const std::string& pare
                 if (!id.empty() && id != "0" && id != "-1" && !known->count(id))
                     dangling.push_back(where + ": " + id + " is no row of " + rule.table + " (" + rule.column + ")");
             };
-            if (rule.mapKeys && member.is_object()) {
-                for (const auto& [id, count] : member.as_object())
+            auto checkKeys = [&](const json::object& counts, const std::string& where) {
+                for (const auto& [id, count] : counts)
                     if (IsDecimal(id))
-                        check(std::string(id), at);
+                        check(std::string(id), where);
+            };
+            if (rule.mapKeys && member.is_object()) {
+                checkKeys(member.as_object(), at);
+            } else if (rule.mapKeys && member.is_array()) {
+                for (size_t i = 0; i < member.as_array().size(); ++i)
+                    if (const auto& counts = member.as_array()[i]; counts.is_object())
+                        checkKeys(counts.as_object(), at + "[" + std::to_string(i) + "]");
             } else if (!rule.mapKeys) {
                 check(IdText(member), at);
             }

@@ -600,8 +600,12 @@ void DevServer::Impl::OnText(const std::shared_ptr<WsSession>& s, const std::str
                     refused = ReplyText(r.no, r.cmd, 0, answer.body);
             }
             if (auto c = chosen.find(r.cmd); !text && c != chosen.end() && body && body->is_object()) {
-                const json::value* arg = body->as_object().if_contains(c->second.key);
-                std::string value = arg ? (arg->is_string() ? std::string(arg->as_string()) : json::serialize(*arg)) : std::string();
+                std::string value;
+                for (const auto& key : c->second.keys) {
+                    const json::value* arg = body->as_object().if_contains(key);
+                    value += (&key == &c->second.keys.front() ? "" : "/")
+                        + (arg ? (arg->is_string() ? std::string(arg->as_string()) : json::serialize(*arg)) : std::string());
+                }
                 if (auto b = c->second.bodies.find(value); b != c->second.bodies.end())
                     text = b->second;
             }

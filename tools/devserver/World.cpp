@@ -176,13 +176,20 @@ bool ReadFeatureFile(const std::filesystem::path& file, World& world, std::strin
         int32_t code = 0;
         const json::value* key = rule.is_object() ? rule.as_object().if_contains("key") : nullptr;
         const json::value* bodies = rule.is_object() ? rule.as_object().if_contains("replies") : nullptr;
-        if (!CommandCode(cmd, code) || !key || !key->is_string() || !bodies || !bodies->is_object()) {
+        std::vector<std::string> keys;
+        if (key && key->is_string())
+            keys.emplace_back(key->as_string());
+        else if (key && key->is_array())
+            for (const auto& k : key->as_array())
+                keys.push_back(k.is_string() ? std::string(k.as_string()) : std::string());
+        const bool named = !keys.empty() && std::none_of(keys.begin(), keys.end(), [](const std::string& k) { return k.empty(); });
+        if (!CommandCode(cmd, code) || !named || !bodies || !bodies->is_object()) {
             error = name + ":" + std::to_string(LineOfKey(*text, cmd)) + ": \"" + std::string(cmd)
-                + "\" in \"by_argument\" is not a command code with a \"key\" and \"replies\"";
+                + "\" in \"by_argument\" is not a command code with a \"key\" (a name or names) and \"replies\"";
             return false;
         }
         ChosenReplies& into = world.chosen[code];
-        into.key = std::string(key->as_string());
+        into.keys = std::move(keys);
         for (const auto& [argument, body] : bodies->as_object())
             into.bodies.try_emplace(std::string(argument), json::serialize(body));
     }

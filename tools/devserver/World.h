@@ -22,9 +22,10 @@ struct WorldTable {
     int32_t version { 0 };
 };
 
-// Replies chosen by one argument of the request (its value as text).
+// Replies chosen by arguments of the request: by the value of one as text, or of several
+// joined by "/" in the order of the keys ("-1/5"); an argument not sent reads "".
 struct ChosenReplies {
-    std::string key;
+    std::vector<std::string> keys;
     std::map<std::string, std::string> bodies;
 };
 
@@ -33,7 +34,7 @@ struct ChosenReplies {
 //                   the signed login requests ("signed"), to the logged-in player ("game"),
 //                   and failures ("errors")
 //   requests/*.json a feature's replies: {"replies": {code: body}, "by_argument": {code:
-//                   {"key": name, "replies": {value: body}}}, "mails": [mail, ...]}, the
+//                   {"key": name or [names], "replies": {value: body}}}, "mails": [mail, ...]}, the
 //                   mails answered by id (MailWorld), in one file only; "store": the
 //                   receipt check's key and packs (StoreWorld), in one file only
 //   gds/*.csv       the static tables, one file a table, named by the table

@@ -25,7 +25,9 @@ const WindowMapping::Table& WindowMapping::windows()
         t["wishing_tree_dialog"] = { "wishing_tree_content", "wishing_tree_detail_content" };
         t["activity_dialog"] = { "activity_content", "activity_payment_content", "activity_payment_reward_content", "activity_payment_alliance_content", "activity_pre_detail_content", "activity_topup_content" };
         t["activity_kvk_dialog"] = { "activity_payment_content", "activity_payment_reward_content", "activity_payment_alliance_content" };
-        t["throne_title_info_dialog"] = { "throne_title_info_content", "throne_king_info_content" };
+        // The king page is a tab of the title dialog's content; no view stands behind a
+        // "throne_king_info_content" page of its own, so the window lists only its content.
+        t["throne_title_info_dialog"] = { "throne_title_info_content" };
         t["equip_materials_dialog"] = { "equip_materials_content", "equip_materials_combine_content", "equip_meterials_tab_content", "equip_materials_decompose_content", "equip_set_detail_content", "equip_inlay_detail_content" };
         t["equip_type_board_dialog"] = { "equip_type_board_content", "equip_type_list_content", "equip_crafting_content", "equip_activity_board_content", "equip_set_list_content", "equip_set_detail_content" };
         t["equip_activity_board_dialog"] = { "equip_activity_board_content", "equip_type_list_content", "equip_crafting_content" };
@@ -43,6 +45,8 @@ const WindowMapping::Table& WindowMapping::windows()
         t["map_dialog"] = { "map_dialog" };
         t["selecttroops"] = { "selecttrooplist" };
         t["searchmapdialog"] = { "search_map" };
+        // The search dialog's bookmark button opens the bookmarks in a window of their own.
+        t["bookmark_dialog"] = { "bookmark_navigation" };
         t["mapgatherinfo"] = { "map_gather_info" };
         t["mapresizeinfo"] = { "map_resize_info" };
         t["storedialog"] = { "store" };

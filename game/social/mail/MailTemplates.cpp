@@ -36,6 +36,7 @@
 #include "game/social/reports/ReportTemplate.h"
 #include "game/social/reports/ScoutTemplates.h"
 #include "game/war/ThroneKingBuff.h"
+#include "game/war/ThroneTitleTemplates.h"
 #include "platform/native/IosNativeInput.h"
 #include "ui/frame/ContentID.h"
 #include "ui/frame/FrameTemplates.h"
@@ -393,9 +394,7 @@ void BuildBattleTemplate(const Obj& root)
     auto tmpl = ListTemplate<ReportTemplate>(root, ReportTemplate::ITEM_DEFAULT_HEIGHT);
     tmpl->itemTemplate = ReportPanelTemplates::ReportRow(root);
     tmpl->noMonsterTemplate = ReportPanelTemplates::NoMonsterRow(root);
-    auto buff = Child(root, "throneBuff");
-    tmpl->throneBuff = buff->AddComponent<ThroneKingBuff>();
-    buff->SetActive(false);
+    tmpl->throneBuff = ThroneTitleTemplates::HolderPanel(root);
     root->Attach(tmpl);
 }
 

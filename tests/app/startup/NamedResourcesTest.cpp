@@ -20,6 +20,15 @@
 #include "game/items/ItemProxy.h"
 #include "game/purchase/VIPItem.h"
 #include <boost/json.hpp>
+#include "game/quest/HelperProxy.h"
+#include "game/quest/HelperVO.h"
+#include "game/social/mail/MessageContentType.h"
+#include "game/social/mail/MessageList.h"
+#include "game/war/ThroneKingBuff.h"
+#include "engine/Template.h"
+#include "engine/ui/UIButton.h"
+#include "engine/ui/UILabel.h"
+#include "game/war/ThroneTitleIco.h"
 #include "ui/frame/WindowMapping.h"
 #include <gtest/gtest.h>
 #include <algorithm>
@@ -314,7 +323,8 @@ TEST_F(NamedResourcesTest, EveryBuildingTypeOfTheWorldHasItsPicture)
 }
 
 // The pictures built from a fixed stem and an id, through the code's own path builders,
-// for every item, troop, trap and dragon id the development world holds.
+// for every item, troop, trap and dragon id the development world holds, and every kind of
+// advice row.
 TEST_F(NamedResourcesTest, EveryItemTroopAndDragonOfTheWorldHasItsPicture)
 {
     struct Stem {
@@ -341,6 +351,15 @@ TEST_F(NamedResourcesTest, EveryItemTroopAndDragonOfTheWorldHasItsPicture)
     add("dragon picture", dragons, &DragonProxy::getDragonUIPath);
     add("dragon skill icon", TableIds("GDS_dragon_skill", "DRAGON_SKILL_ID"), &DragonProxy::getDragonSkillIconPath);
     add("dragon talent icon", TableIds("GDS_dragon_talent", "DRAGON_TALENT_ID"), &DragonProxy::getDragonTalentIconPath);
+    // The advice rows, one a kind of queue between none and the end marker.
+    std::vector<int32_t> helpers;
+    for (auto kind = static_cast<int32_t>(HelperConstants::NONE) + 1; kind < static_cast<int32_t>(HelperConstants::MAX); ++kind)
+        helpers.push_back(kind);
+    add("advice picture", helpers, [](int32_t kind) {
+        ZRView::HelperVO row;
+        row.type = kind;
+        return row.icoPath();
+    });
     for (const auto& stem : stems) {
         EXPECT_FALSE(stem.paths.empty()) << "the world holds no id for the " << stem.what;
         for (const auto& path : stem.paths)
@@ -380,14 +399,6 @@ TEST_F(NamedResourcesTest, EveryPackAndVipPrivilegeOfTheWorldHasItsPictures)
     EXPECT_GE(privileges, 5);
 }
 
-// Windows the window table leaves out as the game has it: the dialog opens its window
-// without a page and warns.
-const std::set<std::string, std::less<>> WINDOWS_WITHOUT_PAGES {
-    // The search dialog's bookmark button; the bookmarks are reached through the
-    // locations board ("gps_board_view_dialog") meanwhile.
-    "bookmark_dialog",
-};
-
 // A page opens only when its window lists it and the template library maps it to a
 // template start-up registered; any other page leaves its dialog closed or empty.
 TEST_F(NamedResourcesTest, EveryDialogPageTheCodeOpensHasItsWindowAndTemplate)
@@ -399,7 +410,7 @@ TEST_F(NamedResourcesTest, EveryDialogPageTheCodeOpensHasItsWindowAndTemplate)
     for (const auto& use : uses) {
         if (!use.window.empty()) {
             const auto* pages = WindowMapping::Find(use.window);
-            if (!pages && !WINDOWS_WITHOUT_PAGES.count(use.window))
+            if (!pages)
                 ADD_FAILURE() << "window \"" << use.window << "\" is in no window table row (" << Where(use) << ")";
             else if (pages && WindowMapping::IndexOf(*pages, use.content) < 0)
                 ADD_FAILURE() << "window \"" << use.window << "\" does not list page \"" << use.content << "\" (" << Where(use) << ")";
@@ -416,4 +427,67 @@ TEST_F(NamedResourcesTest, EveryDialogPageTheCodeOpensHasItsWindowAndTemplate)
             ADD_FAILURE() << "page \"" << use.content << "\": " << (path.empty() ? "not in the template library" : "no template at " + path) << " ("
                           << Where(use) << ")";
     }
+}
+
+// Pages of the window table with no view behind them that no code opens; the check below
+// holds them to that, so a page that gains an opener must gain its view.
+const std::set<std::string, std::less<>> TABLE_PAGES_NO_CODE_OPENS { "build_fog_tower_list", "dragon_stage_view", "map_dialog",
+    "player_changeavatar_content", "playeritem_navigation", "skill_reset_skillpoint_content", "throne_king_chest_content", "throne_king_prize_content",
+    "troopdetail" };
+
+// Every page a window of the window table lists opens with content: the template library
+// maps it to a template start-up registered.
+TEST_F(NamedResourcesTest, EveryPageOfTheWindowTableHasItsTemplate)
+{
+    ASSERT_NE(templates, nullptr);
+    std::set<std::string> opened;
+    for (const auto& use : PagesTheCodeOpens(sources))
+        opened.insert(use.content);
+    size_t checked = 0;
+    for (const auto& [window, pages] : WindowMapping::windows())
+        for (const auto& page : pages) {
+            ++checked;
+            std::string path;
+            try {
+                path = templates->GetContentPath(page);
+            } catch (const std::out_of_range&) {
+            }
+            const bool built = !path.empty() && engine::Resources::LoadTemplate(path) != nullptr;
+            if (TABLE_PAGES_NO_CODE_OPENS.count(page)) {
+                EXPECT_FALSE(opened.count(page)) << "window \"" << window << "\": the code opens page \"" << page << "\"";
+                continue;
+            }
+            if (!built)
+                ADD_FAILURE() << "window \"" << window << "\": page \"" << page << "\" "
+                              << (path.empty() ? "is not in the template library" : "has no template at " + path);
+        }
+    EXPECT_GE(checked, 200u);
+}
+
+// The title holder panel shows a holder's title, name, time left and effects wherever a
+// template has one: the player information page, the battle report, the title dialog's king page.
+TEST_F(NamedResourcesTest, EveryTitleHolderPanelHasItsLabels)
+{
+    ASSERT_NE(templates, nullptr);
+    std::vector<std::string> paths { std::string(MessageList::TEMPLATE_ROOT) + std::string(MessageContentType::TemplatePath(MessageContentType::PVP_REPORT)) };
+    for (const char* page : { "player_info_view", "throne_title_info_content" })
+        paths.push_back(templates->GetContentPath(page));
+    paths.push_back("Prefabs/UI/Throne/throne_title_info_king");
+    int panels = 0;
+    for (const auto& path : paths) {
+        SCOPED_TRACE(path);
+        const auto tmpl = engine::Resources::LoadTemplate(path);
+        if (!tmpl)
+            continue;
+        const auto root = engine::SceneObject::Instantiate(*tmpl);
+        for (const auto& panel : root->GetComponentsInChildren<ThroneKingBuff>(true)) {
+            ++panels;
+            EXPECT_TRUE(panel->lblTitle.Get() && panel->lblPlayerName.Get() && panel->lblLeftTime.Get() && panel->lblPlayerLabel.Get());
+            EXPECT_FALSE(panel->lblBuffTitles.empty());
+            EXPECT_EQ(panel->lblBuffTitles.size(), panel->lblBuffTitleValues.size());
+            EXPECT_TRUE(panel->title.Get() && panel->btnPlayerinfo.Get());
+        }
+        engine::SceneObject::DestroyImmediate(root);
+    }
+    EXPECT_GE(panels, 2) << "the player information page's and the battle report's";
 }

@@ -63,6 +63,9 @@ void CatalogueTest::SetUp()
     // point of the test). The tests are far shorter than the client's ping timeout.
     server.SetHeartbeatSilent(true);
     GameServerFixture::SetUp();
+    // The world writes its times relative to the server clock; on the world's own day the
+    // replies carry the times the tests expect.
+    server.SetServerTime(WORLD_DAY);
     Service<II18n>::Install(std::make_shared<gametest::EchoI18n>());
     NetEntries::onHandled = [this](const NetEntryInfo& entry) { ++handled[entry.code]; };
     ResetModels();
@@ -96,10 +99,13 @@ void CatalogueTest::ResetModels()
              std::make_shared<ToasterProxy>(), std::make_shared<ZRFrameManager>() })
         facade.RegisterProxy(model);
     facade.RegisterMediator(journal);
+    // The world's player as the world describes him: a lord of level 15 in the alliance 77.
     player->playerVO->id = 1001;
     player->playerVO->name = "DevLord";
     player->playerVO->gold = 500;
-    player->playerVO->level = 5;
+    player->playerVO->level = 15;
+    player->playerVO->setAllianceID(77);
+    player->playerVO->alliancePos = 4;
     ZRServer::ReceiveInitCityVO home;
     home.city_id = 2001;
     home.xCoord = 100;

@@ -82,6 +82,8 @@ public:
 // of type 10001, and the models of the catalogue's replies.
 class CatalogueTest : public nettest::GameServerFixture {
 public:
+    // The day the world's replies are written around (their "{now}").
+    static constexpr int64_t WORLD_DAY = 1767000000;
     // Out of line, as every test source would otherwise compile the models' construction.
     CatalogueTest();
     ~CatalogueTest() override;

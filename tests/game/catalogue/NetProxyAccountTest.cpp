@@ -103,7 +103,7 @@ TEST_F(NetProxyAccountTest, CancellingTheSwitchChangesNothingConfirmingStoresThe
     EXPECT_EQ(calls, 1) << "after the alert";
     auto alert = Alert();
     ASSERT_TRUE(alert);
-    EXPECT_EQ(alert->desc, "alert.notice.switchaccount.step3 kingdom_id=2 level=20 name=DevKing");
+    EXPECT_EQ(alert->desc, "alert.notice.switchaccount.step3 kingdom_id=2 level=12 name=DevKing");
     EXPECT_EQ(alert->title, "common.notice");
     EXPECT_EQ(alert->level, ZRClient::ALERT_LEVEL::NOTICE);
     EXPECT_EQ(alert->flag, 6);

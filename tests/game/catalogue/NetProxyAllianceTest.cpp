@@ -66,6 +66,8 @@ TEST_F(NetProxyAllianceTest, EachRequestSendsItsKeysInOrderAndCallsBack)
 
 TEST_F(NetProxyAllianceTest, TheRepliesSeedTheModelsInTheEntrysOrder)
 {
+    // A lord outside an alliance founds one.
+    player->playerVO->setAllianceID(0);
     ASSERT_TRUE(Handled(16003, [&] { net.OnCreateAlliance("Dev Guard", "DVG", "en", "010101", [&] { journal->lines.push_back("callback"); }); }));
     EXPECT_EQ(journal->lines, (Lines { "update_alliance_info", "player_status_change", "alliance_change_notifaction", "callback" }));
     EXPECT_EQ(alliance->alliance->Id, 77);

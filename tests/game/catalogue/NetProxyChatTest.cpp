@@ -15,8 +15,8 @@ namespace {
 
 using Lines = std::vector<std::string>;
 
-const Lines ALL_LISTS { "UPDATE_CHAT_KINGDOM 31 | (DVG)DevFriend: hello kingdom | [FFF843]VIP3[-] (RDR)Raider: Anyone selling food? Meet me at 142:362 | (DVG)Cedric: DVG is recruiting, castle 8 and up | Wanderer: Wo ist die beste Goldmine?", "UPDATE_CHAT_ALLIANCE 12 | DevFriend: hello alliance | Brenna: Need help on my farm upgrade | [FFF843]VIP4[-] Cedric: Rally at 20:00, be online | DevLord: system.chat.place.alliance.rss typename=building.allianceresource.farm x=120 y=210",
-    "UPDATE_ALLIANCE_DYNAMIC 3 | common.system: alliance.dynamic1 | common.system: system.chat.appoint allianceofficer=common.alliance.diplomat playername=Brenna | common.system: system.chat.alliance.buildingplace player=Cedric typename=common.allianceflag.name x=118 y=204", "UPDATE_CHAT_CROSS 5 | [FFF843]VIP2[-] (DVC)DevKing: Greetings from Dev East" };
+const Lines ALL_LISTS { "UPDATE_CHAT_KINGDOM 31 | Wanderer: Wo ist die beste Goldmine? | (DVG)Cedric: DVG is recruiting, castle 8 and up | [FFF843]VIP3[-] (RDR)Raider: Anyone selling food? Meet me at 142:362 | (DVG)DevFriend: hello kingdom", "UPDATE_CHAT_ALLIANCE 12 | DevLord: system.chat.place.alliance.rss typename=building.allianceresource.farm x=120 y=210 | [FFF843]VIP4[-] Cedric: Rally at 20:00, be online | Brenna: Need help on my farm upgrade | DevFriend: hello alliance",
+    "UPDATE_ALLIANCE_DYNAMIC 3 | common.system: system.chat.alliance.buildingplace player=Cedric typename=common.allianceflag.name x=118 y=204 | common.system: system.chat.appoint allianceofficer=common.alliance.diplomat playername=Brenna | common.system: alliance.dynamic1", "UPDATE_CHAT_CROSS 5 | [FFF843]VIP2[-] (DVC)DevKing: Greetings from Dev East" };
 
 class NetProxyChatTest : public SocialCatalogueTest {
 public:
@@ -77,7 +77,10 @@ TEST_F(NetProxyChatTest, HistoryAndCacheRequestsSendTheirKeysAndSeedTheChannelsA
         const char* cache;
     };
     const Case cases[] = {
-        { "a history page of a player without an alliance: chat_id -1, nothing kept", [](auto& t) { t.net.OnGetChatList(1, 2, t.Busy()); },
+        { "a history page of a player without an alliance: chat_id -1, nothing kept", [](auto& t) {
+             t.player->playerVO->setAllianceID(0);
+             t.net.OnGetChatList(1, 2, t.Busy());
+         },
             R"({"chat_type":1,"page":2,"chat_id":-1})", ALL_LISTS, "1:0 / 2:0 / 6:0" },
         { "a history page of a player in an alliance: its id", [](auto& t) {
              t.player->playerVO->setAllianceID(4294967296);
@@ -85,12 +88,12 @@ TEST_F(NetProxyChatTest, HistoryAndCacheRequestsSendTheirKeysAndSeedTheChannelsA
          },
             R"({"chat_type":2,"page":0,"chat_id":4294967296})", ALL_LISTS, "1:0 / 2:0 / 6:0" },
         { "the cache: kingdom, alliance and cross kept, then the refresh", [](auto& t) { t.net.OnGetChatCache(-1); },
-            R"({"chat_type":0,"page":0,"chat_id":-1})",
-            { "UPDATE_CHAT_KINGDOM 31 | (DVG)DevFriend: hello kingdom | [FFF843]VIP3[-] (RDR)Raider: Anyone selling food? Meet me at 142:362 | (DVG)Cedric: DVG is recruiting, castle 8 and up | Wanderer: Wo ist die beste Goldmine?", "UPDATE_CHAT_ALLIANCE 12 | DevFriend: hello alliance | Brenna: Need help on my farm upgrade | [FFF843]VIP4[-] Cedric: Rally at 20:00, be online | DevLord: system.chat.place.alliance.rss typename=building.allianceresource.farm x=120 y=210", "UPDATE_CHAT_CROSS 5 | [FFF843]VIP2[-] (DVC)DevKing: Greetings from Dev East",
+            R"({"chat_type":0,"page":0,"chat_id":77})",
+            { "UPDATE_CHAT_KINGDOM 31 | Wanderer: Wo ist die beste Goldmine? | (DVG)Cedric: DVG is recruiting, castle 8 and up | [FFF843]VIP3[-] (RDR)Raider: Anyone selling food? Meet me at 142:362 | (DVG)DevFriend: hello kingdom", "UPDATE_CHAT_ALLIANCE 12 | DevLord: system.chat.place.alliance.rss typename=building.allianceresource.farm x=120 y=210 | [FFF843]VIP4[-] Cedric: Rally at 20:00, be online | Brenna: Need help on my farm upgrade | DevFriend: hello alliance", "UPDATE_CHAT_CROSS 5 | [FFF843]VIP2[-] (DVC)DevKing: Greetings from Dev East",
                 "REFRESH_CHAT_MSG" },
-            "1:31 hello kingdom Anyone selling food? Meet me at 142:362 DVG is recruiting, castle 8 and up Wo ist die beste Goldmine? / 2:12 hello alliance Need help on my farm upgrade Rally at 20:00, be online system.chat.place.alliance.rss typename=building.allianceresource.farm x=120 y=210 / 6:5 Greetings from Dev East" },
+            "1:31 Wo ist die beste Goldmine? DVG is recruiting, castle 8 and up Anyone selling food? Meet me at 142:362 hello kingdom / 2:12 system.chat.place.alliance.rss typename=building.allianceresource.farm x=120 y=210 Rally at 20:00, be online Need help on my farm upgrade hello alliance / 6:5 Greetings from Dev East" },
         { "the cache for the cross channel: only the cross list, still the refresh", [](auto& t) { t.net.OnGetChatCache(6); },
-            R"({"chat_type":0,"page":0,"chat_id":-1})", { "UPDATE_CHAT_CROSS 5 | [FFF843]VIP2[-] (DVC)DevKing: Greetings from Dev East", "REFRESH_CHAT_MSG" }, "1:0 / 2:0 / 6:5 Greetings from Dev East" },
+            R"({"chat_type":0,"page":0,"chat_id":77})", { "UPDATE_CHAT_CROSS 5 | [FFF843]VIP2[-] (DVC)DevKing: Greetings from Dev East", "REFRESH_CHAT_MSG" }, "1:0 / 2:0 / 6:5 Greetings from Dev East" },
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);

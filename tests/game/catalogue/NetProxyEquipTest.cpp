@@ -194,6 +194,8 @@ TEST_F(NetProxyEquipTest, WearingAPieceChecksItsLevelAndAsksBeforeStartingASpeci
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         Reset();
+        // A lord below the level of the first piece.
+        player->playerVO->level = 5;
         journal->lastShown.reset();
         Hold(7002, c.equipId, c.jobId);
         server.ClearReceived();

@@ -88,6 +88,7 @@ TEST_F(NetProxyMailTest, EachRequestSendsItsKeysAndItsReplyReachesTheModelsInOrd
             R"({"message_id":"2"})", { R"(callback 2 1 {"x":120,"y":340)" }, "4001=1, 4002=1" },
         { "a mail of a player without an alliance: the text as it is, the toast", 13132,
             [](auto& t) {
+                t.player->playerVO->setAllianceID(0);
                 t.OneNewMail();
                 t.net.OnSendMessage(1002, "hi", true, t.Busy());
             },
@@ -237,6 +238,8 @@ TEST_F(NetProxyMailTest, ReadingAndDeletingTellTheServerTheIdsAndTheGroupedTypes
 
 TEST_F(NetProxyMailTest, ASentMailWithNewMailFetchesIt)
 {
+    // Without an alliance the text goes as it is.
+    player->playerVO->setAllianceID(0);
     server.SetReply(13131, Mails(1, 1));
     server.ClearReceived();
     ASSERT_TRUE(Handled(13131, [&] { net.OnSendMessage(1002, "hi", false); }));

@@ -159,6 +159,7 @@ TEST_F(CityMediatorTest, TheEntriesOpenTheirDialogsWithTheirData)
 
 TEST_F(CityMediatorTest, TheMarketHelpsWithinTheAllianceAndIntroducesItOutside)
 {
+    player->playerVO->setAllianceID(0);
     Tap(MARKET_SLOT);
     journal->lines.clear();
     Press("ico_resourcehelp");

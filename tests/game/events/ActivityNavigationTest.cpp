@@ -115,10 +115,10 @@ TEST_F(ActivityNavigationTest, TheWorldsListFillsTheMenuWithTitleTipsAndNoEmptyM
     ASSERT_NE(view, nullptr);
     EXPECT_EQ(Title(WindowID::ACTIVITY_DIALOG), "common.eventcenter");
     EXPECT_EQ(Text(view->lblTips), "activity.navigation.tips");
-    EXPECT_EQ(view->activity_list->size(), 2u);
+    EXPECT_EQ(view->activity_list->size(), 4u);
     EXPECT_FALSE(Shown(view->empty));
-    EXPECT_EQ(Rows(*view).size(), 2u);
-    ASSERT_EQ(view->image_list.size(), 2u);
+    EXPECT_EQ(Rows(*view).size(), 4u);
+    ASSERT_EQ(view->image_list.size(), 4u);
 }
 
 TEST_F(ActivityNavigationTest, AnEmptyListShowsTheMarkerNoBannersAndHidesTheDots)
@@ -141,12 +141,13 @@ TEST_F(ActivityNavigationTest, DotsAreCentredOnTheBannersSortedByStartWhateverTh
 {
     auto view = Open();
     ASSERT_NE(view, nullptr);
-    ASSERT_EQ(Dots(*view).size(), 2u) << "the world's two banners";
+    ASSERT_EQ(Dots(*view).size(), 4u) << "the world's four banners";
     struct Case {
         size_t banners;
         std::vector<float> xs;
     };
-    // Growing from two and from three dots, then shrinking: every dot sits on the new row.
+    // Shrinking from the world's four dots, growing from three, shrinking again: every dot
+    // sits on the new row.
     for (const Case& c : { Case { 3, { 132, 160, 188 } }, Case { 4, { 104, 132, 160, 188 } }, Case { 3, { 132, 160, 188 } } }) {
         SCOPED_TRACE(c.banners);
         std::vector<ActivityPtr> list { Event(99, 1, NOW, "") };

@@ -83,6 +83,8 @@ public:
 
 TEST_F(RankViewTest, OpeningShowsTheAlliancePowerRankingWithItsLabelsAndThePlayersOwnLine)
 {
+    // A lord outside an alliance: his own line shows his avatar.
+    player->playerVO->setAllianceID(0);
     LogCapture log;
     auto view = OpenRank();
     ASSERT_TRUE(view);
@@ -297,7 +299,7 @@ TEST_F(RankViewTest, TappingARowOpensTheAllianceOrAsksThePlayer)
     EXPECT_TRUE(std::count(journal->lines.begin(), journal->lines.end(), "show alliance_dialog alliance_dialog popbigwindow"));
     const auto* data = std::any_cast<std::map<std::string, std::any>>(&journal->lastShown);
     ASSERT_TRUE(data);
-    EXPECT_EQ(std::any_cast<int64_t>(data->at("id")), 77);
+    EXPECT_EQ(std::any_cast<int64_t>(data->at("id")), 87);
     EXPECT_EQ(std::any_cast<int32_t>(data->at("from")), 0);
     ZRFrameManager::Instance()->Hide(std::string(WindowID::ALLIANCE_DIALOG));
     Settle();

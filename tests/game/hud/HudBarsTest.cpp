@@ -182,6 +182,7 @@ TEST_F(HudBarsTest, TheCoordinateNamesTheKingdomOnlyForAnotherOne)
 
 TEST_F(HudBarsTest, TheQuestBadgeCountsAllianceQuestsInAnAllianceAndVipQuestsWhileVipRuns)
 {
+    player->playerVO->setAllianceID(0);
     auto left = chrome->bottomLeft.Get();
     tasks->initPlayerTimeTasks({ TimeQuest(1, 0), TimeQuest(2, 0) }, { {}, {} }, 1);
     tasks->initPlayerTimeTasks({ TimeQuest(3, 0) }, { {} }, 2);

@@ -129,9 +129,10 @@ TEST_F(HudNoticesTest, RallyNoticesAskForTheRallyListToastTheDefenceAndClearThei
             EXPECT_EQ(Body(13104), R"({"notify_id":")" + c.resString + R"("})");
         }
     }
-    // The list's arrival redraws the alliance war marker: no war, its colour played once.
+    // The list's arrival redraws the alliance war marker: the world's rallies are the player's
+    // alliance's, so its colour pulses.
     EXPECT_TRUE(warColour->Enabled());
-    EXPECT_EQ(warColour->TweenStyle, engine::UITweener::Style::Once);
+    EXPECT_EQ(warColour->TweenStyle, engine::UITweener::Style::PingPong);
 }
 
 TEST_F(HudNoticesTest, ItemChangesMarkTheItemBadgeAndCaveNewsChecksTheSmallGame)

@@ -126,6 +126,8 @@ TEST_F(AttackMonsterViewTest, SevenDropsShowFiveCellsTheFifthWithTheMaterialIcon
 TEST_F(AttackMonsterViewTest, AFogTowerIsAttackedWithoutAllianceOrResearchAndShowsItsCost)
 {
     player->playerVO->setAllianceID(0);
+    // The world's march reply carries the world's player, who has an alliance.
+    server.SetReply(13031, R"({})");
     auto tower = Cell(110, 205, T::MONSTER, 0, 0, 303);
     Open(tower, 25);
     EXPECT_EQ(Title(), "attack.tower.title");

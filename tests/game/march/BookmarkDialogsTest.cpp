@@ -35,8 +35,8 @@ namespace {
 using Lines = std::vector<std::string>;
 using Ids = std::vector<int64_t>;
 constexpr std::string_view ADD = "add_book_mark_dialog";
-// The location board shows the bookmarks as a page of its own window; "bookmark_dialog" is
-// no window of the window table.
+// The location board shows the bookmarks as a page of its own window (the search dialog
+// opens them in "bookmark_dialog").
 constexpr std::string_view LIST = "gps_board_view_dialog";
 
 // The fly effects the dialog asks the HUD for.

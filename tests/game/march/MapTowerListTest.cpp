@@ -329,6 +329,8 @@ TEST_F(MapTowerListTest, TheSearchClampsTheCellOnceBothHoldTextAndJumpsToAKnownK
 TEST_F(MapTowerListTest, TheCampListShowsTypeFiveThenTypeSixDrawnAsCamps)
 {
     gds->SetGDSText(GDS::GDS_campsite, "ID,LEVEL,ACTION,TROOPS_SET,COMMON_REWARDS_CLIENT,FIRST_REWARDS,CLASS\n3,2,10,,,,0\n");
+    // One camp for each kind asked.
+    server.SetReply(13010, R"({"gps_pos":[{"x":150,"y":260,"type":3,"level":2,"player_id":0}]})");
     auto list = Page<FindGpsList>(ContentID::GPS_FIND_LIST);
     ASSERT_TRUE(list);
     list->Show(std::any(std::map<std::string, std::any> { { "mainType", std::any(int32_t { 5 }) } }), false);

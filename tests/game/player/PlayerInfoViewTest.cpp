@@ -44,6 +44,9 @@ TEST_F(PlayerInfoViewTest, AnotherPlayersProfileFromARecordedReply)
             "loyaltyValue (760, -70, 0) UILabel=\"1,500\"",
             "bottomLine (0, 0, 0)",
             "titleGroup [inactive] (300, -120, 0)",
+            // The title holder panel's effect lines, hidden with the group.
+            "lblBuffTitleValue0 (150, -10, 0)",
+            "lblBuffTitleValue1 (150, -50, 0)",
             "equip1 (40, -150, 0)",
             "level (0, -40, 0) UILabel=\"Lv.1\"",
             "equip2 (980, -150, 0)",

@@ -16,6 +16,7 @@ constexpr int32_t BUILDING = static_cast<int32_t>(TaskType::BUILDING);
 
 TEST_F(TaskViewTest, ASpecialQuestOffersHelpOnlyInAnAllianceAndUntilHelpWasAsked)
 {
+    player->playerVO->setAllianceID(0);
     QuestJob(2, 5301, TASK_NOW + 600);
     SeedTimed(2, { { 1, 21, 1, "{{2,1,500,1}}", 3 } });
     ASSERT_TRUE(Open(int32_t { 2 }));

@@ -95,6 +95,7 @@ TEST_F(TaskViewTest, OfTwoCompleteKingdomQuestsOnlyTheFirstCarriesTheTutorialMar
 
 TEST_F(TaskViewTest, WithoutAnAllianceTheNumberIsZeroAndTheTabLeadsToTheAllianceAndBack)
 {
+    player->playerVO->setAllianceID(0);
     SeedTimed(1, { { 1, 11, 0 }, { 2, 12, 0 } });
     SeedTimed(2, { { 1, 21, 0 }, { 2, 22, 0 } });
     ASSERT_TRUE(Open());

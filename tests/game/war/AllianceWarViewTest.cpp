@@ -341,8 +341,8 @@ TEST_F(AllianceWarViewTest, TheHistoryShowsItsFirstPageAndLoadsTheNextAfterTheLa
     auto rows = Rows<AllianceWarHistoryItem>(history->listView);
     ASSERT_EQ(rows.size(), 2u);
     EXPECT_EQ(Text(rows[0]->lblAttacker), "common.win\n(DVG)DevLord");
-    EXPECT_EQ(Text(rows[0]->lblDefender), "common.lose\n(DVC)DevRaider");
-    EXPECT_EQ(Text(rows[1]->lblAttacker), "common.lose\n(DVC)DevRaider");
+    EXPECT_EQ(Text(rows[0]->lblDefender), "common.lose\n(RDR)DevRaider");
+    EXPECT_EQ(Text(rows[1]->lblAttacker), "common.lose\n(RDR)DevRaider");
     EXPECT_EQ(Text(rows[1]->lblDefender), "common.win\nDevRecruit") << "an empty tag: the name alone";
     EXPECT_EQ(rows[0]->icoType.Get()->SpriteName(), "ico_attack");
     EXPECT_EQ(rows[1]->icoType.Get()->SpriteName(), "common_battles");

@@ -1,17 +1,37 @@
-// Bookmarks and the merchant: the bookmark page of the HUD's map tools on the world's
-// bookmarks, and the city market's shop of the visiting merchant.
+// Bookmarks, locations and the merchant: the bookmark page of the HUD's map tools on the
+// world's bookmarks, the search dialog's way to them, the locations board's lists of the
+// world's resources, monsters and camps, and the city market's shop of the visiting merchant.
 #include "tests/integration/Journey.h"
 #include "game/city/CityBlackMarket.h"
 #include "game/march/BookMarkInfoList.h"
 #include "game/march/BookMarkNavigation.h"
+#include "game/march/FindGpsList.h"
+#include "game/march/GpsBoardView.h"
+#include "game/march/SearchMap.h"
+#include "game/march/MapViewPoint.h"
+#include "engine/Math.h"
+#include "net/transport/NetAPI.h"
 #include "ui/frame/ContentID.h"
 #include "ui/frame/WindowID.h"
 #include <gtest/gtest.h>
 #include <string>
+#include <utility>
+#include <vector>
 
 namespace {
 
-class BookmarkJourneyTest : public Journey { };
+class BookmarkJourneyTest : public Journey {
+protected:
+    // The locations list a board button opened, once its searches are answered: the cells found.
+    std::vector<std::pair<int32_t, int32_t>> ListedCells(const std::shared_ptr<FindGpsList>& list)
+    {
+        std::vector<std::pair<int32_t, int32_t>> cells;
+        for (const auto& point : list->points)
+            if (point)
+                cells.emplace_back(point->x, point->y);
+        return cells;
+    }
+};
 
 // The HUD's map tools button opens the board; its bookmark page asks for the world's list.
 TEST_F(BookmarkJourneyTest, TheBookmarkPageShowsTheWorldsBookmarks)
@@ -27,6 +47,60 @@ TEST_F(BookmarkJourneyTest, TheBookmarkPageShowsTheWorldsBookmarks)
     EXPECT_TRUE(Until([&] { return bookmarks->bookMarkInfo.Get() && bookmarks->bookMarkInfo.Get()->bookmarkList.size() == 2u; })) << "the world's two bookmarks";
     Run(0.5f);
     CollectUntranslated();
+    CloseAll();
+}
+
+// The search dialog's bookmark button: the search closes and the bookmark list opens in its
+// own window with the world's bookmarks.
+TEST_F(BookmarkJourneyTest, TheSearchDialogsBookmarkButtonOpensTheBookmarkList)
+{
+    Enter();
+    auto search = Open<SearchMap>(WindowID::SEARCH_MAP_DIALOG, ContentID::SEARCH_MAP, std::any(engine::Vector2 { 120, 455 }), WindowStyle::POP_SMALL_WINDOW);
+    ASSERT_NE(search, nullptr);
+    Run(0.5f);
+    CollectUntranslated();
+    search->OnBookMark();
+    auto bookmarks = WaitShown<BookMarkNavigation>(WindowID::BOOKMARK_DIALOG);
+    ASSERT_NE(bookmarks, nullptr) << "the bookmark list in its window";
+    EXPECT_TRUE(Until([&] { return bookmarks->bookMarkInfo.Get() && bookmarks->bookMarkInfo.Get()->bookmarkList.size() == 2u; })) << "the world's two bookmarks";
+    EXPECT_TRUE(Until([] { return !IsOpen(std::string(WindowID::SEARCH_MAP_DIALOG)); })) << "the search closed";
+    Run(0.5f);
+    CollectUntranslated();
+    CloseAll();
+}
+
+// Each list of the locations board is the world's answer for its kind: the resource sites,
+// the monsters and the barbarian camps (the camps of both kinds, asked one after the other).
+TEST_F(BookmarkJourneyTest, TheLocationsBoardListsTheWorldsSitesMonstersAndCampsEachOfItsKind)
+{
+    Enter();
+    auto board = Open<GpsBoardView>(WindowID::GPS_BOARD_VIEW_DIALOG, ContentID::GPS_BOARD_VIEW, {}, WindowStyle::POP_WINDOW);
+    ASSERT_NE(board, nullptr);
+    Run(0.5f);
+    using Cells = std::vector<std::pair<int32_t, int32_t>>;
+    const struct {
+        const char* kind;
+        void (GpsBoardView::*open)();
+        Cells cells;
+    } lists[] = {
+        { "resources", &GpsBoardView::OnResources, { { 102, 205 }, { 98, 212 }, { 108, 195 }, { 93, 201 }, { 107, 186 }, { 90, 186 } } },
+        { "monsters", &GpsBoardView::OnMonsters, { { 97, 193 }, { 106, 214 }, { 110, 210 }, { 113, 203 }, { 89, 214 } } },
+        { "camps", &GpsBoardView::OnCampsites, { { 88, 205 } } },
+    };
+    for (const auto& l : lists) {
+        SCOPED_TRACE(l.kind);
+        const auto asked = Mark();
+        (board.get()->*l.open)();
+        std::shared_ptr<FindGpsList> list;
+        ASSERT_TRUE(Until([&] { return (list = Shown<FindGpsList>(WindowID::GPS_BOARD_VIEW_DIALOG)) != nullptr; }));
+        ASSERT_TRUE(Replied(NetAPI::SendAPI::GET_NEAREST_MAP_OBJECT_POSITION, asked));
+        ASSERT_TRUE(Until([&] { return Answered() && ListedCells(list) == l.cells; })) << "the world's " << l.kind;
+        Run(0.5f);
+        CollectUntranslated();
+        Window(WindowID::GPS_BOARD_VIEW_DIALOG)->OnBack();
+        ASSERT_TRUE(Until([&] { return Shown<GpsBoardView>(WindowID::GPS_BOARD_VIEW_DIALOG) == board; })) << "back on the board";
+    }
+    EXPECT_EQ(SentWith(NetAPI::SendAPI::GET_NEAREST_MAP_OBJECT_POSITION, R"({"obj_type":-1,"obj_level":-1,"obj_main_type":6,"obj_min_distance":0,"obj_fte":0})"), 1) << "the second kind of camps";
     CloseAll();
 }
 

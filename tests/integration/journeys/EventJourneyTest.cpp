@@ -1,5 +1,5 @@
-// Events and mini games: the event centre and its pages, the cave board and one attack,
-// the login chests and the seven-day login.
+// Events and mini games: the event centre and its pages, the group event and the preview,
+// the cave board, one attack and the sword items, the login chests and the seven-day login.
 #include "tests/integration/Journey.h"
 #include "game/catalogue/NetProxy.h"
 #include "net/transport/NetAPI.h"
@@ -7,6 +7,7 @@
 #include "game/events/activity/ActivityBuilding.h"
 #include "game/events/activity/ActivityNavigation.h"
 #include "game/events/activity/ActivityPaymentView.h"
+#include "game/events/activity/ActivityPreDetailView.h"
 #include "game/events/activity/ActivityProxy.h"
 #include "game/events/activity/ActivityRewardDisplayView.h"
 #include "game/events/activity/ActivityTabEventView.h"
@@ -20,6 +21,7 @@
 #include "game/events/smallgame/SmallGame.h"
 #include "game/events/smallgame/SmallGameBoard.h"
 #include "game/events/smallgame/SmallGameProxy.h"
+#include "game/items/GetAndUseItemWindow.h"
 #include "game/mainscene/MainGame.h"
 #include "content/tables/TroopTables.h"
 #include "engine/ui/UIGrid.h"
@@ -28,7 +30,9 @@
 #include "ui/frame/WindowID.h"
 #include "ui/list/ZRListView.h"
 #include "ui/pages/TabPanel.h"
+#include "ui/popup/QuickWindow.h"
 #include <gtest/gtest.h>
+#include <algorithm>
 #include <any>
 #include <string>
 
@@ -109,8 +113,8 @@ TEST_F(EventJourneyTest, TheEventCentreShowsTheWorldsEventsTheirLogAndTopUpTiers
     Run(3); // the highlight and the camera's move before the dialog
     auto navigation = WaitShown<ActivityNavigation>(WindowID::ACTIVITY_DIALOG);
     ASSERT_NE(navigation, nullptr) << "the event centre's window";
-    ASSERT_TRUE(Until([&] { return navigation->activity_list.has_value() && navigation->menuListView.Get()->VisibleItems().size() == 2u; }));
-    EXPECT_EQ(navigation->activity_list->size(), 2u) << "the world's two events";
+    ASSERT_TRUE(Until([&] { return navigation->activity_list.has_value() && navigation->menuListView.Get()->VisibleItems().size() == 4u; }));
+    EXPECT_EQ(navigation->activity_list->size(), 4u) << "the world's four events";
     CollectUntranslated();
     navigation->JumpViewFromMenu(std::any(activities->mainActivity));
     EXPECT_NE(WaitShown<ActivityPaymentView>(WindowID::ACTIVITY_DIALOG), nullptr) << "the running event's page";
@@ -119,6 +123,93 @@ TEST_F(EventJourneyTest, TheEventCentreShowsTheWorldsEventsTheirLogAndTopUpTiers
     CloseAll();
 
     OpensAndShows({ "activity_dialog", "activity_content", std::string(WindowStyle::POP_BIG_WINDOW) });
+}
+
+// From the event centre's list: the group event's page with its stage and the strongest
+// lords' rewards on a tab of their own, and the coming event's preview.
+TEST_F(EventJourneyTest, TheGroupEventShowsItsStageAndLordTabAndTheComingEventItsPreview)
+{
+    Enter();
+    auto activities = ActivityProxy::Instance();
+    ASSERT_NE(activities, nullptr);
+    ASSERT_TRUE(Until([&] { return activities->mainActivity != nullptr; })) << "the world's events";
+    auto navigation = Open<ActivityNavigation>(WindowID::ACTIVITY_DIALOG, ContentID::ACTIVITY_CONTENT);
+    ASSERT_NE(navigation, nullptr);
+    ASSERT_TRUE(Until([&] { return navigation->activity_list.has_value() && navigation->activity_list->size() == 4u; }));
+    const auto find = [&](auto pick) {
+        const auto& list = *navigation->activity_list;
+        const auto at = std::find_if(list.begin(), list.end(), pick);
+        return at == list.end() ? nullptr : *at;
+    };
+    const auto group = find([](const ZRClient::ActivityPtr& a) { return a->isGroupActivity(); });
+    const auto coming = find([](const ZRClient::ActivityPtr& a) { return a->event_type == 4; });
+    ASSERT_NE(group, nullptr) << "the world's group event";
+    ASSERT_NE(coming, nullptr) << "the world's coming event";
+
+    navigation->JumpViewFromMenu(std::any(group));
+    auto page = WaitShown<ActivityPaymentView>(WindowID::ACTIVITY_DIALOG);
+    ASSERT_NE(page, nullptr) << "the group event's page";
+    auto details = page->Activity_tab_event.Get();
+    ASSERT_NE(details, nullptr);
+    EXPECT_TRUE(Until([&] { return details->six.Get()->ActiveSelf() && details->six_list.Get()->Object()->ChildCount() > 0; })) << "the lords' rewards";
+    EXPECT_EQ(details->six_lblStage.Get()->Text(), "Stage 2/3");
+    EXPECT_EQ(details->six_point.Get()->Text(), "860");
+    EXPECT_EQ(details->second_list.Get()->Object()->ChildCount(), 3) << "the group event's three ways to earn points";
+    EXPECT_EQ(page->tabPage.Get()->NumPages(), 3) << "details, log and the strongest lords";
+    Run(0.5f);
+    CollectUntranslated();
+    Window(WindowID::ACTIVITY_DIALOG)->OnBack();
+    ASSERT_TRUE(Until([&] { return Shown<ActivityNavigation>(WindowID::ACTIVITY_DIALOG) == navigation; })) << "back on the list";
+
+    navigation->JumpViewFromMenu(std::any(coming));
+    auto preview = WaitShown<ActivityPreDetailView>(WindowID::ACTIVITY_DIALOG);
+    ASSERT_NE(preview, nullptr) << "the coming event's preview";
+    EXPECT_EQ(preview->lblTitle.Get()->Text(), "Dragon Awakening");
+    EXPECT_NE(preview->lblDesc.Get()->Text().find("Next week the dragons wake."), std::string::npos) << preview->lblDesc.Get()->Text();
+    EXPECT_NE(preview->lblTime.Get()->Text().find("(UTC)"), std::string::npos);
+    Run(0.5f);
+    CollectUntranslated();
+    CloseAll();
+}
+
+// A player without swords or free attacks who attacks: the sword items open to be used.
+TEST_F(EventJourneyTest, TooFewSwordsForAnAttackOpenTheWorldsSwordItems)
+{
+    server.SetReply(NetAPI::SendAPI::GET_CAVE_MONSTER_INFO,
+        R"({"cave_mon":{"attack_mode":0,"mon_type_id":1001,"mon_hp":800,"free_left_seconds":600,"rewards":[],"can_claim":0},)"
+        R"("cfg_monster_game":[{"monster_type":1001,"unlock_level":1,"cost_junior":1,"cost_advanced":3,"hp_junior":1000,"hp_advanced":3000,)"
+        R"("rewards_display":"{{1,4001,1},{1,11,2}}"}],"swords":0,"free_attack_count":0})");
+    Enter();
+    // The first-time tutorial's speech holds the quick window; the player closes it.
+    auto quick = QuickWindow::instance.Get();
+    ASSERT_NE(quick, nullptr);
+    quick->forceHide();
+    Run(0.5f);
+    auto board = Open<SmallGameBoard>(WindowID::SMALL_GAME_BOARD_DIALOG, ContentID::SMALL_GAME_BOARD_CONTENT);
+    ASSERT_NE(board, nullptr);
+    ASSERT_TRUE(Until([&] { return !board->datas.empty(); })) << "the world's tiers, kept from the start";
+    board->clickSmallGameBoardItem(std::static_pointer_cast<MonsterGameGDS>(board->datas.front()));
+    Run(1); // the board's move to the tier
+    std::shared_ptr<SmallGame> monster;
+    ASSERT_TRUE(Until([&] { return (monster = Shown<SmallGame>(WindowID::SMALL_GAME_BOARD_DIALOG)) && monster->gds && Answered(); }));
+    Run(1); // its entrance
+    ASSERT_EQ(SmallGameProxy::Instance()->swords, 0);
+    const auto before = Mark();
+    monster->OnSwitchAttackMode();
+    Run(0.5f); // the toast, then the window a moment later
+    std::shared_ptr<GetAndUseItemWindow> swords;
+    ASSERT_TRUE(Until([&] { return (swords = std::dynamic_pointer_cast<GetAndUseItemWindow>(quick->subContent)) && !swords->datas.empty(); }))
+        << "the sword items' window";
+    const auto sent = server.ReceivedPackets();
+    EXPECT_TRUE(std::none_of(sent.begin() + static_cast<std::ptrdiff_t>(before), sent.end(),
+        [](const auto& p) { return p.cmd == NetAPI::SendAPI::ATTACK_CAVE_MONSTER; }))
+        << "no attack without swords";
+    EXPECT_EQ(swords->datas.size(), 2u) << "the two kinds of sword items the player holds";
+    EXPECT_EQ(swords->currentItemID, 41121);
+    Run(0.5f);
+    CollectUntranslated();
+    quick->Hide();
+    CloseAll();
 }
 
 // The cave board, its first tier's monster screen and one attack on it.

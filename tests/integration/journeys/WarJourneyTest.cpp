@@ -17,6 +17,8 @@
 #include "game/map/MapVO.h"
 #include "game/mainscene/SceneProxy.h"
 #include "game/march/MarchVO.h"
+#include "game/items/GetAndUseItemWindow.h"
+#include "game/items/ItemProxy.h"
 #include "game/march/SelectTroopList.h"
 #include "game/war/AllianceResourceMultySiteWindow.h"
 #include "game/war/AllianceTerritory.h"
@@ -304,6 +306,73 @@ TEST_F(WarJourneyTest, TheAllianceCitysWindowShowsItsDefenceMembersAndBuffs)
     EXPECT_EQ(info->buffs.Get()->lblTitle.Get()->Text(), "View");
     Run(0.5f);
     CollectUntranslated();
+    CloseAll();
+}
+
+// A locked place opens the item window on its unlock item: the rally's on the warrant, the
+// alliance city's on the dominion banner, each with the item the player holds.
+TEST_F(WarJourneyTest, BothUnlockWindowsOfferTheirItem)
+{
+    Enter();
+    auto quick = QuickWindow::instance.Get();
+    ASSERT_NE(quick, nullptr);
+    // The first-time tutorial's speech holds the quick window; the player closes it.
+    quick->forceHide();
+    Run(0.5f);
+    const auto offered = [&](int32_t item) {
+        std::shared_ptr<GetAndUseItemWindow> window;
+        const bool shown = Until([&] { return (window = std::dynamic_pointer_cast<GetAndUseItemWindow>(quick->subContent)) && !window->datas.empty(); });
+        return shown && window->datas.size() == 1u && window->currentItemID == item && window->titleText.Get()->Text() != "";
+    };
+
+    const auto asked = Mark();
+    NetProxy::Instance()->OnGetHallofwarRallyList();
+    ASSERT_TRUE(Replied(NetAPI::SendAPI::CITY_HALLOFWAR_MARCH_LIST, asked));
+    std::shared_ptr<AllianceWarAttackItemVO> rally;
+    for (const auto& entry : *AllianceProxy::Instance()->RallyListResponse()->rally_attack)
+        if (entry.d_objtype == 2) {
+            rally = std::make_shared<AllianceWarAttackItemVO>();
+            rally->Seed(entry);
+        }
+    ASSERT_NE(rally, nullptr) << "the world's rally";
+    auto view = Open<AllianceWarRallyView>(WindowID::ALLIANCEWARRALLYVIEW_DIALOG, ContentID::ALLIANCEWARRALLYVIEW_CONTENT, rally);
+    ASSERT_NE(view, nullptr);
+    ASSERT_TRUE(Until([&] { return Answered(); }));
+    Run(0.5f);
+    std::shared_ptr<AllianceWarRallyItem> locked;
+    for (const auto& weak : view->slots)
+        if (auto slot = weak.Get(); slot && slot->isLocked && !locked)
+            locked = slot;
+    ASSERT_NE(locked, nullptr);
+    Click(locked->Object());
+    EXPECT_TRUE(offered(ItemProxy::ID_RALLY_WARRANT)) << "the rally's unlock window";
+    Run(0.5f);
+    CollectUntranslated();
+    quick->Hide();
+    CloseAll();
+
+    ZRClient::MapCellVO at;
+    at.Seed(108, 190, ZRGameVO::kid);
+    SceneProxy::Instance()->GoToMap(108, 190, ZRGameVO::kid, false, nullptr);
+    Run(2); // the change of scene
+    std::shared_ptr<ZRClient::MapCellVO> cell;
+    ASSERT_TRUE(Until([&] { return (cell = MapProxy::Instance()->MapVO()->GetCell(at.worldx(), at.worldy())) && cell->building; }))
+        << "the world's alliance city";
+    auto menu = std::make_shared<ZRView::MenuListItemVO>();
+    MapMediator::ShowAllianceBuilding(cell, menu);
+    const auto entry = std::find_if(menu->menuList.begin(), menu->menuList.end(), [](const auto& item) { return item.spriteName == "ico_allianceinfo"; });
+    ASSERT_NE(entry, menu->menuList.end());
+    entry->action();
+    std::shared_ptr<AllianceTerritoryInfo> info;
+    ASSERT_TRUE(Until([&] { return (info = Shown<AllianceTerritoryInfo>(WindowID::ALLIANCE_TERRITORY_INFO_DIALOG)) && info->building; })) << "the details of 16202";
+    EXPECT_TRUE(Until([&] { return !info->listView.Get()->VisibleItems().empty(); })) << "the city's places";
+    // Its five places open, the ones below locked: a locked row's tap, further down the list.
+    ASSERT_EQ(info->building->slotsCount, 5);
+    info->clickLockedItem();
+    EXPECT_TRUE(offered(ItemProxy::ID_RALLY_ALLIANCE_DOMINION)) << "the alliance city's unlock window";
+    Run(0.5f);
+    CollectUntranslated();
+    quick->Hide();
     CloseAll();
 }
 

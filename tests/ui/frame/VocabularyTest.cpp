@@ -26,7 +26,7 @@ std::set<std::string> DeclaredIds(const char* header)
 
 TEST(WindowMapping, HoldsTheWindowsOfTheTableWithTheirEntryPagesFirst)
 {
-    EXPECT_EQ(WindowMapping::windows().size(), 142u);
+    EXPECT_EQ(WindowMapping::windows().size(), 143u);
     struct Case {
         const char* window;
         size_t count;
@@ -45,6 +45,8 @@ TEST(WindowMapping, HoldsTheWindowsOfTheTableWithTheirEntryPagesFirst)
         { "city_market_dialog", 3, "city_black_market_content", 2 },
         { "alert", 1, "alert", 0 },
         { "show_rate_dialog", 1, "show_rate_content", 0 },
+        { "bookmark_dialog", 1, "bookmark_navigation", 0 },
+        { "throne_title_info_dialog", 1, "throne_title_info_content", 0 },
     };
     for (const auto& c : cases) {
         const auto* list = WindowMapping::Find(c.window);
@@ -57,7 +59,7 @@ TEST(WindowMapping, HoldsTheWindowsOfTheTableWithTheirEntryPagesFirst)
 TEST(WindowMapping, LooksUpExactlyAndLeavesTheUnlistedWindowsOut)
 {
     for (const char* id : { "circle_menu", "researchcitydefview_dialog", "alliancewarview_dialog", "rank_dialog", "map_towerList_dialog", "quick_window",
-             "top_window", "res_quickget_window", "player_levelup_window", "activity_level_dialog", "equip_crafting_dialog", "bookmark_dialog",
+             "top_window", "res_quickget_window", "player_levelup_window", "activity_level_dialog", "equip_crafting_dialog",
              "city_balck_market_dialog", "city_white_market_dialog", "Alert" })
         EXPECT_EQ(WindowMapping::Find(id), nullptr) << id;
     for (const auto& [window, list] : WindowMapping::windows())

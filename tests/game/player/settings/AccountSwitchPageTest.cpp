@@ -116,7 +116,7 @@ TEST_F(AccountSwitchPageTest, EachServiceLooksUpTheAccountOfItsIdAndCancellingCh
         EXPECT_EQ(boost::json::parse(Body(c.code)).as_object().size(), 3u) << "the service id, t and v";
         auto alert = Alert();
         ASSERT_TRUE(alert);
-        EXPECT_EQ(alert->desc, "alert.notice.switchaccount.step3 kingdom_id=2 level=20 name=DevKing");
+        EXPECT_EQ(alert->desc, "alert.notice.switchaccount.step3 kingdom_id=2 level=12 name=DevKing");
         EXPECT_EQ(alert->alignment, ZRAlert::ALIGN_LEFT);
         if (c.code == 13505) {
             EXPECT_TRUE(alertBeforeSignOut) << "Facebook signs out once the alert shows";

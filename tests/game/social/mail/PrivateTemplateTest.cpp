@@ -238,6 +238,8 @@ TEST_F(PrivateTemplateTest, TenMailsShowNoFooterAndElevenAFooterWhosePageAddsThe
 
 TEST_F(PrivateTemplateTest, TheReplyGoesExactlyAsTypedWithoutEmojiToTheOtherPartyOfTheNewestMail)
 {
+    // Without an alliance nothing is added to the text.
+    player->playerVO->setAllianceID(0);
     struct Case {
         const char* name;
         bool newestOwn;
