@@ -67,7 +67,7 @@ void Build(const Obj& root, MenuList::IN_WHERE where)
     view->circle1 = Ring(root, "circle1");
     auto content = Child(root, "content");
     view->content = content;
-    for (int i = 1; i <= MenuListTemplate::SLOT_COUNT; ++i)
+    for (int i = 0; i < MenuListTemplate::SLOT_COUNT; ++i)
         view->slots.emplace_back(Child(content, "slot" + std::to_string(i)));
     for (int i = 0; i < MenuListTemplate::TITLE_COUNT; ++i)
         view->titleList.emplace_back(Label(root, "title" + std::to_string(i)));
