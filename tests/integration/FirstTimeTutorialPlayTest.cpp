@@ -21,8 +21,8 @@ protected:
     // The world's account that has only just begun: a castle and walls, no job, no troops
     // trained, its tutorial never started.
     static constexpr const char* NEWCOMER_DEVICE = "dev-newcomer";
-    // The map cell's radial menu, where the play stops for now.
-    static constexpr int MAP_MENU_STEP = 26;
+    // The march dialog's send button, where the play stops for now.
+    static constexpr int SEND_TROOPS_STEP = 30;
 
     static engine::SceneObject* Find(const std::string& name)
     {
@@ -61,8 +61,9 @@ TEST_F(FirstTimeTutorialPlayTest, TheIntroPassesByItsSpeechAndTheFirstBuildStepT
 
 // The new account of the world: its three buildings go up on their empty slots through
 // the build list and the free finish, its barracks trains and hands over its troops, and
-// the map shows the fogged cell to explore; every tap elsewhere does nothing meanwhile.
-TEST_F(FirstTimeTutorialPlayTest, ANewPlayerBuildsTrainsAndReachesTheMapThroughTheTargetsOnly)
+// on the map it explores the fogged cell through the cell's radial menu; every tap
+// elsewhere does nothing meanwhile.
+TEST_F(FirstTimeTutorialPlayTest, ANewPlayerBuildsTrainsAndExploresTheMapThroughTheTargetsOnly)
 {
     Settings::SetTestMobileId(NEWCOMER_DEVICE);
     LogIn();
@@ -71,7 +72,7 @@ TEST_F(FirstTimeTutorialPlayTest, ANewPlayerBuildsTrainsAndReachesTheMapThroughT
     ASSERT_TRUE(std::dynamic_pointer_cast<NewFTETutorialTask>(tutorial->CurrentTask())) << "start-up starts it for the new player";
     ASSERT_EQ(PlayerProxy::Instance()->playerId(), 1002) << "logged in as the newcomer";
     std::vector<std::string> tapped;
-    PlayRunningTask(tapped, MAP_MENU_STEP, [&](const TutorialStepVO&, int index) {
+    PlayRunningTask(tapped, SEND_TROOPS_STEP, [&](const TutorialStepVO&, int index) {
         // Elsewhere than the highlight: the HUD's mail button opens nothing, passes nothing.
         const auto open = Dialogs();
         if (auto* mail = Find("btnMail"); mail && mail->ActiveInHierarchy())
@@ -79,18 +80,18 @@ TEST_F(FirstTimeTutorialPlayTest, ANewPlayerBuildsTrainsAndReachesTheMapThroughT
         EXPECT_EQ(Dialogs(), open) << "step " << index + 1;
         EXPECT_EQ(tutorial->GetCurrentStepIndex(), index) << "step " << index + 1;
     });
-    ASSERT_EQ(tutorial->GetCurrentStepIndex(), MAP_MENU_STEP);
+    ASSERT_EQ(tutorial->GetCurrentStepIndex(), SEND_TROOPS_STEP);
     const std::vector<std::string> targets { "LoggingcampSlot", "BuildListItem_loggingcamp", "BuildButton", "FreeBuild", "BarracksSlot",
         "BuildListItem_barracks", "BuildButton", "FreeBuild", "FarmSlot", "BuildListItem_farm", "BuildButton", "FreeBuild", "CircleMenu_slot2",
-        "TrainTroopsButton", "CollectTroopsButton", "SwitchToWorldButton", "ExploreSmogCell" };
+        "TrainTroopsButton", "CollectTroopsButton", "SwitchToWorldButton", "ExploreSmogCell", "CircleMenu_slot1", "ExploreSmogCell", "CircleMenu_slot1" };
     EXPECT_EQ(tapped, targets);
     std::vector<std::string> work;
     for (const auto& p : server.ReceivedPackets())
         if (p.cmd == NetAPI::SendAPI::BUILDING_CONSTRUCT || p.cmd == NetAPI::SendAPI::JOB_SPEEDUP_BY_GEMS || p.cmd == NetAPI::SendAPI::TROOP_TRAIN
-            || p.cmd == NetAPI::SendAPI::TROOP_TRAIN_COLLECT)
+            || p.cmd == NetAPI::SendAPI::TROOP_TRAIN_COLLECT || p.cmd == NetAPI::SendAPI::EXPLORE_MAP_FOG)
             work.push_back(std::to_string(p.cmd));
-    EXPECT_EQ(work, (std::vector<std::string> { "13011", "13051", "13011", "13051", "13011", "13051", "13021", "13024" }));
-    EXPECT_EQ(LastBody(NetAPI::SendAPI::SAVE_FTE_STEP), R"({"step":26})");
+    EXPECT_EQ(work, (std::vector<std::string> { "13011", "13051", "13011", "13051", "13011", "13051", "13021", "13024", "13401" }));
+    EXPECT_EQ(LastBody(NetAPI::SendAPI::SAVE_FTE_STEP), R"({"step":30})");
     EXPECT_FALSE(PlayerProxy::FTEComplete());
     EXPECT_EQ(errors, std::vector<std::string> {});
 }
