@@ -173,7 +173,7 @@ TEST(WorldLoad, AnotherAccountHasItsOwnLoginAndReplies)
     const auto& newcomer = world->players.front();
     EXPECT_EQ(newcomer.name, "newcomer");
     EXPECT_EQ(newcomer.mobileId, "dev-newcomer");
-    EXPECT_EQ(newcomer.userId, 1002);
+    EXPECT_EQ(newcomer.userId, 1901);
     EXPECT_FALSE(newcomer.token.empty());
     for (int32_t code : { 13001, 13002, 13003, 13006 })
         EXPECT_TRUE(newcomer.gameReplies.count(code)) << code << ": a new player's own";

@@ -70,7 +70,7 @@ TEST_F(FirstTimeTutorialPlayTest, ANewPlayerBuildsTrainsAndExploresTheMapThrough
     auto tutorial = TutorialProxy::Instance();
     ASSERT_TRUE(tutorial);
     ASSERT_TRUE(std::dynamic_pointer_cast<NewFTETutorialTask>(tutorial->CurrentTask())) << "start-up starts it for the new player";
-    ASSERT_EQ(PlayerProxy::Instance()->playerId(), 1002) << "logged in as the newcomer";
+    ASSERT_EQ(PlayerProxy::Instance()->playerId(), 1901) << "logged in as the newcomer";
     std::vector<std::string> tapped;
     PlayRunningTask(tapped, SEND_TROOPS_STEP, [&](const TutorialStepVO&, int index) {
         // Elsewhere than the highlight: the HUD's mail button opens nothing, passes nothing.
@@ -130,7 +130,7 @@ TEST_F(FirstTimeTutorialPlayTest, ItsEndIsSavedAndTheNextLoginDoesNotStartItAgai
     ASSERT_TRUE(Pump([&] { return Sent(NetAPI::SendAPI::INIT_PLAYER_INFO) > logins; })) << "logged in again";
     ASSERT_TRUE(Pump([] { return Settings::InitDone && ::StartUp::instance == nullptr && TutorialProxy::Instance(); })) << "in the main scene again";
     Run(3);
-    EXPECT_EQ(PlayerProxy::Instance()->playerId(), 1002);
+    EXPECT_EQ(PlayerProxy::Instance()->playerId(), 1901);
     EXPECT_TRUE(PlayerProxy::FTEComplete()) << "the server's configuration says so";
     EXPECT_FALSE(TutorialProxy::Instance()->CurrentTask()) << "nothing starts";
     EXPECT_EQ(Sent(NetAPI::SendAPI::SAVE_FTE_STEP), saved) << "no step is reset";
