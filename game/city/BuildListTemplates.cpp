@@ -9,6 +9,8 @@
 #include "engine/ui/EventDelegate.h"
 #include "engine/ui/UIButton.h"
 #include "engine/ui/UIDragScrollView.h"
+#include "engine/ui/UIPanel.h"
+#include "engine/ui/UIScrollView.h"
 #include "game/city/BuildList.h"
 #include "game/city/BuildListItem.h"
 #include "game/quest/TutorialBuildingItemMarker.h"
@@ -27,13 +29,18 @@ using TemplateParts::Picture;
 
 constexpr float W = BuildListTemplates::ROW_WIDTH;
 constexpr float H = BuildListTemplates::ROW_HEIGHT;
+// The build window's content, the gap above the list and the list's height in it.
+constexpr float CONTENT_WIDTH = 1000, LIST_TOP = 10, LIST_HEIGHT = 530;
 
 // The row the list copies: it waits hidden in the page. Tapping the row builds, its info
 // button folds the description out.
 std::shared_ptr<BuildListItem> BuildRow(const Obj& parent)
 {
     auto o = Child(parent, std::string(BuildListItem::TYPE_NAME));
-    o->AddComponent<engine::BoxCollider>()->SetSize({ W, H, 0 });
+    // The row's origin is its top left corner: the tap box lies over the row.
+    auto box = o->AddComponent<engine::BoxCollider>();
+    box->SetSize({ W, H, 0 });
+    box->SetCenter({ W / 2, -H / 2, 0 });
     o->AddComponent<engine::UIDragScrollView>();
     o->AddComponent<TutorialBuildingItemMarker>();
     auto row = std::make_shared<BuildListItem>();
@@ -61,7 +68,16 @@ void BuildListPage(const Obj& root)
 {
     root->AddComponent<ReportLayout>()->height = 600;
     auto view = std::make_shared<BuildList>();
-    auto list = Child(root, "list", { -W / 2, 280, 0 })->AddComponent<ZRListView>();
+    // The page's origin is the content's top left corner (ZRContent::SetSize): the list
+    // stands centred in the window's content, under its top edge.
+    auto listObject = Child(root, "list", { (CONTENT_WIDTH - W) / 2, -LIST_TOP, 0 });
+    // Tall enough for the fifth row, which a new player's barracks is.
+    auto scrollObject = Child(listObject, "scrollView");
+    auto clip = scrollObject->AddComponent<engine::UIPanel>();
+    clip->SetClipping(engine::UIPanel::Clipping::SoftClip);
+    clip->SetBaseClipRegion({ W / 2, -LIST_HEIGHT / 2, W, LIST_HEIGHT });
+    auto list = listObject->AddComponent<ZRListView>();
+    list->dragPanel = scrollObject->AddComponent<engine::UIScrollView>();
     list->cellWidth = W;
     list->cellHeight = H;
     view->list = list;

@@ -59,8 +59,9 @@ std::shared_ptr<engine::SpriteRenderer> Sprite(const Obj& parent, const std::str
     return renderer;
 }
 
-// The picture the base view textures by type, with the box that taps hit.
-void Picture(const Obj& root)
+// The picture the base view textures by type, with the box that taps hit: on the picture,
+// or on the view itself where the view rescales its picture.
+void Picture(const Obj& root, bool tapOnPicture = true)
 {
     auto slot = Child(root, "Slot");
     slot->SetLocalEulerAngles({ 90, 0, 0 });
@@ -69,7 +70,7 @@ void Picture(const Obj& root)
     material->SetName(root->Name());
     renderer->SetSharedMaterial(material);
     slot->AddComponent<engine::MeshFilter>();
-    slot->AddComponent<engine::BoxCollider>()->SetSize(TAP_BOX);
+    (tapOnPicture ? slot : root)->AddComponent<engine::BoxCollider>()->SetSize(TAP_BOX);
 }
 
 // Night lights, two of them, and a flag; both sets start as the base view leaves them.
@@ -169,7 +170,8 @@ void Build(const Obj& root, B type)
 {
     switch (type) {
     case B::GROUND: {
-        Picture(root);
+        // The plot's cut flattens its picture to nothing a tap could hit.
+        Picture(root, false);
         root->AddComponent<GroundElement>();
         return;
     }

@@ -123,6 +123,10 @@ std::shared_ptr<InCityUI> OverlayUnder(const Obj& city, const std::shared_ptr<Me
     overlay->TroopCollectingAni = Rise(o);
     if (menu)
         overlay->circleMenu = menu->ObjectPtr();
+    // Like the radial menu, the flags lie on the ground facing the city camera and take
+    // their taps through it.
+    o->SetLocalEulerAngles({ 90, 0, 0 });
+    o->SetLayerRecursively(engine::Layers::NameToLayer(IN_CITY_UI_LAYER));
     o->SetActive(true);
     return overlay;
 }

@@ -40,8 +40,10 @@ std::shared_ptr<HexLayer> LayerUnder(const Obj& root)
     auto camera = cameraObject->AddComponent<engine::Camera>();
     camera->SetOrthographic(true);
     camera->SetCullingMask(1 << engine::Layers::NameToLayer(HexLayerTemplates::CELL_LAYER));
-    auto layer = object->AddComponent<HexLayer>();
+    // Known before the layer wakes up, which turns it down onto the ground.
+    auto layer = std::make_shared<HexLayer>();
     layer->curCamera = camera;
+    object->Attach(layer);
     auto marker = engine::SceneObject::Create("SelectCell", root)->AddComponent<SelectCell>();
     if (auto highlight = FromTemplate(HexLayerTemplates::SELECT_HIGHLIGHT, root))
         marker->selectCell = highlight;
@@ -76,8 +78,11 @@ std::shared_ptr<Map> Build(const Obj& parent, const Obj& uiRoot)
         ui->circleMenu = MenuListTemplate::Instantiate(plane, MenuList::IN_WHERE::IN_MAP);
         const int layer = engine::Layers::NameToLayer(IN_MAP_UI_LAYER);
         plane->SetLayerRecursively(layer);
-        if (auto camera = map->mapCamera.Get(); camera && camera->Object())
+        // The map camera shows the menu too, and its hit test takes only what it shows.
+        if (auto camera = map->mapCamera.Get(); camera && camera->Object()) {
+            camera->SetCullingMask(camera->CullingMask() | 1 << layer);
             camera->Object()->AddComponent<engine::UICamera>()->EventReceiverMask = 1 << layer;
+        }
     }
     map->mapUI = ui;
     // Registered now, while the root is active; the city is shown first.

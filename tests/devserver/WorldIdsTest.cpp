@@ -240,9 +240,10 @@ TEST(WorldIds, EveryTableIdInTheFixturesIsARowOfItsTable)
     ASSERT_TRUE(world) << error;
     TableIds ids(*world);
     std::vector<fs::path> files { fs::path(ZR_DEVSERVER_WORLD) / "world.json" };
-    for (const auto& entry : fs::directory_iterator(fs::path(ZR_DEVSERVER_WORLD) / "requests"))
-        if (entry.path().extension() == ".json")
-            files.push_back(entry.path());
+    for (const char* folder : { "requests", "players" })
+        for (const auto& entry : fs::directory_iterator(fs::path(ZR_DEVSERVER_WORLD) / folder))
+            if (entry.path().extension() == ".json")
+                files.push_back(entry.path());
     std::sort(files.begin(), files.end());
     for (const auto& file : files) {
         std::ifstream in(file, std::ios::binary);

@@ -139,6 +139,16 @@ TEST(WorldLoad, BadDataRefusesToStartNamingTheFileAndTheLine)
         { "a table without a header", [](const WorldCopy& w) { w.Write("gds/GDS_scoutCost.csv", ""); }, "gds/GDS_scoutCost.csv:" },
         { "a signing key of the wrong length", [](const WorldCopy& w) { w.Write("world.json", "{\n  \"signing_key\": \"short\"\n}\n"); },
             "world.json:2: the signing key is no text of 8 characters" },
+        { "a player without its device", [](const WorldCopy& w) { w.Write("players/other.json", "{\n  \"game\": {}\n}\n"); },
+            "players/other.json:1: no \"mobile_id\"" },
+        { "a player whose login names no account",
+            [](const WorldCopy& w) { w.Write("players/other.json", "{\n  \"mobile_id\": \"d\",\n  \"signed\": { \"10000\": {} }\n}\n"); },
+            "players/other.json:3: the signed 10000 reply names no \"userid\" and \"token\"" },
+        { "two players on one device",
+            [](const WorldCopy& w) {
+                w.Write("players/other.json", "{\"mobile_id\": \"dev-newcomer\", \"signed\": { \"10000\": {\"userid\": 1003, \"token\": \"t\"} }}");
+            },
+            "players/other.json:1: its device or user id is players/newcomer.json's too" },
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -153,3 +163,21 @@ TEST(WorldLoad, BadDataRefusesToStartNamingTheFileAndTheLine)
         EXPECT_EQ(server.Port(), 0) << "nothing is served";
     }
 }
+
+TEST(WorldLoad, AnotherAccountHasItsOwnLoginAndReplies)
+{
+    std::string error;
+    auto world = devserver::World::Load(ZR_DEVSERVER_WORLD, devserver::WorldSize::Demo, error);
+    ASSERT_TRUE(world) << error;
+    ASSERT_EQ(world->players.size(), 1u);
+    const auto& newcomer = world->players.front();
+    EXPECT_EQ(newcomer.name, "newcomer");
+    EXPECT_EQ(newcomer.mobileId, "dev-newcomer");
+    EXPECT_EQ(newcomer.userId, 1901);
+    EXPECT_FALSE(newcomer.token.empty());
+    for (int32_t code : { 13001, 13002, 13003, 13006 })
+        EXPECT_TRUE(newcomer.gameReplies.count(code)) << code << ": a new player's own";
+    EXPECT_EQ(newcomer.chosen.at(13011).key, "slot_id");
+    EXPECT_EQ(newcomer.chosen.at(13051).key, "jw_id");
+}
+

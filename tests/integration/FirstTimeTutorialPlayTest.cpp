@@ -3,7 +3,12 @@
 // speech box, and the first build step shows the logging camp's slot, the one target that
 // takes a tap while every other control stays blocked.
 #include "tests/integration/TutorialPlay.h"
+#include "core/time/Settings.h"
+#include "game/hud/Bottom.h"
+#include "game/hud/Chrome.h"
 #include "game/quest/NewFTETutorialTask.h"
+#include "net/transport/NetRTS.h"
+#include <memory>
 #include <gtest/gtest.h>
 #include <string>
 #include <vector>
@@ -13,6 +18,11 @@ namespace {
 class FirstTimeTutorialPlayTest : public TutorialPlay {
 protected:
     static constexpr int SLOT_STEP = 3;
+    // The world's account that has only just begun: a castle and walls, no job, no troops
+    // trained, its tutorial never started.
+    static constexpr const char* NEWCOMER_DEVICE = "dev-newcomer";
+    // The march dialog's send button, where the play stops for now.
+    static constexpr int SEND_TROOPS_STEP = 30;
 
     static engine::SceneObject* Find(const std::string& name)
     {
@@ -47,6 +57,83 @@ TEST_F(FirstTimeTutorialPlayTest, TheIntroPassesByItsSpeechAndTheFirstBuildStepT
     ASSERT_TRUE(Pump([&] { return tutorial->GetCurrentStepIndex() == SLOT_STEP + 1; })) << "the slot's tap passes the step";
     EXPECT_TRUE(Pump([&] { return LastBody(NetAPI::SendAPI::SAVE_FTE_STEP) == R"({"step":4})"; })) << "and saves it";
     EXPECT_EQ(errors, std::vector<std::string> {});
+}
+
+// The new account of the world: its three buildings go up on their empty slots through
+// the build list and the free finish, its barracks trains and hands over its troops, and
+// on the map it explores the fogged cell through the cell's radial menu; every tap
+// elsewhere does nothing meanwhile.
+TEST_F(FirstTimeTutorialPlayTest, ANewPlayerBuildsTrainsAndExploresTheMapThroughTheTargetsOnly)
+{
+    Settings::SetTestMobileId(NEWCOMER_DEVICE);
+    LogIn();
+    auto tutorial = TutorialProxy::Instance();
+    ASSERT_TRUE(tutorial);
+    ASSERT_TRUE(std::dynamic_pointer_cast<NewFTETutorialTask>(tutorial->CurrentTask())) << "start-up starts it for the new player";
+    ASSERT_EQ(PlayerProxy::Instance()->playerId(), 1901) << "logged in as the newcomer";
+    std::vector<std::string> tapped;
+    PlayRunningTask(tapped, SEND_TROOPS_STEP, [&](const TutorialStepVO&, int index) {
+        // Elsewhere than the highlight: the HUD's mail button opens nothing, passes nothing.
+        const auto open = Dialogs();
+        if (auto* mail = Find("btnMail"); mail && mail->ActiveInHierarchy())
+            TapWidget(*mail);
+        EXPECT_EQ(Dialogs(), open) << "step " << index + 1;
+        EXPECT_EQ(tutorial->GetCurrentStepIndex(), index) << "step " << index + 1;
+    });
+    ASSERT_EQ(tutorial->GetCurrentStepIndex(), SEND_TROOPS_STEP);
+    const std::vector<std::string> targets { "LoggingcampSlot", "BuildListItem_loggingcamp", "BuildButton", "FreeBuild", "BarracksSlot",
+        "BuildListItem_barracks", "BuildButton", "FreeBuild", "FarmSlot", "BuildListItem_farm", "BuildButton", "FreeBuild", "CircleMenu_slot2",
+        "TrainTroopsButton", "CollectTroopsButton", "SwitchToWorldButton", "ExploreSmogCell", "CircleMenu_slot1", "ExploreSmogCell", "CircleMenu_slot1" };
+    EXPECT_EQ(tapped, targets);
+    std::vector<std::string> work;
+    for (const auto& p : server.ReceivedPackets())
+        if (p.cmd == NetAPI::SendAPI::BUILDING_CONSTRUCT || p.cmd == NetAPI::SendAPI::JOB_SPEEDUP_BY_GEMS || p.cmd == NetAPI::SendAPI::TROOP_TRAIN
+            || p.cmd == NetAPI::SendAPI::TROOP_TRAIN_COLLECT || p.cmd == NetAPI::SendAPI::EXPLORE_MAP_FOG)
+            work.push_back(std::to_string(p.cmd));
+    EXPECT_EQ(work, (std::vector<std::string> { "13011", "13051", "13011", "13051", "13011", "13051", "13021", "13024", "13401" }));
+    EXPECT_EQ(LastBody(NetAPI::SendAPI::SAVE_FTE_STEP), R"({"step":30})");
+    EXPECT_FALSE(PlayerProxy::FTEComplete());
+    EXPECT_EQ(errors, std::vector<std::string> {});
+}
+
+// The tutorial's end is recorded by the server: the HUD it held back shows again, and the
+// next login of the same account finds it complete and starts nothing.
+TEST_F(FirstTimeTutorialPlayTest, ItsEndIsSavedAndTheNextLoginDoesNotStartItAgain)
+{
+    Settings::SetTestMobileId(NEWCOMER_DEVICE);
+    LogIn();
+    auto tutorial = TutorialProxy::Instance();
+    ASSERT_TRUE(tutorial && tutorial->CurrentTask());
+    std::vector<std::string> tapped;
+    PlayRunningTask(tapped, SLOT_STEP);
+    tutorial->StopCurrentTask();
+    ASSERT_TRUE(Pump([] { return PlayerProxy::FTEComplete(); })) << "the completion is recorded";
+    std::vector<std::string> saves;
+    for (const auto& p : server.ReceivedPackets())
+        if (p.cmd == NetAPI::SendAPI::SAVE_FTE_STEP || p.cmd == NetAPI::SendAPI::SAVE_FTE_COMPLETE)
+            saves.push_back(std::to_string(p.cmd) + " " + p.body);
+    EXPECT_EQ(saves, (std::vector<std::string> { R"(13108 {"step":0})", R"(13108 {"step":1})", R"(13108 {"step":2})", R"(13108 {"step":3})", "13107 {}" }));
+    std::shared_ptr<Chrome> chrome;
+    for (const auto& scene : engine::Application::Current()->Scenes().Scenes())
+        for (const auto& root : scene->RootObjects())
+            if (!chrome)
+                chrome = root->GetComponentInChildren<Chrome>(true);
+    ASSERT_TRUE(chrome);
+    auto bottom = chrome->bottom.Get();
+    auto quest = bottom ? bottom->quest.Get() : nullptr;
+    ASSERT_TRUE(quest);
+    EXPECT_TRUE(Pump([&] { return quest->ActiveInHierarchy(); })) << "the HUD's quest strip shows again";
+
+    const int saved = Sent(NetAPI::SendAPI::SAVE_FTE_STEP);
+    const int logins = Sent(NetAPI::SendAPI::INIT_PLAYER_INFO);
+    NetRTS::RestartGame();
+    ASSERT_TRUE(Pump([&] { return Sent(NetAPI::SendAPI::INIT_PLAYER_INFO) > logins; })) << "logged in again";
+    ASSERT_TRUE(Pump([] { return Settings::InitDone && ::StartUp::instance == nullptr && TutorialProxy::Instance(); })) << "in the main scene again";
+    Run(3);
+    EXPECT_EQ(PlayerProxy::Instance()->playerId(), 1901);
+    EXPECT_TRUE(PlayerProxy::FTEComplete()) << "the server's configuration says so";
+    EXPECT_FALSE(TutorialProxy::Instance()->CurrentTask()) << "nothing starts";
+    EXPECT_EQ(Sent(NetAPI::SendAPI::SAVE_FTE_STEP), saved) << "no step is reset";
 }
 
 }

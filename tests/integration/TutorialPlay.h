@@ -17,6 +17,8 @@
 #include "game/quest/TutorialTaskVO.h"
 #include "game/quest/TutorialView.h"
 #include <gtest/gtest.h>
+#include <cmath>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -68,23 +70,43 @@ protected:
         return ScreenOf(*camera, centre);
     }
     // The first shown marker of the id whose collider takes taps, tapped once the
-    // highlight has switched the collider on.
+    // highlight has switched the collider on and the screen shows it at rest (a dialog
+    // that slides in is tapped where it stops).
     bool TapTarget(const std::string& id)
     {
         std::shared_ptr<engine::Collider> target;
-        const auto found = Pump([&] {
+        std::optional<engine::Vector2> at, before;
+        const auto onScreen = [](engine::Vector2 p) {
+            return p.x >= 0 && p.y >= 0 && p.x < static_cast<float>(engine::Camera::ScreenWidth()) && p.y < static_cast<float>(engine::Camera::ScreenHeight());
+        };
+        const auto shown = Pump([&] {
+            target = nullptr;
             for (const auto& marker : Markers(id))
                 if (auto collider = marker->Collider(); collider && collider->Enabled() && collider->Object()->ActiveInHierarchy()) {
                     target = collider;
-                    return true;
+                    break;
                 }
-            return false;
+            before = at;
+            at = target ? ScreenOfCollider(*target) : std::nullopt;
+            return at && before && onScreen(*at) && std::abs(at->x - before->x) < 0.5f && std::abs(at->y - before->y) < 0.5f;
         });
-        const auto at = found ? ScreenOfCollider(*target) : std::nullopt;
-        if (!at)
+        if (target && at)
+            lastTarget = target->Object()->Path() + " at " + std::to_string(at->x) + "," + std::to_string(at->y);
+        if (!shown)
             return false;
         Tap(*at);
         return true;
+    }
+    std::string lastTarget;
+    // The last requests the server got, to tell what a stuck step waits on.
+    std::string LastRequests() const
+    {
+        auto packets = server.ReceivedPackets();
+        std::erase_if(packets, [](const devserver::Received& p) { return p.cmd == 11003; });
+        std::string out;
+        for (size_t i = packets.size() > 8 ? packets.size() - 8 : 0; i < packets.size(); ++i)
+            out += std::to_string(packets[i].cmd) + " " + packets[i].body.substr(0, 80) + "; ";
+        return out;
     }
     // The speech box's button, once the box shows it.
     bool TapSpeech()
@@ -120,8 +142,9 @@ protected:
         return "step " + std::to_string(index + 1) + " (target " + target + ", waits \"" + step.Notifications.WaitBeforeStepReady + "\")";
     }
     // Plays the running task to its end, or until the step at index until is shown; the
-    // targets tapped, in order, go to tapped.
-    void PlayRunningTask(std::vector<std::string>& tapped, int until = -1)
+    // targets tapped, in order, go to tapped. beforeTap runs at each shown highlight.
+    void PlayRunningTask(std::vector<std::string>& tapped, int until = -1,
+        const std::function<void(const TutorialStepVO&, int)>& beforeTap = nullptr)
     {
         auto tutorial = TutorialProxy::Instance();
         ASSERT_TRUE(tutorial);
@@ -134,21 +157,29 @@ protected:
             const auto moved = [&] { return tutorial->CurrentTask() != task || tutorial->GetCurrentStepIndex() != index; };
             const auto view = TutorialView::instance.Get();
             ASSERT_TRUE(view);
-            ASSERT_TRUE(Pump([&] { return moved() || view->isStepReady; })) << Describe(step, index) << " is never shown";
+            ASSERT_TRUE(Pump([&] { return moved() || view->isStepReady; })) << Describe(step, index) << " is never shown; last requests " << LastRequests();
             if (moved())
                 continue;
             if (index == until)
                 return;
             if (step.Highlights && !step.Highlights->empty()) {
                 const std::string id = step.Highlights->front().TargetID;
-                ASSERT_TRUE(TapTarget(id)) << Describe(step, index) << ": no shown marker with a collider";
+                if (beforeTap) {
+                    beforeTap(step, index);
+                    ASSERT_FALSE(moved()) << Describe(step, index) << " passed by a tap elsewhere";
+                }
+                ASSERT_TRUE(TapTarget(id)) << Describe(step, index) << ": no marker shown at rest with its collider on (last " << lastTarget << ") with dialogs "
+                                                  << testing::PrintToString(Dialogs());
                 tapped.push_back(id);
             } else if (!step.SpeechText.empty()) {
                 // The first tap on a text still typing shows it whole; the next one goes on.
-                for (int tap = 0; tap < 2 && !moved(); ++tap)
+                // A player taps again when a tap seems lost.
+                for (int tap = 0; tap < 4 && !moved(); ++tap) {
                     ASSERT_TRUE(TapSpeech()) << Describe(step, index) << ": no speech box button";
+                    Run(0.1f);
+                }
             }
-            ASSERT_TRUE(Pump(moved)) << Describe(step, index) << " is not completed; the tap hit " << lastHit << " with dialogs "
+            ASSERT_TRUE(Pump(moved)) << Describe(step, index) << " is not completed; the tap on " << lastTarget << " hit " << lastHit << " with dialogs "
                                      << testing::PrintToString(Dialogs());
         }
     }

@@ -6,6 +6,7 @@
 #include <openssl/evp.h>
 #include "game/catalogue/SigningKey.h"
 #include "tools/devserver/Faults.h"
+#include "tools/devserver/FteRecord.h"
 #include "tools/devserver/MailWorld.h"
 #include "tools/devserver/StoreWorld.h"
 #include "core/logging/ZRLog.h"
@@ -169,9 +170,17 @@ struct DevServer::Impl {
     std::set<int32_t> mailCodes;
     // The receipt check of the scripted store, when the world has a store.
     StoreWorld store;
+    // The world's other accounts, and what each saved of its first-time tutorial.
+    std::vector<WorldPlayer> players;
+    FteRecord fte;
+    // Codes whose reply a test set: served as set.
+    std::set<int32_t> overridden;
     // Codes that got the generic "{}" for want of a reply of their own.
     std::set<int32_t> generic;
-    bool SignatureOk(int32_t cmd, const json::object& args) const;
+    bool SignatureOk(int32_t cmd, const json::object& args, const WorldPlayer* player) const;
+    // The account a signed login request names: a world's player by its device (10000) or
+    // user id (11000); nothing for the world's own player.
+    const WorldPlayer* PlayerOfLogin(int32_t cmd, const json::object& args) const;
     std::set<int32_t> held, dropped;
     std::vector<std::pair<std::weak_ptr<WsSession>, std::string>> heldTexts;
     std::vector<Received> received;
@@ -268,6 +277,10 @@ public:
     bool Open() const { return (m_handshaking || m_ws.is_open()) && !m_closing; }
     // Set once a signed game-server verification passed on this connection.
     std::atomic<bool> verified { false };
+    // Whose connection it is from then on: its user id and its world player (-1: the
+    // world's own). Guarded by the server's mutex.
+    int32_t userId { 0 };
+    int player { -1 };
 
     // Faults: the calls below run on the server's thread.
     void BeginFaults(uint64_t seed)
@@ -490,21 +503,30 @@ bool DevServer::Impl::LoadWorld()
     tables = std::move(world->tables);
     mails = std::move(world->mails);
     store = std::move(world->store);
+    players = std::move(world->players);
     mailCodes.clear();
     if (!mails.Empty())
         mailCodes = { MailWorld::REQUEST_MESSAGE, MailWorld::GET_MESSAGE_BY_ID };
     return true;
 }
 
-bool DevServer::Impl::SignatureOk(int32_t cmd, const json::object& args) const
+const WorldPlayer* DevServer::Impl::PlayerOfLogin(int32_t cmd, const json::object& args) const
+{
+    for (const auto& player : players)
+        if ((cmd == 10000 && FieldText(args, "mobile_id") == player.mobileId) || (cmd == 11000 && FieldText(args, "user_id") == std::to_string(player.userId)))
+            return &player;
+    return nullptr;
+}
+
+bool DevServer::Impl::SignatureOk(int32_t cmd, const json::object& args, const WorldPlayer* player) const
 {
     std::string key = SigningKeyInForce(signingKey);
     std::string expected;
     if (cmd == 10000) {
         expected = Md5Hex(FieldText(args, "user_id") + FieldText(args, "mobile_id") + FieldText(args, "t") + key);
     } else if (cmd == 11000) {
-        std::string token;
-        if (auto it = signedReplies.find(10000); it != signedReplies.end()) {
+        std::string token = player ? player->token : std::string();
+        if (auto it = signedReplies.find(10000); !player && it != signedReplies.end()) {
             boost::system::error_code ec;
             json::value line = json::parse(it->second, ec);
             if (!ec && line.is_object())
@@ -563,6 +585,26 @@ void DevServer::Impl::OnText(const std::shared_ptr<WsSession>& s, const std::str
     {
         std::lock_guard lock(mutex);
         received.push_back(r);
+        const WorldPlayer* player = s->player >= 0 ? &players[static_cast<size_t>(s->player)] : nullptr;
+        const WorldPlayer* login = signedArgs ? PlayerOfLogin(r.cmd, *signedArgs) : nullptr;
+        // An account's own reply wins over the world's.
+        const auto find = [&](const std::map<int32_t, std::string>* own, const std::map<int32_t, std::string>& world) -> const std::string* {
+            if (own)
+                if (auto it = own->find(r.cmd); it != own->end())
+                    return &it->second;
+            auto it = world.find(r.cmd);
+            return it != world.end() ? &it->second : nullptr;
+        };
+        const std::string* signedReply = find(login ? &login->signedReplies : nullptr, signedReplies);
+        const std::string* gameReply = overridden.count(r.cmd) ? nullptr : find(player ? &player->gameReplies : nullptr, gameReplies);
+        // Saved only where the save is answered as done.
+        if (s->verified && !silent && !dropped.count(r.cmd) && !errors.count(r.cmd))
+            fte.Note(s->userId, r.cmd, r.body);
+        // What the account saved of its tutorial shows in the world's replies, not in a test's.
+        const auto resolve = [&](const std::string& text) {
+            const std::string resolved = ResolveReply(text, port, Now());
+            return s->verified && !overridden.count(r.cmd) ? fte.Apply(s->userId, r.cmd, resolved) : resolved;
+        };
         if (silent)
             return;
         if (r.cmd == kHeartbeat) {
@@ -571,11 +613,13 @@ void DevServer::Impl::OnText(const std::shared_ptr<WsSession>& s, const std::str
             reply = ReplyText(r.no, r.cmd, 1, "{\"server_time\":" + std::to_string(Now()) + "}");
         } else if (dropped.count(r.cmd)) {
             return;
-        } else if (auto sr = signedReplies.find(r.cmd); sr != signedReplies.end() && signedArgs) {
-            if (SignatureOk(r.cmd, *signedArgs)) {
-                reply = ReplyText(r.no, r.cmd, 1, ResolveReply(sr->second, port, Now()));
+        } else if (signedReply && signedArgs) {
+            if (SignatureOk(r.cmd, *signedArgs, login)) {
+                reply = ReplyText(r.no, r.cmd, 1, ResolveReply(*signedReply, port, Now()));
                 if (r.cmd == 11000) {
                     s->verified = true;
+                    s->userId = ToInt32(signedArgs->if_contains("user_id"));
+                    s->player = login ? static_cast<int>(login - players.data()) : -1;
                     if (auto seed = NextFaultSeed())
                         s->BeginFaults(*seed);
                 }
@@ -583,9 +627,9 @@ void DevServer::Impl::OnText(const std::shared_ptr<WsSession>& s, const std::str
                 reply = ReplyText(r.no, r.cmd, 0, R"({"error_no":403,"error_msg":"bad signature","error_type":1})");
         } else if (auto e = errors.find(r.cmd); e != errors.end()) {
             reply = ReplyText(r.no, r.cmd, 0, e->second);
-        } else if (auto g = gameReplies.find(r.cmd); g != gameReplies.end() && s->verified) {
+        } else if (gameReply && s->verified) {
             auto notice = notices.find(r.cmd);
-            reply = ReplyText(r.no, r.cmd, 1, ResolveReply(g->second, port, Now()), notice != notices.end() ? notice->second : "");
+            reply = ReplyText(r.no, r.cmd, 1, resolve(*gameReply), notice != notices.end() ? notice->second : "");
         } else {
             auto notice = notices.find(r.cmd);
             std::optional<std::string> text, refused;
@@ -599,7 +643,14 @@ void DevServer::Impl::OnText(const std::shared_ptr<WsSession>& s, const std::str
                 else
                     refused = ReplyText(r.no, r.cmd, 0, answer.body);
             }
-            if (auto c = chosen.find(r.cmd); !text && c != chosen.end() && body && body->is_object()) {
+            // The account's own choices first, then the world's.
+            using Choices = const std::map<int32_t, ChosenReplies>*;
+            for (Choices rules : { player && !overridden.count(r.cmd) ? Choices(&player->chosen) : nullptr, Choices(&chosen) }) {
+                if (text || !rules || !body || !body->is_object())
+                    continue;
+                auto c = rules->find(r.cmd);
+                if (c == rules->end())
+                    continue;
                 std::string value;
                 for (const auto& key : c->second.keys) {
                     const json::value* arg = body->as_object().if_contains(key);
@@ -615,7 +666,7 @@ void DevServer::Impl::OnText(const std::shared_ptr<WsSession>& s, const std::str
             if (!text && !refused)
                 generic.insert(r.cmd);
             reply = refused ? std::move(refused)
-                            : ReplyText(r.no, r.cmd, 1, text ? ResolveReply(*text, port, Now()) : "{}", notice != notices.end() ? notice->second : "");
+                            : ReplyText(r.no, r.cmd, 1, text ? resolve(*text) : "{}", notice != notices.end() ? notice->second : "");
             if (auto e = echoes.find(r.cmd); !refused && e != echoes.end())
                 echo = ReplyText(0, r.cmd, 1, ResolveEcho(e->second, r.body, port, Now()));
         }
@@ -762,6 +813,7 @@ void DevServer::SetReply(int32_t cmd, const std::string& bodyJson)
     auto text = Canonical(bodyJson);
     std::lock_guard lock(m_impl->mutex);
     m_impl->replies[cmd] = text ? *text : "{}";
+    m_impl->overridden.insert(cmd);
     m_impl->gameReplies.erase(cmd);
     m_impl->chosen.erase(cmd);
     m_impl->mailCodes.erase(cmd);

@@ -4,6 +4,7 @@
 #include <boost/json.hpp>
 #include <algorithm>
 #include <charconv>
+#include <cstdint>
 #include <fstream>
 
 namespace devserver {
@@ -134,6 +135,41 @@ std::vector<std::filesystem::path> FilesOf(const std::filesystem::path& folder, 
     return files;
 }
 
+// Replies chosen by an argument: {code: {"key": name, "replies": {value: body}}}; the
+// earlier files' bodies win.
+bool ReadChosen(const json::object& from, const std::string& text, const std::string& name, std::map<int32_t, ChosenReplies>& chosen, std::string& error)
+{
+    const json::value* rules = from.if_contains("by_argument");
+    if (!rules)
+        return true;
+    if (!rules->is_object()) {
+        error = name + ":" + std::to_string(LineOfKey(text, "by_argument")) + ": \"by_argument\" is not an object";
+        return false;
+    }
+    for (const auto& [cmd, rule] : rules->as_object()) {
+        int32_t code = 0;
+        const json::value* key = rule.is_object() ? rule.as_object().if_contains("key") : nullptr;
+        const json::value* bodies = rule.is_object() ? rule.as_object().if_contains("replies") : nullptr;
+        std::vector<std::string> keys;
+        if (key && key->is_string())
+            keys.emplace_back(key->as_string());
+        else if (key && key->is_array())
+            for (const auto& k : key->as_array())
+                keys.push_back(k.is_string() ? std::string(k.as_string()) : std::string());
+        const bool named = !keys.empty() && std::none_of(keys.begin(), keys.end(), [](const std::string& k) { return k.empty(); });
+        if (!CommandCode(cmd, code) || !named || !bodies || !bodies->is_object()) {
+            error = name + ":" + std::to_string(LineOfKey(text, cmd)) + ": \"" + std::string(cmd)
+                + "\" in \"by_argument\" is not a command code with a \"key\" (a name or names) and \"replies\"";
+            return false;
+        }
+        ChosenReplies& into = chosen[code];
+        into.keys = std::move(keys);
+        for (const auto& [argument, body] : bodies->as_object())
+            into.bodies.try_emplace(std::string(argument), json::serialize(body));
+    }
+    return true;
+}
+
 bool ReadFeatureFile(const std::filesystem::path& file, World& world, std::string& error)
 {
     const std::string name = "requests/" + file.filename().string();
@@ -165,34 +201,44 @@ bool ReadFeatureFile(const std::filesystem::path& file, World& world, std::strin
         world.storeJson = json::serialize(*store);
         world.storeWhere = where;
     }
-    const json::value* rules = value->as_object().if_contains("by_argument");
-    if (!rules)
-        return true;
-    if (!rules->is_object()) {
-        error = name + ":" + std::to_string(LineOfKey(*text, "by_argument")) + ": \"by_argument\" is not an object";
+    return ReadChosen(value->as_object(), *text, name, world.chosen, error);
+}
+
+bool ReadPlayerFile(const std::filesystem::path& file, World& world, std::string& error)
+{
+    const std::string name = "players/" + file.filename().string();
+    auto fixture = ReadObject(file, name, "cannot be read", error);
+    if (!fixture)
+        return false;
+    const json::object& root = fixture->value.as_object();
+    WorldPlayer player;
+    player.name = file.stem().string();
+    const json::value* device = root.if_contains("mobile_id");
+    if (!device || !device->is_string() || device->as_string().empty()) {
+        error = name + ":1: no \"mobile_id\" text names the player's device";
         return false;
     }
-    for (const auto& [cmd, rule] : rules->as_object()) {
-        int32_t code = 0;
-        const json::value* key = rule.is_object() ? rule.as_object().if_contains("key") : nullptr;
-        const json::value* bodies = rule.is_object() ? rule.as_object().if_contains("replies") : nullptr;
-        std::vector<std::string> keys;
-        if (key && key->is_string())
-            keys.emplace_back(key->as_string());
-        else if (key && key->is_array())
-            for (const auto& k : key->as_array())
-                keys.push_back(k.is_string() ? std::string(k.as_string()) : std::string());
-        const bool named = !keys.empty() && std::none_of(keys.begin(), keys.end(), [](const std::string& k) { return k.empty(); });
-        if (!CommandCode(cmd, code) || !named || !bodies || !bodies->is_object()) {
-            error = name + ":" + std::to_string(LineOfKey(*text, cmd)) + ": \"" + std::string(cmd)
-                + "\" in \"by_argument\" is not a command code with a \"key\" (a name or names) and \"replies\"";
+    player.mobileId = std::string(device->as_string());
+    if (!ReadReplies(root, "signed", fixture->text, name, player.signedReplies, false, error)
+        || !ReadReplies(root, "game", fixture->text, name, player.gameReplies, false, error)
+        || !ReadChosen(root, fixture->text, name, player.chosen, error))
+        return false;
+    const auto line = player.signedReplies.find(10000);
+    const json::value reply = line != player.signedReplies.end() ? json::parse(line->second) : json::value();
+    const json::value* user = reply.is_object() ? reply.as_object().if_contains("userid") : nullptr;
+    const json::value* token = reply.is_object() ? reply.as_object().if_contains("token") : nullptr;
+    if (!user || !user->is_int64() || user->as_int64() <= 0 || user->as_int64() > INT32_MAX || !token || !token->is_string()) {
+        error = name + ":" + std::to_string(LineOfKey(fixture->text, "signed")) + ": the signed 10000 reply names no \"userid\" and \"token\"";
+        return false;
+    }
+    player.userId = static_cast<int32_t>(user->as_int64());
+    player.token = std::string(token->as_string());
+    for (const auto& other : world.players)
+        if (other.mobileId == player.mobileId || other.userId == player.userId) {
+            error = name + ":1: its device or user id is players/" + other.name + ".json's too";
             return false;
         }
-        ChosenReplies& into = world.chosen[code];
-        into.keys = std::move(keys);
-        for (const auto& [argument, body] : bodies->as_object())
-            into.bodies.try_emplace(std::string(argument), json::serialize(body));
-    }
+    world.players.push_back(std::move(player));
     return true;
 }
 
@@ -288,6 +334,9 @@ std::optional<World> World::Load(const std::filesystem::path& folder, WorldSize 
         return std::nullopt;
     for (const auto& file : FilesOf(folder / "requests", ".json"))
         if (!ReadFeatureFile(file, world, error))
+            return std::nullopt;
+    for (const auto& file : FilesOf(folder / "players", ".json"))
+        if (!ReadPlayerFile(file, world, error))
             return std::nullopt;
     if (!ReadTables(folder, world, error))
         return std::nullopt;

@@ -29,6 +29,18 @@ struct ChosenReplies {
     std::map<std::string, std::string> bodies;
 };
 
+// Another account of the kingdom, chosen by the device its login names: its line-server
+// reply (its user id and token) and the game replies where it differs from the world's
+// player; every other reply is the world's.
+struct WorldPlayer {
+    std::string name;     // the file's stem
+    std::string mobileId; // the device whose login is this player's
+    int32_t userId { 0 }; // from its line-server reply
+    std::string token;    // likewise, for the game server's signature
+    std::map<int32_t, std::string> signedReplies, gameReplies;
+    std::map<int32_t, ChosenReplies> chosen;
+};
+
 // The development kingdom, read from its folder:
 //   world.json      the signing key; replies by command code before login ("replies"), to
 //                   the signed login requests ("signed"), to the logged-in player ("game"),
@@ -37,6 +49,9 @@ struct ChosenReplies {
 //                   {"key": name or [names], "replies": {value: body}}}, "mails": [mail, ...]}, the
 //                   mails answered by id (MailWorld), in one file only; "store": the
 //                   receipt check's key and packs (StoreWorld), in one file only
+//   players/*.json  other accounts (WorldPlayer): {"mobile_id": device, "signed": {code:
+//                   body}, "game": {code: body}, "by_argument": as in requests/}; the
+//                   signed 10000 reply names the account's "userid" and "token"
 //   gds/*.csv       the static tables, one file a table, named by the table
 //   http/           other files served as they are
 // Every body is kept as compact JSON text.
@@ -45,6 +60,7 @@ struct World {
     std::map<int32_t, std::string> replies, errors, signedReplies, gameReplies;
     std::map<int32_t, ChosenReplies> chosen;
     std::map<std::string, WorldTable> tables;
+    std::vector<WorldPlayer> players;
     MailWorld mails;
     StoreWorld store;
     std::string storeJson, storeWhere; // as read, for the store's loading

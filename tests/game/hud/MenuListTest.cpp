@@ -17,8 +17,8 @@ TEST_F(MenuTest, TheFanSpreadsAtMost160DegreesWithNeighboursAtMost45ApartAndIcon
 {
     auto menu = Menu(Where::IN_CITY);
     ASSERT_EQ(menu->items.size(), 10u);
-    // The tutorial finds the buttons as "CircleMenu_" + the slot's name: "CircleMenu_slot1"
-    // is the entry after the info one (a building's upgrade, a fogged cell's explore).
+    // The tutorial finds the buttons as "CircleMenu_" + the slot's name, counted from 0:
+    // its "CircleMenu_slot1" is the button after a building's information.
     for (size_t i = 0; i < menu->slots.size(); ++i)
         EXPECT_EQ("CircleMenu_" + menu->slots[i].Get()->Name(), "CircleMenu_slot" + std::to_string(i));
     struct Case {
