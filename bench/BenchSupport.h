@@ -4,10 +4,19 @@
 // batches, and a main that runs every benchmark with the program's reporter.
 #include <benchmark/benchmark.h>
 #include <algorithm>
+#include <cstdlib>
 #include <time.h>
 #include <vector>
 
 namespace benchsupport {
+
+// CI runs every benchmark once to see that it runs (ZR_BENCH_SMOKE set): programs with
+// large set-ups or fixed run counts make them small.
+inline bool Smoke()
+{
+    static const bool smoke = std::getenv("ZR_BENCH_SMOKE") != nullptr;
+    return smoke;
+}
 
 inline double Now()
 {

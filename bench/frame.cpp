@@ -135,7 +135,7 @@ void MainScene(benchmark::State& state)
     std::error_code ec;
     std::filesystem::remove_all(data, ec);
 }
-BENCHMARK(MainScene)->UseManualTime()->Unit(benchmark::kMicrosecond)->Iterations(200);
+BENCHMARK(MainScene)->UseManualTime()->Unit(benchmark::kMicrosecond)->Iterations(benchsupport::Smoke() ? 5 : 200);
 
 class Spinner final : public engine::Component {
 public:

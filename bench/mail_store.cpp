@@ -12,11 +12,15 @@
 // against a frame's.
 //
 // Queries: page 1 of NEWS, REPORTS (with its merge of the grouped types) and MAILBOX, and
-// the first page of one grouped type, at 1,000 and at 1,000,000 stored mails of the same
-// mix of types and times (their contents 100 B, to keep the large file small), and the
-// counts behind the badges. After the runs: the store's time as a share of the bare
-// insert's, each query's time at the large size as a share of the small one's, and the
-// query plan of every statement the queries ran.
+// the first page of one grouped type, at 10,000, 100,000 and 1,000,000 stored mails of the
+// same mix of types and times (their contents 100 B, to keep the large file small), and
+// the counts behind the badges; beside each, the bare library running the very statements
+// the store ran for it (their values bound, prepared once, every column of every row read)
+// on a connection of its own. After the runs: the store's time as a share of the bare
+// insert's, each page's time as a share of its bare statements', each badge count's time
+// at 1,000,000 (target under 1 ms), and the query plan of every statement the queries ran.
+// With ZR_BENCH_SMOKE set the stores are small and every case runs a few times only.
+#include "bench/BenchSupport.h"
 #include "core/mvc/Facade.h"
 #include "core/records/ZRGameVO.h"
 #include "core/storage/FileSystem.h"
@@ -36,7 +40,9 @@
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
+#include <cstring>
 #include <filesystem>
+#include <functional>
 #include <map>
 #include <memory>
 #include <set>
@@ -47,8 +53,15 @@ namespace {
 
 using T = MessageContentType;
 constexpr int32_t T0 = 1'767'000'000;
-constexpr int32_t SMALL_KID = 901, LARGE_KID = 902;
-constexpr int64_t SMALL = 1'000, LARGE = 1'000'000;
+// The stored mails of the query cases, a kingdom id (so a file) each.
+const std::vector<int64_t>& Sizes()
+{
+    static const std::vector<int64_t> sizes
+        = benchsupport::Smoke() ? std::vector<int64_t> { 100, 200 } : std::vector<int64_t> { 10'000, 100'000, 1'000'000 };
+    return sizes;
+}
+int32_t KidOf(int64_t size) { return 900 + static_cast<int32_t>(std::find(Sizes().begin(), Sizes().end(), size) - Sizes().begin()); }
+int64_t Largest() { return Sizes().back(); }
 
 // A JSON object of about size bytes.
 std::string Report(int64_t id, size_t size)
@@ -157,7 +170,7 @@ Store& TheStore()
 
 const std::vector<ZRServer::ApiMessageVO>& Reply10k()
 {
-    static const auto mails = Mails(1, 10'000, false);
+    static const auto mails = Mails(1, benchsupport::Smoke() ? 200 : 10'000, false);
     return mails;
 }
 
@@ -203,7 +216,7 @@ void RawInsert(benchmark::State& state)
         for (const Row& r : rows) {
             const auto text = [&](int at, const std::string& s) { sqlite3_bind_text(insert, at, s.data(), static_cast<int>(s.size()), SQLITE_STATIC); };
             sqlite3_bind_int64(insert, 1, r.mail.id);
-            sqlite3_bind_int64(insert, 2, LARGE_KID);
+            sqlite3_bind_int64(insert, 2, 1);
             sqlite3_bind_int64(insert, 3, r.mail.channel);
             sqlite3_bind_int64(insert, 4, r.mail.type);
             text(5, r.mail.title);
@@ -235,7 +248,8 @@ void Replies500x20(benchmark::State& state)
 {
     auto& store = TheStore();
     std::vector<std::vector<ZRServer::ApiMessageVO>> replies;
-    for (int64_t first = 1; first <= 10'000; first += 20)
+    const int64_t mails = benchsupport::Smoke() ? 200 : 10'000;
+    for (int64_t first = 1; first <= mails; first += 20)
         replies.push_back(Mails(first, 20, false));
     for (auto _ : state) {
         state.PauseTiming();
@@ -244,7 +258,7 @@ void Replies500x20(benchmark::State& state)
         for (const auto& reply : replies)
             store.mailbox->InsertMessages(reply);
     }
-    state.SetItemsProcessed(state.iterations() * 10'000);
+    state.SetItemsProcessed(state.iterations() * mails);
 }
 
 // A first sync of 20,000 mails as the server sends it, 20 a reply, each reply handled in
@@ -254,7 +268,9 @@ void FirstSync(benchmark::State& state)
 {
     auto& store = TheStore();
     std::vector<ZRServer::ReceiveMessageVO> replies;
-    for (int64_t first = 1; first <= 20'000; first += 20) {
+    // Whole transactions of the sync's batch.
+    const int64_t mails = benchsupport::Smoke() ? 2 * static_cast<int64_t>(MessageProxy::MAILS_PER_TRANSACTION) : 20'000;
+    for (int64_t first = 1; first <= mails; first += 20) {
         ZRServer::ReceiveMessageVO reply;
         reply.list = Mails(first, 20, false);
         replies.push_back(std::move(reply));
@@ -271,8 +287,10 @@ void FirstSync(benchmark::State& state)
             ms.push_back(std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
         }
         state.PauseTiming();
-        if (store.mailbox->GetLocalMaxId() != 20'000)
+        if (store.mailbox->GetLocalMaxId() != mails) {
             state.SkipWithError("the sync did not store every mail");
+            break;
+        }
         state.ResumeTiming();
     }
     double total = 0, worst = 0;
@@ -280,14 +298,29 @@ void FirstSync(benchmark::State& state)
         total += m;
         worst = std::max(worst, m);
     }
-    state.counters["mails_a_second"] = total > 0 ? 20'000 / (total / 1000) : 0;
+    state.counters["mails_a_second"] = total > 0 ? static_cast<double>(mails) / (total / 1000) : 0;
     state.counters["mean_ms_a_reply"] = total / static_cast<double>(ms.size());
     state.counters["worst_ms_a_reply"] = worst;
-    state.SetItemsProcessed(state.iterations() * 20'000);
+    state.SetItemsProcessed(state.iterations() * mails);
 }
 
-int32_t KidOf(int64_t size) { return size == SMALL ? SMALL_KID : LARGE_KID; }
+int64_t RunCount(MessageProxy& mailbox, int64_t count)
+{
+    switch (count) {
+    case 0:
+        return mailbox.GetAllUnReadMessageCount();
+    case 1:
+        return mailbox.GetUnReadMessageCountByViewTab(MessageViewTab::REPORTS);
+    case 2:
+        return mailbox.GetMessageCountByViewTab(MessageViewTab::REPORTS);
+    case 3:
+        return mailbox.GetUnReadMessageCountByViewTab(MessageViewTab::MAILBOX);
+    default:
+        return mailbox.GetUnReadMessageCountByType(T::GATHERING);
+    }
+}
 
+// The page's own time leaves out its row count, which the tab reads once when it opens.
 void Page(benchmark::State& state)
 {
     auto& store = TheStore();
@@ -314,42 +347,128 @@ void Count(benchmark::State& state)
     const int64_t size = state.range(1);
     store.Sized(KidOf(size), size);
     auto& mailbox = *store.mailbox;
-    for (auto _ : state) {
-        switch (count) {
-        case 0:
-            benchmark::DoNotOptimize(mailbox.GetAllUnReadMessageCount());
-            break;
-        case 1:
-            benchmark::DoNotOptimize(mailbox.GetUnReadMessageCountByViewTab(MessageViewTab::REPORTS));
-            break;
-        case 2:
-            benchmark::DoNotOptimize(mailbox.GetMessageCountByViewTab(MessageViewTab::REPORTS));
-            break;
-        default:
-            benchmark::DoNotOptimize(mailbox.GetUnReadMessageCountByViewTab(MessageViewTab::MAILBOX));
-        }
+    for (auto _ : state)
+        benchmark::DoNotOptimize(RunCount(mailbox, count));
+}
+
+// The statements a run of the store starts, with their values bound, as the library
+// expands them.
+std::vector<std::string>* g_capture = nullptr;
+
+int Capture(unsigned, void*, void* statement, void*)
+{
+    if (!g_capture)
+        return 0;
+    char* sql = sqlite3_expanded_sql(static_cast<sqlite3_stmt*>(statement));
+    if (sql && (std::strncmp(sql, "SELECT", 6) == 0 || std::strncmp(sql, "WITH", 4) == 0))
+        g_capture->push_back(sql);
+    sqlite3_free(sql);
+    return 0;
+}
+
+int Capturing(sqlite3* db, const char**, const void*)
+{
+    sqlite3_trace_v2(db, SQLITE_TRACE_STMT, Capture, nullptr);
+    return SQLITE_OK;
+}
+
+std::vector<std::string> StatementsOf(const std::function<void()>& run)
+{
+    std::vector<std::string> statements;
+    DbAccess::Clear();
+    sqlite3_auto_extension(reinterpret_cast<void (*)()>(Capturing));
+    g_capture = &statements;
+    run();
+    g_capture = nullptr;
+    sqlite3_cancel_auto_extension(reinterpret_cast<void (*)()>(Capturing));
+    // The store's own connection again, untraced.
+    DbAccess::Clear();
+    return statements;
+}
+
+// The bare library: the statements prepared once on a connection of its own, then each run
+// to its end with every column of every row read.
+void Bare(benchmark::State& state, const std::function<void(MessageProxy&)>& run)
+{
+    auto& store = TheStore();
+    const int64_t size = state.range(1);
+    store.Sized(KidOf(size), size);
+    const auto statements = StatementsOf([&] { run(*store.mailbox); });
+    sqlite3* db = nullptr;
+    sqlite3_open_v2(FileSystem::file_sqlite_msg().c_str(), &db, SQLITE_OPEN_READONLY, nullptr);
+    std::vector<sqlite3_stmt*> prepared;
+    for (const auto& sql : statements) {
+        sqlite3_stmt* statement = nullptr;
+        if (sqlite3_prepare_v2(db, sql.c_str(), -1, &statement, nullptr) != SQLITE_OK)
+            state.SkipWithError(sqlite3_errmsg(db));
+        prepared.push_back(statement);
     }
+    for (auto _ : state)
+        for (sqlite3_stmt* statement : prepared) {
+            while (sqlite3_step(statement) == SQLITE_ROW)
+                for (int c = 0, n = sqlite3_column_count(statement); c < n; ++c) {
+                    if (sqlite3_column_type(statement, c) == SQLITE_INTEGER)
+                        benchmark::DoNotOptimize(sqlite3_column_int64(statement, c));
+                    else
+                        benchmark::DoNotOptimize(std::string_view(reinterpret_cast<const char*>(sqlite3_column_text(statement, c)),
+                            static_cast<size_t>(sqlite3_column_bytes(statement, c))));
+                }
+            sqlite3_reset(statement);
+        }
+    for (sqlite3_stmt* statement : prepared)
+        sqlite3_finalize(statement);
+    sqlite3_close(db);
+    state.counters["statements"] = static_cast<double>(statements.size());
+}
+
+void BarePage(benchmark::State& state)
+{
+    const auto query = state.range(0);
+    const MessageViewTab tabs[] = { MessageViewTab::NEWS, MessageViewTab::REPORTS, MessageViewTab::MAILBOX };
+    // The row count is left out, as it is of the store's page.
+    auto& store = TheStore();
+    store.Sized(KidOf(state.range(1)), state.range(1));
+    const int32_t total = query < 3 ? store.mailbox->GetMessageCountByViewTab(tabs[query]) : 0;
+    Bare(state, [&](MessageProxy& mailbox) {
+        if (query == 3) {
+            mailbox.GetGroupedMessageListByType(T::GATHERING, 1);
+            return;
+        }
+        std::vector<ZRClient::MessageSummaryPtr> rows;
+        mailbox.GetSummaryListByViewTab(tabs[query], total, 1, rows);
+    });
+}
+
+void BareCount(benchmark::State& state)
+{
+    const auto count = state.range(0);
+    Bare(state, [&](MessageProxy& mailbox) { RunCount(mailbox, count); });
 }
 
 const char* const PAGES[] = { "News", "Reports", "Mailbox", "GroupedType" };
-const char* const COUNTS[] = { "AllUnread", "ReportsUnread", "ReportsRows", "MailboxUnread" };
+const char* const COUNTS[] = { "AllUnread", "ReportsUnread", "ReportsRows", "MailboxUnread", "GroupUnread" };
 
 void Register()
 {
-    benchmark::RegisterBenchmark("StoreReply/10000", StoreReply)->Unit(benchmark::kMillisecond)->MinTime(2);
-    benchmark::RegisterBenchmark("RawInsert/10000", RawInsert)->Unit(benchmark::kMillisecond)->MinTime(2);
-    benchmark::RegisterBenchmark("Replies/500x20", Replies500x20)->Unit(benchmark::kMillisecond)->Iterations(3);
-    benchmark::RegisterBenchmark("FirstSync/1000x20", FirstSync)->Unit(benchmark::kMillisecond)->Iterations(3);
+    const bool smoke = benchsupport::Smoke();
+    const double minTime = smoke ? 0.01 : 2;
+    const int64_t iterations = smoke ? 1 : 3;
+    benchmark::RegisterBenchmark("StoreReply/10000", StoreReply)->Unit(benchmark::kMillisecond)->MinTime(minTime);
+    benchmark::RegisterBenchmark("RawInsert/10000", RawInsert)->Unit(benchmark::kMillisecond)->MinTime(minTime);
+    benchmark::RegisterBenchmark("Replies/500x20", Replies500x20)->Unit(benchmark::kMillisecond)->Iterations(iterations);
+    benchmark::RegisterBenchmark("FirstSync/1000x20", FirstSync)->Unit(benchmark::kMillisecond)->Iterations(iterations);
     for (int64_t query = 0; query < 4; ++query)
-        for (int64_t size : { SMALL, LARGE })
-            benchmark::RegisterBenchmark(("Page/" + std::string(PAGES[query]) + "/" + std::to_string(size)).c_str(), Page)
-                ->Args({ query, size })
-                ->Unit(benchmark::kMicrosecond);
-    for (int64_t count = 0; count < 4; ++count)
-        for (int64_t size : { SMALL, LARGE })
-            benchmark::RegisterBenchmark(("Count/" + std::string(COUNTS[count]) + "/" + std::to_string(size)).c_str(), Count)
-                ->Args({ count, size })
-                ->Unit(benchmark::kMicrosecond);
+        for (int64_t size : Sizes()) {
+            const std::string name = std::string(PAGES[query]) + "/" + std::to_string(size);
+            benchmark::RegisterBenchmark(("Page/" + name).c_str(), Page)->Args({ query, size })->Unit(benchmark::kMicrosecond);
+            benchmark::RegisterBenchmark(("BarePage/" + name).c_str(), BarePage)->Args({ query, size })->Unit(benchmark::kMicrosecond);
+        }
+    for (int64_t count = 0; count < static_cast<int64_t>(std::size(COUNTS)); ++count)
+        for (int64_t size : Sizes()) {
+            const std::string name = std::string(COUNTS[count]) + "/" + std::to_string(size);
+            benchmark::RegisterBenchmark(("Count/" + name).c_str(), Count)->Args({ count, size })->Unit(benchmark::kMicrosecond);
+            benchmark::RegisterBenchmark(("BareCount/" + name).c_str(), BareCount)->Args({ count, size })->Unit(benchmark::kMicrosecond);
+        }
 }
 
 // The statements the queries run, seen on every connection the process opens.
@@ -377,7 +496,7 @@ int Traced(sqlite3* db, const char**, const void*)
 void PrintPlans()
 {
     auto& store = TheStore();
-    store.Sized(LARGE_KID, LARGE);
+    store.Sized(KidOf(Largest()), Largest());
     DbAccess::Clear();
     sqlite3_auto_extension(reinterpret_cast<void (*)()>(Traced));
     auto& mailbox = *store.mailbox;
@@ -431,15 +550,25 @@ public:
                         "frame (target at most 10 %%); the worst reply %.1f ms\n",
                 m_sync.at("mails_a_second").value, mean, mean / (1000.0 / 30) * 100, m_sync.at("worst_ms_a_reply").value);
         }
-        for (const char* page : PAGES)
-            std::printf("Page/%s at 1,000,000 / at 1,000: %.2f (target at most 2)\n", page,
-                Share("Page/" + std::string(page) + "/1000000", "Page/" + std::string(page) + "/1000"));
-        for (const char* count : COUNTS)
-            std::printf("Count/%s at 1,000,000 / at 1,000: %.2f\n", count,
-                Share("Count/" + std::string(count) + "/1000000", "Count/" + std::string(count) + "/1000"));
+        for (int64_t size : Sizes())
+            for (const char* page : PAGES) {
+                const std::string name = std::string(page) + "/" + std::to_string(size);
+                std::printf("Page/%s / its bare statements: %.2f (target at most 2)\n", name.c_str(), Share("Page/" + name, "BarePage/" + name));
+            }
+        for (int64_t size : Sizes())
+            for (const char* count : COUNTS) {
+                const std::string name = std::string(count) + "/" + std::to_string(size);
+                std::printf("Count/%s: %.1f us (target under 1,000 us), %.2f of its bare statement\n", name.c_str(), Time("Count/" + name),
+                    Share("Count/" + name, "BareCount/" + name));
+            }
     }
 
 private:
+    double Time(const std::string& name) const
+    {
+        auto it = m_times.find(name);
+        return it == m_times.end() ? 0 : it->second;
+    }
     double Share(const std::string& a, const std::string& b) const
     {
         auto x = m_times.find(a), y = m_times.find(b);

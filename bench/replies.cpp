@@ -3,7 +3,9 @@
 // a copy of the devserver's world as it was (bench/fixtures/world) and a few large ones.
 // The log lines of a received packet are left out (they are the logger's cost). After the
 // runs, a table gives each reply's MB/s both ways and their ratio; the goal is a decode at
-// 0.8 of the bare parse's throughput or better.
+// 0.8 of the bare parse's throughput or better, for each and for the login set together
+// (its last line). The inventories of mixed id lengths come as the server sends them
+// (ascending by number) and scattered.
 // A last pair of columns measures the decode against a bare parse into an arena.
 // MapReplyApplied takes a map reply of 2,000 objects over nine grids from its bytes to the
 // applied cell cache (decode, the dropped grids cleared, the objects seeded and announced),
@@ -54,6 +56,8 @@ struct Reply {
     std::string name;
     std::string text;
     std::function<bool(std::string_view)> decode;
+    // One of the replies of a login, from the world.
+    bool login { false };
 };
 
 template <typename T>
@@ -113,6 +117,19 @@ std::string Inventory(int count)
     std::string body = R"({"inventory":{)";
     for (int i = 0; i < count; ++i)
         body += std::string(i ? "," : "") + "\"" + std::to_string(10001 + i * 7) + "\":" + std::to_string(i * 31 % 999 + 1);
+    return body + "}}";
+}
+
+// Ids of every length from 1 to 6 digits: ascending by number as the server sends them,
+// or scattered.
+std::string MixedInventory(int count, bool scattered)
+{
+    std::string body = R"({"inventory":{)";
+    for (int i = 0; i < count; ++i) {
+        const int at = scattered ? static_cast<int>((static_cast<int64_t>(i) * 7919) % count) : i;
+        const int64_t id = at < count / 3 ? 1 + at * 3 : at < 2 * count / 3 ? 1000 + at * 11 : 100000 + at * 13;
+        body += std::string(i ? "," : "") + "\"" + std::to_string(id) + "\":" + std::to_string(i * 31 % 999 + 1);
+    }
     return body + "}}";
 }
 
@@ -246,15 +263,23 @@ std::vector<Reply> Replies()
         Make<ZRServer::ReceiveInitResearchVO>("13120 research", 13120, body("game", "13120")),
         Make<ZRServer::ReceiveInitTaskVO>("13151 tasks", 13151, body("game", "13151")),
         Make<ZRServer::AllianceInfoResponseVO>("16002 alliance", 16002, body("game", "16002")),
+    };
+    for (auto& reply : replies)
+        reply.login = true;
+    replies.insert(replies.end(), {
         Make<ZRServer::ReceiveKingDomVO>("11006 x100 kingdoms", 11006, Kingdoms(100)),
         Make<ZRServer::ReceiveInitBuildingVO>("13003 x4000 buildings", 13003, Buildings(4000)),
         Make<ZRServer::ReceiveInitItemVO>("13008 x100 ids", 13008, Inventory(100)),
         Make<ZRServer::ReceiveInitItemVO>("13008 x1000 ids", 13008, Inventory(1000)),
         Make<ZRServer::ReceiveInitItemVO>("13008 x10000 ids", 13008, Inventory(10000)),
+        Make<ZRServer::ReceiveInitItemVO>("13008 x50 mixed lengths", 13008, MixedInventory(50, false)),
+        Make<ZRServer::ReceiveInitItemVO>("13008 x50 any order", 13008, MixedInventory(50, true)),
+        Make<ZRServer::ReceiveInitItemVO>("13008 x1000 mixed lengths", 13008, MixedInventory(1000, false)),
+        Make<ZRServer::ReceiveInitItemVO>("13008 x1000 any order", 13008, MixedInventory(1000, true)),
         Make<ZRServer::ServerResponseVO>("change block, every part", 13400, ChangeBlock()),
         Make<ZRServer::ServerResponseVO>("map x2000 scene objects", 15001, SceneObjects(2000)),
         Make<ZRServer::ReceiveMapVO>("15001 x2000 nine grids", 15001, NineGrids(2000)),
-    };
+    });
     return replies;
 }
 
@@ -383,10 +408,10 @@ void MapReplyApplied(benchmark::State& state)
 // (over repetitions, when asked for, their medians).
 class RatioReporter final : public benchmark::ConsoleReporter {
 public:
-    explicit RatioReporter(const std::vector<std::string>& names)
+    explicit RatioReporter(const std::vector<Reply>& replies)
     {
-        for (const auto& name : names)
-            m_replies.push_back(Line { name, 0, {} });
+        for (const auto& reply : replies)
+            m_replies.push_back(Line { reply.name, 0, {}, reply.login });
     }
 
     void ReportRuns(const std::vector<Run>& runs) override
@@ -413,6 +438,19 @@ public:
                 std::printf("%-26s %10.1f %10.1f %7.2fx %7zu %10.1f %7.2fx\n", reply.name.c_str(), Median(reply.values["parse_MBps"]),
                     Median(reply.values["decode_MBps"]), Median(reply.values["ratio"]), reply.bytes, Median(reply.values["arena_MBps"]),
                     Median(reply.values["arena_ratio"]));
+        // The login set as the client reads it: every login reply once, the time of the
+        // decodes against the time of the bare parses of the same bytes.
+        double parseNs = 0, decodeNs = 0;
+        size_t bytes = 0;
+        for (auto& reply : m_replies)
+            if (reply.login && !reply.values.empty()) {
+                parseNs += static_cast<double>(reply.bytes) / Median(reply.values["parse_MBps"]) * 1e3;
+                decodeNs += static_cast<double>(reply.bytes) / Median(reply.values["decode_MBps"]) * 1e3;
+                bytes += reply.bytes;
+            }
+        if (decodeNs > 0)
+            std::printf("%-26s %10.1f %10.1f %7.2fx %7zu   (target 0.8x or better)\n", "login set", static_cast<double>(bytes) / parseNs * 1e3,
+                static_cast<double>(bytes) / decodeNs * 1e3, parseNs / decodeNs, bytes);
     }
 
 private:
@@ -420,13 +458,14 @@ private:
         std::string name;
         size_t bytes { 0 };
         std::map<std::string, std::vector<double>> values;
+        bool login { false };
     };
     Line& Find(const std::string& name)
     {
         for (auto& line : m_replies)
             if (line.name == name)
                 return line;
-        return m_replies.emplace_back(Line { name, 0, {} });
+        return m_replies.emplace_back(Line { name, 0, {}, false });
     }
 
     std::vector<Line> m_replies; // in the order of the benchmarks' list
@@ -437,12 +476,10 @@ private:
 int main(int argc, char** argv)
 {
     static const std::vector<Reply> replies = Replies();
-    std::vector<std::string> names;
     for (const auto& reply : replies) {
-        names.push_back(reply.name);
         benchmark::RegisterBenchmark(("ParseAndDecode/" + reply.name).c_str(), ParseAndDecode, std::cref(reply))->UseManualTime();
     }
     benchmark::RegisterBenchmark("MapReplyApplied/15001 x2000 nine grids", MapReplyApplied)->UseManualTime();
-    RatioReporter reporter(names);
+    RatioReporter reporter(replies);
     return benchsupport::Run(argc, argv, reporter);
 }

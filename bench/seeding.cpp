@@ -297,7 +297,7 @@ int main(int argc, char** argv)
                 ->UseManualTime()
                 ->Unit(benchmark::kMillisecond)
                 // The largest lists run a few times too, for a median of several.
-                ->MinTime(n >= 100000 ? 1.0 : 0.2);
+                ->MinTime(benchsupport::Smoke() ? 0.01 : n >= 100000 ? 1.0 : 0.2);
     GrowthReporter reporter;
     const int status = benchsupport::Run(argc, argv, reporter);
     std::error_code ec;

@@ -3,6 +3,7 @@
 // static data the world serves is parsed into the client's store. Printed for each size: the
 // login time (start to the main scene), the client's resident memory once there, and the
 // static-data parse time beside the bare tokenizer reading the same texts.
+#include "bench/BenchSupport.h"
 #include "content/GDSManager.h"
 #include "content/csv/CsvReader.h"
 #include "content/tables/GDSTables.h"
@@ -155,7 +156,7 @@ void BM_Login(benchmark::State& state)
     state.counters["resident_bytes"] = benchmark::Counter(rss, benchmark::Counter::kDefaults, benchmark::Counter::kIs1024);
     state.SetLabel(full ? "full world" : "demo world");
 }
-BENCHMARK(BM_Login)->Arg(0)->Arg(1)->Iterations(3)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Login)->Arg(0)->Arg(1)->Iterations(benchsupport::Smoke() ? 1 : 3)->UseManualTime()->Unit(benchmark::kMillisecond);
 
 // Every table of the world built into a fresh store, as the client does after a login.
 void BM_ParseStore(benchmark::State& state)

@@ -7,6 +7,7 @@
 // It converts to and from nothing implicitly: build a std::map from begin()/end() where
 // one is needed. Keys must not be changed through an iterator (that breaks the order).
 #include <algorithm>
+#include <array>
 #include <cstddef>
 #include <cstdint>
 #include <functional>
@@ -162,20 +163,47 @@ public:
     V& AppendUnordered(K key) { return m_entries.emplace_back(std::piecewise_construct, std::forward_as_tuple(std::move(key)), std::forward_as_tuple()).second; }
     void Arrange()
     {
-        const auto before = [](const value_type& a, const value_type& b) { return Compare {}(a.first, b.first); };
-        const auto unordered = std::adjacent_find(m_entries.begin(), m_entries.end(), [&](const value_type& a, const value_type& b) { return !before(a, b); });
-        if (unordered == m_entries.end())
+        // Where each run of entries in order starts. Ids ascending by number, as replies
+        // send them, make one run a length of id text: a few runs, merged without a sort.
+        std::array<size_t, MERGED_RUNS + 1> starts { 0 };
+        size_t runs = 1;
+        for (size_t i = 1; i < m_entries.size() && runs <= MERGED_RUNS; ++i)
+            if (!Before(m_entries[i - 1], m_entries[i]))
+                starts[runs++] = i;
+        if (runs == 1)
             return;
-        std::stable_sort(m_entries.begin(), m_entries.end(), before);
-        size_t kept = 0;
-        for (size_t i = 0; i < m_entries.size(); ++i) {
-            if (i + 1 < m_entries.size() && !before(m_entries[i], m_entries[i + 1]))
-                continue; // a later entry of the same key follows
-            if (kept != i)
-                m_entries[kept] = std::move(m_entries[i]);
-            ++kept;
+        container_type arranged;
+        arranged.reserve(m_entries.size());
+        if (runs <= MERGED_RUNS) {
+            std::array<size_t, MERGED_RUNS> heads {}, ends {};
+            for (size_t r = 0; r < runs; ++r) {
+                heads[r] = starts[r];
+                ends[r] = r + 1 < runs ? starts[r + 1] : m_entries.size();
+            }
+            for (;;) {
+                // The smallest head; of equal ones the earliest run's, so that a key's
+                // later entry follows its earlier one.
+                size_t run = runs;
+                for (size_t r = 0; r < runs; ++r)
+                    if (heads[r] < ends[r] && (run == runs || Before(m_entries[heads[r]], m_entries[heads[run]])))
+                        run = r;
+                if (run == runs)
+                    break;
+                Keep(arranged, std::move(m_entries[heads[run]++]));
+            }
+        } else {
+            // Any other order: the places sorted (a key's entries in their order), then
+            // each entry moved once.
+            std::vector<size_t> order(m_entries.size());
+            for (size_t i = 0; i < order.size(); ++i)
+                order[i] = i;
+            std::sort(order.begin(), order.end(), [this](size_t a, size_t b) {
+                return Before(m_entries[a], m_entries[b]) || (!Before(m_entries[b], m_entries[a]) && a < b);
+            });
+            for (size_t i : order)
+                Keep(arranged, std::move(m_entries[i]));
         }
-        m_entries.erase(m_entries.begin() + static_cast<std::ptrdiff_t>(kept), m_entries.end());
+        m_entries = std::move(arranged);
     }
 
     bool operator==(const FlatMap&) const = default;
@@ -189,6 +217,18 @@ public:
     }
 
 private:
+    // Runs in order that Arrange merges; more are sorted.
+    static constexpr size_t MERGED_RUNS = 8;
+    static bool Before(const value_type& a, const value_type& b) { return Compare {}(a.first, b.first); }
+    // Appends an entry met in key order; one of the key of the last replaces it.
+    static void Keep(container_type& arranged, value_type&& entry)
+    {
+        if (!arranged.empty() && !Before(arranged.back(), entry))
+            arranged.back() = std::move(entry);
+        else
+            arranged.push_back(std::move(entry));
+    }
+
     struct KeyLess {
         template <typename Q>
         bool operator()(const value_type& entry, const Q& key) const { return Compare {}(entry.first, key); }

@@ -13,6 +13,8 @@ std::string WebSocketError::Description() const
         text += ": " + InnerMessage;
     if (InnerCode != 0)
         text += " (" + std::to_string(InnerCode) + ")";
+    if (TooBig)
+        text += "; the message was larger than a connection reads";
     if (StatusCode != 0)
         text += "; upgrade answered " + std::to_string(StatusCode) + (StatusMessage.empty() ? "" : " " + StatusMessage);
     return text;

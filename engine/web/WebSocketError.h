@@ -18,6 +18,9 @@ struct WebSocketError {
     // The upgrade response's status and reason phrase; 0 and empty when none came.
     int StatusCode { 0 };
     std::string StatusMessage;
+    // A message came that is larger than a connection reads (the connection ended): asking
+    // for the same again would end the same way.
+    bool TooBig { false };
 
     // One line for logs and the error-description event.
     std::string Description() const;

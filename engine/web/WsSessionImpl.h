@@ -301,6 +301,7 @@ void Session<Tls>::fail(WebSocketError::Failure kind, error_code ec)
     error.Kind = kind;
     error.InnerCode = ec.value();
     error.InnerMessage = ec.message();
+    error.TooBig = ec == websocket::error::message_too_big;
     if (m_phase == Phase::Upgrading && m_upgrade.result_int() != 0) {
         error.StatusCode = static_cast<int>(m_upgrade.result_int());
         error.StatusMessage = std::string(m_upgrade.reason());

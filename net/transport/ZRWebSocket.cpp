@@ -391,6 +391,13 @@ void ZRWebSocket::OnError(engine::WebSocket* ws, const engine::WebSocketError& e
         ZRLog::Printf("An WebSocket error occured: " + (message.empty() ? std::string("Unknown") : message));
         break;
     }
+    // A reply larger than a connection reads comes again after the reconnection's login:
+    // it is asked for once more, then the player is told instead of looping.
+    if (error.TooBig && ++m_tooBigFailures > TOO_BIG_RETRIES) {
+        ZRLog::PrintfWarning("A message from " + m_uri + " was too big for the connection again; no more reconnections");
+        Destory();
+        return;
+    }
     if (m_reconnectAttempts < m_options.ReconnectionAttempts) {
         ZRLog::Printf("Try to reconnect Url = " + m_uri);
         HandleNetException(ZRWebSocketErrors::CONNECT_FAILED);

@@ -36,6 +36,8 @@ public:
     // The underlying request's limits, in seconds.
     static constexpr double CONNECT_TIMEOUT = 20;
     static constexpr double PROCESSING_TIMEOUT = 30;
+    // Connections a too-big message may end and be reconnected after, on one socket.
+    static constexpr int32_t TOO_BIG_RETRIES = 1;
 
     static std::shared_ptr<ZRWebSocket> Create(std::string url, bool isGuest, ZRSocketOptions options = {});
     ~ZRWebSocket();
@@ -113,6 +115,7 @@ private:
     std::atomic<int32_t> m_nextAckId { 0 };
     ZREventTable m_eventCallbacks;
     int32_t m_reconnectAttempts { 0 };
+    int32_t m_tooBigFailures { 0 };
     UtcTime m_reconnectAt { NONE };
     ZRWebSocketState m_state { ZRWebSocketState::Init };
     UtcTime m_connectionStarted { NONE };

@@ -6,7 +6,7 @@
 // so the kill lands in the batch's transaction, its commit or the key's write after it.
 // After each kill the file must be sound and hold every mail at or below the sync key
 // found on disk, so that the next sync, which asks for the mails above the key, loses
-// nothing.
+// nothing, and its kept counts must agree with its rows.
 #include "core/json/JsonUtil.h"
 #include "core/mvc/Facade.h"
 #include "core/records/ZRGameVO.h"
@@ -97,6 +97,7 @@ protected:
         const DbAccess::Parameter at[] = { { "@key", key } };
         auto held = db->ExecuteScalar("SELECT count(*) FROM messages WHERE id <= @key", at);
         EXPECT_EQ(held ? std::get<int64_t>(*held) : -1, key) << "every mail at or below the key is stored";
+        EXPECT_EQ(mailtest::KeptCountsAstray(*db), 0) << "the badges' kept counts agree with the rows";
     }
 
     devserver::MailWorld world = World();

@@ -47,6 +47,10 @@ awaitable<void> ServeWebSocket(LoopbackServer::Impl& server, Stream stream)
             beast::get_lowest_layer(ws).socket().close();
             co_return;
         }
+        if (text && data.starts_with("big ")) {
+            // A text of that many bytes.
+            data.assign(std::stoul(data.substr(4)), 'x');
+        }
         if (text && data.starts_with("delay ")) {
             std::istringstream in(data.substr(6));
             int ms = 0;

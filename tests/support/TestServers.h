@@ -25,7 +25,7 @@ bool WaitFor(const std::function<bool()>& done, std::chrono::milliseconds limit 
 //   (also to a WebSocket upgrade).
 //  WebSocket: echoes text and binary messages; the text "close <code> <reason>"
 //   makes it close with that code and reason, "drop" makes it cut the TCP connection,
-//   "delay <ms> <text>" echoes text after ms milliseconds.
+//   "delay <ms> <text>" echoes text after ms milliseconds, "big <n>" answers a text of n bytes.
 //  Silent: accepts TCP connections and never says anything.
 class LoopbackServer final {
 public:

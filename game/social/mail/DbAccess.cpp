@@ -78,14 +78,14 @@ Sql Sql::Placeholder(SqlText name, size_t index)
 
 std::string Sql::PlaceholderName(SqlText name, size_t index) { return "@" + std::string(name.text()) + std::to_string(index); }
 
-DbAccess::Reader::Reader(DbAccess* owner, sqlite3_stmt* statement, uint64_t serial, std::string error)
-    : m_owner(owner), m_statement(statement), m_serial(serial), m_error(std::move(error))
+DbAccess::Reader::Reader(DbAccess* owner, sqlite3_stmt* statement, uint64_t serial, std::string error, const std::vector<std::string>* columns)
+    : m_owner(owner), m_statement(statement), m_columns(columns), m_serial(serial), m_error(std::move(error))
 {
 }
 
 DbAccess::Reader::Reader(Reader&& other) noexcept
-    : m_owner(std::exchange(other.m_owner, nullptr)), m_statement(std::exchange(other.m_statement, nullptr)), m_serial(other.m_serial),
-      m_row(other.m_row), m_error(std::move(other.m_error))
+    : m_owner(std::exchange(other.m_owner, nullptr)), m_statement(std::exchange(other.m_statement, nullptr)), m_columns(other.m_columns),
+      m_next(other.m_next), m_serial(other.m_serial), m_row(other.m_row), m_error(std::move(other.m_error))
 {
 }
 
@@ -120,6 +120,15 @@ int DbAccess::Reader::Index(std::string_view column) const
 {
     if (!m_row || !Current())
         return -1;
+    if (m_columns) {
+        const auto& names = *m_columns;
+        for (size_t tried = 0, i = m_next; tried < names.size(); ++tried, i = i + 1 < names.size() ? i + 1 : 0)
+            if (names[i] == column) {
+                m_next = i + 1 < names.size() ? i + 1 : 0;
+                return static_cast<int>(i);
+            }
+        return -1;
+    }
     const int count = sqlite3_column_count(m_statement);
     for (int i = 0; i < count; ++i)
         if (const char* name = sqlite3_column_name(m_statement, i); name && column == name)
@@ -230,6 +239,7 @@ void DbAccess::CloseSqlConnection()
     for (auto& [text, statement] : m_statements)
         sqlite3_finalize(statement);
     m_statements.clear();
+    m_columns.clear();
     if (m_db)
         sqlite3_close(m_db);
     m_db = nullptr;
@@ -307,7 +317,13 @@ DbAccess::Reader DbAccess::ExecuteQuery(const Sql& statement, std::span<const Pa
     if (!prepared)
         return Reader(this, nullptr, 0, sqlite3_errmsg(m_db));
     m_reader = prepared;
-    return Reader(this, prepared, ++m_readerSerial, {});
+    auto [names, made] = m_columns.try_emplace(prepared);
+    if (made)
+        for (int i = 0, count = sqlite3_column_count(prepared); i < count; ++i) {
+            const char* name = sqlite3_column_name(prepared, i);
+            names->second.emplace_back(name ? name : "");
+        }
+    return Reader(this, prepared, ++m_readerSerial, {}, &names->second);
 }
 
 bool DbAccess::ExecuteSqlTrans(std::span<const Sql> statements)

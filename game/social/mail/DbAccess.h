@@ -97,12 +97,16 @@ public:
 
     private:
         friend DbAccess;
-        Reader(DbAccess* owner, sqlite3_stmt* statement, uint64_t serial, std::string error);
+        Reader(DbAccess* owner, sqlite3_stmt* statement, uint64_t serial, std::string error, const std::vector<std::string>* columns = nullptr);
         int Index(std::string_view column) const;
         bool Current() const;
 
         DbAccess* m_owner { nullptr };
         sqlite3_stmt* m_statement { nullptr };
+        // The statement's column names, and the one after the last found: rows are read
+        // column after column.
+        const std::vector<std::string>* m_columns { nullptr };
+        mutable size_t m_next { 0 };
         uint64_t m_serial { 0 };
         bool m_row { false };
         std::string m_error;
@@ -215,6 +219,9 @@ private:
     sqlite3* m_db { nullptr };
     // Prepared statements by their text, kept while the connection is open.
     std::map<std::string, sqlite3_stmt*, std::less<>> m_statements;
+    // The column names of the queries' statements, read once (the library's lookup of a
+    // name takes its lock each time).
+    std::map<sqlite3_stmt*, std::vector<std::string>> m_columns;
     // The statement the current reader reads, and the count that tells a reader whether
     // it is still the current one.
     sqlite3_stmt* m_reader { nullptr };

@@ -55,6 +55,53 @@ bool AddPageIndex(DbAccess& db)
     return db.ExecuteNonQuery("CREATE INDEX IF NOT EXISTS index_on_messages_type_created_at ON messages (type, created_at, id)");
 }
 
+// The kept counts behind the badges: the mails of each (type, status, sender), kept by
+// triggers in the statement, so in the transaction, that changes the rows they count. A
+// badge sums a few of them instead of counting a million mails. "IS" matches a null as the
+// grouping of the rows does.
+bool CreateKeptCounts(DbAccess& db)
+{
+    return db.ExecuteNonQuery("CREATE TABLE IF NOT EXISTS message_counts (type integer, status integer, from_id integer, cnt integer NOT NULL)")
+        && db.ExecuteNonQuery("CREATE INDEX IF NOT EXISTS index_on_message_counts ON message_counts (type, status, from_id)")
+        && db.ExecuteNonQuery("CREATE TRIGGER IF NOT EXISTS message_counts_insert AFTER INSERT ON messages BEGIN "
+                              "UPDATE message_counts SET cnt = cnt + 1 WHERE type IS NEW.type AND status IS NEW.status AND from_id IS NEW.from_id; "
+                              "INSERT INTO message_counts (type, status, from_id, cnt) SELECT NEW.type, NEW.status, NEW.from_id, 1 WHERE NOT EXISTS "
+                              "(SELECT 1 FROM message_counts WHERE type IS NEW.type AND status IS NEW.status AND from_id IS NEW.from_id); END")
+        && db.ExecuteNonQuery("CREATE TRIGGER IF NOT EXISTS message_counts_delete AFTER DELETE ON messages BEGIN "
+                              "UPDATE message_counts SET cnt = cnt - 1 WHERE type IS OLD.type AND status IS OLD.status AND from_id IS OLD.from_id; "
+                              "DELETE FROM message_counts WHERE type IS OLD.type AND status IS OLD.status AND from_id IS OLD.from_id AND cnt <= 0; END")
+        && db.ExecuteNonQuery("CREATE TRIGGER IF NOT EXISTS message_counts_update AFTER UPDATE OF type, status, from_id ON messages "
+                              "WHEN OLD.type IS NOT NEW.type OR OLD.status IS NOT NEW.status OR OLD.from_id IS NOT NEW.from_id BEGIN "
+                              "UPDATE message_counts SET cnt = cnt - 1 WHERE type IS OLD.type AND status IS OLD.status AND from_id IS OLD.from_id; "
+                              "DELETE FROM message_counts WHERE type IS OLD.type AND status IS OLD.status AND from_id IS OLD.from_id AND cnt <= 0; "
+                              "UPDATE message_counts SET cnt = cnt + 1 WHERE type IS NEW.type AND status IS NEW.status AND from_id IS NEW.from_id; "
+                              "INSERT INTO message_counts (type, status, from_id, cnt) SELECT NEW.type, NEW.status, NEW.from_id, 1 WHERE NOT EXISTS "
+                              "(SELECT 1 FROM message_counts WHERE type IS NEW.type AND status IS NEW.status AND from_id IS NEW.from_id); END");
+}
+
+// The kept counts made again from the rows.
+bool RebuildKeptCounts(DbAccess& db)
+{
+    return db.ExecuteNonQuery("DELETE FROM message_counts")
+        && db.ExecuteNonQuery("INSERT INTO message_counts (type, status, from_id, cnt) "
+                              "SELECT type, status, from_id, count(*) FROM messages GROUP BY type, status, from_id");
+}
+
+// Version 3: the kept counts, filled from the mails the file holds.
+bool AddKeptCounts(DbAccess& db) { return CreateKeptCounts(db) && RebuildKeptCounts(db); }
+
+// Whether the kept counts are whole: their three triggers are there, and together they
+// count every mail (a count of the id index, a few milliseconds at a million mails).
+bool KeptCountsWhole(DbAccess& db)
+{
+    const auto answer = db.ExecuteScalar("SELECT (SELECT count(*) FROM sqlite_master WHERE type = 'trigger' AND name IN "
+                                         "('message_counts_insert', 'message_counts_delete', 'message_counts_update')) = 3 "
+                                         "AND (SELECT count(*) FROM messages) = (SELECT IFNULL(sum(cnt), 0) FROM message_counts) "
+                                         "AND NOT EXISTS (SELECT 1 FROM message_counts WHERE cnt <= 0)");
+    const int64_t* whole = answer ? std::get_if<int64_t>(&*answer) : nullptr;
+    return whole && *whole == 1;
+}
+
 // The steps from one version to the next, run in order in the transaction that brings a
 // file up to date and stamps it.
 struct SchemaStep {
@@ -65,6 +112,7 @@ struct SchemaStep {
 constexpr SchemaStep SCHEMA_STEPS[] = {
     { 1, CreateLayout, "PRAGMA user_version = 1" },
     { 2, AddPageIndex, "PRAGMA user_version = 2" },
+    { 3, AddKeptCounts, "PRAGMA user_version = 3" },
 };
 static_assert(static_cast<int64_t>(std::size(SCHEMA_STEPS)) == MessageProxy::SCHEMA_VERSION
     && SCHEMA_STEPS[std::size(SCHEMA_STEPS) - 1].version == MessageProxy::SCHEMA_VERSION);
@@ -118,7 +166,7 @@ bool MessageProxy::CreateMessageTable()
 
 MessageProxy::Schema MessageProxy::OpenSchema(const std::string& path)
 {
-    DbAccess::Scope db(DbAccess::GetInstance(path, DBType::MESSAGE));
+    const auto db = DbAccess::GetInstance(path, DBType::MESSAGE);
     if (!db->IsOpen())
         return Schema::Unusable;
     // A file that is not a database fails here, logged with the library's reason.
@@ -127,7 +175,7 @@ MessageProxy::Schema MessageProxy::OpenSchema(const std::string& path)
     if (!version)
         return Schema::Unusable;
     if (*version == SCHEMA_VERSION)
-        return Schema::Ready;
+        return KeptCountsWhole(*db) ? Schema::Ready : RepairKeptCounts(*db);
     if (*version > SCHEMA_VERSION) {
         ZRLog::PrintfError("MessageProxy: the local mail database is of version " + std::to_string(*version) + ", newer than this client's "
             + std::to_string(SCHEMA_VERSION));
@@ -161,6 +209,25 @@ MessageProxy::Schema MessageProxy::OpenSchema(const std::string& path)
     return Schema::Ready;
 }
 
+MessageProxy::Schema MessageProxy::RepairKeptCounts(DbAccess& db)
+{
+    ZRLog::PrintfWarning("MessageProxy: the kept mail counts are not whole; they are counted again from the mails");
+    auto transaction = db.BeginTransaction();
+    if (transaction.Active() && AddKeptCounts(db) && transaction.Commit())
+        return Schema::Ready;
+    if (db.Locked())
+        return Schema::Unusable;
+    ZRLog::PrintfError("MessageProxy: the kept mail counts cannot be counted again");
+    return Schema::Rebuild;
+}
+
+void MessageProxy::OnRemove()
+{
+    // The connection lives as long as the mailbox.
+    DbAccess::Clear(DBType::MESSAGE);
+    m_prepared.clear();
+}
+
 void MessageProxy::CleanMessageDB()
 {
     m_sync.reset();
@@ -186,17 +253,13 @@ bool MessageProxy::Prepare()
         if (!PlayerProxy::FTEComplete())
             CleanMessageDB();
     }
-    // A file lost while the client runs is made again, with its key, before the next use.
+    // A file lost while the client runs is made again, with its key, before the next use;
+    // the connection still open on it would write into a file nobody finds again.
     if (m_prepared == FileSystem::file_sqlite_msg() && FileSystem::IsFileExists(m_prepared))
         return true;
+    DbAccess::Clear(DBType::MESSAGE);
     CreateDirectory();
     return CreateMessageTable();
-}
-
-DbAccess::Scope MessageProxy::Open()
-{
-    auto db = DB();
-    return db ? DbAccess::Scope(std::move(db)) : DbAccess::Scope();
 }
 
 std::shared_ptr<DbAccess> MessageProxy::DB()
@@ -303,7 +366,7 @@ bool MessageProxy::InsertMessages(const std::vector<ZRServer::ApiMessageVO>& lis
     int64_t largest = 0;
     bool complete = false;
     {
-        auto db = Open();
+        auto db = DB();
         if (!db)
             return false;
         const int64_t kid = ZRGameVO::write_kid();
@@ -397,7 +460,7 @@ void MessageProxy::ReadMessages(const std::vector<ZRClient::MessageSummaryPtr>& 
     types_to_read.clear();
     bool changed = false;
     {
-        auto db = Open();
+        auto db = DB();
         std::optional<DbAccess::Transaction> transaction;
         if (db)
             transaction.emplace(db->BeginTransaction());
@@ -440,7 +503,7 @@ void MessageProxy::DeleteMessages(const std::vector<ZRClient::MessageSummaryPtr>
     ids_to_read.clear();
     types_to_read.clear();
     {
-        auto db = Open();
+        auto db = DB();
         std::optional<DbAccess::Transaction> transaction;
         if (db)
             transaction.emplace(db->BeginTransaction());
@@ -473,7 +536,7 @@ void MessageProxy::UpdateMessageRewardStatus(int64_t id, int32_t value)
     static constexpr SqlText REWARD_TIME[] = { "reward_time" };
     const std::array<DbAccess::Value, 1> values { int64_t { value } };
     const DbAccess::Parameter of[] = { { "@id", id } };
-    auto db = Open();
+    auto db = DB();
     if (db && !db->UpdateIntoSpecific(messageTableName, REWARD_TIME, values, Sql("id = @id"), of))
         ZRLog::PrintfError("MessageProxy: the reward state of mail " + std::to_string(id) + " could not be stored");
 }
@@ -483,7 +546,7 @@ void MessageProxy::UpdateMessageStatus(int64_t id, int32_t status)
     static constexpr SqlText STATUS[] = { "status" };
     const std::array<DbAccess::Value, 1> values { int64_t { status } };
     const DbAccess::Parameter of[] = { { "@id", id } };
-    auto db = Open();
+    auto db = DB();
     if (db && !db->UpdateIntoSpecific(messageTableName, STATUS, values, Sql("id = @id"), of))
         ZRLog::PrintfError("MessageProxy: the state of mail " + std::to_string(id) + " could not be stored");
 }

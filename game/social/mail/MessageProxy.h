@@ -20,8 +20,9 @@ struct ReceiveMessageVO;
 // kingdom and player, FileSystem.file_sqlite_msg), brought up to date from the game server
 // by asking for the mails above the highest id stored. It answers the mail list's pages
 // and counts, marks mails read or deleted here and on the server, and holds the rally
-// notices that come before the city is first shown. Every unit of work closes its
-// connection however it ends, so another player or home kingdom is another file at once.
+// notices that come before the city is first shown. One connection stays open for the
+// mailbox's life, its statements prepared once; another player or home kingdom is another
+// file at once (the connection on the old one is closed). The badges read kept counts.
 class MessageProxy final : public ZR::MVC::Proxy {
 public:
     static constexpr std::string_view NAME = "MessageProxy";
@@ -39,7 +40,7 @@ public:
     static constexpr int64_t MAX_MAIL_ID = (int64_t { 1 } << 53) - 1;
     static constexpr SqlText messageTableName = "messages";
     // The version the database file records (PRAGMA user_version).
-    static constexpr int64_t SCHEMA_VERSION = 2;
+    static constexpr int64_t SCHEMA_VERSION = 3;
 
     // The rally notices that came before the city was first shown, sent on the first
     // NotifyRallyInfo only.
@@ -66,9 +67,10 @@ public:
     // fetches every mail again.
     void CleanMessageDB();
     void ChangeDB();
-    // The mail database of the home kingdom and player of this moment, prepared; null when
-    // it cannot be opened. The caller closes it.
+    // The mail database of the home kingdom and player of this moment, prepared and kept
+    // open; null when it cannot be opened.
     std::shared_ptr<DbAccess> DB();
+    void OnRemove() override;
     std::string LocalMaxIdKey() const;
     int64_t GetLocalMaxId() const;
     void SetLocalMaxId(int64_t id) const;
@@ -129,10 +131,9 @@ private:
     bool StoreSyncBatch();
     // The tutorial clean once, then the folder and table of the current path once.
     bool Prepare();
-    // The prepared database for one unit of work, closed when the scope ends.
-    DbAccess::Scope Open();
     enum class Schema { Ready, Unusable, Rebuild };
     Schema OpenSchema(const std::string& path);
+    Schema RepairKeptCounts(DbAccess& db);
     // On a connection the caller holds: the "cnt" of the first row, and the records.
     static int32_t CountOn(DbAccess& db, const Query& query);
     static int32_t UnReadCountOfTypeOn(DbAccess& db, int64_t type);

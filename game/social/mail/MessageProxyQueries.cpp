@@ -96,10 +96,12 @@ Query Conversations()
         { { "@min", T::MIN_PM_RELATION_ID }, { "@toall", T::ALLIANCE_TOALL } } };
 }
 
+// The counts are sums of the kept counts (a row a type, status and sender), so a badge
+// costs what the number of types and senders does, not the number of mails.
 Query CountOfTypes(const std::vector<int64_t>& types, bool unreadOnly)
 {
     Query query;
-    query.sql = Sql("SELECT COUNT(*) AS cnt FROM messages WHERE ") + TypeIn(query, "type", types);
+    query.sql = Sql("SELECT IFNULL(SUM(cnt), 0) AS cnt FROM message_counts WHERE ") + TypeIn(query, "type", types);
     if (unreadOnly)
         query.sql += " AND status = 0";
     return query;
@@ -174,25 +176,25 @@ std::vector<MessageContentPtr> MessageProxy::PageOn(DbAccess& db, const Query& q
 
 int32_t MessageProxy::UnReadCountOfTypeOn(DbAccess& db, int64_t type)
 {
-    return CountOn(db, { Sql("SELECT COUNT(*) AS cnt FROM messages WHERE type = @type AND status = 0 AND from_id <> @from_id"),
+    return CountOn(db, { Sql("SELECT IFNULL(SUM(cnt), 0) AS cnt FROM message_counts WHERE type = @type AND status = 0 AND from_id <> @from_id"),
                            { { "@type", type }, { "@from_id", PlayerId() } } });
 }
 
 std::vector<MessageContentPtr> MessageProxy::GetMessageListByQuery(const Query& query, int32_t page)
 {
-    auto db = Open();
+    auto db = DB();
     return db ? PageOn(*db, query, page) : std::vector<MessageContentPtr> {};
 }
 
 std::vector<MessageContentPtr> MessageProxy::GetLatestMessageByQuery(const Query& query)
 {
-    auto db = Open();
+    auto db = DB();
     return db ? ListOn(*db, query) : std::vector<MessageContentPtr> {};
 }
 
 int32_t MessageProxy::GetMessageCountByQuery(const Query& query)
 {
-    auto db = Open();
+    auto db = DB();
     return db ? CountOn(*db, query) : 0;
 }
 
@@ -203,12 +205,12 @@ std::vector<MessageContentPtr> MessageProxy::GetGroupedMessageListByType(int64_t
 
 int32_t MessageProxy::GetMessageCountByType(int64_t type)
 {
-    return GetMessageCountByQuery({ Sql("SELECT COUNT(*) AS cnt FROM messages WHERE type = @type"), { { "@type", type } } });
+    return GetMessageCountByQuery({ Sql("SELECT IFNULL(SUM(cnt), 0) AS cnt FROM message_counts WHERE type = @type"), { { "@type", type } } });
 }
 
 int32_t MessageProxy::GetUnReadMessageCountByType(int64_t type)
 {
-    auto db = Open();
+    auto db = DB();
     return db ? UnReadCountOfTypeOn(*db, type) : 0;
 }
 
@@ -221,7 +223,7 @@ int32_t MessageProxy::GetAllUnReadMessageCount()
         listed.insert(listed.end(), types.begin(), types.end());
     }
     Query query;
-    query.sql = Sql("SELECT COUNT(*) AS cnt FROM messages WHERE status = 0 AND from_id <> @from_id AND (") + TypeIn(query, "type", listed)
+    query.sql = Sql("SELECT IFNULL(SUM(cnt), 0) AS cnt FROM message_counts WHERE status = 0 AND from_id <> @from_id AND (") + TypeIn(query, "type", listed)
         + SqlText(" OR type > @min OR type = @toall)");
     query.parameters.push_back({ "@from_id", PlayerId() });
     query.parameters.push_back({ "@min", T::MIN_PM_RELATION_ID });
@@ -238,13 +240,13 @@ int32_t MessageProxy::GetMessageCountByViewTab(MessageViewTab tab)
     case MessageViewTab::REPORTS: {
         // One row a grouped type that has mail, one a single report.
         Query query;
-        query.sql = Sql("SELECT (SELECT COUNT(*) FROM messages WHERE ") + TypeIn(query, "single", Types(tab, false, false))
-            + SqlText(") + (SELECT COUNT(DISTINCT type) FROM messages WHERE ") + TypeIn(query, "group", Types(tab, false, true))
+        query.sql = Sql("SELECT (SELECT IFNULL(SUM(cnt), 0) FROM message_counts WHERE ") + TypeIn(query, "single", Types(tab, false, false))
+            + SqlText(") + (SELECT COUNT(DISTINCT type) FROM message_counts WHERE ") + TypeIn(query, "group", Types(tab, false, true))
             + SqlText(") AS cnt");
         return GetMessageCountByQuery(query);
     }
     case MessageViewTab::MAILBOX:
-        return GetMessageCountByQuery({ Sql("SELECT COUNT(DISTINCT type) AS cnt FROM messages WHERE type > @min OR type = @toall"),
+        return GetMessageCountByQuery({ Sql("SELECT COUNT(DISTINCT type) AS cnt FROM message_counts WHERE type > @min OR type = @toall"),
             { { "@min", T::MIN_PM_RELATION_ID }, { "@toall", T::ALLIANCE_TOALL } } });
     case MessageViewTab::NONE:
         break;
@@ -261,7 +263,7 @@ int32_t MessageProxy::GetUnReadMessageCountByViewTab(MessageViewTab tab)
         return GetMessageCountByQuery(CountOfTypes(Types(tab, true, false), true));
     case MessageViewTab::MAILBOX:
         return GetMessageCountByQuery(
-            { Sql("SELECT COUNT(*) AS cnt FROM messages WHERE (type > @min OR type = @toall) AND status = 0 AND from_id <> @from_id"),
+            { Sql("SELECT IFNULL(SUM(cnt), 0) AS cnt FROM message_counts WHERE (type > @min OR type = @toall) AND status = 0 AND from_id <> @from_id"),
                 { { "@min", T::MIN_PM_RELATION_ID }, { "@toall", T::ALLIANCE_TOALL }, { "@from_id", PlayerId() } } });
     case MessageViewTab::NONE:
         break;
@@ -272,7 +274,7 @@ int32_t MessageProxy::GetUnReadMessageCountByViewTab(MessageViewTab tab)
 std::vector<MessageSummaryPtr>& MessageProxy::GetSummaryListByViewTab(
     MessageViewTab tab, int32_t total, int32_t page, std::vector<MessageSummaryPtr>& rows)
 {
-    auto db = Open();
+    auto db = DB();
     if (!db)
         return rows;
     switch (tab) {

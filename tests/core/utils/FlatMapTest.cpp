@@ -48,6 +48,40 @@ TEST(FlatMap, KeepsStdMapsOrderAndFirstOfTwiceGivenKeys)
     EXPECT_EQ(Walk(listed), (Entries { { "1", 2 }, { "2", 1 } }));
 }
 
+// A reader's entries in any order end as a std::map read the same way: in key order, the
+// later value of a key given twice. Ids ascending by number (a run a length) are merged,
+// more runs sorted.
+TEST(FlatMap, AppendedEntriesArrangeAsAMapReadKeepingTheLaterOfTwiceGivenKeys)
+{
+    Entries manyRuns;
+    for (int i = 40; i > 0; --i)
+        manyRuns.push_back({ std::to_string(i * 37 % 41), i });
+    Entries byNumber;
+    for (int id : { 1, 4, 9, 10, 55, 99, 100, 4001, 10001, 10002, 200001 })
+        byNumber.push_back({ std::to_string(id), id % 97 });
+    const std::vector<Entries> arrivals {
+        {},
+        { { "10001", 1 } },
+        { { "10001", 1 }, { "10002", 2 }, { "10010", 3 } },
+        byNumber,
+        { { "9", 1 }, { "10", 2 }, { "9", 3 }, { "11", 4 }, { "10", 5 } },
+        { { "3", 1 }, { "3", 2 }, { "3", 3 } },
+        { { "10010", 3 }, { "10002", 2 }, { "10001", 1 } },
+        manyRuns,
+    };
+    for (const auto& arrival : arrivals) {
+        SCOPED_TRACE(::testing::PrintToString(arrival));
+        std::map<std::string, int32_t> expected;
+        ZR::IdCounts map;
+        for (const auto& [key, value] : arrival) {
+            expected[key] = value;
+            map.AppendUnordered(key) = value;
+        }
+        map.Arrange();
+        EXPECT_EQ(Walk(map), Entries(expected.begin(), expected.end()));
+    }
+}
+
 TEST(FlatMap, LooksUpByKeyAndAnAbsentKeyIsNotThere)
 {
     ZR::IdCounts map { { "10002", 20 }, { "10001", 10 }, { "30", 3 } };

@@ -115,6 +115,20 @@ TEST_F(WebSocketTest, ConnectionCutByTheServerIsAnIoError)
     EXPECT_EQ(events.lines.back(), "description:" + events.error->Description());
 }
 
+TEST_F(WebSocketTest, AMessageLargerThanAConnectionReadsEndsItWithAnIoErrorMarkedTooBig)
+{
+    auto ws = OpenEcho();
+    ws->Send("big 100000");
+    ASSERT_TRUE(PumpUntil([&] { return events.Has("text:" + std::string(100000, 'x')) || events.Ended(); }));
+    EXPECT_FALSE(events.error);
+    ws->Send("big " + std::to_string(17 << 20));
+    ASSERT_TRUE(PumpUntil([&] { return events.Ended(); }));
+    ASSERT_TRUE(events.error);
+    EXPECT_EQ(events.error->Kind, WebSocketError::Failure::IO);
+    EXPECT_TRUE(events.error->TooBig);
+    EXPECT_NE(events.error->Description().find("larger than a connection reads"), std::string::npos);
+}
+
 TEST_F(WebSocketTest, AbortEndsWithOneAbortedErrorAndDropsMessagesOnTheirWay)
 {
     auto ws = OpenEcho();

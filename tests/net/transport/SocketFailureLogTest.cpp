@@ -2,6 +2,7 @@
 #include "engine/web/WebSocket.h"
 #include "engine/web/WebSocketError.h"
 #include "net/transport/ZRWebSocket.h"
+#include <algorithm>
 
 using ZR::Net::ZRWebSocket;
 using ZR::Net::ZRWebSocketErrors;
@@ -123,4 +124,28 @@ TEST_F(SocketFailureLogTest, AStaleConnectionsCloseLeavesTheOpenSocketAlone)
     EXPECT_EQ(destroyed, 0);
     EXPECT_TRUE(socket->Running());
     EXPECT_EQ(codes, (std::vector<ZRWebSocketErrors> { ZRWebSocketErrors::CONNECT_FAILED }));
+}
+
+TEST_F(SocketFailureLogTest, AMessageTooBigForTheConnectionIsAskedForOnceMoreThenTheReconnectionFails)
+{
+    auto tooBig = Error(engine::RequestState::Error, Failure::IO, "message too big", 4);
+    tooBig.TooBig = true;
+    Open();
+    int destroyed = 0;
+    socket->OnDestoryHandler = [&](const std::shared_ptr<ZRWebSocket>&) { ++destroyed; };
+    Fail(tooBig);
+    EXPECT_EQ(codes, (std::vector<ZRWebSocketErrors> { ZRWebSocketErrors::CONNECT_FAILED })) << "once more, after the reconnection";
+    EXPECT_EQ(socket->state(), ZRWebSocketState::WaitReconnect);
+
+    socket->Open();
+    ASSERT_TRUE(Pump([&] { return socket->Running(); }));
+    EXPECT_EQ(socket->ReconnectAttempts(), 0) << "the reconnection succeeded, so the usual count starts again";
+    codes.clear();
+    Fail(tooBig);
+    ASSERT_FALSE(codes.empty());
+    EXPECT_EQ(codes.front(), ZRWebSocketErrors::RECONNECT_FAILED) << "the alert, instead of asking again";
+    EXPECT_EQ(std::count(codes.begin(), codes.end(), ZRWebSocketErrors::CONNECT_FAILED), 0);
+    EXPECT_EQ(socket->state(), ZRWebSocketState::Closed);
+    EXPECT_EQ(destroyed, 1);
+    EXPECT_EQ(log.Count("was too big for the connection again"), 1);
 }

@@ -51,6 +51,17 @@ inline ZRServer::ApiMessageVO At(int64_t id, int64_t type, int32_t time, int32_t
     return mail;
 }
 
+// The number of (type, status, sender) groups where the kept counts and the rows differ,
+// both ways; -1 when the file has no kept counts.
+inline int64_t KeptCountsAstray(DbAccess& db)
+{
+    const auto astray = db.ExecuteScalar("SELECT (SELECT count(*) FROM (SELECT type, status, from_id, count(*) FROM messages GROUP BY 1, 2, 3 "
+                                         "EXCEPT SELECT type, status, from_id, cnt FROM message_counts)) + (SELECT count(*) FROM (SELECT type, "
+                                         "status, from_id, cnt FROM message_counts EXCEPT SELECT type, status, from_id, count(*) FROM messages "
+                                         "GROUP BY 1, 2, 3))");
+    return astray && std::holds_alternative<int64_t>(*astray) ? std::get<int64_t>(*astray) : -1;
+}
+
 class MailStoreTest : public ::testing::Test {
 protected:
     void SetUp() override
@@ -95,6 +106,11 @@ protected:
     {
         auto v = Scalar("SELECT count(*) FROM messages");
         return v && std::holds_alternative<int64_t>(*v) ? std::get<int64_t>(*v) : -1;
+    }
+    int64_t KeptCountsAstray() const
+    {
+        DbAccess::Scope db(DbAccess::GetInstance(FileSystem::file_sqlite_msg(), DBType::MESSAGE));
+        return mailtest::KeptCountsAstray(*db);
     }
     std::string Status(int64_t id) const
     {

@@ -77,7 +77,7 @@ TEST_F(MessageProxyTest, AnotherKingdomOrPlayerIsAnotherFileWithItsOwnHighestId)
     EXPECT_EQ(mailbox->GetLocalMaxId(), 7);
 }
 
-TEST_F(MessageProxyTest, EveryOperationClosesItsConnectionSoTheNextOneOpensTheFileOfThatMoment)
+TEST_F(MessageProxyTest, EveryOperationUsesTheFileOfThatMomentAndNothingLandsInTheOldOne)
 {
     ASSERT_TRUE(mailbox->InsertMessages({ Mail(1) }));
     EXPECT_EQ(mailbox->GetAllUnReadMessageCount(), 1);
@@ -88,6 +88,86 @@ TEST_F(MessageProxyTest, EveryOperationClosesItsConnectionSoTheNextOneOpensTheFi
     EXPECT_EQ(Text(Scalar("SELECT id FROM messages WHERE id = @id", two)), "2");
     ZRGameVO::kid = 12;
     EXPECT_EQ(Text(Scalar("SELECT id FROM messages WHERE id = @id", two)), "none") << "nothing landed in the old one";
+}
+
+TEST_F(MessageProxyTest, OneConnectionStaysOpenForTheMailboxsLifeWithItsStatementsPreparedOnce)
+{
+    ASSERT_TRUE(mailbox->InsertMessages({ Mail(1), Mail(2, MessageContentType::SCOUT) }));
+    const auto db = DbAccess::GetInstance(FileSystem::file_sqlite_msg(), DBType::MESSAGE);
+    ASSERT_TRUE(db->IsOpen()) << "left open after the batch";
+    EXPECT_EQ(mailbox->GetAllUnReadMessageCount(), 2);
+    const auto prepared = db->PreparedTexts().size();
+    for (int i = 0; i < 3; ++i) {
+        EXPECT_EQ(mailbox->GetAllUnReadMessageCount(), 2 + i);
+        EXPECT_EQ(mailbox->GetGroupedMessageListByType(0, 1).size(), 1u + static_cast<size_t>(i));
+        EXPECT_TRUE(mailbox->InsertMessages({ Mail(3 + i) }));
+    }
+    EXPECT_EQ(mailbox->GetGroupedMessageListByType(0, 1).size(), 4u);
+    EXPECT_EQ(DbAccess::GetInstance(FileSystem::file_sqlite_msg(), DBType::MESSAGE), db) << "the same connection throughout";
+    EXPECT_EQ(db->PreparedTexts().size(), prepared + 1) << "only the page's statement is new; nothing prepared twice";
+    ZR::MVC::Facade::Instance().RemoveProxy(MessageProxy::NAME);
+    EXPECT_FALSE(db->IsOpen()) << "closed with the mailbox";
+}
+
+TEST_F(MessageProxyTest, TheKeptCountsFollowEveryChangeOfTheRowsAndABatchThatFailsChangesNeither)
+{
+    using T = MessageContentType;
+    ASSERT_TRUE(mailbox->InsertMessages({ At(1, T::GATHERING, 10), At(2, T::GATHERING, 11, 0, 1001), At(3, T::SCOUT, 12), At(4, T::SYSTEM, 13, 2),
+        At(5, 10000000001, 14), At(6, 10000000001, 15) }));
+    EXPECT_EQ(KeptCountsAstray(), 0) << "stored";
+    ASSERT_TRUE(mailbox->InsertMessages({ At(3, T::SCOUT, 12, 2), At(7, T::SCOUT, 16) }));
+    EXPECT_EQ(KeptCountsAstray(), 0) << "a duplicate counts once";
+    EXPECT_EQ(mailbox->GetUnReadMessageCountByViewTab(MessageViewTab::REPORTS), 4);
+
+    std::vector<ZRClient::MessageSummaryPtr> rows;
+    mailbox->GetSummaryListByViewTab(MessageViewTab::REPORTS, 10, 1, rows);
+    mailbox->ReadMessages(rows);
+    EXPECT_EQ(KeptCountsAstray(), 0) << "read";
+    EXPECT_EQ(mailbox->GetUnReadMessageCountByViewTab(MessageViewTab::REPORTS), 0);
+    mailbox->UpdateMessageStatus(5, 2);
+    EXPECT_EQ(KeptCountsAstray(), 0) << "a status set";
+    EXPECT_EQ(mailbox->GetUnReadMessageCountByViewTab(MessageViewTab::MAILBOX), 1);
+    mailbox->DeleteMessages(rows);
+    EXPECT_EQ(KeptCountsAstray(), 0) << "deleted";
+    EXPECT_EQ(mailbox->GetMessageCountByViewTab(MessageViewTab::REPORTS), 0);
+    EXPECT_EQ(mailbox->GetMessageCountByType(10000000001), 2);
+
+    DbAccess other(FileSystem::file_sqlite_msg());
+    {
+        auto writing = other.BeginTransaction();
+        ASSERT_TRUE(other.ExecuteNonQuery("INSERT INTO messages (id, type, status) VALUES (100, 0, 0)"));
+        EXPECT_EQ(mailtest::KeptCountsAstray(other), 0) << "counted in the writer's transaction";
+    }
+    other.CloseSqlConnection();
+    EXPECT_EQ(KeptCountsAstray(), 0) << "both rolled back";
+    EXPECT_EQ(mailbox->GetMessageCountByViewTab(MessageViewTab::NEWS), 1);
+}
+
+TEST_F(MessageProxyTest, KeptCountsThatAreNotWholeAreCountedAgainFromTheMailsAtOpen)
+{
+    const std::function<bool(DbAccess&)> spoil[] = {
+        [](DbAccess& db) { return db.ExecuteNonQuery("UPDATE message_counts SET cnt = cnt + 5"); },
+        [](DbAccess& db) { return db.ExecuteNonQuery("DELETE FROM message_counts"); },
+        [](DbAccess& db) { return db.ExecuteNonQuery("DROP TRIGGER message_counts_insert"); },
+    };
+    for (size_t i = 0; i < std::size(spoil); ++i) {
+        SCOPED_TRACE(i);
+        mailbox->CleanMessageDB();
+        NewMailbox();
+        ASSERT_TRUE(mailbox->InsertMessages({ Mail(1), Mail(2) }));
+        {
+            DbAccess::Scope db(DbAccess::GetInstance(FileSystem::file_sqlite_msg(), DBType::MESSAGE));
+            ASSERT_TRUE(spoil[i](*db));
+        }
+        NewMailbox();
+        log.lines.clear();
+        EXPECT_EQ(mailbox->GetMessageCountByType(0), 2);
+        EXPECT_TRUE(log.Has(engine::LogType::Warning, "the kept mail counts are not whole"));
+        ASSERT_TRUE(mailbox->InsertMessages({ Mail(3) }));
+        EXPECT_EQ(KeptCountsAstray(), 0);
+        EXPECT_EQ(mailbox->GetAllUnReadMessageCount(), 3);
+        EXPECT_EQ(mailbox->GetLocalMaxId(), 3) << "the mails and the key stay";
+    }
 }
 
 TEST_F(MessageProxyTest, APlayerInTheTutorialStartsEachLifetimeOfTheMailboxWithNoMail)
@@ -130,14 +210,14 @@ TEST_F(MessageProxyTest, TheFileRecordsItsSchemaVersionAndOneItCannotUseIsMadeAg
         { "a new file is stamped", nullptr, false, nullptr },
         { "an unstamped file of the same layout is stamped", [&](DbAccess& db) { return layout(db); }, true, nullptr },
         { "version 1 gains the page index", [&](DbAccess& db) { return layout(db) && db.ExecuteNonQuery("PRAGMA user_version = 1"); }, true, nullptr },
-        { "the current version is used as it is",
+        { "version 2 gains the kept counts, counted from its mails",
             [&](DbAccess& db) {
                 return layout(db) && db.ExecuteNonQuery("CREATE INDEX index_on_messages_type_created_at ON messages (type, created_at, id)")
                     && db.ExecuteNonQuery("PRAGMA user_version = 2");
             },
             true, nullptr },
         { "a newer version is made again", [&](DbAccess& db) { return layout(db) && db.ExecuteNonQuery("PRAGMA user_version = 9"); }, false,
-            "newer than this client's 2" },
+            "newer than this client's 3" },
         { "a failed step is made again",
             [&](DbAccess& db) {
                 return layout(db) && db.ExecuteNonQuery("CREATE TABLE index_on_messages_type_created_at (x integer)")
@@ -158,9 +238,10 @@ TEST_F(MessageProxyTest, TheFileRecordsItsSchemaVersionAndOneItCannotUseIsMadeAg
         }
         EXPECT_EQ(mailbox->GetMessageCountByType(0), c.kept ? 1 : 0);
         EXPECT_EQ(mailbox->GetLocalMaxId(), c.kept ? 7 : 0) << "a store made again syncs from the start";
-        EXPECT_EQ(Text(Scalar("PRAGMA user_version")), "2");
+        EXPECT_EQ(Text(Scalar("PRAGMA user_version")), "3");
         EXPECT_EQ(Text(Scalar("SELECT group_concat(name, ' ') FROM (SELECT name FROM sqlite_master WHERE type = 'index' ORDER BY name)")),
-            "index_on_messages_created_at index_on_messages_id index_on_messages_type index_on_messages_type_created_at");
+            "index_on_message_counts index_on_messages_created_at index_on_messages_id index_on_messages_type index_on_messages_type_created_at");
+        EXPECT_EQ(KeptCountsAstray(), 0);
         if (c.error)
             EXPECT_TRUE(log.Has(engine::LogType::Error, c.error));
         else
