@@ -177,7 +177,7 @@ TEST(WorldLoad, AnotherAccountHasItsOwnLoginAndReplies)
     EXPECT_FALSE(newcomer.token.empty());
     for (int32_t code : { 13001, 13002, 13003, 13006 })
         EXPECT_TRUE(newcomer.gameReplies.count(code)) << code << ": a new player's own";
-    EXPECT_EQ(newcomer.chosen.at(13011).key, "slot_id");
-    EXPECT_EQ(newcomer.chosen.at(13051).key, "jw_id");
+    EXPECT_EQ(newcomer.chosen.at(13011).keys, std::vector<std::string> { "slot_id" });
+    EXPECT_EQ(newcomer.chosen.at(13051).keys, std::vector<std::string> { "jw_id" });
 }
 
