@@ -311,6 +311,9 @@ void SelectTroopList::onMarch()
             OnSaveTroopSettingHandler(currentMode, selectTroop);
         return;
     }
+    // The button is off without a troop, but a tutorial's highlight switches its collider on.
+    if (GetSelectTotal() < 1)
+        return;
     if (onMarchHandler)
         onMarchHandler(selectTroop, dragon_id, dragon_type, dragon_level);
 }

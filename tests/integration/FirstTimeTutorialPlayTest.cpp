@@ -18,12 +18,22 @@ namespace {
 class FirstTimeTutorialPlayTest : public TutorialPlay {
 protected:
     static constexpr int SLOT_STEP = 3;
-    // The world's account that has only just begun: a castle and walls, no job, no troops
-    // trained, its tutorial never started.
+    // The world's account that has only just begun: a castle, walls and a drill ground, no
+    // job, no troops trained, its tutorial never started.
     static constexpr const char* NEWCOMER_DEVICE = "dev-newcomer";
-    // The march dialog's send button, where the play stops for now.
-    static constexpr int SEND_TROOPS_STEP = 30;
 
+    // The HUD's quest strip, which the tutorial holds back while it runs.
+    static bool QuestStripShown()
+    {
+        std::shared_ptr<Chrome> chrome;
+        for (const auto& scene : engine::Application::Current()->Scenes().Scenes())
+            for (const auto& root : scene->RootObjects())
+                if (!chrome)
+                    chrome = root->GetComponentInChildren<Chrome>(true);
+        auto bottom = chrome ? chrome->bottom.Get() : nullptr;
+        auto quest = bottom ? bottom->quest.Get() : nullptr;
+        return quest && quest->ActiveInHierarchy();
+    }
     static engine::SceneObject* Find(const std::string& name)
     {
         for (const auto& scene : engine::Application::Current()->Scenes().Scenes())
@@ -59,11 +69,12 @@ TEST_F(FirstTimeTutorialPlayTest, TheIntroPassesByItsSpeechAndTheFirstBuildStepT
     EXPECT_EQ(errors, std::vector<std::string> {});
 }
 
-// The new account of the world: its three buildings go up on their empty slots through
-// the build list and the free finish, its barracks trains and hands over its troops, and
-// on the map it explores the fogged cell through the cell's radial menu; every tap
-// elsewhere does nothing meanwhile.
-TEST_F(FirstTimeTutorialPlayTest, ANewPlayerBuildsTrainsAndExploresTheMapThroughTheTargetsOnly)
+// The new account of the world plays the whole tutorial: its three buildings go up on
+// their empty slots through the build list and the free finish, its barracks trains and
+// hands over its troops, on the map it explores the fogged cell and sends its troops to
+// the food field found there, back home it upgrades its castle and claims its quest; the
+// end is saved and the HUD shows again, and every tap elsewhere does nothing meanwhile.
+TEST_F(FirstTimeTutorialPlayTest, ANewPlayerPlaysTheWholeTutorialThroughTheTargetsOnly)
 {
     Settings::SetTestMobileId(NEWCOMER_DEVICE);
     LogIn();
@@ -72,7 +83,7 @@ TEST_F(FirstTimeTutorialPlayTest, ANewPlayerBuildsTrainsAndExploresTheMapThrough
     ASSERT_TRUE(std::dynamic_pointer_cast<NewFTETutorialTask>(tutorial->CurrentTask())) << "start-up starts it for the new player";
     ASSERT_EQ(PlayerProxy::Instance()->playerId(), 1901) << "logged in as the newcomer";
     std::vector<std::string> tapped;
-    PlayRunningTask(tapped, SEND_TROOPS_STEP, [&](const TutorialStepVO&, int index) {
+    PlayRunningTask(tapped, -1, [&](const TutorialStepVO&, int index) {
         // Elsewhere than the highlight: the HUD's mail button opens nothing, passes nothing.
         const auto open = Dialogs();
         if (auto* mail = Find("btnMail"); mail && mail->ActiveInHierarchy())
@@ -80,19 +91,29 @@ TEST_F(FirstTimeTutorialPlayTest, ANewPlayerBuildsTrainsAndExploresTheMapThrough
         EXPECT_EQ(Dialogs(), open) << "step " << index + 1;
         EXPECT_EQ(tutorial->GetCurrentStepIndex(), index) << "step " << index + 1;
     });
-    ASSERT_EQ(tutorial->GetCurrentStepIndex(), SEND_TROOPS_STEP);
+    EXPECT_FALSE(std::dynamic_pointer_cast<NewFTETutorialTask>(tutorial->CurrentTask())) << "it ran to its end";
     const std::vector<std::string> targets { "LoggingcampSlot", "BuildListItem_loggingcamp", "BuildButton", "FreeBuild", "BarracksSlot",
         "BuildListItem_barracks", "BuildButton", "FreeBuild", "FarmSlot", "BuildListItem_farm", "BuildButton", "FreeBuild", "CircleMenu_slot2",
-        "TrainTroopsButton", "CollectTroopsButton", "SwitchToWorldButton", "ExploreSmogCell", "CircleMenu_slot1", "ExploreSmogCell", "CircleMenu_slot1" };
+        "TrainTroopsButton", "CollectTroopsButton", "SwitchToWorldButton", "ExploreSmogCell", "CircleMenu_slot1", "ExploreSmogCell", "CircleMenu_slot1",
+        "SendTroops", "SwitchToCityButton", "CircleMenu_slot1", "BuildButton", "FreeBuild", "QuestHUDPortrait", "RecommendedQuestItemButton",
+        "DialogCloseButton" };
     EXPECT_EQ(tapped, targets);
     std::vector<std::string> work;
     for (const auto& p : server.ReceivedPackets())
         if (p.cmd == NetAPI::SendAPI::BUILDING_CONSTRUCT || p.cmd == NetAPI::SendAPI::JOB_SPEEDUP_BY_GEMS || p.cmd == NetAPI::SendAPI::TROOP_TRAIN
-            || p.cmd == NetAPI::SendAPI::TROOP_TRAIN_COLLECT || p.cmd == NetAPI::SendAPI::EXPLORE_MAP_FOG)
+            || p.cmd == NetAPI::SendAPI::TROOP_TRAIN_COLLECT || p.cmd == NetAPI::SendAPI::EXPLORE_MAP_FOG || p.cmd == NetAPI::SendAPI::CREATE_MARCH
+            || p.cmd == NetAPI::SendAPI::SAVE_FTE_COMPLETE)
             work.push_back(std::to_string(p.cmd));
-    EXPECT_EQ(work, (std::vector<std::string> { "13011", "13051", "13011", "13051", "13011", "13051", "13021", "13024", "13401" }));
-    EXPECT_EQ(LastBody(NetAPI::SendAPI::SAVE_FTE_STEP), R"({"step":30})");
-    EXPECT_FALSE(PlayerProxy::FTEComplete());
+    EXPECT_EQ(work, (std::vector<std::string> { "13011", "13051", "13011", "13051", "13011", "13051", "13021", "13024", "13401", "13031", "13011", "13051", "13107" }));
+    EXPECT_TRUE(Pump([] { return PlayerProxy::FTEComplete(); })) << "the completion is recorded";
+    std::vector<std::string> saves;
+    for (const auto& p : server.ReceivedPackets())
+        if (p.cmd == NetAPI::SendAPI::SAVE_FTE_STEP || p.cmd == NetAPI::SendAPI::SAVE_FTE_COMPLETE)
+            saves.push_back(std::to_string(p.cmd) + " " + p.body);
+    ASSERT_GE(saves.size(), 2u);
+    EXPECT_EQ(std::vector<std::string>(saves.end() - 2, saves.end()), (std::vector<std::string> { R"(13108 {"step":44})", "13107 {}" }));
+    EXPECT_TRUE(Pump([&] { return QuestStripShown(); })) << "the HUD's quest strip shows again";
+    EXPECT_EQ(PlayerProxy::Instance()->playerId(), 1901) << "no reply of another player reached the newcomer";
     EXPECT_EQ(errors, std::vector<std::string> {});
 }
 
@@ -113,16 +134,7 @@ TEST_F(FirstTimeTutorialPlayTest, ItsEndIsSavedAndTheNextLoginDoesNotStartItAgai
         if (p.cmd == NetAPI::SendAPI::SAVE_FTE_STEP || p.cmd == NetAPI::SendAPI::SAVE_FTE_COMPLETE)
             saves.push_back(std::to_string(p.cmd) + " " + p.body);
     EXPECT_EQ(saves, (std::vector<std::string> { R"(13108 {"step":0})", R"(13108 {"step":1})", R"(13108 {"step":2})", R"(13108 {"step":3})", "13107 {}" }));
-    std::shared_ptr<Chrome> chrome;
-    for (const auto& scene : engine::Application::Current()->Scenes().Scenes())
-        for (const auto& root : scene->RootObjects())
-            if (!chrome)
-                chrome = root->GetComponentInChildren<Chrome>(true);
-    ASSERT_TRUE(chrome);
-    auto bottom = chrome->bottom.Get();
-    auto quest = bottom ? bottom->quest.Get() : nullptr;
-    ASSERT_TRUE(quest);
-    EXPECT_TRUE(Pump([&] { return quest->ActiveInHierarchy(); })) << "the HUD's quest strip shows again";
+    EXPECT_TRUE(Pump([] { return QuestStripShown(); })) << "the HUD's quest strip shows again";
 
     const int saved = Sent(NetAPI::SendAPI::SAVE_FTE_STEP);
     const int logins = Sent(NetAPI::SendAPI::INIT_PLAYER_INFO);

@@ -14,6 +14,7 @@
 #include "game/quest/TutorialHighlightTargetMarker.h"
 #include "game/quest/TutorialProxy.h"
 #include "game/quest/TutorialSpeechBox.h"
+#include "game/quest/TutorialSpeechBoxQuickWindow.h"
 #include "game/quest/TutorialTaskVO.h"
 #include "game/quest/TutorialView.h"
 #include <gtest/gtest.h>
@@ -172,11 +173,14 @@ protected:
                                                   << testing::PrintToString(Dialogs());
                 tapped.push_back(id);
             } else if (!step.SpeechText.empty()) {
-                // The first tap on a text still typing shows it whole; the next one goes on.
-                // A player taps again when a tap seems lost.
-                for (int tap = 0; tap < 4 && !moved(); ++tap) {
+                // Once the text is typed out, one tap goes on.
+                ASSERT_TRUE(Pump([&] {
+                    auto box = TutorialSpeechBox::QuickWindowSpeechBox();
+                    auto label = box ? box->Label.Get() : nullptr;
+                    return moved() || (label && label->Text() == box->settings.Text);
+                })) << Describe(step, index) << ": its text is never typed out";
+                if (!moved()) {
                     ASSERT_TRUE(TapSpeech()) << Describe(step, index) << ": no speech box button";
-                    Run(0.1f);
                 }
             }
             ASSERT_TRUE(Pump(moved)) << Describe(step, index) << " is not completed; the tap on " << lastTarget << " hit " << lastHit << " with dialogs "

@@ -176,6 +176,17 @@ TEST_F(SelectTroopListTest, OnAResourceCellTheLoadIsWhatTheMarchCarriesAndSitsBe
     EXPECT_EQ(Title(), "dialogs.march.title");
 }
 
+TEST_F(SelectTroopListTest, APressOfTheMarchButtonWithNoTroopSelectedSendsNoMarch)
+{
+    Seed(1, THREE);
+    Open(March(MarchSubType::ATTACK, Castle()));
+    page->OnQuickSelect();
+    ASSERT_EQ(page->GetSelectTotal(), 0);
+    EXPECT_FALSE(MarchEnabled());
+    // A tutorial's highlight may still have switched the button's collider on.
+    EXPECT_EQ(SentBy([&] { page->onMarch(); }), std::vector<int32_t> {});
+}
+
 TEST_F(SelectTroopListTest, ARowGetsWhatTheCapacityAndItsOwnTroopsLeaveAndNeverLessThanNothing)
 {
     Seed(1, THREE);
