@@ -19,6 +19,21 @@ TEST(MailWorld, AnAddedMailIsServedAboveTheOthersInIdOrderWithItsContentEncoded)
     EXPECT_EQ(mails.MailsAbove(3), R"({"list":[{"id":9,"content":"eA=="}],"max_id":9})");
 }
 
+// A report's times are written relative to the server clock; they are filled in when the
+// mail is sent, so they read as times inside the encoded content.
+TEST(MailWorld, AReportsTimesAreFilledInBeforeItsContentIsEncoded)
+{
+    MailWorld mails;
+    ASSERT_TRUE(mails.Load(R"([{"id":4,"content_plain":{"done_time":"{now+40}"}}])"));
+    const MailWorld::Resolve resolve = [](const std::string& text) {
+        return text == R"({"done_time":"{now+40}"})" ? std::string(R"({"done_time":1040})") : text;
+    };
+    // {"done_time":1040}
+    EXPECT_EQ(mails.MailById(4, resolve), R"({"message":{"id":4,"content":"eyJkb25lX3RpbWUiOjEwNDB9"}})");
+    EXPECT_EQ(mails.Reply(MailWorld::REQUEST_MESSAGE, R"({"message_id":0})", resolve),
+        R"({"list":[{"id":4,"content":"eyJkb25lX3RpbWUiOjEwNDB9"}],"max_id":4})");
+}
+
 TEST(MailWorld, AMailWithoutAWholeIdOrWithATakenOneIsRefusedAndNothingChanges)
 {
     MailWorld mails;

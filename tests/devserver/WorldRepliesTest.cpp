@@ -147,9 +147,6 @@ TEST(WorldReplies, EveryTimeIsWrittenRelativeToTheServerClock)
     int relative = 0;
     for (const auto& [file, root] : Fixtures())
         EachObject(root, file, [&](const json::object& o, const std::string& path) {
-            // A mail's content travels encoded, as the server stores it: its times stay as written.
-            if (path.find("/content_plain") != std::string::npos)
-                return;
             for (const auto& [key, member] : o) {
                 if (member.is_string() && member.as_string().starts_with("{now"))
                     ++relative;

@@ -634,7 +634,7 @@ void DevServer::Impl::OnText(const std::shared_ptr<WsSession>& s, const std::str
             auto notice = notices.find(r.cmd);
             std::optional<std::string> text, refused;
             if (mailCodes.count(r.cmd))
-                text = mails.Reply(r.cmd, r.body);
+                text = mails.Reply(r.cmd, r.body, [&](const std::string& content) { return ResolveReply(content, port, Now()); });
             // A reply a test set for the receipt check wins over the world's store.
             if (r.cmd == StoreWorld::VALIDATE_PAYMENT_RECEIPT && !store.Empty() && !replies.count(r.cmd)) {
                 auto answer = store.Verify(r.body, Now());

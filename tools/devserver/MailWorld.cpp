@@ -40,8 +40,9 @@ std::optional<int64_t> MessageId(std::string_view argsJson)
     return std::nullopt;
 }
 
-// The mail as sent, its "content_plain" encoded into "content"; nothing without a whole "id".
-std::optional<std::pair<int64_t, std::string>> Encoded(json::value& item)
+// The mail without its "content_plain", and that content as written; nothing without a
+// whole "id".
+std::optional<std::pair<int64_t, std::pair<std::string, std::optional<std::string>>>> Split(json::value& item)
 {
     json::object* mail = item.if_object();
     const json::value* id = mail ? mail->if_contains("id") : nullptr;
@@ -49,12 +50,12 @@ std::optional<std::pair<int64_t, std::string>> Encoded(json::value& item)
         return std::nullopt;
     // Read before the object changes: its entries may move.
     const int64_t mailId = id->as_int64();
-    if (json::value* plain = mail->if_contains("content_plain")) {
-        const std::string text = plain->is_string() ? std::string(plain->as_string()) : json::serialize(*plain);
-        (*mail)["content"] = Base64(text);
+    std::optional<std::string> plain;
+    if (json::value* content = mail->if_contains("content_plain")) {
+        plain = content->is_string() ? std::string(content->as_string()) : json::serialize(*content);
         mail->erase("content_plain");
     }
-    return std::make_pair(mailId, json::serialize(*mail));
+    return std::make_pair(mailId, std::make_pair(json::serialize(*mail), std::move(plain)));
 }
 
 }
@@ -67,10 +68,10 @@ bool MailWorld::Load(std::string_view mailsJson)
         return false;
     std::vector<Mail> mails;
     for (json::value& item : list.as_array()) {
-        auto mail = Encoded(item);
+        auto mail = Split(item);
         if (!mail)
             return false;
-        mails.push_back({ mail->first, std::move(mail->second) });
+        mails.push_back({ mail->first, std::move(mail->second.first), std::move(mail->second.second) });
     }
     std::sort(mails.begin(), mails.end(), [](const Mail& a, const Mail& b) { return a.id < b.id; });
     if (std::adjacent_find(mails.begin(), mails.end(), [](const Mail& a, const Mail& b) { return a.id == b.id; }) != mails.end())
@@ -83,38 +84,46 @@ bool MailWorld::Add(std::string_view mailJson)
 {
     boost::system::error_code ec;
     json::value item = json::parse(mailJson, ec);
-    const auto mail = ec ? std::optional<std::pair<int64_t, std::string>>() : Encoded(item);
+    const auto mail = ec ? std::nullopt : Split(item);
     if (!mail)
         return false;
     auto at = std::lower_bound(m_mails.begin(), m_mails.end(), mail->first, [](const Mail& m, int64_t v) { return m.id < v; });
     if (at != m_mails.end() && at->id == mail->first)
         return false;
-    m_mails.insert(at, { mail->first, std::move(mail->second) });
+    m_mails.insert(at, { mail->first, mail->second.first, mail->second.second });
     return true;
 }
 
-std::optional<std::string> MailWorld::Reply(int32_t cmd, std::string_view argsJson) const
+std::string MailWorld::Mail::Sent(const Resolve& resolve) const
+{
+    if (!plain)
+        return json;
+    // The serialized object ends with its brace and holds at least the id.
+    return json.substr(0, json.size() - 1) + ",\"content\":\"" + Base64(resolve ? resolve(*plain) : *plain) + "\"}";
+}
+
+std::optional<std::string> MailWorld::Reply(int32_t cmd, std::string_view argsJson, const Resolve& resolve) const
 {
     if (cmd != REQUEST_MESSAGE && cmd != GET_MESSAGE_BY_ID)
         return std::nullopt;
     const int64_t id = MessageId(argsJson).value_or(cmd == REQUEST_MESSAGE ? 0 : -1);
-    return cmd == REQUEST_MESSAGE ? MailsAbove(id) : MailById(id);
+    return cmd == REQUEST_MESSAGE ? MailsAbove(id, resolve) : MailById(id, resolve);
 }
 
-std::string MailWorld::MailsAbove(int64_t id) const
+std::string MailWorld::MailsAbove(int64_t id, const Resolve& resolve) const
 {
     std::string list;
     auto from = std::upper_bound(m_mails.begin(), m_mails.end(), id, [](int64_t v, const Mail& m) { return v < m.id; });
     for (size_t n = 0; from != m_mails.end() && n < BATCH; ++from, ++n)
-        list += (n ? "," : "") + from->json;
+        list += (n ? "," : "") + from->Sent(resolve);
     const int64_t largest = m_mails.empty() ? 0 : m_mails.back().id;
     return "{\"list\":[" + list + "],\"max_id\":" + std::to_string(largest) + "}";
 }
 
-std::string MailWorld::MailById(int64_t id) const
+std::string MailWorld::MailById(int64_t id, const Resolve& resolve) const
 {
     auto at = std::lower_bound(m_mails.begin(), m_mails.end(), id, [](const Mail& m, int64_t v) { return m.id < v; });
-    return at != m_mails.end() && at->id == id ? "{\"message\":" + at->json + "}" : "{}";
+    return at != m_mails.end() && at->id == id ? "{\"message\":" + at->Sent(resolve) + "}" : "{}";
 }
 
 }
