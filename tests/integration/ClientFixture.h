@@ -19,7 +19,9 @@
 #include "engine/Resources.h"
 #include "engine/SceneObject.h"
 #include "engine/audio/AudioClip.h"
+#include "engine/platform/PlayerPrefs.h"
 #include "game/catalogue/SigningKey.h"
+#include "game/quest/FTECommand.h"
 #include "game/social/mail/DbAccess.h"
 #include "net/transport/NetAPI.h"
 #include "net/transport/ZRWebSocketManager.h"
@@ -36,6 +38,19 @@
 #include <thread>
 #include <memory>
 #include <string>
+
+// The development panel's skip of the first-time tutorial, stored for the next start as its
+// switch does, for as long as the object lives.
+struct SkippedTutorial {
+    SkippedTutorial() { engine::PlayerPrefs::SetInt(DevLogin::SKIP_FTE_KEY, 1); }
+    ~SkippedTutorial()
+    {
+        engine::PlayerPrefs::SetInt(DevLogin::SKIP_FTE_KEY, 0);
+        FTECommand::SkipFTE = false;
+    }
+    SkippedTutorial(const SkippedTutorial&) = delete;
+    SkippedTutorial& operator=(const SkippedTutorial&) = delete;
+};
 
 class ClientFixture : public ::testing::Test {
 protected:

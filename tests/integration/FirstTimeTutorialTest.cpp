@@ -55,14 +55,7 @@ TEST_F(FirstTimeTutorialTest, ANewPlayerStartsTheScriptAndItsStopRecordsTheCompl
 TEST_F(FirstTimeTutorialTest, TheLoginPanelsSkipKeepsStartUpFromStartingIt)
 {
     // The development panel's choice, as its switch stores it for the next start.
-    engine::PlayerPrefs::SetInt(DevLogin::SKIP_FTE_KEY, 1);
-    struct Skip {
-        ~Skip()
-        {
-            engine::PlayerPrefs::SetInt(DevLogin::SKIP_FTE_KEY, 0);
-            FTECommand::SkipFTE = false;
-        }
-    } skip;
+    const SkippedTutorial skip;
     LogIn();
     ASSERT_TRUE(FTECommand::SkipFTE) << "the panel read the choice";
     auto tutorial = TutorialProxy::Instance();

@@ -426,14 +426,13 @@ TEST_F(AllianceWarRallyViewTest, AFailedCancelEnablesTheButtonAgainAndLeavesTheV
     auto view = Open(Reply(8, 2, "{}", { Member(1002, 61, NOW, 0, 8) }));
     ASSERT_TRUE(view);
     server.SetError(13032, 2, "no");
+    // The refusal is held until the wait is seen: a frame of the answer may take it in.
+    server.HoldReplies(13032);
     view->OnClickControl();
-    EXPECT_EQ(SentBy([&] {
-        Answer(true);
-        EXPECT_FALSE(view->btnControl.Get()->IsEnabled()) << "disabled while it waits";
-    }),
-        Codes { 13032 });
-    app.Step();
-    EXPECT_TRUE(view->btnControl.Get()->IsEnabled()) << "the refusal leaves no dead button";
+    EXPECT_EQ(SentBy([&] { Answer(true); }), Codes { 13032 });
+    EXPECT_FALSE(view->btnControl.Get()->IsEnabled()) << "disabled while it waits";
+    server.ReleaseHeld();
+    EXPECT_TRUE(Pump([&] { return view->btnControl.Get()->IsEnabled(); })) << "the refusal leaves no dead button";
     EXPECT_TRUE(IsOpen(WindowID::ALLIANCEWARRALLYVIEW_DIALOG));
 }
 

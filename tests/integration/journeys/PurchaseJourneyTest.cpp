@@ -72,14 +72,7 @@ protected:
 // at the development store, checked by the world and credited.
 TEST_F(PurchaseJourneyTest, TheFeaturedAndRandomPacksShowTheirPicturesAndABuyIsCredited)
 {
-    engine::PlayerPrefs::SetInt(DevLogin::SKIP_FTE_KEY, 1);
-    struct Skip {
-        ~Skip()
-        {
-            engine::PlayerPrefs::SetInt(DevLogin::SKIP_FTE_KEY, 0);
-            FTECommand::SkipFTE = false;
-        }
-    } skip;
+    const SkippedTutorial skip;
     Enter();
     auto game = MainGame::Instance();
     auto chrome = game ? game->chrome.Get() : nullptr;

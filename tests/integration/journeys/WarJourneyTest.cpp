@@ -55,7 +55,27 @@
 
 namespace {
 
-class WarJourneyTest : public Journey { };
+class WarJourneyTest : public Journey {
+protected:
+    // On the map at the world's alliance city, as a search for it leads there, and its
+    // window opened from its menu's information entry.
+    void OpenTheAllianceCitysWindow(std::shared_ptr<AllianceTerritoryInfo>& info)
+    {
+        ZRClient::MapCellVO at;
+        at.Seed(108, 190, ZRGameVO::kid);
+        SceneProxy::Instance()->GoToMap(108, 190, ZRGameVO::kid, false, nullptr);
+        Run(2); // the change of scene
+        std::shared_ptr<ZRClient::MapCellVO> cell;
+        ASSERT_TRUE(Until([&] { return (cell = MapProxy::Instance()->MapVO()->GetCell(at.worldx(), at.worldy())) && cell->building; }))
+            << "the world's alliance city";
+        auto menu = std::make_shared<ZRView::MenuListItemVO>();
+        MapMediator::ShowAllianceBuilding(cell, menu);
+        const auto entry = std::find_if(menu->menuList.begin(), menu->menuList.end(), [](const auto& item) { return item.spriteName == "ico_allianceinfo"; });
+        ASSERT_NE(entry, menu->menuList.end());
+        entry->action();
+        ASSERT_TRUE(Until([&] { return (info = Shown<AllianceTerritoryInfo>(WindowID::ALLIANCE_TERRITORY_INFO_DIALOG)) && info->building; })) << "the details of 16202";
+    }
+};
 
 // The alliance battles as the hall of war opens them: the world's rally on the rally tab,
 // then the history's first page and the next one.
@@ -272,21 +292,8 @@ TEST_F(WarJourneyTest, TheAllianceCitysWindowShowsItsDefenceMembersAndBuffs)
 {
     Enter();
     ASSERT_TRUE(AllianceProxy::Instance()->HasAlliance()) << "the world's player is in his alliance";
-    ZRClient::MapCellVO at;
-    at.Seed(108, 190, ZRGameVO::kid);
-    // On the map at the city, as a search for it leads there.
-    SceneProxy::Instance()->GoToMap(108, 190, ZRGameVO::kid, false, nullptr);
-    Run(2); // the change of scene
-    std::shared_ptr<ZRClient::MapCellVO> cell;
-    ASSERT_TRUE(Until([&] { return (cell = MapProxy::Instance()->MapVO()->GetCell(at.worldx(), at.worldy())) && cell->building; }))
-        << "the world's alliance city";
-    auto menu = std::make_shared<ZRView::MenuListItemVO>();
-    MapMediator::ShowAllianceBuilding(cell, menu);
-    const auto entry = std::find_if(menu->menuList.begin(), menu->menuList.end(), [](const auto& item) { return item.spriteName == "ico_allianceinfo"; });
-    ASSERT_NE(entry, menu->menuList.end());
-    entry->action();
     std::shared_ptr<AllianceTerritoryInfo> info;
-    ASSERT_TRUE(Until([&] { return (info = Shown<AllianceTerritoryInfo>(WindowID::ALLIANCE_TERRITORY_INFO_DIALOG)) && info->building; })) << "the details of 16202";
+    ASSERT_NO_FATAL_FAILURE(OpenTheAllianceCitysWindow(info));
     const auto names = [&] {
         std::vector<std::string> out;
         for (const auto& item : info->listView.Get()->VisibleItems())
@@ -351,20 +358,8 @@ TEST_F(WarJourneyTest, BothUnlockWindowsOfferTheirItem)
     quick->Hide();
     CloseAll();
 
-    ZRClient::MapCellVO at;
-    at.Seed(108, 190, ZRGameVO::kid);
-    SceneProxy::Instance()->GoToMap(108, 190, ZRGameVO::kid, false, nullptr);
-    Run(2); // the change of scene
-    std::shared_ptr<ZRClient::MapCellVO> cell;
-    ASSERT_TRUE(Until([&] { return (cell = MapProxy::Instance()->MapVO()->GetCell(at.worldx(), at.worldy())) && cell->building; }))
-        << "the world's alliance city";
-    auto menu = std::make_shared<ZRView::MenuListItemVO>();
-    MapMediator::ShowAllianceBuilding(cell, menu);
-    const auto entry = std::find_if(menu->menuList.begin(), menu->menuList.end(), [](const auto& item) { return item.spriteName == "ico_allianceinfo"; });
-    ASSERT_NE(entry, menu->menuList.end());
-    entry->action();
     std::shared_ptr<AllianceTerritoryInfo> info;
-    ASSERT_TRUE(Until([&] { return (info = Shown<AllianceTerritoryInfo>(WindowID::ALLIANCE_TERRITORY_INFO_DIALOG)) && info->building; })) << "the details of 16202";
+    ASSERT_NO_FATAL_FAILURE(OpenTheAllianceCitysWindow(info));
     EXPECT_TRUE(Until([&] { return !info->listView.Get()->VisibleItems().empty(); })) << "the city's places";
     // Its five places open, the ones below locked: a locked row's tap, further down the list.
     ASSERT_EQ(info->building->slotsCount, 5);
