@@ -6,6 +6,7 @@
 #include "core/utils/Formatter.h"
 #include "core/utils/TimeText.h"
 #include "core/utils/Translate.h"
+#include "engine/Application.h"
 #include "engine/ReferenceMap.h"
 #include "engine/Resources.h"
 #include "engine/render/Texture.h"
@@ -328,21 +329,9 @@ void RightButtonList::RefreshOffer(const engine::Weak<engine::UILabel>& label, c
     const auto offer = !payment ? nullptr : second ? payment->getTopOneFromSecondIcon() : payment->getTopOneFromFirstIcon();
     const int32_t left = offer ? PaymentProxy::toNextTime(offer->_iapGds) : Utils::getToNextHourSeconds();
     // One refresh at a time: the once-a-second tick sees the same end until the list comes.
-    if (Due(left, m_offerAsked[second ? 1 : 0]) && !IsInvoking(std::string(REFRESH_IAP)))
+    if (m_offerRefresh[second ? 1 : 0].Due(left, engine::Time::RealtimeSinceStartup()) && !IsInvoking(std::string(REFRESH_IAP)))
         Invoke(REFRESH_IAP, REFRESH_DELAY);
     SetText(label, Time(left));
-}
-
-bool RightButtonList::Due(int64_t left, bool& asked)
-{
-    if (left > 1) {
-        asked = false;
-        return false;
-    }
-    if (asked)
-        return false;
-    asked = true;
-    return true;
 }
 
 void RightButtonList::RefreshTopUp()
@@ -448,7 +437,7 @@ void RightButtonList::RefreshRandom()
     const bool shown = HasPicture(iapRandomTexture) && !offers.empty() && InCity();
     SetActive(iapRandomLabel, shown);
     SetActive(sprIAPRandomEffect, shown);
-    if (!offers.empty() && offers.front() && Due(int64_t { offers.front()->_nextRefreshTime } - Settings::ServerTime(), m_randomAsked)
+    if (!offers.empty() && offers.front() && m_randomRefresh.Due(int64_t { offers.front()->_nextRefreshTime } - Settings::ServerTime(), engine::Time::RealtimeSinceStartup())
         && !IsInvoking(std::string(REFRESH_RANDOM)))
         Invoke(REFRESH_RANDOM, REFRESH_DELAY);
     if (shown)

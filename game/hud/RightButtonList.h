@@ -2,6 +2,7 @@
 #include "engine/Component.h"
 #include "engine/Math.h"
 #include "engine/SceneObject.h"
+#include "game/purchase/ExpiryRefresh.h"
 #include <cstdint>
 #include <string_view>
 
@@ -114,10 +115,8 @@ private:
     void RefreshDragon();
     // The event list, then the details of the event chosen from it in a dialog.
     void OpenEventDetails(bool contest);
-    // Asks for a fresh list once when a next time comes; armed again only once a next
-    // time lies ahead, so a time that never moves on does not ask every second for good.
-    static bool Due(int64_t left, bool& asked);
-
-    bool m_offerAsked[2] { false, false };
-    bool m_randomAsked { false };
+    // A fresh list once when a next time comes, then with a back-off while the answer
+    // still says ended, so a time that never moves on does not ask every second for good.
+    ExpiryRefresh m_offerRefresh[2];
+    ExpiryRefresh m_randomRefresh;
 };

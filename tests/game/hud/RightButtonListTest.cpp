@@ -172,9 +172,9 @@ TEST_F(RightListTest, AnOfferNewPictureOnlyForANewTopOfferAndARefreshAskedWhenIt
 }
 
 // A next time that never moves on (a refresh value that leaves no time, a random list
-// without a refresh time) asks once, not every 1.5 s for good; a reply with a later next
-// time arms the ask again.
-TEST_F(RightListTest, AnOfferTimeThatStaysDueAsksOnceUntilALaterTimeComes)
+// without a refresh time) asks once and then 5, 10, 20 s apart, not every 1.5 s for good;
+// a reply with a later next time arms the ask again.
+TEST_F(RightListTest, AnOfferTimeThatStaysDueAsksOnceThenBacksOffUntilALaterTimeComes)
 {
     IapGDS row;
     row.iap_id = 5;
@@ -188,9 +188,15 @@ TEST_F(RightListTest, AnOfferTimeThatStaysDueAsksOnceUntilALaterTimeComes)
     const auto held = GameConfigGDS::castleLevel;
     GameConfigGDS::castleLevel = [] { return 10; };
     payment->iapRandomList = { std::make_shared<ZRClient::IapVO>(6, 0, 0, row, -1, std::nullopt) };
-    auto sent = SentBy([&] { app.StepFor(10); });
+    auto sent = SentBy([&] { app.StepFor(4); });
     EXPECT_EQ(std::count(sent.begin(), sent.end(), 13201), 1) << "the offer list";
     EXPECT_EQ(std::count(sent.begin(), sent.end(), 13203), 1) << "the random list";
+    // The replies say ended again: asked again after 5 s, then not before 10 s more.
+    payment->iapList = { std::make_shared<ZRClient::IapVO>(5, 0, 0, row, -1, std::nullopt) };
+    payment->iapRandomList = { std::make_shared<ZRClient::IapVO>(6, 0, 0, row, -1, std::nullopt) };
+    sent = SentBy([&] { app.StepFor(10); });
+    EXPECT_EQ(std::count(sent.begin(), sent.end(), 13201), 1) << "the offer list, 5 s on";
+    EXPECT_EQ(std::count(sent.begin(), sent.end(), 13203), 1) << "the random list, 5 s on";
 
     // The random list's reply brings a refresh time ahead, which comes in 3 s.
     payment->iapRandomList = { std::make_shared<ZRClient::IapVO>(6, 0, 0, row, Settings::ServerTime() + 3, std::nullopt) };
