@@ -8,6 +8,7 @@
 #include <filesystem>
 #include <fstream>
 #include <map>
+#include <regex>
 #include <set>
 #include <string>
 #include <vector>
@@ -390,5 +391,48 @@ TEST(WorldIds, TheWheelsSlicesAreJackpotsOrItemsOfTheItemTable)
             check(slices[i], std::string(code) + " slice " + std::to_string(i));
         if (reply.contains("poker"))
             check(reply.at("poker"), std::string(code) + " poker");
+    }
+}
+
+// The items the code names by id (the list in the item model's header) are rows of the type
+// of their kind: the use of a refresh item, rally warrant, chest key or luck item goes by
+// its type, so one of another type would be sent as a plain use.
+TEST(WorldIds, EveryItemTheCodeNamesIsARowOfTheTypeOfItsKind)
+{
+    std::string error;
+    auto world = devserver::World::Load(ZR_DEVSERVER_WORLD, devserver::WorldSize::Demo, error);
+    ASSERT_TRUE(world) << error;
+    auto cells = devserver::ReadTable(world->tables.at("GDS_items").text, error);
+    ASSERT_TRUE(cells) << error;
+    const auto type = static_cast<size_t>(std::find(cells->header.begin(), cells->header.end(), "TYPE") - cells->header.begin());
+    ASSERT_LT(type, cells->header.size());
+    std::map<std::string, std::string> types;
+    for (const auto& row : cells->rows)
+        types[row[0]] = row[type];
+
+    std::ifstream in(std::filesystem::path(testsupport::SourceDir()) / "game" / "items" / "ItemProxy.h", std::ios::binary);
+    const std::string header((std::istreambuf_iterator<char>(in)), {});
+    // Negative ids are markers with no row.
+    static const std::regex named(R"(static constexpr int32_t (ID_[A-Z_]+) = ([0-9]+);)");
+    std::map<std::string, std::string> ids;
+    for (auto it = std::sregex_iterator(header.begin(), header.end(), named); it != std::sregex_iterator(); ++it)
+        ids[(*it)[2]] = (*it)[1];
+    ASSERT_GE(ids.size(), 25u) << "the scan found too few ids to be reading the header";
+    for (const auto& [id, name] : ids)
+        EXPECT_TRUE(types.count(id)) << name << " " << id << " is no row of GDS_items";
+
+    const std::map<std::string, std::string> typeOfKind {
+        { "20001", "200" }, { "20002", "200" }, { "20003", "200" }, { "20004", "200" }, { "20005", "200" }, { "20006", "200" },
+        { "40101", "401" }, { "40102", "401" }, { "40103", "401" },
+        { "40601", "406" }, { "40602", "406" },
+        { "40907", "409" }, { "40908", "409" },
+        { "41102", "4111" }, { "41103", "4111" }, { "41104", "4111" },
+        { "44001", "440" }, { "44002", "440" }, { "44003", "440" },
+    };
+    for (const auto& [id, expected] : typeOfKind) {
+        EXPECT_TRUE(ids.count(id)) << id << " is no longer named by the item model";
+        if (auto it = types.find(id); it != types.end()) {
+            EXPECT_EQ(it->second, expected) << "item " << id;
+        }
     }
 }

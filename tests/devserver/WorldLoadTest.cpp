@@ -7,11 +7,13 @@
 #include <boost/json.hpp>
 #include <gtest/gtest.h>
 #include <unistd.h>
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <functional>
 #include <set>
 #include <string>
+#include <utility>
 
 namespace {
 
@@ -90,6 +92,33 @@ TEST(WorldLoad, TheFullSizeHasTheCountsOfALiveGame)
     auto second = devserver::World::Load(ZR_DEVSERVER_WORLD, devserver::WorldSize::Full, again);
     ASSERT_TRUE(second);
     EXPECT_EQ(second->tables.at("GDS_items").version, full->tables.at("GDS_items").version) << "drawn from a fixed seed";
+}
+
+// A research's next level is read from its level row: at both sizes every level up to a
+// research's maximum has its row, the single-level abilities too.
+TEST(WorldLoad, EveryResearchHasALevelRowUpToItsMaximumAtBothSizes)
+{
+    for (const auto size : { devserver::WorldSize::Demo, devserver::WorldSize::Full }) {
+        SCOPED_TRACE(size == devserver::WorldSize::Demo ? "demo" : "full");
+        std::string error;
+        auto world = devserver::World::Load(ZR_DEVSERVER_WORLD, size, error);
+        ASSERT_TRUE(world) << error;
+        auto researches = devserver::ReadTable(world->tables.at("GDS_research").text, error);
+        auto levels = devserver::ReadTable(world->tables.at("GDS_research_levels").text, error);
+        ASSERT_TRUE(researches && levels) << error;
+        const auto column = [](const devserver::TableCells& t, const std::string& name) {
+            return static_cast<size_t>(std::find(t.header.begin(), t.header.end(), name) - t.header.begin());
+        };
+        const size_t maxLevel = column(*researches, "MAX_LEVEL"), level = column(*levels, "LEVEL");
+        ASSERT_LT(maxLevel, researches->header.size());
+        ASSERT_LT(level, levels->header.size());
+        std::set<std::pair<std::string, int>> rows;
+        for (const auto& row : levels->rows)
+            rows.insert({ row[0], std::stoi(row[level]) });
+        for (const auto& row : researches->rows)
+            for (int lv = 1; lv <= std::stoi(row[maxLevel]); ++lv)
+                EXPECT_TRUE(rows.count({ row[0], lv })) << "research " << row[0] << " has no row for level " << lv;
+    }
 }
 
 TEST(WorldLoad, RepliesNameTheServerAndTimesFollowItsClock)

@@ -128,6 +128,24 @@ void GrowRuns(World& world, const std::string& name, const std::string& levelCol
     rows = std::move(out);
 }
 
+// Each row's MAX_LEVEL is the last level of its run in the levels table: runs of a single
+// level (an ability) are not grown, so their rows stay at one.
+void MaxLevelsOfRuns(World& world, const std::string& name, const std::string& levelsName)
+{
+    std::map<std::string, std::string> last;
+    {
+        Table levels(world, levelsName);
+        const size_t level = levels.Column("LEVEL");
+        for (const auto& row : levels.Rows())
+            last[row[0]] = row[level];
+    }
+    Table table(world, name);
+    const size_t at = table.Column("MAX_LEVEL");
+    for (auto& row : table.Rows())
+        if (auto it = last.find(row[0]); it != last.end())
+            row[at] = it->second;
+}
+
 void SetColumn(World& world, const std::string& name, const std::string& column, const std::string& value)
 {
     Table table(world, name);
@@ -284,7 +302,7 @@ void GrowWorld(World& world, uint64_t seed)
         GrowRuns(world, "GDS_building_levels", "LEVEL", kLevels);
         SetColumn(world, "GDS_buildings", "MAX_LEVEL", std::to_string(kLevels));
         GrowRuns(world, "GDS_research_levels", "LEVEL", 20);
-        SetColumn(world, "GDS_research", "MAX_LEVEL", "20");
+        MaxLevelsOfRuns(world, "GDS_research", "GDS_research_levels");
         GrowRuns(world, "GDS_skill_levels", "LEVEL", 10);
         SetColumn(world, "GDS_skill", "MAX_LEVEL", "10");
         GrowTroops(world, texts);

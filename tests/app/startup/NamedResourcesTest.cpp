@@ -16,6 +16,7 @@
 #include "tests/app/AppServicesReset.h"
 #include "tests/support/SourceScan.h"
 #include "content/resources/ResourceManager.h"
+#include "content/bundles/Bundles.h"
 #include "game/dragon/DragonProxy.h"
 #include "game/items/ItemProxy.h"
 #include "game/purchase/VIPItem.h"
@@ -34,6 +35,7 @@
 #include <algorithm>
 #include <cctype>
 #include <fstream>
+#include <functional>
 #include <map>
 #include <set>
 #include <sstream>
@@ -397,6 +399,49 @@ TEST_F(NamedResourcesTest, EveryPackAndVipPrivilegeOfTheWorldHasItsPictures)
                     << "privilege " << id << ": no picture \"" << VIPPrivilegeItem::IconPath(id) << "\"";
             }
     EXPECT_GE(privileges, 5);
+}
+
+// Every event of the world has its banner where the event list and the preview load it:
+// from the world's content bundles when their manifest lists the event's asset name, else
+// from the built-in pictures.
+TEST_F(NamedResourcesTest, EveryEventOfTheWorldHasItsBanner)
+{
+    const auto read = [](const std::string& path) {
+        std::ifstream in(std::string(testsupport::SourceDir()) + path);
+        std::stringstream text;
+        text << in.rdbuf();
+        return boost::json::parse(text.str());
+    };
+    std::set<std::string> bundled;
+    const auto manifest = read("/tools/devserver/world/http/assets/v1.0/android/version.json");
+    for (const auto& bundle : manifest.at("bundles").as_array())
+        for (const auto& [key, asset] : bundle.at("content").as_object())
+            bundled.insert(std::string(key));
+    std::set<std::string> banners;
+    const std::function<void(const boost::json::value&)> collect = [&](const boost::json::value& v) {
+        if (v.is_array())
+            for (const auto& e : v.as_array())
+                collect(e);
+        if (!v.is_object())
+            return;
+        for (const auto& [key, member] : v.as_object()) {
+            if (key == "asset_name" && member.is_string() && !member.as_string().empty())
+                banners.insert(std::string(member.as_string()));
+            collect(member);
+        }
+    };
+    collect(read("/tools/devserver/world/requests/activity.json"));
+    EXPECT_GE(banners.size(), 4u) << "the world's events name their banners";
+    auto owner = std::make_shared<int>(0);
+    for (const auto& banner : banners) {
+        if (bundled.count(banner))
+            continue;
+        std::shared_ptr<engine::Texture2D> picture;
+        ZR::AssetBundles::Bundles::Instance().LoadAsset(owner, banner, typeid(engine::Texture2D),
+            [&picture](const ZR::AssetBundles::AssetObject& asset) { picture = asset.As<engine::Texture2D>(); });
+        EXPECT_NE(picture, nullptr) << "event banner \"" << banner << "\" is in no bundle and no built-in picture";
+        ZR::AssetBundles::Bundles::Instance().UnloadAsset(banner, typeid(engine::Texture2D), owner, true);
+    }
 }
 
 // A page opens only when its window lists it and the template library maps it to a

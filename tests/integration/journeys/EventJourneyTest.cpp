@@ -5,6 +5,7 @@
 #include "net/transport/NetAPI.h"
 #include "game/city/City.h"
 #include "game/events/activity/ActivityBuilding.h"
+#include "game/events/activity/ActivityImageItem.h"
 #include "game/events/activity/ActivityNavigation.h"
 #include "game/events/activity/ActivityPaymentView.h"
 #include "game/events/activity/ActivityPreDetailView.h"
@@ -26,6 +27,7 @@
 #include "content/tables/TroopTables.h"
 #include "engine/ui/UIGrid.h"
 #include "engine/ui/UILabel.h"
+#include "engine/ui/UITexture.h"
 #include "ui/frame/ContentID.h"
 #include "ui/frame/WindowID.h"
 #include "ui/list/ZRListView.h"
@@ -35,6 +37,7 @@
 #include <algorithm>
 #include <any>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -136,6 +139,17 @@ TEST_F(EventJourneyTest, TheGroupEventShowsItsStageAndLordTabAndTheComingEventIt
     auto navigation = Open<ActivityNavigation>(WindowID::ACTIVITY_DIALOG, ContentID::ACTIVITY_CONTENT);
     ASSERT_NE(navigation, nullptr);
     ASSERT_TRUE(Until([&] { return navigation->activity_list.has_value() && navigation->activity_list->size() == 4u; }));
+    // The list's picture rows show each event's banner.
+    std::vector<std::shared_ptr<ActivityImageItem>> banners;
+    EXPECT_TRUE(Until([&] {
+        banners.clear();
+        for (const auto& item : navigation->imageListView.Get()->VisibleItems())
+            if (auto row = std::dynamic_pointer_cast<ActivityImageItem>(item); row && row->vo)
+                banners.push_back(row);
+        return !banners.empty() && std::all_of(banners.begin(), banners.end(), [](const auto& row) { return row->image.Get()->MainTexture() != nullptr; });
+    })) << "the event list's banners";
+    for (const auto& row : banners)
+        EXPECT_NE(row->image.Get()->MainTexture(), nullptr) << "no banner " << row->vo->asset_name;
     const auto find = [&](auto pick) {
         const auto& list = *navigation->activity_list;
         const auto at = std::find_if(list.begin(), list.end(), pick);
@@ -167,6 +181,7 @@ TEST_F(EventJourneyTest, TheGroupEventShowsItsStageAndLordTabAndTheComingEventIt
     EXPECT_EQ(preview->lblTitle.Get()->Text(), "Dragon Awakening");
     EXPECT_NE(preview->lblDesc.Get()->Text().find("Next week the dragons wake."), std::string::npos) << preview->lblDesc.Get()->Text();
     EXPECT_NE(preview->lblTime.Get()->Text().find("(UTC)"), std::string::npos);
+    EXPECT_TRUE(Until([&] { return preview->image.Get()->MainTexture() != nullptr; })) << "the coming event's banner " << coming->asset_name;
     Run(0.5f);
     CollectUntranslated();
     CloseAll();
