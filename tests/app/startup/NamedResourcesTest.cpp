@@ -35,7 +35,6 @@
 #include <algorithm>
 #include <cctype>
 #include <fstream>
-#include <functional>
 #include <map>
 #include <set>
 #include <sstream>
@@ -229,6 +228,21 @@ std::vector<PageUse> PagesTheCodeOpens(const std::vector<SourceFile>& sources)
     return uses;
 }
 
+// Every "asset_name" a reply fixture holds, at any depth.
+void AssetNames(const boost::json::value& v, std::set<std::string>& names)
+{
+    if (v.is_array())
+        for (const auto& e : v.as_array())
+            AssetNames(e, names);
+    if (!v.is_object())
+        return;
+    for (const auto& [key, member] : v.as_object()) {
+        if (key == "asset_name" && member.is_string() && !member.as_string().empty())
+            names.insert(std::string(member.as_string()));
+        AssetNames(member, names);
+    }
+}
+
 class NamedResourcesTest : public ::testing::Test {
 protected:
     // What start-up registers: the services' templates, the template library and the
@@ -418,19 +432,7 @@ TEST_F(NamedResourcesTest, EveryEventOfTheWorldHasItsBanner)
         for (const auto& [key, asset] : bundle.at("content").as_object())
             bundled.insert(std::string(key));
     std::set<std::string> banners;
-    const std::function<void(const boost::json::value&)> collect = [&](const boost::json::value& v) {
-        if (v.is_array())
-            for (const auto& e : v.as_array())
-                collect(e);
-        if (!v.is_object())
-            return;
-        for (const auto& [key, member] : v.as_object()) {
-            if (key == "asset_name" && member.is_string() && !member.as_string().empty())
-                banners.insert(std::string(member.as_string()));
-            collect(member);
-        }
-    };
-    collect(read("/tools/devserver/world/requests/activity.json"));
+    AssetNames(read("/tools/devserver/world/requests/activity.json"), banners);
     EXPECT_GE(banners.size(), 4u) << "the world's events name their banners";
     auto owner = std::make_shared<int>(0);
     for (const auto& banner : banners) {
