@@ -107,7 +107,7 @@ void CityWhiteMarket::UpdateTime()
         label->SetText(ZR::Translate("common.system.refresh") + " " + Formatter::FormatTime(left, false));
     // One request in flight or waiting at a time: a slow server must not gather one a second.
     if (left < 1 && !m_asking && !IsInvoking("RefreshItemList"))
-        Invoke("RefreshItemList", REFRESH_DELAY * static_cast<float>(1 << std::min(m_backoff, MAX_BACKOFF)));
+        Invoke("RefreshItemList", static_cast<float>(m_refreshDelay.Wait()));
 }
 
 void CityWhiteMarket::RefreshItemList()
@@ -135,7 +135,10 @@ void CityWhiteMarket::RefreshItemList()
 void CityWhiteMarket::Answered(bool renewed)
 {
     m_asking = false;
-    m_backoff = renewed ? 0 : std::min(m_backoff + 1, MAX_BACKOFF);
+    if (renewed)
+        m_refreshDelay.Reset();
+    else
+        m_refreshDelay.Lengthen();
 }
 
 void CityWhiteMarket::RefreshPeddlerItemList(std::shared_ptr<ZRServer::TimeLimitShop> shop)

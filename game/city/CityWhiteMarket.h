@@ -1,4 +1,5 @@
 #pragma once
+#include "core/time/RetryDelay.h"
 #include "engine/SceneObject.h"
 #include "net/records/ItemRecords.h"
 #include "ui/frame/ZRContent.h"
@@ -25,9 +26,9 @@ public:
     static constexpr int32_t CELL_COUNT = 8;
     static constexpr int32_t REFRESH_PRICE_STEP = 25;
     // After the countdown reaches 0, the server is asked for the new offer this much later;
-    // while its answers still say 0 the wait doubles, up to 2^MAX_BACKOFF times.
-    static constexpr float REFRESH_DELAY = 1.5f;
-    static constexpr int32_t MAX_BACKOFF = 5;
+    // while its answers still say 0 the wait doubles, up to the cap.
+    static constexpr double REFRESH_DELAY = 1.5;
+    static constexpr double MAX_REFRESH_DELAY = 48;
 
     int32_t type { 0 };
     int32_t tab { 1 };
@@ -62,9 +63,9 @@ private:
     void Spin(bool on);
     void Answered(bool renewed);
     bool m_cellsMade { false };
-    // One renewal request at a time, and how often the server answered without one since.
+    // One renewal request at a time, and the wait before the next.
     bool m_asking { false };
-    int32_t m_backoff { 0 };
+    RetryDelay m_refreshDelay { REFRESH_DELAY, MAX_REFRESH_DELAY };
 };
 
 class CityWhiteMarketMediator final : public ZRContentMediator {

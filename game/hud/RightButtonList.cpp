@@ -329,7 +329,7 @@ void RightButtonList::RefreshOffer(const engine::Weak<engine::UILabel>& label, c
     const auto offer = !payment ? nullptr : second ? payment->getTopOneFromSecondIcon() : payment->getTopOneFromFirstIcon();
     const int32_t left = offer ? PaymentProxy::toNextTime(offer->_iapGds) : Utils::getToNextHourSeconds();
     // One refresh at a time: the once-a-second tick sees the same end until the list comes.
-    if (m_offerRefresh[second ? 1 : 0].Due(left, engine::Time::RealtimeSinceStartup()) && !IsInvoking(std::string(REFRESH_IAP)))
+    if (m_offerRefresh[second ? 1 : 0].Due(left <= 1, engine::Time::RealtimeSinceStartup()) && !IsInvoking(std::string(REFRESH_IAP)))
         Invoke(REFRESH_IAP, REFRESH_DELAY);
     SetText(label, Time(left));
 }
@@ -437,7 +437,7 @@ void RightButtonList::RefreshRandom()
     const bool shown = HasPicture(iapRandomTexture) && !offers.empty() && InCity();
     SetActive(iapRandomLabel, shown);
     SetActive(sprIAPRandomEffect, shown);
-    if (!offers.empty() && offers.front() && m_randomRefresh.Due(int64_t { offers.front()->_nextRefreshTime } - Settings::ServerTime(), engine::Time::RealtimeSinceStartup())
+    if (!offers.empty() && offers.front() && m_randomRefresh.Due(int64_t { offers.front()->_nextRefreshTime } - Settings::ServerTime() <= 1, engine::Time::RealtimeSinceStartup())
         && !IsInvoking(std::string(REFRESH_RANDOM)))
         Invoke(REFRESH_RANDOM, REFRESH_DELAY);
     if (shown)

@@ -1,8 +1,8 @@
 #pragma once
+#include "core/time/ExpiryRefresh.h"
 #include "engine/Component.h"
 #include "engine/Math.h"
 #include "engine/SceneObject.h"
-#include "game/purchase/ExpiryRefresh.h"
 #include <cstdint>
 #include <string_view>
 

@@ -249,7 +249,7 @@ void IAPItem::refreshToNextHourTime()
                 if (auto label = block->timeLabel.Get())
                     label->SetText(text);
     }
-    if (m_listRefresh.Due(t, engine::Time::RealtimeSinceStartup()))
+    if (m_listRefresh.Due(t <= 1, engine::Time::RealtimeSinceStartup()))
         if (auto* o = Object())
             o->SendMessageUpwards("delayTimeRefreshIapList");
 }

@@ -1,7 +1,7 @@
 #pragma once
 #include "content/bundles/AssetOwner.h"
+#include "core/time/ExpiryRefresh.h"
 #include "engine/SceneObject.h"
-#include "game/purchase/ExpiryRefresh.h"
 #include "game/purchase/IAPItemData.h"
 #include "ui/list/ViewListItem.h"
 #include <any>

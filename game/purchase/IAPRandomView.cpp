@@ -75,7 +75,7 @@ void IAPRandomView::refreshToNextHourTime()
         return;
     }
     refreshIapTime = first->NextRefreshTime() - Settings::ServerTime();
-    if (m_listRefresh.Due(refreshIapTime, engine::Time::RealtimeSinceStartup()) && !IsInvoking("timeRefreshIapList"))
+    if (m_listRefresh.Due(refreshIapTime <= 1, engine::Time::RealtimeSinceStartup()) && !IsInvoking("timeRefreshIapList"))
         Invoke("timeRefreshIapList", 1.5f);
     if (auto block = item.Get())
         block->refreshToNextHourTime();

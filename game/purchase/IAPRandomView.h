@@ -1,6 +1,6 @@
 #pragma once
+#include "core/time/ExpiryRefresh.h"
 #include "engine/SceneObject.h"
-#include "game/purchase/ExpiryRefresh.h"
 #include "game/purchase/IAPItemData.h"
 #include "ui/frame/ZRContent.h"
 #include "ui/frame/ZRContentMediator.h"

@@ -80,6 +80,7 @@ void AllianceTaskItem::initData(const std::shared_ptr<ZRClient::AllianceTaskVO>&
 {
     if (isAccepting) {
         acceptTempVO = task;
+        leavesAfterClaim = false;
         return;
     }
     taskVO = task;
@@ -267,12 +268,13 @@ void AllianceTaskItem::changeNewData()
     enabledButton();
     if (auto tween = bodyTween.Get())
         tween->PlayReverse();
-    if (acceptTempVO) {
+    if (acceptTempVO && !leavesAfterClaim) {
         auto next = std::move(acceptTempVO);
         acceptTempVO.reset();
         initData(next);
     } else {
-        Send("DestroyTimeTaskItem", true);
+        acceptTempVO.reset();
+        leaveDialog();
     }
     Send("setTaskItemButtons");
 }

@@ -3,6 +3,7 @@
 #include "core/mvc/DefaultNotication.h"
 #include "core/mvc/Facade.h"
 #include "core/records/ZRGameVO.h"
+#include "core/time/RetryDelay.h"
 #include "engine/Application.h"
 #include "engine/SceneObject.h"
 #include "game/catalogue/NetProxy.h"
@@ -193,7 +194,7 @@ void FTECommand::OpenBarrack()
 struct FTECommand::CompleteAttempt {
     // The session the tutorial ended in: a soft restart drops the retries.
     std::weak_ptr<PlayerProxy> player;
-    float retryDelay { COMPLETE_RETRY_FIRST };
+    RetryDelay retryDelay { COMPLETE_RETRY_FIRST, COMPLETE_RETRY_MAX };
     bool hudShown { false };
 };
 
@@ -235,8 +236,8 @@ void FTECommand::SendComplete(const std::shared_ptr<CompleteAttempt>& attempt)
             auto* app = engine::Application::Current();
             if (!app)
                 return;
-            const float delay = attempt->retryDelay;
-            attempt->retryDelay = std::min(delay * 2, COMPLETE_RETRY_MAX);
+            const auto delay = static_cast<float>(attempt->retryDelay.Wait());
+            attempt->retryDelay.Lengthen();
             auto waited = std::make_shared<float>(0.0f);
             auto id = std::make_shared<engine::HeartbeatManager::Id>(0);
             *id = app->Heartbeat().Subscribe([attempt, waited, id, delay](float elapsed) {

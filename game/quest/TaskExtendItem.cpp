@@ -135,9 +135,8 @@ void TaskExtendItem::onRewardTweenFinish()
 
 void TaskExtendItem::acceptAniStartJump()
 {
-    if (rewardItems.empty())
-        return;
-    auto first = rewardItems.front().Get();
+    // Without a reward cell to fly, the panel closes and the sequence goes on.
+    auto first = rewardItems.empty() ? nullptr : rewardItems.front().Get();
     if (first && first->Object() && first->Object()->ActiveSelf())
         first->playAnimation();
     else
@@ -197,6 +196,12 @@ bool TaskExtendItem::buttonEnabled() const
 {
     auto b = button.Get();
     return b && b->IsEnabled();
+}
+
+void TaskExtendItem::leaveDialog()
+{
+    leavesAfterClaim = false;
+    Send("DestroyTimeTaskItem", true);
 }
 
 void TaskExtendItem::Send(const std::string& message, bool withSelf)

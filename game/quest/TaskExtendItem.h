@@ -28,6 +28,9 @@ public:
     float bodyHeight { 0 }, gridHeight { 0 }, frameHeight { 0 };
     int32_t ExtendStatus { CLOSED };
     bool isAccepting { false };
+    // Set by the dialog when a new list has no place for the row during its claim: the
+    // sequence plays to its end, then the row leaves the dialog.
+    bool leavesAfterClaim { false };
 
     engine::Weak<engine::UISprite> ico;
     engine::Weak<engine::UILabel> buttonText;
@@ -85,6 +88,8 @@ protected:
     bool setRewardData(size_t index, int32_t count, int32_t type, int32_t id);
     void hideRewardsFrom(size_t index);
     bool buttonEnabled() const;
+    // Asks the dialog to drop and destroy the row.
+    void leaveDialog();
 
 private:
     void closeAfterRewards();

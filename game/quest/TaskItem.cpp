@@ -49,6 +49,7 @@ void TaskItem::initData(const std::shared_ptr<ZRClient::TaskVO>& task, bool high
 {
     if (isAccepting) {
         acceptTempVO = task;
+        leavesAfterClaim = false;
         return;
     }
     taskVO = task;
@@ -169,6 +170,11 @@ void TaskItem::callbackAcceptTask()
 void TaskItem::changeNewData()
 {
     isAccepting = false;
+    if (leavesAfterClaim) {
+        acceptTempVO.reset();
+        leaveDialog();
+        return;
+    }
     if (auto tween = bodyTween.Get())
         tween->PlayReverse();
     if (acceptTempVO) {

@@ -365,15 +365,33 @@ void TaskView::refreshKingTask()
             row->initData(task, highlight);
             ++index;
         }
-    while (itemList.size() > index) {
-        if (auto row = itemList.back(); row && !row->IsDestroyed())
-            engine::SceneObject::DestroyImmediate(row->ObjectPtr());
-        itemList.pop_back();
-    }
+    dropRowsFrom(index);
     SetShown(emptyWarning, itemList.empty());
     SetShown(lblEmptyWarning, false);
     updateScrollBounds();
     layoutRows();
+}
+
+void TaskView::dropRowsFrom(size_t count)
+{
+    // A row still claiming plays its sequence to the end and then removes itself; the last
+    // of them stays at the end of the list meanwhile.
+    std::shared_ptr<TaskExtendItem> claiming;
+    while (itemList.size() > count) {
+        auto row = itemList.back();
+        itemList.pop_back();
+        if (!row || row->IsDestroyed())
+            continue;
+        if (row->isAcceptAnimation()) {
+            row->leavesAfterClaim = true;
+            if (!claiming)
+                claiming = row;
+        } else {
+            engine::SceneObject::DestroyImmediate(row->ObjectPtr());
+        }
+    }
+    if (claiming)
+        itemList.push_back(claiming);
 }
 
 void TaskView::showTimeTaskBlock()
@@ -417,22 +435,7 @@ void TaskView::refreshTimeTask()
             row->initData(task);
             ++index;
         }
-    // Rows still claiming finish their sequence and remove themselves.
-    std::shared_ptr<TaskExtendItem> claiming;
-    while (itemList.size() > index) {
-        auto row = itemList.back();
-        itemList.pop_back();
-        if (!row || row->IsDestroyed())
-            continue;
-        if (row->isAcceptAnimation()) {
-            if (!claiming)
-                claiming = row;
-        } else {
-            engine::SceneObject::DestroyImmediate(row->ObjectPtr());
-        }
-    }
-    if (claiming)
-        itemList.push_back(claiming);
+    dropRowsFrom(index);
     SetShown(emptyWarning, itemList.empty());
     SetShown(lblEmptyWarning, itemList.empty());
     updateScrollBounds();
@@ -538,19 +541,8 @@ void TaskView::refreshTimeTaskLefttime()
         SetText(lblEmptyWarning, ZR::Translate("common.system.refresh") + " " + countdown);
     if (refreshRotationTime != -1 && Settings::ServerTime() - refreshRotationTime > REFRESH_SPIN_LIMIT)
         stopRefreshRotation();
-    if (left >= 1) {
-        reloadDueAt = -1;
-        reloadRetryWait = RELOAD_RETRY_FIRST;
-        return;
-    }
-    // Once per reached time; a server that keeps it past is asked again ever more rarely.
-    const int32_t now = Settings::ServerTime();
-    if (reloadDueAt != -1 && now < reloadDueAt)
-        return;
-    if (reloadDueAt != -1)
-        reloadRetryWait = std::min(reloadRetryWait * 2, RELOAD_RETRY_MAX);
-    reloadDueAt = now + reloadRetryWait;
-    Invoke("OnReach8HoursFree", RELOAD_DELAY);
+    if (reload.Due(left < 1, Settings::ServerTime()))
+        Invoke("OnReach8HoursFree", RELOAD_DELAY);
 }
 
 void TaskView::OnReach8HoursFree()
@@ -768,8 +760,10 @@ void TaskView::DestroyTimeTaskItem(const std::shared_ptr<TaskExtendItem>& row)
         engine::SceneObject::Destroy(row->ObjectPtr());
     if (itemList.empty()) {
         SetShown(emptyWarning, true);
-        SetShown(lblEmptyWarning, true);
+        // The kingdom tab never shows the countdown's warning.
+        SetShown(lblEmptyWarning, taskType != TASKTYPE_KINGDOM);
     }
+    updateScrollBounds();
 }
 
 void TaskView::OnClaimKingdomItemTransitionCompleteMessage()

@@ -1,4 +1,5 @@
 #pragma once
+#include "core/time/ExpiryRefresh.h"
 #include "engine/SceneObject.h"
 #include "game/quest/TaskVO.h"
 #include "ui/frame/ZRContent.h"
@@ -45,8 +46,8 @@ public:
     static constexpr float RELOAD_DELAY = 1.5f;
     // While the refresh time stays past after a reload, the next waits this long (seconds
     // of server time), twice as long each time up to the cap.
-    static constexpr int32_t RELOAD_RETRY_FIRST = 30;
-    static constexpr int32_t RELOAD_RETRY_MAX = 600;
+    static constexpr double RELOAD_RETRY_FIRST = 30;
+    static constexpr double RELOAD_RETRY_MAX = 600;
     static constexpr float TOGGLE_BACK_DELAY = 0.5f;
     // The paid refresh item of each timed tab (1 to 3).
     static constexpr std::array<int32_t, 3> REFRESH_ITEMS { 41102, 41103, 41104 };
@@ -56,10 +57,8 @@ public:
     std::vector<std::shared_ptr<TaskExtendItem>> itemList;
     float scrollViewPanelY { 0 };
     int32_t refreshRotationTime { -1 };
-    // The server time from which a past refresh time may reload the lists again; -1 while
-    // none was asked since the time was last ahead.
-    int32_t reloadDueAt { -1 };
-    int32_t reloadRetryWait { RELOAD_RETRY_FIRST };
+    // Reloads of the lists while the refresh time stays past, on the server clock.
+    ExpiryRefresh reload { RELOAD_RETRY_FIRST, RELOAD_RETRY_MAX };
     engine::Weak<engine::UIButton> refreshBUtton;
     std::function<void()> OnClaimKingdomItemTransitionComplete;
     std::function<void(const std::string&)> onTitleChange;
@@ -113,6 +112,8 @@ public:
     void taskGoto(const std::shared_ptr<ZRClient::TaskVO>& task);
     void setItemExpendChangedPosition(const std::shared_ptr<TaskExtendItem>& row);
     float getAllItemsAcceptingHeight() const;
+    // A row at the end of its claim leaves: a timed one claimed without new data, or one of
+    // either kind that a new list left without a place.
     void DestroyTimeTaskItem(const std::shared_ptr<TaskExtendItem>& row);
     void OnClaimKingdomItemTransitionCompleteMessage();
     // Sets the tip label to that timed tab's tip.
@@ -137,6 +138,8 @@ private:
     void setToggles();
     void showTimeTaskBlock();
     std::shared_ptr<TaskExtendItem> makeRow(const engine::SceneObject& original);
+    // Drops the rows past count.
+    void dropRowsFrom(size_t count);
     void stopRowSpins();
     void showTab(int32_t tab);
     bool m_created { false };

@@ -7,6 +7,7 @@
 #include "game/hud/Bottom.h"
 #include "game/hud/Chrome.h"
 #include "game/quest/NewFTETutorialTask.h"
+#include "game/quest/TaskProxy.h"
 #include "net/transport/NetRTS.h"
 #include <memory>
 #include <gtest/gtest.h>
@@ -114,6 +115,32 @@ TEST_F(FirstTimeTutorialPlayTest, ANewPlayerPlaysTheWholeTutorialThroughTheTarge
     EXPECT_EQ(std::vector<std::string>(saves.end() - 2, saves.end()), (std::vector<std::string> { R"(13108 {"step":44})", "13107 {}" }));
     EXPECT_TRUE(Pump([&] { return QuestStripShown(); })) << "the HUD's quest strip shows again";
     EXPECT_EQ(PlayerProxy::Instance()->playerId(), 1901) << "no reply of another player reached the newcomer";
+    EXPECT_EQ(errors, std::vector<std::string> {});
+}
+
+// A claim answered with the next quest alone leaves the claimed row no place in the list:
+// its sequence still ends, so the tutorial's last steps pass and the quest list is that
+// quest.
+TEST_F(FirstTimeTutorialPlayTest, AClaimAnsweredWithOnlyTheNextQuestStillLetsTheTutorialEnd)
+{
+    Settings::SetTestMobileId(NEWCOMER_DEVICE);
+    server.SetReply(NetAPI::SendAPI::ACCEPT_TASK,
+        R"({"mission_list":[{"type":0,"mtype":1,"id":107,"count":0,"status":0,)"
+        R"("current_gds":{"mission_id":107,"mission_type":2,"type_target":10001,"count":50,"reward_exp":100,"reward_food":1000}}]})");
+    LogIn();
+    auto tutorial = TutorialProxy::Instance();
+    ASSERT_TRUE(tutorial && std::dynamic_pointer_cast<NewFTETutorialTask>(tutorial->CurrentTask()));
+    std::vector<std::string> tapped;
+    PlayRunningTask(tapped);
+    EXPECT_FALSE(std::dynamic_pointer_cast<NewFTETutorialTask>(tutorial->CurrentTask())) << "it ran to its end";
+    ASSERT_GE(tapped.size(), 2u);
+    EXPECT_EQ(std::vector<std::string>(tapped.end() - 2, tapped.end()), (std::vector<std::string> { "RecommendedQuestItemButton", "DialogCloseButton" }));
+    EXPECT_EQ(Sent(NetAPI::SendAPI::ACCEPT_TASK), 1);
+    EXPECT_TRUE(Pump([] { return PlayerProxy::FTEComplete(); })) << "the completion is recorded";
+    std::vector<int32_t> quests;
+    for (const auto& quest : TaskProxy::Instance()->getPlayerTasks())
+        quests.push_back(quest->id);
+    EXPECT_EQ(quests, std::vector<int32_t> { 107 });
     EXPECT_EQ(errors, std::vector<std::string> {});
 }
 

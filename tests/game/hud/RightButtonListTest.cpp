@@ -198,10 +198,15 @@ TEST_F(RightListTest, AnOfferTimeThatStaysDueAsksOnceThenBacksOffUntilALaterTime
     EXPECT_EQ(std::count(sent.begin(), sent.end(), 13201), 1) << "the offer list, 5 s on";
     EXPECT_EQ(std::count(sent.begin(), sent.end(), 13203), 1) << "the random list, 5 s on";
 
-    // The random list's reply brings a refresh time ahead, which comes in 3 s.
+    // The random list's reply brings a refresh time ahead, which comes in 3 s; the ask then
+    // goes 1.5 s later, and its answer (the world's list, hours ahead) is in before the clock
+    // runs on, so no retry follows.
     payment->iapRandomList = { std::make_shared<ZRClient::IapVO>(6, 0, 0, row, Settings::ServerTime() + 3, std::nullopt) };
-    sent = SentBy([&] { app.StepFor(10); });
+    sent = SentBy([&] { app.StepFor(4); });
     EXPECT_EQ(std::count(sent.begin(), sent.end(), 13203), 1) << "asked again when the later time came";
+    EXPECT_EQ(std::count(sent.begin(), sent.end(), 13201), 0);
+    sent = SentBy([&] { app.StepFor(6); });
+    EXPECT_EQ(std::count(sent.begin(), sent.end(), 13203), 0) << "the answer's time is ahead";
     EXPECT_EQ(std::count(sent.begin(), sent.end(), 13201), 0);
     GameConfigGDS::castleLevel = held;
 }

@@ -157,6 +157,97 @@ TEST_F(TaskViewTest, AKingdomClaimSendsOneRequestAndShowsTheNewQuestOnlyAfterThe
     EXPECT_EQ(names->seen.size(), 2u) << "the flip and the flip back";
 }
 
+// A claim whose reply leaves the claimed row no place: the row plays its sequence to the
+// end, tells the dialog (the first-time tutorial waits for that), and leaves; the rows
+// left show the reply's quests with their buttons usable.
+TEST_F(TaskViewTest, AKingdomClaimWhoseReplyDropsItsRowEndsItsSequenceAndTheRowLeaves)
+{
+    struct Case {
+        const char* name;
+        std::vector<ZRServer::ApiTaskVO> before;
+        size_t claimed;
+        const char* missionList;
+        std::vector<int32_t> after;
+    };
+    const Case cases[] = {
+        { "only the next quest, the claimed one second", { Kingdom(6, BUILDING, 1, 3, false, true), Kingdom(5, BUILDING, 1, 1, true) }, 1,
+            R"([{"type":0,"mtype":1,"id":7,"count":0,"status":0,"current_gds":{"mission_id":7,"mission_type":3,"type_target":1004,"count":1,"reward_exp":5}}])",
+            { 7 } },
+        { "an empty list", { Kingdom(5, BUILDING, 1, 1, true) }, 0, "[]", {} },
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        tasks->initPlayerTasks(c.before);
+        ASSERT_TRUE(Open());
+        auto row = Rows<TaskItem>().at(c.claimed);
+        server.SetReply(13152, std::string(R"({"mission_list":)") + c.missionList + "}");
+        auto names = std::make_shared<gametest::Names>(std::vector<std::string> { "taskViewClaimItemTransitionComplete" });
+        ZR::MVC::Facade::Instance().RegisterMediator(names);
+        row->onClickButton();
+        Frames(3);
+        ASSERT_TRUE(row->isAcceptAnimation());
+        EXPECT_EQ(view->itemList.back(), row) << "kept at the end while it claims";
+        Wait(5);
+        EXPECT_EQ(names->seen.size(), 1u) << "the sequence ended";
+        EXPECT_FALSE(row->Object()) << "the row left";
+        std::vector<int32_t> shown;
+        for (const auto& left : Rows<TaskItem>()) {
+            ASSERT_TRUE(left && left->Object());
+            shown.push_back(left->taskVO->id);
+            EXPECT_TRUE(Enabled(*left));
+            EXPECT_FALSE(left->isAcceptAnimation());
+        }
+        EXPECT_EQ(shown, c.after);
+        EXPECT_EQ(Shown(view->emptyWarning), c.after.empty());
+        EXPECT_FALSE(Shown(view->lblEmptyWarning)) << "no countdown on the kingdom tab";
+        ZR::MVC::Facade::Instance().RemoveMediator(names->MediatorName());
+        frame->CloseAllOpenWindows();
+        Frames(2);
+    }
+}
+
+// Rewards or not, the claim sequence goes on to the flip and shows the next quest.
+TEST_F(TaskViewTest, AKingdomClaimWithoutRewardCellsStillEndsWithTheNextQuest)
+{
+    struct Case {
+        const char* name;
+        bool rewards;
+        bool cells;
+    };
+    const Case cases[] = {
+        { "a quest without rewards: every cell hidden", false, true },
+        { "a row without reward cells", true, false },
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        auto quest = Kingdom(1, BUILDING, 2, 2, true);
+        if (!c.rewards)
+            quest.current_gds->reward_exp = 0;
+        tasks->initPlayerTasks({ quest });
+        ASSERT_TRUE(Open());
+        auto row = Rows<TaskItem>().at(0);
+        if (!c.cells)
+            row->rewardItems.clear();
+        EXPECT_TRUE(Cells(*row).empty());
+        server.SetReply(13152, R"({"mission_list":[{"type":0,"mtype":1,"id":7,"count":0,"status":0,"current_gds":{"mission_id":7,"mission_type":3,"type_target":1004,"count":1,"reward_exp":5}}]})");
+        auto names = std::make_shared<gametest::Names>(std::vector<std::string> { "taskViewClaimItemTransitionComplete" });
+        ZR::MVC::Facade::Instance().RegisterMediator(names);
+        row->onClickButton();
+        Frames(3);
+        ASSERT_TRUE(row->isAcceptAnimation());
+        Wait(5);
+        EXPECT_FALSE(row->isAcceptAnimation());
+        EXPECT_EQ(row->ExtendStatus, TaskExtendItem::CLOSED);
+        EXPECT_EQ(row->taskVO->id, 7);
+        EXPECT_EQ(ButtonText(*row), "common.goto");
+        EXPECT_TRUE(Enabled(*row));
+        EXPECT_EQ(names->seen.size(), 2u) << "the flip and the flip back";
+        ZR::MVC::Facade::Instance().RemoveMediator(names->MediatorName());
+        frame->CloseAllOpenWindows();
+        Frames(2);
+    }
+}
+
 TEST_F(TaskViewTest, ARowKeepsItsVariantWhenReusedForAnotherQuest)
 {
     tasks->initPlayerTasks({ Kingdom(1, BUILDING, 0, 2, false, true), Kingdom(2, BUILDING, 0, 2, false) });
