@@ -1,6 +1,5 @@
 #include "game/alliance/AllianceBlockListTemplates.h"
 #include "content/resources/PrefabLib.h"
-#include "engine/Resources.h"
 #include "engine/SceneObject.h"
 #include "engine/ui/UIButton.h"
 #include "engine/ui/UILabel.h"
@@ -52,14 +51,13 @@ void BuildBlockList(const Obj& root)
     view->ranks[1] = Section(content, "alliances", view, "OnClickAlliance");
     ReportLayout::Page(root, view, 556);
 }
+
+constexpr FrameTemplates::Page PAGES[] {
+    { AllianceBlockList::CONTENT_ID, &BuildBlockList },
+};
+
 }
 
-void AllianceBlockListTemplates::Register()
-{
-    engine::Resources::RegisterTemplate(FrameTemplates::ContentPath(AllianceBlockList::CONTENT_ID), BuildBlockList);
-}
+void AllianceBlockListTemplates::Register() { FrameTemplates::RegisterPages(PAGES); }
 
-void AllianceBlockListTemplates::AddTo(PrefabLib& lib)
-{
-    lib.windows.push_back({ std::string(AllianceBlockList::CONTENT_ID), FrameTemplates::ContentPath(AllianceBlockList::CONTENT_ID) });
-}
+void AllianceBlockListTemplates::AddTo(PrefabLib& lib) { FrameTemplates::AddPages(lib, PAGES); }

@@ -2,7 +2,6 @@
 #include "content/resources/PrefabLib.h"
 #include "core/mvc/__RegisterMediator.h"
 #include "core/utils/Translate.h"
-#include "engine/Resources.h"
 #include "engine/SceneObject.h"
 #include "engine/input/Collider.h"
 #include "engine/ui/UIButton.h"
@@ -152,14 +151,13 @@ void BuildBoard(const Obj& root)
     root->Attach(view);
     root->AddComponent<__RegisterMediator>();
 }
+
+constexpr FrameTemplates::Page PAGES[] {
+    { AllianceCommentView::CONTENT_ID, &BuildBoard },
+};
+
 }
 
-void AllianceCommentTemplates::Register()
-{
-    engine::Resources::RegisterTemplate(FrameTemplates::ContentPath(AllianceCommentView::CONTENT_ID), BuildBoard);
-}
+void AllianceCommentTemplates::Register() { FrameTemplates::RegisterPages(PAGES); }
 
-void AllianceCommentTemplates::AddTo(PrefabLib& lib)
-{
-    lib.windows.push_back({ std::string(AllianceCommentView::CONTENT_ID), FrameTemplates::ContentPath(AllianceCommentView::CONTENT_ID) });
-}
+void AllianceCommentTemplates::AddTo(PrefabLib& lib) { FrameTemplates::AddPages(lib, PAGES); }

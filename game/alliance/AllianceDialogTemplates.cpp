@@ -1,7 +1,6 @@
 #include "game/alliance/AllianceDialogTemplates.h"
 #include "content/resources/PrefabLib.h"
 #include "core/mvc/__RegisterMediator.h"
-#include "engine/Resources.h"
 #include "engine/SceneObject.h"
 #include "engine/input/Collider.h"
 #include "engine/tween/TweenPosition.h"
@@ -375,14 +374,19 @@ void BuildInvites(const Obj& root)
     root->Attach(view);
     root->AddComponent<__RegisterMediator>();
 }
+
+constexpr FrameTemplates::Page PAGES[] {
+    { AllianceDialog::CONTENT_ID, &BuildDialog },
+    { AllianceRankPreview::CONTENT_ID, &BuildRankPreview },
+    { AllianceDonateRank::CONTENT_ID, &BuildDonateRank },
+    { AllianceInvites::CONTENT_ID, &BuildInvites },
+};
+
 }
 
 void AllianceDialogTemplates::Register()
 {
-    engine::Resources::RegisterTemplate(FrameTemplates::ContentPath(AllianceDialog::CONTENT_ID), BuildDialog);
-    engine::Resources::RegisterTemplate(FrameTemplates::ContentPath(AllianceRankPreview::CONTENT_ID), BuildRankPreview);
-    engine::Resources::RegisterTemplate(FrameTemplates::ContentPath(AllianceDonateRank::CONTENT_ID), BuildDonateRank);
-    engine::Resources::RegisterTemplate(FrameTemplates::ContentPath(AllianceInvites::CONTENT_ID), BuildInvites);
+    FrameTemplates::RegisterPages(PAGES);
     AllianceMembersTemplates::Register();
     AllianceBlockListTemplates::Register();
     AllianceCommentTemplates::Register();
@@ -391,8 +395,7 @@ void AllianceDialogTemplates::Register()
 
 void AllianceDialogTemplates::AddTo(PrefabLib& lib)
 {
-    for (auto id : { AllianceDialog::CONTENT_ID, AllianceRankPreview::CONTENT_ID, AllianceDonateRank::CONTENT_ID, AllianceInvites::CONTENT_ID })
-        lib.windows.push_back({ std::string(id), FrameTemplates::ContentPath(id) });
+    FrameTemplates::AddPages(lib, PAGES);
     AllianceMembersTemplates::AddTo(lib);
     AllianceBlockListTemplates::AddTo(lib);
     AllianceCommentTemplates::AddTo(lib);

@@ -1,7 +1,6 @@
 #include "game/alliance/AllianceGiftTemplates.h"
 #include "content/resources/PrefabLib.h"
 #include "core/mvc/__RegisterMediator.h"
-#include "engine/Resources.h"
 #include "engine/SceneObject.h"
 #include "engine/render/Material.h"
 #include "engine/render/Shader.h"
@@ -90,12 +89,17 @@ void BuildGift(const Obj& root)
     root->Attach(view);
     root->AddComponent<__RegisterMediator>();
 }
+
+constexpr FrameTemplates::Page PAGES[] {
+    { AllianceGift::CONTENT_ID, &BuildGift },
+};
+
 }
 
 void AllianceGiftTemplates::Register()
 {
     engine::Shader::Register(ICON_SHADER, { { "_isGray", engine::ShaderPropertyType::Int } });
-    engine::Resources::RegisterTemplate(FrameTemplates::ContentPath(AllianceGift::CONTENT_ID), BuildGift);
+    FrameTemplates::RegisterPages(PAGES);
 }
 
-void AllianceGiftTemplates::AddTo(PrefabLib& lib) { lib.windows.push_back({ std::string(AllianceGift::CONTENT_ID), FrameTemplates::ContentPath(AllianceGift::CONTENT_ID) }); }
+void AllianceGiftTemplates::AddTo(PrefabLib& lib) { FrameTemplates::AddPages(lib, PAGES); }

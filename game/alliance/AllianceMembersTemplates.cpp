@@ -1,6 +1,5 @@
 #include "game/alliance/AllianceMembersTemplates.h"
 #include "content/resources/PrefabLib.h"
-#include "engine/Resources.h"
 #include "engine/SceneObject.h"
 #include "engine/input/Collider.h"
 #include "engine/ui/UIButton.h"
@@ -146,14 +145,13 @@ void BuildMembers(const Obj& root)
     view->impeachPanel = panel;
     ReportLayout::Page(root, view, 556);
 }
+
+constexpr FrameTemplates::Page PAGES[] {
+    { AllianceMembersView::CONTENT_ID, &BuildMembers },
+};
+
 }
 
-void AllianceMembersTemplates::Register()
-{
-    engine::Resources::RegisterTemplate(FrameTemplates::ContentPath(AllianceMembersView::CONTENT_ID), BuildMembers);
-}
+void AllianceMembersTemplates::Register() { FrameTemplates::RegisterPages(PAGES); }
 
-void AllianceMembersTemplates::AddTo(PrefabLib& lib)
-{
-    lib.windows.push_back({ std::string(AllianceMembersView::CONTENT_ID), FrameTemplates::ContentPath(AllianceMembersView::CONTENT_ID) });
-}
+void AllianceMembersTemplates::AddTo(PrefabLib& lib) { FrameTemplates::AddPages(lib, PAGES); }

@@ -1,7 +1,6 @@
 #include "game/alliance/AllianceStoreTemplates.h"
 #include "content/resources/PrefabLib.h"
 #include "core/mvc/__RegisterMediator.h"
-#include "engine/Resources.h"
 #include "engine/input/Collider.h"
 #include "engine/ui/UILabel.h"
 #include "engine/ui/UITexture.h"
@@ -44,8 +43,6 @@ using TemplateParts::Sprite;
 namespace {
 
 constexpr float RESEARCH_CELL = 180;
-
-std::string PathOf(std::string_view id) { return FrameTemplates::ContentPath(id); }
 
 
 // The parts of a research cell, in the list and embedded in the detail.
@@ -324,24 +321,18 @@ void BuildRequestWindow(const Obj& root)
     ReportLayout::Page(root, view, 400);
 }
 
-constexpr std::string_view CONTENTS[] { AllianceResearchBoardView::CONTENT_ID, AllianceResearchListView::CONTENT_ID, AllianceResearchListView::DETAIL_CONTENT_ID, AllianceStore::CONTENT_ID,
-    AllianceStoreList::CONTENT_ID, AllianceStoreHistory::CONTENT_ID, AllianceStoreRequestWindow::CONTENT_ID };
+constexpr FrameTemplates::Page PAGES[] {
+    { AllianceResearchBoardView::CONTENT_ID, &BuildResearchBoard },
+    { AllianceResearchListView::CONTENT_ID, &BuildResearchList },
+    { AllianceResearchListView::DETAIL_CONTENT_ID, &BuildResearchDetail },
+    { AllianceStore::CONTENT_ID, &BuildStore },
+    { AllianceStoreList::CONTENT_ID, &BuildStoreList },
+    { AllianceStoreHistory::CONTENT_ID, &BuildStoreHistory },
+    { AllianceStoreRequestWindow::CONTENT_ID, &BuildRequestWindow },
+};
 
 }
 
-void AllianceStoreTemplates::Register()
-{
-    engine::Resources::RegisterTemplate(PathOf(AllianceResearchBoardView::CONTENT_ID), BuildResearchBoard);
-    engine::Resources::RegisterTemplate(PathOf(AllianceResearchListView::CONTENT_ID), BuildResearchList);
-    engine::Resources::RegisterTemplate(PathOf(AllianceResearchListView::DETAIL_CONTENT_ID), BuildResearchDetail);
-    engine::Resources::RegisterTemplate(PathOf(AllianceStore::CONTENT_ID), BuildStore);
-    engine::Resources::RegisterTemplate(PathOf(AllianceStoreList::CONTENT_ID), BuildStoreList);
-    engine::Resources::RegisterTemplate(PathOf(AllianceStoreHistory::CONTENT_ID), BuildStoreHistory);
-    engine::Resources::RegisterTemplate(PathOf(AllianceStoreRequestWindow::CONTENT_ID), BuildRequestWindow);
-}
+void AllianceStoreTemplates::Register() { FrameTemplates::RegisterPages(PAGES); }
 
-void AllianceStoreTemplates::AddTo(PrefabLib& lib)
-{
-    for (auto id : CONTENTS)
-        lib.windows.push_back({ std::string(id), PathOf(id) });
-}
+void AllianceStoreTemplates::AddTo(PrefabLib& lib) { FrameTemplates::AddPages(lib, PAGES); }

@@ -2,7 +2,6 @@
 #include "content/LanguageManager.h"
 #include "content/resources/PrefabLib.h"
 #include "core/mvc/__RegisterMediator.h"
-#include "engine/Resources.h"
 #include "engine/SceneObject.h"
 #include "engine/input/Collider.h"
 #include "engine/ui/UICenterOnChild.h"
@@ -368,30 +367,28 @@ void BuildHelp(const Obj& root)
     ReportLayout::Page(root, view, 556);
 }
 
-std::string PathOf(std::string_view id) { return FrameTemplates::ContentPath(id); }
-
-constexpr std::string_view CONTENTS[] { AllianceTutorialView::CONTENT_ID, JoinAllianceView::CONTENT_ID, CreateAlliance::CONTENT_ID,
-    AllianceSettings::CONTENT_ID, MarketView::CONTENT_ID, AllianceHelp::CONTENT_ID };
+constexpr FrameTemplates::Page PAGES[] {
+    { AllianceTutorialView::CONTENT_ID, &BuildTutorial },
+    { JoinAllianceView::CONTENT_ID, &BuildJoinList },
+    { CreateAlliance::CONTENT_ID, &BuildCreate },
+    { AllianceSettings::CONTENT_ID, &BuildSettings },
+    { MarketView::CONTENT_ID, &BuildMarket },
+    { AllianceHelp::CONTENT_ID, &BuildHelp },
+};
 
 }
 
 void AllianceTemplates::Register()
 {
-    engine::Resources::RegisterTemplate(PathOf(AllianceTutorialView::CONTENT_ID), BuildTutorial);
-    engine::Resources::RegisterTemplate(PathOf(JoinAllianceView::CONTENT_ID), BuildJoinList);
-    engine::Resources::RegisterTemplate(PathOf(CreateAlliance::CONTENT_ID), BuildCreate);
-    engine::Resources::RegisterTemplate(PathOf(AllianceSettings::CONTENT_ID), BuildSettings);
-    engine::Resources::RegisterTemplate(PathOf(MarketView::CONTENT_ID), BuildMarket);
+    FrameTemplates::RegisterPages(PAGES);
     AllianceStoreTemplates::Register();
-    engine::Resources::RegisterTemplate(PathOf(AllianceHelp::CONTENT_ID), BuildHelp);
     AllianceDialogTemplates::Register();
     EmbassyTemplates::Register();
 }
 
 void AllianceTemplates::AddTo(PrefabLib& lib)
 {
-    for (auto id : CONTENTS)
-        lib.windows.push_back({ std::string(id), PathOf(id) });
+    FrameTemplates::AddPages(lib, PAGES);
     AllianceStoreTemplates::AddTo(lib);
     AllianceDialogTemplates::AddTo(lib);
     EmbassyTemplates::AddTo(lib);

@@ -1,7 +1,6 @@
 #include "game/alliance/EmbassyTemplates.h"
 #include "content/resources/PrefabLib.h"
 #include "core/mvc/__RegisterMediator.h"
-#include "engine/Resources.h"
 #include "engine/SceneObject.h"
 #include "engine/input/Collider.h"
 #include "engine/ui/UIButton.h"
@@ -30,8 +29,6 @@ using TemplateParts::Child;
 using TemplateParts::Label;
 using TemplateParts::Picture;
 using TemplateParts::Sprite;
-
-std::string PathOf(std::string_view id) { return FrameTemplates::ContentPath(id); }
 
 void BuildReinforceConfirm(const Obj& root)
 {
@@ -138,16 +135,13 @@ void BuildEmbassy(const Obj& root)
     root->AddComponent<__RegisterMediator>();
 }
 
+constexpr FrameTemplates::Page PAGES[] {
+    { ReinforceConfirm::CONTENT_ID, &BuildReinforceConfirm },
+    { EmbassyView::CONTENT_ID, &BuildEmbassy },
+};
+
 }
 
-void EmbassyTemplates::Register()
-{
-    engine::Resources::RegisterTemplate(PathOf(ReinforceConfirm::CONTENT_ID), BuildReinforceConfirm);
-    engine::Resources::RegisterTemplate(PathOf(EmbassyView::CONTENT_ID), BuildEmbassy);
-}
+void EmbassyTemplates::Register() { FrameTemplates::RegisterPages(PAGES); }
 
-void EmbassyTemplates::AddTo(PrefabLib& lib)
-{
-    for (auto id : { ReinforceConfirm::CONTENT_ID, EmbassyView::CONTENT_ID })
-        lib.windows.push_back({ std::string(id), PathOf(id) });
-}
+void EmbassyTemplates::AddTo(PrefabLib& lib) { FrameTemplates::AddPages(lib, PAGES); }

@@ -1,7 +1,6 @@
 #include "game/city/BuildDetailTemplates.h"
 #include "content/resources/PrefabLib.h"
 #include "core/mvc/__RegisterMediator.h"
-#include "engine/Resources.h"
 #include "engine/SceneObject.h"
 #include "engine/ui/UIButton.h"
 #include "engine/ui/UILabel.h"
@@ -132,14 +131,18 @@ void BuildDetailPage(const Obj& root)
     root->AddComponent<__RegisterMediator>();
 }
 
+constexpr FrameTemplates::Page PAGES[] {
+    { ContentID::BUILDING_DETAIL, &BuildDetailPage },
+};
+
 }
 
 void BuildDetailTemplates::Register()
 {
-    engine::Resources::RegisterTemplate(FrameTemplates::ContentPath(ContentID::BUILDING_DETAIL), BuildDetailPage);
+    FrameTemplates::RegisterPages(PAGES);
 }
 
 void BuildDetailTemplates::AddTo(PrefabLib& lib)
 {
-    lib.windows.push_back({ std::string(ContentID::BUILDING_DETAIL), FrameTemplates::ContentPath(ContentID::BUILDING_DETAIL) });
+    FrameTemplates::AddPages(lib, PAGES);
 }

@@ -1,7 +1,6 @@
 #include "game/city/BuildListTemplates.h"
 #include "content/resources/PrefabLib.h"
 #include "core/mvc/__RegisterMediator.h"
-#include "engine/Resources.h"
 #include "engine/SceneObject.h"
 #include "engine/input/Collider.h"
 #include "engine/render/Material.h"
@@ -87,15 +86,19 @@ void BuildListPage(const Obj& root)
     root->AddComponent<__RegisterMediator>();
 }
 
+constexpr FrameTemplates::Page PAGES[] {
+    { ContentID::BUILDING_LIST, &BuildListPage },
+};
+
 }
 
 void BuildListTemplates::Register()
 {
     engine::Shader::Register(ICON_SHADER, { { std::string(BuildListItem::GRAY_PROPERTY), engine::ShaderPropertyType::Int } });
-    engine::Resources::RegisterTemplate(FrameTemplates::ContentPath(ContentID::BUILDING_LIST), BuildListPage);
+    FrameTemplates::RegisterPages(PAGES);
 }
 
 void BuildListTemplates::AddTo(PrefabLib& lib)
 {
-    lib.windows.push_back({ std::string(ContentID::BUILDING_LIST), FrameTemplates::ContentPath(ContentID::BUILDING_LIST) });
+    FrameTemplates::AddPages(lib, PAGES);
 }

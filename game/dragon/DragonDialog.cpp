@@ -2,11 +2,11 @@
 #include "core/text/PlayerText.h"
 #include "core/mvc/Facade.h"
 #include "core/mvc/RegisterAttribute.h"
-#include "engine/Layers.h"
 #include "engine/Resources.h"
 #include "engine/input/Collider.h"
 #include "engine/ui/UITexture.h"
 #include "game/dragon/DragonGiftVO.h"
+#include "game/dragon/DragonUIModel.h"
 #include "game/dragon/DragonUpgradeNotication.h"
 #include "ui/widgets/DepthAdjust.h"
 #include "core/utils/ExtraMethods.h"
@@ -137,16 +137,10 @@ void DragonDialogItem::OnModel(const std::shared_ptr<engine::Template>& model)
     auto holder = dragonTarget.Get();
     if (!model || !holder)
         return;
-    auto copy = engine::SceneObject::Instantiate(*model, holder);
-    copy->SetActive(true);
-    copy->SetLayerRecursively(engine::Layers::NameToLayer("UI"));
-    copy->ResetTransform();
-    copy->SetLocalScale({ 50, 50, 50 });
-    dragonPrefab = copy;
-    if (auto adjust = copy->GetComponentInChildren<DepthAdjust>(true)) {
-        adjust->SetEnabled(true);
-        depth = adjust;
-    }
+    auto shown = DragonUIModel::Show(*model, holder);
+    dragonPrefab = shown.copy;
+    if (shown.depth)
+        depth = shown.depth;
 }
 
 void DragonDialogItem::Update()

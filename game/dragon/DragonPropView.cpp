@@ -3,7 +3,6 @@
 #include "core/mvc/RegisterAttribute.h"
 #include "core/utils/ExtraMethods.h"
 #include "core/utils/Translate.h"
-#include "engine/Layers.h"
 #include "engine/ReferenceMap.h"
 #include "engine/Resources.h"
 #include "engine/render/Material.h"
@@ -15,6 +14,7 @@
 #include "game/dragon/DragonProxy.h"
 #include "game/dragon/DragonSkillPage.h"
 #include "game/dragon/DragonTalentItems.h"
+#include "game/dragon/DragonUIModel.h"
 #include "game/dragon/DragonUpgradeNotication.h"
 #include "game/dragon/DragonUpgradePage.h"
 #include "game/dragon/SimpleWater.h"
@@ -152,16 +152,10 @@ void DragonPropView::OnModel(const std::shared_ptr<engine::Template>& model)
     auto panel = dragonPanel.Get();
     if (!model || !panel || !panel->Object())
         return;
-    auto copy = engine::SceneObject::Instantiate(*model, panel->ObjectPtr());
-    copy->SetActive(true);
-    copy->SetLayerRecursively(engine::Layers::NameToLayer("UI"));
-    copy->ResetTransform();
-    copy->SetLocalScale({ 50, 50, 50 });
-    dragonPrefab = copy;
-    if (auto adjust = copy->GetComponentInChildren<DepthAdjust>(true)) {
-        adjust->SetEnabled(true);
-        depth = adjust;
-    }
+    auto shown = DragonUIModel::Show(*model, panel->ObjectPtr());
+    dragonPrefab = shown.copy;
+    if (shown.depth)
+        depth = shown.depth;
 }
 
 void DragonPropView::Tab_ToggleSelected(int index, const std::optional<std::string>&)

@@ -29,8 +29,6 @@ constexpr float SOCKET_CELL = 64;
 constexpr float SOURCE_ROW_WIDTH = 900;
 constexpr float SOURCE_ROW_HEIGHT = 90;
 
-std::string SourcesPath() { return FrameTemplates::ContentPath(ContentID::EQUIPMATERIALGETVIEW_CONTENT); }
-
 void BuildInlay(const Obj& root)
 {
     auto strip = root->AddComponent<EquipInlay>();
@@ -78,12 +76,16 @@ void BuildSources(const Obj& root)
     root->AddComponent<__RegisterMediator>();
 }
 
+constexpr FrameTemplates::Page PAGES[] {
+    { ContentID::EQUIPMATERIALGETVIEW_CONTENT, &BuildSources },
+};
+
 }
 
 void EquipTemplates::Register()
 {
     engine::Resources::RegisterTemplate(std::string(EquipInlay::PATH), BuildInlay);
-    engine::Resources::RegisterTemplate(SourcesPath(), BuildSources);
+    FrameTemplates::RegisterPages(PAGES);
 }
 
-void EquipTemplates::AddTo(PrefabLib& lib) { lib.windows.push_back({ std::string(ContentID::EQUIPMATERIALGETVIEW_CONTENT), SourcesPath() }); }
+void EquipTemplates::AddTo(PrefabLib& lib) { FrameTemplates::AddPages(lib, PAGES); }

@@ -1,7 +1,6 @@
 #include "game/items/ChooseItemTemplate.h"
 #include "content/resources/PrefabLib.h"
 #include "core/mvc/__RegisterMediator.h"
-#include "engine/Resources.h"
 #include "engine/SceneObject.h"
 #include "engine/input/Collider.h"
 #include "engine/ui/UIButton.h"
@@ -77,10 +76,12 @@ void Build(const Obj& root)
     root->AddComponent<__RegisterMediator>();
 }
 
-std::string Path() { return FrameTemplates::ContentPath(ContentID::CHOOSE_ITEM_CONTENT); }
+constexpr FrameTemplates::Page PAGES[] {
+    { ContentID::CHOOSE_ITEM_CONTENT, &Build },
+};
 
 }
 
-void ChooseItemTemplate::Register() { engine::Resources::RegisterTemplate(Path(), Build); }
+void ChooseItemTemplate::Register() { FrameTemplates::RegisterPages(PAGES); }
 
-void ChooseItemTemplate::AddTo(PrefabLib& lib) { lib.windows.push_back({ std::string(ContentID::CHOOSE_ITEM_CONTENT), Path() }); }
+void ChooseItemTemplate::AddTo(PrefabLib& lib) { FrameTemplates::AddPages(lib, PAGES); }

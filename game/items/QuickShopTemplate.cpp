@@ -2,7 +2,6 @@
 #include "content/resources/PrefabLib.h"
 #include "core/mvc/RegisterAttribute.h"
 #include "core/mvc/__RegisterMediator.h"
-#include "engine/Resources.h"
 #include "engine/SceneObject.h"
 #include "engine/ui/UIButton.h"
 #include "engine/ui/UIGrid.h"
@@ -90,7 +89,9 @@ void Build(const Obj& root)
     root->AddComponent<__RegisterMediator>();
 }
 
-std::string Path() { return FrameTemplates::ContentPath(ContentID::QUICK_SHOP); }
+constexpr FrameTemplates::Page PAGES[] {
+    { ContentID::QUICK_SHOP, &Build },
+};
 
 }
 
@@ -98,7 +99,7 @@ void QuickShopTemplate::Register()
 {
     static const bool registered = ZR::MVC::RegisterAttribute::Register<QuickShop, QuickShopMediator>();
     (void)registered;
-    engine::Resources::RegisterTemplate(Path(), Build);
+    FrameTemplates::RegisterPages(PAGES);
 }
 
-void QuickShopTemplate::AddTo(PrefabLib& lib) { lib.windows.push_back({ std::string(ContentID::QUICK_SHOP), Path() }); }
+void QuickShopTemplate::AddTo(PrefabLib& lib) { FrameTemplates::AddPages(lib, PAGES); }

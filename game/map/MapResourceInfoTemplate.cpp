@@ -1,7 +1,6 @@
 #include "game/map/MapResourceInfoTemplate.h"
 #include "content/resources/PrefabLib.h"
 #include "core/mvc/__RegisterMediator.h"
-#include "engine/Resources.h"
 #include "game/map/MapResourceInfo.h"
 #include "ui/frame/ContentID.h"
 #include "ui/frame/FrameTemplates.h"
@@ -20,9 +19,11 @@ void Build(const TemplateParts::Obj& root)
     root->AddComponent<__RegisterMediator>();
 }
 
-std::string Path() { return FrameTemplates::ContentPath(ContentID::MAP_RESOURCE_INFO); }
+constexpr FrameTemplates::Page PAGES[] {
+    { ContentID::MAP_RESOURCE_INFO, &Build },
+};
 
 }
 
-void MapResourceInfoTemplate::Register() { engine::Resources::RegisterTemplate(Path(), Build); }
-void MapResourceInfoTemplate::AddTo(PrefabLib& lib) { lib.windows.push_back({ std::string(ContentID::MAP_RESOURCE_INFO), Path() }); }
+void MapResourceInfoTemplate::Register() { FrameTemplates::RegisterPages(PAGES); }
+void MapResourceInfoTemplate::AddTo(PrefabLib& lib) { FrameTemplates::AddPages(lib, PAGES); }

@@ -1,7 +1,6 @@
 #include "game/march/MapInfoTemplates.h"
 #include "content/resources/PrefabLib.h"
 #include "core/mvc/__RegisterMediator.h"
-#include "engine/Resources.h"
 #include "engine/input/Collider.h"
 #include "engine/ui/UIProgressBar.h"
 #include "game/march/MapGatherInfo.h"
@@ -106,7 +105,10 @@ void ResidePage(const Obj& root)
     Finish(root, view);
 }
 
-std::string PathOf(std::string_view id) { return FrameTemplates::ContentPath(id); }
+constexpr FrameTemplates::Page PAGES[] {
+    { ContentID::MAP_GATHER_INFO, &GatherPage },
+    { ContentID::MAP_RESIZE_INFO, &ResidePage },
+};
 
 }
 
@@ -129,12 +131,10 @@ std::shared_ptr<MapTroopInfoContent> MapInfoTemplates::TroopPanel(const Obj& par
 
 void MapInfoTemplates::Register()
 {
-    engine::Resources::RegisterTemplate(PathOf(ContentID::MAP_GATHER_INFO), GatherPage);
-    engine::Resources::RegisterTemplate(PathOf(ContentID::MAP_RESIZE_INFO), ResidePage);
+    FrameTemplates::RegisterPages(PAGES);
 }
 
 void MapInfoTemplates::AddTo(PrefabLib& lib)
 {
-    lib.windows.push_back({ std::string(ContentID::MAP_GATHER_INFO), PathOf(ContentID::MAP_GATHER_INFO) });
-    lib.windows.push_back({ std::string(ContentID::MAP_RESIZE_INFO), PathOf(ContentID::MAP_RESIZE_INFO) });
+    FrameTemplates::AddPages(lib, PAGES);
 }

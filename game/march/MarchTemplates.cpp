@@ -1,7 +1,6 @@
 #include "game/march/MarchTemplates.h"
 #include "content/resources/PrefabLib.h"
 #include "core/mvc/__RegisterMediator.h"
-#include "engine/Resources.h"
 #include "game/march/ScoutView.h"
 #include "ui/frame/ContentID.h"
 #include "ui/frame/FrameTemplates.h"
@@ -33,10 +32,12 @@ void ScoutPage(const TemplateParts::Obj& root)
     root->AddComponent<__RegisterMediator>();
 }
 
-std::string ScoutPath() { return FrameTemplates::ContentPath(ContentID::SCOUT_VIEW); }
+constexpr FrameTemplates::Page PAGES[] {
+    { ContentID::SCOUT_VIEW, &ScoutPage },
+};
 
 }
 
-void MarchTemplates::Register() { engine::Resources::RegisterTemplate(ScoutPath(), ScoutPage); }
+void MarchTemplates::Register() { FrameTemplates::RegisterPages(PAGES); }
 
-void MarchTemplates::AddTo(PrefabLib& lib) { lib.windows.push_back({ std::string(ContentID::SCOUT_VIEW), ScoutPath() }); }
+void MarchTemplates::AddTo(PrefabLib& lib) { FrameTemplates::AddPages(lib, PAGES); }

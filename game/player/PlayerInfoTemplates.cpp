@@ -1,7 +1,6 @@
 #include "game/player/PlayerInfoTemplates.h"
 #include "content/resources/PrefabLib.h"
 #include "core/mvc/__RegisterMediator.h"
-#include "engine/Resources.h"
 #include "engine/SceneObject.h"
 #include "engine/input/Collider.h"
 #include "engine/ui/UIButton.h"
@@ -41,9 +40,6 @@ using TemplateParts::Picture;
 
 // The player page's height, within the screen's: the own player's skills button ends it.
 constexpr int32_t PAGE_HEIGHT = 700;
-
-// Contents these dialogs open whose features come later: an empty page each.
-constexpr std::array<std::string_view, 2> EMPTY_CONTENTS { ContentID::PLAYER_ITEM, ContentID::ALLIANCE_DIALOG };
 
 // A button calling method on target.
 Obj Button(const Obj& parent, const std::string& name, engine::Vector3 at, const std::shared_ptr<engine::Component>& target, const std::string& method)
@@ -249,26 +245,17 @@ void BuildRate(const Obj& root)
     root->AddComponent<__RegisterMediator>();
 }
 
-std::string PathOf(std::string_view id) { return FrameTemplates::ContentPath(id); }
-
 constexpr FrameTemplates::Page PAGES[] {
     { ContentID::PLAYER_INFO_VIEW, &BuildInfoView },
     { ContentID::PLAYER_CHANGENAME_CONTENT, &BuildChangeName },
     { ContentID::SHOW_RATE_CONTENT, &BuildRate },
+    // Contents these dialogs open whose features come later: an empty page each.
+    { ContentID::PLAYER_ITEM, &BuildEmptyContent },
+    { ContentID::ALLIANCE_DIALOG, &BuildEmptyContent },
 };
 
 }
 
-void PlayerInfoTemplates::Register()
-{
-    FrameTemplates::RegisterPages(PAGES);
-    for (auto id : EMPTY_CONTENTS)
-        engine::Resources::RegisterTemplate(PathOf(id), BuildEmptyContent);
-}
+void PlayerInfoTemplates::Register() { FrameTemplates::RegisterPages(PAGES); }
 
-void PlayerInfoTemplates::AddTo(PrefabLib& lib)
-{
-    FrameTemplates::AddPages(lib, PAGES);
-    for (auto id : EMPTY_CONTENTS)
-        lib.windows.push_back({ std::string(id), PathOf(id) });
-}
+void PlayerInfoTemplates::AddTo(PrefabLib& lib) { FrameTemplates::AddPages(lib, PAGES); }

@@ -90,17 +90,19 @@ void BuildLevelup(const Obj& root, bool hud)
         root->AddComponent<__RegisterMediator>();
 }
 
-std::string ContentPath() { return FrameTemplates::ContentPath(ContentID::PLAYERLEVELUPVIEW_CONTENT); }
+constexpr FrameTemplates::Page PAGES[] {
+    { ContentID::PLAYERLEVELUPVIEW_CONTENT, [](const Obj& root) { BuildLevelup(root, false); } },
+};
 
 }
 
 void PlayerTemplates::Register()
 {
-    engine::Resources::RegisterTemplate(ContentPath(), [](const Obj& root) { BuildLevelup(root, false); });
+    FrameTemplates::RegisterPages(PAGES);
     engine::Resources::RegisterTemplate(std::string(HUD_LEVELUP), [](const Obj& root) { BuildLevelup(root, true); });
 }
 
-void PlayerTemplates::AddTo(PrefabLib& lib) { lib.windows.push_back({ std::string(ContentID::PLAYERLEVELUPVIEW_CONTENT), ContentPath() }); }
+void PlayerTemplates::AddTo(PrefabLib& lib) { FrameTemplates::AddPages(lib, PAGES); }
 
 std::shared_ptr<PlayerLevelupView> PlayerTemplates::BuildHudLevelup(const Obj& parent)
 {

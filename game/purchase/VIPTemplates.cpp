@@ -1,7 +1,6 @@
 #include "game/purchase/VIPTemplates.h"
 #include "content/resources/PrefabLib.h"
 #include "core/mvc/__RegisterMediator.h"
-#include "engine/Resources.h"
 #include "engine/input/Collider.h"
 #include "engine/ui/UIGrid.h"
 #include "engine/ui/UIPanel.h"
@@ -121,10 +120,12 @@ void BuildVIPView(const Obj& root)
     root->AddComponent<__RegisterMediator>();
 }
 
-std::string PathOf(std::string_view id) { return FrameTemplates::ContentPath(id); }
+constexpr FrameTemplates::Page PAGES[] {
+    { ContentID::VIPVIEW_CONTENT, &BuildVIPView },
+};
 
 }
 
-void VIPTemplates::Register() { engine::Resources::RegisterTemplate(PathOf(ContentID::VIPVIEW_CONTENT), BuildVIPView); }
+void VIPTemplates::Register() { FrameTemplates::RegisterPages(PAGES); }
 
-void VIPTemplates::AddTo(PrefabLib& lib) { lib.windows.push_back({ std::string(ContentID::VIPVIEW_CONTENT), PathOf(ContentID::VIPVIEW_CONTENT) }); }
+void VIPTemplates::AddTo(PrefabLib& lib) { FrameTemplates::AddPages(lib, PAGES); }

@@ -1,7 +1,6 @@
 #include "game/quest/HelperTemplates.h"
 #include "content/resources/PrefabLib.h"
 #include "core/mvc/__RegisterMediator.h"
-#include "engine/Resources.h"
 #include "engine/input/Collider.h"
 #include "engine/tween/TweenAlpha.h"
 #include "engine/tween/TweenScale.h"
@@ -69,13 +68,15 @@ void BuildPanel(const Obj& root)
     root->AddComponent<__RegisterMediator>();
 }
 
-std::string PathOf(std::string_view id) { return FrameTemplates::ContentPath(id); }
+constexpr FrameTemplates::Page PAGES[] {
+    { ContentID::HELPER_CONTENT, &BuildPanel },
+};
 
 }
 
-void HelperTemplates::Register() { engine::Resources::RegisterTemplate(PathOf(ContentID::HELPER_CONTENT), BuildPanel); }
+void HelperTemplates::Register() { FrameTemplates::RegisterPages(PAGES); }
 
-void HelperTemplates::AddTo(PrefabLib& lib) { lib.windows.push_back({ std::string(ContentID::HELPER_CONTENT), PathOf(ContentID::HELPER_CONTENT) }); }
+void HelperTemplates::AddTo(PrefabLib& lib) { FrameTemplates::AddPages(lib, PAGES); }
 
 std::shared_ptr<HelperTip> HelperTemplates::BuildHelperTip(const Obj& parent)
 {

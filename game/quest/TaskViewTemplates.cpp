@@ -1,7 +1,6 @@
 #include "game/quest/TaskViewTemplates.h"
 #include "content/resources/PrefabLib.h"
 #include "core/mvc/__RegisterMediator.h"
-#include "engine/Resources.h"
 #include "engine/input/Collider.h"
 #include "engine/tween/TweenAlpha.h"
 #include "engine/tween/TweenPosition.h"
@@ -309,10 +308,12 @@ void BuildContent(const Obj& root)
     root->AddComponent<__RegisterMediator>();
 }
 
-std::string PathOf(std::string_view id) { return FrameTemplates::ContentPath(id); }
+constexpr FrameTemplates::Page PAGES[] {
+    { ContentID::TASKVIEW_CONTENT, &BuildContent },
+};
 
 }
 
-void TaskViewTemplates::Register() { engine::Resources::RegisterTemplate(PathOf(ContentID::TASKVIEW_CONTENT), BuildContent); }
+void TaskViewTemplates::Register() { FrameTemplates::RegisterPages(PAGES); }
 
-void TaskViewTemplates::AddTo(PrefabLib& lib) { lib.windows.push_back({ std::string(ContentID::TASKVIEW_CONTENT), PathOf(ContentID::TASKVIEW_CONTENT) }); }
+void TaskViewTemplates::AddTo(PrefabLib& lib) { FrameTemplates::AddPages(lib, PAGES); }

@@ -70,6 +70,10 @@ void BuildSpeechBox(const Obj& root)
     root->Attach(content);
 }
 
+constexpr FrameTemplates::Page PAGES[] {
+    { TutorialSpeechBoxQuickWindow::CONTENT_ID, &BuildSpeechBox },
+};
+
 }
 
 void TutorialTemplates::Register()
@@ -86,12 +90,12 @@ void TutorialTemplates::Register()
         });
     }
     engine::Resources::RegisterTemplate(std::string(VIEW), BuildViewTemplate);
-    engine::Resources::RegisterTemplate(FrameTemplates::ContentPath(TutorialSpeechBoxQuickWindow::CONTENT_ID), BuildSpeechBox);
+    FrameTemplates::RegisterPages(PAGES);
 }
 
 void TutorialTemplates::AddTo(PrefabLib& lib)
 {
-    lib.windows.push_back({ std::string(TutorialSpeechBoxQuickWindow::CONTENT_ID), FrameTemplates::ContentPath(TutorialSpeechBoxQuickWindow::CONTENT_ID) });
+    FrameTemplates::AddPages(lib, PAGES);
 }
 
 std::shared_ptr<TutorialView> TutorialTemplates::BuildView(const std::shared_ptr<engine::SceneObject>& parent)

@@ -1,7 +1,6 @@
 #include "game/war/TerritoryInfoTemplates.h"
 #include "content/resources/PrefabLib.h"
 #include "core/mvc/__RegisterMediator.h"
-#include "engine/Resources.h"
 #include "engine/input/Collider.h"
 #include "engine/ui/EventDelegate.h"
 #include "engine/ui/UIButton.h"
@@ -172,10 +171,12 @@ void BuildInfo(const Obj& root)
     root->AddComponent<__RegisterMediator>();
 }
 
-std::string PathOf(std::string_view id) { return FrameTemplates::ContentPath(id); }
+constexpr FrameTemplates::Page PAGES[] {
+    { AllianceTerritoryInfo::CONTENT_ID, &BuildInfo },
+};
 
 }
 
-void TerritoryInfoTemplates::Register() { engine::Resources::RegisterTemplate(PathOf(AllianceTerritoryInfo::CONTENT_ID), BuildInfo); }
+void TerritoryInfoTemplates::Register() { FrameTemplates::RegisterPages(PAGES); }
 
-void TerritoryInfoTemplates::AddTo(PrefabLib& lib) { lib.windows.push_back({ std::string(AllianceTerritoryInfo::CONTENT_ID), PathOf(AllianceTerritoryInfo::CONTENT_ID) }); }
+void TerritoryInfoTemplates::AddTo(PrefabLib& lib) { FrameTemplates::AddPages(lib, PAGES); }

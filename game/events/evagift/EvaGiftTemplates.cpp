@@ -1,7 +1,6 @@
 #include "game/events/evagift/EvaGiftTemplates.h"
 #include "content/resources/PrefabLib.h"
 #include "core/mvc/__RegisterMediator.h"
-#include "engine/Resources.h"
 #include "game/events/evagift/EvaGiftView.h"
 #include "ui/frame/ContentID.h"
 #include "ui/frame/FrameTemplates.h"
@@ -35,10 +34,12 @@ void BuildEvaGift(const Obj& root)
     root->AddComponent<__RegisterMediator>();
 }
 
-std::string PathOf() { return FrameTemplates::ContentPath(ContentID::EVAGIFT_CONTENT); }
+constexpr FrameTemplates::Page PAGES[] {
+    { ContentID::EVAGIFT_CONTENT, &BuildEvaGift },
+};
 
 }
 
-void EvaGiftTemplates::Register() { engine::Resources::RegisterTemplate(PathOf(), BuildEvaGift); }
+void EvaGiftTemplates::Register() { FrameTemplates::RegisterPages(PAGES); }
 
-void EvaGiftTemplates::AddTo(PrefabLib& lib) { lib.windows.push_back({ std::string(ContentID::EVAGIFT_CONTENT), PathOf() }); }
+void EvaGiftTemplates::AddTo(PrefabLib& lib) { FrameTemplates::AddPages(lib, PAGES); }

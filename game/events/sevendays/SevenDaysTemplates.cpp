@@ -1,7 +1,6 @@
 #include "game/events/sevendays/SevenDaysTemplates.h"
 #include "content/resources/PrefabLib.h"
 #include "core/mvc/__RegisterMediator.h"
-#include "engine/Resources.h"
 #include "engine/input/Collider.h"
 #include "game/events/sevendays/SevenDaysLoginView.h"
 #include "ui/frame/ContentID.h"
@@ -54,10 +53,12 @@ void BuildSevenDaysLogin(const Obj& root)
     root->AddComponent<__RegisterMediator>();
 }
 
-std::string PathOf() { return FrameTemplates::ContentPath(ContentID::SEVENDAYS_LOGIN_CONTENT); }
+constexpr FrameTemplates::Page PAGES[] {
+    { ContentID::SEVENDAYS_LOGIN_CONTENT, &BuildSevenDaysLogin },
+};
 
 }
 
-void SevenDaysTemplates::Register() { engine::Resources::RegisterTemplate(PathOf(), BuildSevenDaysLogin); }
+void SevenDaysTemplates::Register() { FrameTemplates::RegisterPages(PAGES); }
 
-void SevenDaysTemplates::AddTo(PrefabLib& lib) { lib.windows.push_back({ std::string(ContentID::SEVENDAYS_LOGIN_CONTENT), PathOf() }); }
+void SevenDaysTemplates::AddTo(PrefabLib& lib) { FrameTemplates::AddPages(lib, PAGES); }

@@ -1,7 +1,6 @@
 #include "game/events/wheel/WheelTemplates.h"
 #include "content/resources/PrefabLib.h"
 #include "core/mvc/__RegisterMediator.h"
-#include "engine/Resources.h"
 #include "engine/tween/TweenAlpha.h"
 #include "engine/tween/TweenPosition.h"
 #include "engine/tween/TweenRotation.h"
@@ -138,10 +137,12 @@ void BuildWheelGame(const Obj& root)
     root->AddComponent<__RegisterMediator>();
 }
 
-std::string PathOf(std::string_view id) { return FrameTemplates::ContentPath(id); }
+constexpr FrameTemplates::Page PAGES[] {
+    { ContentID::WHEEL_GAME_CONTENT, &BuildWheelGame },
+};
 
 }
 
-void WheelTemplates::Register() { engine::Resources::RegisterTemplate(PathOf(ContentID::WHEEL_GAME_CONTENT), BuildWheelGame); }
+void WheelTemplates::Register() { FrameTemplates::RegisterPages(PAGES); }
 
-void WheelTemplates::AddTo(PrefabLib& lib) { lib.windows.push_back({ std::string(ContentID::WHEEL_GAME_CONTENT), PathOf(ContentID::WHEEL_GAME_CONTENT) }); }
+void WheelTemplates::AddTo(PrefabLib& lib) { FrameTemplates::AddPages(lib, PAGES); }

@@ -1,7 +1,6 @@
 #include "game/social/mail/MailTemplates.h"
 #include "content/resources/PrefabLib.h"
 #include "core/mvc/__RegisterMediator.h"
-#include "engine/Resources.h"
 #include "engine/input/Collider.h"
 #include "engine/tween/TweenPosition.h"
 #include "engine/ui/UIButtonOffset.h"
@@ -20,6 +19,7 @@
 #include "game/social/mail/MessageHeadItem.h"
 #include "game/social/mail/MessageList.h"
 #include "game/social/mail/MessageListItem.h"
+#include "game/social/mail/MessageTemplates.h"
 #include "game/social/mail/PrivateTemplates.h"
 #include "game/social/mail/NoticeMailTemplates.h"
 #include "game/social/mail/SearchPlayer.h"
@@ -56,8 +56,6 @@ using T = MessageContentType;
 constexpr float LIST_WIDTH = MailTemplates::LIST_WIDTH;
 // The mailbox's four tab toggles switch each other.
 constexpr int TAB_GROUP = 14104;
-
-std::string MessagePath(int64_t type) { return std::string(MessageList::TEMPLATE_ROOT) + std::string(T::TemplatePath(type)); }
 
 using ReportSections::CoordLink;
 using ReportSections::HeadRow;
@@ -293,8 +291,8 @@ std::shared_ptr<Row> BuildReportRow(const Obj& parent)
     return ReportSections::Shelve(o, row);
 }
 
-template <typename Template, typename Row>
-void BuildReportTemplate(const Obj& root, bool showHead)
+template <typename Template, typename Row, bool showHead>
+void BuildReportTemplate(const Obj& root)
 {
     auto tmpl = ListTemplate<Template>(root, ReportContentListItem::HEIGHT);
     tmpl->itemTemplate = std::static_pointer_cast<ReportContentListItem>(BuildReportRow<Row>(root));
@@ -407,33 +405,33 @@ void BuildSharedReport(const Obj& root)
     root->AddComponent<__RegisterMediator>();
 }
 
-std::string PathOf(std::string_view id) { return FrameTemplates::ContentPath(id); }
+constexpr MessageTemplates::Template TEMPLATES[] {
+    { T::MERCHANT_STATION_INCOME, &BuildStationTemplate },
+    { T::VIEWTOWER_ATTACKED, &BuildTowerTemplate },
+    { T::REPORT_TROOPS_RETURN_FOR_THRONE_CAPACITY, &BuildReportTemplate<ReportTroopCapacityTemplate, ReportTroopCapacityListItem, false> },
+    { T::REPORT_HEALING, &BuildReportTemplate<ReportHealingTemplate, ReportHealingListItem, false> },
+    { T::REPORT_ALLIANCE_BUILDING_UNLOCKED, &BuildReportTemplate<ReportBuildingUnlockTemplate, ReportBuildingUnlockListItem, false> },
+    { T::REPORT_ALLIANCE_BUILDING_DESTROYED, &BuildReportTemplate<ReportBuildingDestroyTemplate, ReportBuildingDestroyListItem, false> },
+    { T::REPORT_ALLIANCE_APPOINT, &BuildReportTemplate<ReportAppointTemplate, ReportAppointListItem, false> },
+    { T::BESCOUT, &BuildReportTemplate<BeScoutTemplate, BeScoutListItem, true> },
+    { T::RALLY_DISMISSED, &BuildReportTemplate<RallyCancelTemplate, RallyCancelListItem, false> },
+    { T::PVP_REPORT, &BuildBattleTemplate },
+    { T::MONSTER, &BuildMonsterTemplate },
+    { T::GATHERING, &BuildGatheringTemplate },
+};
+
+constexpr FrameTemplates::Page PAGES[] {
+    { ContentID::MESSAGE_LIST, &BuildMessageList },
+    { ContentID::SEND_MESSAGE, &BuildSendMessage },
+    { ContentID::REPORT_CONTENT, &BuildSharedReport },
+};
 
 }
 
 void MailTemplates::Register()
 {
-    engine::Resources::RegisterTemplate(PathOf(ContentID::MESSAGE_LIST), BuildMessageList);
-    engine::Resources::RegisterTemplate(PathOf(ContentID::SEND_MESSAGE), BuildSendMessage);
-    engine::Resources::RegisterTemplate(MessagePath(T::MERCHANT_STATION_INCOME), BuildStationTemplate);
-    engine::Resources::RegisterTemplate(MessagePath(T::VIEWTOWER_ATTACKED), BuildTowerTemplate);
-    engine::Resources::RegisterTemplate(MessagePath(T::REPORT_TROOPS_RETURN_FOR_THRONE_CAPACITY),
-        [](const Obj& root) { BuildReportTemplate<ReportTroopCapacityTemplate, ReportTroopCapacityListItem>(root, false); });
-    engine::Resources::RegisterTemplate(
-        MessagePath(T::REPORT_HEALING), [](const Obj& root) { BuildReportTemplate<ReportHealingTemplate, ReportHealingListItem>(root, false); });
-    engine::Resources::RegisterTemplate(MessagePath(T::REPORT_ALLIANCE_BUILDING_UNLOCKED),
-        [](const Obj& root) { BuildReportTemplate<ReportBuildingUnlockTemplate, ReportBuildingUnlockListItem>(root, false); });
-    engine::Resources::RegisterTemplate(MessagePath(T::REPORT_ALLIANCE_BUILDING_DESTROYED),
-        [](const Obj& root) { BuildReportTemplate<ReportBuildingDestroyTemplate, ReportBuildingDestroyListItem>(root, false); });
-    engine::Resources::RegisterTemplate(
-        MessagePath(T::REPORT_ALLIANCE_APPOINT), [](const Obj& root) { BuildReportTemplate<ReportAppointTemplate, ReportAppointListItem>(root, false); });
-    engine::Resources::RegisterTemplate(MessagePath(T::BESCOUT), [](const Obj& root) { BuildReportTemplate<BeScoutTemplate, BeScoutListItem>(root, true); });
-    engine::Resources::RegisterTemplate(
-        MessagePath(T::RALLY_DISMISSED), [](const Obj& root) { BuildReportTemplate<RallyCancelTemplate, RallyCancelListItem>(root, false); });
-    engine::Resources::RegisterTemplate(MessagePath(T::PVP_REPORT), BuildBattleTemplate);
-    engine::Resources::RegisterTemplate(MessagePath(T::MONSTER), BuildMonsterTemplate);
-    engine::Resources::RegisterTemplate(MessagePath(T::GATHERING), BuildGatheringTemplate);
-    engine::Resources::RegisterTemplate(PathOf(ContentID::REPORT_CONTENT), BuildSharedReport);
+    FrameTemplates::RegisterPages(PAGES);
+    MessageTemplates::Register(TEMPLATES);
     ReportPanelTemplates::Register();
     ScoutTemplates::Register();
 
@@ -445,6 +443,6 @@ void MailTemplates::Register()
 
 void MailTemplates::AddTo(PrefabLib& lib)
 {
-    for (auto id : { ContentID::MESSAGE_LIST, ContentID::SEND_MESSAGE, ContentID::REPORT_CONTENT, ContentID::SCOUT_CONTENT })
-        lib.windows.push_back({ std::string(id), PathOf(id) });
+    FrameTemplates::AddPages(lib, PAGES);
+    ScoutTemplates::AddTo(lib);
 }

@@ -1,5 +1,4 @@
 #include "game/social/mail/NoticeMailTemplates.h"
-#include "engine/Resources.h"
 #include "engine/input/Collider.h"
 #include "engine/ui/UIPanel.h"
 #include "engine/ui/UIScrollView.h"
@@ -8,7 +7,7 @@
 #include "game/social/mail/AllianceMessageToAllTemplate.h"
 #include "game/social/mail/AllianceTemplate.h"
 #include "game/social/mail/MessageContentType.h"
-#include "game/social/mail/MessageList.h"
+#include "game/social/mail/MessageTemplates.h"
 #include "game/social/mail/NewsListItem.h"
 #include "game/social/mail/NewsTemplate.h"
 #include "ui/frame/TemplateParts.h"
@@ -30,9 +29,8 @@ constexpr float REWARD_CLIP_WIDTH = 5 * REWARD_CELL + 40;
 constexpr float REWARD_CLIP_HEIGHT = 130;
 constexpr float BODY_Y = -110;
 
-std::string MessagePath(int64_t type) { return std::string(MessageList::TEMPLATE_ROOT) + std::string(T::TemplatePath(type)); }
-
-void Hidden(const Obj& o) { o->SetActive(false); }
+using ReportSections::NewRow;
+using ReportSections::Shelve;
 
 // A tap on the object calls method on target.
 void Tap(const Obj& o, engine::Vector3 size, const std::shared_ptr<engine::Component>& target, const std::string& method)
@@ -65,17 +63,14 @@ std::shared_ptr<RewardListItem> RewardCell(const Obj& parent)
     cell->ico_item = Picture(o, "ico_item", {}, 100);
     Tap(cell->ico_item.Get()->ObjectPtr(), { 100, 100, 0 }, cell, "ShowTooltip1");
     cell->lblNumber = Label(o, "lblNumber", { 0, -50, 0 });
-    o->Attach(cell);
-    Hidden(o);
-    return cell;
+    return Shelve(o, cell);
 }
 
 // Title and time on top, the translate control, the body with its links, and under it
 // the reward group: caption between two ornaments, the strip, the time left, the button.
 std::shared_ptr<NewsListItem> BuildNewsRow(const Obj& parent)
 {
-    auto o = Child(parent, std::string(NewsListItem::TYPE_NAME));
-    auto row = std::make_shared<NewsListItem>();
+    auto [o, row] = NewRow<NewsListItem>(parent);
     auto back = Sprite(o, "bg", { LIST_WIDTH / 2, 0, 0 }, static_cast<int>(LIST_WIDTH), static_cast<int>(NewsListItem::MIN_BG_HEIGHT));
     // Its top edge on the row's origin, so the height it reports is its own.
     back->SetRawPivot(engine::UIWidget::Pivot::Top);
@@ -106,77 +101,81 @@ std::shared_ptr<NewsListItem> BuildNewsRow(const Obj& parent)
     auto claim = Button(group, "btnCollect", { 780, -215, 0 }, row, "OnCollect");
     row->btnCollect = claim;
     row->lblCollect = Label(claim->ObjectPtr(), "lblCollect");
-    o->Attach(row);
-    Hidden(o);
-    return row;
+    return Shelve(o, row);
+}
+
+// A notice template with its list at the templates' place, for the caller to give the row templates.
+template <typename Template>
+std::shared_ptr<Template> NoticeList(const Obj& root)
+{
+    auto tmpl = std::make_shared<Template>();
+    tmpl->listView = ReportSections::List(root, "listView", { -LIST_WIDTH / 2, 200, 0 }, Template::ITEM_HEIGHT);
+    return tmpl;
 }
 
 void BuildNewsTemplate(const Obj& root)
 {
-    auto tmpl = std::make_shared<NewsTemplate>();
-    tmpl->listView = ReportSections::List(root, "listView", { -LIST_WIDTH / 2, 200, 0 }, NewsTemplate::ITEM_HEIGHT);
+    auto tmpl = NoticeList<NewsTemplate>(root);
     tmpl->newsItemTemplate = BuildNewsRow(root);
     root->Attach(tmpl);
 }
 
+// The sender's part of an alliance mail row: title and time on top, the sender's picture
+// (its centre at pictureY) on the left and the text beside it.
+template <typename Row>
+std::shared_ptr<engine::UILabel> SenderParts(const Obj& o, Row& row, float pictureY)
+{
+    row.lblTitle = Label(o, "lblTitle", { 160, -30, 0 });
+    row.lblTime = Label(o, "lblTime", { 760, -30, 0 });
+    row.ico_player = Picture(o, "ico_player", { 80, pictureY, 0 }, 120);
+    auto desc = Label(o, "lblDesc", { 160, -80, 0 });
+    row.lblDesc = desc;
+    return desc;
+}
+
 std::shared_ptr<AllianceListItem> BuildAllianceRow(const Obj& parent)
 {
-    auto o = Child(parent, std::string(AllianceListItem::TYPE_NAME));
-    auto row = std::make_shared<AllianceListItem>();
-    row->lblTitle = Label(o, "lblTitle", { 160, -30, 0 });
-    row->lblTime = Label(o, "lblTime", { 760, -30, 0 });
-    row->ico_player = Picture(o, "ico_player", { 80, -98, 0 }, 120);
-    row->lblDesc = Label(o, "lblDesc", { 160, -80, 0 });
+    auto [o, row] = NewRow<AllianceListItem>(parent);
+    SenderParts(o, *row, -98);
     auto buttons = Child(o, "btnGroup", { 0, -150, 0 });
     row->btnGroup = buttons;
     row->lblView = Label(Button(buttons, "btnView", { 420, 0, 0 }, row, "OnView")->ObjectPtr(), "lblView");
     row->lblReject = Label(Button(buttons, "btnReject", { 600, 0, 0 }, row, "OnReject")->ObjectPtr(), "lblReject");
     row->lblAccept = Label(Button(buttons, "btnAccept", { 780, 0, 0 }, row, "OnAccept")->ObjectPtr(), "lblAccept");
-    o->Attach(row);
-    Hidden(o);
-    return row;
+    return Shelve(o, row);
 }
 
 void BuildAllianceTemplate(const Obj& root)
 {
-    auto tmpl = std::make_shared<AllianceTemplate>();
-    tmpl->listView = ReportSections::List(root, "listView", { -LIST_WIDTH / 2, 200, 0 }, AllianceTemplate::ITEM_HEIGHT);
+    auto tmpl = NoticeList<AllianceTemplate>(root);
     tmpl->itemTemplate = BuildAllianceRow(root);
     root->Attach(tmpl);
 }
 
 std::shared_ptr<AllianceMessageToAllListItem> BuildToAllRow(const Obj& parent)
 {
-    auto o = Child(parent, std::string(AllianceMessageToAllListItem::TYPE_NAME));
-    auto row = std::make_shared<AllianceMessageToAllListItem>();
-    row->lblTitle = Label(o, "lblTitle", { 160, -30, 0 });
-    row->lblTime = Label(o, "lblTime", { 760, -30, 0 });
-    row->ico_player = Picture(o, "ico_player", { 80, -100, 0 }, 120);
-    auto desc = Label(o, "lblDesc", { 160, -80, 0 });
+    auto [o, row] = NewRow<AllianceMessageToAllListItem>(parent);
+    auto desc = SenderParts(o, *row, -100);
     desc->SetOverflow(engine::UILabel::Overflow::ResizeHeight);
     desc->SetRawPivot(engine::UIWidget::Pivot::TopLeft);
     desc->SetWidth(760);
-    row->lblDesc = desc;
-    o->Attach(row);
-    Hidden(o);
-    return row;
+    return Shelve(o, row);
 }
-
 
 void BuildToAllTemplate(const Obj& root)
 {
-    auto tmpl = std::make_shared<AllianceMessageToAllTemplate>();
-    tmpl->listView = ReportSections::List(root, "listView", { -LIST_WIDTH / 2, 200, 0 }, AllianceMessageToAllTemplate::ITEM_HEIGHT);
+    auto tmpl = NoticeList<AllianceMessageToAllTemplate>(root);
     tmpl->itemTemplate = BuildToAllRow(root);
     tmpl->itemMoreTemplate = TemplateParts::LoadMoreRow(root, std::string(ListViewItemMoreLoading::TYPE_NAME), LIST_WIDTH, AllianceMessageToAllTemplate::ITEM_HEIGHT, false);
     root->Attach(tmpl);
 }
 
+constexpr MessageTemplates::Template TEMPLATES[] {
+    { T::SYSTEM, &BuildNewsTemplate },
+    { T::ALLIANCE_REPORT, &BuildAllianceTemplate },
+    { T::ALLIANCE_TOALL, &BuildToAllTemplate },
+};
+
 }
 
-void NoticeMailTemplates::Register()
-{
-    engine::Resources::RegisterTemplate(MessagePath(T::SYSTEM), BuildNewsTemplate);
-    engine::Resources::RegisterTemplate(MessagePath(T::ALLIANCE_REPORT), BuildAllianceTemplate);
-    engine::Resources::RegisterTemplate(MessagePath(T::ALLIANCE_TOALL), BuildToAllTemplate);
-}
+void NoticeMailTemplates::Register() { MessageTemplates::Register(TEMPLATES); }

@@ -9,7 +9,7 @@
 #include "game/social/chat/ChatMessageListItem.h"
 #include "game/social/chat/ChatTemplates.h"
 #include "game/social/mail/MessageContentType.h"
-#include "game/social/mail/MessageList.h"
+#include "game/social/mail/MessageTemplates.h"
 #include "game/social/mail/PrivateTemplate.h"
 #include "platform/native/IosNativeInput.h"
 #include "ui/frame/TemplateParts.h"
@@ -100,6 +100,5 @@ std::shared_ptr<PrivateTemplate> PrivateTemplates::Build(const Obj& root)
 
 void PrivateTemplates::Register()
 {
-    engine::Resources::RegisterTemplate(std::string(MessageList::TEMPLATE_ROOT) + std::string(MessageContentType::TemplatePath(MessageContentType::PRIVATE)),
-        [](const Obj& root) { Build(root); });
+    engine::Resources::RegisterTemplate(MessageTemplates::PathOf(MessageContentType::PRIVATE), [](const Obj& root) { Build(root); });
 }

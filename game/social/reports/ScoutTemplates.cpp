@@ -1,6 +1,5 @@
 #include "game/social/reports/ScoutTemplates.h"
 #include "core/mvc/__RegisterMediator.h"
-#include "engine/Resources.h"
 #include "engine/input/Collider.h"
 #include "engine/ui/UIButton.h"
 #include "engine/ui/UIGrid.h"
@@ -8,7 +7,7 @@
 #include "game/social/ReportSections.h"
 #include "game/social/mail/MessageContentType.h"
 #include "game/social/mail/MessageHeadItem.h"
-#include "game/social/mail/MessageList.h"
+#include "game/social/mail/MessageTemplates.h"
 #include "game/social/reports/BonusReport.h"
 #include "game/social/reports/ReportPanelTemplates.h"
 #include "game/social/reports/ResideListItem.h"
@@ -40,8 +39,6 @@ constexpr float HALF = WIDTH / 2;
 constexpr int HEADER = static_cast<int>(ScoutTemplates::SECTION_HEADER);
 
 void Hidden(const Obj& o) { o->SetActive(false); }
-
-std::string MessagePath(int64_t type) { return std::string(MessageList::TEMPLATE_ROOT) + std::string(T::TemplatePath(type)); }
 
 // A sprite hanging from its top edge, as the sections grow downwards.
 std::shared_ptr<engine::UISprite> Frame(const Obj& parent, const std::string& name, float y, int height)
@@ -221,6 +218,16 @@ void BuildTransportTemplate(const Obj& root)
     root->Attach(tmpl);
 }
 
+constexpr MessageTemplates::Template TEMPLATES[] {
+    { T::SCOUT, &BuildScoutTemplate },
+    { T::RESIDE, &BuildResideTemplate },
+    { T::TRANSPORT, &BuildTransportTemplate },
+};
+
+constexpr FrameTemplates::Page PAGES[] {
+    { ContentID::SCOUT_CONTENT, &BuildScoutDialog },
+};
+
 }
 
 std::shared_ptr<ScoutListItem> ScoutTemplates::ScoutRow(const Obj& parent)
@@ -278,8 +285,8 @@ std::shared_ptr<TransportListItem> ScoutTemplates::TransportRow(const Obj& paren
 
 void ScoutTemplates::Register()
 {
-    engine::Resources::RegisterTemplate(MessagePath(T::SCOUT), BuildScoutTemplate);
-    engine::Resources::RegisterTemplate(MessagePath(T::RESIDE), BuildResideTemplate);
-    engine::Resources::RegisterTemplate(MessagePath(T::TRANSPORT), BuildTransportTemplate);
-    engine::Resources::RegisterTemplate(FrameTemplates::ContentPath(ContentID::SCOUT_CONTENT), BuildScoutDialog);
+    MessageTemplates::Register(TEMPLATES);
+    FrameTemplates::RegisterPages(PAGES);
 }
+
+void ScoutTemplates::AddTo(PrefabLib& lib) { FrameTemplates::AddPages(lib, PAGES); }

@@ -2,6 +2,7 @@
 #include "engine/SceneObject.h"
 #include <memory>
 
+struct PrefabLib;
 class ResideListItem;
 class ScoutListItem;
 class TransportListItem;
@@ -19,4 +20,6 @@ public:
     static std::shared_ptr<ResideListItem> ResideRow(const Obj& parent);
     static std::shared_ptr<TransportListItem> TransportRow(const Obj& parent);
     static void Register();
+    // The shared scout report dialog's page.
+    static void AddTo(PrefabLib& lib);
 };
