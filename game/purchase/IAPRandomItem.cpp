@@ -1,9 +1,12 @@
 #include "game/purchase/IAPRandomItem.h"
+#include "content/bundles/Bundles.h"
 #include "core/utils/Formatter.h"
 #include "core/utils/Translate.h"
 #include "engine/ReferenceMap.h"
+#include "engine/render/Texture.h"
 #include "engine/ui/UILabel.h"
 #include "engine/ui/UISprite.h"
+#include "engine/ui/UITexture.h"
 #include "game/purchase/IAPAdvanceItem.h"
 #include "game/purchase/IAPRandomGridItem.h"
 #include "game/purchase/IAPRandomView.h"
@@ -81,6 +84,18 @@ void IAPRandomItem::initData(const IAPItemData& page)
     auto block = specialItem.Get();
     if (itemData.voList.empty() || !itemData.voList[0] || !block)
         return;
+    // The drawn pack's large picture, as a featured pack's row shows it.
+    if (auto pic = block->picTexture.Get()) {
+        pic->SetMainTexture(nullptr);
+        const std::string picture = PaymentProxy::getIapPic(RANDOM_PAGE, itemData.voList[0]);
+        if (!picture.empty() && picture + "_l" != m_picture) {
+            if (!m_picture.empty())
+                ZR::AssetBundles::Bundles::Instance().UnloadAsset(m_picture, typeid(engine::Texture2D), m_pictureOwner, true);
+            m_picture = picture + "_l";
+            m_pictureOwner = ZR::AssetBundles::AssetOwner(ObjectPtr());
+        }
+        PaymentProxy::setLargeAssetBundleTexture(ObjectPtr(), pic, picture);
+    }
     Show(specialItem, true);
     setIAPAdvanceItem(*itemData.voList[0], *block);
     Show(block->onlyoneObj, true);
@@ -169,6 +184,13 @@ void IAPRandomItem::OnClickRefresh()
     auto label = RefreshLabel.Get();
     auto* parent = label && label->Object() ? label->Object()->Parent() : nullptr;
     OnClickItemPaymentRefresh(parent ? std::any(parent->shared_from_this()) : std::any());
+}
+
+void IAPRandomItem::OnDestroy()
+{
+    if (!m_picture.empty())
+        ZR::AssetBundles::Bundles::Instance().UnloadAsset(m_picture, typeid(engine::Texture2D), m_pictureOwner, true);
+    ViewListItem::OnDestroy();
 }
 
 void IAPRandomItem::RemapReferences(const engine::ReferenceMap& map)

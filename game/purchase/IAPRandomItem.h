@@ -1,4 +1,5 @@
 #pragma once
+#include "content/bundles/AssetOwner.h"
 #include "engine/SceneObject.h"
 #include "game/purchase/IAPItemData.h"
 #include "game/purchase/IapVO.h"
@@ -16,8 +17,8 @@ class IAPSpecialItem;
 class IListItem;
 class ZRListView;
 
-// The random pack's one block: the large pack block with its limit badge, the rewards in a
-// grid of three a row, and buy, more and refresh buttons.
+// The random pack's one block: the large pack block with its picture and limit badge, the
+// rewards in a grid of three a row, and buy, more and refresh buttons.
 class IAPRandomItem final : public engine::Cloneable<IAPRandomItem, ViewListItem> {
 public:
     static constexpr std::string_view TYPE_NAME = "IAPRandomItem";
@@ -55,4 +56,10 @@ public:
     void RemapReferences(const engine::ReferenceMap& map) override;
     bool WantsUpdate() const override { return false; }
     void Awake() override;
+    void OnDestroy() override;
+
+private:
+    // The large picture this block asked for, released with the block.
+    std::string m_picture;
+    ZR::AssetBundles::AssetOwner m_pictureOwner;
 };

@@ -246,6 +246,9 @@ std::string PaymentProxy::getIapPic(int32_t type, const ZRClient::IapPtr& iapVO)
 void PaymentProxy::setLargeAssetBundleTexture(
     const std::shared_ptr<engine::SceneObject>& obj, const std::shared_ptr<engine::UITexture>& texture, const std::string& gdsPic)
 {
+    // A pack without a picture loads nothing, so a waiting indicator would never hide.
+    if (gdsPic.empty())
+        return;
     if (obj) {
         auto vo = std::make_shared<NetIndicatorVO>();
         vo->trigger = engine::Weak<engine::SceneObject>(obj->Find("indicator"));

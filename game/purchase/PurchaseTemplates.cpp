@@ -200,6 +200,8 @@ void BuildRandomView(const Obj& root)
     view->indicator = Child(root, "indicator");
     auto blockObject = Child(root, std::string(IAPRandomItem::TYPE_NAME));
     auto block = std::make_shared<IAPRandomItem>();
+    // Where the pack picture's loading shows.
+    Child(blockObject, "indicator");
     auto special = Child(blockObject, "specialGO");
     block->specialGO = special;
     auto specialObject = Child(special, "0");
@@ -207,6 +209,7 @@ void BuildRandomView(const Obj& root)
     BlockParts(specialObject, *specialBlock, specialBlock);
     // A drawn pack has no options.
     specialObject->Find("btnOption")->SetActive(false);
+    specialBlock->picTexture = Picture(specialObject, "picTexture", { -250, 0, 0 }, 400);
     auto badge = Child(specialObject, "onlyoneObj", { 300, 220, 0 });
     specialBlock->onlyoneObj = badge;
     specialBlock->onlyoneBg = Sprite(badge, "onlyoneBg", {}, 100, 40);

@@ -1,5 +1,6 @@
 // The world's receipt check: only a good, unused receipt for the pack's own store product
-// gets the pack, the gold added and the card times; anything else an error number.
+// gets the pack, the gold added, the card times and the push of its items; anything else an
+// error number.
 #include "tests/support/ScriptedStore.h"
 #include "tools/devserver/StoreWorld.h"
 #include "platform/purchase/IPayment.h"
@@ -30,9 +31,11 @@ protected:
         std::string error;
         ASSERT_TRUE(store.Load(
             R"({"key":"world-store-key","packs":[{"iap_id":9001,"iap_type":1,"iap_demand":"com.brelvo.hlv.4.99","iap_gold":1000},
-                {"iap_id":9401,"iap_type":5,"iap_demand":"com.brelvo.hlv.19.99","iap_gold":300}]})",
+                {"iap_id":9401,"iap_type":5,"iap_demand":"com.brelvo.hlv.19.99","iap_gold":300,"iap_reward":"[{1,1,200}]"},
+                {"iap_id":9005,"iap_type":2,"iap_demand":"com.brelvo.hlv.49.99","iap_gold":10,
+                 "iap_reward":"[[1,11,5],[1,12,2],[2,6,100],[1,11,1],[1,-3,1],[1,13],[1,14,2147483647]]"}]})",
             R"({"player_id":1001,"player_name":"DevLord","level":15,"gold":12500,"food":7,"vip_level":3})", R"({"weekly_card_end_time":"{now+600}"})",
-            error))
+            R"({"inventory":{"11":9,"14":4,"x":1}})", error))
             << error;
     }
     static int64_t ErrorNo(const devserver::StoreWorld::Answer& a) { return json::parse(a.body).as_object().at("error_no").as_int64(); }
@@ -93,10 +96,28 @@ TEST_F(StoreWorldTest, AStoreWithoutKeyOrPacksDoesNotLoad)
 {
     devserver::StoreWorld other;
     std::string error;
-    EXPECT_FALSE(other.Load(R"({"packs":[]})", "{}", "", error));
-    EXPECT_FALSE(other.Load(R"({"key":"k","packs":[{"iap_id":1}]})", "{}", "", error)) << "a pack without its store product";
-    EXPECT_FALSE(other.Load(R"({"key":"k","packs":[]})", "", "", error)) << "no player reply";
+    EXPECT_FALSE(other.Load(R"({"packs":[]})", "{}", "", "", error));
+    EXPECT_FALSE(other.Load(R"({"key":"k","packs":[{"iap_id":1}]})", "{}", "", "", error)) << "a pack without its store product";
+    EXPECT_FALSE(other.Load(R"({"key":"k","packs":[]})", "", "", "", error)) << "no player reply";
+    EXPECT_FALSE(other.Load(R"({"key":"k","packs":[]})", "{}", "", "[1]", error)) << "an items reply that is no object";
     EXPECT_TRUE(other.Empty());
+}
+
+TEST_F(StoreWorldTest, APacksItemsFollowInTheChangePushWithTheirNewCountsAndOtherRewardsDoNot)
+{
+    auto a = store.Verify(Args(KEY, "com.brelvo.hlv.49.99", "t1", 9005), NOW);
+    ASSERT_TRUE(a.ok) << a.body;
+    EXPECT_EQ(json::parse(a.push), json::parse(R"({"inventory":{"11":15,"12":2,"14":2147483647}})"))
+        << "items only, added to the counts held, an item twice summed, bounded to 32 bits";
+    auto again = store.Verify(Args(KEY, "com.brelvo.hlv.49.99", "t2", 9005), NOW);
+    ASSERT_TRUE(again.ok);
+    EXPECT_EQ(json::parse(again.push), json::parse(R"({"inventory":{"11":21,"12":4,"14":2147483647}})")) << "the counts go on from the last grant";
+
+    EXPECT_EQ(store.Verify(Args(KEY, "com.brelvo.hlv.4.99", "t3", 9001), NOW).push, "") << "a pack without rewards pushes nothing";
+    EXPECT_EQ(store.Verify(Args(KEY, "com.brelvo.hlv.19.99", "t4", 9401), NOW).push, "") << "a reward text that does not read grants nothing";
+    const auto refused = store.Verify(Args(KEY, "com.brelvo.hlv.49.99", "t1", 9005), NOW);
+    EXPECT_FALSE(refused.ok);
+    EXPECT_EQ(refused.push, "") << "a used receipt grants nothing";
 }
 
 TEST_F(StoreWorldTest, EveryPackAListOffersCanBeBoughtAndTheStoresOwnRowsWin)

@@ -1,13 +1,15 @@
 // The development store in the running client against the devserver: start-up puts it in
 // the store's place on the development servers, its receipts pass the world's check
-// (13200), and a cancelled sheet, a bad receipt or a failed check each lower the busy mask,
-// show one message and leave purchasing usable.
+// (13200) and the pack's items follow in the world's change push, and a cancelled sheet, a
+// bad receipt or a failed check each lower the busy mask, show one message and leave
+// purchasing usable.
 #include "tests/integration/ClientFixture.h"
 #include "app/startup/StartUp.h"
 #include "content/ContentServices.h"
 #include "core/mvc/Mediator.h"
 #include "engine/Log.h"
 #include "engine/platform/PlayerPrefs.h"
+#include "game/items/ItemProxy.h"
 #include "game/player/PlayerProxy.h"
 #include "game/quest/FTECommand.h"
 #include "game/purchase/PaymentProxy.h"
@@ -20,6 +22,7 @@
 #include "ui/frame/FrameNotifications.h"
 #include "ui/toast/ToasterNotification.h"
 #include <gtest/gtest.h>
+#include <map>
 #include <memory>
 #include <regex>
 #include <string>
@@ -121,6 +124,42 @@ TEST_F(DevStoreRun, TheStartUpSellsTheWorldsTiersAndAPurchaseIsVerifiedAndCredit
     EXPECT_EQ(watch->errors, 0);
     EXPECT_FALSE(std::regex_search(logged, std::regex("dev-[0-9]+-[0-9]+"))) << "a transaction id reached the log";
     EXPECT_EQ(logged.find("signature"), std::string::npos) << "a receipt reached the log";
+}
+
+TEST_F(DevStoreRun, APackBoughtWithItemsRaisesTheCountsOfItsItemsByTheWorldsPush)
+{
+    LogIn();
+    // The main scene's entrance, whose first staged call listens for the change pushes.
+    app.GetClock().SetFrameLength(0.1);
+    for (int frame = 0; frame < 10; ++frame)
+        app.Step();
+    app.GetClock().SetFrameLength(0);
+    auto items = ItemProxy::Instance();
+    ASSERT_NE(items, nullptr);
+    struct Case {
+        const char* product;
+        int32_t iap;
+        int32_t gold;
+        std::map<int32_t, int32_t> given; // item id -> amount, from the pack's rewards
+    };
+    const Case cases[] = {
+        { "com.brelvo.hlv.9.99", 9006, 5000, { { 10101, 3 }, { 10102, 1 }, { 12, 2 } } },
+        { "com.brelvo.hlv.0.99", 9101, 500, { { 11, 3 }, { 12, 2 }, { 4001, 1 } } },
+    };
+    for (const auto& c : cases) {
+        std::map<int32_t, int32_t> expected;
+        for (const auto& [id, amount] : c.given)
+            expected[id] = items->getPlayerItemCount(id) + amount;
+        ExpectBought(c.product, c.iap, c.gold);
+        const auto counts = [&] {
+            std::map<int32_t, int32_t> now;
+            for (const auto& [id, amount] : c.given)
+                now[id] = items->getPlayerItemCount(id);
+            return now;
+        };
+        EXPECT_TRUE(Pump([&] { return counts() == expected; })) << c.iap << ": " << ::testing::PrintToString(counts());
+    }
+    EXPECT_EQ(watch->errors, 0);
 }
 
 namespace {

@@ -581,7 +581,7 @@ void DevServer::Impl::OnText(const std::shared_ptr<WsSession>& s, const std::str
         LogPacket("devserver <- ", text);
 
     const json::object* signedArgs = body && body->is_object() && body->as_object().contains("v") ? &body->as_object() : nullptr;
-    std::optional<std::string> reply, echo;
+    std::optional<std::string> reply, echo, granted;
     {
         std::lock_guard lock(mutex);
         received.push_back(r);
@@ -638,9 +638,11 @@ void DevServer::Impl::OnText(const std::shared_ptr<WsSession>& s, const std::str
             // A reply a test set for the receipt check wins over the world's store.
             if (r.cmd == StoreWorld::VALIDATE_PAYMENT_RECEIPT && !store.Empty() && !replies.count(r.cmd)) {
                 auto answer = store.Verify(r.body, Now());
-                if (answer.ok)
+                if (answer.ok) {
                     text = std::move(answer.body);
-                else
+                    if (!answer.push.empty())
+                        granted = ReplyText(0, StoreWorld::COMMON_BROADCAST, 1, answer.push);
+                } else
                     refused = ReplyText(r.no, r.cmd, 0, answer.body);
             }
             // The account's own choices first, then the world's.
@@ -675,6 +677,8 @@ void DevServer::Impl::OnText(const std::shared_ptr<WsSession>& s, const std::str
             // Held back with its reply, so that it still follows it.
             if (echo)
                 heldTexts.emplace_back(s, *echo);
+            if (granted)
+                heldTexts.emplace_back(s, *granted);
             return;
         }
     }
@@ -685,6 +689,11 @@ void DevServer::Impl::OnText(const std::shared_ptr<WsSession>& s, const std::str
             LogPacket("devserver -> ", *echo);
             for (auto& live : LiveSessions())
                 live->Send(binary ? Deflate(*echo) : *echo, binary);
+        }
+        // The goods of a verified purchase, to the buyer only.
+        if (granted) {
+            LogPacket("devserver -> ", *granted);
+            s->Send(binary ? Deflate(*granted) : *granted, binary);
         }
         return;
     }

@@ -3,8 +3,11 @@
 #include <openssl/crypto.h>
 #include <openssl/evp.h>
 #include <openssl/hmac.h>
+#include <algorithm>
 #include <array>
+#include <charconv>
 #include <cstdio>
+#include <limits>
 
 namespace devserver {
 
@@ -66,15 +69,29 @@ namespace {
 constexpr std::array<std::string_view, 4> CARDS { "weekly", "monthly", "quarterly", "yearly" };
 }
 
-bool StoreWorld::Load(std::string_view storeJson, std::string_view playerJson, std::string_view packListJson, std::string& error)
+bool StoreWorld::Load(std::string_view storeJson, std::string_view playerJson, std::string_view packListJson, std::string_view itemsJson,
+    std::string& error)
 {
     auto store = Parse(storeJson);
     auto player = Parse(playerJson);
     auto packList = Parse(packListJson.empty() ? std::string_view("{}") : packListJson);
+    auto itemsReply = Parse(itemsJson.empty() ? std::string_view("{}") : itemsJson);
     if (!store || !store->is_object() || !player || !player->is_object()) {
         error = "\"store\" is not an object, or the player's 13001 reply is missing";
         return false;
     }
+    if (!itemsReply || !itemsReply->is_object()) {
+        error = "the player's items reply (13008) is not an object";
+        return false;
+    }
+    std::map<int64_t, int64_t> items;
+    if (const json::value* held = itemsReply->as_object().if_contains("inventory"); held && held->is_object())
+        for (const auto& [key, count] : held->as_object()) {
+            int64_t id = 0;
+            const auto [end, ec] = std::from_chars(key.data(), key.data() + key.size(), id);
+            if (ec == std::errc() && end == key.data() + key.size() && id > 0 && count.is_int64())
+                items[id] = count.as_int64();
+        }
     const auto& s = store->as_object();
     const json::value* packs = s.if_contains("packs");
     if (Text(s, "key").empty() || !packs || !packs->is_array()) {
@@ -108,6 +125,7 @@ bool StoreWorld::Load(std::string_view storeJson, std::string_view playerJson, s
     m_config = json::serialize(config);
     m_resources = std::move(resources);
     m_gold = Int(p, "gold");
+    m_items = std::move(items);
     m_used.clear();
     for (size_t i = 0; i < CARDS.size(); ++i)
         for (size_t end = 0; end < 2; ++end) {
@@ -141,24 +159,47 @@ size_t StoreWorld::AddPacksOf(std::string_view replyJson)
     return added;
 }
 
+std::string StoreWorld::GrantItems(const std::string& rewardText)
+{
+    // [[kind, id, amount], ...]; kind 1 is an item, other kinds are not the inventory's.
+    auto reward = Parse(rewardText);
+    if (!reward || !reward->is_array())
+        return {};
+    json::object counts;
+    for (const auto& entry : reward->as_array()) {
+        const json::array* e = entry.is_array() ? &entry.as_array() : nullptr;
+        if (!e || e->size() < 3 || !(*e)[0].is_int64() || !(*e)[1].is_int64() || !(*e)[2].is_int64())
+            continue;
+        const int64_t kind = (*e)[0].as_int64(), id = (*e)[1].as_int64(), amount = (*e)[2].as_int64();
+        if (kind != 1 || id <= 0 || amount <= 0)
+            continue;
+        // The client counts in 32 bits; both terms bounded first, so the sum cannot overflow.
+        constexpr int64_t MOST = std::numeric_limits<int32_t>::max();
+        int64_t& held = m_items[id];
+        held = std::min(std::clamp<int64_t>(held, 0, MOST) + std::min(amount, MOST), MOST);
+        counts[std::to_string(id)] = held;
+    }
+    return counts.empty() ? std::string() : json::serialize(json::object { { "inventory", std::move(counts) } });
+}
+
 StoreWorld::Answer StoreWorld::Verify(std::string_view argsJson, int64_t now)
 {
     auto args = Parse(argsJson);
     if (!args || !args->is_object())
-        return { false, Error(BAD_RECEIPT, "no receipt") };
+        return { false, Error(BAD_RECEIPT, "no receipt"), {} };
     const auto& a = args->as_object();
     auto receipt = Parse(Text(a, "receipt_data"));
     if (!receipt || !receipt->is_object())
-        return { false, Error(BAD_RECEIPT, "the receipt does not read") };
+        return { false, Error(BAD_RECEIPT, "the receipt does not read"), {} };
     const auto& r = receipt->as_object();
     const std::string product = Text(r, "product_id"), transaction = Text(r, "transaction_id");
     const std::string expected = Signature(m_key, product + "\n" + transaction);
     const std::string given = Text(r, "signature");
     if (product.empty() || transaction.empty() || given.size() != expected.size()
         || CRYPTO_memcmp(given.data(), expected.data(), expected.size()) != 0 || Text(a, "transaction_id") != transaction)
-        return { false, Error(BAD_RECEIPT, "bad receipt") };
+        return { false, Error(BAD_RECEIPT, "bad receipt"), {} };
     if (m_used.count(transaction))
-        return { false, Error(USED_RECEIPT, "receipt used") };
+        return { false, Error(USED_RECEIPT, "receipt used"), {} };
     const int64_t iapId = Int(a, "iap_id");
     for (const auto& text : m_packs) {
         auto row = Parse(text);
@@ -180,9 +221,9 @@ StoreWorld::Answer StoreWorld::Verify(std::string_view argsJson, int64_t now)
         for (size_t i = 0; i < CARDS.size(); ++i)
             body += ",\"" + std::string(CARDS[i]) + "_card_draw_time\":" + m_cards[i * 2] + ",\"" + std::string(CARDS[i]) + "_card_end_time\":" + m_cards[i * 2 + 1];
         body += R"(,"iap_cfg":[)" + text + "]}";
-        return { true, body };
+        return { true, body, GrantItems(Text(o, "iap_reward")) };
     }
-    return { false, Error(WRONG_PACK, "the receipt is not for that pack") };
+    return { false, Error(WRONG_PACK, "the receipt is not for that pack"), {} };
 }
 
 }

@@ -1,6 +1,7 @@
 #pragma once
 #include <array>
 #include <cstdint>
+#include <map>
 #include <optional>
 #include <set>
 #include <string>
@@ -14,19 +15,24 @@ namespace devserver {
 // (HMAC-SHA256, hexadecimal, over product id "\n" transaction id). A good receipt, not
 // used before, for the store product (iap_demand) of the pack iap_id gets the pack's row
 // first in iap_cfg, the player's resources with the pack's gold added, the player's
-// configuration and, for a card pack (types 4 to 7), its card times. Anything else gets an
-// error. Main thread of the server (under its lock).
+// configuration and, for a card pack (types 4 to 7), its card times; the pack's items
+// (iap_reward entries of kind 1) reach the player as the game server grants goods, in the
+// common change push (code 0) with the items' new counts. Anything else gets an error.
+// Main thread of the server (under its lock).
 class StoreWorld final {
 public:
     static constexpr int32_t VALIDATE_PAYMENT_RECEIPT = 13200;
+    static constexpr int32_t COMMON_BROADCAST = 0;
     static constexpr int32_t BAD_RECEIPT = 1301;
     static constexpr int32_t USED_RECEIPT = 1302;
     static constexpr int32_t WRONG_PACK = 1303;
 
     // The "store" object of a fixture ({"key": text, "packs": [rows]}), the player's 13001
-    // reply and the pack list's 13201 reply (the card times held so far); false (and
-    // nothing kept) when they do not read.
-    bool Load(std::string_view storeJson, std::string_view playerJson, std::string_view packListJson, std::string& error);
+    // reply, the pack list's 13201 reply (the card times held so far) and the player's
+    // items reply (13008: its "inventory", the counts held so far; may be empty); false
+    // (and nothing kept) when they do not read.
+    bool Load(std::string_view storeJson, std::string_view playerJson, std::string_view packListJson, std::string_view itemsJson,
+        std::string& error);
     bool Empty() const { return m_key.empty(); }
     // The packs of a pack-list reply (its "iap_cfg") that the "store" object does not name
     // already, so that every pack the world offers can be bought; the number added.
@@ -35,15 +41,21 @@ public:
     struct Answer {
         bool ok { false };
         std::string body; // the reply body, or the error record
+        std::string push; // the common change push that follows a good reply; empty for none
     };
     Answer Verify(std::string_view argsJson, int64_t now);
 
 private:
+    // Adds the items of a pack's iap_reward to the counts held; the push of their new counts,
+    // or empty when the pack gives no item.
+    std::string GrantItems(const std::string& rewardText);
+
     std::string m_key;
     std::vector<std::string> m_packs; // rows as JSON text
     std::string m_config;             // the player configuration as JSON text
     std::string m_resources;          // the resources without the gold, as JSON text fields
     int64_t m_gold { 0 };
+    std::map<int64_t, int64_t> m_items; // item id -> count held
     // Draw and end time of the week, month, quarter and year card (texts: "{now}" stays).
     std::array<std::string, 8> m_cards;
     std::set<std::string> m_used;     // transaction ids

@@ -343,9 +343,10 @@ std::optional<World> World::Load(const std::filesystem::path& folder, WorldSize 
     if (!world.storeJson.empty()) {
         const auto player = world.gameReplies.find(13001);
         const auto packs = world.replies.find(13201);
+        const auto items = world.gameReplies.find(13008);
         std::string why;
         if (!world.store.Load(world.storeJson, player != world.gameReplies.end() ? player->second : "", packs != world.replies.end() ? packs->second : "",
-                why)) {
+                items != world.gameReplies.end() ? items->second : "", why)) {
             error = world.storeWhere + why;
             return std::nullopt;
         }

@@ -5,6 +5,7 @@
 #include "core/time/Settings.h"
 #include "core/utils/Formatter.h"
 #include "engine/Resources.h"
+#include "engine/render/Texture.h"
 #include "engine/ui/UILabel.h"
 #include "engine/ui/UISprite.h"
 #include "engine/ui/UITexture.h"
@@ -578,6 +579,30 @@ TEST_F(PackStoreTest, TheDevserversRandomPackShowsOneBlockWithItsGridBadgeAndTim
     Advance(1.1, 0.1);
     EXPECT_EQ(IAPRandomView::refreshIapTime, payment->iapRandomList[0]->NextRefreshTime() - Settings::ServerTime());
     EXPECT_EQ(Text(special.timeLabel), Formatter::FormatTime(IAPRandomView::refreshIapTime, false));
+}
+
+TEST_F(PackStoreTest, TheRandomPackShowsTheLargePictureOfTheDrawnPackAndAPackWithoutOneShowsNone)
+{
+    const auto large = std::make_shared<engine::Texture2D>(1, 1);
+    engine::Resources::Register<engine::Texture2D>("Textures/localbundle/random_l", large);
+    const auto picture = [](const IAPRandomView& view) { return view.item.Get()->specialItem.Get()->picTexture.Get()->MainTexture(); };
+
+    // The world's drawn pack names its picture "random".
+    ASSERT_TRUE(Handled(13203, [&] { net.OnIapRandomList(); }));
+    ASSERT_EQ(payment->iapRandomList.size(), 1u);
+    Settings::SetServerTime(payment->iapRandomList[0]->NextRefreshTime() - 3600);
+    const auto view = OpenRandom();
+    ASSERT_TRUE(view && view->item.Get() && view->item.Get()->specialItem.Get() && view->item.Get()->specialItem.Get()->picTexture.Get());
+    app.StepFrames(2);
+    EXPECT_EQ(picture(*view), large) << "the pack's iap_pic_p with the large suffix";
+
+    // The next draw has no picture: the last one does not stay.
+    auto bare = Pack(33, 99);
+    bare->_nextRefreshTime = Settings::ServerTime() + 600;
+    payment->iapRandomList = { bare };
+    DefaultNotication::Send(DefaultNotication::PURCHASE_RANDOM_UPDATED);
+    app.StepFrames(2);
+    EXPECT_EQ(picture(*view), nullptr);
 }
 
 TEST_F(PackStoreTest, ARandomPackOfSevenGiftsFillsRowsOfThreeThreeAndOneAndOnlyTheFirstPackShows)

@@ -7,9 +7,13 @@
 #include "engine/ui/UILabel.h"
 #include "engine/ui/UITexture.h"
 #include "game/catalogue/NetProxy.h"
+#include "core/mvc/DefaultNotication.h"
+#include "game/hud/BottomRight.h"
 #include "game/hud/Chrome.h"
 #include "game/hud/RightButtonList.h"
 #include "game/hud/ZRGold.h"
+#include "game/items/ItemNotication.h"
+#include "game/items/ItemProxy.h"
 #include "game/mainscene/MainGame.h"
 #include "game/player/PlayerProxy.h"
 #include "game/purchase/IAPAdvanceItem.h"
@@ -24,7 +28,9 @@
 #include "ui/frame/ContentID.h"
 #include "ui/frame/WindowID.h"
 #include <gtest/gtest.h>
+#include <algorithm>
 #include <any>
+#include <map>
 #include <string>
 
 namespace {
@@ -41,18 +47,58 @@ protected:
         auto screen = ZRScreen::Instance();
         return screen && screen->isShowFullIndicator();
     }
-    // A tap on a pack block's buy button, then the pack's gold in the HUD's counter, the
-    // mask down and the pack's reward dialog.
-    void BuysAndIsCredited(IAPSpecialItem& block, int32_t packGold)
+    static std::shared_ptr<Chrome> Hud()
+    {
+        auto game = MainGame::Instance();
+        return game ? game->chrome.Get() : nullptr;
+    }
+    // The HUD's mark of new items on the bag button.
+    static bool BagMarked()
+    {
+        auto chrome = Hud();
+        auto region = chrome ? chrome->bottomRight.Get() : nullptr;
+        auto mark = region ? region->itemTipIco.Get() : nullptr;
+        return mark && mark->Object() && mark->Object()->ActiveSelf();
+    }
+    // The bag looked at: no item is new.
+    static void SeesTheBag()
+    {
+        for (const auto& [id, held] : ItemProxy::Instance()->getAllPlayerItems())
+            if (held)
+                ItemProxy::removePlayerItemNewFlag(*held);
+        DefaultNotication::Send(ItemNotication::PLAYER_ITEM_NEW_POINT_CHANGE);
+    }
+    // A tap on a pack block's buy button, then the pack's gold in the HUD's counter, its
+    // items (id -> amount) in the bag with the HUD's new-item mark, the mask down and the
+    // pack's reward dialog.
+    void BuysAndIsCredited(IAPSpecialItem& block, int32_t packGold, const std::map<int32_t, int32_t>& packItems)
     {
         auto label = block.priceLabel.Get();
         ASSERT_TRUE(label && label->Object() && label->Object()->Parent()) << "the block's buy button";
         const int32_t gold = PlayerProxy::Instance()->playerVO->gold;
+        auto items = ItemProxy::Instance();
+        ASSERT_NE(items, nullptr);
+        SeesTheBag();
+        ASSERT_FALSE(BagMarked());
+        std::map<int32_t, int32_t> expected, counts;
+        for (const auto& [id, amount] : packItems)
+            expected[id] = items->getPlayerItemCount(id) + amount;
+        const auto itemsIn = [&] {
+            for (const auto& [id, amount] : packItems)
+                counts[id] = items->getPlayerItemCount(id);
+            return counts == expected;
+        };
         Click(label->Object()->Parent());
         ASSERT_TRUE(Until([&] { return PlayerProxy::Instance()->playerVO->gold == gold + packGold && !Masked(); }))
             << "the pack's gold is not credited, or the busy mask stays";
-        auto game = MainGame::Instance();
-        auto chrome = game ? game->chrome.Get() : nullptr;
+        EXPECT_TRUE(Until(itemsIn)) << "the pack's items: " << ::testing::PrintToString(counts);
+        // Materials stay out of the bag, so only an item the bag lists lights the mark.
+        const bool listed = std::any_of(packItems.begin(), packItems.end(), [&](const auto& given) {
+            auto held = items->getPlayerItemVO(given.first);
+            return held && held->display_attr() == 0;
+        });
+        EXPECT_EQ(BagMarked(), listed) << "the HUD marks the new items the bag lists";
+        auto chrome = Hud();
         auto counter = chrome ? chrome->gold.Get() : nullptr;
         ASSERT_TRUE(counter && counter->lblGold.Get());
         auto bare = [](std::string text) {
@@ -68,8 +114,9 @@ protected:
 };
 
 // After the tutorial: the HUD's offer buttons show the featured and random packs'
-// pictures; a pack bought from the featured pack's dialog, and the random pack, are paid
-// at the development store, checked by the world and credited.
+// pictures, and each pack's dialog its large picture; a pack bought from the featured
+// pack's dialog, and the random pack, are paid at the development store, checked by the
+// world and credited, their gold and their items.
 TEST_F(PurchaseJourneyTest, TheFeaturedAndRandomPacksShowTheirPicturesAndABuyIsCredited)
 {
     const SkippedTutorial skip;
@@ -94,7 +141,7 @@ TEST_F(PurchaseJourneyTest, TheFeaturedAndRandomPacksShowTheirPicturesAndABuyIsC
         featured = packs->Object()->GetComponentInChildren<IAPSpecialItem>();
         return featured && Picture(featured->picTexture) == "Textures/localbundle/beginner_l";
     })) << "the featured pack's picture";
-    BuysAndIsCredited(*featured, 1000);
+    BuysAndIsCredited(*featured, 1000, { { 11, 5 } });
     CollectUntranslated();
     CloseAll();
 
@@ -104,7 +151,9 @@ TEST_F(PurchaseJourneyTest, TheFeaturedAndRandomPacksShowTheirPicturesAndABuyIsC
     ASSERT_NE(offer, nullptr);
     ASSERT_TRUE(Until([&] { return offer->item.Get() && offer->item.Get()->iapVO && offer->item.Get()->specialItem.Get(); }));
     EXPECT_EQ(offer->item.Get()->iapVO->IapId(), 9101);
-    BuysAndIsCredited(*offer->item.Get()->specialItem.Get(), 500);
+    EXPECT_TRUE(Until([&] { return Picture(offer->item.Get()->specialItem.Get()->picTexture) == "Textures/localbundle/random_l"; }))
+        << "the random pack's picture";
+    BuysAndIsCredited(*offer->item.Get()->specialItem.Get(), 500, { { 11, 3 }, { 12, 2 }, { 4001, 1 } });
     CollectUntranslated();
     CloseAll();
 }
