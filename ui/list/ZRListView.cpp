@@ -141,13 +141,16 @@ int ZRListView::Rows() const
     return n < 0 ? 0 : n;
 }
 
+float ZRListView::ReadHeight(int index) const
+{
+    const float h = heightForRowAtIndexPath(const_cast<ZRListView&>(*this), index);
+    return std::isfinite(h) ? h : 0.f;
+}
+
 const RowOffsets& ZRListView::Offsets(int rows) const
 {
     if (!m_offsets.Holds(rows))
-        m_offsets.Read(rows, [this](int index) {
-            const float h = heightForRowAtIndexPath(const_cast<ZRListView&>(*this), index);
-            return std::isfinite(h) ? h : 0.f;
-        });
+        m_offsets.Read(rows, [this](int index) { return ReadHeight(index); });
     return m_offsets;
 }
 
@@ -219,8 +222,40 @@ void ZRListView::RecalculateBounds()
 
 void ZRListView::ReloadData()
 {
-    Init();
     m_offsets.Clear();
+    LayOut();
+}
+
+void ZRListView::InsertRowsAtFront(int count)
+{
+    if (count <= 0)
+        return;
+    const int rows = Rows();
+    if (heightForRowAtIndexPath) {
+        if (m_offsets.Holds(rows - count))
+            m_offsets.InsertFront(count, [this](int index) { return ReadHeight(index); });
+        else
+            m_offsets.Clear();
+    }
+    DropDestroyedRows();
+    if (itemList.empty())
+        return;
+    const bool vertical = Vertical();
+    float added = static_cast<float>(count) * cellWidth;
+    if (vertical)
+        added = heightForRowAtIndexPath ? Offsets(rows).Before(count) : static_cast<float>(count) * cellHeight;
+    for (const Row& row : itemList) {
+        row->SetItemIndex(row->ItemIndex() + count);
+        const Vector3 p = row->Position();
+        row->SetPosition(vertical ? Vector3 { p.x, p.y - added, p.z } : Vector3 { p.x + added, p.y, p.z });
+    }
+    // The first row shown is still the start row.
+    startIndex += count;
+}
+
+void ZRListView::LayOut()
+{
+    Init();
     auto sv = dragPanel.Get();
     auto p = panel.Get();
     if (!sv || !p) {

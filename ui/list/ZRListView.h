@@ -32,7 +32,8 @@ public:
 
     // The host's answers. No row count means no rows; no height callback, rows of
     // cellHeight; the row callback is required. The heights are read again at each reload
-    // (and when the row count changes), not on every move.
+    // (and when the row count changes otherwise than by InsertRowsAtFront), not on every
+    // move.
     std::function<int(ZRListView& list)> numOfRows;
     std::function<float(ZRListView& list, int index)> heightForRowAtIndexPath;
     std::function<std::shared_ptr<IListItem>(ZRListView& list, int index)> itemForRowAtIndexPath;
@@ -92,6 +93,14 @@ public:
     // Content bounds, start index and visible rows again from the callbacks; the scroll
     // position is kept, clamped into the new bounds.
     void ReloadData();
+    // The host put count rows in front of row 0 (a chat's newest lines): only their heights
+    // are read. The rows shown keep their records under their new indexes and move on in the
+    // content by the added rows' extent, so a host that moves the content by that much keeps
+    // them in place on the screen. The bounds follow at the next LayOut or ReloadData.
+    void InsertRowsAtFront(int count);
+    // ReloadData without reading the heights again: for a host whose rows changed only by
+    // InsertRowsAtFront since.
+    void LayOut();
     // Back to the start, with the visible rows laid out again from the origin.
     void ResetPosition();
     // The most recently pooled idle row of that type, made visible; null when there is none.
@@ -165,6 +174,8 @@ private:
     bool Started() const { return listZeroOffsetY == listZeroOffsetY; }
     // The heights from the callback, read for this many rows.
     const RowOffsets& Offsets(int rows) const;
+    // The callback's height of a row; 0 for one that is not a number.
+    float ReadHeight(int index) const;
 
     void ComputeStartIndex(int rows);
     void RebuildRows(int rows);

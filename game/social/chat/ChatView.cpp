@@ -305,9 +305,12 @@ void ChatView::AddChatMsg(const std::shared_ptr<ZRView::ChatVO>& record)
     doSearching(false);
     if (!record || Blocked(record))
         return;
-    _ChatList.insert(_ChatList.begin(), record);
+    _ChatList.push_front(record);
     auto page = chat.Get();
     auto list = page ? page->listview.Get() : nullptr;
+    // Only the new row is measured; the scroll moves below then find the rows in place.
+    if (list)
+        list->InsertRowsAtFront(1);
     if (record->isSelf() && list)
         list->ResetPosition();
     if (!isTop) {
@@ -322,7 +325,8 @@ void ChatView::AddChatMsg(const std::shared_ptr<ZRView::ChatVO>& record)
     } else {
         HideUnread();
     }
-    ReloadList();
+    if (list)
+        list->LayOut();
 }
 
 void ChatView::ScrollValueChange()
@@ -353,7 +357,8 @@ void ChatView::Translation(const std::string& md5, const std::string& msg)
 
 void ChatView::RefreshView()
 {
-    _ChatList = WithoutBlocked(_ChatList);
+    if (auto blocks = BlockListProxy::Instance())
+        std::erase_if(_ChatList, [&](const auto& line) { return !blocks->FilterBlockedPlayers(line); });
     ReloadList();
 }
 

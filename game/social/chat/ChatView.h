@@ -4,6 +4,7 @@
 #include "ui/frame/ZRContent.h"
 #include <any>
 #include <cstdint>
+#include <deque>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -33,8 +34,11 @@ public:
     static constexpr std::string_view LENGTH_TOAST = "common.characterlimit";
     static constexpr std::string_view TOAST_ICON = "common_tanhao";
 
+    // Newest first; a pushed line goes in front without moving the others.
+    using Lines = std::deque<std::shared_ptr<ZRView::ChatVO>>;
+
     engine::Weak<Chat> chat;
-    ZRView::ChatList _ChatList;
+    Lines _ChatList;
     int32_t totalCount { 0 };
     int32_t currentCount { 0 };
     engine::Weak<IosNativeInput> iosNativeInput;

@@ -53,6 +53,69 @@ TEST(RowOffsets, TheStartRowIsTheOneAWalkFromRowZeroFinds)
     }
 }
 
+TEST(RowOffsets, RowsPutInFrontMoveTheOriginAndTheWalkStillFindsTheSameRows)
+{
+    struct Case {
+        const char* name;
+        std::vector<float> kept;
+        std::vector<float> added; // in their new order, row 0 first
+        bool holds;
+    };
+    const Case cases[] = {
+        { "whole heights", { 50, 150, 50, 150, 50 }, { 30, 70 }, true },
+        { "zero heights", { 0, 0, 100, 0 }, { 0, 25 }, true },
+        { "into an empty list", {}, { 40, 60, 80 }, true },
+        { "a negative kept height: read again", { 100, -250, 300 }, { 10 }, false },
+        { "a negative added height: read again", { 100, 200 }, { -10 }, false },
+        { "an added height without end: read again", { 100, 200 }, { INFINITY }, false },
+        { "sums beyond a float: read again", { 3e38f }, { 3e38f }, false },
+    };
+    const float offsets[] = { -5, 0, 1, 29.5f, 30, 31, 99.99f, 100, 150, 249, 251, 390, 520, 1e7f };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        RowOffsets offsetsOf;
+        offsetsOf.Read(static_cast<int>(c.kept.size()), [&](int i) { return c.kept[static_cast<size_t>(i)]; });
+        std::vector<int> asked;
+        offsetsOf.InsertFront(static_cast<int>(c.added.size()), [&](int i) {
+            asked.push_back(i);
+            return c.added[static_cast<size_t>(i)];
+        });
+        const int rows = static_cast<int>(c.kept.size() + c.added.size());
+        EXPECT_EQ(offsetsOf.Holds(rows), c.holds);
+        if (!c.holds)
+            continue;
+        EXPECT_EQ(asked.size(), c.added.size()) << "only the added rows are read";
+        std::vector<float> heights = c.added;
+        heights.insert(heights.end(), c.kept.begin(), c.kept.end());
+        float sum = 0;
+        for (int i = 0; i < rows; ++i) {
+            EXPECT_EQ(offsetsOf.Height(i), heights[static_cast<size_t>(i)]);
+            EXPECT_EQ(offsetsOf.Before(i), sum) << "before row " << i;
+            sum += heights[static_cast<size_t>(i)];
+        }
+        EXPECT_EQ(offsetsOf.Total(), sum);
+        for (float offset : offsets) {
+            const auto walked = Walk(heights, offset);
+            const auto found = offsetsOf.StartAt(offset);
+            EXPECT_EQ(found.index, walked.index) << "at " << offset;
+            EXPECT_EQ(found.before, walked.before) << "at " << offset;
+        }
+    }
+}
+
+TEST(RowOffsets, NothingReadYetStaysUnreadAfterAnInsert)
+{
+    RowOffsets offsetsOf;
+    int asked = 0;
+    offsetsOf.InsertFront(2, [&](int) {
+        ++asked;
+        return 10.f;
+    });
+    EXPECT_EQ(asked, 0);
+    EXPECT_FALSE(offsetsOf.Holds(2));
+    EXPECT_EQ(offsetsOf.Rows(), 0);
+}
+
 struct Reads : ListFixture { };
 
 TEST_F(Reads, TheHeightsAreReadAtAReloadAndNotOnEveryMove)

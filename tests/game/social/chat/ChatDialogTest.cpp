@@ -17,6 +17,7 @@
 #include "game/social/chat/BlockListProxy.h"
 #include "game/social/chat/Chat.h"
 #include "game/social/chat/ChatChannelViews.h"
+#include "game/social/chat/ChatMessageListItem.h"
 #include "game/social/chat/ChatNavigation.h"
 #include "game/social/chat/ChatTemplates.h"
 #include "game/war/CrossKVKProxy.h"
@@ -435,6 +436,127 @@ TEST_F(ChatDialogTest, APageCountsWhatItReceivedAndWhatCameWhileThePlayerReadOld
     kingdom->AddChatMsg(Line(4444, "blocked", 1));
     EXPECT_EQ(kingdom->_ChatList.size(), rows);
     EXPECT_EQ(kingdom->totalCount, total + 1);
+}
+
+// A line that counts how often its row's height is asked for.
+struct CountedLine : ZRView::ChatVO {
+    using ZRView::ChatVO::ChatVO;
+    using ZRView::ChatVO::itemheight;
+    float itemheight() const override
+    {
+        ++reads;
+        return ZRView::ChatVO::itemheight();
+    }
+    mutable int reads { 0 };
+};
+
+struct ShownLine {
+    std::string text;
+    // The row's top on the screen: its place in the content plus the content's.
+    float top;
+    bool operator==(const ShownLine&) const = default;
+};
+std::ostream& operator<<(std::ostream& out, const ShownLine& line) { return out << '"' << line.text << "\" at " << line.top; }
+
+// The lines a page's list shows, each row checked to hold the line of its index.
+std::vector<ShownLine> Screen(const ChatView& view)
+{
+    auto list = view.chat.Get()->listview.Get();
+    const float content = list->dragPanel.Get()->Object()->LocalPosition().y;
+    std::vector<ShownLine> shown;
+    for (const auto& item : list->VisibleItems()) {
+        auto row = std::dynamic_pointer_cast<ChatMessageListItem>(item);
+        if (!row)
+            continue; // the load-more row
+        EXPECT_LT(static_cast<size_t>(row->ItemIndex()), view._ChatList.size());
+        EXPECT_EQ(row->chatVO, view._ChatList[static_cast<size_t>(row->ItemIndex())]) << "row " << row->ItemIndex();
+        EXPECT_NE(row->lblContent.Get()->Text().find(row->chatVO->chatMSG()), std::string::npos) << row->lblContent.Get()->Text();
+        shown.push_back({ row->chatVO->chatMSG(), row->Position().y + content });
+    }
+    return shown;
+}
+
+TEST_F(ChatDialogTest, APushedLineAddsItsRowWithoutMeasuringTheOthersAndKeepsAReaderOfOlderLinesInPlace)
+{
+    auto nav = Open();
+    ASSERT_TRUE(nav);
+    auto kingdom = nav->kingdomView.Get();
+    auto list = kingdom->chat.Get()->listview.Get();
+    auto scroll = list->dragPanel.Get();
+    kingdom->_ChatList.clear();
+    kingdom->totalCount = 0;
+    kingdom->currentCount = 0;
+    ZRView::ChatList history;
+    std::vector<std::shared_ptr<CountedLine>> counted;
+    for (int i = 1; i <= 60; ++i) {
+        const std::string text = "line " + std::to_string(i) + (i % 3 == 0 ? " that runs on long enough to wrap onto a second line of the bubble" : "");
+        counted.push_back(std::make_shared<CountedLine>(2000 + i, "Someone", text, 2, 0, 0, 1, ""));
+        history.push_back(counted.back());
+    }
+    kingdom->OnUpdate(history, 80);
+    const auto reads = [&] {
+        int n = 0;
+        for (const auto& line : counted)
+            n += line->reads;
+        return n;
+    };
+    const auto push = [&](const std::string& text) {
+        const size_t before = kingdom->_ChatList.size();
+        server.Push(12001, R"({"player_id":2002,"player_name":"DevKing","msg":")" + text + R"(","avatar":3,"time":1,"chat_type":1})");
+        return LineCame(*kingdom, before);
+    };
+
+    // Reading older lines: the new line adds its row above them and they stay where they are.
+    scroll->MoveRelative({ 0, 1500, 0 });
+    ASSERT_FALSE(kingdom->isTop);
+    const auto reading = Screen(*kingdom);
+    ASSERT_FALSE(reading.empty());
+    int readsBefore = reads();
+    ASSERT_TRUE(push("fresh news"));
+    EXPECT_EQ(reads(), readsBefore) << "no other line is measured again";
+    EXPECT_EQ(kingdom->_ChatList.front()->chatMSG(), "fresh news");
+    EXPECT_EQ(Screen(*kingdom), reading) << "the same lines at the same places";
+    EXPECT_EQ(Unread(*kingdom), "1");
+
+    // At the newest line: the new one shows first, the others follow it.
+    scroll->MoveRelative({ 0, -list->OffsetY(), 0 });
+    ASSERT_TRUE(kingdom->isTop);
+    ASSERT_TRUE(push("more news"));
+    EXPECT_EQ(reads(), readsBefore);
+    auto shown = Screen(*kingdom);
+    ASSERT_GE(shown.size(), 3u);
+    EXPECT_EQ(shown[0], (ShownLine { "more news", 0 }));
+    EXPECT_EQ(shown[1].text, "fresh news");
+    EXPECT_EQ(shown[2].text, "line 1");
+    EXPECT_EQ(Unread(*kingdom), "hidden");
+    list->ReloadData();
+    EXPECT_EQ(Screen(*kingdom), shown) << "what a reload of the whole channel shows";
+    readsBefore = reads();
+
+    // The player's own line brings a reader of older lines back to it.
+    scroll->MoveRelative({ 0, 900, 0 });
+    const size_t before = kingdom->_ChatList.size();
+    Send(*kingdom, "my own words");
+    ASSERT_TRUE(LineCame(*kingdom, before));
+    shown = Screen(*kingdom);
+    ASSERT_FALSE(shown.empty());
+    EXPECT_EQ(shown[0].text, "my own words");
+    EXPECT_LE(list->OffsetY(), 0) << "back at the start";
+    EXPECT_TRUE(kingdom->isTop);
+    EXPECT_EQ(reads(), readsBefore);
+
+    // Rows scrolled in after the pushes show their lines, down to the history loaded on.
+    ZRView::ChatList older;
+    for (int i = 61; i <= 80; ++i)
+        older.push_back(Line(2000 + i, "line " + std::to_string(i), 1));
+    kingdom->OnUpdate(older, 80);
+    for (int step = 0; step < 200 && list->OffsetY() < list->getTotalHeight() - 400; ++step) {
+        scroll->MoveRelative({ 0, 130, 0 });
+        Screen(*kingdom);
+    }
+    shown = Screen(*kingdom);
+    ASSERT_FALSE(shown.empty());
+    EXPECT_EQ(shown.back().text, "line 80");
 }
 
 TEST_F(ChatDialogTest, ACrossLineWithoutACrossPageOnlyMarksItsTab)
