@@ -2,6 +2,7 @@
 #include "core/logging/ZRLog.h"
 #include "core/services/II18n.h"
 #include "core/services/Service.h"
+#include "core/text/PlayerText.h"
 #include "core/text/Trim.h"
 #include "core/utils/IdText.h"
 #include "core/utils/Translate.h"
@@ -121,7 +122,7 @@ std::string NewsContent::title() const
     return Localise(MessageContentVO::title(), _title, arguments);
 }
 
-std::string NewsContent::Message() const
+NewsContent::Pairs NewsContent::BodyArguments(bool forLabel) const
 {
     Pairs arguments;
     for (const auto& [name, value] : contentpairs) {
@@ -133,10 +134,21 @@ std::string NewsContent::Message() const
         else if (name == "chest_id")
             arguments["pack_name"] = ItemName(value);
         else
-            arguments[name] = value;
+            arguments[name] = forLabel ? ZR::EscapeMarkup(value) : value;
     }
-    return Localise(_originContent, _message, arguments);
+    return arguments;
 }
+
+std::string NewsContent::Message() const { return Localise(_originContent, _message, BodyArguments(false)); }
+
+std::string NewsContent::ShownMessage() const
+{
+    if (!IsLoadedKey(Utils::Trim(_message)))
+        return ZR::EscapeMarkupKeepLinks(_originContent);
+    return Localise(_originContent, _message, BodyArguments(true));
+}
+
+std::string NewsContent::ShownTranslation() const { return ZR::EscapeMarkupKeepLinks(translation_msg()); }
 
 std::string NewsContent::SummaryTitle() const { return ZR::Translate("common.system"); }
 

@@ -40,6 +40,12 @@ public:
     std::string summary() const override { return title(); }
     // The body in the player's language, or as stored.
     std::string Message() const;
+    // Message as the body label's markup: what the server wrote (the stored body, the
+    // arguments) prints as it stands but for its links; a loaded key's own text keeps its
+    // markup.
+    std::string ShownMessage() const;
+    // The translation as the body label's markup, its links kept.
+    std::string ShownTranslation() const;
     // One reward per entry of the mail's reward list; ids without an item row are left out.
     std::vector<RewardPtr> rewards() const;
 
@@ -53,6 +59,8 @@ protected:
 private:
     // The stored text unless its key is loaded; then the key's text with the arguments.
     static std::string Localise(const std::string& stored, const std::string& key, const Pairs& arguments);
+    // The body's arguments; forLabel escapes the values the server wrote.
+    Pairs BodyArguments(bool forLabel) const;
 };
 
 }

@@ -105,7 +105,7 @@ void NewsListItem::ShowBody()
     auto label = lblContent.Get();
     if (!label || !content)
         return;
-    const std::string text = content->isShowTranslation() ? content->translation_msg() : content->Message();
+    const std::string text = content->isShowTranslation() ? content->ShownTranslation() : content->ShownMessage();
     if (LanguageManager::isGameLangRTL()) {
         label->SetRtlConvert(false);
         label->SetText(std::string(TEXT_COLOR) + ZRRTL::MultilineConvert(label, text, label->Width(), nullptr, 2, !Utils::IsRTL(text)));

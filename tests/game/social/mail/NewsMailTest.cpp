@@ -311,6 +311,39 @@ TEST_F(NewsFrameTest, TranslationIsAskedInTheGameLanguageAndTheReplyFillsTheMail
     EXPECT_EQ(Body(12100), "none");
 }
 
+TEST_F(NewsFrameTest, MarkupTheServerWroteInTheBodyPrintsAsWrittenAndOnlyItsLinksStayLinks)
+{
+    i18n->keys = { "mail.b" };
+    struct Case {
+        const char* name;
+        std::string body, translation, shown;
+    };
+    const Case cases[] = {
+        { "a stored body", "[ff0000]Free gold[-] [url=https://example.com/a][u]here[/u][/url]", "",
+            "[242217][[]ff0000]Free gold[[]-] [url=https://example.com/a][[]u]here[[]/u][/url]" },
+        { "a key's argument", "mail.b#ranking:[url=x]1[/url]", "", "[242217]mail.b ranking=[[]url=x]1[[]/url]" },
+        { "a translation", "Hallo", "[b]Hello[/b] [url=https://example.com/b]there[/url]", "[242217][[]b]Hello[[]/b] [url=https://example.com/b]there[/url]" },
+    };
+    std::vector<ZRServer::ApiMessageVO> mails;
+    for (const auto& c : cases)
+        mails.push_back(Mail(21 + static_cast<int64_t>(mails.size()), 0, "t", c.body));
+    Store(mails);
+    int64_t id = 20;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        auto tmpl = OpenNews(++id);
+        auto row = Row(tmpl);
+        ASSERT_TRUE(row);
+        if (!c.translation.empty()) {
+            row->content->translation_msg(c.translation);
+            row->SetData(row->content);
+        }
+        EXPECT_EQ(Text(row->lblContent), c.shown);
+    }
+    auto vo = News("t", "[ff0000]x[-]");
+    EXPECT_EQ(vo->Message(), "[ff0000]x[-]") << "the text to translate is the body as stored";
+}
+
 TEST_F(NewsFrameTest, OnlyWebLinksOfTheBodyReachTheBrowser)
 {
     Store({ Mail(11, 0, "t", "see [url=https://example.com/a]here[/url]") });
