@@ -104,7 +104,7 @@ std::string NewsContent::Localise(const std::string& stored, const std::string& 
     return ZR::Translate(trimmed, arguments);
 }
 
-std::string NewsContent::title() const
+NewsContent::Pairs NewsContent::TitleArguments(bool forLabel) const
 {
     Pairs arguments;
     for (const auto& [name, value] : titlepairs) {
@@ -117,9 +117,18 @@ std::string NewsContent::title() const
         else if (name == "building_typeid")
             arguments[name] = AllianceBuildingVO::GetBuildingNameByTypeId(ParseIntText<int32_t>(value).value_or(0));
         else
-            arguments[name] = value;
+            arguments[name] = forLabel ? ZR::EscapeMarkup(value) : value;
     }
-    return Localise(MessageContentVO::title(), _title, arguments);
+    return arguments;
+}
+
+std::string NewsContent::title() const { return Localise(MessageContentVO::title(), _title, TitleArguments(false)); }
+
+std::string NewsContent::ShownTitle() const
+{
+    if (!IsLoadedKey(Utils::Trim(_title)))
+        return ZR::EscapeMarkup(MessageContentVO::title());
+    return Localise(MessageContentVO::title(), _title, TitleArguments(true));
 }
 
 NewsContent::Pairs NewsContent::BodyArguments(bool forLabel) const

@@ -37,7 +37,11 @@ public:
     void title(std::string text) override;
     std::string msgIco() const override { return "ico_mail_sys"; }
     std::string SummaryTitle() const override;
-    std::string summary() const override { return title(); }
+    // The title as label markup: what the server wrote prints as it stands (a title holds
+    // no links); a loaded key's own text keeps its markup.
+    std::string ShownTitle() const;
+    // What the mailbox's row shows.
+    std::string summary() const override { return ShownTitle(); }
     // The body in the player's language, or as stored.
     std::string Message() const;
     // Message as the body label's markup: what the server wrote (the stored body, the
@@ -59,7 +63,8 @@ protected:
 private:
     // The stored text unless its key is loaded; then the key's text with the arguments.
     static std::string Localise(const std::string& stored, const std::string& key, const Pairs& arguments);
-    // The body's arguments; forLabel escapes the values the server wrote.
+    // The title's and the body's arguments; forLabel escapes the values the server wrote.
+    Pairs TitleArguments(bool forLabel) const;
     Pairs BodyArguments(bool forLabel) const;
 };
 

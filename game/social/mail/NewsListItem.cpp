@@ -93,7 +93,7 @@ void NewsListItem::SetData(const std::shared_ptr<ZRClient::NewsContent>& news)
         icon->SetData(_itranslator);
         icon->RefreshUI();
     }
-    ViewEvents::SetText(lblTitle, news->title());
+    ViewEvents::SetText(lblTitle, news->ShownTitle());
     ViewEvents::SetText(lblTime, news->formatTime());
     ShowBody();
     ShowRewards();
