@@ -10,4 +10,9 @@ namespace ZR {
 // do nothing. Every label fed such text sets it through this.
 std::string EscapeMarkup(std::string_view outside);
 
+// The same for a server's text that may carry links ("[url=...]" and "[/url]"): those stay
+// links, every other "[" prints as itself. The links open only through a handler that
+// checks their address.
+std::string EscapeMarkupKeepLinks(std::string_view outside);
+
 }

@@ -1,4 +1,5 @@
 #include "game/player/PlayerProxy.h"
+#include "core/logging/ZRLog.h"
 #include "core/mvc/DefaultNotication.h"
 #include "core/text/TextCompose.h"
 #include "core/time/Settings.h"
@@ -77,7 +78,11 @@ PlayerProxy::PlayerProxy()
 {
 }
 
-void PlayerProxy::OnRegister() { playerVO = std::make_shared<ZRClient::PlayerVO>(); }
+void PlayerProxy::OnRegister()
+{
+    playerVO = std::make_shared<ZRClient::PlayerVO>();
+    foreignConfigReported = false;
+}
 
 void PlayerProxy::OnRemove() { playerVO->Reset(); }
 
@@ -214,6 +219,13 @@ void PlayerProxy::CopyConfig(const ZRServer::ApiPlayerConfig& block)
 
 void PlayerProxy::SeedConfig(const ZRServer::ApiPlayerConfig& block)
 {
+    // Another player's configuration is that player's data, never the own player's.
+    if (block.id > 0 && playerVO->id > 0 && block.id != playerVO->id) {
+        if (!foreignConfigReported)
+            ZRLog::PrintfError("player_config of player " + std::to_string(block.id) + " is not the own player's (" + std::to_string(playerVO->id) + "): ignored");
+        foreignConfigReported = true;
+        return;
+    }
     const int64_t oldAlliance = playerVO->allianceID();
     // Before anything is copied: the flow compares the block's level with what it showed.
     if (auto registered = Instance())

@@ -106,7 +106,8 @@ public:
     void SeedResource(const ZRServer::ApiResourceVO& block);
     void SeedResource(const std::shared_ptr<ZRServer::ApiResourceVO>& block);
     // A reply's configuration: "player_status_change", alliance membership, the VIP toast
-    // and the level tracking event. An absent block does nothing.
+    // and the level tracking event. An absent block does nothing; so does one that names
+    // another player once the own id is known (logged once a login).
     void SeedConfig(const ZRServer::ApiPlayerConfig& block);
     void SeedConfig(const std::shared_ptr<ZRServer::ApiPlayerConfig>& block);
     // SeedResource after that many seconds, a routine of the main scene's object; at once
@@ -247,4 +248,6 @@ private:
     // property); resources, the dragon's power and the battle statistics stay.
     void CopyConfig(const ZRServer::ApiPlayerConfig& block);
     void UpdateFog() const;
+
+    bool foreignConfigReported { false };
 };

@@ -2,6 +2,7 @@
 #include "core/logging/ZRLog.h"
 #include "core/services/II18n.h"
 #include "core/services/Service.h"
+#include "core/text/PlayerText.h"
 #include "core/text/Trim.h"
 #include "core/utils/IdText.h"
 #include "core/utils/Translate.h"
@@ -103,7 +104,7 @@ std::string NewsContent::Localise(const std::string& stored, const std::string& 
     return ZR::Translate(trimmed, arguments);
 }
 
-std::string NewsContent::title() const
+NewsContent::Pairs NewsContent::TitleArguments(bool forLabel) const
 {
     Pairs arguments;
     for (const auto& [name, value] : titlepairs) {
@@ -116,12 +117,21 @@ std::string NewsContent::title() const
         else if (name == "building_typeid")
             arguments[name] = AllianceBuildingVO::GetBuildingNameByTypeId(ParseIntText<int32_t>(value).value_or(0));
         else
-            arguments[name] = value;
+            arguments[name] = forLabel ? ZR::EscapeMarkup(value) : value;
     }
-    return Localise(MessageContentVO::title(), _title, arguments);
+    return arguments;
 }
 
-std::string NewsContent::Message() const
+std::string NewsContent::title() const { return Localise(MessageContentVO::title(), _title, TitleArguments(false)); }
+
+std::string NewsContent::ShownTitle() const
+{
+    if (!IsLoadedKey(Utils::Trim(_title)))
+        return ZR::EscapeMarkup(MessageContentVO::title());
+    return Localise(MessageContentVO::title(), _title, TitleArguments(true));
+}
+
+NewsContent::Pairs NewsContent::BodyArguments(bool forLabel) const
 {
     Pairs arguments;
     for (const auto& [name, value] : contentpairs) {
@@ -133,10 +143,21 @@ std::string NewsContent::Message() const
         else if (name == "chest_id")
             arguments["pack_name"] = ItemName(value);
         else
-            arguments[name] = value;
+            arguments[name] = forLabel ? ZR::EscapeMarkup(value) : value;
     }
-    return Localise(_originContent, _message, arguments);
+    return arguments;
 }
+
+std::string NewsContent::Message() const { return Localise(_originContent, _message, BodyArguments(false)); }
+
+std::string NewsContent::ShownMessage() const
+{
+    if (!IsLoadedKey(Utils::Trim(_message)))
+        return ZR::EscapeMarkupKeepLinks(_originContent);
+    return Localise(_originContent, _message, BodyArguments(true));
+}
+
+std::string NewsContent::ShownTranslation() const { return ZR::EscapeMarkupKeepLinks(translation_msg()); }
 
 std::string NewsContent::SummaryTitle() const { return ZR::Translate("common.system"); }
 

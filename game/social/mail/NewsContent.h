@@ -37,9 +37,19 @@ public:
     void title(std::string text) override;
     std::string msgIco() const override { return "ico_mail_sys"; }
     std::string SummaryTitle() const override;
-    std::string summary() const override { return title(); }
+    // The title as label markup: what the server wrote prints as it stands (a title holds
+    // no links); a loaded key's own text keeps its markup.
+    std::string ShownTitle() const;
+    // What the mailbox's row shows.
+    std::string summary() const override { return ShownTitle(); }
     // The body in the player's language, or as stored.
     std::string Message() const;
+    // Message as the body label's markup: what the server wrote (the stored body, the
+    // arguments) prints as it stands but for its links; a loaded key's own text keeps its
+    // markup.
+    std::string ShownMessage() const;
+    // The translation as the body label's markup, its links kept.
+    std::string ShownTranslation() const;
     // One reward per entry of the mail's reward list; ids without an item row are left out.
     std::vector<RewardPtr> rewards() const;
 
@@ -53,6 +63,9 @@ protected:
 private:
     // The stored text unless its key is loaded; then the key's text with the arguments.
     static std::string Localise(const std::string& stored, const std::string& key, const Pairs& arguments);
+    // The title's and the body's arguments; forLabel escapes the values the server wrote.
+    Pairs TitleArguments(bool forLabel) const;
+    Pairs BodyArguments(bool forLabel) const;
 };
 
 }

@@ -93,7 +93,7 @@ void NewsListItem::SetData(const std::shared_ptr<ZRClient::NewsContent>& news)
         icon->SetData(_itranslator);
         icon->RefreshUI();
     }
-    ViewEvents::SetText(lblTitle, news->title());
+    ViewEvents::SetText(lblTitle, news->ShownTitle());
     ViewEvents::SetText(lblTime, news->formatTime());
     ShowBody();
     ShowRewards();
@@ -105,7 +105,7 @@ void NewsListItem::ShowBody()
     auto label = lblContent.Get();
     if (!label || !content)
         return;
-    const std::string text = content->isShowTranslation() ? content->translation_msg() : content->Message();
+    const std::string text = content->isShowTranslation() ? content->ShownTranslation() : content->ShownMessage();
     if (LanguageManager::isGameLangRTL()) {
         label->SetRtlConvert(false);
         label->SetText(std::string(TEXT_COLOR) + ZRRTL::MultilineConvert(label, text, label->Width(), nullptr, 2, !Utils::IsRTL(text)));

@@ -89,6 +89,21 @@ TEST_F(NetProxyAllianceTest, TheRepliesSeedTheModelsInTheEntrysOrder)
     EXPECT_EQ(journal->lines, (Lines { "callback", "toast toaster.allianceinvite.succ | common_tanhao" })) << "the toast after the callback";
 }
 
+TEST_F(NetProxyAllianceTest, AReplyCarryingAnotherPlayersConfigurationLeavesTheOwnPlayerAlone)
+{
+    player->playerVO->id = 1001;
+    player->playerVO->level = 5;
+    player->playerVO->setAllianceID(0);
+    player->playerVO->alliancePos = 0;
+    server.SetReply(16003, R"({"alliance":{"id":77,"name":"Dev Guard"},"player_config":{"id":2002,"name":"DevKing","level":20,"alliance_id":77,"alliance_pos":5}})");
+    ASSERT_TRUE(Handled(16003, [&] { net.OnCreateAlliance("Dev Guard", "DVG", "en", "010101", [&] { journal->lines.push_back("callback"); }); }));
+    EXPECT_EQ(journal->lines, (Lines { "update_alliance_info", "callback" }));
+    EXPECT_EQ(player->allianceID(), 0);
+    EXPECT_EQ(player->alliancePos(), 0);
+    EXPECT_EQ(player->Level(), 5);
+    EXPECT_EQ(player->playerId(), 1001);
+}
+
 TEST_F(NetProxyAllianceTest, AnotherAlliancesInfoIsANewRecordTheOwnUpdatesTheModel)
 {
     alliance->alliance->apply_count = 7;

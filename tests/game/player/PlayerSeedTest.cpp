@@ -90,7 +90,7 @@ ZRServer::ReceiveInitPlayerVO FullReply()
 ZRServer::ApiPlayerConfig ConfigBlock()
 {
     ZRServer::ApiPlayerConfig c;
-    c.id = 2001;
+    c.id = 1001;
     c.name = "Bob";
     c.title = 1;
     c.avatar = 104;
@@ -176,7 +176,7 @@ TEST_F(PlayerSeedTest, TheConfigurationBlockLeavesResourcesTheDragonAndTheBattle
     player->SeedConfig(ConfigBlock());
     const auto& vo = *player->playerVO;
     EXPECT_EQ(vo.name, "Bob");
-    ExpectFields({ { "id", vo.id, 2001 }, { "title", vo.title, 1 }, { "avatar", vo.avatar, 104 }, { "level", vo.level, 105 },
+    ExpectFields({ { "id", vo.id, 1001 }, { "title", vo.title, 1 }, { "avatar", vo.avatar, 104 }, { "level", vo.level, 105 },
         { "totalExp", vo.totalExp, 106 }, { "power", vo.power, 107 }, { "vip", vo.vip, 108 }, { "status", vo.status, 109 },
         { "monsterLevel", vo.monsterLevel, 110 }, { "skillPointNormal", vo.skillPointNormal, 111 }, { "skillPointMonster", vo.skillPointMonster, 112 },
         { "stamina", vo.stamina, 113 }, { "staminaTime", vo.staminaTime, 114 }, { "activeRuneID", vo.activeRuneID, 115 },
@@ -201,6 +201,24 @@ TEST_F(PlayerSeedTest, AConfigurationWithoutItsIdKeepsThePlayers)
     player->SeedConfig(block);
     EXPECT_EQ(player->playerVO->id, 1001);
     EXPECT_EQ(player->playerVO->name, "Bob") << "the rest is copied";
+}
+
+TEST_F(PlayerSeedTest, AnotherPlayersConfigurationLeavesTheOwnPlayerAlone)
+{
+    player->Seed(FullReply()); // player 1001, level 5, in alliance 22000000000 at rank 25
+    auto other = ConfigBlock();
+    other.id = 2002;
+    other.alliance_id = 0;
+    journal.clear();
+    const Diffs before = DiffsOf(*player);
+    player->SeedConfig(other);
+    player->SeedConfig(std::make_shared<ZRServer::ApiPlayerConfig>(other));
+    EXPECT_EQ(DiffsOf(*player), before);
+    const auto& vo = *player->playerVO;
+    EXPECT_EQ(vo.name, "Ann");
+    ExpectFields({ { "id", vo.id, 1001 }, { "level", vo.level, 5 }, { "vip", vo.vip, 8 }, { "allianceID", vo.allianceID(), 22000000000 },
+        { "alliancePos", vo.alliancePos, 25 }, { "power", vo.power, 7000000000 } });
+    EXPECT_EQ(journal, Journal {}) << "no status change, no alliance change, no level-up";
 }
 
 TEST_F(PlayerSeedTest, TheConfigurationsLevelRunsTheLevelUpFlowBeforeAnythingIsCopied)

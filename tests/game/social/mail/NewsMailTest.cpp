@@ -311,6 +311,46 @@ TEST_F(NewsFrameTest, TranslationIsAskedInTheGameLanguageAndTheReplyFillsTheMail
     EXPECT_EQ(Body(12100), "none");
 }
 
+TEST_F(NewsFrameTest, MarkupTheServerWroteInTheTitleAndBodyPrintsAsWrittenAndOnlyTheBodysLinksStayLinks)
+{
+    i18n->keys = { "mail.t", "mail.b" };
+    struct Case {
+        const char* name;
+        std::string title, body, translation;
+        std::string shownTitle, shownBody;
+    };
+    const Case cases[] = {
+        { "a stored title and body", "[ff0000]Sale[-] [url=https://example.com/t]now[/url]",
+            "[ff0000]Free gold[-] [url=https://example.com/a][u]here[/u][/url]", "", "[[]ff0000]Sale[[]-] [[]url=https://example.com/t]now[[]/url]",
+            "[242217][[]ff0000]Free gold[[]-] [url=https://example.com/a][[]u]here[[]/u][/url]" },
+        { "a key's argument", "mail.t#who:[b]Bob[/b]", "mail.b#ranking:[url=x]1[/url]", "", "mail.t who=[[]b]Bob[[]/b]",
+            "[242217]mail.b ranking=[[]url=x]1[[]/url]" },
+        { "a translation", "t", "Hallo", "[b]Hello[/b] [url=https://example.com/b]there[/url]", "t",
+            "[242217][[]b]Hello[[]/b] [url=https://example.com/b]there[/url]" },
+    };
+    std::vector<ZRServer::ApiMessageVO> mails;
+    for (const auto& c : cases)
+        mails.push_back(Mail(21 + static_cast<int64_t>(mails.size()), 0, c.title, c.body));
+    Store(mails);
+    int64_t id = 20;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        auto tmpl = OpenNews(++id);
+        auto row = Row(tmpl);
+        ASSERT_TRUE(row);
+        if (!c.translation.empty()) {
+            row->content->translation_msg(c.translation);
+            row->SetData(row->content);
+        }
+        EXPECT_EQ(Text(row->lblTitle), c.shownTitle);
+        EXPECT_EQ(row->content->summary(), c.shownTitle) << "the mailbox's row";
+        EXPECT_EQ(Text(row->lblContent), c.shownBody);
+    }
+    auto vo = News("[b]t[/b]", "[ff0000]x[-]");
+    EXPECT_EQ(vo->Message(), "[ff0000]x[-]") << "the text to translate is the body as stored";
+    EXPECT_EQ(vo->title(), "[b]t[/b]");
+}
+
 TEST_F(NewsFrameTest, OnlyWebLinksOfTheBodyReachTheBrowser)
 {
     Store({ Mail(11, 0, "t", "see [url=https://example.com/a]here[/url]") });
