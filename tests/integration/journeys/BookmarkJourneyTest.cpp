@@ -85,7 +85,7 @@ TEST_F(BookmarkJourneyTest, TheLocationsBoardListsTheWorldsSitesMonstersAndCamps
     } lists[] = {
         { "resources", &GpsBoardView::OnResources, { { 102, 205 }, { 98, 212 }, { 108, 195 }, { 93, 201 }, { 107, 186 }, { 90, 186 } } },
         { "monsters", &GpsBoardView::OnMonsters, { { 97, 193 }, { 106, 214 }, { 110, 210 }, { 113, 203 }, { 89, 214 } } },
-        { "camps", &GpsBoardView::OnCampsites, { { 88, 205 } } },
+        { "camps", &GpsBoardView::OnCampsites, { { 98, 199 }, { 103, 193 }, { 88, 205 } } },
     };
     for (const auto& l : lists) {
         SCOPED_TRACE(l.kind);
