@@ -4,8 +4,9 @@
 // The log lines of a received packet are left out (they are the logger's cost). After the
 // runs, a table gives each reply's MB/s both ways and their ratio; the goal is a decode at
 // 0.8 of the bare parse's throughput or better, for each and for the login set together
-// (its last line). The inventories of mixed id lengths come as the server sends them
-// (ascending by number) and scattered.
+// (its last line). The inventories at 50 and 1,000 ids come three ways: ids of one
+// length in number order, ids of mixed lengths in number order (as the server sends
+// them) and the mixed ids scattered.
 // A last pair of columns measures the decode against a bare parse into an arena.
 // MapReplyApplied takes a map reply of 2,000 objects over nine grids from its bytes to the
 // applied cell cache (decode, the dropped grids cleared, the objects seeded and announced),
@@ -269,13 +270,14 @@ std::vector<Reply> Replies()
     replies.insert(replies.end(), {
         Make<ZRServer::ReceiveKingDomVO>("11006 x100 kingdoms", 11006, Kingdoms(100)),
         Make<ZRServer::ReceiveInitBuildingVO>("13003 x4000 buildings", 13003, Buildings(4000)),
-        Make<ZRServer::ReceiveInitItemVO>("13008 x100 ids", 13008, Inventory(100)),
-        Make<ZRServer::ReceiveInitItemVO>("13008 x1000 ids", 13008, Inventory(1000)),
-        Make<ZRServer::ReceiveInitItemVO>("13008 x10000 ids", 13008, Inventory(10000)),
+        Make<ZRServer::ReceiveInitItemVO>("13008 x50 number order", 13008, Inventory(50)),
         Make<ZRServer::ReceiveInitItemVO>("13008 x50 mixed lengths", 13008, MixedInventory(50, false)),
-        Make<ZRServer::ReceiveInitItemVO>("13008 x50 any order", 13008, MixedInventory(50, true)),
+        Make<ZRServer::ReceiveInitItemVO>("13008 x50 shuffled", 13008, MixedInventory(50, true)),
+        Make<ZRServer::ReceiveInitItemVO>("13008 x100 ids", 13008, Inventory(100)),
+        Make<ZRServer::ReceiveInitItemVO>("13008 x1000 number order", 13008, Inventory(1000)),
         Make<ZRServer::ReceiveInitItemVO>("13008 x1000 mixed lengths", 13008, MixedInventory(1000, false)),
-        Make<ZRServer::ReceiveInitItemVO>("13008 x1000 any order", 13008, MixedInventory(1000, true)),
+        Make<ZRServer::ReceiveInitItemVO>("13008 x1000 shuffled", 13008, MixedInventory(1000, true)),
+        Make<ZRServer::ReceiveInitItemVO>("13008 x10000 ids", 13008, Inventory(10000)),
         Make<ZRServer::ServerResponseVO>("change block, every part", 13400, ChangeBlock()),
         Make<ZRServer::ServerResponseVO>("map x2000 scene objects", 15001, SceneObjects(2000)),
         Make<ZRServer::ReceiveMapVO>("15001 x2000 nine grids", 15001, NineGrids(2000)),

@@ -7,17 +7,20 @@
 #include "core/json/SharedValue.h"
 #include "core/utils/ArrivalMap.h"
 #include "core/utils/FlatMap.h"
+#include "core/utils/FlatMapLayout.h"
 #include <boost/describe/bases.hpp>
 #include <boost/describe/enum.hpp>
 #include <boost/describe/enum_from_string.hpp>
 #include <boost/describe/enum_to_string.hpp>
 #include <boost/describe/members.hpp>
 #include <boost/describe/modifiers.hpp>
+#include <boost/json/object.hpp>
 #include <boost/json/value.hpp>
 #include <boost/mp11/algorithm.hpp>
 #include <array>
 #include <bit>
 #include <charconv>
+#include <cstddef>
 #include <cstring>
 #include <cstdint>
 #include <limits>
@@ -257,6 +260,42 @@ bool ReadPart(const boost::json::value& v, T& out, ReadContext& ctx)
         return Read(v, out, ctx);
     else
         return ReadValue(v, out, ctx);
+}
+
+// A map of text ids laid out from the object's keys before any value is read. The quiet
+// pass reads the values in key order; the one that places an error in the object's order,
+// so that the first bad value is the one a std::map read meets first.
+template <typename M>
+bool ReadLaidOut(const boost::json::object& object, M& out, ReadContext& ctx)
+{
+    constexpr size_t FEW = 64;
+    std::array<size_t, FEW> few;
+    std::unique_ptr<size_t[]> many;
+    size_t* sources = few.data();
+    if (object.size() > FEW) {
+        many = std::make_unique_for_overwrite<size_t[]>(object.size());
+        sources = many.get();
+    }
+    const auto* entries = object.begin();
+    const auto keyAt = [entries](size_t i) { return std::string_view(entries[i].key().data(), entries[i].key().size()); };
+    ZR::LayOut(out, object.size(), keyAt, sources);
+    bool ok = true;
+    if (ctx.Quiet()) {
+        for (size_t j = 0; j < out.size(); ++j)
+            ok = ReadPart(entries[sources[j]].value(), (out.begin() + static_cast<std::ptrdiff_t>(j))->second, ctx) && ok;
+        return ok;
+    }
+    std::vector<size_t> places(object.size(), SIZE_MAX);
+    for (size_t j = 0; j < out.size(); ++j)
+        places[sources[j]] = j;
+    for (size_t i = 0; i < object.size(); ++i) {
+        if (places[i] == SIZE_MAX)
+            continue;
+        ctx.Push(keyAt(i));
+        ok = ReadPart(entries[i].value(), (out.begin() + static_cast<std::ptrdiff_t>(places[i]))->second, ctx) && ok;
+        ctx.Pop();
+    }
+    return ok;
 }
 
 inline constexpr size_t NO_MEMBER = SIZE_MAX;
@@ -523,8 +562,11 @@ bool ReadValue(const boost::json::value& v, T& out, ReadContext& ctx)
                 return true;
             if (!v.is_object())
                 return ctx.Fail("an object", v);
-            if constexpr (IsFlatMap<T>::value)
+            if constexpr (IsFlatMap<T>::value) {
+                if constexpr (ZR::LAID_OUT_AT_ONCE<T>)
+                    return ReadLaidOut(v.get_object(), out, ctx);
                 out.reserve(v.get_object().size());
+            }
             bool ok = true;
             for (const auto& entry : v.get_object()) {
                 std::string_view keyText(entry.key().data(), entry.key().size());

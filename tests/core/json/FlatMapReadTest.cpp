@@ -51,6 +51,8 @@ TEST(FlatMapRead, ReadsAsTheStdMap)
         { "a count out of range", R"({"inventory":{"1":4294967296}})", "at inventory.1: expected an integer in range, found an integer" },
         { "a list where the map stands", R"({"troops":[1,2],"inventory":[3]})", "at troops: expected an object, found an array" },
         { "a number where the optional map stands", R"({"inventory":7,"troops":{"1":1}})", "at inventory: expected an object, found an integer" },
+        { "two bad counts: the first in the object's order",
+            R"({"troops":{"9":"x","10":1,"2":"y"}})", "at troops.9: expected an integer in range, found a string" },
         { "maps in a list", R"({"groups":[{"2":1,"1":2},{},{"5":"five"}]})", "at groups[2].5: expected an integer in range, found a string" },
         { "integer keys: a key met twice keeps the later value", R"({"byId":{"12":"a","3":"b","012":"c","-1":"d"}})", "" },
         { "integer keys: a key of the wrong kind", R"({"byId":{"1x":"a","2":"b"}})", "at byId.1x: expected a key of the map's kind, found a string" },
@@ -79,6 +81,30 @@ TEST(FlatMapRead, ReadsAsTheStdMap)
             EXPECT_EQ(Entries(read.groups[i]), Entries(expected.groups[i]));
         }
         EXPECT_EQ(Entries(read.byId), Entries(expected.byId));
+    }
+}
+
+// Ids of every length, scattered, more than fit the small buffers, one of them bad.
+TEST(FlatMapRead, ManyScatteredIdsReadAsTheStdMap)
+{
+    for (const int bad : { -1, 611 }) {
+        SCOPED_TRACE(bad);
+        std::string json = R"({"troops":{)";
+        for (int i = 0; i < 1000; ++i) {
+            const int at = i * 7919 % 1000;
+            const int id = at < 333 ? 1 + at * 3 : at < 666 ? 1000 + at * 11 : 100000 + at * 13;
+            json += (i ? ",\"" : "\"") + std::to_string(id) + "\":" + (bad >= 0 && (i == bad || i == bad + 5) ? "\"x\"" : std::to_string(i));
+        }
+        json += "}}";
+        const auto value = boost::json::parse(json);
+        StdCounts expected;
+        FlatCounts read;
+        ZR::Json::ReadContext expectedCtx, readCtx;
+        EXPECT_EQ(ZR::Json::Read(value, read, readCtx), ZR::Json::Read(value, expected, expectedCtx));
+        EXPECT_EQ(readCtx.Error(), expectedCtx.Error());
+        EXPECT_EQ(readCtx.Failed(), bad >= 0);
+        EXPECT_EQ(read.troops.size(), 1000u);
+        EXPECT_EQ(Entries(read.troops), Entries(expected.troops));
     }
 }
 
