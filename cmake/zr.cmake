@@ -44,12 +44,12 @@ function(zr_library target dir)
   endif()
 endfunction()
 
-# One test binary per tested folder: tests/<dir>/*.cpp. SERIAL: its tests run alone,
-# for end-to-end runs whose socket timing suffers when the machine is saturated.
+# One test binary per tested folder: tests/<dir>/*.cpp. The end-to-end tests wait for
+# their answers rather than for spans, so they run beside the others.
 # SHARDS n: with ZR_TEST_SHARDS on, ctest runs the binary as n processes of a share of its
 # tests each (gtest's sharding) instead of one process per test.
 function(zr_test target dir)
-  cmake_parse_arguments(ZT "SERIAL" "SHARDS" "" ${ARGN})
+  cmake_parse_arguments(ZT "" "SHARDS" "" ${ARGN})
   file(GLOB_RECURSE sources CONFIGURE_DEPENDS "${dir}/*.cpp")
   if(NOT sources)
     return()
@@ -58,9 +58,6 @@ function(zr_test target dir)
   target_link_libraries(${target} PRIVATE ${ZT_UNPARSED_ARGUMENTS} zr_test_isolation zr_test_support GTest::gtest GTest::gmock GTest::gtest_main)
   zr_precompile_headers(${target} ${ZR_TEST_PCH_HEADERS})
   set(properties TIMEOUT 120)
-  if(ZT_SERIAL)
-    list(APPEND properties RUN_SERIAL TRUE)
-  endif()
   if(NOT ZR_TEST_SHARDS)
     gtest_discover_tests(${target} DISCOVERY_TIMEOUT 60 PROPERTIES ${properties})
     return()
