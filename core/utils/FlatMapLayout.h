@@ -24,13 +24,17 @@ namespace layout {
 
 // Up to this many keys sort by insertion; more by radix, a byte a pass.
 inline constexpr size_t INSERTION_SORTED = 64;
+// Keys in up to this many ascending runs (ids sent in number order make one a length)
+// are merged run by run instead.
+inline constexpr size_t MERGED_RUNS = 8;
 
 struct Slot {
     uint64_t key;
     size_t at;
 };
 
-// Slots on the stack for a few keys, else on the heap with room for a radix pass: in a
+// Slots on the stack for a few keys, else on the heap; with room for a merge or a radix
+// pass. On the heap: in a
 // buffer the thread keeps for the next reply up to a size (an allocation and its release
 // a reply slow the parse after it), beyond it in one of its own. A layout calls nothing
 // that lays out another, so one kept buffer serves.
@@ -58,7 +62,7 @@ public:
 
 private:
     static constexpr size_t KEPT_SLOTS = 1 << 16; // 1 MB
-    std::array<Slot, INSERTION_SORTED> m_few;
+    std::array<Slot, 2 * INSERTION_SORTED> m_few;
     std::unique_ptr<Slot[]> m_own;
     Slot* m_heap { nullptr };
 };
@@ -93,7 +97,35 @@ inline uint64_t Prefix(std::string_view text)
 // zero byte last (which the padding would hide).
 inline bool PrefixIsWhole(std::string_view text) { return text.size() <= 8 && (text.empty() || text.back() != '\0'); }
 
-// Both sorts keep equal keys in their order.
+// The ascending runs of the keys, counted up to one past limit.
+inline size_t Runs(const Slot* slots, size_t count, size_t limit)
+{
+    size_t runs = 1;
+    for (size_t j = 1; j < count && runs <= limit; ++j)
+        runs += slots[j].key < slots[j - 1].key;
+    return runs;
+}
+
+// Each run merged into the sorted keys before it, through spare (room for count).
+inline void MergeRuns(Slot* slots, Slot* spare, size_t count)
+{
+    const auto less = [](const Slot& a, const Slot& b) { return a.key < b.key; };
+    size_t sorted = 1;
+    while (sorted < count && !less(slots[sorted], slots[sorted - 1]))
+        ++sorted;
+    while (sorted < count) {
+        size_t end = sorted + 1;
+        while (end < count && !less(slots[end], slots[end - 1]))
+            ++end;
+        // What lies before the run's first key stays where it is.
+        const size_t from = static_cast<size_t>(std::upper_bound(slots, slots + sorted, slots[sorted], less) - slots);
+        std::merge(slots + from, slots + sorted, slots + sorted, slots + end, spare, less);
+        std::copy(spare, spare + (end - from), slots + from);
+        sorted = end;
+    }
+}
+
+// The sorts keep equal keys in their order.
 inline void InsertionSort(Slot* slots, size_t count)
 {
     for (size_t j = 1; j < count; ++j) {
@@ -179,6 +211,8 @@ void LayOut(FlatMap<std::string, V, std::less<>>& map, size_t count, const KeyAt
     const layout::Slot* sorted = slots.data();
     if (!whole)
         std::stable_sort(slots.data(), slots.data() + count, [&](const layout::Slot& a, const layout::Slot& b) { return keyAt(a.at) < keyAt(b.at); });
+    else if (layout::Runs(slots.data(), count, layout::MERGED_RUNS) <= layout::MERGED_RUNS)
+        layout::MergeRuns(slots.data(), slots.data() + count, count);
     else if (count <= layout::INSERTION_SORTED)
         layout::InsertionSort(slots.data(), count);
     else if (count > UINT32_MAX)

@@ -15,11 +15,11 @@ namespace ZR::Net {
 
 namespace json = boost::json;
 
-namespace {
 // The memory of a received text's tree, freed at once when the last part of the packet
-// goes, instead of one allocation a node: a short text's tree fits in the arena itself
-// (one allocation in all, small enough for the allocator's fast path), a longer one gets
-// a first block sized from its text and more as it outgrows it.
+// goes, instead of one allocation a node and a walk of the tree to free them: a short
+// text's tree fits in the arena itself (one allocation in all with its document), a
+// longer one gets a first block sized from its text and more as it outgrows it. Outside
+// the anonymous namespace for the trait below.
 class PacketArena final : public json::memory_resource {
 public:
     // A tree takes three to four and a half times its text; a long text's first block
@@ -76,25 +76,16 @@ private:
     size_t m_left { 0 };
     size_t m_next;
 };
+}
 
-// Draws from a packet's arena and keeps it alive while anything it gave out lives: the
-// parsed root's shared holder goes into the arena with the tree, one allocation fewer.
-template <typename T>
-struct ArenaAllocator {
-    using value_type = T;
-    json::storage_ptr memory;
+// Its nodes free nothing one by one: the tree's values skip their destructors' walk. They
+// hold a plain pointer to it, so a copy made of one with json::value's copy constructor
+// lives in it and must not outlive the packet (an assignment or a record read does not).
+template <>
+struct boost::json::is_deallocate_trivial<ZR::Net::PacketArena> : std::true_type { };
 
-    explicit ArenaAllocator(json::storage_ptr sp) : memory(std::move(sp)) { }
-    template <typename U>
-    ArenaAllocator(const ArenaAllocator<U>& other) : memory(other.memory)
-    {
-    }
-    T* allocate(size_t n) { return static_cast<T*>(memory->allocate(n * sizeof(T), alignof(T))); }
-    void deallocate(T* p, size_t n) { memory->deallocate(p, n * sizeof(T), alignof(T)); }
-    template <typename U>
-    bool operator==(const ArenaAllocator<U>& other) const { return memory.get() == other.memory.get(); }
-};
-
+namespace ZR::Net {
+namespace {
 // json::parse, with the parser of this thread kept from one text to the next (it keeps
 // its working stack; one grown past a long text's needs is let go).
 json::value ParseText(std::string_view text, boost::system::error_code& ec, json::storage_ptr memory)
@@ -123,6 +114,13 @@ json::value ParseText(std::string_view text, boost::system::error_code& ec, json
         return nullptr;
     return parser->release();
 }
+
+// A received text's tree with its memory, in one allocation that the packet's parts share.
+struct Document {
+    Document(std::string_view text, boost::system::error_code& ec) : arena(text.size()), root(ParseText(text, ec, json::storage_ptr(&arena))) { }
+    PacketArena arena;
+    json::value root;
+};
 }
 
 ZRPacket::ZRPacket(int32_t id, int32_t cmd, std::shared_ptr<const json::value> payload, std::string ver)
@@ -144,8 +142,8 @@ std::optional<ZRPacket> ZRPacket::Decode(std::string_view text, std::string* pro
     boost::system::error_code ec;
     std::shared_ptr<json::value> root;
     try {
-        json::storage_ptr memory = json::make_shared_resource<PacketArena>(text.size());
-        root = std::allocate_shared<json::value>(ArenaAllocator<json::value>(memory), ParseText(text, ec, memory));
+        auto document = std::make_shared<Document>(text, ec);
+        root = std::shared_ptr<json::value>(document, &document->root);
     } catch (const std::exception& e) { // allocation failures only
         note(std::string("cannot parse: ") + e.what());
         return std::nullopt;

@@ -38,8 +38,10 @@ public:
     int32_t id { 0 };
     int32_t cmd { 0 };
     std::string ver;
-    // An incoming body lives in its packet's own memory, used by one thread; a copy made
-    // with json::value's copy constructor keeps that memory, a record read from it does not.
+    // An incoming body lives in its packet's own memory, used by one thread, while this
+    // pointer or one that shares it lives. A copy made with json::value's copy constructor
+    // lives in that memory too and must not outlive them; a value assigned from it, a
+    // record read from it or a SharedValue (which shares the body) may.
     std::shared_ptr<const boost::json::value> payload;
     std::optional<ServerPacket::Notice> notice;
     std::optional<ServerPacket::Error> error;

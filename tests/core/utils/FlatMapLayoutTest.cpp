@@ -21,6 +21,10 @@ Entries Ids(int count, int (*idOf)(int))
 
 int MixedLengths(int i) { return i % 3 == 0 ? 1 + i : i % 3 == 1 ? 1000 + i * 11 : 100000 + i * 13; }
 
+// Ascending by number as a server sends ids, one length after another (a run each).
+template <int COUNT>
+int RunsByLength(int i) { return i < COUNT / 3 ? 1 + i * 3 : i < 2 * COUNT / 3 ? 1000 + i * 11 : 100000 + i * 13; }
+
 Entries WithText(Entries entries, std::string_view suffix)
 {
     for (size_t i = 0; i < entries.size(); i += 3)
@@ -41,6 +45,10 @@ TEST(FlatMapLayout, EndsAsAMapReadKeepingTheLaterOfTwiceGivenKeys)
         { "descending", Ids(40, [](int i) { return 500 - i; }) },
         { "mixed lengths by number", Ids(50, MixedLengths) },
         { "mixed lengths by number, more than a few", Ids(1000, MixedLengths) },
+        { "ascending by number, one length after another", Ids(50, RunsByLength<50>) },
+        { "ascending by number, one length after another, more than a few", Ids(1000, RunsByLength<1000>) },
+        { "in runs, a key given twice in two", { { "1", 1 }, { "5", 2 }, { "9", 3 }, { "10", 4 }, { "5", 5 }, { "7", 6 }, { "1", 7 } } },
+        { "in runs, the last one key", { { "2", 1 }, { "3", 2 }, { "1", 3 } } },
         { "scattered", Ids(50, [](int i) { return MixedLengths(i * 7919 % 50); }) },
         { "scattered, more than a few", Ids(1000, [](int i) { return MixedLengths(i * 7919 % 1000); }) },
         { "given twice", { { "9", 1 }, { "10", 2 }, { "9", 3 }, { "11", 4 }, { "10", 5 }, { "9", 6 } } },

@@ -1,6 +1,9 @@
 #include "tests/support/NetTestSupport.h"
+#include "core/json/Json.h"
+#include "core/json/SharedValue.h"
 #include "net/transport/ZRArgs.h"
 #include "net/transport/ZRPacket.h"
+#include <boost/describe/class.hpp>
 #include <boost/describe/enum.hpp>
 #include <zlib.h>
 #include <map>
@@ -11,6 +14,18 @@ namespace {
 
 enum class Channel { kingdom, alliance };
 BOOST_DESCRIBE_ENUM(Channel, kingdom, alliance)
+
+struct Row {
+    std::string name;
+    int32_t n { 0 };
+};
+BOOST_DESCRIBE_STRUCT(Row, (), (name, n))
+struct Rows {
+    std::vector<Row> list;
+    boost::json::value extra;
+    ZR::Json::SharedValue shared;
+};
+BOOST_DESCRIBE_STRUCT(Rows, (), (list, extra, shared))
 
 std::shared_ptr<const boost::json::value> Args(ZR::Net::ZRArgs args) { return std::make_shared<const boost::json::value>(std::move(args)); }
 
@@ -107,6 +122,37 @@ TEST(ZRPacketTest, ServerTextsAreReadAsWholeObjectsByMemberName)
             EXPECT_FALSE(p->noticeResponse());
         }
     }
+}
+
+// A body's memory goes with the last part that shares it, the tree freed at once: what was
+// assigned or read from it stays whole after (the sanitized build checks the reads).
+TEST(ZRPacketTest, WhatIsReadFromABodyOutlivesItsPacket)
+{
+    std::string text = R"({"header":{"no":1,"cmd":13008,"succ":1},"body":{"list":[)";
+    for (int i = 0; i < 200; ++i)
+        text += std::string(i ? "," : "") + R"({"name":"a name longer than a short string )" + std::to_string(i) + R"(","n":)" + std::to_string(i) + "}";
+    text += R"(],"extra":{"deep":["a text longer than a short string"]},"shared":{"kept":["a text longer than a short string"]}}})";
+    auto packet = ZRPacket::Decode(text);
+    ASSERT_TRUE(packet && packet->payload);
+    auto body = packet->payload;
+    packet.reset();
+    boost::json::value assigned;
+    assigned = body->at("list");
+    Rows rows;
+    ZR::Json::ReadContext ctx;
+    ctx.ShareDocument(body);
+    ZR::Json::Read(*body, rows, ctx);
+    ASSERT_FALSE(ctx.Failed()) << ctx.Error();
+    ctx = {};
+    body.reset();
+    EXPECT_EQ(rows.shared->at("kept").as_array()[0], "a text longer than a short string");
+    rows.shared = {}; // the last part that shared the body
+
+    ASSERT_EQ(assigned.as_array().size(), 200u);
+    EXPECT_EQ(assigned.as_array()[199].at("name"), "a name longer than a short string 199");
+    ASSERT_EQ(rows.list.size(), 200u);
+    EXPECT_EQ(rows.list[123].name, "a name longer than a short string 123");
+    EXPECT_EQ(rows.extra.at("deep").as_array()[0], "a text longer than a short string");
 }
 
 TEST(ZRPacketTest, FailedRepliesRebuildTheirMessageAndNameTheirTranslationKey)
