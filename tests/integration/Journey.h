@@ -10,13 +10,21 @@
 #include "engine/Log.h"
 #include "engine/MainThread.h"
 #include "engine/SceneDump.h"
+#include "engine/input/Physics.h"
+#include "engine/ui/UIButton.h"
 #include "engine/ui/UICamera.h"
+#include "game/hud/Chrome.h"
+#include "game/hud/ZRSwitch.h"
+#include "game/mainscene/MainGame.h"
+#include "game/map/Map.h"
+#include "game/quest/TutorialSpeechBoxQuickWindow.h"
 #include "net/transport/ZRWebSocketManager.h"
 #include "ui/frame/ZRContent.h"
 #include "ui/frame/ZRFrame.h"
 #include "ui/frame/ZRFrameManager.h"
 #include "ui/frame/ZRWindow.h"
 #include "ui/frame/WindowStyle.h"
+#include "ui/popup/QuickWindow.h"
 #include <gtest/gtest.h>
 #include <any>
 #include <chrono>
@@ -199,6 +207,68 @@ protected:
     {
         ASSERT_NE(control, nullptr);
         engine::UICamera::Notify(control, "OnClick");
+    }
+
+    // A feature's tutorial speaking, its tap-anywhere button over the whole screen.
+    static std::shared_ptr<TutorialSpeechBoxQuickWindow> SpeechBox()
+    {
+        auto quick = QuickWindow::instance.Get();
+        auto box = quick ? quick->Object()->GetComponentInChildren<TutorialSpeechBoxQuickWindow>(false) : nullptr;
+        auto button = box ? box->Button.Get() : nullptr;
+        return box && box->Object()->ActiveInHierarchy() && button && button->Object()->ActiveInHierarchy() ? box : nullptr;
+    }
+    // Taps through what a speaking tutorial says: a tap on a text still typing shows it
+    // whole, the next one ends the step. The tutorial takes no taps while it moves on from
+    // a step (some frames of its clock): a tap then is lost, so this waits until it takes
+    // them again.
+    void PastTheSpeech()
+    {
+        for (int taps = 0; taps < 10 && SpeechBox(); ++taps)
+            TapWidget(*SpeechBox()->Button.Get()->Object());
+        if (auto box = SpeechBox())
+            ADD_FAILURE() << "the tutorial keeps speaking: " << box->settings.Text;
+        const auto takesTaps = [] {
+            auto tutorial = TutorialView::instance.Get();
+            return !tutorial || tutorial->IsInteractivityEnabled();
+        };
+        for (int step = 0; step < 50 && !takesTaps(); ++step)
+            Run(0.02f);
+        EXPECT_TRUE(takesTaps()) << "the tutorial still takes no taps";
+    }
+    static std::shared_ptr<Map> MapShown()
+    {
+        auto game = MainGame::Instance();
+        auto map = game ? game->map.Get() : nullptr;
+        return map && map->Object()->ActiveInHierarchy() ? map : nullptr;
+    }
+    // What a tap on the widget reaches first.
+    static std::string Under(const engine::SceneObject& widget)
+    {
+        for (const auto& ui : engine::UICamera::List()) {
+            if (ui->EventReceiverMask != -1)
+                continue;
+            const auto at = ScreenOf(*ui->CachedCamera(), widget.Position());
+            engine::RaycastHit hit;
+            return engine::UICamera::Raycast(at, hit) && hit.Object() ? hit.Object()->Path() : std::string("nothing");
+        }
+        return "no event camera";
+    }
+    // From the city to the map as the player goes: past a speaking tutorial, whose box
+    // takes the first taps, the HUD's switch button shown in the city tapped.
+    void ToTheMap()
+    {
+        PastTheSpeech();
+        auto game = MainGame::Instance();
+        auto chrome = game ? game->chrome.Get() : nullptr;
+        auto sceneSwitch = chrome ? chrome->sceneSwitch.Get() : nullptr;
+        ASSERT_NE(sceneSwitch, nullptr) << "no scene switch in the HUD";
+        auto* button = sceneSwitch->btnCity.Get()->Object();
+        const std::string under = Under(*button);
+        TapWidget(*button);
+        // The change of scene runs on the client's own clock.
+        for (int step = 0; step < 50 && !MapShown(); ++step)
+            Run(0.1f);
+        ASSERT_NE(MapShown(), nullptr) << "the HUD's switch did not lead to the map; the tap fell on " << under;
     }
 
     // Texts shown untranslated ("@@key") in the scene.

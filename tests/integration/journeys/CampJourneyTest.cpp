@@ -12,7 +12,6 @@
 #include "game/hud/MenuListItem.h"
 #include "game/hud/MenuListItemVO.h"
 #include "game/mainscene/MainGame.h"
-#include "game/mainscene/SceneProxy.h"
 #include "game/map/HexCell.h"
 #include "game/map/HexLayer.h"
 #include "game/map/Map.h"
@@ -39,12 +38,6 @@ constexpr int32_t NEXT_X = 103, NEXT_Y = 193;
 
 class CampJourneyTest : public Journey {
 protected:
-    static std::shared_ptr<Map> MapShown()
-    {
-        auto game = MainGame::Instance();
-        auto map = game ? game->map.Get() : nullptr;
-        return map && map->Object()->ActiveInHierarchy() ? map : nullptr;
-    }
     static std::shared_ptr<MenuList> TileMenu()
     {
         auto map = MapShown();
@@ -57,12 +50,6 @@ protected:
         auto menu = TileMenu();
         return menu && menu->Visible() && menu->ItemVO() && !menu->ItemVO()->titles.empty()
             && menu->ItemVO()->titles[0] == CoordUtils::FormatCoord2D(x, y) && menu->GetMenuItemByIcoName("ico_attack");
-    }
-    static std::shared_ptr<TutorialSpeechBoxQuickWindow> SpeechBox()
-    {
-        auto quick = QuickWindow::instance.Get();
-        auto box = quick ? quick->Object()->GetComponentInChildren<TutorialSpeechBoxQuickWindow>(false) : nullptr;
-        return box && box->Object()->ActiveInHierarchy() && box->Button.Get() && box->Button.Get()->Object()->ActiveInHierarchy() ? box : nullptr;
     }
     // The camp drawn on its cell.
     static std::shared_ptr<MapCampsiteObj> CampDrawn(int32_t x, int32_t y)
@@ -94,18 +81,16 @@ protected:
     std::shared_ptr<MapBarbarianCampView> OpenTheLockedCamp()
     {
         CloseAll(); // what the start opens over the city (the login rewards)
-        SceneProxy::Instance()->ChangeScene(SceneState::MAP);
-        Run(3); // the change of scene
+        ToTheMap();
+        Run(3); // the rest of the change of scene: the clouds part and the camera settles
         EXPECT_TRUE(Until([&] { return MapShown() && CampDrawn(LOCKED_X, LOCKED_Y) && Answered(); })) << "the map with the world's camp: " << (MapShown() ? "shown" : "not shown");
         auto map = MapShown();
         if (!map)
             return nullptr;
         const auto at = map->hexLayer.Get()->FindCell(LOCKED_X, LOCKED_Y)->Object()->Position();
-        // A feature's tutorial (the rune shrine's) may speak first, its box over the whole
-        // screen; a tap anywhere goes on.
-        if (auto speech = SpeechBox()) {
-            TapWidget(*speech->Button.Get()->Object());
-            EXPECT_TRUE(Until([&] { return SpeechBox() == nullptr; })) << "the speech box goes";
+        // A feature's tutorial (the rune shrine's) may speak on the map too.
+        if (SpeechBox()) {
+            PastTheSpeech();
             Run(1); // its window slides away
         }
         TapWorld(*map->mapCamera.Get(), at);

@@ -17,11 +17,13 @@ class CityJourneyTest : public Journey { };
 
 TEST_F(CityJourneyTest, TheCityGoesToTheMapAndBackAndTheHudsDialogsOpenOnTheWorldsData)
 {
+    // A player past the first-time tutorial, which holds the HUD while it runs.
+    const SkippedTutorial skip;
     Enter();
 
-    // As the HUD's map button does: to the player's castle on the map.
-    SceneProxy::Instance()->ChangeScene(SceneState::MAP);
-    Run(2); // the change of scene
+    // The HUD's map button: to the player's castle on the map.
+    CloseAll(); // the login rewards
+    ToTheMap();
     ASSERT_TRUE(Until([] { return MainGame::state == SceneState::MAP; })) << "on the map";
     ASSERT_TRUE(Until([&] { return Answered(); })) << "the map's cells";
     Run(1);

@@ -29,10 +29,11 @@ class MapJourneyTest : public Journey { };
 
 TEST_F(MapJourneyTest, TheMapDrawsTheWorldsMarchesUnderWay)
 {
+    // A player past the first-time tutorial, which holds the HUD while it runs.
+    const SkippedTutorial skip;
     Enter();
-    ASSERT_NE(SceneProxy::Instance(), nullptr);
-    SceneProxy::Instance()->ChangeScene(SceneState::MAP);
-    Run(2); // the change of scene
+    CloseAll(); // the login rewards
+    ToTheMap();
     std::shared_ptr<MarchLineContainer> lines;
     ASSERT_TRUE(Until([&] {
         auto mediator = std::dynamic_pointer_cast<MapMediator>(ZR::MVC::Facade::Instance().RetrieveMediator(MapMediator::NAME));

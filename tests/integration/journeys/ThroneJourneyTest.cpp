@@ -138,14 +138,15 @@ TEST_F(ThroneJourneyTest, TheTitleDialogShowsTheWorldsKingHoldersAndChests)
 // that moves the map there, and back home through the list again.
 TEST_F(ThroneJourneyTest, TheKingdomListShowsTheWorldsKingdomsAndMovesTheMapBetweenThem)
 {
+    // A player past the first-time tutorial, which holds the HUD while it runs.
+    const SkippedTutorial skip;
     Enter();
     auto game = MainGame::Instance();
     ASSERT_NE(game, nullptr);
     auto sceneSwitch = game->chrome.Get()->sceneSwitch.Get();
     ASSERT_NE(sceneSwitch, nullptr);
-    // The switch's own call: the first-time tutorial holds the city's buttons.
-    SceneProxy::Instance()->ChangeScene(SceneState::MAP);
-    Run(2); // the change of scene
+    CloseAll(); // the login rewards
+    ToTheMap();
     ASSERT_TRUE(Until([] { return MainGame::state == SceneState::MAP; }));
     ASSERT_TRUE(Until([&] { return Answered(); }));
     Click(sceneSwitch->btnWorldList.Get()->Object());
