@@ -33,7 +33,7 @@ protected:
             R"({"key":"world-store-key","packs":[{"iap_id":9001,"iap_type":1,"iap_demand":"com.brelvo.hlv.4.99","iap_gold":1000},
                 {"iap_id":9401,"iap_type":5,"iap_demand":"com.brelvo.hlv.19.99","iap_gold":300,"iap_reward":"[{1,1,200}]"},
                 {"iap_id":9005,"iap_type":2,"iap_demand":"com.brelvo.hlv.49.99","iap_gold":10,
-                 "iap_reward":"[[1,11,5],[1,12,2],[2,6,100],[1,11,1],[1,-3,1],[1,13],[1,14,2147483647]]"}]})",
+                 "iap_reward":"[[1,11,5],[1,12,2],[2,6,100],[1,11,1],[1,-3,1],[1,13],[1,14,2147483647],[2,1,50],[2,7,5],[2,2,-5],[3,6,9]]"}]})",
             R"({"player_id":1001,"player_name":"DevLord","level":15,"gold":12500,"food":7,"vip_level":3})", R"({"weekly_card_end_time":"{now+600}"})",
             R"({"inventory":{"11":9,"14":4,"x":1}})", error))
             << error;
@@ -118,6 +118,22 @@ TEST_F(StoreWorldTest, APacksItemsFollowInTheChangePushWithTheirNewCountsAndOthe
     const auto refused = store.Verify(Args(KEY, "com.brelvo.hlv.49.99", "t1", 9005), NOW);
     EXPECT_FALSE(refused.ok);
     EXPECT_EQ(refused.push, "") << "a used receipt grants nothing";
+}
+
+// As the pack shows them: its gold, the extra gold of its list and the gold and resources
+// among its rewards.
+TEST_F(StoreWorldTest, APacksResourcesAndTheExtraGoldItsListShowsAreCredited)
+{
+    EXPECT_EQ(store.AddPacksOf(R"({"product_ids":[9005,9001,"x"],"extra_gold":[40,-1,7],"iap_cfg":[]})"), 0u);
+    auto a = store.Verify(Args(KEY, "com.brelvo.hlv.49.99", "t1", 9005), NOW);
+    ASSERT_TRUE(a.ok) << a.body;
+    const auto resources = json::parse(a.body).as_object().at("player_resource").as_object();
+    EXPECT_EQ(resources.at("gold").as_int64(), 12500 + 10 + 40 + 100) << "gold, extra gold, reward gold";
+    EXPECT_EQ(resources.at("food").as_int64(), 7 + 50);
+    EXPECT_EQ(resources.at("wood").as_int64(), 0) << "a negative amount grants nothing";
+    auto again = store.Verify(Args(KEY, "com.brelvo.hlv.4.99", "t2", 9001), NOW);
+    ASSERT_TRUE(again.ok) << again.body;
+    EXPECT_EQ(json::parse(again.body).as_object().at("player_resource").as_object().at("gold").as_int64(), 12650 + 1000) << "no extra below 1";
 }
 
 TEST_F(StoreWorldTest, EveryPackAListOffersCanBeBoughtAndTheStoresOwnRowsWin)

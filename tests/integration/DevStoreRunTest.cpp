@@ -86,7 +86,8 @@ protected:
     }
     DevStore* Store() { return dynamic_cast<DevStore*>(ZRPayment::Instance().controller.get()); }
     void Buy(const std::string& product, int32_t iap) { PaymentProxy::Instance()->BuyProductID(product, iap, nullptr); }
-    // Bought and credited: the gold the pack gives, the mask down, the store confirmed.
+    // Bought and credited: the gold the pack gives (with its list's extra gold and the gold
+    // among its rewards), the mask down, the store confirmed.
     void ExpectBought(const std::string& product, int32_t iap, int32_t packGold)
     {
         const int32_t gold = PlayerProxy::Instance()->playerVO->gold;
@@ -119,7 +120,7 @@ TEST_F(DevStoreRun, TheStartUpSellsTheWorldsTiersAndAPurchaseIsVerifiedAndCredit
     LogIn();
     ASSERT_NE(Store(), nullptr) << "the development store stands in for the platform store";
     EXPECT_EQ(ZRPayment::Instance().localizedPriceString("com.brelvo.hlv.9.99"), "$9.99");
-    ExpectBought("com.brelvo.hlv.4.99", 9001, 1000);
+    ExpectBought("com.brelvo.hlv.4.99", 9001, 1000 + 100);
     ExpectBought("com.brelvo.hlv.9.99", 9006, 5000);
     EXPECT_EQ(watch->errors, 0);
     EXPECT_FALSE(std::regex_search(logged, std::regex("dev-[0-9]+-[0-9]+"))) << "a transaction id reached the log";
@@ -144,7 +145,7 @@ TEST_F(DevStoreRun, APackBoughtWithItemsRaisesTheCountsOfItsItemsByTheWorldsPush
     };
     const Case cases[] = {
         { "com.brelvo.hlv.9.99", 9006, 5000, { { 10101, 3 }, { 10102, 1 }, { 12, 2 } } },
-        { "com.brelvo.hlv.0.99", 9101, 500, { { 11, 3 }, { 12, 2 }, { 4001, 1 } } },
+        { "com.brelvo.hlv.0.99", 9101, 500 + 50 + 100, { { 11, 3 }, { 12, 2 }, { 4001, 1 } } },
     };
     for (const auto& c : cases) {
         std::map<int32_t, int32_t> expected;

@@ -104,7 +104,7 @@ TEST_F(StorePurchaseRun, AVerifiedPurchaseAddsThePacksGoldConfirmsTheStoreAndAnn
     Buy("com.brelvo.hlv.4.99", 9001);
     ASSERT_TRUE(Pump([&] { return !watch->completed.empty(); }));
     EXPECT_EQ(watch->completed, (std::vector<int32_t> { 9001 }));
-    EXPECT_EQ(PlayerProxy::Instance()->playerVO->gold, gold + 1000);
+    EXPECT_EQ(PlayerProxy::Instance()->playerVO->gold, gold + 1000 + 100) << "the pack's gold and its list's extra gold";
     EXPECT_TRUE(store->open.empty()) << "confirmed at the store";
     EXPECT_FALSE(engine::PlayerPrefs::HasKey("com.brelvo.hlv.4.99"));
     EXPECT_EQ(watch->mask, 0);
@@ -162,7 +162,7 @@ TEST_F(StorePurchaseRun, AFailedCheckLowersTheMaskOnceKeepsThePaidPurchaseAndThe
     store->AnswerReady();
     ASSERT_TRUE(Pump([&] { return !watch->completed.empty(); }));
     EXPECT_EQ(watch->completed, (std::vector<int32_t> { 9001 }));
-    EXPECT_EQ(PlayerProxy::Instance()->playerVO->gold, gold + 1000);
+    EXPECT_EQ(PlayerProxy::Instance()->playerVO->gold, gold + 1000 + 100);
     EXPECT_TRUE(store->open.empty());
     EXPECT_EQ(watch->mask, 0) << "lowered once only";
     ExpectNoSecretLogged();

@@ -67,6 +67,9 @@ std::string Error(int32_t errorNo, const std::string& message)
 
 namespace {
 constexpr std::array<std::string_view, 4> CARDS { "weekly", "monthly", "quarterly", "yearly" };
+// The resources of a reward entry of kind 2 by id (1 to 5); id 6 is the gold.
+constexpr std::array<std::string_view, 5> RESOURCES { "food", "wood", "stone", "ore", "silver" };
+constexpr int64_t GOLD = 6;
 }
 
 bool StoreWorld::Load(std::string_view storeJson, std::string_view playerJson, std::string_view packListJson, std::string_view itemsJson,
@@ -117,16 +120,17 @@ bool StoreWorld::Load(std::string_view storeJson, std::string_view playerJson, s
     for (auto key : SHARED)
         if (const json::value* v = p.if_contains(key))
             config[key] = *v;
-    std::string resources;
-    for (auto key : { "food", "wood", "stone", "ore", "silver" })
-        resources += "\"" + std::string(key) + "\":" + std::to_string(Int(p, key)) + ",";
+    std::array<int64_t, RESOURCES.size()> resources {};
+    for (size_t i = 0; i < RESOURCES.size(); ++i)
+        resources[i] = Int(p, RESOURCES[i]);
     m_key = Text(s, "key");
     m_packs = std::move(rows);
     m_config = json::serialize(config);
-    m_resources = std::move(resources);
+    m_resources = resources;
     m_gold = Int(p, "gold");
     m_items = std::move(items);
     m_used.clear();
+    m_extraGold.clear();
     for (size_t i = 0; i < CARDS.size(); ++i)
         for (size_t end = 0; end < 2; ++end) {
             const std::string key = std::string(CARDS[i]) + (end ? "_card_end_time" : "_card_draw_time");
@@ -142,6 +146,17 @@ size_t StoreWorld::AddPacksOf(std::string_view replyJson)
     const json::value* cfg = reply && reply->is_object() ? reply->as_object().if_contains("iap_cfg") : nullptr;
     if (!cfg || !cfg->is_array())
         return 0;
+    // The extra gold the list shows with each of its products (the client adds it to the
+    // pack's gold), paid with the pack.
+    const json::value* ids = reply->as_object().if_contains("product_ids");
+    const json::value* extra = reply->as_object().if_contains("extra_gold");
+    if (ids && ids->is_array() && extra && extra->is_array())
+        for (size_t i = 0; i < ids->as_array().size() && i < extra->as_array().size(); ++i) {
+            const json::value& id = ids->as_array()[i];
+            const json::value& gold = extra->as_array()[i];
+            if (id.is_int64() && gold.is_int64() && gold.as_int64() > 0)
+                m_extraGold[id.as_int64()] = gold.as_int64();
+        }
     std::set<int64_t> known;
     for (const auto& text : m_packs)
         if (auto row = Parse(text); row && row->is_object())
@@ -159,9 +174,10 @@ size_t StoreWorld::AddPacksOf(std::string_view replyJson)
     return added;
 }
 
-std::string StoreWorld::GrantItems(const std::string& rewardText)
+std::string StoreWorld::GrantRewards(const std::string& rewardText)
 {
-    // [[kind, id, amount], ...]; kind 1 is an item, other kinds are not the inventory's.
+    // [[kind, id, amount], ...]; kind 1 is an item, kind 2 a resource or the gold; other
+    // kinds are not the store's to grant.
     auto reward = Parse(rewardText);
     if (!reward || !reward->is_array())
         return {};
@@ -171,10 +187,15 @@ std::string StoreWorld::GrantItems(const std::string& rewardText)
         if (!e || e->size() < 3 || !(*e)[0].is_int64() || !(*e)[1].is_int64() || !(*e)[2].is_int64())
             continue;
         const int64_t kind = (*e)[0].as_int64(), id = (*e)[1].as_int64(), amount = (*e)[2].as_int64();
-        if (kind != 1 || id <= 0 || amount <= 0)
-            continue;
         // The client counts in 32 bits; both terms bounded first, so the sum cannot overflow.
         constexpr int64_t MOST = std::numeric_limits<int32_t>::max();
+        if (kind == 2 && amount > 0 && (id == GOLD || (id >= 1 && id <= static_cast<int64_t>(RESOURCES.size())))) {
+            int64_t& held = id == GOLD ? m_gold : m_resources[static_cast<size_t>(id - 1)];
+            held = std::min(std::clamp<int64_t>(held, 0, MOST) + std::min(amount, MOST), MOST);
+            continue;
+        }
+        if (kind != 1 || id <= 0 || amount <= 0)
+            continue;
         int64_t& held = m_items[id];
         held = std::min(std::clamp<int64_t>(held, 0, MOST) + std::min(amount, MOST), MOST);
         counts[std::to_string(id)] = held;
@@ -210,7 +231,13 @@ StoreWorld::Answer StoreWorld::Verify(std::string_view argsJson, int64_t now)
             break;
         m_used.insert(transaction);
         m_gold += Int(o, "iap_gold");
-        std::string body = R"({"player_resource":{)" + m_resources + R"("gold":)" + std::to_string(m_gold) + R"(},"player_config":)" + m_config;
+        if (auto extra = m_extraGold.find(iapId); extra != m_extraGold.end())
+            m_gold += extra->second;
+        const std::string push = GrantRewards(Text(o, "iap_reward"));
+        std::string body = R"({"player_resource":{)";
+        for (size_t i = 0; i < RESOURCES.size(); ++i)
+            body += "\"" + std::string(RESOURCES[i]) + "\":" + std::to_string(m_resources[i]) + ",";
+        body += R"("gold":)" + std::to_string(m_gold) + R"(},"player_config":)" + m_config;
         static constexpr std::array<int64_t, 4> DAYS { 7, 30, 90, 365 };
         const int64_t type = Int(o, "iap_type");
         if (type >= 4 && type <= 7) {
@@ -221,7 +248,7 @@ StoreWorld::Answer StoreWorld::Verify(std::string_view argsJson, int64_t now)
         for (size_t i = 0; i < CARDS.size(); ++i)
             body += ",\"" + std::string(CARDS[i]) + "_card_draw_time\":" + m_cards[i * 2] + ",\"" + std::string(CARDS[i]) + "_card_end_time\":" + m_cards[i * 2 + 1];
         body += R"(,"iap_cfg":[)" + text + "]}";
-        return { true, body, GrantItems(Text(o, "iap_reward")) };
+        return { true, body, push };
     }
     return { false, Error(WRONG_PACK, "the receipt is not for that pack"), {} };
 }

@@ -14,10 +14,11 @@ namespace devserver {
 // the receipt names its product and transaction, signed with the world's store key
 // (HMAC-SHA256, hexadecimal, over product id "\n" transaction id). A good receipt, not
 // used before, for the store product (iap_demand) of the pack iap_id gets the pack's row
-// first in iap_cfg, the player's resources with the pack's gold added, the player's
+// first in iap_cfg, the player's resources with the pack's gold (and the extra gold its
+// list shows) and its resource rewards (iap_reward entries of kind 2) added, the player's
 // configuration and, for a card pack (types 4 to 7), its card times; the pack's items
-// (iap_reward entries of kind 1) reach the player as the game server grants goods, in the
-// common change push (code 0) with the items' new counts. Anything else gets an error.
+// (entries of kind 1) reach the player as the game server grants goods, in the common
+// change push (code 0) with the items' new counts. Anything else gets an error.
 // Main thread of the server (under its lock).
 class StoreWorld final {
 public:
@@ -35,7 +36,8 @@ public:
         std::string& error);
     bool Empty() const { return m_key.empty(); }
     // The packs of a pack-list reply (its "iap_cfg") that the "store" object does not name
-    // already, so that every pack the world offers can be bought; the number added.
+    // already, so that every pack the world offers can be bought; the number added. The
+    // extra gold the list gives its products ("extra_gold" beside "product_ids") is kept.
     size_t AddPacksOf(std::string_view replyJson);
 
     struct Answer {
@@ -46,15 +48,16 @@ public:
     Answer Verify(std::string_view argsJson, int64_t now);
 
 private:
-    // Adds the items of a pack's iap_reward to the counts held; the push of their new counts,
-    // or empty when the pack gives no item.
-    std::string GrantItems(const std::string& rewardText);
+    // Adds the items and resources of a pack's iap_reward to those held; the push of the
+    // items' new counts, or empty when the pack gives no item.
+    std::string GrantRewards(const std::string& rewardText);
 
     std::string m_key;
     std::vector<std::string> m_packs; // rows as JSON text
     std::string m_config;             // the player configuration as JSON text
-    std::string m_resources;          // the resources without the gold, as JSON text fields
+    std::array<int64_t, 5> m_resources {}; // food, wood, stone, ore, silver
     int64_t m_gold { 0 };
+    std::map<int64_t, int64_t> m_extraGold; // pack id -> the extra gold its list shows
     std::map<int64_t, int64_t> m_items; // item id -> count held
     // Draw and end time of the week, month, quarter and year card (texts: "{now}" stays).
     std::array<std::string, 8> m_cards;

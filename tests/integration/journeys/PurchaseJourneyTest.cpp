@@ -68,7 +68,8 @@ protected:
                 ItemProxy::removePlayerItemNewFlag(*held);
         DefaultNotication::Send(ItemNotication::PLAYER_ITEM_NEW_POINT_CHANGE);
     }
-    // A tap on a pack block's buy button, then the pack's gold in the HUD's counter, its
+    // A tap on a pack block's buy button, then the pack's gold (with its list's extra gold
+    // and the gold among its rewards) in the HUD's counter, its
     // items (id -> amount) in the bag with the HUD's new-item mark, the mask down and the
     // pack's reward dialog.
     void BuysAndIsCredited(IAPSpecialItem& block, int32_t packGold, const std::map<int32_t, int32_t>& packItems)
@@ -141,7 +142,7 @@ TEST_F(PurchaseJourneyTest, TheFeaturedAndRandomPacksShowTheirPicturesAndABuyIsC
         featured = packs->Object()->GetComponentInChildren<IAPSpecialItem>();
         return featured && Picture(featured->picTexture) == "Textures/localbundle/beginner_l";
     })) << "the featured pack's picture";
-    BuysAndIsCredited(*featured, 1000, { { 11, 5 } });
+    BuysAndIsCredited(*featured, 1000 + 100, { { 11, 5 } });
     CollectUntranslated();
     CloseAll();
 
@@ -153,7 +154,7 @@ TEST_F(PurchaseJourneyTest, TheFeaturedAndRandomPacksShowTheirPicturesAndABuyIsC
     EXPECT_EQ(offer->item.Get()->iapVO->IapId(), 9101);
     EXPECT_TRUE(Until([&] { return Picture(offer->item.Get()->specialItem.Get()->picTexture) == "Textures/localbundle/random_l"; }))
         << "the random pack's picture";
-    BuysAndIsCredited(*offer->item.Get()->specialItem.Get(), 500, { { 11, 3 }, { 12, 2 }, { 4001, 1 } });
+    BuysAndIsCredited(*offer->item.Get()->specialItem.Get(), 500 + 50 + 100, { { 11, 3 }, { 12, 2 }, { 4001, 1 } });
     CollectUntranslated();
     CloseAll();
 }
