@@ -116,6 +116,42 @@ TEST(WorldReplies, EveryPlayerConfigIsTheWholePlayerOfTheWorld)
     EXPECT_GE(checked, 30);
 }
 
+// The client keeps a player's jobs by id: a reply's job with the id of another kind of job
+// (a market job on a march's id) or a march sent on a running march's id would replace it.
+TEST(WorldReplies, AJobIdIsOneJobAndASentMarchIsANewOne)
+{
+    struct Job {
+        int64_t type;
+        std::string path;
+    };
+    std::map<std::pair<int64_t, int64_t>, Job> jobs; // (player, id) -> the first seen
+    std::set<std::pair<int64_t, int64_t>> running;   // the login's jobs
+    std::vector<std::pair<std::pair<int64_t, int64_t>, std::string>> sent; // marches sent (13031)
+    for (const auto& [file, root] : Fixtures())
+        EachObject(root, file, [&](const json::object& o, const std::string& path) {
+            const bool listed = path.find("/13006/list[") != std::string::npos;
+            if (!listed && !path.ends_with("/job"))
+                return;
+            const auto* player = o.if_contains("player_id");
+            const auto* id = o.if_contains("id");
+            const auto* type = o.if_contains("type");
+            if (!player || !player->is_int64() || !id || !id->is_int64() || !type || !type->is_int64())
+                return;
+            const std::pair key { player->as_int64(), id->as_int64() };
+            const auto [first, added] = jobs.try_emplace(key, Job { type->as_int64(), path });
+            EXPECT_EQ(first->second.type, type->as_int64()) << path << ": job " << key.second << " is of type " << first->second.type << " at "
+                                                            << first->second.path;
+            if (listed)
+                running.insert(key);
+            if (path.find("/13031") != std::string::npos)
+                sent.emplace_back(key, path);
+        });
+    EXPECT_FALSE(running.empty());
+    EXPECT_FALSE(sent.empty());
+    for (const auto& [key, path] : sent)
+        EXPECT_FALSE(running.count(key)) << path << ": the march sent takes the id of the running job " << key.second;
+}
+
 // The chat cache reads a list's first message as the newest.
 TEST(WorldReplies, TheChatListsHoldTheNewestMessageFirst)
 {

@@ -57,9 +57,9 @@ TEST_F(NetProxyAllianceHelpTest, EachRequestSendsItsKeysInOrderAndCallsBack)
 
 TEST_F(NetProxyAllianceHelpTest, AskingForHelpSeedsTheJobThenToastsWithTheHelpIcon)
 {
-    ASSERT_TRUE(Handled(16063, [&] { net.RequestTimeQuestHelp(5101, 77, [&] { journal->lines.push_back("callback"); }); }));
+    ASSERT_TRUE(Handled(16063, [&] { net.RequestTimeQuestHelp(5001, 77, [&] { journal->lines.push_back("callback"); }); }));
     EXPECT_EQ(journal->lines, (Lines { "toast toaster.alliancehelp.requesthelp | common_help", "callback" }));
-    EXPECT_NE(Workers().find("5101"), std::string::npos) << Workers();
+    EXPECT_NE(Workers().find("5001"), std::string::npos) << Workers();
 }
 
 TEST_F(NetProxyAllianceHelpTest, OpeningAllGiftsReportsChangesAgainstTheCountsHeldBefore)

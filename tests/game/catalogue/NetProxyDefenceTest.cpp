@@ -86,7 +86,7 @@ TEST_F(NetProxyDefenceTest, EachRequestSendsItsKeysAndItsReplySeedsTheModelsInOr
             "marches 0 | defence 700 at 1767000500 |  | food 0 wood 0 gold 500 | wish level 0 rate 0 |  | " },
         { "putting out the fire", 13086, [](auto& t) { t.net.OnOutFire(2001, t.Callback()); }, R"({"city_id":2001})",
             { "resource_change", "update_city_defense", "cityStateUpdate", "callback" },
-            "marches 0 | defence 5500 at 0 |  | food 849000 wood 720000 gold 12500 | wish level 0 rate 0 | 5101_BUILDING_1 1767000000-1767000060 | " },
+            "marches 0 | defence 5500 at 0 |  | food 849000 wood 720000 gold 12500 | wish level 0 rate 0 | 5004_BUILDING_1 1767000000-1767000060 | " },
         { "the wish information, with its reward rate", 13106, [](auto& t) { t.net.OnGetWishInfo(); }, "{}", { "update_wishing_tree" },
             "marches 0 | defence 0 at 0 |  | food 0 wood 0 gold 500 | wish level 2 rate 3 |  | " },
         { "a wish", 13105, [](auto& t) { t.net.OnRequestWish(1, 20, t.Busy()); }, R"({"type":1,"gold":20})", { "update_wishing_tree", "resource_change" },

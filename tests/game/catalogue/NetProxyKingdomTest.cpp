@@ -127,7 +127,7 @@ public:
     std::string March() const
     {
         for (const auto& w : city->City.workers)
-            if (w->id == 5401)
+            if (w->id == marchId)
                 return w->uid() + " dragon " + std::to_string(w->marchWorker ? w->marchWorker->dragon_type : -1) + " L"
                     + std::to_string(w->marchWorker ? w->marchWorker->dragon_level : 0);
         return "no march";
@@ -155,6 +155,8 @@ public:
         }
     }
 
+    // The march the state shows: the world sends a new one as 5406 and recalls its running 5401.
+    int64_t marchId { 5406 };
     std::shared_ptr<MapFogProxy> fog;
     std::shared_ptr<CrossKVKProxy> cross;
     std::shared_ptr<ScreenIndicatorCounter> counter;
@@ -191,14 +193,14 @@ ZRClient::MapCellVO Target()
 // The march reply with the job's sub type and content.
 std::string MarchReply(int32_t subType, const char* content)
 {
-    return R"({"job":{"player_id":1001,"id":5401,"type":30,"sub_type":)" + std::to_string(subType)
+    return R"({"job":{"player_id":1001,"id":5406,"type":30,"sub_type":)" + std::to_string(subType)
         + R"(,"start_time":1767000000,"end_time":1767000300,"status":1,"content":)" + content + R"(},"troops":{"10001":90},
         "player_resource":{"id":1001,"food":50000,"wood":50000,"gold":500},"player_config":{"id":1001,"name":"DevLord","level":5}})";
 }
 
 TEST_F(NetProxyKingdomTest, TheKingdomTravelAndDetailRequestsSendTheirKeysAndApplyTheirRepliesInOrder)
 {
-    const std::string marchState = "kid 1/1 | city 100,200 | food 850000 wood 720000 gold 12500 | fog 2 at 0 | 5401_MARCH_1 dragon -1 L0";
+    const std::string marchState = "kid 1/1 | city 100,200 | food 850000 wood 720000 gold 12500 | fog 2 at 0 | 5406_MARCH_1 dragon -1 L0";
     const std::vector<Row> rows = {
         { "a kingdom's state: open at 2", 15006, nullptr, [](auto& t) { t.net.OnGetKingdomState(2, [&t](bool open) { t.journal->lines.push_back(open ? "open" : "closed"); }); },
             R"({"world_id":2})", { "open" }, "kid 1/1 | city 100,200 | food 0 wood 0 gold 500 | fog 2 at 0 | no march" },
@@ -236,7 +238,7 @@ TEST_F(NetProxyKingdomTest, TheKingdomTravelAndDetailRequestsSendTheirKeysAndApp
             R"({"jw_id":7,"march_type":1,"start_x":100,"start_y":200,"corner_x":105,"corner_y":205,"end_x":110,"end_y":210,"troops":{"10001":10},)"
             R"("resources":{"1":500},"kind":2,"target_objtype":2,"target_objid":3001,"is_loop":0,"do_break_peaceshield":1,"rally_time":60,)"
             R"("target_job_id":5402,"tower_id":3,"dragon_id":77})",
-            { "resource_change", "player_status_change", "updateTroops", "march 5401 30" }, marchState.c_str() },
+            { "resource_change", "player_status_change", "updateTroops", "march 5406 30" }, marchState.c_str() },
     };
     RunRows(rows);
 }
@@ -274,16 +276,16 @@ TEST_F(NetProxyKingdomTest, AMarchLearnsItsDragonOnlyWhenItsJobSaysNoneAndTheReq
     };
     const Case cases[] = {
         { "the job says -1, the request a dragon: written in before seeding", MarchReply(1, R"({"dragon_type":-1,"dragon_level":0})"), 3,
-            "5401_MARCH_1 dragon 3 L7", { "resource_change", "player_status_change", "updateTroops", "march" } },
-        { "the request has none: left", MarchReply(1, R"({"dragon_type":-1,"dragon_level":0})"), -1, "5401_MARCH_1 dragon -1 L0",
+            "5406_MARCH_1 dragon 3 L7", { "resource_change", "player_status_change", "updateTroops", "march" } },
+        { "the request has none: left", MarchReply(1, R"({"dragon_type":-1,"dragon_level":0})"), -1, "5406_MARCH_1 dragon -1 L0",
             { "resource_change", "player_status_change", "updateTroops", "march" } },
-        { "the job knows its dragon: left", MarchReply(1, R"({"dragon_type":2,"dragon_level":4})"), 3, "5401_MARCH_1 dragon 2 L4",
+        { "the job knows its dragon: left", MarchReply(1, R"({"dragon_type":2,"dragon_level":4})"), 3, "5406_MARCH_1 dragon 2 L4",
             { "resource_change", "player_status_change", "updateTroops", "march" } },
-        { "a content without a dragon is left alone", MarchReply(1, R"({"b_id":1})"), 3, "5401_MARCH_1 dragon -1 L0",
+        { "a content without a dragon is left alone", MarchReply(1, R"({"b_id":1})"), 3, "5406_MARCH_1 dragon -1 L0",
             { "resource_change", "player_status_change", "updateTroops", "march" } },
-        { "a resource help tells the market the target's name", MarchReply(4, "{}"), -1, "5401_MARCH_4 dragon -1 L0",
+        { "a resource help tells the market the target's name", MarchReply(4, "{}"), -1, "5406_MARCH_4 dragon -1 L0",
             { "resource_change", "player_status_change", "updateTroops", "RESOURCE_HELP_NOTICE Raider", "march" } },
-        { "a fog tower's march announces the tower", MarchReply(15, "{}"), -1, "5401_MARCH_15 dragon -1 L0",
+        { "a fog tower's march announces the tower", MarchReply(15, "{}"), -1, "5406_MARCH_15 dragon -1 L0",
             { "resource_change", "player_status_change", "updateTroops", "build_tower_successed", "march" } },
     };
     for (const Case& c : cases) {
@@ -303,6 +305,7 @@ TEST_F(NetProxyKingdomTest, ARecallOfAnotherPlayersMarchOnlyTellsTheEmbassy)
 {
     auto worker = std::make_shared<ZRClient::Worker>();
     worker->id = 5401;
+    marchId = 5401;
     const std::vector<Row> rows = {
         { "the player's own march: the job, then the items, then the callback", 13032, nullptr,
             [worker](auto& t) { t.net.OnMarchCallBack(worker, 4001, 1, 0, t.Callback()); }, R"({"jw_id":5401,"item_id":4001,"item_count":1,"gold":0})",

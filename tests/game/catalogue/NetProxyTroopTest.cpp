@@ -91,20 +91,20 @@ TEST_F(NetProxyTroopTest, EachRequestSendsItsKeysAndItsReplySeedsTheModelsInOrde
                 t.net.OnTrainCancel(5101);
             },
             R"({"jw_id":5101})", { "player_status_change", "resource_change", "cancelWorker 5101" }, "troops 100 | 5101_BARRACKS_0 0-0 | hospital  | gold 12500" },
-        { "heal", 13071, [](auto& t) { t.net.OnHeal(5201, t.Wounded({ { 10001, 5 } }), nullptr); },
-            std::string(R"({"jw_id":5201,"cure_troops":{"10001":5},"resource":{)") + NINE_ZEROS + R"(},"buy_and_use":0})",
+        { "heal", 13071, [](auto& t) { t.net.OnHeal(5202, t.Wounded({ { 10001, 5 } }), nullptr); },
+            std::string(R"({"jw_id":5202,"cure_troops":{"10001":5},"resource":{)") + NINE_ZEROS + R"(},"buy_and_use":0})",
             { "resource_change", "updateTroops", "updateHospitalTroops", "worker_start" },
-            "troops 100 | 5201_HOSPITAL_0 1767000000-1767000060 | hospital 10001 held 3 | gold 12500" },
-        { "heal: counts below 1 are left out", 13071, [](auto& t) { t.net.OnHeal(5201, t.Wounded({ { 10001, 0 }, { 10002, 0 } }), nullptr); },
-            std::string(R"({"jw_id":5201,"cure_troops":{},"resource":{)") + NINE_ZEROS + R"(},"buy_and_use":0})",
+            "troops 100 | 5202_HOSPITAL_0 1767000000-1767000060 | hospital 10001 held 3 | gold 12500" },
+        { "heal: counts below 1 are left out", 13071, [](auto& t) { t.net.OnHeal(5202, t.Wounded({ { 10001, 0 }, { 10002, 0 } }), nullptr); },
+            std::string(R"({"jw_id":5202,"cure_troops":{},"resource":{)") + NINE_ZEROS + R"(},"buy_and_use":0})",
             { "resource_change", "updateTroops", "updateHospitalTroops", "worker_start" },
-            "troops 100 | 5201_HOSPITAL_0 1767000000-1767000060 | hospital 10001 held 3 | gold 12500" },
+            "troops 100 | 5202_HOSPITAL_0 1767000000-1767000060 | hospital 10001 held 3 | gold 12500" },
         { "instant heal: the toast counts what the city gained", 13074, [](auto& t) { t.net.OnInstantHeal(t.Wounded({ { 10001, 5 } }), 5, t.Busy()); },
             R"({"gems":5,"cure_troops":{"10001":5}})",
             { "resource_change", "updateTroops", "updateHospitalTroops", "updateTroops", "toast toaster.hospital.heal_finished count=25 | ico_hospital", "player_status_change" },
             "troops 125 |  | hospital  | gold 12495" },
-        { "collect the healed", 13073, [](auto& t) { t.net.OnHospitalCollect(5201, [&t] { t.Callback(); }); }, R"({"jw_id":5201})",
-            { "updateTroops", "player_status_change", "callback" }, "troops 120 | 5201_HOSPITAL_0 0-0 | hospital  | gold 500" },
+        { "collect the healed", 13073, [](auto& t) { t.net.OnHospitalCollect(5202, [&t] { t.Callback(); }); }, R"({"jw_id":5202})",
+            { "updateTroops", "player_status_change", "callback" }, "troops 120 | 5202_HOSPITAL_0 0-0 | hospital  | gold 500" },
         { "dismiss in the city: the toast of what was sent", 13025, [](auto& t) { t.net.OnDismissTroopInCity({ 10001, 5 }); },
             R"({"utype":10001,"ucount":5})",
             { "updateTroops", "updateTraps", "resource_change", "player_status_change", "toast toaster.troop.dismiss num=5 playername=DevLord troopname=troops.10001.name | common_tanhao" },
@@ -138,7 +138,7 @@ TEST_F(NetProxyTroopTest, BuyAndUseFollowsTheItemCountOfThePurchaseMap)
         auto resources = std::make_shared<NetProxy::Resources>();
         if (c.itemCount)
             resources->Set("item_count", *c.itemCount);
-        ASSERT_TRUE(Handled(13071, [&] { net.OnHeal(5201, Wounded({ { 10001, 1 } }), resources); }));
+        ASSERT_TRUE(Handled(13071, [&] { net.OnHeal(5202, Wounded({ { 10001, 1 } }), resources); }));
         auto body = boost::json::parse(Body(13071));
         EXPECT_EQ(boost::json::serialize(body.at("buy_and_use")), c.buyAndUse);
     }
@@ -191,10 +191,10 @@ TEST_F(NetProxyTroopTest, ShortGoldOrNoListSendsNothingAndShowsNoIndicator)
     const Case cases[] = {
         { "train, short", 500, [&](auto& t) { t.net.OnTrain(5101, 10, t.Infantry(), wanting(), t.Busy()); }, { "gold_not_enough" } },
         { "instant training, short", 5, [](auto& t) { t.net.OnInstantTrain(10, t.Infantry(), 10, t.Busy()); }, { "gold_not_enough" } },
-        { "heal, short", 500, [&](auto& t) { t.net.OnHeal(5201, t.Wounded({ { 10001, 5 } }), wanting()); }, { "gold_not_enough" } },
+        { "heal, short", 500, [&](auto& t) { t.net.OnHeal(5202, t.Wounded({ { 10001, 5 } }), wanting()); }, { "gold_not_enough" } },
         { "instant heal, short", 4, [](auto& t) { t.net.OnInstantHeal(t.Wounded({ { 10001, 5 } }), 5, t.Busy()); }, { "gold_not_enough" } },
-        { "heal an empty list still asks the gold", 500, [&](auto& t) { t.net.OnHeal(5201, &none, wanting()); }, { "gold_not_enough" } },
-        { "heal no list, enough gold", 500, [](auto& t) { t.net.OnHeal(5201, nullptr, nullptr); }, {} },
+        { "heal an empty list still asks the gold", 500, [&](auto& t) { t.net.OnHeal(5202, &none, wanting()); }, { "gold_not_enough" } },
+        { "heal no list, enough gold", 500, [](auto& t) { t.net.OnHeal(5202, nullptr, nullptr); }, {} },
         { "instant heal an empty list asks nothing", 0, [](auto& t) { t.net.OnInstantHeal(&none, 5, t.Busy()); }, {} },
         { "instant heal no list", 0, [](auto& t) { t.net.OnInstantHeal(nullptr, 5); }, {} },
     };

@@ -6,7 +6,7 @@ namespace {
 using namespace ZRServer;
 
 [[maybe_unused]] const bool added = walk::Add({
-    { "RequestTimeQuestHelp", 16063, [](NetProxy& n) { n.RequestTimeQuestHelp(5101, 77, [] { }, [] { }); } },
+    { "RequestTimeQuestHelp", 16063, [](NetProxy& n) { n.RequestTimeQuestHelp(5001, 77, [] { }, [] { }); } },
     { "GetAllianceHelpList", 16064, [](NetProxy& n) { n.GetAllianceHelpList(77, [](const ReceiveAllianceHelpListVO&) { }); } },
     { "HelpAllianceMembers", 16062, [](NetProxy& n) { n.HelpAllianceMembers(5201, [] { }); } },
     { "HelpAll", 16065, [](NetProxy& n) { n.HelpAll(77, [] { }); } },

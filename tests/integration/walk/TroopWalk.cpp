@@ -31,9 +31,9 @@ const NetProxy::HospitalTroops WOUNDED = Wounded();
     { "OnTrainCollect", 13024, [](NetProxy& n) { n.OnTrainCollect(5101, [] { }); } },
     { "OnInstantTrain", 13022, [](NetProxy& n) { n.OnInstantTrain(10, Infantry(), 10); } },
     { "OnTrainCancel", 13023, [](NetProxy& n) { n.OnTrainCancel(5101); } },
-    { "OnHeal", 13071, [](NetProxy& n) { n.OnHeal(5201, &WOUNDED, nullptr); } },
+    { "OnHeal", 13071, [](NetProxy& n) { n.OnHeal(5202, &WOUNDED, nullptr); } },
     { "OnInstantHeal", 13074, [](NetProxy& n) { n.OnInstantHeal(&WOUNDED, 5); } },
-    { "OnHospitalCollect", 13073, [](NetProxy& n) { n.OnHospitalCollect(5201, [] { }); } },
+    { "OnHospitalCollect", 13073, [](NetProxy& n) { n.OnHospitalCollect(5202, [] { }); } },
     { "OnDismissTroopInCity", 13025, [](NetProxy& n) { n.OnDismissTroopInCity({ 10001, 5 }); } },
     { "OnDismissTroopWounded", 13072, [](NetProxy& n) { n.OnDismissTroopWounded(10001, 1); } },
 });
