@@ -1,5 +1,6 @@
 // Bad world data stops the devserver at start, naming the file and the line; it never
 // serves half a world.
+#include "tests/support/ScriptedStore.h"
 #include "tests/support/SourcePaths.h"
 #include "tools/devserver/DevServer.h"
 #include "tools/devserver/Echoes.h"
@@ -208,5 +209,30 @@ TEST(WorldLoad, AnotherAccountHasItsOwnLoginAndReplies)
         EXPECT_TRUE(newcomer.gameReplies.count(code)) << code << ": a new player's own";
     EXPECT_EQ(newcomer.chosen.at(13011).keys, std::vector<std::string> { "slot_id" });
     EXPECT_EQ(newcomer.chosen.at(13051).keys, std::vector<std::string> { "jw_id" });
+}
+
+// Each account buys for itself: its own gold and configuration, not the world's player's.
+TEST(WorldLoad, AnotherAccountsPurchaseCreditsThatAccount)
+{
+    std::string error;
+    auto world = devserver::World::Load(ZR_DEVSERVER_WORLD, devserver::WorldSize::Demo, error);
+    ASSERT_TRUE(world) << error;
+    ASSERT_EQ(world->players.size(), 1u);
+    const auto buy = [](devserver::StoreWorld& store, const std::string& transaction) {
+        boost::json::object args { { "receipt_data", testsupport::StoreReceipt(testsupport::DevWorldStoreKey(), "com.brelvo.hlv.4.99", transaction) },
+            { "iap_id", 9001 }, { "transaction_id", transaction } };
+        auto answer = store.Verify(boost::json::serialize(args), 1767000000);
+        EXPECT_TRUE(answer.ok) << answer.body;
+        return answer.ok ? boost::json::parse(answer.body).as_object() : boost::json::object {};
+    };
+    const auto gold = [](const boost::json::object& body) { return body.at("player_resource").at("gold").as_int64(); };
+    const auto mine = buy(world->players.front().store, "t1");
+    ASSERT_FALSE(mine.empty());
+    EXPECT_EQ(mine.at("player_config").at("id").as_int64(), 1901);
+    EXPECT_EQ(gold(mine), 200 + 1000 + 100);
+    const auto theirs = buy(world->store, "t2");
+    ASSERT_FALSE(theirs.empty());
+    EXPECT_EQ(theirs.at("player_config").at("id").as_int64(), 1001);
+    EXPECT_EQ(gold(theirs), 12500 + 1000 + 100) << "the other account's purchase is not the world's player's";
 }
 

@@ -636,8 +636,9 @@ void DevServer::Impl::OnText(const std::shared_ptr<WsSession>& s, const std::str
             if (mailCodes.count(r.cmd))
                 text = mails.Reply(r.cmd, r.body, [&](const std::string& content) { return ResolveReply(content, port, Now()); });
             // A reply a test set for the receipt check wins over the world's store.
-            if (r.cmd == StoreWorld::VALIDATE_PAYMENT_RECEIPT && !store.Empty() && !replies.count(r.cmd)) {
-                auto answer = store.Verify(r.body, Now());
+            StoreWorld& shop = player ? players[static_cast<size_t>(s->player)].store : store;
+            if (r.cmd == StoreWorld::VALIDATE_PAYMENT_RECEIPT && !shop.Empty() && !replies.count(r.cmd)) {
+                auto answer = shop.Verify(r.body, Now());
                 if (answer.ok) {
                     text = std::move(answer.body);
                     if (!answer.push.empty())

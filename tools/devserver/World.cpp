@@ -341,19 +341,31 @@ std::optional<World> World::Load(const std::filesystem::path& folder, WorldSize 
     if (!ReadTables(folder, world, error))
         return std::nullopt;
     if (!world.storeJson.empty()) {
-        const auto player = world.gameReplies.find(13001);
-        const auto packs = world.replies.find(13201);
-        const auto items = world.gameReplies.find(13008);
-        std::string why;
-        if (!world.store.Load(world.storeJson, player != world.gameReplies.end() ? player->second : "", packs != world.replies.end() ? packs->second : "",
-                items != world.gameReplies.end() ? items->second : "", why)) {
-            error = world.storeWhere + why;
+        // A store for each account, on its own player and items where it has them.
+        const auto load = [&](StoreWorld& store, const std::map<int32_t, std::string>& own) {
+            const auto reply = [&](int32_t code) {
+                if (auto it = own.find(code); it != own.end())
+                    return it->second;
+                auto it = world.gameReplies.find(code);
+                return it != world.gameReplies.end() ? it->second : std::string();
+            };
+            const auto packs = world.replies.find(13201);
+            std::string why;
+            if (!store.Load(world.storeJson, reply(13001), packs != world.replies.end() ? packs->second : "", reply(13008), why)) {
+                error = world.storeWhere + why;
+                return false;
+            }
+            // Every pack a list offers can be bought from the development store.
+            for (const int32_t list : { 13201, 13203, 13205 })
+                if (auto listed = world.replies.find(list); listed != world.replies.end())
+                    store.AddPacksOf(listed->second);
+            return true;
+        };
+        if (!load(world.store, {}))
             return std::nullopt;
-        }
-        // Every pack a list offers can be bought from the development store.
-        for (const int32_t list : { 13201, 13203, 13205 })
-            if (auto reply = world.replies.find(list); reply != world.replies.end())
-                world.store.AddPacksOf(reply->second);
+        for (auto& player : world.players)
+            if (!load(player.store, player.gameReplies))
+                return std::nullopt;
     }
     if (size == WorldSize::Full)
         GrowWorld(world, kFullWorldSeed);

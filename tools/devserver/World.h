@@ -39,6 +39,7 @@ struct WorldPlayer {
     std::string token;    // likewise, for the game server's signature
     std::map<int32_t, std::string> signedReplies, gameReplies;
     std::map<int32_t, ChosenReplies> chosen;
+    StoreWorld store; // its purchases, apart from the world's player's
 };
 
 // The development kingdom, read from its folder:
