@@ -7,7 +7,7 @@
 #include "engine/ui/UISprite.h"
 #include "game/items/ChooseItem.h"
 #include "game/items/ItemProxy.h"
-#include "ui/frame/ZRWindow.h"
+#include "game/items/ListRows.h"
 #include "ui/list/ZRListView.h"
 
 namespace {
@@ -35,12 +35,7 @@ const engine::MethodTable& ChooseItemView::Methods() const
 void ChooseItemView::Awake()
 {
     (void)registered;
-    auto list = listView.Get();
-    if (!list)
-        return;
-    list->Init();
-    std::weak_ptr<ChooseItemView> weak = std::static_pointer_cast<ChooseItemView>(shared_from_this());
-    list->AskRowsOf(weak);
+    ListRows::Ask(listView, *this);
 }
 
 void ChooseItemView::InitUI(const ZRView::ChooseItemPtr& vo)
@@ -78,14 +73,7 @@ std::shared_ptr<IListItem> ChooseItemView::ItemForRowAtIndexPath(ZRListView& lis
     const auto* entries = Entries(chooseItemVO);
     if (!entries || index < 0 || static_cast<size_t>(index) >= entries->size())
         return nullptr;
-    auto row = std::dynamic_pointer_cast<ChooseItem>(list.DequeueReusableItem(std::string(ChooseItem::TYPE_NAME)));
-    if (!row) {
-        if (auto tmpl = itemTemplate.Get())
-            row = list.CreateNewItem(tmpl);
-        // The template waits hidden in the page; its copies show.
-        if (row)
-            row->SetVisible(true);
-    }
+    auto row = ListRows::Reused(list, itemTemplate);
     if (row)
         row->SetData((*entries)[static_cast<size_t>(index)], chooseItemVO->count, index, selectedIndex);
     return row;
@@ -145,11 +133,5 @@ void ChooseItemViewMediator::OnCreate(const std::any& data)
         return;
     const auto* record = std::any_cast<ZRView::ChooseItemPtr>(&data);
     view->InitUI(record ? *record : nullptr);
-    if (auto w = view->window.Get()) {
-        engine::Weak<ChooseItemView> target(view);
-        w->OnCustomCloseHandler = [target] {
-            if (auto v = target.Get())
-                v->OnClose();
-        };
-    }
+    PopupContent::SendWindowCloseTo(view);
 }

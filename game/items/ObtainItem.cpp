@@ -7,6 +7,7 @@
 #include "engine/ui/UISprite.h"
 #include "engine/ui/UITexture.h"
 #include "game/items/ItemProxy.h"
+#include "game/items/ListRows.h"
 
 namespace {
 
@@ -62,4 +63,14 @@ void ObtainItem::RemapReferences(const engine::ReferenceMap& map)
     map.Remap(lblName);
     map.Remap(odd);
     map.Remap(even);
+}
+
+std::shared_ptr<ObtainItem> ObtainItem::RowOf(ZRListView& list, const engine::Weak<ObtainItem>& rowTemplate, const std::vector<ItemPtr>& items, int index)
+{
+    if (index < 0 || static_cast<size_t>(index) >= items.size())
+        return nullptr;
+    auto row = ListRows::Reused(list, rowTemplate);
+    if (row)
+        row->SetData(items[static_cast<size_t>(index)], index);
+    return row;
 }

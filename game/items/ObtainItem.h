@@ -4,12 +4,14 @@
 #include "ui/list/ViewListItem.h"
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace engine {
 class UILabel;
 class UISprite;
 class UITexture;
 }
+class ZRListView;
 
 // One row of the obtain dialog: the item's picture in its quality frame, its name and its
 // count, on alternating backgrounds.
@@ -29,6 +31,9 @@ public:
     using ViewListItem::SetData;
     // Fills the row for the item at index (0, 2, ... show odd, the others even).
     void SetData(const ItemPtr& vo, int index);
+    // The filled row of items[index], from the list's let-go rows or the template; null
+    // for an index outside the items.
+    static std::shared_ptr<ObtainItem> RowOf(ZRListView& list, const engine::Weak<ObtainItem>& rowTemplate, const std::vector<ItemPtr>& items, int index);
 
     std::string Type() const override { return std::string(TYPE_NAME); }
     void RemapReferences(const engine::ReferenceMap& map) override;

@@ -6,8 +6,8 @@
 #include "engine/ui/UILabel.h"
 #include "engine/ui/UISprite.h"
 #include "game/items/ItemProxy.h"
+#include "game/items/ListRows.h"
 #include "game/items/ObtainItem.h"
-#include "ui/frame/ZRWindow.h"
 #include "ui/list/ZRListView.h"
 
 namespace {
@@ -32,12 +32,7 @@ const engine::MethodTable& ObtainView::Methods() const
 void ObtainView::Awake()
 {
     (void)registered;
-    auto list = listView.Get();
-    if (!list)
-        return;
-    list->Init();
-    std::weak_ptr<ObtainView> weak = std::static_pointer_cast<ObtainView>(shared_from_this());
-    list->AskRowsOf(weak);
+    ListRows::Ask(listView, *this);
 }
 
 void ObtainView::InitUI(const ObtainViewPtr& data)
@@ -77,29 +72,12 @@ int ObtainView::GetTotalNum(ZRListView&) const { return vo ? static_cast<int>(vo
 
 std::shared_ptr<IListItem> ObtainView::ItemForRowAtIndexPath(ZRListView& list, int index)
 {
-    if (!vo || index < 0 || static_cast<size_t>(index) >= vo->items.size())
-        return nullptr;
-    auto row = std::dynamic_pointer_cast<ObtainItem>(list.DequeueReusableItem(std::string(ObtainItem::TYPE_NAME)));
-    if (!row) {
-        if (auto tmpl = itemTemplate.Get())
-            row = list.CreateNewItem(tmpl);
-        // The template waits hidden in the page; its copies show.
-        if (row)
-            row->SetVisible(true);
-    }
-    if (row)
-        row->SetData(vo->items[static_cast<size_t>(index)], index);
-    return row;
+    return vo ? ObtainItem::RowOf(list, itemTemplate, vo->items, index) : nullptr;
 }
 
 void ObtainView::OnClose()
 {
-    if (!vo || !vo->playAnim) {
-        CloseWindow();
-        return;
-    }
-    if (isReverse)
-        PlayClosing();
+    CloseAsPlayed(vo && vo->playAnim);
 }
 
 void ObtainView::OnConfirm()
@@ -117,11 +95,5 @@ void ObtainViewMediator::OnCreate(const std::any& data)
         return;
     const auto* record = std::any_cast<ObtainViewPtr>(&data);
     view->InitUI(record ? *record : nullptr);
-    if (auto w = view->window.Get()) {
-        engine::Weak<ObtainView> target(view);
-        w->OnCustomCloseHandler = [target] {
-            if (auto v = target.Get())
-                v->OnClose();
-        };
-    }
+    PopupContent::SendWindowCloseTo(view);
 }

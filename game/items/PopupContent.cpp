@@ -54,3 +54,17 @@ void PopupContent::CloseWindow()
     if (auto w = window.Get())
         w->CloseWindow();
 }
+
+void PopupContent::CloseAsPlayed(bool animated)
+{
+    if (!animated)
+        CloseWindow();
+    else if (isReverse)
+        PlayClosing();
+}
+
+void PopupContent::SetWindowClose(std::function<void()> onClose)
+{
+    if (auto w = window.Get())
+        w->OnCustomCloseHandler = std::move(onClose);
+}

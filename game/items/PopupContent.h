@@ -1,6 +1,8 @@
 #pragma once
 #include "engine/SceneObject.h"
 #include "ui/frame/ZRContent.h"
+#include <functional>
+#include <memory>
 
 namespace engine {
 class TweenScale;
@@ -24,7 +26,24 @@ public:
 
     const engine::MethodTable& Methods() const override;
 
+    // Makes the window's close button and back key ask the content's OnClose while it
+    // lives: an animated content may not close yet.
+    template <typename Content>
+    static void SendWindowCloseTo(const std::shared_ptr<Content>& content)
+    {
+        const engine::Weak<Content> target(content);
+        content->SetWindowClose([target] {
+            if (auto c = target.Get())
+                c->OnClose();
+        });
+    }
+    // Nothing when the content has no window.
+    void SetWindowClose(std::function<void()> onClose);
+
 protected:
+    // At once when not animated; animated, the closing once the opening has ended, and
+    // nothing before.
+    void CloseAsPlayed(bool animated);
     // The closing animation, or the window closed at once without a tween.
     void PlayClosing();
     void CloseWindow();

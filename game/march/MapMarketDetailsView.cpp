@@ -10,7 +10,6 @@
 #include "game/items/ItemRowParts.h"
 #include "game/items/ObtainHeadViewVO.h"
 #include "game/items/ObtainItem.h"
-#include "ui/frame/ZRWindow.h"
 #include "ui/list/ZRListView.h"
 #include "ui/widgets/ViewEvents.h"
 
@@ -93,18 +92,7 @@ void MapMarketDetailsView::InitUI(const ObtainViewPtr& data)
 
 std::shared_ptr<IListItem> MapMarketDetailsView::GetItem(ZRListView& list, int index)
 {
-    if (!vo || index < 0 || static_cast<size_t>(index) >= vo->items.size())
-        return nullptr;
-    auto row = std::dynamic_pointer_cast<ObtainItem>(list.DequeueReusableItem(std::string(ObtainItem::TYPE_NAME)));
-    if (!row) {
-        if (auto tmpl = itemTemplate.Get())
-            row = list.CreateNewItem(tmpl);
-        if (row)
-            row->SetVisible(true);
-    }
-    if (row)
-        row->SetData(vo->items[static_cast<size_t>(index)], index);
-    return row;
+    return vo ? ObtainItem::RowOf(list, itemTemplate, vo->items, index) : nullptr;
 }
 
 void MapMarketDetailsView::OnConfirm()
@@ -116,12 +104,7 @@ void MapMarketDetailsView::OnConfirm()
 
 void MapMarketDetailsView::OnClose()
 {
-    if (!vo || !vo->playAnim) {
-        CloseWindow();
-        return;
-    }
-    if (isReverse)
-        PlayClosing();
+    CloseAsPlayed(vo && vo->playAnim);
 }
 
 void MapMarketDetailsViewMediator::OnCreate(const std::any& data)
@@ -131,11 +114,5 @@ void MapMarketDetailsViewMediator::OnCreate(const std::any& data)
     if (!view || !record || !*record)
         return;
     view->InitUI(*record);
-    if (auto w = view->window.Get()) {
-        const engine::Weak<MapMarketDetailsView> target(view);
-        w->OnCustomCloseHandler = [target] {
-            if (auto v = target.Get())
-                v->OnClose();
-        };
-    }
+    PopupContent::SendWindowCloseTo(view);
 }

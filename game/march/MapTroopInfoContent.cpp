@@ -3,6 +3,7 @@
 #include "engine/ui/UILabel.h"
 #include "engine/ui/UISprite.h"
 #include "game/dragon/DragonProxy.h"
+#include "game/items/ListRows.h"
 #include "game/march/MapInfoItem.h"
 #include "game/troops/TroopVO.h"
 #include "ui/list/ZRListView.h"
@@ -21,24 +22,14 @@ void MapTroopInfoContent::RemapReferences(const engine::ReferenceMap& map)
 
 void MapTroopInfoContent::Awake()
 {
-    auto list = listView.Get();
-    if (!list)
-        return;
-    list->Init();
-    list->AskRowsOf(std::weak_ptr<MapTroopInfoContent>(std::static_pointer_cast<MapTroopInfoContent>(shared_from_this())));
+    ListRows::Ask(listView, *this);
 }
 
 std::shared_ptr<IListItem> MapTroopInfoContent::ItemForRowAtIndexPath(ZRListView& list, int index)
 {
-    auto row = std::dynamic_pointer_cast<MapInfoItem>(list.DequeueReusableItem(std::string(MapInfoItem::TYPE_NAME)));
-    if (!row) {
-        auto templ = itemTemplate.Get();
-        row = templ ? list.CreateNewItem(templ) : nullptr;
-        if (!row)
-            return nullptr;
-        // Copies of the hidden template start hidden.
-        row->SetVisible(true);
-    }
+    auto row = ListRows::Reused(list, itemTemplate);
+    if (!row)
+        return nullptr;
     if (index >= 0 && static_cast<size_t>(index) < rows.size())
         row->SetData(std::any(rows[static_cast<size_t>(index)]));
     return row;

@@ -1,6 +1,7 @@
 #include "game/march/WatchTowerBonus.h"
 #include "core/utils/Translate.h"
 #include "engine/ReferenceMap.h"
+#include "game/items/ListRows.h"
 #include "engine/ui/UILabel.h"
 #include "ui/list/ZRListView.h"
 #include "ui/widgets/ViewEvents.h"
@@ -46,24 +47,14 @@ void WatchTowerBonus::RemapReferences(const engine::ReferenceMap& map)
 void WatchTowerBonus::Awake()
 {
     ViewEvents::SetText(lblTitle, ZR::Translate("dialogs.report.bonusdetails.title"));
-    auto list = listView.Get();
-    if (!list)
-        return;
-    list->Init();
-    list->AskRowsOf(std::weak_ptr<WatchTowerBonus>(std::static_pointer_cast<WatchTowerBonus>(shared_from_this())));
+    ListRows::Ask(listView, *this);
 }
 
 std::shared_ptr<IListItem> WatchTowerBonus::ItemForRowAtIndexPath(ZRListView& list, int index)
 {
-    auto row = std::dynamic_pointer_cast<WatchTowerBonusItem>(list.DequeueReusableItem(std::string(WatchTowerBonusItem::TYPE_NAME)));
-    if (!row) {
-        auto templ = itemTemplate.Get();
-        row = templ ? list.CreateNewItem(templ) : nullptr;
-        if (!row)
-            return nullptr;
-        // Copies of the hidden template start hidden.
-        row->SetVisible(true);
-    }
+    auto row = ListRows::Reused(list, itemTemplate);
+    if (!row)
+        return nullptr;
     if (index >= 0 && static_cast<size_t>(index) < bonuses.size())
         row->SetData(bonuses[static_cast<size_t>(index)]);
     return row;
