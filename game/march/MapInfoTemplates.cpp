@@ -22,23 +22,6 @@ using TemplateParts::Child;
 using TemplateParts::Label;
 using TemplateParts::Sprite;
 
-// Icon, name and tier or dragon level, and the count in its own group.
-std::shared_ptr<MapInfoItem> TroopRow(const Obj& parent)
-{
-    auto o = Child(parent, "itemTemplate");
-    auto row = std::make_shared<MapInfoItem>();
-    row->icon = TemplateParts::Picture(o, "icon", { 40, -40, 0 }, 70);
-    row->lblName = Label(o, "lblName", { 90, -20, 0 });
-    row->lblLevel = Label(o, "lblLevel", { 90, -50, 0 });
-    row->lblDragonLevel = Label(o, "lblDragonLevel", { 90, -50, 0 });
-    auto num = Child(o, "numGroup", { 300, -40, 0 });
-    row->numGroup = num;
-    row->lblNum = Label(num, "lblNum");
-    o->Attach(row);
-    o->SetActive(false);
-    return row;
-}
-
 std::shared_ptr<engine::UIProgressBar> Bar(const Obj& parent, const std::string& name, engine::Vector3 at)
 {
     auto o = Child(parent, name, at);
@@ -119,14 +102,35 @@ std::shared_ptr<MapTroopInfoContent> MapInfoTemplates::TroopPanel(const Obj& par
     panel->titleBg = Sprite(o, "titleBg", { 0, 0, 0 }, 200, 40);
     panel->lblTitle = Label(o, "lblTitle", { 0, 0, 0 });
     panel->lblDesc = Label(o, "lblDesc", { 0, -40, 0 });
-    auto list = Child(o, "listView", { -400, -70, 0 })->AddComponent<ZRListView>();
+    panel->listView = TroopList(o, "listView", { -400, -70, 0 });
+    panel->itemTemplate = TroopRow(o, "itemTemplate");
+    o->Attach(panel);
+    return panel;
+}
+
+std::shared_ptr<MapInfoItem> MapInfoTemplates::TroopRow(const Obj& parent, const std::string& name)
+{
+    auto o = Child(parent, name);
+    auto row = std::make_shared<MapInfoItem>();
+    row->icon = TemplateParts::Picture(o, "icon", { 40, -40, 0 }, 70);
+    row->lblName = Label(o, "lblName", { 90, -20, 0 });
+    row->lblLevel = Label(o, "lblLevel", { 90, -50, 0 });
+    row->lblDragonLevel = Label(o, "lblDragonLevel", { 90, -50, 0 });
+    auto num = Child(o, "numGroup", { 300, -40, 0 });
+    row->numGroup = num;
+    row->lblNum = Label(num, "lblNum");
+    o->Attach(row);
+    o->SetActive(false);
+    return row;
+}
+
+std::shared_ptr<ZRListView> MapInfoTemplates::TroopList(const Obj& parent, const std::string& name, engine::Vector3 at)
+{
+    auto list = Child(parent, name, at)->AddComponent<ZRListView>();
     list->movement = ZRListView::Movement::Vertical;
     list->cellWidth = 800;
     list->cellHeight = 90;
-    panel->listView = list;
-    panel->itemTemplate = TroopRow(o);
-    o->Attach(panel);
-    return panel;
+    return list;
 }
 
 void MapInfoTemplates::Register()

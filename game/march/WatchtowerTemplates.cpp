@@ -5,6 +5,7 @@
 #include "engine/input/Collider.h"
 #include "engine/ui/UIProgressBar.h"
 #include "game/march/MapInfoItem.h"
+#include "game/march/MapInfoTemplates.h"
 #include "game/march/WatchTowerBonus.h"
 #include "game/march/WatchTowerRallyItem.h"
 #include "game/march/WatchtowerDetails.h"
@@ -113,22 +114,6 @@ void ListPage(const Obj& root)
     Finish(root, view);
 }
 
-std::shared_ptr<MapInfoItem> TroopRow(const Obj& parent)
-{
-    auto o = Child(parent, "troopTemplate");
-    auto row = std::make_shared<MapInfoItem>();
-    row->icon = TemplateParts::Picture(o, "icon", { 40, -40, 0 }, 70);
-    row->lblName = Label(o, "lblName", { 90, -20, 0 });
-    row->lblLevel = Label(o, "lblLevel", { 90, -50, 0 });
-    row->lblDragonLevel = Label(o, "lblDragonLevel", { 90, -50, 0 });
-    auto num = Child(o, "numGroup", { 300, -40, 0 });
-    row->numGroup = num;
-    row->lblNum = Label(num, "lblNum");
-    o->Attach(row);
-    o->SetActive(false);
-    return row;
-}
-
 std::shared_ptr<WatchTowerRallyItem> RallyRow(const Obj& parent)
 {
     auto row = std::make_shared<WatchTowerRallyItem>();
@@ -191,12 +176,8 @@ void DetailsPage(const Obj& root)
     auto bottom = Child(root, "bottom", { 0, 60, 0 });
     view->bottomGroup = bottom;
     view->lblTroopHint = Label(bottom, "lblTroopHint", { 0, -40, 0 });
-    auto troops = Child(bottom, "troopList", { -400, 0, 0 })->AddComponent<ZRListView>();
-    troops->movement = ZRListView::Movement::Vertical;
-    troops->cellWidth = 800;
-    troops->cellHeight = 90;
-    view->troopList = troops;
-    view->troopTemplate = TroopRow(root);
+    view->troopList = MapInfoTemplates::TroopList(bottom, "troopList", { -400, 0, 0 });
+    view->troopTemplate = MapInfoTemplates::TroopRow(root, "troopTemplate");
     auto rally = Child(root, "rallyList", { -400, 200, 0 })->AddComponent<ZRListView>();
     rally->movement = ZRListView::Movement::Horizontal;
     rally->cellWidth = 100;
