@@ -40,35 +40,15 @@ constexpr int ICON = ResearchDialogTemplates::ICON_SIZE;
 // The researches of one kind in table order, four a column.
 void PlaceNodes(const Obj& treeRoot, int32_t kind)
 {
-    auto gds = GDSManager::Instance();
-    if (!gds)
-        return;
-    int index = 0;
-    try {
-        for (const auto& [id, row] : gds->researchGDS()) {
-            if (!row || row->TYPE != kind)
-                continue;
-            auto node = ResearchDialogTemplates::BuildNode(treeRoot, id, false);
-            node->ObjectPtr()->SetLocalPosition({ static_cast<float>(index / ResearchDialogTemplates::NODES_A_COLUMN) * ResearchDialogTemplates::NODE_SPACING_X,
-                -static_cast<float>(index % ResearchDialogTemplates::NODES_A_COLUMN) * ResearchDialogTemplates::NODE_SPACING_Y, 0 });
-            ++index;
-        }
-    } catch (const std::exception&) {
-        // A table that does not load draws an empty tree.
-    }
+    TreeTemplate::PlaceRows(&GDSManager::researchGDS, kind, [&treeRoot](const std::string& id, engine::Vector3 at) {
+        ResearchDialogTemplates::BuildNode(treeRoot, id, false)->ObjectPtr()->SetLocalPosition(at);
+    });
 }
 
 template <typename View>
 void BuildTree(const Obj& root)
 {
-    auto view = std::make_shared<View>();
-    const auto area = TreeTemplate::Build(root, ICON);
-    view->content = area.content;
-    view->treeRoot = area.treeRoot;
-    view->shadow = area.shadow;
-    PlaceNodes(area.treeRoot, View::KIND);
-    root->Attach(view);
-    root->AddComponent<__RegisterMediator>();
+    TreeTemplate::Page<View>(root, ICON, [](const Obj& treeRoot) { PlaceNodes(treeRoot, View::KIND); });
 }
 
 void BuildBoard(const Obj& root)
@@ -126,20 +106,14 @@ std::shared_ptr<ResearchNode> ResearchDialogTemplates::BuildNode(const Obj& pare
 {
     auto o = Child(parent, name);
     auto node = std::make_shared<ResearchNode>();
-    auto icon = Picture(o, "ico", {}, ICON);
-    Sprite(icon->ObjectPtr(), "icoBG", {}, ICON + 10, ICON + 10);
-    icon->Object()->AddComponent<TutorialResearchItemMarker>();
-    node->ico = icon;
-    node->grade = Sprite(o, "grade", { -ICON / 2, ICON / 2, 0 }, 30, 30);
-    auto level = Label(o, "level", { 0, -ICON / 2 - 15, 0 });
-    Sprite(level->ObjectPtr(), "levelBG", {}, 80, 30);
-    node->level = level;
+    const auto face = TreeTemplate::BuildFace(o, ICON);
+    face.ico->Object()->AddComponent<TutorialResearchItemMarker>();
+    node->ico = face.ico;
+    node->grade = face.grade;
+    node->level = face.level;
     if (withName)
         node->name = Label(o, "name", { ICON, 0, 0 });
-    o->AddComponent<engine::BoxCollider>()->SetSize({ static_cast<float>(ICON), static_cast<float>(ICON), 0 });
-    auto button = o->AddComponent<engine::UIButton>();
-    o->Attach(node);
-    engine::EventDelegate::Add(button->OnClick, { node, "OnResearchClick" });
+    TreeTemplate::AttachTapped(o, ICON, node, "OnResearchClick");
     return node;
 }
 

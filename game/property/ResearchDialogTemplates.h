@@ -12,9 +12,6 @@ class ResearchNode;
 // information dialog, and the job circle the nodes use. A tree page draws the research
 // table's researches of its kind.
 struct ResearchDialogTemplates final {
-    static constexpr int NODES_A_COLUMN = 4;
-    static constexpr float NODE_SPACING_X = 200;
-    static constexpr float NODE_SPACING_Y = 150;
     static constexpr int ICON_SIZE = 100;
 
     static void Register();

@@ -68,43 +68,24 @@ void BuildNavigation(const Obj& root)
 // The skills of one tree in table order, four a column, each with its lines.
 void PlaceNodes(const Obj& treeRoot, int32_t tree)
 {
-    auto gds = GDSManager::Instance();
-    if (!gds)
-        return;
-    int index = 0;
-    try {
-        for (const auto& [id, row] : gds->skillGDS()) {
-            if (!row || row->TYPE != tree)
-                continue;
-            auto node = SkillDialogTemplates::BuildNode(treeRoot, id);
-            node->Object()->SetLocalPosition({ static_cast<float>(index / SkillDialogTemplates::NODES_A_COLUMN) * SkillDialogTemplates::NODE_SPACING_X,
-                -static_cast<float>(index % SkillDialogTemplates::NODES_A_COLUMN) * SkillDialogTemplates::NODE_SPACING_Y, 0 });
-            ++index;
-            auto level = SkillProxy::getSkillLevelGDS(id, 1);
-            if (!level)
-                continue;
-            for (int32_t need : { level->REQ_SKILL1, level->REQ_SKILL2 })
-                if (need != 0)
-                    node->lines.push_back(Child(node->ObjectPtr(), std::to_string(need), { -NODE_LINE_X, 0, 0 }));
-            if (level->REQ_SKILL1 != 0 || level->REQ_SKILL2 != 0)
-                node->lines.push_back(Child(node->ObjectPtr(), std::string(SkillNode::OWN_LINE), { -NODE_LINE_X / 2, 0, 0 }));
-        }
-    } catch (const std::exception&) {
-        // A table that does not load draws an empty tree.
-    }
+    TreeTemplate::PlaceRows(&GDSManager::skillGDS, tree, [&treeRoot](const std::string& id, engine::Vector3 at) {
+        auto node = SkillDialogTemplates::BuildNode(treeRoot, id);
+        node->Object()->SetLocalPosition(at);
+        auto level = SkillProxy::getSkillLevelGDS(id, 1);
+        if (!level)
+            return;
+        for (int32_t need : { level->REQ_SKILL1, level->REQ_SKILL2 })
+            if (need != 0)
+                node->lines.push_back(Child(node->ObjectPtr(), std::to_string(need), { -NODE_LINE_X, 0, 0 }));
+        if (level->REQ_SKILL1 != 0 || level->REQ_SKILL2 != 0)
+            node->lines.push_back(Child(node->ObjectPtr(), std::string(SkillNode::OWN_LINE), { -NODE_LINE_X / 2, 0, 0 }));
+    });
 }
 
 template <typename View>
 void BuildTree(const Obj& root, int32_t tree)
 {
-    auto view = std::make_shared<View>();
-    const auto area = TreeTemplate::Build(root, ICON_SIZE);
-    view->content = area.content;
-    view->treeRoot = area.treeRoot;
-    view->shadow = area.shadow;
-    PlaceNodes(area.treeRoot, tree);
-    root->Attach(view);
-    root->AddComponent<__RegisterMediator>();
+    TreeTemplate::Page<View>(root, ICON_SIZE, [tree](const Obj& treeRoot) { PlaceNodes(treeRoot, tree); });
 }
 
 void BuildDevelop(const Obj& root) { BuildTree<SkillTreeViewDevelop>(root, SkillProxy::SKILLTYPE_NORMAL); }
@@ -150,17 +131,11 @@ std::shared_ptr<SkillNode> SkillDialogTemplates::BuildNode(const Obj& parent, co
 {
     auto o = Child(parent, name);
     auto node = std::make_shared<SkillNode>();
-    auto icon = Picture(o, "ico", {}, ICON_SIZE);
-    Sprite(icon->ObjectPtr(), "icoBG", {}, ICON_SIZE + 10, ICON_SIZE + 10);
-    node->ico = icon;
-    node->grade = Sprite(o, "grade", { -ICON_SIZE / 2, ICON_SIZE / 2, 0 }, 30, 30);
-    auto level = Label(o, "level", { 0, -ICON_SIZE / 2 - 15, 0 });
-    Sprite(level->ObjectPtr(), "levelBG", {}, 80, 30);
-    node->level = level;
-    o->AddComponent<engine::BoxCollider>()->SetSize({ static_cast<float>(ICON_SIZE), static_cast<float>(ICON_SIZE), 0 });
-    auto button = o->AddComponent<engine::UIButton>();
-    o->Attach(node);
-    engine::EventDelegate::Add(button->OnClick, { node, "OnSkillClick" });
+    const auto face = TreeTemplate::BuildFace(o, ICON_SIZE);
+    node->ico = face.ico;
+    node->grade = face.grade;
+    node->level = face.level;
+    TreeTemplate::AttachTapped(o, ICON_SIZE, node, "OnSkillClick");
     return node;
 }
 

@@ -11,9 +11,6 @@ class SkillNode;
 // information window. The tree pages draw the skill table's skills of their tree.
 struct SkillDialogTemplates final {
     // Nodes of a tree page: this many a column, this far apart.
-    static constexpr int NODES_A_COLUMN = 4;
-    static constexpr float NODE_SPACING_X = 200;
-    static constexpr float NODE_SPACING_Y = 150;
 
     static void Register();
     static void AddTo(PrefabLib& lib);

@@ -1,5 +1,10 @@
 #include "game/property/TreeTemplate.h"
 #include "engine/input/Collider.h"
+#include "engine/ui/EventDelegate.h"
+#include "engine/ui/UIButton.h"
+#include "engine/ui/UILabel.h"
+#include "engine/ui/UISprite.h"
+#include "engine/ui/UITexture.h"
 #include "engine/ui/UIPanel.h"
 #include "engine/ui/UIScrollView.h"
 #include "ui/frame/TemplateParts.h"
@@ -31,6 +36,34 @@ Area Build(const std::shared_ptr<engine::SceneObject>& root, int iconSize)
     area.shadow->leftshadow = Sprite(edge, "leftshadow", { -WIDTH / 2, 0, 0 }, 30, static_cast<int>(HEIGHT));
     area.shadow->rightshadow = Sprite(edge, "rightshadow", { WIDTH / 2, 0, 0 }, 30, static_cast<int>(HEIGHT));
     return area;
+}
+
+engine::Vector3 NodeAt(int index)
+{
+    return { static_cast<float>(index / NODES_A_COLUMN) * NODE_SPACING_X, -static_cast<float>(index % NODES_A_COLUMN) * NODE_SPACING_Y, 0 };
+}
+
+Face BuildFace(const std::shared_ptr<engine::SceneObject>& o, int iconSize)
+{
+    using TemplateParts::Label;
+    using TemplateParts::Sprite;
+    Face face;
+    face.ico = TemplateParts::Picture(o, "ico", {}, iconSize);
+    Sprite(face.ico->ObjectPtr(), "icoBG", {}, iconSize + 10, iconSize + 10);
+    const auto half = static_cast<float>(iconSize / 2);
+    face.grade = Sprite(o, "grade", { -half, half, 0 }, 30, 30);
+    face.level = Label(o, "level", { 0, -half - 15, 0 });
+    Sprite(face.level->ObjectPtr(), "levelBG", {}, 80, 30);
+    return face;
+}
+
+void AttachTapped(const std::shared_ptr<engine::SceneObject>& o, int iconSize, const std::shared_ptr<engine::Component>& node, const std::string& method)
+{
+    const auto icon = static_cast<float>(iconSize);
+    o->AddComponent<engine::BoxCollider>()->SetSize({ icon, icon, 0 });
+    auto button = o->AddComponent<engine::UIButton>();
+    o->Attach(node);
+    engine::EventDelegate::Add(button->OnClick, { node, method });
 }
 
 }
