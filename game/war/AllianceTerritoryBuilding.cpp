@@ -162,36 +162,8 @@ void AllianceTerritoryBuildingMediator::OnRemove()
     ZRContentMediator::OnRemove();
 }
 
-void AllianceTerritoryBuildingMediator::Place(const ZRClient::AllianceBuildingPtr& building)
-{
-    auto territory = AllianceTerritoryProxy::Instance();
-    if (!territory || !territory->PlaceBuilding(building))
-        return;
-    auto view = m_view.Get();
-    if (auto window = view ? view->window.Get() : nullptr)
-        window->CloseWindow();
-}
-
 void AllianceTerritoryBuildingMediator::OnCreate(const std::any&)
 {
-    auto view = m_view.Get();
-    auto territory = AllianceTerritoryProxy::Instance();
-    if (!view || !territory)
-        return;
-    auto busy = NetIndicatorVO::On(view->indicator.Get(), INDICATOR_POS::CUSTOM);
-    if (busy)
-        busy->Mask = true;
-    territory->GetAllianceBuildingInfo(
-        std::vector<int32_t> { static_cast<int32_t>(ZRClient::AllianceBuildingType::CITY), static_cast<int32_t>(ZRClient::AllianceBuildingType::TOWER) },
-        busy);
-}
-
-ZR::MVC::NotificationInterests AllianceTerritoryBuildingMediator::ListNotificationInterests()
-{
-    return { { DefaultNotication::UPDATE_ALLIANCE_CITY_STATUS, [this](const ZR::MVC::NotificationPtr&) {
-                  auto view = m_view.Get();
-                  auto territory = AllianceTerritoryProxy::Instance();
-                  if (view && !view->IsDestroyed() && territory)
-                      view->SetData(territory->territory);
-              } } };
+    AskBuildings(
+        std::vector<int32_t> { static_cast<int32_t>(ZRClient::AllianceBuildingType::CITY), static_cast<int32_t>(ZRClient::AllianceBuildingType::TOWER) });
 }

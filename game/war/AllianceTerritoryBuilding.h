@@ -1,6 +1,7 @@
 #pragma once
 #include "engine/SceneObject.h"
 #include "game/city/HandlerList.h"
+#include "game/war/AllianceTerritoryTabMediator.h"
 #include "game/war/AllianceTerritoryVO.h"
 #include "ui/frame/ZRContent.h"
 #include "ui/frame/ZRContentMediator.h"
@@ -60,20 +61,16 @@ private:
     void GoTo(const engine::Weak<AllianceTerritoryGroup>& row) const;
 };
 
-class AllianceTerritoryBuildingMediator final : public ZRContentMediator {
+class AllianceTerritoryBuildingMediator final : public AllianceTerritoryTabMediator<AllianceTerritoryBuilding> {
 public:
     static constexpr std::string_view NAME = "AllianceTerritoryBuildingMediator";
-    explicit AllianceTerritoryBuildingMediator(const std::shared_ptr<AllianceTerritoryBuilding>& view)
-        : ZRContentMediator(NAME, view), m_view(view) { }
+    explicit AllianceTerritoryBuildingMediator(const std::shared_ptr<AllianceTerritoryBuilding>& view) : AllianceTerritoryTabMediator(NAME, view) { }
 
     void OnRegister() override;
     void OnRemove() override;
     // Each opening of the tab asks for the city and the tower.
     void OnCreate(const std::any& data) override;
-    ZR::MVC::NotificationInterests ListNotificationInterests() override;
 
 private:
-    void Place(const ZRClient::AllianceBuildingPtr& building);
-    engine::Weak<AllianceTerritoryBuilding> m_view;
     HandlerList<>::Id m_info { 0 }, m_city { 0 }, m_tower { 0 }, m_replace { 0 };
 };

@@ -91,14 +91,7 @@ void AllianceTerritoryFlagMediator::OnRegister()
     auto view = m_view.Get();
     if (!view)
         return;
-    m_place = view->OnPlaceCityHandler.Add([this](const ZRClient::AllianceBuildingPtr& flag) {
-        auto territory = AllianceTerritoryProxy::Instance();
-        if (!territory || !territory->PlaceBuilding(flag))
-            return;
-        auto shown = m_view.Get();
-        if (auto window = shown ? shown->window.Get() : nullptr)
-            window->CloseWindow();
-    });
+    m_place = view->OnPlaceCityHandler.Add([this](const ZRClient::AllianceBuildingPtr& flag) { Place(flag); });
 }
 
 void AllianceTerritoryFlagMediator::OnRemove()
@@ -111,22 +104,5 @@ void AllianceTerritoryFlagMediator::OnRemove()
 
 void AllianceTerritoryFlagMediator::OnCreate(const std::any&)
 {
-    auto view = m_view.Get();
-    auto territory = AllianceTerritoryProxy::Instance();
-    if (!view || !territory)
-        return;
-    auto busy = NetIndicatorVO::On(view->indicator.Get(), INDICATOR_POS::CUSTOM);
-    if (busy)
-        busy->Mask = true;
-    territory->GetAllianceBuildingInfo(static_cast<int32_t>(ZRClient::AllianceBuildingType::FLAG), busy);
-}
-
-ZR::MVC::NotificationInterests AllianceTerritoryFlagMediator::ListNotificationInterests()
-{
-    return { { DefaultNotication::UPDATE_ALLIANCE_CITY_STATUS, [this](const ZR::MVC::NotificationPtr&) {
-                  auto view = m_view.Get();
-                  auto territory = AllianceTerritoryProxy::Instance();
-                  if (view && !view->IsDestroyed() && territory)
-                      view->SetData(territory->territory);
-              } } };
+    AskBuildings(static_cast<int32_t>(ZRClient::AllianceBuildingType::FLAG));
 }

@@ -1,6 +1,7 @@
 #pragma once
 #include "engine/SceneObject.h"
 #include "game/city/HandlerList.h"
+#include "game/war/AllianceTerritoryTabMediator.h"
 #include "game/war/AllianceTerritoryVO.h"
 #include "ui/frame/ZRContent.h"
 #include "ui/frame/ZRContentMediator.h"
@@ -42,18 +43,16 @@ public:
     void Awake() override;
 };
 
-class AllianceTerritoryFlagMediator final : public ZRContentMediator {
+class AllianceTerritoryFlagMediator final : public AllianceTerritoryTabMediator<AllianceTerritoryFlag> {
 public:
     static constexpr std::string_view NAME = "AllianceTerritoryFlagMediator";
-    explicit AllianceTerritoryFlagMediator(const std::shared_ptr<AllianceTerritoryFlag>& view) : ZRContentMediator(NAME, view), m_view(view) { }
+    explicit AllianceTerritoryFlagMediator(const std::shared_ptr<AllianceTerritoryFlag>& view) : AllianceTerritoryTabMediator(NAME, view) { }
 
     void OnRegister() override;
     void OnRemove() override;
     // Each opening of the tab asks for the flags.
     void OnCreate(const std::any& data) override;
-    ZR::MVC::NotificationInterests ListNotificationInterests() override;
 
 private:
-    engine::Weak<AllianceTerritoryFlag> m_view;
     HandlerList<>::Id m_place { 0 };
 };
