@@ -1,0 +1,25 @@
+#pragma once
+#include "engine/SceneObject.h"
+#include "ui/list/ZRListView.h"
+#include <memory>
+#include <string>
+
+// A row from the list's pool, else a copy of the template, handed once to made so that a
+// new row gets its handlers; null when there is neither.
+template <typename Row, typename Made>
+std::shared_ptr<Row> PooledRow(ZRListView& list, const engine::Weak<Row>& rowTemplate, Made made)
+{
+    if (auto pooled = std::dynamic_pointer_cast<Row>(list.DequeueReusableItem(std::string(Row::TYPE_NAME))))
+        return pooled;
+    auto tmpl = rowTemplate.Get();
+    auto row = tmpl ? list.CreateNewItem(tmpl) : nullptr;
+    if (row)
+        made(*row);
+    return row;
+}
+
+template <typename Row>
+std::shared_ptr<Row> PooledRow(ZRListView& list, const engine::Weak<Row>& rowTemplate)
+{
+    return PooledRow(list, rowTemplate, [](Row&) { });
+}
