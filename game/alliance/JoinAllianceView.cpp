@@ -11,6 +11,7 @@
 #include "game/alliance/AllianceProxy.h"
 #include "game/alliance/JoinAllianceItem.h"
 #include "game/alliance/LoadMoreRow.h"
+#include "game/alliance/PooledRow.h"
 #include "game/catalogue/NetProxy.h"
 #include "net/records/AllianceRecords.h"
 #include "net/transport/NetIndicatorVO.h"
@@ -131,12 +132,7 @@ std::shared_ptr<IListItem> JoinAllianceView::ItemForRowAtIndexPath(ZRListView& l
             if (auto me = self.lock(); me && me->OnLoadMoreHandler)
                 me->OnLoadMoreHandler();
         });
-    auto tmpl = itemTemplate.Get();
-    if (!tmpl)
-        return nullptr;
-    auto row = std::dynamic_pointer_cast<JoinAllianceItem>(list.DequeueReusableItem(tmpl->Type()));
-    if (!row)
-        row = list.CreateNewItem(tmpl);
+    auto row = TemplateRow(list, itemTemplate);
     if (!row)
         return nullptr;
     row->OnClickRow = [self](const ZRServer::AllianceInfoVO& alliance) {

@@ -1,16 +1,12 @@
 #include "game/alliance/LoadMoreRow.h"
+#include "game/alliance/PooledRow.h"
 #include "ui/list/ListViewItemMore.h"
 #include "ui/list/ZRListView.h"
 #include <utility>
 
 std::shared_ptr<ListViewItemMore> LoadMoreRow(ZRListView& list, const engine::Weak<ListViewItemMore>& moreTemplate, std::function<void()> loadMore)
 {
-    auto tmpl = moreTemplate.Get();
-    if (!tmpl)
-        return nullptr;
-    auto more = std::dynamic_pointer_cast<ListViewItemMore>(list.DequeueReusableItem(tmpl->Type()));
-    if (!more)
-        more = list.CreateNewItem(tmpl);
+    auto more = TemplateRow(list, moreTemplate);
     if (!more)
         return nullptr;
     more->setState(ListViewItemMore::State::Normal);

@@ -23,3 +23,16 @@ std::shared_ptr<Row> PooledRow(ZRListView& list, const engine::Weak<Row>& rowTem
 {
     return PooledRow(list, rowTemplate, [](Row&) { });
 }
+
+// A copy of the template, or a pooled row of the template's type; null without a template
+// even when the pool holds one, as the lists that ask this way always did.
+template <typename Row>
+std::shared_ptr<Row> TemplateRow(ZRListView& list, const engine::Weak<Row>& rowTemplate)
+{
+    auto tmpl = rowTemplate.Get();
+    if (!tmpl)
+        return nullptr;
+    if (auto pooled = std::dynamic_pointer_cast<Row>(list.DequeueReusableItem(tmpl->Type())))
+        return pooled;
+    return list.CreateNewItem(tmpl);
+}

@@ -48,4 +48,19 @@ TEST_F(PooledRows, WithoutAPooledRowOrATemplateThereIsNoRow)
     EXPECT_TRUE(list->VisibleItems().empty());
 }
 
+TEST_F(PooledRows, AskedTemplateFirstThereIsNoRowOnceTheTemplateIsGoneThoughThePoolHoldsRows)
+{
+    poolTemplate = SceneObject::Create("poolRow", shelf)->AddComponent<PoolRow>();
+    rows = 2;
+    auto list = MakeList();
+    list->itemForRowAtIndexPath = [this](ZRListView& l, int) -> std::shared_ptr<IListItem> { return TemplateRow(l, poolTemplate); };
+    list->ReloadData();
+    EXPECT_EQ(list->VisibleItems().size(), 2u);
+    list->ReloadData();
+    EXPECT_EQ(list->VisibleItems().size(), 2u) << "served from the pool";
+    poolTemplate = engine::Weak<PoolRow>();
+    list->ReloadData();
+    EXPECT_TRUE(list->VisibleItems().empty());
+}
+
 }
