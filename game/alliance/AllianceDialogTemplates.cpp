@@ -24,6 +24,7 @@
 #include "game/alliance/AllianceGiftTemplates.h"
 #include "game/alliance/AlliancePageItems.h"
 #include "game/alliance/DoubleListItem.h"
+#include "game/alliance/DoubleListTemplate.h"
 #include "game/alliance/AllianceRankPreview.h"
 #include "game/social/ReportLayout.h"
 #include "ui/frame/ContentID.h"
@@ -352,14 +353,7 @@ void BuildInvites(const Obj& root)
     input->Label = Label(field, "text");
     view->input = input;
     view->lblSearch = Label(Button(root, "btnSearch", { 330, 250, 0 }, view, "OnClickSearch")->ObjectPtr(), "lblSearch");
-    auto list = Child(root, "listView", { -430, 200, 0 })->AddComponent<ZRListView>();
-    list->movement = ZRListView::Movement::Vertical;
-    list->cellWidth = 2 * INVITE_HALF;
-    list->cellHeight = INVITE_ROW;
-    view->listView = list;
-    auto shelf = Child(root, "shelf");
-    shelf->SetActive(false);
-    view->rowTemplate = DoubleListItem::Build<AllianceInvitesDoubleItem>(Child(shelf, "row"), INVITE_HALF, INVITE_ROW, InviteHalf);
+    auto shelf = DoubleListTemplate<AllianceInvitesDoubleItem>(root, *view, { -430, 200, 0 }, "row", INVITE_HALF, INVITE_ROW, InviteHalf);
     auto moreObject = Child(shelf, "more");
     auto more = moreObject->AddComponent<ListViewItemMore>();
     more->loadMoreLabel = Label(moreObject, "label", { INVITE_HALF, -INVITE_ROW / 4.0f, 0 });

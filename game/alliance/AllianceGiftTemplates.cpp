@@ -9,6 +9,7 @@
 #include "game/alliance/AllianceGift.h"
 #include "game/alliance/AllianceGiftListItem.h"
 #include "game/alliance/DoubleListItem.h"
+#include "game/alliance/DoubleListTemplate.h"
 #include "game/social/ReportLayout.h"
 #include "ui/frame/FrameTemplates.h"
 #include "ui/frame/TemplateParts.h"
@@ -56,14 +57,7 @@ void BuildGift(const Obj& root)
     view->lblLevel = Label(root, "lblLevel", { -430, 240, 0 });
     view->lblPoints = Label(root, "lblPoints", { 150, 240, 0 });
     view->pointsBar = Bar(root, "pointsBar", { -100, 240, 0 }, 240);
-    auto list = Child(root, "listView", { -430, 200, 0 })->AddComponent<ZRListView>();
-    list->movement = ZRListView::Movement::Vertical;
-    list->cellWidth = 2 * HALF_WIDTH;
-    list->cellHeight = ROW_HEIGHT;
-    view->listView = list;
-    auto shelf = Child(root, "shelf");
-    shelf->SetActive(false);
-    view->rowTemplate = DoubleListItem::Build<DoubleAllianceGiftListItem>(Child(shelf, "rowTemplate"), HALF_WIDTH, ROW_HEIGHT, GiftHalf);
+    auto shelf = DoubleListTemplate<DoubleAllianceGiftListItem>(root, *view, { -430, 200, 0 }, "rowTemplate", HALF_WIDTH, ROW_HEIGHT, GiftHalf);
     // The open-all gains fly from a row of cells over the list.
     auto cell = Picture(shelf, "collectionCell", {}, 100);
     view->collectionCell = cell->ObjectPtr();

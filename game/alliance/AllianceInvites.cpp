@@ -8,6 +8,7 @@
 #include "game/alliance/AllianceInvitesItem.h"
 #include "game/alliance/AllianceProxy.h"
 #include "game/alliance/DoubleListItem.h"
+#include "game/alliance/LoadMoreRow.h"
 #include "game/catalogue/NetProxy.h"
 #include "game/player/PlayerProxy.h"
 #include "game/player/PlayerVO.h"
@@ -110,22 +111,11 @@ std::shared_ptr<IListItem> AllianceInvites::ItemForRowAtIndexPath(ZRListView& li
     if (index < 0)
         return nullptr;
     std::weak_ptr<AllianceInvites> self = std::static_pointer_cast<AllianceInvites>(shared_from_this());
-    if (static_cast<size_t>(index) >= ResultRows()) {
-        auto tmpl = moreTemplate.Get();
-        if (!tmpl)
-            return nullptr;
-        auto more = std::dynamic_pointer_cast<ListViewItemMore>(list.DequeueReusableItem(tmpl->Type()));
-        if (!more)
-            more = list.CreateNewItem(tmpl);
-        if (!more)
-            return nullptr;
-        more->setState(ListViewItemMore::State::Normal);
-        more->clickItemHandler = [self](const auto&, const auto&) {
+    if (static_cast<size_t>(index) >= ResultRows())
+        return LoadMoreRow(list, moreTemplate, [self] {
             if (auto me = self.lock())
                 me->LoadMore();
-        };
-        return more;
-    }
+        });
     auto tmpl = rowTemplate.Get();
     if (!tmpl)
         return nullptr;

@@ -3,6 +3,7 @@
 #include "engine/ui/UILabel.h"
 #include "engine/ui/UISprite.h"
 #include "game/alliance/AllianceStoreHistoryItem.h"
+#include "game/alliance/PooledRow.h"
 #include "ui/list/ZRListView.h"
 #include "ui/widgets/ViewEvents.h"
 
@@ -83,15 +84,9 @@ void AllianceStoreHistoryPage::UpdateData(std::vector<Row> rows)
 
 std::shared_ptr<IListItem> AllianceStoreHistoryPage::GetItems(ZRListView& list, int index)
 {
-    auto row = std::dynamic_pointer_cast<AllianceStoreHistoryItem>(list.DequeueReusableItem(std::string(AllianceStoreHistoryItem::TYPE_NAME)));
-    if (!row) {
-        auto tmpl = itemTemplate.Get();
-        if (!tmpl)
-            return nullptr;
-        row = list.CreateNewItem(tmpl);
-        if (!row)
-            return nullptr;
-    }
+    auto row = PooledRow(list, itemTemplate);
+    if (!row)
+        return nullptr;
     if (index >= 0 && static_cast<size_t>(index) < titles.size())
         row->SetTexts(index, titles[static_cast<size_t>(index)]);
     return row;

@@ -8,6 +8,7 @@
 #include "game/alliance/AllianceStoreBanner.h"
 #include "game/alliance/AllianceStoreListItem.h"
 #include "game/alliance/AllianceStoreProxy.h"
+#include "game/alliance/PooledRow.h"
 #include "game/catalogue/NetProxy.h"
 #include "game/city/CityProxy.h"
 #include "game/hud/ShowUINoticeNotication.h"
@@ -127,20 +128,15 @@ float AllianceStoreList::GetHeight(ZRListView&, int index) const
 
 std::shared_ptr<IListItem> AllianceStoreList::GetItems(ZRListView& list, int index)
 {
-    auto row = std::dynamic_pointer_cast<AllianceStoreListItem>(list.DequeueReusableItem(std::string(AllianceStoreListItem::TYPE_NAME)));
-    if (!row) {
-        auto tmpl = itemTemplate.Get();
-        if (!tmpl)
-            return nullptr;
-        row = list.CreateNewItem(tmpl);
-        if (!row)
-            return nullptr;
+    auto row = PooledRow(list, itemTemplate, [this](AllianceStoreListItem& made) {
         const engine::Weak<AllianceStoreList> self(std::static_pointer_cast<AllianceStoreList>(shared_from_this()));
-        row->OnClickItemHandler = [self](const AllianceStoreItemPtr& item) {
+        made.OnClickItemHandler = [self](const AllianceStoreItemPtr& item) {
             if (auto me = self.Get())
                 me->OnClickItem(item);
         };
-    }
+    });
+    if (!row)
+        return nullptr;
     if (index >= 0 && static_cast<size_t>(index) < storeList.size())
         row->SetData(storeList[static_cast<size_t>(index)], type);
     return row;

@@ -25,6 +25,7 @@
 #include "game/alliance/DataPicker.h"
 #include "game/alliance/DataPickerList.h"
 #include "game/alliance/DoubleListItem.h"
+#include "game/alliance/DoubleListTemplate.h"
 #include "game/alliance/EmbassyTemplates.h"
 #include "game/alliance/JoinAllianceItem.h"
 #include "game/alliance/JoinAllianceView.h"
@@ -348,14 +349,7 @@ void BuildHelp(const Obj& root)
     view->lblDesc = Label(root, "lblDesc", { -430, 240, 0 });
     view->lblPoints = Label(root, "lblPoints", { -430, 195, 0 });
     view->pointsBar = Bar(root, "pointsBar", { 0, 195, 0 }, 400);
-    auto list = Child(root, "listView", { -430, 165, 0 })->AddComponent<ZRListView>();
-    list->movement = ZRListView::Movement::Vertical;
-    list->cellWidth = 2 * HELP_HALF_WIDTH;
-    list->cellHeight = HELP_ROW_HEIGHT;
-    view->listView = list;
-    auto shelf = Child(root, "shelf");
-    shelf->SetActive(false);
-    view->rowTemplate = DoubleListItem::Build<DoubleAllianceHelpListItem>(Child(shelf, "rowTemplate"), HELP_HALF_WIDTH, HELP_ROW_HEIGHT, HelpHalf);
+    DoubleListTemplate<DoubleAllianceHelpListItem>(root, *view, { -430, 165, 0 }, "rowTemplate", HELP_HALF_WIDTH, HELP_ROW_HEIGHT, HelpHalf);
     auto empty = Child(root, "empty", { 0, -50, 0 });
     Label(empty, "text");
     view->emptyMarker = empty;

@@ -10,6 +10,8 @@
 #include "engine/ui/UILabel.h"
 #include "game/alliance/AllianceProxy.h"
 #include "game/alliance/JoinAllianceItem.h"
+#include "game/alliance/LoadMoreRow.h"
+#include "game/alliance/PooledRow.h"
 #include "game/catalogue/NetProxy.h"
 #include "net/records/AllianceRecords.h"
 #include "net/transport/NetIndicatorVO.h"
@@ -125,28 +127,12 @@ std::shared_ptr<IListItem> JoinAllianceView::ItemForRowAtIndexPath(ZRListView& l
     if (index < 0)
         return nullptr;
     std::weak_ptr<JoinAllianceView> self = std::static_pointer_cast<JoinAllianceView>(shared_from_this());
-    if (static_cast<size_t>(index) >= alliances.size()) {
-        auto tmpl = moreTemplate.Get();
-        if (!tmpl)
-            return nullptr;
-        auto more = std::dynamic_pointer_cast<ListViewItemMore>(list.DequeueReusableItem(tmpl->Type()));
-        if (!more)
-            more = list.CreateNewItem(tmpl);
-        if (!more)
-            return nullptr;
-        more->setState(ListViewItemMore::State::Normal);
-        more->clickItemHandler = [self](const auto&, const auto&) {
+    if (static_cast<size_t>(index) >= alliances.size())
+        return LoadMoreRow(list, moreTemplate, [self] {
             if (auto me = self.lock(); me && me->OnLoadMoreHandler)
                 me->OnLoadMoreHandler();
-        };
-        return more;
-    }
-    auto tmpl = itemTemplate.Get();
-    if (!tmpl)
-        return nullptr;
-    auto row = std::dynamic_pointer_cast<JoinAllianceItem>(list.DequeueReusableItem(tmpl->Type()));
-    if (!row)
-        row = list.CreateNewItem(tmpl);
+        });
+    auto row = TemplateRow(list, itemTemplate);
     if (!row)
         return nullptr;
     row->OnClickRow = [self](const ZRServer::AllianceInfoVO& alliance) {

@@ -1,0 +1,66 @@
+#include "game/alliance/PooledRow.h"
+#include "tests/ui/list/ListFixture.h"
+
+using namespace listtest;
+
+namespace {
+
+class PoolRow final : public engine::Cloneable<PoolRow, ViewListItem> {
+public:
+    static constexpr std::string_view TYPE_NAME = "PoolRow";
+    std::string Type() const override { return std::string(TYPE_NAME); }
+    std::string_view TypeName() const override { return TYPE_NAME; }
+};
+
+// A list whose host takes each row through PooledRow, counting the copies it makes.
+struct PooledRows : ListFixture {
+    engine::Weak<PoolRow> poolTemplate;
+    int made { 0 };
+
+    std::shared_ptr<ZRListView> HostedList()
+    {
+        auto list = MakeList();
+        list->itemForRowAtIndexPath = [this](ZRListView& l, int) -> std::shared_ptr<IListItem> {
+            return PooledRow(l, poolTemplate, [this](PoolRow&) { ++made; });
+        };
+        return list;
+    }
+};
+
+TEST_F(PooledRows, ACopyIsMadeOnceAndAfterThatTheListServesItFromItsPool)
+{
+    poolTemplate = SceneObject::Create("poolRow", shelf)->AddComponent<PoolRow>();
+    rows = 3;
+    auto list = HostedList();
+    list->ReloadData();
+    EXPECT_EQ(made, 3);
+    list->ReloadData();
+    EXPECT_EQ(made, 3) << "the second reload takes the pooled rows";
+    EXPECT_EQ(list->VisibleItems().size(), 3u);
+}
+
+TEST_F(PooledRows, WithoutAPooledRowOrATemplateThereIsNoRow)
+{
+    rows = 2;
+    auto list = HostedList();
+    list->ReloadData();
+    EXPECT_EQ(made, 0);
+    EXPECT_TRUE(list->VisibleItems().empty());
+}
+
+TEST_F(PooledRows, AskedTemplateFirstThereIsNoRowOnceTheTemplateIsGoneThoughThePoolHoldsRows)
+{
+    poolTemplate = SceneObject::Create("poolRow", shelf)->AddComponent<PoolRow>();
+    rows = 2;
+    auto list = MakeList();
+    list->itemForRowAtIndexPath = [this](ZRListView& l, int) -> std::shared_ptr<IListItem> { return TemplateRow(l, poolTemplate); };
+    list->ReloadData();
+    EXPECT_EQ(list->VisibleItems().size(), 2u);
+    list->ReloadData();
+    EXPECT_EQ(list->VisibleItems().size(), 2u) << "served from the pool";
+    poolTemplate = engine::Weak<PoolRow>();
+    list->ReloadData();
+    EXPECT_TRUE(list->VisibleItems().empty());
+}
+
+}
