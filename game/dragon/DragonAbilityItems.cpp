@@ -7,20 +7,10 @@
 #include "game/dragon/DragonSkillVO.h"
 #include "game/dragon/DragonTalentVO.h"
 #include "game/dragon/DragonTooltip.h"
+#include "game/dragon/PictureWhileOpen.h"
 #include "game/items/ItemProxy.h"
 
 namespace {
-
-// Sets the picture while the row still exists.
-DragonProxy::TextureCallback SetOn(const engine::Weak<engine::UITexture>& picture, const engine::Weak<ViewListItem>& row)
-{
-    return [picture, row](std::shared_ptr<engine::Texture> texture) {
-        if (!row.Get())
-            return;
-        if (auto p = picture.Get())
-            p->SetMainTexture(std::move(texture));
-    };
-}
 
 void SetText(const engine::Weak<engine::UILabel>& label, const std::string& text)
 {
@@ -56,8 +46,7 @@ void DragonAbilitySkillItem::SetData(const std::shared_ptr<DragonSkillVO>& skill
     skill = skillVO;
     if (!skill)
         return;
-    const engine::Weak<ViewListItem> self(std::static_pointer_cast<ViewListItem>(shared_from_this()));
-    DragonProxy::loadDragonSkillTexture2D(skill->DragonSkillID(), SetOn(icon, self), this);
+    DragonProxy::loadDragonSkillTexture2D(skill->DragonSkillID(), PictureWhileOpen(icon, shared_from_this()), this);
     if (isShowUnlocker)
         SetActive(locker, skill->IsLock());
     SetText(name, skill->GetReqDesc());
@@ -89,9 +78,8 @@ void DragonAbilityTalentItem::SetData(const std::shared_ptr<DragonTalentVO>& tal
     talent = talentVO;
     if (!talent)
         return;
-    const engine::Weak<ViewListItem> self(std::static_pointer_cast<ViewListItem>(shared_from_this()));
     if (auto items = ItemProxy::Instance())
-        items->loadItemIconTexture2D(talent->icoPath(), SetOn(icon, self), this);
+        items->loadItemIconTexture2D(talent->icoPath(), PictureWhileOpen(icon, shared_from_this()), this);
     if (isShowUnlocker)
         SetActive(locker, talent->isLock());
     SetText(name, talent->reqDescSimple());

@@ -11,6 +11,7 @@
 #include "game/dragon/DragonSkillVO.h"
 #include "game/dragon/DragonTooltip.h"
 #include "game/dragon/DragonVO.h"
+#include "game/dragon/PictureWhileOpen.h"
 #include "ui/frame/ContentID.h"
 #include "ui/frame/WindowID.h"
 #include "ui/frame/WindowStyle.h"
@@ -52,17 +53,7 @@ void DragonSkillItem::SetData(const std::shared_ptr<DragonSkillVO>& skillVO, con
     skill = skillVO;
     if (!skill)
         return;
-    const engine::Weak<DragonSkillItem> self(std::static_pointer_cast<DragonSkillItem>(shared_from_this()));
-    const engine::Weak<engine::UITexture> picture = skillIco;
-    DragonProxy::loadDragonSkillTexture2D(
-        skill->DragonSkillID(),
-        [self, picture](std::shared_ptr<engine::Texture> texture) {
-            if (!self.Get())
-                return;
-            if (auto p = picture.Get())
-                p->SetMainTexture(std::move(texture));
-        },
-        this);
+    DragonProxy::loadDragonSkillTexture2D(skill->DragonSkillID(), PictureWhileOpen(skillIco, shared_from_this()), this);
 
     const auto icon = skillIco.Get();
     const auto iconButton = icon && icon->Object() ? icon->Object()->GetComponent<engine::UIButton>() : nullptr;

@@ -19,6 +19,7 @@
 #include "engine/ui/UISprite.h"
 #include "engine/ui/UITexture.h"
 #include "game/dragon/DragonProxy.h"
+#include "game/dragon/DragonResultEffects.h"
 #include "game/dragon/DragonRows.h"
 #include "game/dragon/DragonTalentVO.h"
 #include "game/dragon/DragonTooltip.h"
@@ -41,13 +42,7 @@ const bool helpRegistered = ZR::MVC::RegisterAttribute::Register<DragonStepHelp,
 using ViewEvents::SetActive;
 using ViewEvents::SetText;
 
-void Replay(engine::UITweener* tween)
-{
-    if (!tween)
-        return;
-    tween->ResetToBeginning();
-    tween->PlayForward();
-}
+using DragonResultEffects::Replay;
 
 std::shared_ptr<DragonVO> DragonOf(const std::any& data)
 {
@@ -139,20 +134,8 @@ void DragonStageSuccess::SetData(const std::shared_ptr<DragonVO>& vo)
             this);
     }
     SetText(lblOK, ZR::Translate("common.ok"));
-    if (auto title = effectTitle.Get()) {
-        title->ObjectPtr()->SetActive(true);
-        Replay(title.get());
-        StartCoroutine(HideAfter(title->ObjectPtr(), 1.0f));
-    }
-    SetActive(effectBack, true);
-    StartCoroutine(HideAfter(effectBack, 2.5f));
+    DragonResultEffects::PlayOpening(*this, effectTitle, effectBack);
     StartCoroutine(Effects());
-}
-
-engine::Routine DragonStageSuccess::HideAfter(engine::Weak<engine::SceneObject> object, float seconds)
-{
-    co_await engine::WaitSeconds(seconds);
-    SetActive(object, false);
 }
 
 engine::Routine DragonStageSuccess::Effects()
@@ -174,15 +157,10 @@ engine::Routine DragonStageSuccess::Effects()
     Replay(effectArrow1.Get().get());
     if (auto value = effectValue1.Get(); value && dragon) {
         const int32_t gain = dragon->nextLimitLevel() - dragon->limitLevel();
-        const auto object = value->ObjectPtr();
-        if (gain < 1) {
-            object->SetActive(false);
-        } else {
-            object->SetActive(true);
-            value->SetText("+" + std::to_string(gain));
-            Replay(object->GetComponent<engine::TweenPosition>().get());
-            Replay(object->GetComponent<engine::TweenAlpha>().get());
-        }
+        if (gain < 1)
+            value->ObjectPtr()->SetActive(false);
+        else
+            DragonResultEffects::PopValue(effectValue1, "+" + std::to_string(gain));
     }
     co_await engine::WaitSeconds(0.45f);
     SetActive(effectIcon, true);
@@ -323,20 +301,8 @@ void DragonStepSuccess::SetData(const std::shared_ptr<DragonVO>& vo)
         Text(goEffect[0], "lblEffectName", ZR::Translate("effect.dragon.leadership") + ":");
         Text(goEffect[0], "lblFrom", "+" + std::to_string(lead));
     }
-    if (auto title = effectTitle.Get()) {
-        title->ObjectPtr()->SetActive(true);
-        Replay(title.get());
-        StartCoroutine(HideAfter(title->ObjectPtr(), 1.0f));
-    }
-    SetActive(effectBack, true);
-    StartCoroutine(HideAfter(effectBack, 2.5f));
+    DragonResultEffects::PlayOpening(*this, effectTitle, effectBack);
     StartCoroutine(Effects());
-}
-
-engine::Routine DragonStepSuccess::HideAfter(engine::Weak<engine::SceneObject> object, float seconds)
-{
-    co_await engine::WaitSeconds(seconds);
-    SetActive(object, false);
 }
 
 engine::Routine DragonStepSuccess::Effects()
@@ -344,13 +310,7 @@ engine::Routine DragonStepSuccess::Effects()
     co_await engine::WaitSeconds(0.35f);
     Replay(effectArrow.Get().get());
     co_await engine::WaitSeconds(0.2f);
-    if (auto value = effectValue.Get()) {
-        const auto object = value->ObjectPtr();
-        object->SetActive(true);
-        value->SetText("+1");
-        Replay(object->GetComponent<engine::TweenPosition>().get());
-        Replay(object->GetComponent<engine::TweenAlpha>().get());
-    }
+    DragonResultEffects::PopValue(effectValue, "+1");
 }
 
 void DragonStepSuccess::hideEffectValue() { SetActive(effectValue, false); }

@@ -55,7 +55,6 @@ public:
     bool WantsUpdate() const override { return false; }
 
 private:
-    engine::Routine HideAfter(engine::Weak<engine::SceneObject> object, float seconds);
     engine::Routine Effects();
 };
 
@@ -99,7 +98,6 @@ public:
     bool WantsUpdate() const override { return false; }
 
 private:
-    engine::Routine HideAfter(engine::Weak<engine::SceneObject> object, float seconds);
     engine::Routine Effects();
 };
 

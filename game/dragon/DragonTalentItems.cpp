@@ -17,6 +17,7 @@
 #include "game/dragon/DragonTalentVO.h"
 #include "game/dragon/DragonTooltip.h"
 #include "game/dragon/DragonVO.h"
+#include "game/dragon/PictureWhileOpen.h"
 #include "game/items/ItemProxy.h"
 #include "ui/alert/ZRAlert.h"
 #include "ui/frame/ContentID.h"
@@ -71,18 +72,8 @@ void DragonTalentViewItem::SetData(const std::shared_ptr<DragonTalentVO>& talent
     talentVO = talent;
     if (!talentVO)
         return;
-    const engine::Weak<DragonTalentViewItem> self(std::static_pointer_cast<DragonTalentViewItem>(shared_from_this()));
-    const engine::Weak<engine::UITexture> picture = ico;
     if (auto items = ItemProxy::Instance())
-        items->loadItemIconTexture2D(
-            talentVO->icoPath(),
-            [self, picture](std::shared_ptr<engine::Texture> texture) {
-                if (!self.Get())
-                    return;
-                if (auto p = picture.Get())
-                    p->SetMainTexture(std::move(texture));
-            },
-            this);
+        items->loadItemIconTexture2D(talentVO->icoPath(), PictureWhileOpen(ico, shared_from_this()), this);
     if (talentVO->isLock()) {
         ViewEvents::SetActive(lockGroup, true);
         ViewEvents::SetText(lblLockDesc, talentVO->reqDesc());

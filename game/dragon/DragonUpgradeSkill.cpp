@@ -16,6 +16,7 @@
 #include "game/dragon/DragonTooltip.h"
 #include "game/dragon/DragonUpgradeNotication.h"
 #include "game/dragon/DragonVO.h"
+#include "game/dragon/PictureWhileOpen.h"
 #include "game/items/ItemProxy.h"
 #include "ui/frame/ZRWindow.h"
 #include "ui/widgets/ViewEvents.h"
@@ -114,17 +115,8 @@ void DragonUpgradeSkill::SetData(const std::shared_ptr<DragonSkillVO>& skillVO, 
     dragon = dragonVO;
     if (!skill)
         return;
-    const engine::Weak<DragonUpgradeSkill> self(std::static_pointer_cast<DragonUpgradeSkill>(shared_from_this()));
-    const engine::Weak<engine::UITexture> picture = icoSkill;
-    DragonProxy::loadDragonSkillTexture2D(
-        skill->DragonSkillID(),
-        [self, picture](std::shared_ptr<engine::Texture> texture) {
-            if (!self.Get())
-                return;
-            if (auto p = picture.Get())
-                p->SetMainTexture(std::move(texture));
-        },
-        this);
+    const engine::Weak<engine::Component> self(shared_from_this());
+    DragonProxy::loadDragonSkillTexture2D(skill->DragonSkillID(), PictureWhileOpen(icoSkill, self), this);
 
     ShowStar();
     playEffectTitle();
@@ -170,15 +162,7 @@ void DragonUpgradeSkill::SetData(const std::shared_ptr<DragonSkillVO>& skillVO, 
     const auto items = ItemProxy::Instance();
     const int32_t stone = skill->NeedSkillStoneID();
     if (items && stone > 0) {
-        const engine::Weak<engine::UITexture> stoneIcon = icoReq;
-        items->loadItemIconTexture2D(ItemProxy::getItemIconPath(ItemProxy::getItemIconName(stone)),
-            [self, stoneIcon](std::shared_ptr<engine::Texture> texture) {
-                if (!self.Get())
-                    return;
-                if (auto p = stoneIcon.Get())
-                    p->SetMainTexture(std::move(texture));
-            },
-            this);
+        items->loadItemIconTexture2D(ItemProxy::getItemIconPath(ItemProxy::getItemIconName(stone)), PictureWhileOpen(icoReq, self), this);
     }
     const auto button = btnUpgrade.Get();
     if (top) {

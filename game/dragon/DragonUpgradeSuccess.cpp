@@ -12,6 +12,7 @@
 #include "engine/ui/UITexture.h"
 #include "game/dragon/DragonAbilityItems.h"
 #include "game/dragon/DragonProxy.h"
+#include "game/dragon/DragonResultEffects.h"
 #include "game/dragon/DragonSkillVO.h"
 #include "game/dragon/DragonVO.h"
 #include "game/property/PropertyProxy.h"
@@ -19,6 +20,8 @@
 #include <cmath>
 
 namespace {
+
+using DragonResultEffects::Replay;
 
 const bool registered = ZR::MVC::RegisterAttribute::Register<DragonUpgradeSuccess, DragonUpgradeSuccessMediator>();
 
@@ -44,14 +47,6 @@ std::shared_ptr<DragonAbilitySkillItem> RowOf(const engine::Weak<ZRListView>& li
         if (auto row = std::dynamic_pointer_cast<DragonAbilitySkillItem>(item); row && row->ItemIndex() == index)
             return row;
     return nullptr;
-}
-
-void Replay(engine::UITweener* tween)
-{
-    if (!tween)
-        return;
-    tween->ResetToBeginning();
-    tween->PlayForward();
 }
 
 }
@@ -128,13 +123,7 @@ std::shared_ptr<IListItem> DragonUpgradeSuccess::ItemForRowAtIndexPath(ZRListVie
 
 void DragonUpgradeSuccess::PlayEffects()
 {
-    if (auto title = effectTitle.Get()) {
-        title->ObjectPtr()->SetActive(true);
-        Replay(title.get());
-        StartCoroutine(HideAfter(title->ObjectPtr(), 1.0f));
-    }
-    SetShown(effectBack, true);
-    StartCoroutine(HideAfter(effectBack, 2.5f));
+    DragonResultEffects::PlayOpening(*this, effectTitle, effectBack);
 
     int unlocking = -1;
     for (size_t i = 0; i < skillList.size(); ++i)
@@ -146,12 +135,6 @@ void DragonUpgradeSuccess::PlayEffects()
         StartCoroutine(UnlockRow(unlocking));
     }
     StartCoroutine(DelayedEffects());
-}
-
-engine::Routine DragonUpgradeSuccess::HideAfter(engine::Weak<engine::SceneObject> object, float seconds)
-{
-    co_await engine::WaitSeconds(seconds);
-    SetShown(object, false);
 }
 
 engine::Routine DragonUpgradeSuccess::UnlockRow(int index)
@@ -178,15 +161,9 @@ engine::Routine DragonUpgradeSuccess::DelayedEffects()
         Replay(arrow.get());
     co_await engine::WaitSeconds(0.15f);
     SetShown(effectIcon, true);
-    StartCoroutine(HideAfter(effectIcon, 1.0f));
+    StartCoroutine(DragonResultEffects::HideAfter(effectIcon, 1.0f));
     co_await engine::WaitSeconds(0.05f);
-    if (auto value = effectValue.Get()) {
-        const auto object = value->ObjectPtr();
-        object->SetActive(true);
-        value->SetText("+1");
-        Replay(object->GetComponent<engine::TweenPosition>().get());
-        Replay(object->GetComponent<engine::TweenAlpha>().get());
-    }
+    DragonResultEffects::PopValue(effectValue, "+1");
 }
 
 void DragonUpgradeSuccess::hideEffectValue()

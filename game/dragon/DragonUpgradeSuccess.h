@@ -48,7 +48,6 @@ public:
 
 private:
     void PlayEffects();
-    engine::Routine HideAfter(engine::Weak<engine::SceneObject> object, float seconds);
     engine::Routine UnlockRow(int index);
     engine::Routine DelayedEffects();
 };

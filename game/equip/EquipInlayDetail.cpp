@@ -17,6 +17,7 @@
 #include "engine/ui/UITexture.h"
 #include "game/catalogue/NetProxy.h"
 #include "game/equip/EquipBuffText.h"
+#include "game/equip/EquipButtonIndicator.h"
 #include "game/equip/EquipHelpPanel.h"
 #include "game/equip/EquipInlay.h"
 #include "game/equip/EquipNotication.h"
@@ -325,12 +326,7 @@ void EquipInlayDetail::clickEquipButton(std::any)
     auto net = NetProxy::Instance();
     if (!equipVO || !net)
         return;
-    auto busy = std::make_shared<NetIndicatorVO>();
-    busy->POS = INDICATOR_POS::BUTTON;
-    if (auto b = btnEquip.Get(); b && b->Object())
-        busy->trigger = b->Object()->shared_from_this();
-    if (auto b = btnBreak.Get(); b && b->Object())
-        busy->mutexArray.push_back(b->Object()->shared_from_this());
+    const auto busy = EquipButtonIndicator(btnEquip, btnBreak);
     if (equipVO->isEquiped) {
         net->OnUnEquipItem(equipVO->PlayerEquipID, equipVO->equipmentGDS ? equipVO->equipmentGDS->EQUIP_TYPE : 0, busy);
         return;

@@ -106,23 +106,10 @@ void EquipSelectView::initDesc()
 
 std::shared_ptr<IListItem> EquipSelectView::ItemForRowAtIndexPath(ZRListView& list, int index)
 {
-    auto row = std::dynamic_pointer_cast<PlayerEquipGridItem>(initListViewCell(list, index));
-    if (row && index >= 0 && static_cast<size_t>(index) < datas.size())
-        row->addItemIntoGrid(datas[static_cast<size_t>(index)]);
-    return row;
+    return PlayerEquipGridItem::RowOf(*this, list, index);
 }
 
-std::shared_ptr<PlayerEquipItem> EquipSelectView::VisibleCell(int64_t id) const
-{
-    auto list = listView.Get();
-    if (!list)
-        return nullptr;
-    for (const auto& visible : list->VisibleItems())
-        if (auto row = std::dynamic_pointer_cast<PlayerEquipGridItem>(visible))
-            if (auto cell = row->getItem(id))
-                return cell;
-    return nullptr;
-}
+std::shared_ptr<PlayerEquipItem> EquipSelectView::VisibleCell(int64_t id) const { return PlayerEquipGridItem::VisibleCell(listView, id); }
 
 void EquipSelectView::Select(const std::shared_ptr<ZRClient::EquipVO>& piece)
 {

@@ -12,6 +12,7 @@
 #include "engine/ui/UILabel.h"
 #include "engine/ui/UITexture.h"
 #include "game/catalogue/NetProxy.h"
+#include "game/equip/EquipButtonIndicator.h"
 #include "game/equip/EquipDetailItem.h"
 #include "game/equip/EquipInlay.h"
 #include "game/equip/EquipNotication.h"
@@ -283,13 +284,7 @@ void EquipmentDetailView::HideWindow()
 
 std::shared_ptr<NetIndicatorVO> EquipmentDetailView::EquipIndicator() const
 {
-    auto busy = std::make_shared<NetIndicatorVO>();
-    busy->POS = INDICATOR_POS::BUTTON;
-    if (auto b = btnEquip.Get(); b && b->Object())
-        busy->trigger = b->Object()->shared_from_this();
-    if (auto b = btnBreak.Get(); b && b->Object())
-        busy->mutexArray.push_back(b->Object()->shared_from_this());
-    return busy;
+    return EquipButtonIndicator(btnEquip, btnBreak);
 }
 
 void EquipmentDetailView::OnClickEquip()

@@ -18,6 +18,7 @@
 #include "engine/ui/UISprite.h"
 #include "engine/ui/UITexture.h"
 #include "game/catalogue/NetProxy.h"
+#include "game/equip/EquipButtonIndicator.h"
 #include "game/equip/EquipInlayDetail.h"
 #include "game/equip/EquipNotication.h"
 #include "game/equip/EquipProxy.h"
@@ -215,6 +216,26 @@ std::vector<std::shared_ptr<PlayerEquipItem>> PlayerEquipGridItem::Cells()
     return cells;
 }
 
+std::shared_ptr<IListItem> PlayerEquipGridItem::RowOf(GridItemListView& view, ZRListView& list, int index)
+{
+    auto row = std::dynamic_pointer_cast<PlayerEquipGridItem>(view.initListViewCell(list, index));
+    if (row && index >= 0 && static_cast<size_t>(index) < view.datas.size())
+        row->addItemIntoGrid(view.datas[static_cast<size_t>(index)]);
+    return row;
+}
+
+std::shared_ptr<PlayerEquipItem> PlayerEquipGridItem::VisibleCell(const engine::Weak<ZRListView>& listView, int64_t id)
+{
+    auto list = listView.Get();
+    if (!list)
+        return nullptr;
+    for (const auto& visible : list->VisibleItems())
+        if (auto row = std::dynamic_pointer_cast<PlayerEquipGridItem>(visible))
+            if (auto cell = row->getItem(id))
+                return cell;
+    return nullptr;
+}
+
 void PlayerEquipGridItem::OnDestroy()
 {
     std::lock_guard guard(m_lock.mutex);
@@ -251,23 +272,10 @@ void PlayerEquipListView::Awake()
 
 std::shared_ptr<IListItem> PlayerEquipListView::ItemForRowAtIndexPath(ZRListView& list, int index)
 {
-    auto row = std::dynamic_pointer_cast<PlayerEquipGridItem>(initListViewCell(list, index));
-    if (row && index >= 0 && static_cast<size_t>(index) < datas.size())
-        row->addItemIntoGrid(datas[static_cast<size_t>(index)]);
-    return row;
+    return PlayerEquipGridItem::RowOf(*this, list, index);
 }
 
-std::shared_ptr<PlayerEquipItem> PlayerEquipListView::VisibleCell(int64_t id) const
-{
-    auto list = listView.Get();
-    if (!list)
-        return nullptr;
-    for (const auto& visible : list->VisibleItems())
-        if (auto row = std::dynamic_pointer_cast<PlayerEquipGridItem>(visible))
-            if (auto cell = row->getItem(id))
-                return cell;
-    return nullptr;
-}
+std::shared_ptr<PlayerEquipItem> PlayerEquipListView::VisibleCell(int64_t id) const { return PlayerEquipGridItem::VisibleCell(listView, id); }
 
 void PlayerEquipListView::Mark(int64_t id, bool on) const
 {
@@ -527,10 +535,7 @@ void PlayerEquipListView::clickItemUse()
     auto piece = equips->getPlayerEquipVO(currItem);
     if (!piece)
         return;
-    auto busy = std::make_shared<NetIndicatorVO>();
-    busy->POS = INDICATOR_POS::BUTTON;
-    if (auto b = btn_equip.Get(); b && b->Object())
-        busy->trigger = b->Object()->shared_from_this();
+    const auto busy = EquipButtonIndicator(btn_equip, {});
     if (piece->isEquiped)
         net->OnUnEquipItem(piece->PlayerEquipID, piece->equipmentGDS ? piece->equipmentGDS->EQUIP_TYPE : 0, busy);
     else

@@ -68,6 +68,11 @@ public:
     void removeGridItems() override;
     std::shared_ptr<PlayerEquipItem> getItem(int64_t id);
     std::vector<std::shared_ptr<PlayerEquipItem>> Cells();
+    // The list's row at index, made ready by the view and holding that row of its pieces;
+    // an index past the pieces gives the row empty.
+    static std::shared_ptr<IListItem> RowOf(GridItemListView& view, ZRListView& list, int index);
+    // The cell of a player equipment id among the list's visible rows; null when none shows it.
+    static std::shared_ptr<PlayerEquipItem> VisibleCell(const engine::Weak<ZRListView>& listView, int64_t id);
 
     std::string Type() const override { return std::string(TYPE_NAME); }
     std::string_view TypeName() const override { return "PlayerEquipGridItem"; }
