@@ -21,6 +21,7 @@
 #include "engine/ui/UITexture.h"
 #include "game/catalogue/NetProxy.h"
 #include "game/items/ItemProxy.h"
+#include "game/purchase/PackDialogIndicator.h"
 #include "game/purchase/PaymentProxy.h"
 #include "net/transport/NetIndicatorManager.h"
 #include "net/transport/NetIndicatorVO.h"
@@ -527,16 +528,9 @@ void CastleLevelAchievementView::OnClickPaymentBuy()
         payment->BuyProductID(PaymentProxy::getPrefabProductID(*iapVO), iapVO->IapId(), iapVO);
 }
 
-void CastleLevelAchievementView::ShowDialogIndicator()
-{
-    auto busy = std::make_shared<NetIndicatorVO>();
-    busy->trigger = indicator;
-    busy->POS = INDICATOR_POS::CUSTOM;
-    busy->delay = 0;
-    NetIndicatorManager::Instance().ShowIndicator(std::string(INDICATOR), busy);
-}
+void CastleLevelAchievementView::ShowDialogIndicator() { PackDialogIndicator::Show(INDICATOR, indicator); }
 
-void CastleLevelAchievementView::HideDialogIndicator() { NetIndicatorManager::Instance().HideIndicator(std::string(INDICATOR)); }
+void CastleLevelAchievementView::HideDialogIndicator() { PackDialogIndicator::Hide(INDICATOR); }
 
 // ---- the mediator ----
 

@@ -5,15 +5,15 @@
 #include "engine/ui/UILabel.h"
 #include "engine/ui/UIPanel.h"
 #include "game/catalogue/NetProxy.h"
+#include "game/purchase/PackDialogIndicator.h"
 #include "game/purchase/PaymentProxy.h"
 #include "game/purchase/PurchaseBlocks.h"
-#include "net/transport/NetIndicatorManager.h"
-#include "net/transport/NetIndicatorVO.h"
 #include "ui/frame/ContentID.h"
 #include "ui/frame/WindowID.h"
 #include "ui/frame/WindowStyle.h"
 #include "ui/frame/ZRFrameManager.h"
 #include "ui/list/ZRListView.h"
+#include <functional>
 #include <string>
 
 namespace {
@@ -85,16 +85,9 @@ std::shared_ptr<IListItem> DailyIapView::ItemForRowAtIndexPath(ZRListView& list,
 
 int DailyIapView::GetTotalNum(ZRListView&) { return listView.Get() ? static_cast<int>(itemDataList.size()) : 0; }
 
-void DailyIapView::ShowDialogIndicator()
-{
-    auto busy = std::make_shared<NetIndicatorVO>();
-    busy->trigger = indicator;
-    busy->POS = INDICATOR_POS::CUSTOM;
-    busy->delay = 0;
-    NetIndicatorManager::Instance().ShowIndicator(std::string(INDICATOR), busy);
-}
+void DailyIapView::ShowDialogIndicator() { PackDialogIndicator::Show(INDICATOR, indicator); }
 
-void DailyIapView::HideDialogIndicator() { NetIndicatorManager::Instance().HideIndicator(std::string(INDICATOR)); }
+void DailyIapView::HideDialogIndicator() { PackDialogIndicator::Hide(INDICATOR); }
 
 void DailyIapView::updateStatus()
 {
@@ -104,14 +97,7 @@ void DailyIapView::updateStatus()
 
 void DailyIapView::RefreshIapList()
 {
-    ShowDialogIndicator();
-    auto net = NetProxy::Instance();
-    if (!net) {
-        HideDialogIndicator();
-        return;
-    }
-    auto hide = [] { NetIndicatorManager::Instance().HideIndicator(std::string(INDICATOR)); };
-    net->OnDailyIapList(hide, hide);
+    PackDialogIndicator::WhileAsking(INDICATOR, indicator, [](NetProxy& net, const std::function<void()>& hide) { net.OnDailyIapList(hide, hide); });
 }
 
 void DailyIapView::OnClickPaymentBuy(std::any pack) { PurchaseBlocks::BuyPack(pack); }

@@ -6,15 +6,15 @@
 #include "engine/ReferenceMap.h"
 #include "game/catalogue/NetProxy.h"
 #include "game/purchase/IAPRandomItem.h"
+#include "game/purchase/PackDialogIndicator.h"
 #include "game/purchase/PaymentProxy.h"
 #include "game/purchase/PurchaseBlocks.h"
-#include "net/transport/NetIndicatorManager.h"
-#include "net/transport/NetIndicatorVO.h"
 #include "ui/frame/ContentID.h"
 #include "ui/frame/WindowID.h"
 #include "ui/frame/WindowStyle.h"
 #include "ui/frame/ZRFrameManager.h"
 #include "ui/frame/ZRWindow.h"
+#include <functional>
 #include <string>
 
 namespace {
@@ -81,28 +81,13 @@ void IAPRandomView::refreshToNextHourTime()
         block->refreshToNextHourTime();
 }
 
-void IAPRandomView::ShowDialogIndicator()
-{
-    auto busy = std::make_shared<NetIndicatorVO>();
-    busy->trigger = indicator;
-    busy->POS = INDICATOR_POS::CUSTOM;
-    busy->delay = 0;
-    NetIndicatorManager::Instance().ShowIndicator(std::string(INDICATOR), busy);
-}
+void IAPRandomView::ShowDialogIndicator() { PackDialogIndicator::Show(INDICATOR, indicator); }
 
-void IAPRandomView::HideDialogIndicator() { NetIndicatorManager::Instance().HideIndicator(std::string(INDICATOR)); }
+void IAPRandomView::HideDialogIndicator() { PackDialogIndicator::Hide(INDICATOR); }
 
 void IAPRandomView::timeRefreshIapList()
 {
-    ShowDialogIndicator();
-    auto net = NetProxy::Instance();
-    if (!net) {
-        HideDialogIndicator();
-        return;
-    }
-    // The indicator is the manager's, so a reply after the dialog closed still hides it.
-    auto hide = [] { NetIndicatorManager::Instance().HideIndicator(std::string(INDICATOR)); };
-    net->OnIapRandomList(hide, hide);
+    PackDialogIndicator::WhileAsking(INDICATOR, indicator, [](NetProxy& net, const std::function<void()>& hide) { net.OnIapRandomList(hide, hide); });
 }
 
 void IAPRandomView::OnClickPaymentBuy(std::any pack) { PurchaseBlocks::BuyPack(pack); }

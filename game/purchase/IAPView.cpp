@@ -7,10 +7,9 @@
 #include "engine/ui/UISprite.h"
 #include "game/catalogue/NetProxy.h"
 #include "game/purchase/IAPItem.h"
+#include "game/purchase/PackDialogIndicator.h"
 #include "game/purchase/PaymentProxy.h"
 #include "game/purchase/PurchaseBlocks.h"
-#include "net/transport/NetIndicatorManager.h"
-#include "net/transport/NetIndicatorVO.h"
 #include "ui/frame/ContentID.h"
 #include "ui/frame/WindowID.h"
 #include "ui/frame/WindowStyle.h"
@@ -19,6 +18,7 @@
 #include "ui/list/ZRListView.h"
 #include "ui/widgets/ViewEvents.h"
 #include <algorithm>
+#include <functional>
 #include <string>
 
 namespace {
@@ -145,33 +145,15 @@ void IAPView::setIAPTitle(const std::string& name)
         sprite->SetWidth(label->Width() + 216);
 }
 
-void IAPView::ShowDialogIndicator()
-{
-    auto busy = std::make_shared<NetIndicatorVO>();
-    busy->trigger = indicator;
-    busy->POS = INDICATOR_POS::CUSTOM;
-    busy->delay = 0;
-    NetIndicatorManager::Instance().ShowIndicator(std::string(INDICATOR), busy);
-}
+void IAPView::ShowDialogIndicator() { PackDialogIndicator::Show(INDICATOR, indicator); }
 
-void IAPView::HideDialogIndicator() { NetIndicatorManager::Instance().HideIndicator(std::string(INDICATOR)); }
+void IAPView::HideDialogIndicator() { PackDialogIndicator::Hide(INDICATOR); }
 
 void IAPView::timeRefreshIapList()
 {
-    ShowDialogIndicator();
-    auto net = NetProxy::Instance();
-    if (!net) {
-        HideDialogIndicator();
-        return;
-    }
-    const engine::Weak<IAPView> weak(std::static_pointer_cast<IAPView>(shared_from_this()));
-    auto hide = [weak] {
-        if (auto view = weak.Get())
-            view->HideDialogIndicator();
-        else
-            NetIndicatorManager::Instance().HideIndicator(std::string(INDICATOR));
-    };
-    net->OnIapList(hide, hide, iapClass, type == IAPViewTypeConstants::FUNCTION ? FUNCTION_PACKS : 0);
+    const int32_t packs = type == IAPViewTypeConstants::FUNCTION ? FUNCTION_PACKS : 0;
+    PackDialogIndicator::WhileAsking(
+        INDICATOR, indicator, [this, packs](NetProxy& net, const std::function<void()>& hide) { net.OnIapList(hide, hide, iapClass, packs); });
 }
 
 void IAPView::delayTimeRefreshIapList()

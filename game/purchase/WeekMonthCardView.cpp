@@ -18,9 +18,8 @@
 #include "engine/ui/UISprite.h"
 #include "engine/ui/UIWidget.h"
 #include "game/catalogue/NetProxy.h"
+#include "game/purchase/PackDialogIndicator.h"
 #include "game/purchase/PaymentProxy.h"
-#include "net/transport/NetIndicatorManager.h"
-#include "net/transport/NetIndicatorVO.h"
 #include "platform/purchase/IAPCompletedNotication.h"
 #include "ui/list/ZRListView.h"
 #include "ui/toast/ToasterProxy.h"
@@ -381,16 +380,9 @@ void WeekMonthCardView::RefreshIapList()
     net->OnIapList(hide, hide, 0, 0);
 }
 
-void WeekMonthCardView::ShowDialogIndicator()
-{
-    auto busy = std::make_shared<NetIndicatorVO>();
-    busy->trigger = indicator;
-    busy->POS = INDICATOR_POS::CUSTOM;
-    busy->delay = 0;
-    NetIndicatorManager::Instance().ShowIndicator(std::string(INDICATOR), busy);
-}
+void WeekMonthCardView::ShowDialogIndicator() { PackDialogIndicator::Show(INDICATOR, indicator); }
 
-void WeekMonthCardView::HideDialogIndicator() { NetIndicatorManager::Instance().HideIndicator(std::string(INDICATOR)); }
+void WeekMonthCardView::HideDialogIndicator() { PackDialogIndicator::Hide(INDICATOR); }
 
 // ---- the mediator ----
 

@@ -5,6 +5,7 @@
 #include "game/player/PlayerProxy.h"
 #include "game/social/mail/MessageProxy.h"
 #include "game/social/mail/PrivateContent.h"
+#include "game/social/mail/TemplateList.h"
 #include "ui/list/ListViewItemMoreLoading.h"
 #include "ui/list/ZRListView.h"
 #include "ui/widgets/ViewEvents.h"
@@ -47,15 +48,7 @@ void AllianceMessageToAllTemplate::RemapReferences(const engine::ReferenceMap& m
     map.Remap(itemMoreTemplate);
 }
 
-void AllianceMessageToAllTemplate::Awake()
-{
-    auto list = listView.Get();
-    if (!list)
-        return;
-    list->Init();
-    list->AskRowsAndHeightsOf(
-        std::weak_ptr<AllianceMessageToAllTemplate>(std::static_pointer_cast<AllianceMessageToAllTemplate>(shared_from_this())), ITEM_HEIGHT);
-}
+void AllianceMessageToAllTemplate::Awake() { TemplateList::Wire(*this, ITEM_HEIGHT); }
 
 void AllianceMessageToAllTemplate::Show(const ZRClient::MessageSummaryPtr& row)
 {

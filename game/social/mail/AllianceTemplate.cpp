@@ -7,6 +7,7 @@
 #include "game/player/PlayerProxy.h"
 #include "game/social/mail/AllianceContent.h"
 #include "game/social/mail/MessageProxy.h"
+#include "game/social/mail/TemplateList.h"
 #include "ui/frame/ContentID.h"
 #include "ui/frame/WindowID.h"
 #include "ui/frame/WindowStyle.h"
@@ -80,14 +81,7 @@ void AllianceTemplate::RemapReferences(const engine::ReferenceMap& map)
     map.Remap(itemTemplate);
 }
 
-void AllianceTemplate::Awake()
-{
-    auto list = listView.Get();
-    if (!list)
-        return;
-    list->Init();
-    list->AskRowsAndHeightsOf(std::weak_ptr<AllianceTemplate>(std::static_pointer_cast<AllianceTemplate>(shared_from_this())), ITEM_HEIGHT);
-}
+void AllianceTemplate::Awake() { TemplateList::Wire(*this, ITEM_HEIGHT); }
 
 void AllianceTemplate::Show(const ZRClient::MessageSummaryPtr& row)
 {

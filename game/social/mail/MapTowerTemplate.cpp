@@ -8,6 +8,7 @@
 #include "game/social/mail/MessageHeadItem.h"
 #include "game/social/mail/MessageProxy.h"
 #include "game/social/mail/MessageSummaryVO.h"
+#include "game/social/mail/TemplateList.h"
 #include "game/social/reports/MapTowerContent.h"
 #include "ui/list/LinkButton.h"
 #include "ui/list/ListViewItemMoreLoading.h"
@@ -76,14 +77,7 @@ void MapTowerTemplate::RemapReferences(const engine::ReferenceMap& map)
     map.Remap(moreTemplate);
 }
 
-void MapTowerTemplate::Awake()
-{
-    auto list = listView.Get();
-    if (!list)
-        return;
-    list->Init();
-    list->AskRowsAndHeightsOf(std::weak_ptr<MapTowerTemplate>(std::static_pointer_cast<MapTowerTemplate>(shared_from_this())), ITEM_HEIGHT);
-}
+void MapTowerTemplate::Awake() { TemplateList::Wire(*this, ITEM_HEIGHT); }
 
 void MapTowerTemplate::Show(const ZRClient::MessageSummaryPtr& row)
 {

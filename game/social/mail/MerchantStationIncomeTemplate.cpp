@@ -3,17 +3,11 @@
 #include "engine/ui/UIPanel.h"
 #include "game/social/mail/MerchantStationItem.h"
 #include "game/social/mail/MessageHeadItem.h"
+#include "game/social/mail/TemplateList.h"
 #include "ui/list/ZRListView.h"
 #include <string>
 
-void MerchantStationIncomeTemplate::Awake()
-{
-    auto list = listView.Get();
-    if (!list)
-        return;
-    list->Init();
-    list->AskRowsAndHeightsOf(std::weak_ptr<MerchantStationIncomeTemplate>(std::static_pointer_cast<MerchantStationIncomeTemplate>(shared_from_this())), ITEM_HEIGHT);
-}
+void MerchantStationIncomeTemplate::Awake() { TemplateList::Wire(*this, ITEM_HEIGHT); }
 
 void MerchantStationIncomeTemplate::Show(const ZRClient::MessageSummaryPtr& row)
 {

@@ -10,6 +10,7 @@
 #include "game/social/mail/MessageProxy.h"
 #include "game/social/mail/NewsContent.h"
 #include "game/social/mail/NewsListItem.h"
+#include "game/social/mail/TemplateList.h"
 #include "net/records/ChatRecords.h"
 #include "ui/list/ZRListView.h"
 
@@ -27,14 +28,7 @@ void NewsTemplate::RemapReferences(const engine::ReferenceMap& map)
     map.Remap(newsItemTemplate);
 }
 
-void NewsTemplate::Awake()
-{
-    auto list = listView.Get();
-    if (!list)
-        return;
-    list->Init();
-    list->AskRowsAndHeightsOf(std::weak_ptr<NewsTemplate>(std::static_pointer_cast<NewsTemplate>(shared_from_this())), ITEM_HEIGHT);
-}
+void NewsTemplate::Awake() { TemplateList::Wire(*this, ITEM_HEIGHT); }
 
 void NewsTemplate::Show(const ZRClient::MessageSummaryPtr& row)
 {

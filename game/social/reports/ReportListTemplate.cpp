@@ -5,6 +5,7 @@
 #include "engine/ui/UITexture.h"
 #include "game/player/PlayerProxy.h"
 #include "game/social/mail/MessageHeadItem.h"
+#include "game/social/mail/TemplateList.h"
 #include "game/social/reports/BeScoutContent.h"
 #include "game/social/reports/RallyDismissContent.h"
 #include "game/social/reports/ReportAllianceBuildingDestroyContent.h"
@@ -59,14 +60,7 @@ void ReportContentListItem::RemapReferences(const engine::ReferenceMap& map)
 ZR_REPORT_LIST_KINDS(ZR_REPORT_LIST_DEFINE)
 #undef ZR_REPORT_LIST_DEFINE
 
-void ReportListTemplate::Awake()
-{
-    auto list = listView.Get();
-    if (!list)
-        return;
-    list->Init();
-    list->AskRowsAndHeightsOf(std::weak_ptr<ReportListTemplate>(std::static_pointer_cast<ReportListTemplate>(shared_from_this())), ReportContentListItem::HEIGHT);
-}
+void ReportListTemplate::Awake() { TemplateList::Wire(*this, ReportContentListItem::HEIGHT); }
 
 void ReportListTemplate::Show(const ZRClient::MessageSummaryPtr& group)
 {

@@ -4,6 +4,7 @@
 // only when the pool hands back a row that shows another report than the one asked for.
 #include "engine/SceneObject.h"
 #include "game/social/mail/MessageHeadItem.h"
+#include "game/social/mail/TemplateList.h"
 #include "ui/frame/ZRWindow.h"
 #include "ui/list/ZRListView.h"
 #include <any>
@@ -16,11 +17,7 @@ namespace ReportRows {
 template <class Host>
 void Wire(Host& host)
 {
-    auto list = host.listView.Get();
-    if (!list)
-        return;
-    list->Init();
-    list->AskRowsAndHeightsOf(std::weak_ptr<Host>(std::static_pointer_cast<Host>(host.shared_from_this())), MessageHeadItem::HEIGHT);
+    TemplateList::Wire(host, MessageHeadItem::HEIGHT);
 }
 
 inline void Reload(const engine::Weak<ZRListView>& listView)

@@ -39,6 +39,20 @@ float HeightOf(const engine::Weak<C>& c)
     return s ? s->height() : 0.0f;
 }
 
+// A troop, reinforcement or trap section: its list from listFrom on, in exact numbers
+// below exactBelow; before listFrom its header alone.
+template <typename C>
+void FillArmy(const engine::Weak<C>& c, const ZRClient::ScoutContent& report, int level, int listFrom, int exactBelow)
+{
+    auto s = c.Get();
+    if (!s)
+        return;
+    if (level >= listFrom)
+        s->SetData(report, level < exactBelow);
+    else
+        s->ShowHeader(report, true);
+}
+
 // "Below X": at X's bottom less the gap.
 template <typename C>
 float Below(const engine::Weak<C>& c)
@@ -118,35 +132,20 @@ void ScoutListItem::ShowCity(int level)
     if (level >= 4) {
         ViewEvents::SetActive(troop, true);
         PlaceY(troop, Below(city));
-        if (auto s = troop.Get()) {
-            if (level >= 10)
-                s->SetData(report, level < 18);
-            else
-                s->ShowHeader(report, true);
-        }
+        FillArmy(troop, report, level, 10, 18);
     }
     if (Shown(troop))
         itemHeight += HeightOf(troop);
     if (level >= 8) {
         ViewEvents::SetActive(reinforce, true);
         PlaceY(reinforce, Below(troop));
-        if (auto s = reinforce.Get()) {
-            if (level >= 14)
-                s->SetData(report, level < 22);
-            else
-                s->ShowHeader(report, true);
-        }
+        FillArmy(reinforce, report, level, 14, 22);
         itemHeight += HeightOf(reinforce);
     }
     if (level >= 6) {
         ViewEvents::SetActive(trap, true);
         PlaceY(trap, Shown(reinforce) ? Below(reinforce) : Below(troop));
-        if (auto s = trap.Get()) {
-            if (level >= 12)
-                s->SetData(report, level < 20);
-            else
-                s->ShowHeader(report, true);
-        }
+        FillArmy(trap, report, level, 12, 20);
         itemHeight += HeightOf(trap);
     }
     // Wounded, rallying and rallied in turn, each pushing the bonus panel below itself.
@@ -193,12 +192,7 @@ void ScoutListItem::ShowOther(int level)
     const auto& report = *content;
     if (level >= 4) {
         ViewEvents::SetActive(troop, true);
-        if (auto s = troop.Get()) {
-            if (level >= 10)
-                s->SetData(report, level < 18);
-            else
-                s->ShowHeader(report, true);
-        }
+        FillArmy(troop, report, level, 10, 18);
     }
     PlaceY(troop, -itemHeight);
     if (Shown(troop))
@@ -209,12 +203,7 @@ void ScoutListItem::ShowOther(int level)
         return;
     ViewEvents::SetActive(reinforce, true);
     PlaceY(reinforce, Below(troop));
-    if (auto s = reinforce.Get()) {
-        if (level >= 14)
-            s->SetData(report, level < 22);
-        else
-            s->ShowHeader(report, true);
-    }
+    FillArmy(reinforce, report, level, 14, 22);
     itemHeight += HeightOf(reinforce) + GAP;
 }
 

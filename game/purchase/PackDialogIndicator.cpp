@@ -1,0 +1,35 @@
+#include "game/purchase/PackDialogIndicator.h"
+#include "game/catalogue/NetProxy.h"
+#include "net/transport/NetIndicatorManager.h"
+#include "net/transport/NetIndicatorVO.h"
+#include <memory>
+#include <string>
+
+namespace PackDialogIndicator {
+
+void Show(std::string_view name, const engine::Weak<engine::SceneObject>& trigger)
+{
+    auto busy = std::make_shared<NetIndicatorVO>();
+    busy->trigger = trigger;
+    busy->POS = INDICATOR_POS::CUSTOM;
+    busy->delay = 0;
+    NetIndicatorManager::Instance().ShowIndicator(std::string(name), busy);
+}
+
+void Hide(std::string_view name) { NetIndicatorManager::Instance().HideIndicator(std::string(name)); }
+
+void WhileAsking(std::string_view name, const engine::Weak<engine::SceneObject>& trigger,
+    const std::function<void(NetProxy& net, const std::function<void()>& hide)>& ask)
+{
+    Show(name, trigger);
+    auto net = NetProxy::Instance();
+    if (!net) {
+        Hide(name);
+        return;
+    }
+    const std::function<void()> hide = [key = std::string(name)] { NetIndicatorManager::Instance().HideIndicator(key); };
+    if (ask)
+        ask(*net, hide);
+}
+
+}
