@@ -3,7 +3,7 @@
 #include "engine/ui/UILabel.h"
 #include "engine/ui/UISprite.h"
 #include "game/alliance/AllianceStoreHistoryItem.h"
-#include "game/alliance/PooledRow.h"
+#include "ui/list/ReusedRow.h"
 #include "ui/list/ZRListView.h"
 #include "ui/widgets/ViewEvents.h"
 
@@ -84,7 +84,7 @@ void AllianceStoreHistoryPage::UpdateData(std::vector<Row> rows)
 
 std::shared_ptr<IListItem> AllianceStoreHistoryPage::GetItems(ZRListView& list, int index)
 {
-    auto row = PooledRow(list, itemTemplate);
+    auto row = ReusedRow(list, itemTemplate);
     if (!row)
         return nullptr;
     if (index >= 0 && static_cast<size_t>(index) < titles.size())

@@ -8,7 +8,7 @@
 #include "game/alliance/AllianceStoreBanner.h"
 #include "game/alliance/AllianceStoreListItem.h"
 #include "game/alliance/AllianceStoreProxy.h"
-#include "game/alliance/PooledRow.h"
+#include "ui/list/ReusedRow.h"
 #include "game/catalogue/NetProxy.h"
 #include "game/city/CityProxy.h"
 #include "game/hud/ShowUINoticeNotication.h"
@@ -128,7 +128,7 @@ float AllianceStoreList::GetHeight(ZRListView&, int index) const
 
 std::shared_ptr<IListItem> AllianceStoreList::GetItems(ZRListView& list, int index)
 {
-    auto row = PooledRow(list, itemTemplate, [this](AllianceStoreListItem& made) {
+    auto row = ReusedRow(list, itemTemplate, [this](AllianceStoreListItem& made) {
         const engine::Weak<AllianceStoreList> self(std::static_pointer_cast<AllianceStoreList>(shared_from_this()));
         made.OnClickItemHandler = [self](const AllianceStoreItemPtr& item) {
             if (auto me = self.Get())

@@ -11,7 +11,7 @@
 #include "game/alliance/AllianceProxy.h"
 #include "game/alliance/JoinAllianceItem.h"
 #include "game/alliance/LoadMoreRow.h"
-#include "game/alliance/PooledRow.h"
+#include "ui/list/ReusedRow.h"
 #include "game/catalogue/NetProxy.h"
 #include "net/records/AllianceRecords.h"
 #include "net/transport/NetIndicatorVO.h"

@@ -1,5 +1,5 @@
 #include "game/alliance/LoadMoreRow.h"
-#include "game/alliance/PooledRow.h"
+#include "ui/list/ReusedRow.h"
 #include "ui/list/ListViewItemMore.h"
 #include "ui/list/ZRListView.h"
 #include <utility>

@@ -73,7 +73,7 @@ std::shared_ptr<IListItem> ChooseItemView::ItemForRowAtIndexPath(ZRListView& lis
     const auto* entries = Entries(chooseItemVO);
     if (!entries || index < 0 || static_cast<size_t>(index) >= entries->size())
         return nullptr;
-    auto row = ListRows::Reused(list, itemTemplate);
+    auto row = ShownRow(list, itemTemplate);
     if (row)
         row->SetData((*entries)[static_cast<size_t>(index)], chooseItemVO->count, index, selectedIndex);
     return row;

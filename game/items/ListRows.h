@@ -1,5 +1,6 @@
 #pragma once
 #include "engine/SceneObject.h"
+#include "ui/list/ReusedRow.h"
 #include "ui/list/ZRListView.h"
 #include <memory>
 #include <string>
@@ -18,21 +19,6 @@ void Ask(const engine::Weak<ZRListView>& listView, Host& host)
         return;
     list->Init();
     list->AskRowsOf(std::weak_ptr<Host>(std::static_pointer_cast<Host>(host.shared_from_this())));
-}
-
-// A row to fill: a let-go one of the row's type, else a shown copy of the template (which
-// waits hidden in the page); null when there is neither.
-template <typename Row>
-std::shared_ptr<Row> Reused(ZRListView& list, const engine::Weak<Row>& rowTemplate)
-{
-    auto row = std::dynamic_pointer_cast<Row>(list.DequeueReusableItem(std::string(Row::TYPE_NAME)));
-    if (row)
-        return row;
-    if (auto tmpl = rowTemplate.Get())
-        row = list.CreateNewItem(tmpl);
-    if (row)
-        row->SetVisible(true);
-    return row;
 }
 
 }

@@ -69,7 +69,7 @@ std::shared_ptr<ObtainItem> ObtainItem::RowOf(ZRListView& list, const engine::We
 {
     if (index < 0 || static_cast<size_t>(index) >= items.size())
         return nullptr;
-    auto row = ListRows::Reused(list, rowTemplate);
+    auto row = ShownRow(list, rowTemplate);
     if (row)
         row->SetData(items[static_cast<size_t>(index)], index);
     return row;

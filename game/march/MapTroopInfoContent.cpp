@@ -27,7 +27,7 @@ void MapTroopInfoContent::Awake()
 
 std::shared_ptr<IListItem> MapTroopInfoContent::ItemForRowAtIndexPath(ZRListView& list, int index)
 {
-    auto row = ListRows::Reused(list, itemTemplate);
+    auto row = ShownRow(list, itemTemplate);
     if (!row)
         return nullptr;
     if (index >= 0 && static_cast<size_t>(index) < rows.size())

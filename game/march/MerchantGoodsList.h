@@ -4,6 +4,7 @@
 #include "game/city/HandlerList.h"
 #include "ui/frame/ZRContent.h"
 #include "ui/list/IListItem.h"
+#include "ui/list/ReusedRow.h"
 #include "ui/list/ZRListView.h"
 #include <cstdint>
 #include <memory>
@@ -65,18 +66,12 @@ private:
 template <typename Row>
 std::shared_ptr<IListItem> MerchantGoodsList::PooledRow(ZRListView& list, const engine::Weak<Row>& rowTemplate)
 {
-    auto row = std::dynamic_pointer_cast<Row>(list.DequeueReusableItem(std::string(Row::TYPE_NAME)));
-    if (row)
-        return row;
-    auto templ = rowTemplate.Get();
-    row = templ ? list.CreateNewItem(templ) : nullptr;
-    if (!row)
-        return nullptr;
-    row->initUI();
-    const engine::Weak<MerchantGoodsList> self(std::static_pointer_cast<MerchantGoodsList>(shared_from_this()));
-    row->clickHandler.Add([self](const std::shared_ptr<MapMerchantItemVO>& good, engine::Vector3 at) {
-        if (auto page = self.Get())
-            page->ClickHandler(good, at);
+    return ReusedRow(list, rowTemplate, [this](Row& made) {
+        made.initUI();
+        const engine::Weak<MerchantGoodsList> self(std::static_pointer_cast<MerchantGoodsList>(shared_from_this()));
+        made.clickHandler.Add([self](const std::shared_ptr<MapMerchantItemVO>& good, engine::Vector3 at) {
+            if (auto page = self.Get())
+                page->ClickHandler(good, at);
+        });
     });
-    return row;
 }

@@ -52,7 +52,7 @@ void WatchTowerBonus::Awake()
 
 std::shared_ptr<IListItem> WatchTowerBonus::ItemForRowAtIndexPath(ZRListView& list, int index)
 {
-    auto row = ListRows::Reused(list, itemTemplate);
+    auto row = ShownRow(list, itemTemplate);
     if (!row)
         return nullptr;
     if (index >= 0 && static_cast<size_t>(index) < bonuses.size())

@@ -7,6 +7,7 @@
 #include "game/social/mail/PrivateContent.h"
 #include "game/social/mail/TemplateList.h"
 #include "ui/list/ListViewItemMoreLoading.h"
+#include "ui/list/ReusedRow.h"
 #include "ui/list/ZRListView.h"
 #include "ui/widgets/ViewEvents.h"
 
@@ -71,14 +72,9 @@ std::shared_ptr<IListItem> AllianceMessageToAllTemplate::ItemForRowAtIndexPath(Z
         return nullptr;
     if (static_cast<size_t>(index) >= contents.size())
         return static_cast<size_t>(index) == contents.size() && HasMore() ? Footer(list) : nullptr;
-    auto row = std::dynamic_pointer_cast<AllianceMessageToAllListItem>(list.DequeueReusableItem(std::string(AllianceMessageToAllListItem::TYPE_NAME)));
-    if (!row) {
-        auto tmpl = itemTemplate.Get();
-        row = tmpl ? list.CreateNewItem(tmpl) : nullptr;
-        if (!row)
-            return nullptr;
-        row->SetVisible(true);
-    }
+    auto row = ShownRow(list, itemTemplate);
+    if (!row)
+        return nullptr;
     row->SetData(std::dynamic_pointer_cast<ZRClient::PrivateContent>(contents[static_cast<size_t>(index)]));
     return row;
 }

@@ -12,6 +12,7 @@
 #include "game/social/reports/MapTowerContent.h"
 #include "ui/list/LinkButton.h"
 #include "ui/list/ListViewItemMoreLoading.h"
+#include "ui/list/ReusedRow.h"
 #include "ui/list/ZRListView.h"
 #include "ui/widgets/ViewEvents.h"
 #include <string>
@@ -120,14 +121,9 @@ std::shared_ptr<IListItem> MapTowerTemplate::ItemForRowAtIndexPath(ZRListView& l
     if (index < 0)
         return nullptr;
     if (static_cast<size_t>(index) <= contentList.size()) {
-        auto row = std::dynamic_pointer_cast<MapTowerListItem>(list.DequeueReusableItem(std::string(MapTowerListItem::TYPE_NAME)));
-        if (!row) {
-            auto tmpl = itemTemplate.Get();
-            row = tmpl ? list.CreateNewItem(tmpl) : nullptr;
-            if (!row)
-                return nullptr;
-            row->SetVisible(true);
-        }
+        auto row = ShownRow(list, itemTemplate);
+        if (!row)
+            return nullptr;
         row->SetData(std::dynamic_pointer_cast<ZRClient::MapTowerContent>(contentList[static_cast<size_t>(index - 1)]));
         return row;
     }

@@ -5,6 +5,7 @@
 #include "engine/ui/UIPanel.h"
 #include "engine/ui/UIScrollView.h"
 #include "ui/list/IListItem.h"
+#include "ui/list/ReusedRow.h"
 #include "ui/list/ZRListView.h"
 #include "ui/widgets/RewardListItem.h"
 #include <cmath>
@@ -59,14 +60,9 @@ std::shared_ptr<IListItem> ReportCampsite::ItemForRowAtIndexPath(ZRListView& lis
 {
     if (index < 0 || static_cast<size_t>(index) >= reward_list.size())
         return nullptr;
-    auto row = std::dynamic_pointer_cast<RewardListItem>(list.DequeueReusableItem(std::string(RewardListItem::TYPE_NAME)));
-    if (!row) {
-        auto tmpl = itemTemplate.Get();
-        row = tmpl ? list.CreateNewItem(tmpl) : nullptr;
-        if (!row)
-            return nullptr;
-        row->SetVisible(true);
-    }
+    auto row = ShownRow(list, itemTemplate);
+    if (!row)
+        return nullptr;
     row->SetData(reward_list[static_cast<size_t>(index)]);
     return row;
 }

@@ -31,7 +31,7 @@ public:
     int GetTotalNum(ZRListView&) const { return rows; }
     std::shared_ptr<IListItem> ItemForRowAtIndexPath(ZRListView& list, int index)
     {
-        auto row = ListRows::Reused(list, rowTemplate);
+        auto row = ShownRow(list, rowTemplate);
         if (row)
             row->SetData(index);
         return row;

@@ -1,4 +1,4 @@
-#include "game/alliance/PooledRow.h"
+#include "ui/list/ReusedRow.h"
 #include "tests/ui/list/ListFixture.h"
 
 using namespace listtest;
@@ -12,8 +12,8 @@ public:
     std::string_view TypeName() const override { return TYPE_NAME; }
 };
 
-// A list whose host takes each row through PooledRow, counting the copies it makes.
-struct PooledRows : ListFixture {
+// A list whose host takes each row through ReusedRow, counting the copies it makes.
+struct ReusedRows : ListFixture {
     engine::Weak<PoolRow> poolTemplate;
     int made { 0 };
 
@@ -21,13 +21,13 @@ struct PooledRows : ListFixture {
     {
         auto list = MakeList();
         list->itemForRowAtIndexPath = [this](ZRListView& l, int) -> std::shared_ptr<IListItem> {
-            return PooledRow(l, poolTemplate, [this](PoolRow&) { ++made; });
+            return ReusedRow(l, poolTemplate, [this](PoolRow&) { ++made; });
         };
         return list;
     }
 };
 
-TEST_F(PooledRows, ACopyIsMadeOnceAndAfterThatTheListServesItFromItsPool)
+TEST_F(ReusedRows, ACopyIsMadeOnceAndAfterThatTheListServesItFromItsPool)
 {
     poolTemplate = SceneObject::Create("poolRow", shelf)->AddComponent<PoolRow>();
     rows = 3;
@@ -39,7 +39,7 @@ TEST_F(PooledRows, ACopyIsMadeOnceAndAfterThatTheListServesItFromItsPool)
     EXPECT_EQ(list->VisibleItems().size(), 3u);
 }
 
-TEST_F(PooledRows, WithoutAPooledRowOrATemplateThereIsNoRow)
+TEST_F(ReusedRows, WithoutAPooledRowOrATemplateThereIsNoRow)
 {
     rows = 2;
     auto list = HostedList();
@@ -48,7 +48,7 @@ TEST_F(PooledRows, WithoutAPooledRowOrATemplateThereIsNoRow)
     EXPECT_TRUE(list->VisibleItems().empty());
 }
 
-TEST_F(PooledRows, AskedTemplateFirstThereIsNoRowOnceTheTemplateIsGoneThoughThePoolHoldsRows)
+TEST_F(ReusedRows, AskedTemplateFirstThereIsNoRowOnceTheTemplateIsGoneThoughThePoolHoldsRows)
 {
     poolTemplate = SceneObject::Create("poolRow", shelf)->AddComponent<PoolRow>();
     rows = 2;

@@ -4,10 +4,10 @@
 #include <memory>
 #include <string>
 
-// A row from the list's pool, else a copy of the template, handed once to made so that a
-// new row gets its handlers; null when there is neither.
+// A row from the list's pool (of the row's type), else a copy of the template, handed once
+// to made so that a new row gets its handlers; null when there is neither.
 template <typename Row, typename Made>
-std::shared_ptr<Row> PooledRow(ZRListView& list, const engine::Weak<Row>& rowTemplate, Made made)
+std::shared_ptr<Row> ReusedRow(ZRListView& list, const engine::Weak<Row>& rowTemplate, Made made)
 {
     if (auto pooled = std::dynamic_pointer_cast<Row>(list.DequeueReusableItem(std::string(Row::TYPE_NAME))))
         return pooled;
@@ -19,9 +19,16 @@ std::shared_ptr<Row> PooledRow(ZRListView& list, const engine::Weak<Row>& rowTem
 }
 
 template <typename Row>
-std::shared_ptr<Row> PooledRow(ZRListView& list, const engine::Weak<Row>& rowTemplate)
+std::shared_ptr<Row> ReusedRow(ZRListView& list, const engine::Weak<Row>& rowTemplate)
 {
-    return PooledRow(list, rowTemplate, [](Row&) { });
+    return ReusedRow(list, rowTemplate, [](Row&) { });
+}
+
+// As ReusedRow, a new copy shown: its template waits hidden in the page.
+template <typename Row>
+std::shared_ptr<Row> ShownRow(ZRListView& list, const engine::Weak<Row>& rowTemplate)
+{
+    return ReusedRow(list, rowTemplate, [](Row& made) { made.SetVisible(true); });
 }
 
 // A copy of the template, or a pooled row of the template's type; null without a template
