@@ -1,20 +1,12 @@
 #include "game/purchase/PackDialogIndicator.h"
 #include "game/catalogue/NetProxy.h"
 #include "net/transport/NetIndicatorManager.h"
-#include "net/transport/NetIndicatorVO.h"
 #include <memory>
 #include <string>
 
 namespace PackDialogIndicator {
 
-void Show(std::string_view name, const engine::Weak<engine::SceneObject>& trigger)
-{
-    auto busy = std::make_shared<NetIndicatorVO>();
-    busy->trigger = trigger;
-    busy->POS = INDICATOR_POS::CUSTOM;
-    busy->delay = 0;
-    NetIndicatorManager::Instance().ShowIndicator(std::string(name), busy);
-}
+void Show(std::string_view name, const engine::Weak<engine::SceneObject>& trigger) { NetIndicatorManager::Instance().ShowOver(std::string(name), trigger); }
 
 void Hide(std::string_view name) { NetIndicatorManager::Instance().HideIndicator(std::string(name)); }
 

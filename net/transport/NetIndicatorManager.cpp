@@ -41,6 +41,15 @@ void NetIndicatorManager::ShowIndicator(const std::string& mutexKey, const std::
     ins->Show(mutexKey, vo);
 }
 
+void NetIndicatorManager::ShowOver(const std::string& mutexKey, const engine::Weak<engine::SceneObject>& trigger)
+{
+    auto vo = std::make_shared<NetIndicatorVO>();
+    vo->trigger = trigger;
+    vo->POS = INDICATOR_POS::CUSTOM;
+    vo->delay = 0;
+    ShowIndicator(mutexKey, vo);
+}
+
 void NetIndicatorManager::HideIndicator(const std::string& mutexKey)
 {
     auto found = IndicatorList.find(mutexKey);

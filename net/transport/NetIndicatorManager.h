@@ -22,6 +22,8 @@ public:
     void ShowIndicator(const std::string& mutexKey, const std::shared_ptr<NetIndicatorVO>& vo);
     void ShowIndicator(int32_t CMD, const std::shared_ptr<NetIndicatorVO>& vo) { ShowIndicator(getMutexName(CMD), vo); }
     void HideIndicator(const std::string& mutexKey);
+    // Shown at once, not after the usual delay, over the dialog's own object.
+    void ShowOver(const std::string& mutexKey, const engine::Weak<engine::SceneObject>& trigger);
     void HideIndicator(int32_t CMD) { HideIndicator(getMutexName(CMD)); }
     // Hides every registered indicator; the registrations stay.
     void Clear();

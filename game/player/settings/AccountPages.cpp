@@ -3,7 +3,6 @@
 #include "core/widgets/ButtonState.h"
 #include "engine/ui/UISprite.h"
 #include "net/transport/NetIndicatorManager.h"
-#include "net/transport/NetIndicatorVO.h"
 #include "core/logging/ZRLog.h"
 #include "ui/toast/ToasterProxy.h"
 #include <memory>
@@ -26,14 +25,7 @@ bool SignedIn(bool success, AccountProxy::AccountType type, std::string_view ico
     return false;
 }
 
-void ShowIndicator(std::string_view name, const engine::Weak<engine::SceneObject>& anchor)
-{
-    auto vo = std::make_shared<NetIndicatorVO>();
-    vo->trigger = anchor;
-    vo->POS = INDICATOR_POS::CUSTOM;
-    vo->delay = 0;
-    NetIndicatorManager::Instance().ShowIndicator(std::string(name), vo);
-}
+void ShowIndicator(std::string_view name, const engine::Weak<engine::SceneObject>& anchor) { NetIndicatorManager::Instance().ShowOver(std::string(name), anchor); }
 
 void HideIndicator(std::string_view name) { NetIndicatorManager::Instance().HideIndicator(std::string(name)); }
 
