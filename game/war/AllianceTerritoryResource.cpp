@@ -1,5 +1,4 @@
 #include "game/war/AllianceTerritoryResource.h"
-#include "core/mvc/DefaultNotication.h"
 #include "core/mvc/RegisterAttribute.h"
 #include "core/utils/Translate.h"
 #include "engine/ReferenceMap.h"
@@ -9,8 +8,6 @@
 #include "game/mainscene/SceneProxy.h"
 #include "game/war/AllianceTerritoryProxy.h"
 #include "game/war/AllianceTerritoryResourceListItem.h"
-#include "net/transport/NetIndicatorVO.h"
-#include "ui/frame/ZRWindow.h"
 #include "ui/list/ZRListView.h"
 #include "ui/toast/ToasterProxy.h"
 #include "ui/widgets/ViewEvents.h"
@@ -108,30 +105,12 @@ void AllianceTerritoryResource::RemapReferences(const engine::ReferenceMap& map)
     map.Remap(indicator);
 }
 
-ZR::MVC::NotificationInterests AllianceTerritoryResourceMediator::ListNotificationInterests()
-{
-    return { { DefaultNotication::UPDATE_ALLIANCE_CITY_STATUS, [this](const ZR::MVC::NotificationPtr&) {
-                  auto view = m_view.Get();
-                  auto proxy = AllianceTerritoryProxy::Instance();
-                  if (view && proxy)
-                      view->SetData(proxy->territory);
-              } } };
-}
-
 void AllianceTerritoryResourceMediator::OnRegister()
 {
     ZRContentMediator::OnRegister();
-    if (auto view = m_view.Get()) {
-        const engine::Weak<AllianceTerritoryResource> weak = m_view;
-        view->OnPlaceSiteHandler = [weak](const ZRClient::AllianceBuildingPtr& site) {
-            auto proxy = AllianceTerritoryProxy::Instance();
-            if (!proxy || !proxy->PlaceBuilding(site))
-                return;
-            auto view = weak.Get();
-            if (auto window = view ? view->window.Get() : nullptr)
-                window->CloseWindow();
-        };
-    }
+    // Cleared again when the mediator goes.
+    if (auto view = m_view.Get())
+        view->OnPlaceSiteHandler = [this](const ZRClient::AllianceBuildingPtr& site) { Place(site); };
 }
 
 void AllianceTerritoryResourceMediator::OnRemove()
@@ -143,12 +122,5 @@ void AllianceTerritoryResourceMediator::OnRemove()
 
 void AllianceTerritoryResourceMediator::OnCreate(const std::any&)
 {
-    auto view = m_view.Get();
-    auto proxy = AllianceTerritoryProxy::Instance();
-    if (!view || !proxy)
-        return;
-    auto busy = NetIndicatorVO::On(view->indicator.Get(), INDICATOR_POS::CUSTOM);
-    if (busy)
-        busy->Mask = true;
-    proxy->GetAllianceBuildingInfo(std::vector<int32_t> { AllianceTerritoryVO::TOWER, AllianceTerritoryVO::RESOURCE_SITE }, busy);
+    AskBuildings(std::vector<int32_t> { AllianceTerritoryVO::TOWER, AllianceTerritoryVO::RESOURCE_SITE });
 }

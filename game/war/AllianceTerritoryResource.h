@@ -1,5 +1,6 @@
 #pragma once
 #include "engine/SceneObject.h"
+#include "game/war/AllianceTerritoryTabMediator.h"
 #include "game/war/AllianceTerritoryVO.h"
 #include "ui/frame/ContentID.h"
 #include "ui/frame/ZRContent.h"
@@ -54,17 +55,13 @@ private:
     std::vector<ZRClient::AllianceBuildingPtr> m_sites;
 };
 
-class AllianceTerritoryResourceMediator final : public ZRContentMediator {
+class AllianceTerritoryResourceMediator final : public AllianceTerritoryTabMediator<AllianceTerritoryResource> {
 public:
     static constexpr std::string_view NAME = "AllianceTerritoryResourceMediator";
-    explicit AllianceTerritoryResourceMediator(const std::shared_ptr<AllianceTerritoryResource>& view) : ZRContentMediator(NAME, view), m_view(view) { }
+    explicit AllianceTerritoryResourceMediator(const std::shared_ptr<AllianceTerritoryResource>& view) : AllianceTerritoryTabMediator(NAME, view) { }
 
-    ZR::MVC::NotificationInterests ListNotificationInterests() override;
     void OnRegister() override;
     void OnRemove() override;
     // Asks for the tower and the sites.
     void OnCreate(const std::any& data) override;
-
-private:
-    engine::Weak<AllianceTerritoryResource> m_view;
 };

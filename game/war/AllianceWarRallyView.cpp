@@ -242,8 +242,8 @@ void AllianceWarRallyView::refreshRallyList()
         view->refreshAsking = false;
         view->refreshWaiting = true;
         view->refreshAskedInWait = false;
-        view->Invoke("EndRefreshWait", view->refreshDelay);
-        view->refreshDelay = std::min(view->refreshDelay * 2, MAX_REFRESH_DELAY);
+        view->Invoke("EndRefreshWait", static_cast<float>(view->refreshDelay.Wait()));
+        view->refreshDelay.Lengthen();
     });
 }
 
@@ -252,7 +252,7 @@ void AllianceWarRallyView::EndRefreshWait()
     refreshWaiting = false;
     // Nobody asked meanwhile: the next ask is a new one, without the grown delay.
     if (!refreshAskedInWait)
-        refreshDelay = FIRST_REFRESH_DELAY;
+        refreshDelay.Reset();
     refreshAskedInWait = false;
 }
 

@@ -1,4 +1,5 @@
 #pragma once
+#include "core/time/RetryDelay.h"
 #include "engine/SceneObject.h"
 #include "game/war/AllianceWarItemVO.h"
 #include "ui/frame/ContentID.h"
@@ -65,7 +66,7 @@ public:
     bool refreshAsking { false };
     bool refreshWaiting { false };
     bool refreshAskedInWait { false };
-    float refreshDelay { FIRST_REFRESH_DELAY };
+    RetryDelay refreshDelay { FIRST_REFRESH_DELAY, MAX_REFRESH_DELAY };
     // Takes the position as int[2] (an array or a list of two).
     void clickDefenseIco(const std::any& position);
     // The header's own tap: nothing here.

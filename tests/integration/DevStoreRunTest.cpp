@@ -7,6 +7,7 @@
 #include "app/startup/StartUp.h"
 #include "content/ContentServices.h"
 #include "core/mvc/Mediator.h"
+#include "core/time/Settings.h"
 #include "engine/Log.h"
 #include "engine/platform/PlayerPrefs.h"
 #include "game/items/ItemProxy.h"
@@ -125,6 +126,18 @@ TEST_F(DevStoreRun, TheStartUpSellsTheWorldsTiersAndAPurchaseIsVerifiedAndCredit
     EXPECT_EQ(watch->errors, 0);
     EXPECT_FALSE(std::regex_search(logged, std::regex("dev-[0-9]+-[0-9]+"))) << "a transaction id reached the log";
     EXPECT_EQ(logged.find("signature"), std::string::npos) << "a receipt reached the log";
+}
+
+// The world's other account buys for itself: its own gold goes up, and the configuration
+// the check answers with is its own.
+TEST_F(DevStoreRun, AnotherAccountsPurchaseCreditsThatAccount)
+{
+    Settings::SetTestMobileId("dev-newcomer");
+    LogIn();
+    ASSERT_EQ(PlayerProxy::Instance()->playerVO->id, 1901) << "logged in as the newcomer";
+    ExpectBought("com.brelvo.hlv.4.99", 9001, 1000 + 100);
+    EXPECT_EQ(PlayerProxy::Instance()->playerVO->id, 1901);
+    EXPECT_EQ(logged.find("is not the own player's"), std::string::npos) << logged;
 }
 
 TEST_F(DevStoreRun, APackBoughtWithItemsRaisesTheCountsOfItsItemsByTheWorldsPush)
