@@ -1,12 +1,10 @@
 #include "game/purchase/IAPItem.h"
-#include "content/bundles/Bundles.h"
 #include "core/utils/ExtraMethods.h"
 #include "core/utils/Formatter.h"
 #include "core/utils/IdText.h"
 #include "core/utils/Translate.h"
 #include "engine/Application.h"
 #include "engine/ReferenceMap.h"
-#include "engine/render/Texture.h"
 #include "engine/ui/UILabel.h"
 #include "engine/ui/UISprite.h"
 #include "engine/ui/UITexture.h"
@@ -74,15 +72,8 @@ void IAPItem::initData(const IAPItemData& page, int depth, int32_t viewType)
         if (!block || packs.empty() || !packs[0])
             return;
         auto& pack = *packs[0];
-        if (auto pic = block->picTexture.Get()) {
-            pic->SetMainTexture(nullptr);
-            const std::string picture = PaymentProxy::getIapPic(type, packs[0]);
-            if (!picture.empty()) {
-                m_picture = picture + "_l";
-                m_pictureOwner = ZR::AssetBundles::AssetOwner(ObjectPtr());
-            }
-            PaymentProxy::setLargeAssetBundleTexture(ObjectPtr(), pic, picture);
-        }
+        if (auto pic = block->picTexture.Get())
+            m_picture.Show(ObjectPtr(), pic, PaymentProxy::getIapPic(type, packs[0]));
         Show(specialItem, true);
         setIAPAdvanceItem(pack, *block, depth);
         const int32_t left = pack.LimitLeft();
@@ -306,8 +297,7 @@ void IAPItem::OnClickItemPaymentOption(std::any button)
 void IAPItem::OnDestroy()
 {
     CancelInvoke();
-    if (SpecialPage() && !m_picture.empty())
-        ZR::AssetBundles::Bundles::Instance().UnloadAsset(m_picture, typeid(engine::Texture2D), m_pictureOwner, true);
+    m_picture.Release();
     ViewListItem::OnDestroy();
 }
 

@@ -1,8 +1,8 @@
 #pragma once
-#include "content/bundles/AssetOwner.h"
 #include "core/time/ExpiryRefresh.h"
 #include "engine/SceneObject.h"
 #include "game/purchase/IAPItemData.h"
+#include "game/purchase/PackPicture.h"
 #include "ui/list/ViewListItem.h"
 #include <any>
 #include <cstdint>
@@ -73,6 +73,5 @@ private:
     ZRClient::IapPtr CurrentPack() const;
     ExpiryRefresh m_listRefresh;
     // The large picture this row asked for, released with the row.
-    std::string m_picture;
-    ZR::AssetBundles::AssetOwner m_pictureOwner;
+    PackPicture m_picture;
 };

@@ -1,9 +1,7 @@
 #include "game/purchase/IAPRandomItem.h"
-#include "content/bundles/Bundles.h"
 #include "core/utils/Formatter.h"
 #include "core/utils/Translate.h"
 #include "engine/ReferenceMap.h"
-#include "engine/render/Texture.h"
 #include "engine/ui/UILabel.h"
 #include "engine/ui/UISprite.h"
 #include "engine/ui/UITexture.h"
@@ -85,17 +83,8 @@ void IAPRandomItem::initData(const IAPItemData& page)
     if (itemData.voList.empty() || !itemData.voList[0] || !block)
         return;
     // The drawn pack's large picture, as a featured pack's row shows it.
-    if (auto pic = block->picTexture.Get()) {
-        pic->SetMainTexture(nullptr);
-        const std::string picture = PaymentProxy::getIapPic(RANDOM_PAGE, itemData.voList[0]);
-        if (!picture.empty() && picture + "_l" != m_picture) {
-            if (!m_picture.empty())
-                ZR::AssetBundles::Bundles::Instance().UnloadAsset(m_picture, typeid(engine::Texture2D), m_pictureOwner, true);
-            m_picture = picture + "_l";
-            m_pictureOwner = ZR::AssetBundles::AssetOwner(ObjectPtr());
-        }
-        PaymentProxy::setLargeAssetBundleTexture(ObjectPtr(), pic, picture);
-    }
+    if (auto pic = block->picTexture.Get())
+        m_picture.Show(ObjectPtr(), pic, PaymentProxy::getIapPic(RANDOM_PAGE, itemData.voList[0]));
     Show(specialItem, true);
     setIAPAdvanceItem(*itemData.voList[0], *block);
     Show(block->onlyoneObj, true);
@@ -188,8 +177,7 @@ void IAPRandomItem::OnClickRefresh()
 
 void IAPRandomItem::OnDestroy()
 {
-    if (!m_picture.empty())
-        ZR::AssetBundles::Bundles::Instance().UnloadAsset(m_picture, typeid(engine::Texture2D), m_pictureOwner, true);
+    m_picture.Release();
     ViewListItem::OnDestroy();
 }
 

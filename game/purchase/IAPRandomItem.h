@@ -1,7 +1,7 @@
 #pragma once
-#include "content/bundles/AssetOwner.h"
 #include "engine/SceneObject.h"
 #include "game/purchase/IAPItemData.h"
+#include "game/purchase/PackPicture.h"
 #include "game/purchase/IapVO.h"
 #include "ui/list/ViewListItem.h"
 #include <any>
@@ -60,6 +60,5 @@ public:
 
 private:
     // The large picture this block asked for, released with the block.
-    std::string m_picture;
-    ZR::AssetBundles::AssetOwner m_pictureOwner;
+    PackPicture m_picture;
 };

@@ -1,5 +1,6 @@
 // The pack store dialog, its rows and reward tiles, and the pack reward view, on a real
 // frame over the devserver's pack list.
+#include "content/bundles/Bundles.h"
 #include "content/resources/PrefabLib.h"
 #include "content/resources/PrefabManager.h"
 #include "core/time/Settings.h"
@@ -19,6 +20,7 @@
 #include "game/purchase/IAPRewardItem.h"
 #include "game/purchase/IAPRewardView.h"
 #include "game/purchase/IAPView.h"
+#include "game/purchase/PackPicture.h"
 #include "game/purchase/PurchaseTemplates.h"
 #include "tests/game/catalogue/AllianceCatalogueFixture.h"
 #include "tests/game/catalogue/DialogFixture.h"
@@ -603,6 +605,39 @@ TEST_F(PackStoreTest, TheRandomPackShowsTheLargePictureOfTheDrawnPackAndAPackWit
     DefaultNotication::Send(DefaultNotication::PURCHASE_RANDOM_UPDATED);
     app.StepFrames(2);
     EXPECT_EQ(picture(*view), nullptr);
+}
+
+// A row holds one use of the picture it shows: the earlier pack's is given back when it
+// shows another, the last when it goes.
+TEST_F(PackStoreTest, APackRowHoldsAUseOfThePictureItShowsOnly)
+{
+    for (const char* name : { "Textures/localbundle/first_l", "Textures/localbundle/second_l" })
+        engine::Resources::Register<engine::Texture2D>(name, std::make_shared<engine::Texture2D>(1, 1));
+    const auto uses = [](const char* name) {
+        auto ref = ZR::AssetBundles::Bundles::Instance().Find(name, typeid(engine::Texture2D));
+        return ref ? ref->count() : 0;
+    };
+    auto row = engine::SceneObject::Create("row");
+    auto texture = engine::SceneObject::Create("picture", row)->AddComponent<engine::UITexture>();
+    PackPicture picture;
+    picture.Show(row, texture, "first");
+    app.StepFrames(2);
+    EXPECT_EQ(uses("first_l"), 1);
+    picture.Show(row, texture, "first");
+    app.StepFrames(2);
+    EXPECT_EQ(uses("first_l"), 1) << "the same picture again takes no second use";
+    picture.Show(row, texture, "second");
+    app.StepFrames(2);
+    EXPECT_EQ(uses("first_l"), 0);
+    EXPECT_EQ(uses("second_l"), 1);
+    EXPECT_NE(texture->MainTexture(), nullptr);
+    picture.Release();
+    EXPECT_EQ(uses("second_l"), 0);
+    picture.Show(row, texture, "first");
+    picture.Show(row, texture, "");
+    app.StepFrames(2);
+    EXPECT_EQ(uses("first_l"), 0) << "a pack without a picture shows none and holds none";
+    EXPECT_EQ(texture->MainTexture(), nullptr);
 }
 
 TEST_F(PackStoreTest, ARandomPackOfSevenGiftsFillsRowsOfThreeThreeAndOneAndOnlyTheFirstPackShows)
