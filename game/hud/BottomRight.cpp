@@ -105,8 +105,9 @@ void BottomRight::SetAllianceHelpNumber(int32_t count)
         if (auto bg = lblAllianceHelpNumberBG.Get())
             bg->SetWidth(label->Width() + HELP_BG_PAD);
     }
+    // The count shown comes from an answer just read: the poll asks again a period on.
     if (count >= 1 && !IsInvoking(UPDATE_TIP))
-        InvokeRepeating(UPDATE_TIP, 0, TIP_PERIOD);
+        InvokeRepeating(UPDATE_TIP, TIP_PERIOD, TIP_PERIOD);
     else if (count < 1 && IsInvoking(UPDATE_TIP))
         CancelInvoke(UPDATE_TIP);
 }

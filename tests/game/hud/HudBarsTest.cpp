@@ -136,11 +136,13 @@ TEST_F(HudBarsTest, TheHelpPollAsksForTipsEveryFiveSecondsAndStopsWithoutTheTipM
 {
     player->playerVO->setAllianceID(77);
     auto region = chrome->bottomRight.Get();
-    const auto sent = SentBy([&] {
+    const auto shown = SentBy([&] {
         region->SetAllianceHelpNumber(3);
         app.Step();
     });
-    EXPECT_EQ(std::count(sent.begin(), sent.end(), 16071), 1) << "at once";
+    EXPECT_EQ(std::count(shown.begin(), shown.end(), 16071), 0) << "the count shown was just answered";
+    const auto polled = SentBy([&] { app.StepFor(5.1); });
+    EXPECT_EQ(std::count(polled.begin(), polled.end(), 16071), 1) << "a period on";
     ZR::MVC::Facade::Instance().RemoveProxy(AllianceTipProxy::NAME);
     app.StepFor(5.1);
     EXPECT_FALSE(region->IsInvoking("updatetip"));
