@@ -12,6 +12,7 @@
 #include "ui/frame/WindowID.h"
 #include "ui/frame/WindowStyle.h"
 #include "ui/frame/ZRFrameManager.h"
+#include "ui/list/ReusedRow.h"
 #include "ui/list/ZRListView.h"
 #include "ui/widgets/ViewEvents.h"
 #include <any>
@@ -101,13 +102,8 @@ std::shared_ptr<IListItem> AllianceTemplate::ItemForRowAtIndexPath(ZRListView& l
 {
     if (index < 0 || static_cast<size_t>(index) >= contents.size())
         return nullptr;
-    auto row = std::dynamic_pointer_cast<AllianceListItem>(list.DequeueReusableItem(std::string(AllianceListItem::TYPE_NAME)));
-    if (!row) {
-        auto tmpl = itemTemplate.Get();
-        row = tmpl ? list.CreateNewItem(tmpl) : nullptr;
-        if (!row)
-            return nullptr;
-        row->SetVisible(true);
+    auto row = ReusedRow(list, itemTemplate, [&](AllianceListItem& made) {
+        made.SetVisible(true);
         std::weak_ptr<AllianceTemplate> weak = std::static_pointer_cast<AllianceTemplate>(shared_from_this());
         auto forward = [weak](void (AllianceTemplate::*handler)(const std::shared_ptr<ZRClient::AllianceContent>&)) {
             return [weak, handler](const std::shared_ptr<ZRClient::AllianceContent>& content) {
@@ -115,10 +111,12 @@ std::shared_ptr<IListItem> AllianceTemplate::ItemForRowAtIndexPath(ZRListView& l
                     (self.get()->*handler)(content);
             };
         };
-        row->OnViewHandler = forward(&AllianceTemplate::OnViewHandler);
-        row->OnRejectHandler = forward(&AllianceTemplate::OnRejectHandler);
-        row->OnAcceptHandler = forward(&AllianceTemplate::OnAcceptHandler);
-    }
+        made.OnViewHandler = forward(&AllianceTemplate::OnViewHandler);
+        made.OnRejectHandler = forward(&AllianceTemplate::OnRejectHandler);
+        made.OnAcceptHandler = forward(&AllianceTemplate::OnAcceptHandler);
+    });
+    if (!row)
+        return nullptr;
     row->SetData(std::dynamic_pointer_cast<ZRClient::AllianceContent>(contents[static_cast<size_t>(index)]));
     return row;
 }

@@ -18,6 +18,7 @@
 #include "game/social/mail/MessageListMediator.h"
 #include "game/social/mail/MessageProxy.h"
 #include "game/social/mail/SearchPlayer.h"
+#include "ui/list/ReusedRow.h"
 #include "game/social/mail/SendMessage.h"
 #include "ui/alert/ZRAlert.h"
 #include "ui/frame/ZRWindow.h"
@@ -184,31 +185,28 @@ std::shared_ptr<IListItem> MessageList::ItemForRowAtIndexPath(ZRListView& list, 
         return nullptr;
     std::weak_ptr<MessageList> weak = std::static_pointer_cast<MessageList>(shared_from_this());
     if (static_cast<size_t>(index) < messageList.size()) {
-        auto row = std::dynamic_pointer_cast<MessageListItem>(list.DequeueReusableItem(std::string(MessageListItem::TYPE_NAME)));
-        if (!row) {
-            auto tmpl = itemTemplate.Get();
-            row = tmpl ? list.CreateNewItem(tmpl) : nullptr;
-            if (!row)
-                return nullptr;
-            row->SetVisible(true);
-            row->messageList = std::static_pointer_cast<MessageList>(shared_from_this());
-            row->clickMessageHandler = [weak](const ZRClient::MessageSummaryPtr& r) {
+        auto row = ReusedRow(list, itemTemplate, [&](MessageListItem& made) {
+            made.SetVisible(true);
+            made.messageList = std::static_pointer_cast<MessageList>(shared_from_this());
+            made.clickMessageHandler = [weak](const ZRClient::MessageSummaryPtr& r) {
                 if (auto self = weak.lock())
                     self->ClickMessage(r);
             };
-            row->deleteMessageHandler = [weak](const ZRClient::MessageSummaryPtr& r) {
+            made.deleteMessageHandler = [weak](const ZRClient::MessageSummaryPtr& r) {
                 if (auto self = weak.lock())
                     self->DeleteMessageHandler(r);
             };
-            row->selectMessageHandler = [weak](const ZRClient::MessageSummaryPtr& r) {
+            made.selectMessageHandler = [weak](const ZRClient::MessageSummaryPtr& r) {
                 if (auto self = weak.lock())
                     self->SelectMessageHandler(r);
             };
-            row->deselectMessageHandler = [weak](const ZRClient::MessageSummaryPtr& r) {
+            made.deselectMessageHandler = [weak](const ZRClient::MessageSummaryPtr& r) {
                 if (auto self = weak.lock())
                     self->DeSelectMessageHandler(r);
             };
-        }
+        });
+        if (!row)
+            return nullptr;
         auto box = cbxEdit.Get();
         row->SetData(messageList[static_cast<size_t>(index)], editMode, box && box->Value());
         return row;
