@@ -1,6 +1,6 @@
 #include "content/tables/PropertyFormula.h"
+#include "core/logging/LoggedOnce.h"
 #include "core/logging/ZRLog.h"
-#include <set>
 #include <string>
 
 namespace PropertyFormula {
@@ -52,8 +52,8 @@ float getPropertyValue(PropertyConstants property, float baseValue, float percen
     const float divisor = percent * hundredth + 1.0f;
     if (!(divisor > 0.0f)) {
         // A speed bonus of -100 % or less would stretch a duration without end.
-        static std::set<int32_t> logged;
-        if (logged.insert(static_cast<int32_t>(property)).second)
+        static LoggedOnce<int32_t> logged;
+        if (logged.First(static_cast<int32_t>(property)))
             ZRLog::PrintfWarning("Property: " + std::to_string(static_cast<int32_t>(property)) + " has a percent sum of " + std::to_string(percent)
                 + "; its bonus counts as 0");
         return 0.0f;

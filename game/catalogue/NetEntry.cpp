@@ -1,9 +1,9 @@
 #include "game/catalogue/NetEntry.h"
+#include "core/logging/LoggedOnce.h"
 #include "core/logging/ZRLog.h"
 #include "net/transport/ServerErrorAlert.h"
 #include <algorithm>
 #include <limits>
-#include <set>
 #include <string>
 #include <utility>
 
@@ -35,8 +35,8 @@ void NetEntries::Register(const NetEntryInfo& entry) { Registry().push_back(&ent
 
 void NetEntries::LogSkipped(int32_t code, std::string_view part)
 {
-    static std::set<std::pair<int32_t, std::string>> logged;
-    if (logged.emplace(code, std::string(part)).second)
+    static LoggedOnce<std::pair<int32_t, std::string>> logged;
+    if (logged.First({ code, std::string(part) }))
         ZRLog::Printf(std::to_string(code) + ": the reply has no " + std::string(part) + ", its steps are skipped");
 }
 

@@ -1,4 +1,5 @@
 #include "game/city/BuildingFacatory.h"
+#include "core/logging/LoggedOnce.h"
 #include "content/GDSManager.h"
 #include "content/resources/PrefabManager.h"
 #include "content/resources/ResourceManager.h"
@@ -12,7 +13,6 @@
 #include "game/city/WallElement.h"
 #include "game/troops/HospitalBuilding.h"
 #include <exception>
-#include <set>
 #include <string>
 
 namespace {
@@ -55,8 +55,8 @@ std::shared_ptr<BaseBuilding> BuildingFacatory::CreateBuilding(int32_t type_id, 
     } catch (const std::exception& e) {
         // A building without its template in the prefab list shows as a bare view; said once
         // for each kind.
-        static std::set<std::string> told;
-        if (told.insert(name).second)
+        static LoggedOnce<std::string> told;
+        if (told.First(name))
             ZRLog::PrintfWarning(std::string("BuildingFacatory: ") + e.what());
     }
     if (type_id == static_cast<int32_t>(BuildingConstants::WALLS))

@@ -1,4 +1,5 @@
 #include "game/dragon/DragonSkillVO.h"
+#include "core/logging/LoggedOnce.h"
 #include "content/tables/DragonTables.h"
 #include "core/logging/ZRLog.h"
 #include "core/reward/DisplayLookups.h"
@@ -9,7 +10,6 @@
 #include "game/property/FillText.h"
 #include <algorithm>
 #include <cstdint>
-#include <set>
 #include <utility>
 
 namespace {
@@ -22,8 +22,8 @@ IntArrays Stones(const DragonSkillGDS& row)
 
 void ReportNoUnlockLevel(int32_t type, int32_t rowId)
 {
-    static std::set<std::pair<int32_t, int32_t>> reported;
-    if (reported.insert({ type, rowId }).second)
+    static LoggedOnce<std::pair<int32_t, int32_t>> reported;
+    if (reported.First({ type, rowId }))
         ZRLog::PrintfWarning("DragonSkillVO: no level of dragon type " + std::to_string(type) + " unlocks skill row " + std::to_string(rowId));
 }
 

@@ -1,4 +1,5 @@
 #include "game/map/MapCastleObj.h"
+#include "core/logging/LoggedOnce.h"
 #include "core/text/PlayerText.h"
 #include "content/bundles/Bundles.h"
 #include "content/sound/SoundManager.h"
@@ -26,7 +27,6 @@
 #include <array>
 #include <charconv>
 #include <optional>
-#include <set>
 
 namespace {
 
@@ -88,8 +88,8 @@ std::optional<std::pair<int32_t, int32_t>> LevelRangeOf(const std::string& name)
     }
     if (from && to)
         return std::make_pair(*from, *to);
-    static std::set<std::string> logged;
-    if (logged.insert(name).second)
+    static LoggedOnce<std::string> logged;
+    if (logged.First(name))
         ZRLog::PrintfError("Castle animation " + name + " is not named by its levels a-b");
     return std::nullopt;
 }

@@ -1,4 +1,5 @@
 #include "game/march/MonsterVO.h"
+#include "core/logging/LoggedOnce.h"
 #include "content/GDSManager.h"
 #include "content/tables/TroopTables.h"
 #include "core/logging/ZRLog.h"
@@ -8,7 +9,6 @@
 #include <algorithm>
 #include <climits>
 #include <exception>
-#include <set>
 #include <string>
 
 namespace ZRClient {
@@ -16,8 +16,6 @@ namespace ZRClient {
 namespace {
 
 // The map reads every shown monster each second: a type id is reported once.
-bool FirstReport(std::set<int32_t>& reported, int32_t typeId) { return reported.insert(typeId).second; }
-
 std::shared_ptr<MonsterGDS> FindRow(int32_t typeId)
 {
     const auto gds = GDSManager::Instance();
@@ -27,8 +25,8 @@ std::shared_ptr<MonsterGDS> FindRow(int32_t typeId)
         if (const auto* row = gds->monsterGDS().Find(typeId))
             return *row;
     } catch (const std::exception& e) {
-        static std::set<int32_t> reported;
-        if (FirstReport(reported, typeId))
+        static LoggedOnce<int32_t> reported;
+        if (reported.First(typeId))
             ZRLog::PrintfError("Monster: the monster table for type " + std::to_string(typeId) + ": " + e.what());
     }
     return nullptr;
@@ -69,8 +67,8 @@ void MonsterVO::typeId(int32_t value)
         _costDic.reset();
         return;
     }
-    static std::set<int32_t> reported;
-    if (FirstReport(reported, value))
+    static LoggedOnce<int32_t> reported;
+    if (reported.First(value))
         ZRLog::PrintfError("Monster: " + std::to_string(id) + ",typeid:" + std::to_string(value) + " not found in GDS!");
 }
 
@@ -78,8 +76,8 @@ const MonsterGDS* MonsterVO::Row() const
 {
     if (_monsterGDS)
         return _monsterGDS.get();
-    static std::set<int32_t> reported;
-    if (FirstReport(reported, _typeId))
+    static LoggedOnce<int32_t> reported;
+    if (reported.First(_typeId))
         ZRLog::PrintfError("Monster id: " + std::to_string(id) + ", type: " + std::to_string(_typeId) + " GDS not found!");
     return nullptr;
 }

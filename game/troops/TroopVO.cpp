@@ -1,4 +1,5 @@
 #include "game/troops/TroopVO.h"
+#include "core/logging/LoggedOnce.h"
 #include "content/GDSManager.h"
 #include "content/GameConfigGDS.h"
 #include "content/resources/ResourceManager.h"
@@ -13,7 +14,6 @@
 #include <cmath>
 #include <exception>
 #include <limits>
-#include <set>
 
 namespace ZRClient {
 
@@ -39,9 +39,8 @@ const GDSList<UnitsGDS>* UnitRows()
 // log every time a screen reads it. The memory of it is bounded; past that, no more.
 void LogMissingRow(int32_t typeId)
 {
-    constexpr size_t MAX_REMEMBERED = 1024;
-    static std::set<int32_t> logged;
-    if (logged.size() < MAX_REMEMBERED && logged.insert(typeId).second)
+    static LoggedOnce<int32_t> logged;
+    if (logged.First(typeId))
         ZRLog::PrintfError("TroopVO: no unit row for troop type " + std::to_string(typeId) + "; its figures read 0");
 }
 

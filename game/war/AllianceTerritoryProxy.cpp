@@ -1,4 +1,5 @@
 #include "game/war/AllianceTerritoryProxy.h"
+#include "core/logging/LoggedOnce.h"
 #include "core/map/MapGeometry.h"
 #include "engine/ui/UITexture.h"
 #include "game/catalogue/NetProxy.h"
@@ -17,7 +18,6 @@
 #include "ui/alert/ZRAlert.h"
 #include "ui/alert/AlertVO.h"
 #include <array>
-#include <set>
 #include <string_view>
 
 void AllianceTerritoryProxy::SeedTerritoryInfo(const ZRServer::AllianceBuildingResponseVO& reply, int32_t type) { territory.SeedBuildings(reply, type); }
@@ -115,9 +115,9 @@ std::array<int32_t, 4> SiteRow(int32_t key, int32_t towerLevel, int32_t fallback
     const auto text = GameConfigValue<std::string>(key, AllianceTerritoryProxy::NAME);
     if (!text)
         return out;
-    static std::set<int32_t> logged;
+    static LoggedOnce<int32_t> logged;
     auto complain = [key](const std::string& why) {
-        if (logged.insert(key).second)
+        if (logged.First(key))
             ZRLog::PrintfWarning("territory: configuration " + std::to_string(key) + ": " + why + "; the built-in values serve");
     };
     try {

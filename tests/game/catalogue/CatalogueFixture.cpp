@@ -1,4 +1,5 @@
 #include "tests/game/catalogue/CatalogueFixture.h"
+#include "content/bundles/Bundles.h"
 
 namespace cataloguetest {
 
@@ -120,6 +121,8 @@ void CatalogueTest::TearDown()
     NetEntries::onHandled = nullptr;
     Service<II18n>::Install(nullptr);
     testsupport::EmptyFacade();
+    // Loaded assets outlive their views otherwise: a later test would get this one's.
+    ZR::AssetBundles::Bundles::Instance().ResetForTests();
     GameServerFixture::TearDown();
 }
 

@@ -87,10 +87,7 @@ TEST_F(DragonAbilityTest, ASkillNoLevelUnlocksIsLoggedOnceAndNeverUnlocks)
         EXPECT_EQ(skills[1]->LockLevel(), 13) << "one above the type's top level";
         EXPECT_TRUE(skills[1]->IsLock());
     }
-    // Once a process: a second run of the test in the same process (a repeat) sees none.
-    static int logged = 0;
-    logged += log.Count("no level of dragon type 1 unlocks skill row 7");
-    EXPECT_EQ(logged, 1);
+    EXPECT_EQ(log.Count("no level of dragon type 1 unlocks skill row 7"), 1);
 }
 
 TEST_F(DragonAbilityTest, TheSkillBonusMapsEachLearntSkillToItsStarPlusOne)

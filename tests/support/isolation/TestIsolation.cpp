@@ -1,6 +1,7 @@
 // Linked into every test binary. Its tests run one process each, in shards or all in one
 // process, so what a test leaves behind in process-wide state must not reach the next one,
 // and no test may touch the user's own game folders.
+#include "core/logging/LoggedOnce.h"
 #include "core/mvc/__RegisterMediator.h"
 #include "core/scene/SceneState.h"
 #include "core/time/Settings.h"
@@ -36,6 +37,8 @@ public:
         Settings::localTime = -1;
         CurrentScene::state = SceneState::CITY;
         __RegisterMediator::BeforeRegister = nullptr;
+        // A fault the next test provokes is told again, as in a fresh process.
+        LoggedOnceKeys::ForgetAllForTests();
         // The stores read their files again on next use, and the files are gone.
         engine::PlayerPrefs::ResetForTests();
         engine::Device::ResetForTests();
