@@ -1,5 +1,5 @@
 # Third-party headers nearly every source reaches (the standard library's C++20 headers alone
-# are some 100,000 lines), parsed once per target instead of once per source. Only headers
+# are some 100,000 lines), parsed once instead of once per source. Only headers
 # that never change: a project header here would rebuild, and miss ccache for, a whole
 # target on every edit.
 set(ZR_PCH_HEADERS
@@ -18,9 +18,19 @@ if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU" AND CMAKE_CXX_COMPILER_VERSION VERSION_L
    AND "${CMAKE_CXX_FLAGS} ${CMAKE_CXX_FLAGS_${zr_build_type}}" MATCHES "-O[123s]")
   set(ZR_PCH OFF)
 endif()
-function(zr_precompile_headers target)
-  if(ZR_PCH)
+# The libraries share one precompiled header and the test programs another: their flags are
+# the same, and each header took some 100 MB of the tree and a compile of its own.
+# kind: a name for the targets that share one.
+function(zr_precompile_headers target kind)
+  if(NOT ZR_PCH)
+    return()
+  endif()
+  get_property(owner GLOBAL PROPERTY ZR_PCH_OWNER_${kind})
+  if(owner)
+    target_precompile_headers(${target} REUSE_FROM ${owner})
+  else()
     target_precompile_headers(${target} PRIVATE ${ZR_PCH_HEADERS} ${ARGN})
+    set_property(GLOBAL PROPERTY ZR_PCH_OWNER_${kind} ${target})
   endif()
 endfunction()
 
@@ -37,7 +47,7 @@ function(zr_library target dir)
   endif()
   target_include_directories(${target} ${scope} "${CMAKE_SOURCE_DIR}")
   if(sources)
-    zr_precompile_headers(${target})
+    zr_precompile_headers(${target} library)
   endif()
   if(ARGN)
     target_link_libraries(${target} ${scope} ${ARGN})
@@ -56,7 +66,7 @@ function(zr_test target dir)
   endif()
   add_executable(${target} ${sources})
   target_link_libraries(${target} PRIVATE ${ZT_UNPARSED_ARGUMENTS} zr_test_isolation zr_test_support GTest::gtest GTest::gmock GTest::gtest_main)
-  zr_precompile_headers(${target} ${ZR_TEST_PCH_HEADERS})
+  zr_precompile_headers(${target} test ${ZR_TEST_PCH_HEADERS})
   set(properties TIMEOUT 120)
   if(NOT ZR_TEST_SHARDS)
     gtest_discover_tests(${target} DISCOVERY_TIMEOUT 60 PROPERTIES ${properties})
