@@ -1,5 +1,6 @@
 #include "tests/game/catalogue/CatalogueFixture.h"
 #include "content/bundles/Bundles.h"
+#include "net/transport/NetIndicatorManager.h"
 
 namespace cataloguetest {
 
@@ -121,8 +122,10 @@ void CatalogueTest::TearDown()
     NetEntries::onHandled = nullptr;
     Service<II18n>::Install(nullptr);
     testsupport::EmptyFacade();
-    // Loaded assets outlive their views otherwise: a later test would get this one's.
+    // Loaded assets and open indicators outlive their views otherwise: a later test would
+    // get this one's.
     ZR::AssetBundles::Bundles::Instance().ResetForTests();
+    NetIndicatorManager::Instance().IndicatorList.clear();
     GameServerFixture::TearDown();
 }
 

@@ -3,6 +3,7 @@
 // and no test may touch the user's own game folders.
 #include "core/logging/LoggedOnce.h"
 #include "core/mvc/__RegisterMediator.h"
+#include "core/records/ZRGameVO.h"
 #include "core/scene/SceneState.h"
 #include "core/time/Settings.h"
 #include "engine/platform/Device.h"
@@ -36,6 +37,9 @@ public:
         Settings::serverTime = 0;
         Settings::localTime = -1;
         CurrentScene::state = SceneState::CITY;
+        ZRGameVO::kid = ZRGameVO::CurrentKid = 1;
+        ZRGameVO::global_chat_wait_time = 0;
+        ZRGameVO::global_chat_history.reset();
         __RegisterMediator::BeforeRegister = nullptr;
         // A fault the next test provokes is told again, as in a fresh process.
         LoggedOnceKeys::ForgetAllForTests();
