@@ -2,6 +2,7 @@
 #include "engine/SceneObject.h"
 #include "game/equip/EquipGemVO.h"
 #include "ui/list/GridItemListView.h"
+#include "ui/list/VisibleRows.h"
 #include "ui/list/ZRListView.h"
 #include <climits>
 #include <cstdint>
@@ -64,14 +65,9 @@ protected:
 
     std::shared_ptr<Cell> VisibleCell(int64_t id) const
     {
-        auto list = listView.Get();
-        if (!list || id < 0 || id > INT32_MAX)
+        if (id < 0 || id > INT32_MAX)
             return nullptr;
-        for (const auto& visible : list->VisibleItems())
-            if (auto row = std::dynamic_pointer_cast<Row>(visible))
-                if (auto cell = row->getItem(static_cast<int32_t>(id)))
-                    return cell;
-        return nullptr;
+        return PickVisible<Row>(listView, [id](const auto& row) { return row->getItem(static_cast<int32_t>(id)); });
     }
 };
 

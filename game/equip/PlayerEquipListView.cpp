@@ -31,6 +31,7 @@
 #include "ui/frame/WindowID.h"
 #include "ui/frame/ZRFrameManager.h"
 #include "ui/frame/ZRWindow.h"
+#include "ui/list/VisibleRows.h"
 #include "ui/list/ZRListView.h"
 #include <algorithm>
 #include <cctype>
@@ -226,14 +227,7 @@ std::shared_ptr<IListItem> PlayerEquipGridItem::RowOf(GridItemListView& view, ZR
 
 std::shared_ptr<PlayerEquipItem> PlayerEquipGridItem::VisibleCell(const engine::Weak<ZRListView>& listView, int64_t id)
 {
-    auto list = listView.Get();
-    if (!list)
-        return nullptr;
-    for (const auto& visible : list->VisibleItems())
-        if (auto row = std::dynamic_pointer_cast<PlayerEquipGridItem>(visible))
-            if (auto cell = row->getItem(id))
-                return cell;
-    return nullptr;
+    return PickVisible<PlayerEquipGridItem>(listView, [id](const auto& row) { return row->getItem(id); });
 }
 
 void PlayerEquipGridItem::OnDestroy()

@@ -18,6 +18,7 @@
 #include "game/items/ItemRowParts.h"
 #include "game/items/StoreProxy.h"
 #include "game/player/PlayerProxy.h"
+#include "ui/list/VisibleRows.h"
 #include "ui/list/ZRListView.h"
 #include "ui/popup/QuickWindow.h"
 #include <algorithm>
@@ -95,13 +96,7 @@ std::shared_ptr<IListItem> FastUseItemWindow::ItemForRowAtIndexPath(ZRListView& 
 
 std::shared_ptr<GetAndUseItem> FastUseItemWindow::VisibleRow(int32_t id) const
 {
-    auto list = listView.Get();
-    if (!list)
-        return nullptr;
-    for (const auto& item : list->VisibleItems())
-        if (auto row = std::dynamic_pointer_cast<GetAndUseItem>(item); row && row->Visible() && row->ID == id)
-            return row;
-    return nullptr;
+    return VisibleRowWithId(listView, &GetAndUseItem::ID, id);
 }
 
 int32_t FastUseItemWindow::FirstType() const { return itemList.empty() || !itemList.front() ? 0 : ItemProxy::getItemGDSType(itemList.front()->id()); }

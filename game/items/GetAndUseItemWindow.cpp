@@ -26,6 +26,7 @@
 #include "game/war/RallyAttackLockedItem.h"
 #include "ui/alert/AlertVO.h"
 #include "ui/alert/ZRAlert.h"
+#include "ui/list/VisibleRows.h"
 #include "ui/list/ZRListView.h"
 #include "ui/popup/QuickWindow.h"
 #include <algorithm>
@@ -169,15 +170,7 @@ void GetAndUseItemWindow::setItemID(int32_t id)
 
 std::shared_ptr<GetAndUseItem> GetAndUseItemWindow::VisibleRow(int32_t id) const
 {
-    auto list = listView.Get();
-    if (!list)
-        return nullptr;
-    for (const auto& item : list->VisibleItems()) {
-        auto row = std::dynamic_pointer_cast<GetAndUseItem>(item);
-        if (row && row->Visible() && row->ID == id)
-            return row;
-    }
-    return nullptr;
+    return VisibleRowWithId(listView, &GetAndUseItem::ID, id);
 }
 
 void GetAndUseItemWindow::selected()

@@ -30,6 +30,7 @@
 #include "ui/frame/WindowStyle.h"
 #include "ui/frame/ZRFrameManager.h"
 #include "ui/frame/ZRWindow.h"
+#include "ui/list/VisibleRows.h"
 #include "ui/list/ZRListView.h"
 #include "ui/popup/QuickWindow.h"
 #include "ui/toast/ToasterProxy.h"
@@ -168,17 +169,12 @@ ItemPtr PlayerItemListView::getItem(int32_t id) const
 
 bool PlayerItemListView::setSelcet(int64_t itemId, bool selected)
 {
-    auto list = listView.Get();
-    if (!list || itemId < INT32_MIN || itemId > INT32_MAX)
+    if (itemId < INT32_MIN || itemId > INT32_MAX)
         return false;
-    for (const auto& visible : list->VisibleItems()) {
-        auto row = std::dynamic_pointer_cast<PlayerListGridItem>(visible);
-        if (auto cell = row ? row->getItem(static_cast<int32_t>(itemId)) : nullptr) {
-            cell->setSelect(selected);
-            return true;
-        }
-    }
-    return false;
+    auto cell = PickVisible<PlayerListGridItem>(listView, [itemId](const auto& row) { return row->getItem(static_cast<int32_t>(itemId)); });
+    if (cell)
+        cell->setSelect(selected);
+    return cell != nullptr;
 }
 
 void PlayerItemListView::clickItem(std::string id)

@@ -18,6 +18,7 @@
 #include "game/mainscene/MainGame.h"
 #include "game/player/PlayerProxy.h"
 #include "ui/frame/ZRFrame.h"
+#include "ui/list/VisibleRows.h"
 #include "ui/list/ZRListView.h"
 #include <boost/describe/enum_to_string.hpp>
 #include <charconv>
@@ -187,15 +188,7 @@ void ResQuickGetListView::updateOwn(ItemTypeConstants itemType)
 
 std::shared_ptr<ResQuickGetItem> ResQuickGetListView::VisibleRow(int32_t id) const
 {
-    auto list = listView.Get();
-    if (!list)
-        return nullptr;
-    for (const auto& item : list->VisibleItems()) {
-        auto row = std::dynamic_pointer_cast<ResQuickGetItem>(item);
-        if (row && row->Visible() && row->id == id)
-            return row;
-    }
-    return nullptr;
+    return VisibleRowWithId(listView, &ResQuickGetItem::id, id);
 }
 
 void ResQuickGetListView::clickItem(std::string id)

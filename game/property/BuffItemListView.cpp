@@ -8,6 +8,7 @@
 #include "game/property/BuffProxy.h"
 #include "game/property/BuffVO.h"
 #include "ui/frame/ContentID.h"
+#include "ui/list/VisibleRows.h"
 #include "ui/list/ZRListView.h"
 #include "ui/popup/QuickWindow.h"
 
@@ -80,14 +81,7 @@ std::shared_ptr<IListItem> BuffItemListView::ItemForRowAtIndexPath(ZRListView& l
 
 std::shared_ptr<BuffItem> BuffItemListView::getBuffItem(int32_t type) const
 {
-    auto list = listView.Get();
-    if (!list)
-        return nullptr;
-    for (const auto& visible : list->VisibleItems())
-        if (auto row = std::dynamic_pointer_cast<BuffListGridItem>(visible))
-            if (auto cell = row->getBuffItem(type))
-                return cell;
-    return nullptr;
+    return PickVisible<BuffListGridItem>(listView, [type](const auto& row) { return row->getBuffItem(type); });
 }
 
 void BuffItemListView::setProgress(const ZRClient::BuffVO& buff)

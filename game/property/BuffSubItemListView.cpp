@@ -17,6 +17,7 @@
 #include "game/property/BuffProxy.h"
 #include "game/property/BuffSubItem.h"
 #include "game/property/BuffVO.h"
+#include "ui/list/VisibleRows.h"
 #include "ui/list/ZRListView.h"
 #include <algorithm>
 #include <exception>
@@ -129,13 +130,7 @@ void BuffSubItemListView::setItemID(int32_t id)
 
 std::shared_ptr<BuffSubItem> BuffSubItemListView::VisibleRow(int32_t id) const
 {
-    auto list = listView.Get();
-    if (!list)
-        return nullptr;
-    for (const auto& item : list->VisibleItems())
-        if (auto row = std::dynamic_pointer_cast<BuffSubItem>(item); row && row->Visible() && row->id == id)
-            return row;
-    return nullptr;
+    return VisibleRowWithId(listView, &BuffSubItem::id, id);
 }
 
 void BuffSubItemListView::updateSelection()
