@@ -15,6 +15,7 @@
 #include "net/records/BlockListRecords.h"
 #include "net/transport/NetIndicatorVO.h"
 #include "ui/list/ListViewItemMore.h"
+#include "ui/list/VisibleRows.h"
 #include "ui/list/ZRListView.h"
 #include "ui/popup/TopWindow.h"
 #include "ui/toast/ToasterProxy.h"
@@ -207,12 +208,7 @@ void AllianceCommentView::UpdateTranslation(const std::string& msg, const std::s
 
 void AllianceCommentView::HideAllEdit()
 {
-    auto list = listView.Get();
-    if (!list)
-        return;
-    for (const auto& item : list->VisibleItems())
-        if (auto row = std::dynamic_pointer_cast<AllianceCommentViewCell>(item))
-            row->HideEdit();
+    ForEachVisible<AllianceCommentViewCell>(listView, [](const auto& row) { row->HideEdit(); });
 }
 
 void AllianceCommentView::OnBlockUser(std::pair<int64_t, int64_t> block)

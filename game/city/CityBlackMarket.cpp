@@ -8,6 +8,7 @@
 #include "game/march/MapMerchantItemVO.h"
 #include "game/march/MapMerchantProxy.h"
 #include "net/transport/NetIndicatorVO.h"
+#include "ui/list/VisibleRows.h"
 #include "ui/list/ZRListView.h"
 #include <string>
 
@@ -58,10 +59,7 @@ void CityBlackMarket::Awake()
 
 void CityBlackMarket::OnDestroy()
 {
-    if (auto list = listView.Get())
-        for (const auto& row : list->VisibleItems())
-            if (auto component = std::dynamic_pointer_cast<engine::Component>(row))
-                component->CancelInvoke();
+    ForEachVisible<engine::Component>(listView, [](const auto& row) { row->CancelInvoke(); });
     MerchantGoodsList::OnDestroy();
 }
 

@@ -8,6 +8,7 @@
 #include "game/dragon/DragonGiftVO.h"
 #include "game/dragon/DragonUIModel.h"
 #include "game/dragon/DragonUpgradeNotication.h"
+#include "ui/list/VisibleRows.h"
 #include "ui/widgets/DepthAdjust.h"
 #include "core/utils/ExtraMethods.h"
 #include "core/utils/Formatter.h"
@@ -322,15 +323,12 @@ void DragonDialog::setDragon(const std::shared_ptr<DragonVO>& vo)
         SetText(lblDragonStatus, ZR::Translate(dragon->IsGarrison() ? "common.status.troopreside" : dragon->IsMarching() ? "common.outside" : "common.idle"));
         ViewEvents::SetActive(btnGarrison, !away);
     }
-    if (auto list = listView.Get())
-        for (const auto& item : list->VisibleItems())
-            if (auto row = std::dynamic_pointer_cast<DragonDialogItem>(item); row && row->dragon && row->dragon->DragonType() == dragon->DragonType()) {
-                if (auto turner = spin.Get())
-                    turner->target = row->dragonTarget;
-                if (auto holder = row->dragonTarget.Get())
-                    holder->SetLocalRotation(engine::Quaternion::Euler(0, -45, 0));
-                break;
-            }
+    if (auto row = PickVisible<DragonDialogItem>(listView, [&](const auto& r) { return r->dragon && r->dragon->DragonType() == dragon->DragonType() ? r : nullptr; })) {
+        if (auto turner = spin.Get())
+            turner->target = row->dragonTarget;
+        if (auto holder = row->dragonTarget.Get())
+            holder->SetLocalRotation(engine::Quaternion::Euler(0, -45, 0));
+    }
     ViewEvents::SetActive(btnGiftChest, DragonProxy::isShowDragonChest(dragon));
     if (!IsInvoking("updatetime")) {
         InvokeRepeating("updatetime", 1, 1);

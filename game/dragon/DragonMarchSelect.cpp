@@ -15,6 +15,7 @@
 #include "game/property/FillText.h"
 #include "ui/alert/AlertVO.h"
 #include "ui/alert/ZRAlert.h"
+#include "ui/list/VisibleRows.h"
 #include "ui/list/ZRListView.h"
 #include "ui/popup/QuickWindow.h"
 
@@ -149,17 +150,13 @@ void DragonMarchSelect::selectDragon(int32_t index)
 {
     if (index == selectIndex)
         return;
-    if (auto list = listView.Get())
-        for (const auto& item : list->VisibleItems()) {
-            auto row = std::dynamic_pointer_cast<DragonMarchSelectItem>(item);
-            if (!row)
-                continue;
-            const bool chosen = row->ItemIndex() == index;
-            row->setSelected(chosen);
-            if (chosen)
-                if (auto button = btnDeploy.Get())
-                    button->SetIsEnabled(row->isCanDeploy());
-        }
+    ForEachVisible<DragonMarchSelectItem>(listView, [&](const auto& row) {
+        const bool chosen = row->ItemIndex() == index;
+        row->setSelected(chosen);
+        if (chosen)
+            if (auto button = btnDeploy.Get())
+                button->SetIsEnabled(row->isCanDeploy());
+    });
     selectIndex = index;
 }
 

@@ -16,6 +16,7 @@
 #include "game/dragon/DragonSkillVO.h"
 #include "game/dragon/DragonVO.h"
 #include "game/property/PropertyProxy.h"
+#include "ui/list/VisibleRows.h"
 #include "ui/list/ZRListView.h"
 #include <cmath>
 
@@ -40,13 +41,7 @@ void SetShown(const engine::Weak<engine::SceneObject>& object, bool on)
 // The existing list row of a data index; null when it is not among them.
 std::shared_ptr<DragonAbilitySkillItem> RowOf(const engine::Weak<ZRListView>& listView, int index)
 {
-    const auto list = listView.Get();
-    if (!list)
-        return nullptr;
-    for (const auto& item : list->VisibleItems())
-        if (auto row = std::dynamic_pointer_cast<DragonAbilitySkillItem>(item); row && row->ItemIndex() == index)
-            return row;
-    return nullptr;
+    return PickVisible<DragonAbilitySkillItem>(listView, [index](const auto& row) { return row->ItemIndex() == index ? row : nullptr; });
 }
 
 }

@@ -8,6 +8,7 @@
 #include "game/items/ChooseItem.h"
 #include "game/items/ItemProxy.h"
 #include "game/items/ListRows.h"
+#include "ui/list/VisibleRows.h"
 #include "ui/list/ZRListView.h"
 
 namespace {
@@ -89,14 +90,12 @@ void ChooseItemView::SelectItem()
 {
     if (selectedIndex == preSelectedIndex)
         return;
-    if (auto list = listView.Get())
-        for (const auto& item : list->VisibleItems())
-            if (auto row = std::dynamic_pointer_cast<ChooseItem>(item)) {
-                if (row->index == preSelectedIndex)
-                    row->ShowSelected(false);
-                if (row->index == selectedIndex)
-                    row->ShowSelected(true);
-            }
+    ForEachVisible<ChooseItem>(listView, [this](const auto& row) {
+        if (row->index == preSelectedIndex)
+            row->ShowSelected(false);
+        if (row->index == selectedIndex)
+            row->ShowSelected(true);
+    });
     preSelectedIndex = selectedIndex;
 }
 

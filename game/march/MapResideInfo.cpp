@@ -13,6 +13,7 @@
 #include "game/player/PlayerProxy.h"
 #include "game/player/PlayerVO.h"
 #include "net/records/MarchRecords.h"
+#include "ui/list/VisibleRows.h"
 #include "ui/list/ZRListView.h"
 #include <string>
 
@@ -89,10 +90,7 @@ void MapResideInfo::OnClickPlayer(int32_t playerId)
 {
     for (auto& row : rows)
         row->isSelect = row->playerId == playerId;
-    if (auto list = listView.Get())
-        for (const auto& item : list->VisibleItems())
-            if (auto row = std::dynamic_pointer_cast<PlayerInfoItem>(item))
-                row->UpdateSelect();
+    ForEachVisible<PlayerInfoItem>(listView, [](const auto& row) { row->UpdateSelect(); });
     ShowTroops(playerId);
 }
 

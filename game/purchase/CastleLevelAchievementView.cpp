@@ -27,6 +27,7 @@
 #include "net/transport/NetIndicatorVO.h"
 #include "platform/purchase/IAPCompletedNotication.h"
 #include "ui/alert/ZRAlert.h"
+#include "ui/list/VisibleRows.h"
 #include "ui/list/ZRListView.h"
 #include "ui/list/ZRListViewShadow.h"
 #include "ui/widgets/RewardListItem.h"
@@ -496,10 +497,7 @@ std::shared_ptr<IListItem> CastleLevelAchievementView::ItemForRowAtIndexPath(ZRL
 std::vector<std::shared_ptr<CastleLevelAchievementItem>> CastleLevelAchievementView::Rows() const
 {
     std::vector<std::shared_ptr<CastleLevelAchievementItem>> rows;
-    if (auto lv = listView.Get())
-        for (const auto& item : lv->VisibleItems())
-            if (auto row = std::dynamic_pointer_cast<CastleLevelAchievementItem>(item))
-                rows.push_back(row);
+    ForEachVisible<CastleLevelAchievementItem>(listView, [&rows](const auto& row) { rows.push_back(row); });
     return rows;
 }
 

@@ -21,6 +21,7 @@
 #include "game/purchase/PackDialogIndicator.h"
 #include "game/purchase/PaymentProxy.h"
 #include "platform/purchase/IAPCompletedNotication.h"
+#include "ui/list/VisibleRows.h"
 #include "ui/list/ZRListView.h"
 #include "ui/toast/ToasterProxy.h"
 #include "ui/widgets/ViewEvents.h"
@@ -356,14 +357,11 @@ void WeekMonthCardView::clearData()
 
 void WeekMonthCardView::updateStatus()
 {
-    auto list = listView.Get();
-    if (!list)
-        return;
-    for (const auto& item : list->VisibleItems())
-        if (auto row = std::dynamic_pointer_cast<TimeCardItem>(item))
-            for (const auto& weak : row->items)
-                if (auto card = weak.Get(); card && card->Object() && card->Object()->ActiveSelf())
-                    card->updateStatus();
+    ForEachVisible<TimeCardItem>(listView, [](const auto& row) {
+        for (const auto& weak : row->items)
+            if (auto card = weak.Get(); card && card->Object() && card->Object()->ActiveSelf())
+                card->updateStatus();
+    });
 }
 
 void WeekMonthCardView::RefreshIapList()

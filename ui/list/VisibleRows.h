@@ -4,6 +4,16 @@
 #include "ui/list/ZRListView.h"
 #include <memory>
 
+// Runs act on every row in view of the type, in view order; nothing when the list is gone.
+template <typename Row, typename Act>
+void ForEachVisible(const engine::Weak<ZRListView>& listView, Act&& act)
+{
+    if (auto list = listView.Get())
+        for (const auto& visible : list->VisibleItems())
+            if (auto row = std::dynamic_pointer_cast<Row>(visible))
+                act(row);
+}
+
 // The first thing pick finds in a row in view (pick takes a row of the type, null when the row
 // is of another type or holds nothing asked for); null when the list is gone.
 template <typename Row, typename Pick>

@@ -53,7 +53,7 @@ TEST_F(VisibleRows, OnlyAShownRowOfTheTypeWithTheIdIsFound)
     EXPECT_FALSE(PickVisible<TestRow>(Weak(), [](const auto& row) { return row; })) << "rows of another type";
 }
 
-TEST_F(VisibleRows, ThePickSeesTheRowsInViewInOrderAndTheFirstItAcceptsWins)
+TEST_F(VisibleRows, ThePickSeesTheRowsInViewInOrderAndTheFirstItAcceptsWinsAndEachVisitsThemAll)
 {
     std::vector<int> seen;
     auto found = PickVisible<IdRow>(Weak(), [&](const std::shared_ptr<IdRow>& row) {
@@ -63,6 +63,15 @@ TEST_F(VisibleRows, ThePickSeesTheRowsInViewInOrderAndTheFirstItAcceptsWins)
     ASSERT_TRUE(found);
     EXPECT_EQ(found->id, 102);
     EXPECT_EQ(seen, (std::vector<int> { 100, 101, 102 }));
+
+    std::vector<int> all;
+    ForEachVisible<IdRow>(Weak(), [&](const auto& row) { all.push_back(row->id); });
+    ASSERT_EQ(all.size(), list->VisibleItems().size());
+    for (size_t i = 0; i < all.size(); ++i)
+        EXPECT_EQ(all[i], 100 + static_cast<int>(i));
+    int others = 0;
+    ForEachVisible<TestRow>(Weak(), [&](const auto&) { ++others; });
+    EXPECT_EQ(others, 0);
 }
 
 TEST_F(VisibleRows, AListThatIsGoneFindsNothing)
@@ -71,6 +80,9 @@ TEST_F(VisibleRows, AListThatIsGoneFindsNothing)
     SceneObject::DestroyImmediate(list->ObjectPtr());
     list.reset();
     EXPECT_FALSE(VisibleRowWithId(weak, &IdRow::id, 100));
+    int visits = 0;
+    ForEachVisible<IdRow>(weak, [&](const auto&) { ++visits; });
+    EXPECT_EQ(visits, 0);
 }
 
 }
