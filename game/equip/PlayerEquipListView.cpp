@@ -360,18 +360,17 @@ void PlayerEquipListView::ListResetPosition()
 void PlayerEquipListView::playColllectionEquipment(const std::shared_ptr<ZRClient::EquipVO>& worn)
 {
     std::shared_ptr<PlayerEquipItem> found;
-    if (auto list = listView.Get())
-        for (const auto& visible : list->VisibleItems())
-            if (auto row = std::dynamic_pointer_cast<PlayerEquipGridItem>(visible))
-                for (const auto& cell : row->Cells()) {
-                    if (!cell->equipVO)
-                        continue;
-                    const bool isWorn = cell->equipVO->PlayerEquipID == worn->PlayerEquipID;
-                    cell->equipVO->isEquiped = isWorn;
-                    cell->setEquipStatus();
-                    if (isWorn)
-                        found = cell;
-                }
+    ForEachVisible<PlayerEquipGridItem>(listView, [&](const auto& row) {
+        for (const auto& cell : row->Cells()) {
+            if (!cell->equipVO)
+                continue;
+            const bool isWorn = cell->equipVO->PlayerEquipID == worn->PlayerEquipID;
+            cell->equipVO->isEquiped = isWorn;
+            cell->setEquipStatus();
+            if (isWorn)
+                found = cell;
+        }
+    });
     if (found)
         if (auto icon = found->_ico.Get())
             Utils::collectionEquipment(icon->Object(), worn->equipmentBuffGDS ? worn->equipmentBuffGDS->EQUIP_QUALITY : 0);
