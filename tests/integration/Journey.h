@@ -5,6 +5,7 @@
 // frames only as the failure limit. Every journey ends with the log's error lines and the
 // texts shown untranslated, also when a step stopped it.
 #include "tests/integration/ComposedClient.h"
+#include "tests/integration/Reach.h"
 #include "content/resources/PrefabManager.h"
 #include "core/records/ZRGameVO.h"
 #include "engine/Log.h"
@@ -13,6 +14,8 @@
 #include "engine/input/Physics.h"
 #include "engine/ui/UIButton.h"
 #include "engine/ui/UICamera.h"
+#include "engine/ui/UIPanel.h"
+#include "engine/ui/UIScrollView.h"
 #include "game/hud/Chrome.h"
 #include "game/hud/ZRSwitch.h"
 #include "game/mainscene/MainGame.h"
@@ -201,12 +204,44 @@ protected:
         CloseDialogs();
         Run(0.5f);
     }
-    // A tap as the toolkit's events deliver it to a control, for controls the hit test
-    // cannot reach in a headless frame (rows of scrolled lists, controls under a tween).
-    static void Click(engine::SceneObject* control)
+    // A tap where the control is drawn, as a player taps it: once it has stopped moving in,
+    // a row of a list first scrolled into the list's view. Fails, naming the control, when
+    // it lies off the screen or the tap reaches another object.
+    void Click(engine::SceneObject* control)
+    {
+        ASSERT_NE(control, nullptr);
+        ASSERT_TRUE(control->ActiveInHierarchy()) << control->Path() << " is not shown";
+        for (int step = 0; step < 100 && reach::Moving(*control); ++step)
+            Run(0.05f);
+        auto collider = reach::ColliderOf(*control);
+        ASSERT_NE(collider, nullptr) << control->Path() << " takes no tap";
+        ScrollIntoView(*collider);
+        const auto spot = reach::Measure(*collider);
+        const auto fault = reach::Fault(*collider->Object(), spot);
+        ASSERT_TRUE(fault.empty()) << "tapping " << control->Path() << ": " << fault;
+        TapScreen(spot->at);
+    }
+    // The toolkit's click handed to the control wherever it is drawn, for the journeys whose
+    // dialogs do not yet put every control where a tap reaches it.
+    static void ClickUnchecked(engine::SceneObject* control)
     {
         ASSERT_NE(control, nullptr);
         engine::UICamera::Notify(control, "OnClick");
+    }
+    // Drags the list above the collider until its centre is in the list's view, as a player
+    // scrolls to a row before tapping it.
+    void ScrollIntoView(const engine::Collider& collider)
+    {
+        auto* object = collider.Object();
+        auto scroll = object ? object->GetComponentInParent<engine::UIScrollView>() : nullptr;
+        auto panel = scroll ? scroll->Object()->GetComponent<engine::UIPanel>() : nullptr;
+        if (!panel || !panel->HasClipping() || panel->IsVisible(collider.WorldBounds().center))
+            return;
+        const auto region = panel->FinalClipRegion();
+        const auto at = scroll->Object()->InverseTransformPoint(collider.WorldBounds().center);
+        scroll->MoveRelative({ region.x - at.x, region.y - at.y, 0 });
+        scroll->RestrictWithinBounds(true);
+        Frame();
     }
 
     // A feature's tutorial speaking, its tap-anywhere button over the whole screen.

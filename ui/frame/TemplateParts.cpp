@@ -1,10 +1,13 @@
 #include "ui/frame/TemplateParts.h"
+#include "core/services/IContentLayout.h"
 #include "engine/input/Collider.h"
+#include "engine/tween/TweenPosition.h"
 #include "engine/ui/EventDelegate.h"
 #include "engine/ui/UIPanel.h"
 #include "engine/ui/UIScrollView.h"
 #include "engine/ui/UISprite.h"
 #include "ui/list/ListViewItemMoreLoading.h"
+#include "ui/frame/ZRContent.h"
 #include "ui/list/ZRListView.h"
 #include "ui/widgets/UIHelpContent.h"
 
@@ -21,6 +24,24 @@ void Area(const Obj& o, int width, int height)
     auto widget = o->AddComponent<engine::UIWidget>();
     widget->SetRawPivot(engine::UIWidget::Pivot::TopLeft);
     widget->SetDimensions(width, height);
+}
+
+void CentreOnWindow(const Obj& page)
+{
+    auto layout = page->GetComponent<IContentLayout>();
+    if (!layout)
+        return;
+    // The inverse of the window's placement of its page root (its offset as on creation).
+    const engine::Vector3 shift { layout->LayoutWidth() * 0.5f, -(layout->LayoutHeight() * 0.5f - ZRContent().offset), 0 };
+    for (const auto& child : page->Children()) {
+        child->SetLocalPosition(child->LocalPosition() + shift);
+        for (const auto& tween : child->GetComponents<engine::TweenPosition>()) {
+            if (tween->WorldSpace)
+                continue;
+            tween->From = tween->From + shift;
+            tween->To = tween->To + shift;
+        }
+    }
 }
 
 Obj Child(const Obj& parent, const std::string& name, engine::Vector3 at)

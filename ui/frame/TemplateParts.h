@@ -20,6 +20,11 @@ using Obj = std::shared_ptr<engine::SceneObject>;
 
 // A widget of the given size anchored at its top left, on o itself.
 void Area(const Obj& o, int width, int height);
+// Places a page laid out around its centre where the window shows it: the window puts a
+// page's origin at its own top-left corner, from the size in the page's layout marker, so
+// each child of the page (and the path of its position tween) moves by half that size.
+// Call it once the page is built.
+void CentreOnWindow(const Obj& page);
 // An empty child at a local position.
 Obj Child(const Obj& parent, const std::string& name, engine::Vector3 at = {});
 // A label in the templates' common font size that grows with its text.

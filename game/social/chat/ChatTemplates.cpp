@@ -362,6 +362,7 @@ void BuildChatNavigation(const Obj& root)
     HiddenShelf(root, shelf);
     nav->crossViewTemplate = BuildChannelPage<ChatCrossView>(shelf, "crossView", std::nullopt);
     root->AddComponent<__RegisterMediator>();
+    TemplateParts::CentreOnWindow(root);
 }
 
 std::string ChatNavigationPath() { return "Prefabs/UI/Chat/" + std::string(ContentID::CHAT_NAVIGATION); }

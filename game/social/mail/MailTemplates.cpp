@@ -68,7 +68,10 @@ void Hidden(const Obj& o) { o->SetActive(false); }
 std::shared_ptr<MessageListItem> BuildMailRow(const Obj& parent)
 {
     auto o = Child(parent, std::string(MessageListItem::TYPE_NAME));
-    o->AddComponent<engine::BoxCollider>()->SetSize({ LIST_WIDTH, MessageList::ROW_HEIGHT, 0 });
+    // The row is laid out from its top-left corner, as the list places it.
+    auto collider = o->AddComponent<engine::BoxCollider>();
+    collider->SetSize({ LIST_WIDTH, MessageList::ROW_HEIGHT, 0 });
+    collider->SetCenter({ LIST_WIDTH / 2, -MessageList::ROW_HEIGHT / 2, 0 });
     auto row = std::make_shared<MessageListItem>();
     engine::EventDelegate::Add(o->AddComponent<engine::UIButton>()->OnClick, { row, "ClickMessage" });
     row->offset = o->AddComponent<engine::UIButtonOffset>();
@@ -221,6 +224,7 @@ void BuildMessageList(const Obj& root)
     root->Attach(page);
     root->AddComponent<MessageListBackPanel>()->view = page;
     root->AddComponent<__RegisterMediator>();
+    CentreOnWindow(root);
 }
 
 std::shared_ptr<MerchantStationItem> BuildStationRow(const Obj& parent)

@@ -62,7 +62,7 @@ TEST_F(AllianceJourneyTest, TheAlliancesStoreAndResearchShowTheWorldsStockAndRes
     ASSERT_NE(functions, nullptr);
     Run(0.5f);
     CollectUntranslated();
-    Click(functions->Object()->Find("btnStore").get());
+    ClickUnchecked(functions->Object()->Find("btnStore").get());
     EXPECT_NE(WaitShown<AllianceStore>(WindowID::ALLIANCE_DIALOG), nullptr);
     CollectUntranslated();
     window->ShowContent(std::string(ContentID::ALLIANCE_STORE_LIST_CONTENT), std::any(0));

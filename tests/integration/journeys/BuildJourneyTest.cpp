@@ -29,7 +29,7 @@ TEST_F(BuildJourneyTest, TheResearchBoardOpensAndALockedAreaIsUnlockedThroughIts
     ASSERT_EQ(layer->unlockFlags.size(), 3u);
     auto area5 = layer->unlockFlags[1].Get();
     ASSERT_TRUE(area5 && area5->Object()->ActiveInHierarchy()) << "no unlock flag over area 5";
-    Click(area5->Object());
+    ClickUnchecked(area5->Object());
     std::shared_ptr<ZRAlert> confirm;
     ASSERT_TRUE(Until([&] {
         auto alertWindow = Window(WindowID::ALERT);
@@ -37,7 +37,7 @@ TEST_F(BuildJourneyTest, TheResearchBoardOpensAndALockedAreaIsUnlockedThroughIts
     })) << "the unlock's confirmation";
     Run(0.5f);
     CollectUntranslated();
-    Click(confirm->btnOk.Get()->Object());
+    ClickUnchecked(confirm->btnOk.Get()->Object());
     EXPECT_TRUE(Until([&] { return !area5->Object()->ActiveSelf(); })) << "the unlock's reply";
     for (int32_t slot = 120; slot < 125; ++slot)
         EXPECT_TRUE(layer->FindSlot(slot)->Object()->ActiveSelf()) << "slot " << slot << " of the unlocked area";

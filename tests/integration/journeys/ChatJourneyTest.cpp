@@ -93,7 +93,7 @@ TEST_F(ChatJourneyTest, TheBottomStripShowsTheNewestKingdomLinesAndOpensTheChat)
 
     row = kingdomRow();
     ASSERT_NE(row, nullptr);
-    Click(row->Object());
+    ClickUnchecked(row->Object());
     Run(1); // the chat's opening
     EXPECT_TRUE(Until([] { return IsOpen(std::string(WindowID::CHAT_NAVIGATION_DIALOG)); })) << "the tap opens the chat";
     EXPECT_FALSE(strip->Object()->ActiveSelf()) << "hidden while the chat is open";
@@ -125,7 +125,7 @@ TEST_F(ChatJourneyTest, TheChatDialogShowsTheKingdomAndAlliancePagesAndASentLine
     ASSERT_NE(kingdom, nullptr);
     const size_t before = kingdom->_ChatList.size();
     kingdom->SetInputText("Hello from the driven session");
-    Click(kingdom->chat.Get()->sendButton.Get()->Object());
+    ClickUnchecked(kingdom->chat.Get()->sendButton.Get()->Object());
     ASSERT_TRUE(Until([&] { return kingdom->_ChatList.size() == before + 1 && !kingdom->isButtonDoing; }))
         << "the server's push of the line: " << Sent(NetAPI::SendAPI::CHAT_KINGDOM) << " sent, " << kingdom->_ChatList.size() << " lines of " << before
         << (kingdom->isButtonDoing ? ", still sending" : "");

@@ -38,15 +38,15 @@ TEST_F(DragonJourneyTest, TheDragonDialogTheEggTheSkillsTheStepUpAndTheTalentsSh
     EXPECT_EQ(lair->dragon->DragonType(), 1);
     Run(0.5f);
     CollectUntranslated();
-    Click(lair->rightArrow.Get().get());
+    ClickUnchecked(lair->rightArrow.Get().get());
     Run(0.5f); // the page's slide
     EXPECT_TRUE(Until([&] { return lair->currentIndex == 1 && lair->eggGroup.Get()->ActiveSelf(); })) << "the egg's page";
     CollectUntranslated();
-    Click(lair->leftArrow.Get().get());
+    ClickUnchecked(lair->leftArrow.Get().get());
     Run(0.5f);
     EXPECT_TRUE(Until([&] { return lair->currentIndex == 0; }));
     Run(0.5f);
-    Click(lair->btnTraval.Get()->Object());
+    ClickUnchecked(lair->btnTraval.Get()->Object());
     EXPECT_NE(WaitShown<DragonTravalConfirm>(WindowID::DRAGON_TRVAL_DIALOG), nullptr);
     Run(0.5f);
     CollectUntranslated();

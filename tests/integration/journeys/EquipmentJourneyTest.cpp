@@ -35,7 +35,7 @@ TEST_F(EquipmentJourneyTest, TheForgeLeadsToCraftingAndTheLordsWeaponsShowTheirH
                 first = row;
         return first != nullptr;
     })) << "the weapons list shows no row";
-    Click(first->btnCraft.Get()->Object());
+    ClickUnchecked(first->btnCraft.Get()->Object());
     EXPECT_NE(WaitShown<EquipCraftingView>(WindowID::EQUIP_TYPE_BOARD_DIALOG), nullptr);
     Run(0.5f);
     CollectUntranslated();

@@ -95,7 +95,7 @@ TEST_F(EventJourneyTest, TheEventCentreShowsTheWorldsEventsTheirLogAndTopUpTiers
         return ranked != nullptr;
     })) << "a ranked entry with its reward button";
     CollectUntranslated();
-    Click(ranked->btnCheck.Get()->Object());
+    ClickUnchecked(ranked->btnCheck.Get()->Object());
     EXPECT_TRUE(Until([&] { return std::dynamic_pointer_cast<ActivityRewardDisplayView>(eventWindow->getCurrentContent()) != nullptr; }));
     Run(0.5f);
     CollectUntranslated();
@@ -260,7 +260,7 @@ TEST_F(EventJourneyTest, TheLoginChestsOpenAndTheSevenDayLoginIsClaimed)
     EXPECT_EQ(login->silverChest.Get()->lblBtnOpen.Get()->Text(), "Free Open");
     EXPECT_EQ(login->imageTotal(), 2) << "the cards and the growth fund";
     CollectUntranslated();
-    Click(login->silverChest.Get()->btnOpen.Get()->Object());
+    ClickUnchecked(login->silverChest.Get()->btnOpen.Get()->Object());
     auto obtain = WaitShown<ObtainChestView>(WindowID::OBTAIN_CHEST_DIALOG);
     ASSERT_NE(obtain, nullptr);
     ASSERT_TRUE(Until([&] { return !obtain->fixItemList.empty(); }));
@@ -268,7 +268,7 @@ TEST_F(EventJourneyTest, TheLoginChestsOpenAndTheSevenDayLoginIsClaimed)
     EXPECT_EQ(obtain->randItemList.size(), 2u);
     CollectUntranslated();
     const auto opened = Mark();
-    Click(obtain->btnChest.Get()->Object());
+    ClickUnchecked(obtain->btnChest.Get()->Object());
     ASSERT_TRUE(Replied(NetAPI::SendAPI::OPEN_LOGIN_CHEST, opened));
     EXPECT_EQ(ActivityLoginProxy::Instance()->GetLoginBoxByType(LoginChestType::bronze)->addupCount, 2) << "the open reply's chests";
     Run(1); // the chest's effect
@@ -279,7 +279,7 @@ TEST_F(EventJourneyTest, TheLoginChestsOpenAndTheSevenDayLoginIsClaimed)
     ASSERT_TRUE(Until([&] { return seven->sevenVO != nullptr; })) << "asked for: the ship hands over no record";
     EXPECT_EQ(seven->sevenVO->day, 2);
     CollectUntranslated();
-    Click(seven->btnClaim.Get()->Object());
+    ClickUnchecked(seven->btnClaim.Get()->Object());
     EXPECT_TRUE(Until([&] { return seven->sevenVO->day == 3; })) << "claimed";
     EXPECT_TRUE(Until([&] { return seven->cells[2].Get()->isClaimed; }));
     Run(1);

@@ -37,7 +37,7 @@ TEST_F(GemJourneyTest, ACrystalIsCombinedAndAGemFusedFromTheStorageBox)
     ASSERT_TRUE(Until([&] { return cellOf(12) != nullptr; })) << "the world's crystals";
     auto crystal = cellOf(12);
     EXPECT_EQ(crystal->number.Get()->Text(), "4");
-    Click(crystal->Object());
+    ClickUnchecked(crystal->Object());
     auto materials = WaitShown<MaterialsTabView>(WindowID::EQUIP_MATERIALS_DIALOG);
     ASSERT_NE(materials, nullptr);
     std::shared_ptr<MaterialsCombineView> combinePage;
@@ -49,7 +49,7 @@ TEST_F(GemJourneyTest, ACrystalIsCombinedAndAGemFusedFromTheStorageBox)
     Run(0.5f);
     CollectUntranslated();
     const auto combined = Mark();
-    Click(combinePage->btnCombine.Get()->Object());
+    ClickUnchecked(combinePage->btnCombine.Get()->Object());
     ASSERT_TRUE(Replied(NetAPI::SendAPI::MATERIAL_COMBINE, combined));
     EXPECT_EQ(ItemProxy::Instance()->getPlayerItemCount(12), 5) << "the combine reply's counts";
     Run(2); // the combine's effect
@@ -60,23 +60,23 @@ TEST_F(GemJourneyTest, ACrystalIsCombinedAndAGemFusedFromTheStorageBox)
     boxWindow->OnBack();
     ASSERT_TRUE(Until([&] { return (box = Shown<StorageBoxListView>(WindowID::EQUIP_MATERIALS_DIALOG)) && cellOf(12); }));
     EXPECT_EQ(cellOf(12)->number.Get()->Text(), "5");
-    Click(box->toggles[2].Get()->Object());
+    ClickUnchecked(box->toggles[2].Get()->Object());
     Run(0.5f); // the tab's switch
     ASSERT_TRUE(Until([&] { return box->CurrentTab == StorageBoxListView::StorageTAB::GEM && cellOf(10101); }));
     auto ruby = cellOf(10101);
-    Click(ruby->Object());
+    ClickUnchecked(ruby->Object());
     auto fuse = WaitShown<MaterialsCombineView>(WindowID::EQUIP_MATERIALS_DIALOG);
     ASSERT_NE(fuse, nullptr);
     EXPECT_EQ(fuse->type, MaterialsCombineView::CELL::GEM);
     Run(0.5f);
     CollectUntranslated();
-    Click(fuse->btnFree.Get()->Object());
+    ClickUnchecked(fuse->btnFree.Get()->Object());
     EXPECT_TRUE(Until([] { return ItemProxy::Instance()->getPlayerItemCount(10102) == 4; })) << "the fuse reply's counts";
     Run(2);
     CollectUntranslated();
     boxWindow->OnBack();
     ASSERT_TRUE(Until([&] { return (box = Shown<StorageBoxListView>(WindowID::EQUIP_MATERIALS_DIALOG)) != nullptr; }));
-    Click(box->toggles[0].Get()->Object());
+    ClickUnchecked(box->toggles[0].Get()->Object());
     Run(0.5f);
     EXPECT_TRUE(Until([&] { return box->CurrentTab == StorageBoxListView::StorageTAB::EQUIPMENT; }));
     Run(0.5f);

@@ -94,7 +94,7 @@ TEST_F(MapJourneyTest, AMonsterOfALevelTheLordCanHuntIsAttackedAndAStrongerOneNa
             continue;
         }
         const size_t mark = Mark();
-        Click(dialog->btnAttackOnce.Get()->Object());
+        ClickUnchecked(dialog->btnAttackOnce.Get()->Object());
         EXPECT_TRUE(Replied(13031, mark)) << "the attack's march";
         EXPECT_TRUE(Until([] { return !IsOpen(std::string(WindowID::ATTACKMONSTERVIEW_DIALOG)); })) << "the dialog closes once the march is sent";
         CloseAll();

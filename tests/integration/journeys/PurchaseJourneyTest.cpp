@@ -89,7 +89,7 @@ protected:
                 counts[id] = items->getPlayerItemCount(id);
             return counts == expected;
         };
-        Click(label->Object()->Parent());
+        ClickUnchecked(label->Object()->Parent());
         ASSERT_TRUE(Until([&] { return PlayerProxy::Instance()->playerVO->gold == gold + packGold && !Masked(); }))
             << "the pack's gold is not credited, or the busy mask stays";
         EXPECT_TRUE(Until(itemsIn)) << "the pack's items: " << ::testing::PrintToString(counts);

@@ -54,13 +54,13 @@ TEST_F(ThroneJourneyTest, TheThroneWindowShowsTheContestAndTheFlagChooserSavesAF
     EXPECT_EQ(infoPage->lblAllianceName.Get()->Text(), "Dev Crown");
     EXPECT_FALSE(infoPage->lblTime.Get()->Text().empty()) << "the holding's countdown";
     CollectUntranslated();
-    Click(throneInfo->tabs[ThroneInfo::KINGS].Get()->Object());
+    ClickUnchecked(throneInfo->tabs[ThroneInfo::KINGS].Get()->Object());
     std::shared_ptr<KingListContent> kingsPage;
     EXPECT_TRUE(Until([&] { return (kingsPage = throneInfo->kings.Get()) && kingsPage->isInit && kingsPage->throne.historyKings.size() == 1u; }))
         << "the world's past king";
     Run(0.5f);
     CollectUntranslated();
-    Click(throneInfo->tabs[ThroneInfo::HELP].Get()->Object());
+    ClickUnchecked(throneInfo->tabs[ThroneInfo::HELP].Get()->Object());
     EXPECT_TRUE(Until([&] { return throneInfo->help.Get() && !throneInfo->help.Get()->lblContent.Get()->Text().empty(); }));
     Run(0.5f);
     CollectUntranslated();
@@ -70,10 +70,10 @@ TEST_F(ThroneJourneyTest, TheThroneWindowShowsTheContestAndTheFlagChooserSavesAF
     ASSERT_NE(flags, nullptr);
     auto save = flags->btnSave.Get();
     EXPECT_FALSE(save->IsEnabled());
-    Click(flags->buttons.Get()->Find("fr").get());
+    ClickUnchecked(flags->buttons.Get()->Find("fr").get());
     EXPECT_TRUE(save->IsEnabled());
     const auto saved = Mark();
-    Click(save->Object());
+    ClickUnchecked(save->Object());
     ASSERT_TRUE(Replied(NetAPI::SendAPI::THRONE_CHOOSE_KING_FLAG, saved));
     EXPECT_EQ(SentWith(NetAPI::SendAPI::THRONE_CHOOSE_KING_FLAG, R"({"flag":5})", saved), 1);
     CollectUntranslated();
@@ -149,7 +149,7 @@ TEST_F(ThroneJourneyTest, TheKingdomListShowsTheWorldsKingdomsAndMovesTheMapBetw
     ToTheMap();
     ASSERT_TRUE(Until([] { return MainGame::state == SceneState::MAP; }));
     ASSERT_TRUE(Until([&] { return Answered(); }));
-    Click(sceneSwitch->btnWorldList.Get()->Object());
+    ClickUnchecked(sceneSwitch->btnWorldList.Get()->Object());
     auto shown = game->worldList.Get();
     ASSERT_NE(shown, nullptr);
     auto list = shown->GetComponent<WorldList>();
@@ -171,7 +171,7 @@ TEST_F(ThroneJourneyTest, TheKingdomListShowsTheWorldsKingdomsAndMovesTheMapBetw
     EXPECT_EQ(south->worldKing.Get()->Text(), " ");
     EXPECT_FALSE(south->flag) << "no king, no flag";
     CollectUntranslated();
-    Click(crowned->Object()->Find(WorldListItem::HOLDER).get());
+    ClickUnchecked(crowned->Object()->Find(WorldListItem::HOLDER).get());
     Run(3); // the camera's move
     EXPECT_TRUE(Until([&] { return !shown->ActiveInHierarchy() && ZRGameVO::CurrentKid == 2; })) << "the tap closes the list and moves the map";
     ASSERT_TRUE(Until([&] { return Answered(); }));
@@ -180,16 +180,16 @@ TEST_F(ThroneJourneyTest, TheKingdomListShowsTheWorldsKingdomsAndMovesTheMapBetw
     EXPECT_EQ(hex->center.x, 800 + 399) << "the middle of kingdom 2";
     EXPECT_EQ(hex->center.y, 399);
     CollectUntranslated();
-    Click(sceneSwitch->btnWorldList.Get()->Object());
+    ClickUnchecked(sceneSwitch->btnWorldList.Get()->Object());
     EXPECT_TRUE(Until([&] { return shown->ActiveInHierarchy() && list->border.Get()->LocalPosition() == crowned->Object()->LocalPosition(); })) << "on the kingdom viewed";
-    Click(item("world_0")->Object()->Find(WorldListItem::HOLDER).get());
+    ClickUnchecked(item("world_0")->Object()->Find(WorldListItem::HOLDER).get());
     Run(3);
     EXPECT_TRUE(Until([&] { return ZRGameVO::CurrentKid == ZRGameVO::kid; })) << "back home";
     ASSERT_TRUE(Until([&] { return Answered(); }));
-    Click(sceneSwitch->btnWorldList.Get()->Object());
+    ClickUnchecked(sceneSwitch->btnWorldList.Get()->Object());
     EXPECT_TRUE(Until([&] { return shown->ActiveInHierarchy(); }));
     Run(0.5f);
-    Click(sceneSwitch->btnWorldList.Get()->Object());
+    ClickUnchecked(sceneSwitch->btnWorldList.Get()->Object());
     EXPECT_TRUE(Until([&] { return !shown->ActiveInHierarchy(); })) << "the switch closes it again";
     DefaultNotication::Send(DefaultNotication::CITY_COMMAND);
     Run(2);

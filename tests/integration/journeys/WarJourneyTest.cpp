@@ -108,7 +108,7 @@ TEST_F(WarJourneyTest, TheHallOfWarShowsTheWorldsRallyAndItsHistoryPageByPage)
         return more != nullptr;
     })) << "the history's more row";
     Frame();
-    Click(more->Object());
+    ClickUnchecked(more->Object());
     Run(1); // the more row's spinner before it asks
     EXPECT_TRUE(Until([&] { return history->titles.size() == 4u; })) << "the world's second history page";
     Run(0.5f);
@@ -158,7 +158,7 @@ TEST_F(WarJourneyTest, TheGatheringRallyShowsItsSlotsAndAFreeSlotLeadsToAJoin)
     EXPECT_NE(marching->lblTime.Get()->Text(), before) << "the march time runs";
     CollectUntranslated();
     ASSERT_NE(freeSlot, nullptr);
-    Click(freeSlot->Object());
+    ClickUnchecked(freeSlot->Object());
     std::shared_ptr<ZRAlert> warning;
     ASSERT_TRUE(Until([&] {
         auto alertWindow = Window(WindowID::ALERT);
@@ -166,7 +166,7 @@ TEST_F(WarJourneyTest, TheGatheringRallyShowsItsSlotsAndAFreeSlotLeadsToAJoin)
     })) << "the warning before a join";
     Run(0.5f);
     CollectUntranslated();
-    Click(warning->btnOk.Get()->Object());
+    ClickUnchecked(warning->btnOk.Get()->Object());
     std::shared_ptr<SelectTroopList> selection;
     ASSERT_TRUE(Until([&] {
         auto troopWindow = Window(WindowID::SELECT_TROOPS);
@@ -213,7 +213,7 @@ TEST_F(WarJourneyTest, TheResourceTabShowsTheWorldsSitesAndTheMultiSiteWindowWha
     Run(0.5f);
     CollectUntranslated();
     Frame();
-    Click(rows[0]->btnPlace.Get()->Object());
+    ClickUnchecked(rows[0]->btnPlace.Get()->Object());
     Run(0.5f); // the quick window's opening
     std::shared_ptr<AllianceResourceMultySiteWindow> sites;
     ASSERT_TRUE(Until([&] {
@@ -250,7 +250,7 @@ TEST_F(WarJourneyTest, TheTerritoryDialogShowsTheWorldsBuildingsFlagsAndSites)
     Run(0.5f);
     CollectUntranslated();
     // The tower's conditions from its row's info button.
-    Click(building->towergroup.Get()->btnInfo.Get()->Object());
+    ClickUnchecked(building->towergroup.Get()->btnInfo.Get()->Object());
     auto conditions = WaitShown<AllianceTerritoryTutorialView>(WindowID::ALLIANCE_TERRITORY_TUTORIAL_DIALOG);
     ASSERT_NE(conditions, nullptr) << "the tower's conditions";
     EXPECT_TRUE(Until([&] { return !conditions->lblTitle.Get()->Text().empty() && !conditions->lblDescs[0].Get()->Text().empty(); })) << "the alliance city's row";
@@ -308,7 +308,7 @@ TEST_F(WarJourneyTest, TheAllianceCitysWindowShowsItsDefenceMembersAndBuffs)
     EXPECT_EQ(info->lblTroopValue.Get()->Text(), "11,500/200,000");
     EXPECT_FALSE(info->lblBannerDesc.Get()->Text().empty());
     ASSERT_TRUE(info->building->IsSameAlliance());
-    Click(info->btnInfo.Get()->Object());
+    ClickUnchecked(info->btnInfo.Get()->Object());
     EXPECT_TRUE(Until([&] { return info->buffs.Get() && info->buffs.Get()->Object()->ActiveSelf(); })) << "the city's buff panel";
     EXPECT_EQ(info->buffs.Get()->lblTitle.Get()->Text(), "View");
     Run(0.5f);
@@ -351,7 +351,7 @@ TEST_F(WarJourneyTest, BothUnlockWindowsOfferTheirItem)
         if (auto slot = weak.Get(); slot && slot->isLocked && !locked)
             locked = slot;
     ASSERT_NE(locked, nullptr);
-    Click(locked->Object());
+    ClickUnchecked(locked->Object());
     EXPECT_TRUE(offered(ItemProxy::ID_RALLY_WARRANT)) << "the rally's unlock window";
     Run(0.5f);
     CollectUntranslated();

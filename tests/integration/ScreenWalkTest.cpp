@@ -1,0 +1,119 @@
+// The walk of the window table: logged in on the development world, each window is opened
+// as the client opens it (screens/<Feature>Screens.cpp), and once its opening tween has
+// ended every control of each page it shows must lie on the screen and take a tap at its
+// centre: the toolkit's hit test there reaches it, not an object over it. Rows of a list
+// scrolled out of its view are not shown, so they are not checked; the few controls meant
+// to lie elsewhere are listed with the reason.
+#include "tests/integration/screens/ScreenWalk.h"
+#include <gtest/gtest.h>
+#include <algorithm>
+#include <set>
+#include <sstream>
+#include <string>
+#include <vector>
+
+namespace {
+
+// The groups of the rows, in their order.
+std::vector<std::string> Groups()
+{
+    std::vector<std::string> groups;
+    for (const auto& row : screens::Rows())
+        if (std::find(groups.begin(), groups.end(), row.group) == groups.end())
+            groups.push_back(row.group);
+    return groups;
+}
+
+class ScreenWalkTest : public ScreenWalk, public ::testing::WithParamInterface<std::string> {
+protected:
+    static bool IsAllowed(const std::string& window, const std::string& path)
+    {
+        for (const auto& a : screens::AllowedControls())
+            if (a.window == window && path.find(a.control) != std::string::npos)
+                return true;
+        return false;
+    }
+    // Whatever a player cannot tap where it is drawn, below the window's shown page.
+    std::vector<std::string> Faults(const std::string& window)
+    {
+        std::vector<std::string> faults;
+        auto w = Window(window);
+        if (!w || !w->Object()) {
+            faults.push_back(window + " is not open");
+            return faults;
+        }
+        ++windowsChecked;
+        for (const auto& collider : reach::Controls(*w->Object())) {
+            auto* object = collider->Object();
+            const auto spot = reach::Measure(*collider);
+            if (spot && spot->clipped)
+                continue; // a row its list has scrolled out of view
+            ++controlsChecked;
+            auto fault = reach::Fault(*object, spot);
+            if (fault.empty() && spot) {
+                const auto screen = engine::Rect { 0, 0, 1280, 720 };
+                const auto& r = spot->screen;
+                // Wider or taller than the screen is a catcher of every tap, not a control.
+                const bool overX = r.width <= screen.width && (r.x < -1 || r.x + r.width > screen.width + 1);
+                const bool overY = r.height <= screen.height && (r.y < -1 || r.y + r.height > screen.height + 1);
+                if (overX || overY)
+                    fault = object->Path() + ": partly off the screen, " + reach::Where({ r.x, r.y }) + " to " + reach::Where({ r.x + r.width, r.y + r.height });
+            }
+            if (!fault.empty() && !IsAllowed(window, object->Path()))
+                faults.push_back(fault);
+        }
+        return faults;
+    }
+    void Check(const std::string& window, const std::string& page)
+    {
+        auto w = Window(window);
+        Settle(w ? w->Object() : nullptr);
+        const auto faults = Faults(window);
+        std::ostringstream text;
+        for (const auto& f : faults)
+            text << "\n  " << f;
+        EXPECT_TRUE(faults.empty()) << window << " / " << page << ": " << faults.size() << " controls a tap does not reach:" << text.str();
+    }
+
+    int windowsChecked { 0 }, controlsChecked { 0 };
+};
+
+TEST_P(ScreenWalkTest, EveryControlOfEachWindowTakesATapWhereItIsDrawn)
+{
+    Enter();
+    EndFirstTimeTutorial();
+    int rows = 0;
+    for (const auto& row : screens::Rows()) {
+        if (row.group != GetParam())
+            continue;
+        ++rows;
+        const std::string window(row.window);
+        SCOPED_TRACE(window);
+        row.open(*this);
+        if (!Until([&] { return IsOpen(window) && Window(window) && Window(window)->getCurrentContent(); })) {
+            ADD_FAILURE() << window << " did not open";
+            CloseAll();
+            continue;
+        }
+        Check(window, Window(window)->CurrentContentId());
+        for (const auto& page : row.pages) {
+            SCOPED_TRACE(page.content);
+            if (page.show)
+                page.show(*this);
+            else
+                ShowPage(window, page.content);
+            if (!Until([&] { return Window(window) && Window(window)->CurrentContentId() == page.content; })) {
+                ADD_FAILURE() << window << " did not show " << page.content;
+                continue;
+            }
+            Check(window, page.content);
+        }
+        CloseAll();
+    }
+    EXPECT_GT(rows, 0) << "no window of the group " << GetParam();
+    EXPECT_GT(controlsChecked, 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(Groups, ScreenWalkTest, ::testing::ValuesIn(Groups()), [](const auto& info) { return info.param; });
+
+}
