@@ -99,14 +99,15 @@ protected:
         ASSERT_EQ(StartClient(options), "");
     }
 
-    // Frames until done or ten seconds of real time for the sockets. Each frame waits a
-    // moment for the socket worker: frames run far faster than loopback answers, and a
-    // busy loop would let the manual clock run into the heartbeat's silence time-out.
+    // Frames until done; the bound is the failure limit only, in frames, so that a loaded
+    // machine waits as long as it needs. Each frame waits a moment for the socket worker:
+    // frames run far faster than loopback answers, and a busy loop would let the manual
+    // clock run into the heartbeat's silence time-out.
+    static constexpr int PUMP_FRAMES = 20000;
     bool Pump(const std::function<bool()>& done)
     {
-        const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(10);
-        while (!done()) {
-            if (std::chrono::steady_clock::now() > until)
+        for (int frame = 0; !done(); ++frame) {
+            if (frame == PUMP_FRAMES)
                 return false;
             engine::MainQueue().RunPending();
             app.Step();
@@ -114,6 +115,25 @@ protected:
         }
         return true;
     }
+
+    // Every request the devserver took in has had its reply taken by the client.
+    bool Answered() const
+    {
+        for (const auto& p : server.ReceivedPackets())
+            if (Pending(p.no, p.cmd))
+                return false;
+        return true;
+    }
+    static bool Pending(int32_t no, int32_t cmd)
+    {
+        if (no <= 0)
+            return false;
+        for (const auto& [name, socket] : ZR::Net::ZRWebSocketManager::Instance().Sockets)
+            if (socket && socket->EventCallbacks().Has(no, cmd))
+                return true;
+        return false;
+    }
+
 
     CoreTempFolder folder;
     engine::Application app { engine::Clock::Mode::Manual };

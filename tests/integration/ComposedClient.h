@@ -28,8 +28,10 @@ protected:
     void SetUp() override
     {
         ClientFixture::SetUp();
-        // The built-in resources the executable ships: texts and the terrain library.
-        for (const char* asset : { "Json", "-MapLib.bytes" })
+        // The built-in resources the executable ships: texts, the terrain library and the
+        // placeholder pictures (the cave screen waits for its chest picture, the pack offer
+        // for its banner).
+        for (const char* asset : { "Json", "-MapLib.bytes", "pictures.txt" })
             std::filesystem::copy(std::filesystem::path(testsupport::AssetsDir()) / asset, folder.root / "builtin" / asset,
                 std::filesystem::copy_options::recursive | std::filesystem::copy_options::skip_existing);
         NetAPI::URL_WS = "ws://";

@@ -182,9 +182,8 @@ TEST_F(FaultRunTest, TheClientSurvivesAFaultyServerAndEveryDropEndsInARestartTha
 
     // Whatever the last fault left behind, the client gets back into the game, through
     // the restart it offers where a fault cut the connection.
-    const auto recoverBy = std::chrono::steady_clock::now() + std::chrono::seconds(20);
     bool recovered = false;
-    while (!recovered && std::chrono::steady_clock::now() < recoverBy) {
+    for (int frame = 0; !recovered && frame < PUMP_FRAMES; ++frame) {
         Frame();
         restarts += TakeRestart() ? 1 : 0;
         recovered = InGame() && log.logins == restarts + 1;

@@ -52,6 +52,7 @@
 #include "ui/frame/ZRWindow.h"
 #include "engine/Random.h"
 #include <gtest/gtest.h>
+#include <ostream>
 #include <string>
 #include <tuple>
 #include <vector>
@@ -83,13 +84,21 @@ int ShownItems(const MenuList& menu)
     return count;
 }
 
-// Each run draws from its own seed.
-class FirstMinutesTest : public ComposedClient, public ::testing::WithParamInterface<uint64_t> {
+// Each run draws from its own seed; the draws from the way back to the city on come from a
+// second seed, which makes the pack offer come or keeps it away.
+struct Draws {
+    uint64_t seed;
+    uint64_t backSeed;
+    bool offer;
+};
+void PrintTo(const Draws& d, std::ostream* os) { *os << "seed " << d.seed << ", back " << d.backSeed << (d.offer ? ", offered" : ", not offered"); }
+
+class FirstMinutesTest : public ComposedClient, public ::testing::WithParamInterface<Draws> {
 protected:
     void SetUp() override
     {
         ComposedClient::SetUp();
-        engine::Random::InitState(GetParam());
+        engine::Random::InitState(GetParam().seed);
     }
 };
 
@@ -402,12 +411,16 @@ TEST_P(FirstMinutesTest, ThePlayersFirstMinutesFromTheHudToTheMapAndBack)
     // level of the offer): the pack store then shows the world's packs and closes.
     {
         SCOPED_TRACE("city again");
+        // How many frames the answers took decided the draws so far; from an answered state
+        // the frames of the way back are the same in every run, and so are their draws.
+        ASSERT_TRUE(Pump([&] { return Answered(); })) << "the answers of the map";
+        engine::Random::InitState(GetParam().backSeed);
         TapWidget(*chrome->sceneSwitch.Get()->btnMap.Get()->Object());
         Run(3);
         EXPECT_TRUE(city->Object()->ActiveInHierarchy()) << "the city is not shown again";
         EXPECT_FALSE(game->map.Get()->Object()->ActiveInHierarchy());
         const bool offered = IsOpen(std::string(WindowID::PAYMENT_DIALOG));
-        RecordProperty("pack_offer", offered ? "shown" : "none");
+        EXPECT_EQ(offered, GetParam().offer) << "the pack offer";
         if (offered) {
             auto store = Shown<IAPView>(app.Scenes());
             ASSERT_NE(store, nullptr) << "the pack offer opened without its store";
@@ -423,5 +436,5 @@ TEST_P(FirstMinutesTest, ThePlayersFirstMinutesFromTheHudToTheMapAndBack)
 
 // Seeds whose runs differ in their draws; between them the pack offer comes back with the
 // city and stays away.
-INSTANTIATE_TEST_SUITE_P(Seeds, FirstMinutesTest, ::testing::Values(uint64_t { 1 }, uint64_t { 2 }, uint64_t { 3 }),
-    [](const ::testing::TestParamInfo<uint64_t>& info) { return "seed" + std::to_string(info.param); });
+INSTANTIATE_TEST_SUITE_P(Seeds, FirstMinutesTest, ::testing::Values(Draws { 1, 1, false }, Draws { 2, 2, true }, Draws { 3, 3, true }),
+    [](const ::testing::TestParamInfo<Draws>& info) { return "seed" + std::to_string(info.param.seed); });

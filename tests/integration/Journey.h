@@ -59,9 +59,6 @@ protected:
         // row; a journey is a session of its own.
         ZRGameVO::global_chat_history.reset();
         ZRGameVO::global_chat_wait_time = 0;
-        // The placeholder pictures: the cave screen waits for its chest picture.
-        std::filesystem::copy_file(std::filesystem::path(testsupport::AssetsDir()) / "pictures.txt", folder.root / "builtin" / "pictures.txt",
-            std::filesystem::copy_options::skip_existing);
         // A missing table or template is logged as a warning, and is as wrong as an error.
         m_missing = engine::Log::OnMessage([this](const std::string& m, const std::string&, engine::LogType type) {
             if (type != engine::LogType::Error && type != engine::LogType::Exception && m.find("not find") != std::string::npos)
@@ -119,14 +116,6 @@ protected:
             return answered << ": the reply to " << cmd;
         Frame();
         return ::testing::AssertionSuccess();
-    }
-    // Every request the devserver took in has had its reply taken by the client.
-    bool Answered() const
-    {
-        for (const auto& p : server.ReceivedPackets())
-            if (Pending(p.no, p.cmd))
-                return false;
-        return true;
     }
     // Requests of cmd after the mark whose body is body.
     int SentWith(int32_t cmd, const std::string& body, size_t mark = 0) const
@@ -330,15 +319,5 @@ protected:
     }
 
 private:
-    static bool Pending(int32_t no, int32_t cmd)
-    {
-        if (no <= 0)
-            return false;
-        for (const auto& [name, socket] : ZR::Net::ZRWebSocketManager::Instance().Sockets)
-            if (socket && socket->EventCallbacks().Has(no, cmd))
-                return true;
-        return false;
-    }
-
     engine::Log::Id m_missing { 0 };
 };

@@ -222,6 +222,8 @@ TEST_F(LoginChainTest, ASoftRestartRunsTheWholeStartUpAgainWithFreshModels)
     ASSERT_TRUE(Pump([] { return Settings::InitDone && ::StartUp::instance == nullptr; })) << "in the main scene";
     auto before = PlayerProxy::Instance();
     ASSERT_NE(before, nullptr);
+    // What the first session asked is in, so that nothing of it reaches the server later.
+    ASSERT_TRUE(Pump([&] { return Answered(); }));
     server.ClearReceived();
     watch->mainGame = false;
 

@@ -69,7 +69,7 @@ TEST_F(LongListTest, AHundredThousandTroopTypesSeedWhileTheHeartbeatIsAnswered)
     ASSERT_TRUE(city);
 
     server.Push(0, Troops(TYPES));
-    ASSERT_TRUE(Pump([&] { return city->City.troops.size() >= TYPES; })) << "the push seeded within the pump's ten seconds";
+    ASSERT_TRUE(Pump([&] { return city->City.troops.size() >= TYPES; })) << "the push seeded";
     EXPECT_EQ(city->getTroopCount(1), 2);
     EXPECT_EQ(city->getTroopCount(TYPES), TYPES % 97 + 1);
     const auto& troops = city->City.troops;
