@@ -25,9 +25,12 @@ constexpr float ROW_WIDTH = 460;
 constexpr float ROW_HEIGHT = 80;
 
 // Something to tap, calling method on target.
-std::shared_ptr<engine::UIButton> Tap(const Obj& o, int width, int height, const std::shared_ptr<engine::Component>& target, const std::string& method)
+std::shared_ptr<engine::UIButton> Tap(const Obj& o, int width, int height, const std::shared_ptr<engine::Component>& target, const std::string& method,
+    engine::Vector3 centre = {})
 {
-    o->AddComponent<engine::BoxCollider>()->SetSize({ static_cast<float>(width), static_cast<float>(height), 0 });
+    auto box = o->AddComponent<engine::BoxCollider>();
+    box->SetSize({ static_cast<float>(width), static_cast<float>(height), 0 });
+    box->SetCenter(centre);
     auto button = o->AddComponent<engine::UIButton>();
     engine::EventDelegate::Add(button->OnClick, { target, method });
     return button;
@@ -38,8 +41,10 @@ std::shared_ptr<ChooseItem> BuildRow(const Obj& parent)
 {
     auto o = Child(parent, "itemTemplate");
     auto row = std::make_shared<ChooseItem>();
-    row->odd = Sprite(o, "odd", {}, static_cast<int>(ROW_WIDTH), static_cast<int>(ROW_HEIGHT));
-    row->even = Sprite(o, "even", {}, static_cast<int>(ROW_WIDTH), static_cast<int>(ROW_HEIGHT));
+    // The list places a row by its top-left corner.
+    const engine::Vector3 middle { ROW_WIDTH / 2, -ROW_HEIGHT / 2, 0 };
+    row->odd = Sprite(o, "odd", middle, static_cast<int>(ROW_WIDTH), static_cast<int>(ROW_HEIGHT));
+    row->even = Sprite(o, "even", middle, static_cast<int>(ROW_WIDTH), static_cast<int>(ROW_HEIGHT));
     row->icon_quality = Picture(o, "icon_quality", { 35, -35, 0 }, 64);
     row->icon = Picture(o, "icon", { 35, -35, 0 }, 56);
     row->res = Sprite(o, "res", { 35, -35, 0 }, 56, 56);
@@ -51,7 +56,7 @@ std::shared_ptr<ChooseItem> BuildRow(const Obj& parent)
     auto marker = Sprite(o, "selected", { 420, -35, 0 }, 40, 40);
     row->selected = marker->ObjectPtr();
     o->Attach(row);
-    Tap(o, static_cast<int>(ROW_WIDTH), static_cast<int>(ROW_HEIGHT), row, "OnClickSelect");
+    Tap(o, static_cast<int>(ROW_WIDTH), static_cast<int>(ROW_HEIGHT), row, "OnClickSelect", middle);
     o->SetActive(false);
     return row;
 }
@@ -74,6 +79,7 @@ void Build(const Obj& root)
     view->lblConfirm = Label(confirm, "lblConfirm");
     root->Attach(view);
     root->AddComponent<__RegisterMediator>();
+    TemplateParts::CentreOnWindow(root);
 }
 
 constexpr FrameTemplates::Page PAGES[] {

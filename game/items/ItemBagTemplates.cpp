@@ -30,6 +30,12 @@ using TemplateParts::Picture;
 namespace {
 
 constexpr float CELL_SIZE = 120;
+// The item dialog's tab bar across its top.
+constexpr float TAB_BAR_HEIGHT = 70;
+constexpr int BAG_COLUMNS = 3;
+// The store page's vertical tabs and the columns of offers beside them.
+constexpr float STORE_TAB_WIDTH = 190;
+constexpr int STORE_COLUMNS = 6;
 
 std::string PathOf(std::string_view id) { return FrameTemplates::ContentPath(id); }
 
@@ -54,11 +60,13 @@ void BuildItemNavigation(const Obj& root)
 void BuildBag(const Obj& root)
 {
     auto view = std::make_shared<PlayerItemListView>();
-    auto inner = Child(root, std::string(PlayerItemListView::INNER_CONTAINER), { 0, -40, 0 });
-    view->label_type_desc = Label(inner, "label_type_desc", { -200, 20, 0 });
+    // Laid out from the window's top-left corner; in the item dialog the container starts
+    // below the dialog's tabs (outside it the view moves it up to the top).
+    auto inner = Child(root, std::string(PlayerItemListView::INNER_CONTAINER), { 0, -TAB_BAR_HEIGHT, 0 });
+    view->label_type_desc = Label(inner, "label_type_desc", { 300, 20, 0 });
     view->label_type_desc.Get()->Object()->SetActive(false);
-    auto list = List(inner, "listView", { -480, 0, 0 }, false);
-    list->Object()->AddComponent<engine::BoxCollider>()->SetSize({ 4 * (CELL_SIZE + 8), 480, 0 });
+    // As many columns as leave room for the description panel beside them.
+    auto list = TemplateParts::ScrollList(inner, { 20, -10, 0 }, BAG_COLUMNS * (CELL_SIZE + 8), CELL_SIZE + 8, 460);
     view->listView = list;
     auto shelf = Shelf(root);
     auto [row, cell] = GridRow<PlayerListGridItem, PlayerItem>(shelf, CELL_SIZE, "onClick");
@@ -68,11 +76,11 @@ void BuildBag(const Obj& root)
     cell->select = Sprite(cellPtr, "select", { CELL_SIZE / 2, -CELL_SIZE / 2, 0 }, static_cast<int>(CELL_SIZE), static_cast<int>(CELL_SIZE))->ObjectPtr();
     cell->newItem = Label(cellPtr, "new", { 20, -20, 0 });
     view->listGridItem = std::static_pointer_cast<ListGridItem>(row);
-    auto empty = Child(inner, "emptyWarning", { -240, -240, 0 });
+    auto empty = Child(inner, "emptyWarning", { 260, -240, 0 });
     view->emptyWarning = empty;
     view->lblEmptyWarning = Label(empty, "text");
 
-    auto desc = Child(inner, "desc", { 250, 0, 0 });
+    auto desc = Child(inner, "desc", { 710, 0, 0 });
     view->descPanel = desc;
     view->texture_ico = Picture(desc, "texture_ico", { 0, -60, 0 }, 100);
     view->label_name = Label(desc, "label_name", { 0, -130, 0 });
@@ -98,17 +106,19 @@ void BuildBag(const Obj& root)
 void BuildStoreNavigation(const Obj& root)
 {
     auto view = std::make_shared<StoreNavigation>();
-    view->tabPage = TabPage(root, "tabPage", { -500, 0, 0 });
+    // The vertical tabs down the window's left edge below the dialog's tabs; the list
+    // stands beside them.
+    view->tabPage = TabPage(root, "tabPage", { 0, -TAB_BAR_HEIGHT - 10, 0 });
     view->listTemplate = PathOf(ContentID::STORE);
-    view->labelHotsale = Label(root, "labelHotsale", { -400, 20, 0 });
+    view->labelHotsale = Label(root, "labelHotsale", { 100, 20, 0 });
     Finish(root, view, 1000, 556);
 }
 
 void BuildStoreList(const Obj& root)
 {
     auto view = std::make_shared<StoreItemListView>();
-    auto list = List(root, "listView", { -300, 0, 0 }, false);
-    list->Object()->AddComponent<engine::BoxCollider>()->SetSize({ 6 * (CELL_SIZE + 8), 480, 0 });
+    // From the store page's tab panel, right of its tabs; as many columns as its view holds.
+    auto list = TemplateParts::ScrollList(root, { STORE_TAB_WIDTH + 10, 0, 0 }, STORE_COLUMNS * (CELL_SIZE + 8), CELL_SIZE + 8, 400);
     view->listView = list;
     auto shelf = Shelf(root);
     auto [row, cell] = GridRow<StoreListGridItem, StoreItem>(shelf, CELL_SIZE, "onClickItem");
@@ -118,11 +128,15 @@ void BuildStoreList(const Obj& root)
     cell->number = Label(body, "number", { CELL_SIZE - 20, -CELL_SIZE + 40, 0 });
     auto price = Button(body, "ZR-ValueButton", { CELL_SIZE / 2, -CELL_SIZE + 15, 0 }, cell, "onClickBuy");
     cell->price = Label(price->ObjectPtr(), "number_label");
+    // The price button lies on the cell: the cell is drawn at its own depth, the button over it.
+    TemplateParts::Area(cellPtr, static_cast<int>(CELL_SIZE), static_cast<int>(CELL_SIZE));
+    price->ObjectPtr()->GetComponent<engine::UISprite>()->SetDepth(1);
     view->listGridItem = std::static_pointer_cast<ListGridItem>(row);
-    auto empty = Child(root, "emptyWarning", { 0, -240, 0 });
+    auto empty = Child(root, "emptyWarning", { 500, -240, 0 });
     view->emptyWarning = empty;
     view->lblEmptyWarning = Label(empty, "text");
-    Finish(root, view, 865, 556);
+    // The window it is shown in is the item dialog's, as wide as the dialog's pages.
+    Finish(root, view, 1000, 556);
 }
 
 constexpr FrameTemplates::Page PAGES[] {

@@ -43,6 +43,7 @@ using TemplateParts::Sprite;
 using TemplateParts::Label;
 using TemplateParts::Picture;
 using TemplateParts::Button;
+using TemplateParts::CentreOnWindow;
 
 constexpr float ROW_WIDTH = 800;
 constexpr float ROW_HEIGHT = 100;
@@ -52,10 +53,14 @@ constexpr float CANDIDATE_SIZE = 160;
 std::shared_ptr<ObtainItem> BuildObtainRow(const Obj& parent)
 {
     auto o = Child(parent, "itemTemplate");
-    o->AddComponent<engine::BoxCollider>()->SetSize({ ROW_WIDTH, ROW_HEIGHT, 0 });
+    // The list places a row by its top-left corner.
+    const engine::Vector3 middle { ROW_WIDTH / 2, -ROW_HEIGHT / 2, 0 };
+    auto box = o->AddComponent<engine::BoxCollider>();
+    box->SetSize({ ROW_WIDTH, ROW_HEIGHT, 0 });
+    box->SetCenter(middle);
     auto row = std::make_shared<ObtainItem>();
-    row->odd = Sprite(o, "odd", {}, static_cast<int>(ROW_WIDTH), static_cast<int>(ROW_HEIGHT));
-    row->even = Sprite(o, "even", {}, static_cast<int>(ROW_WIDTH), static_cast<int>(ROW_HEIGHT));
+    row->odd = Sprite(o, "odd", middle, static_cast<int>(ROW_WIDTH), static_cast<int>(ROW_HEIGHT));
+    row->even = Sprite(o, "even", middle, static_cast<int>(ROW_WIDTH), static_cast<int>(ROW_HEIGHT));
     row->icon_quality = Picture(o, "icon_quality", { 60, -50, 0 }, 90);
     row->icon = Picture(o, "icon", { 60, -50, 0 }, 80);
     row->lblName = Label(o, "lblName", { 140, -50, 0 });
@@ -87,6 +92,7 @@ void BuildObtain(const Obj& root)
     view->lblConfirm = Label(confirm->ObjectPtr(), "lblConfirm");
     root->Attach(view);
     root->AddComponent<__RegisterMediator>();
+    CentreOnWindow(root);
 }
 
 void BuildBuyItem(const Obj& root)
@@ -98,7 +104,8 @@ void BuildBuyItem(const Obj& root)
     window->lblWarning = Label(root, "lblWarning", { -300, 90, 0 });
     window->askText = Label(root, "askText", { -300, 40, 0 });
 
-    auto sliderObject = Child(root, "countSlider", { -200, -40, 0 });
+    // The bar is drawn around its middle, between the minus and the plus button.
+    auto sliderObject = Child(root, "countSlider", { 0, -40, 0 });
     sliderObject->AddComponent<engine::BoxCollider>()->SetSize({ 400, 40, 0 });
     auto slider = sliderObject->AddComponent<engine::UISlider>();
     slider->Foreground = std::static_pointer_cast<engine::UIWidget>(Sprite(sliderObject, "foreground", {}, 400, 20));
@@ -120,13 +127,17 @@ void BuildBuyItem(const Obj& root)
     window->priceText = Label(buy->ObjectPtr(), "priceText", { 20, 0, 0 });
     root->Attach(window);
     root->AddComponent<__RegisterMediator>();
+    CentreOnWindow(root);
 }
 
 // The candidate row the item windows copy: it waits hidden in the page.
 std::shared_ptr<GetAndUseItem> BuildCandidateRow(const Obj& parent)
 {
     auto o = Child(parent, std::string(GetAndUseItem::TYPE_NAME));
-    o->AddComponent<engine::BoxCollider>()->SetSize({ CANDIDATE_SIZE, CANDIDATE_SIZE, 0 });
+    // The list places a row by its top-left corner.
+    auto box = o->AddComponent<engine::BoxCollider>();
+    box->SetSize({ CANDIDATE_SIZE, CANDIDATE_SIZE, 0 });
+    box->SetCenter({ CANDIDATE_SIZE / 2, -CANDIDATE_SIZE / 2, 0 });
     auto row = std::make_shared<GetAndUseItem>();
     Picture(o, "ico", { CANDIDATE_SIZE / 2, -CANDIDATE_SIZE / 2, 0 }, 100);
     Label(o, "number", { CANDIDATE_SIZE - 30, -CANDIDATE_SIZE + 20, 0 });
@@ -265,6 +276,7 @@ void BuildSpeedup(const Obj& root)
     window->free = LabelledButton(root, "free", { 300, 0, 0 }, window, "onClickFree", window->freeText);
     root->Attach(window);
     root->AddComponent<__RegisterMediator>();
+    CentreOnWindow(root);
 }
 
 void BuildFastUse(const Obj& root)
@@ -288,6 +300,7 @@ void BuildFastUse(const Obj& root)
     window->lblGold = Label(getUse->ObjectPtr(), "lblGold", { 0, -15, 0 });
     root->Attach(window);
     root->AddComponent<__RegisterMediator>();
+    CentreOnWindow(root);
 }
 
 constexpr FrameTemplates::Page PAGES[] {

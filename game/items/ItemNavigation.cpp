@@ -17,7 +17,8 @@ constexpr int STORE_PAGE = 1;
 
 std::shared_ptr<engine::SceneObject> ItemNavigation::AddPage(const std::string& path, const std::string& id, const std::string& title)
 {
-    return AddWindowPage(tabPage.Get(), path, window, id, title, "ItemNavigation");
+    // Made while the window loads the dialog, which then re-bases them with it.
+    return AddWindowPage(tabPage.Get(), path, window, id, title, "ItemNavigation", {}, false);
 }
 
 void ItemNavigation::initData()

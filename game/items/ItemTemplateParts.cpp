@@ -44,7 +44,10 @@ void AddGrid(const Obj& rowObject) { rowObject->AddComponent<engine::UIGrid>(); 
 Obj CellObject(const Obj& shelf, const std::string& name, float size, Obj& body)
 {
     auto cell = Child(shelf, name);
-    cell->AddComponent<engine::BoxCollider>()->SetSize({ size, size, 0 });
+    // The grid places a cell by its top-left corner.
+    auto box = cell->AddComponent<engine::BoxCollider>();
+    box->SetSize({ size, size, 0 });
+    box->SetCenter({ size / 2, -size / 2, 0 });
     body = Child(cell, "body");
     Picture(body, "ico", { size / 2, -size / 2, 0 }, static_cast<int>(size) - 20);
     return cell;

@@ -87,6 +87,7 @@ void Build(const Obj& root)
     root->Attach(view);
     view->Created();
     root->AddComponent<__RegisterMediator>();
+    TemplateParts::CentreOnWindow(root);
 }
 
 constexpr FrameTemplates::Page PAGES[] {

@@ -38,6 +38,9 @@ namespace {
 
 constexpr float CELL_SIZE = 150;
 constexpr float ROW_SIZE = 120;
+// The buff dialog's tab bar across its top, and the buff cells a row below it.
+constexpr float TAB_BAR_HEIGHT = 70;
+constexpr int BUFF_COLUMNS = 6;
 
 std::string PathOf(std::string_view id) { return FrameTemplates::ContentPath(id); }
 
@@ -53,14 +56,15 @@ void BuildHelperNavigation(const Obj& root)
 void BuildBuffList(const Obj& root)
 {
     auto view = std::make_shared<BuffItemListView>();
-    auto list = List(root, "listView", { -480, 0, 0 }, false);
-    list->Object()->AddComponent<engine::BoxCollider>()->SetSize({ 6 * (CELL_SIZE + 8), 480, 0 });
-    view->listView = list;
+    // Below the buff dialog's tabs, from the window's left edge.
+    view->listView = TemplateParts::ScrollList(root, { 26, -TAB_BAR_HEIGHT - 10, 0 }, BUFF_COLUMNS * (CELL_SIZE + 8), CELL_SIZE + 8, 400);
     auto shelf = Shelf(root);
     auto [row, cell] = GridRow<BuffListGridItem, BuffItem>(shelf, CELL_SIZE, "onClick");
     auto cellObject = cell->Object()->shared_from_this();
     cell->name = Label(cellObject, "name", { CELL_SIZE / 2, -CELL_SIZE + 20, 0 });
-    auto percent = Slider(cell->body.Get(), "percent", { 10, -CELL_SIZE + 45, 0 }, static_cast<int>(CELL_SIZE) - 20);
+    auto percent = Slider(cell->body.Get(), "percent", { CELL_SIZE / 2, -CELL_SIZE + 45, 0 }, static_cast<int>(CELL_SIZE) - 20);
+    // The buff's progress, shown: a tap on it is the cell's.
+    percent->Object()->GetComponent<engine::BoxCollider>()->SetEnabled(false);
     cell->percent = percent;
     cell->time = Label(percent->ObjectPtr(), "time");
     auto sweep = Sprite(percent->ObjectPtr(), "blue_time", {}, static_cast<int>(CELL_SIZE) - 20, 20);
@@ -69,7 +73,7 @@ void BuildBuffList(const Obj& root)
     auto desc = Child(cellObject, "desc");
     Label(desc, "text");
     view->listGridItem = std::static_pointer_cast<ListGridItem>(row);
-    auto empty = Child(root, "emptyWarning", { 0, -240, 0 });
+    auto empty = Child(root, "emptyWarning", { 500, -240, 0 });
     view->emptyWarning = empty;
     view->lblEmptyWarning = Label(empty, "text");
     ReportLayout::Page(root, view, 506);
@@ -81,8 +85,9 @@ constexpr int TALENTS_A_LINE = 2;
 void BuildDragonTalent(const Obj& root)
 {
     auto view = std::make_shared<DragonTalentView>();
-    view->helperDesc = Label(root, "helperDesc", { 0, 220, 0 });
-    auto area = Child(root, "scrollView", { -480, 160, 0 });
+    // From the window's top-left corner, below the buff dialog's tabs.
+    view->helperDesc = Label(root, "helperDesc", { 500, -TAB_BAR_HEIGHT - 10, 0 });
+    auto area = Child(root, "scrollView", { 20, -TAB_BAR_HEIGHT - 30, 0 });
     area->AddComponent<engine::UIPanel>();
     area->AddComponent<engine::UIScrollView>()->SetMovement(engine::UIScrollView::Movement::Horizontal);
     auto gridObject = Child(area, "grid");
@@ -93,12 +98,12 @@ void BuildDragonTalent(const Obj& root)
     grid->CellWidth = TALENT_CELL;
     grid->CellHeight = 200;
     view->grid = grid;
-    auto edge = Child(root, "shadow");
+    auto edge = Child(root, "shadow", { 0, -TAB_BAR_HEIGHT - 30, 0 });
     auto shadow = edge->AddComponent<ZRListViewShadow>();
     shadow->leftshadow = Sprite(edge, "leftshadow", { 0, -200, 0 }, 20, 400);
     shadow->rightshadow = Sprite(edge, "rightshadow", { 960, -200, 0 }, 20, 400);
     view->shadow = shadow;
-    auto empty = Child(root, "unlockGroup", { 0, -60, 0 });
+    auto empty = Child(root, "unlockGroup", { 500, -300, 0 });
     empty->SetActive(false);
     view->unlockGroup = empty;
     view->lblUnlockDesc = Label(empty, "lblUnlockDesc");
@@ -114,7 +119,10 @@ void BuildBuffSub(const Obj& root)
     view->listView = List(root, "listView", { 0, 0, 0 }, true);
     auto shelf = Shelf(root);
     auto rowObject = Child(shelf, std::string(BuffSubItem::TYPE_NAME));
-    rowObject->AddComponent<engine::BoxCollider>()->SetSize({ ROW_SIZE, ROW_SIZE, 0 });
+    // The list places a row by its top-left corner.
+    auto box = rowObject->AddComponent<engine::BoxCollider>();
+    box->SetSize({ ROW_SIZE, ROW_SIZE, 0 });
+    box->SetCenter({ ROW_SIZE / 2, -ROW_SIZE / 2, 0 });
     auto row = std::make_shared<BuffSubItem>();
     row->ico = Picture(rowObject, "ico", { ROW_SIZE / 2, -ROW_SIZE / 2, 0 }, 90);
     row->number = Label(rowObject, "number", { ROW_SIZE - 25, -ROW_SIZE + 20, 0 });
@@ -124,7 +132,9 @@ void BuildBuffSub(const Obj& root)
     ClickOn(rowObject, row, "onClick");
     view->listItem = std::static_pointer_cast<ViewListItem>(row);
 
-    auto percent = Slider(root, "buffPercent", { 165, -30, 0 }, 560);
+    // The running buff's progress, from the description's left edge: shown, not set.
+    auto percent = Slider(root, "buffPercent", { 165 + 560 / 2, -30, 0 }, 560);
+    percent->Object()->GetComponent<engine::BoxCollider>()->SetEnabled(false);
     view->buffPercent = percent;
     view->buffTime = Label(percent->ObjectPtr(), "buffTime");
     view->buffTitle = Label(root, "buffTitle", { 165, -30, 0 });

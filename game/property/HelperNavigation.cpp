@@ -18,7 +18,8 @@ constexpr int COLOR_STYLE = 0;
 
 std::shared_ptr<engine::SceneObject> HelperNavigation::AddPage(const std::string& path, int id, const std::string& title)
 {
-    return AddWindowPage(tabPage.Get(), path, window, std::to_string(id), title, "HelperNavigation");
+    // Made while the window loads the dialog, which then re-bases them with it.
+    return AddWindowPage(tabPage.Get(), path, window, std::to_string(id), title, "HelperNavigation", {}, false);
 }
 
 void HelperNavigation::initTabs()

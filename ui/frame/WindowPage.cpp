@@ -7,7 +7,7 @@
 
 std::shared_ptr<engine::SceneObject> AddWindowPage(const std::shared_ptr<TabPanel>& panel, const std::string& templatePath,
     const engine::Weak<ZRWindow>& window, const std::string& id, const std::string& title, std::string_view owner,
-    const std::function<void(engine::SceneObject&)>& configure)
+    const std::function<void(engine::SceneObject&)>& configure, bool rebase)
 {
     const auto tmpl = templatePath.empty() ? nullptr : engine::Resources::LoadTemplate(templatePath);
     if (!panel || !tmpl) {
@@ -21,7 +21,7 @@ std::shared_ptr<engine::SceneObject> AddWindowPage(const std::shared_ptr<TabPane
         configure(*object);
     panel->AddPage(id, title, object);
     object->ResetTransform();
-    if (auto w = window.Get())
+    if (auto w = window.Get(); w && rebase)
         ZRWindow::UpdateWindowDepth(*object, *w);
     return object;
 }

@@ -5,8 +5,33 @@
 #include "core/logging/ZRLog.h"
 #include "engine/ui/UIRoot.h"
 #include "core/services/IContentLayout.h"
+#include "ui/depth/WindowManager.h"
 #include "ui/frame/WindowID.h"
 #include <stdexcept>
+
+namespace {
+
+// While it shows, the popup holds a depth band as a dialog does: above the dialogs and the
+// HUD under it, below an alert that its page opens over it.
+void TakeBand(engine::SceneObject* self)
+{
+    if (auto manager = WindowManager::Find(); manager && self)
+        manager->AddWindow(self->shared_from_this());
+}
+
+void GiveBackBand(const engine::SceneObject* self)
+{
+    auto manager = WindowManager::Find();
+    if (!manager || !self)
+        return;
+    for (size_t i = 0; i < manager->_windows.size(); ++i)
+        if (manager->_windows[i].Get().get() == self) {
+            manager->RemoveWindow(static_cast<int>(i));
+            return;
+        }
+}
+
+}
 
 const engine::MethodTable& TopWindow::Methods() const
 {
@@ -47,6 +72,7 @@ void TopWindow::Start()
 
 void TopWindow::OnDestroy()
 {
+    GiveBackBand(Object());
     if (m_resizeId)
         engine::UIRoot::RemoveScreenResize(m_resizeId);
     m_resizeId = 0;
@@ -107,6 +133,7 @@ void TopWindow::Show(const std::string& contentId, const std::any& data)
     // A page without a layout marker keeps the root where it is.
     if (auto layout = object->GetComponent<IContentLayout>())
         root->SetSize(static_cast<float>(layout->LayoutWidth()), static_cast<float>(layout->LayoutHeight()));
+    TakeBand(Object());
     if (subContent)
         UpdateWindowDepth(*object, *this);
     showTween(true);
@@ -138,6 +165,7 @@ void TopWindow::OnClose()
     currentContentId.clear();
     if (auto m = mask.Get())
         m->SetActive(false);
+    GiveBackBand(Object());
     if (hideCallBack) {
         auto callback = std::move(hideCallBack);
         hideCallBack = nullptr;

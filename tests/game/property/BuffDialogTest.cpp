@@ -187,6 +187,23 @@ TEST_F(BuffDialogTest, ACellTapOpensTheTypeDialogAndMissingPartsAreLogged)
         EXPECT_TRUE(log.Has(engine::LogType::Error, std::string("-----Can't find child '") + part + "' in BuffItem!")) << part;
 }
 
+// The dialog's pages sit in its window's band, re-based once with the dialog: the
+// buff-type dialog that a cell's tap slides in is drawn over them, where its rows take taps.
+TEST_F(BuffDialogTest, TheTypeDialogSlidesInAboveTheGridItWasOpenedFrom)
+{
+    Buff(6, 0, 0, 0);
+    auto dialog = OpenBuffs();
+    ASSERT_TRUE(dialog);
+    const int band = frame->GetWindow("playerbuffdialog")->PanelDepth();
+    auto grid = Grid(*dialog)->listView.Get()->panel.Get();
+    EXPECT_EQ(grid->Depth(), band);
+    Click(*Grid(*dialog)->getBuffItem(6)->Object()->GetComponent<engine::UIButton>());
+    app.Step();
+    auto sub = std::dynamic_pointer_cast<BuffSubItemListView>(quick->subContent);
+    ASSERT_TRUE(sub);
+    EXPECT_GT(sub->listView.Get()->panel.Get()->Depth(), grid->Depth());
+}
+
 TEST_F(BuffDialogTest, TheTypeDialogListsOfferableItemsByLifetimeAndLaysOutByTheirNumber)
 {
     player->playerVO->gold = 1000;

@@ -16,6 +16,7 @@
 #include "game/purchase/PaymentProxy.h"
 #include "ui/frame/ContentID.h"
 #include "ui/frame/WindowID.h"
+#include "ui/pages/TabNavigation.h"
 #include "ui/pages/TabPanel.h"
 #include <gtest/gtest.h>
 #include <any>
@@ -95,7 +96,9 @@ TEST_F(DragonJourneyTest, TheDragonDialogTheEggTheSkillsTheStepUpAndTheTalentsSh
     // The buff dialog's talent tab: the talents of the world's dragons.
     auto buffs = Open<HelperNavigation>(WindowID::PLAYER_BUFF_DIALOG, ContentID::PLAYER_BUFF, {}, WindowStyle::POP_WINDOW);
     ASSERT_NE(buffs, nullptr);
-    buffs->Tab_ToggleSelected(1, {});
+    auto bar = buffs->tabPage.Get()->tab.Get();
+    ASSERT_EQ(bar->tabs.size(), 2u) << "the buff dialog's tabs";
+    Click(bar->tabs[1]->Object());
     std::shared_ptr<DragonTalentView> talents;
     ASSERT_TRUE(Until([&] {
         auto page = buffs->dragonTalentView.Get();

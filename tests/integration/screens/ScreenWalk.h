@@ -7,6 +7,10 @@
 #include "engine/ui/UIButton.h"
 #include "game/hud/Chrome.h"
 #include "game/mainscene/MainGame.h"
+#include "ui/frame/WindowMapping.h"
+#include "ui/popup/QuickWindow.h"
+#include "ui/popup/TopWindow.h"
+#include <memory>
 #include <string>
 #include <string_view>
 
@@ -30,6 +34,29 @@ public:
                 if (d.MethodName() == method)
                     return button->Object();
         return nullptr;
+    }
+    // The window of the table's id: the frame's, else the quick or the top window while it
+    // shows a page the table lists under that id, as the client shows those pages there
+    // rather than in a window of their own.
+    static std::shared_ptr<ZRWindow> Window(std::string_view window)
+    {
+        if (auto open = Journey::Window(window))
+            return open;
+        const auto* pages = WindowMapping::Find(window);
+        const std::shared_ptr<TopWindow> popups[] { QuickWindow::instance.Get(), TopWindow::instance.Get() };
+        for (const auto& popup : popups)
+            if (pages && popup && popup->IsShowUI() && WindowMapping::IndexOf(*pages, popup->CurrentContentId()) >= 0)
+                return popup;
+        return nullptr;
+    }
+    static bool IsOpen(const std::string& window) { return Journey::IsOpen(window) || Window(window) != nullptr; }
+    // The page the window shows; null while it shows none.
+    static std::shared_ptr<ZRContent> PageShown(std::string_view window)
+    {
+        auto shown = Window(window);
+        if (auto popup = std::dynamic_pointer_cast<TopWindow>(shown))
+            return popup->subContent;
+        return shown ? shown->getCurrentContent() : nullptr;
     }
     // Opens the window through the frame manager, as its caller does.
     static void OpenWith(std::string_view window, std::string_view content, std::any data = {}, std::string_view style = WindowStyle::POP_BIG_WINDOW)

@@ -1,6 +1,7 @@
 #include "tests/ui/FrameFixture.h"
 #include "core/services/IZRFrameShow.h"
 #include "engine/SceneDump.h"
+#include "ui/popup/TopWindow.h"
 
 using namespace uitest;
 
@@ -74,6 +75,33 @@ TEST_F(WindowStack, TheMaskSitsUnderTheTopWindowAndTheOneBelowBecomesCurrentLate
     ZRFrameManager::Instance()->Hide("storedialog"); // not open: no second notification
     EXPECT_FALSE(MaskShown());
     EXPECT_EQ(closed, (std::vector<std::string> { "playeritemdialog", "storedialog" }));
+}
+
+// The quick and the top window show their page in the band above the dialogs open then,
+// and a dialog opened over it (an alert of its page) comes above it; hidden, it gives
+// the band back.
+TEST_F(WindowStack, APopupsPageSitsAboveTheOpenDialogsAndBelowOnesOpenedOverIt)
+{
+    for (const auto path : { FrameTemplates::QUICK_WINDOW, FrameTemplates::TOP_WINDOW }) {
+        SCOPED_TRACE(path);
+        auto popup = engine::SceneObject::Instantiate(*engine::Resources::LoadTemplate(std::string(path)))->GetComponent<TopWindow>();
+        Show("storedialog", "store");
+        popup->Show("player_item", {});
+        EXPECT_EQ(popup->PanelDepth(), 20);
+        ASSERT_NE(popup->subContent, nullptr);
+        EXPECT_EQ(popup->subContent->Object()->Find("inner")->GetComponent<engine::UIPanel>()->Depth(), 23);
+        Show("playeritemdialog", "player_item");
+        EXPECT_EQ(Depth("playeritemdialog"), 30);
+
+        ZRFrameManager::Instance()->Hide("playeritemdialog");
+        popup->Hide();
+        app.Step(); // the closed dialog goes at the frame's end
+        Show("playeritemdialog", "player_item");
+        EXPECT_EQ(Depth("playeritemdialog"), 20) << "the popup's band is free again";
+        frame->CloseAllOpenWindows();
+        engine::SceneObject::DestroyImmediate(popup->ObjectPtr());
+        app.Step();
+    }
 }
 
 TEST_F(WindowStack, BackRightAfterAWindowClosesReachesTheWindowNowOnTop)
