@@ -12,10 +12,10 @@
 #include "game/map/HexCell.h"
 #include "game/map/HexLayer.h"
 #include "game/map/Map.h"
-#include "game/march/BookMarkNavigation.h"
 #include "game/map/MapCellVO.h"
 #include "game/map/MapProxy.h"
 #include "game/map/MapVO.h"
+#include "game/march/BookMarkNavigation.h"
 #include "game/march/MapMarketListItem.h"
 #include "game/march/MapMerchantItemVO.h"
 #include "game/march/MapTowerItem.h"
@@ -201,6 +201,7 @@ const bool added = screens::Add(
                 w.TapIn(WindowID::BUILD_FOG_TOWER_DIALOG, "OnTowerList");
             },
             {
+                // The tower list is shown inside the navigation, a tab each.
                 { std::string(ContentID::MAPTOWER_NAVIGATION), [](ScreenWalk& w) { TapTabOf<MapTowerNavigation>(w, WindowID::MAPTOWER_NAVIGATION_DIALOG, 1); } },
                 { std::string(ContentID::MAPTOWER_NAVIGATION), [](ScreenWalk& w) { TapTabOf<MapTowerNavigation>(w, WindowID::MAPTOWER_NAVIGATION_DIALOG, 0); } },
                 // What a tower's view point sees.
@@ -234,7 +235,7 @@ const bool added = screens::Add(
             {
                 { std::string(ContentID::BOOKMARK_NAVIGATION), [](ScreenWalk& w) { w.TapIn(WindowID::GPS_BOARD_VIEW_DIALOG, "OnBookmark"); } },
                 BookmarkTab(WindowID::GPS_BOARD_VIEW_DIALOG, 3),
-                // The outposts: the tower list is the navigation's page, a tab each.
+                // The outposts: the tower list is shown inside the navigation, a tab each.
                 { std::string(ContentID::MAPTOWER_NAVIGATION), [](ScreenWalk& w) { FromTheBoard(w, "OnOutposts"); } },
                 { std::string(ContentID::MAPTOWER_NAVIGATION),
                     [](ScreenWalk& w) { TapTabOf<MapTowerNavigation>(w, WindowID::GPS_BOARD_VIEW_DIALOG, 1); } },
@@ -246,7 +247,8 @@ const bool added = screens::Add(
     {},
     {
         { WindowID::MAP_DIALOG, "no caller in the client opens it, and its content has no template" },
-        { WindowID::BUILD_FOG_TOWER_LIST_DIALOG, "no caller in the client opens it: the fog tower dialog's list button opens the tower navigation" },
+        { WindowID::BUILD_FOG_TOWER_LIST_DIALOG,
+            "no caller in the client opens it, and its content has no template: the fog tower dialog's list button opens the tower navigation" },
     });
 
 }
