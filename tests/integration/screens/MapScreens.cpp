@@ -16,7 +16,9 @@
 #include "game/map/MapProxy.h"
 #include "game/map/MapVO.h"
 #include "game/march/BookMarkNavigation.h"
+#include "game/march/MapMarket.h"
 #include "game/march/MapMarketListItem.h"
+#include "game/march/MapMarketNavigation.h"
 #include "game/march/MapMerchantItemVO.h"
 #include "game/march/MapTowerItem.h"
 #include "game/march/MapTowerNavigation.h"
@@ -172,7 +174,18 @@ const bool added = screens::Add(
         { "map", WindowID::MAP_BARBARIAN_CAMP_DIALOG, [](ScreenWalk& w) { TapEntry(w, 103, 193, "ico_attack"); } },
         { "map", WindowID::ADD_BOOK_MARK_DIALOG, [](ScreenWalk& w) { TapEntry(w, 102, 205, "ico_bookmark"); } },
         { "map", WindowID::MAP_RESIZE_INFO, [](ScreenWalk& w) { TapEntry(w, 103, 203, "ico_troop_info"); } },
-        { "map", WindowID::MAP_MARKET_DIALOG, [](ScreenWalk& w) { TapEntry(w, 92, 190, "ico_request_gift"); } },
+        { "map", WindowID::MAP_MARKET_DIALOG, [](ScreenWalk& w) { TapEntry(w, 92, 190, "ico_request_gift"); },
+            {
+                // The merchant's second tab of goods.
+                { std::string(ContentID::MAP_MARKET_CONTENT),
+                    [](ScreenWalk& w) {
+                        auto shown = ScreenWalk::Window(WindowID::MAP_MARKET_DIALOG);
+                        auto market = shown ? std::dynamic_pointer_cast<MapMarket>(shown->getCurrentContent()) : nullptr;
+                        auto goods = market ? market->marketNavigation.Get() : nullptr;
+                        ASSERT_NE(goods, nullptr) << "the merchant's goods";
+                        TapTab(w, goods->tabPage.Get(), 1);
+                    } },
+            } },
         { "map", WindowID::MAP_MARKET_DETAILS_DIALOG,
             [](ScreenWalk& w) {
                 TapEntry(w, 92, 190, "ico_request_gift");
