@@ -99,7 +99,8 @@ std::shared_ptr<Bottom> BuildBottom(const Obj& parent)
     auto turn = TemplateParts::Child(group, "arrowParent");
     view->arrow = TemplateParts::Sprite(turn, "arrow")->ObjectPtr();
     view->lblDistance = TemplateParts::Label(group, "lblDistance", { 0, -30, 0 });
-    auto mark = TemplateParts::Child(root, "bookmark", { 200, 0, 0 });
+    // Above the bottom right's item button, which stands level with the coordinate.
+    auto mark = TemplateParts::Child(root, "bookmark", { 200, 70, 0 });
     mark->SetActive(false);
     TemplateParts::Button(mark, "btnSearch", {}, view, "OnSearch")->Object()->SetActive(false);
     view->bookmark = mark;

@@ -13,6 +13,7 @@
 #include "game/march/BookMarkInfoList.h"
 #include "game/march/BookMarkListItem.h"
 #include "game/march/BookMarkNavigation.h"
+#include "game/march/MapListTemplate.h"
 #include "game/social/ReportLayout.h"
 #include "ui/frame/ContentID.h"
 #include "ui/frame/FrameTemplates.h"
@@ -48,15 +49,18 @@ std::shared_ptr<engine::UIToggle> Toggle(const Obj& parent, const std::string& n
 void BuildNavigation(const Obj& root)
 {
     auto view = std::make_shared<BookMarkNavigation>();
-    view->tabPage = TabPageTemplate::Panel(root, "tabPage", {}, "bar", { 0, 240, 0 });
+    // The tabs are laid out from the bar's left end, the page's left edge.
+    view->tabPage = TabPageTemplate::Panel(root, "tabPage", {}, "bar", { -500, 240, 0 });
     ReportLayout::Page(root, view, 556);
+    // The list page inside is laid out around the centre of its tab panel.
+    TemplateParts::CentreOnWindow(root);
 }
 
 // A row: the kind, the name, the cell link, go-to and edit buttons, and the check.
 std::shared_ptr<BookMarkListItem> Row(const Obj& parent)
 {
     auto o = Child(parent, "itemTemplate");
-    o->AddComponent<engine::BoxCollider>()->SetSize({ ROW_WIDTH, ROW_HEIGHT, 0 });
+    MapListTemplate::RowCollider(*o, ROW_WIDTH, ROW_HEIGHT);
     auto row = std::make_shared<BookMarkListItem>();
     engine::EventDelegate::Add(o->AddComponent<engine::UIButton>()->OnClick, { row, "OnClickItem" });
     row->icoType = Sprite(o, "icoType", { 50, -45, 0 }, 60, 60);
@@ -81,11 +85,8 @@ std::shared_ptr<BookMarkListItem> Row(const Obj& parent)
 void BuildInfoList(const Obj& root)
 {
     auto view = std::make_shared<BookMarkInfoList>();
-    auto list = Child(root, "listView", { -430, 190, 0 })->AddComponent<ZRListView>();
-    list->movement = ZRListView::Movement::Vertical;
-    list->cellWidth = ROW_WIDTH;
-    list->cellHeight = ROW_HEIGHT;
-    view->listView = list;
+    // Under the navigation's tabs, down to the edit bar where it slides up to.
+    view->listView = MapListTemplate::Build(root, "listView", { -430, 160, 0 }, ZRListView::Movement::Vertical, ROW_WIDTH, ROW_HEIGHT, ROW_WIDTH, 4 * ROW_HEIGHT);
     view->itemTemplate = Row(root);
     auto empty = Child(root, "empty");
     Label(empty, "lblEmpty")->SetText("");
@@ -136,6 +137,7 @@ void BuildAdd(const Obj& root)
     view->btnShare = share;
     view->lblShare = Label(share->ObjectPtr(), "lblShare");
     ReportLayout::Page(root, view, 320);
+    TemplateParts::CentreOnWindow(root);
 }
 
 constexpr FrameTemplates::Page PAGES[] {

@@ -13,7 +13,9 @@
 #include "game/march/FindGpsList.h"
 #include "game/march/GpsBoardView.h"
 #include "game/march/SearchMap.h"
+#include "game/social/ReportLayout.h"
 #include "engine/ui/UIInput.h"
+#include "game/march/MapListTemplate.h"
 #include "game/march/MapTowerItem.h"
 #include "game/march/MapTowerList.h"
 #include "game/march/MapTowerNavigation.h"
@@ -135,7 +137,7 @@ std::shared_ptr<UICastleSlot> CastlePicture(const Obj& parent, engine::Vector3 a
 std::shared_ptr<MapTowerItem> TowerRow(const Obj& parent)
 {
     auto o = Child(parent, "itemTemplate");
-    o->AddComponent<engine::BoxCollider>()->SetSize({ ROW_WIDTH, ROW_HEIGHT, 0 });
+    MapListTemplate::RowCollider(*o, ROW_WIDTH, ROW_HEIGHT);
     auto row = std::make_shared<MapTowerItem>();
     auto desc = Child(o, "descGroup", { 60, -65, 0 });
     auto lblDesc = Label(desc, "lblDesc");
@@ -175,14 +177,22 @@ std::shared_ptr<MapTowerItem> TowerRow(const Obj& parent)
     return row;
 }
 
-template <typename List>
-void FillList(const Obj& root, const std::shared_ptr<List>& view)
+// A page of the locations board's window, laid out around its centre. The window shows
+// the board, the bookmarks and the lists in turn, and places its page root from the
+// layout marker of the page it shows: each page carries one, or a page shown after one
+// that does would keep the other's origin.
+void CentredPage(const Obj& root, const std::shared_ptr<engine::Component>& view)
 {
-    auto list = Child(root, "listView", { -430, 220, 0 })->AddComponent<ZRListView>();
-    list->movement = ZRListView::Movement::Vertical;
-    list->cellWidth = ROW_WIDTH;
-    list->cellHeight = ROW_HEIGHT;
-    view->listView = list;
+    ReportLayout::Page(root, view, 556);
+    TemplateParts::CentreOnWindow(root);
+}
+
+// The list from top down to the window's foot.
+template <typename List>
+void FillList(const Obj& root, const std::shared_ptr<List>& view, float top)
+{
+    constexpr float FOOT = -270;
+    view->listView = MapListTemplate::Build(root, "listView", { -430, top, 0 }, ZRListView::Movement::Vertical, ROW_WIDTH, ROW_HEIGHT, ROW_WIDTH, top - FOOT);
     view->itemTemplate = TowerRow(root);
     auto empty = Child(root, "empty");
     empty->SetActive(false);
@@ -195,7 +205,8 @@ void FillList(const Obj& root, const std::shared_ptr<List>& view)
 void TowerListPage(const Obj& root)
 {
     auto view = std::make_shared<MapTowerList>();
-    FillList(root, view);
+    // Under the navigation's tabs.
+    FillList(root, view, 160);
     root->Attach(view);
     root->AddComponent<__RegisterMediator>();
 }
@@ -203,10 +214,11 @@ void TowerListPage(const Obj& root)
 void TowerNavigationPage(const Obj& root)
 {
     auto view = std::make_shared<MapTowerNavigation>();
-    view->tabPage = TabPageTemplate::Panel(root, "tabPage", {}, "bar", { 0, 240, 0 });
+    // The tabs are laid out from the bar's left end, the page's left edge.
+    view->tabPage = TabPageTemplate::Panel(root, "tabPage", {}, "bar", { -500, 240, 0 });
     view->indicator = Child(root, "indicator");
-    root->Attach(view);
-    root->AddComponent<__RegisterMediator>();
+    // The tower list inside is laid out around the centre of its tab panel.
+    CentredPage(root, view);
 }
 
 std::shared_ptr<engine::UIInput> Input(const Obj& parent, const std::string& name, engine::Vector3 at, const std::shared_ptr<engine::Component>& target)
@@ -250,17 +262,15 @@ void GpsBoardPage(const Obj& root)
         auto button = TemplateParts::Button(root, buttons[i].first, { 0, 200.f - 100.f * static_cast<float>(i), 0 }, view, buttons[i].second);
         *labels[i] = Label(button->ObjectPtr(), "label");
     }
-    root->Attach(view);
-    root->AddComponent<__RegisterMediator>();
+    CentredPage(root, view);
 }
 
 void FindGpsListPage(const Obj& root)
 {
     auto view = std::make_shared<FindGpsList>();
-    FillList(root, view);
+    FillList(root, view, 220);
     view->indicator = Child(root, "indicator");
-    root->Attach(view);
-    root->AddComponent<__RegisterMediator>();
+    CentredPage(root, view);
 }
 
 constexpr FrameTemplates::Page PAGES[] {

@@ -5,6 +5,7 @@
 #include "engine/ui/UIProgressBar.h"
 #include "game/march/MapGatherInfo.h"
 #include "game/march/MapInfoItem.h"
+#include "game/march/MapListTemplate.h"
 #include "game/march/MapResideInfo.h"
 #include "game/march/MapTroopInfoContent.h"
 #include "game/march/PlayerInfoItem.h"
@@ -62,7 +63,7 @@ void GatherPage(const Obj& root)
 std::shared_ptr<PlayerInfoItem> PlayerRow(const Obj& parent)
 {
     auto o = Child(parent, "playerTemplate");
-    o->AddComponent<engine::BoxCollider>()->SetSize({ 90, 90, 0 });
+    MapListTemplate::RowCollider(*o, 90, 90);
     auto row = std::make_shared<PlayerInfoItem>();
     engine::EventDelegate::Add(o->AddComponent<engine::UIButton>()->OnClick, { row, "OnClickItem" });
     row->avatar = TemplateParts::Picture(o, "avatar", { 45, -45, 0 }, 80);
@@ -78,11 +79,7 @@ void ResidePage(const Obj& root)
     auto view = std::make_shared<MapResideInfo>();
     auto group = Child(root, "playersGroup", { 32, -38, 0 });
     view->playersGroup = group;
-    auto list = Child(group, "listView", { -400, 220, 0 })->AddComponent<ZRListView>();
-    list->movement = ZRListView::Movement::Horizontal;
-    list->cellWidth = 100;
-    list->cellHeight = 100;
-    view->listView = list;
+    view->listView = MapListTemplate::Build(group, "listView", { -400, 220, 0 }, ZRListView::Movement::Horizontal, 100, 100, 800, 100);
     view->itemTemplate = PlayerRow(root);
     view->troopInfo = MapInfoTemplates::TroopPanel(root, { 0, 80, 0 });
     Finish(root, view);
@@ -102,7 +99,8 @@ std::shared_ptr<MapTroopInfoContent> MapInfoTemplates::TroopPanel(const Obj& par
     panel->titleBg = Sprite(o, "titleBg", { 0, 0, 0 }, 200, 40);
     panel->lblTitle = Label(o, "lblTitle", { 0, 0, 0 });
     panel->lblDesc = Label(o, "lblDesc", { 0, -40, 0 });
-    panel->listView = TroopList(o, "listView", { -400, -70, 0 });
+    // Down to the window's foot under the lowest panel, the gathering's.
+    panel->listView = MapListTemplate::Build(o, "listView", { -400, -70, 0 }, ZRListView::Movement::Vertical, 800, 90, 800, 200);
     panel->itemTemplate = TroopRow(o, "itemTemplate");
     o->Attach(panel);
     return panel;

@@ -10,6 +10,7 @@
 #include "engine/ui/UISprite.h"
 #include "engine/ui/UITexture.h"
 #include "game/items/ObtainItem.h"
+#include "game/march/MapListTemplate.h"
 #include "game/march/MapMarket.h"
 #include "game/march/MapMarketDetailsView.h"
 #include "game/march/MapMarketItemListView.h"
@@ -42,14 +43,18 @@ constexpr int STATION_SLOTS = 4;
 void BuildMarket(const Obj& root)
 {
     auto view = std::make_shared<MapMarket>();
-    view->tabPage = TabPageTemplate::Panel(root, "tabPage", {}, "bar", { 0, 240, 0 });
+    // The tabs are laid out from the bar's left end, the page's left edge.
+    view->tabPage = TabPageTemplate::Panel(root, "tabPage", {}, "bar", { -500, 240, 0 });
     ReportLayout::Page(root, view, 556);
+    // The shops inside are laid out around the centre of its tab panel.
+    TemplateParts::CentreOnWindow(root);
 }
 
 void BuildNavigation(const Obj& root)
 {
     auto view = std::make_shared<MapMarketNavigation>();
-    view->tabPage = TabPageTemplate::Panel(root, "tabPage", { 100, 0, 0 }, "bar", { -420, 200, 0 });
+    // Under the tabs of the market around it.
+    view->tabPage = TabPageTemplate::Panel(root, "tabPage", { 100, -70, 0 }, "bar", { -420, 200, 0 });
     ReportLayout::Page(root, view, 556);
 }
 
@@ -58,7 +63,7 @@ void BuildNavigation(const Obj& root)
 std::shared_ptr<MapMarketListItem> Good(const Obj& parent)
 {
     auto o = Child(parent, "itemTemplate");
-    o->AddComponent<engine::BoxCollider>()->SetSize({ ROW_WIDTH, ROW_HEIGHT, 0 });
+    MapListTemplate::RowCollider(*o, ROW_WIDTH, ROW_HEIGHT);
     auto row = std::make_shared<MapMarketListItem>();
     auto desc = Child(o, "descGroup", { 200, -60, 0 });
     row->descGroup = desc;
@@ -106,11 +111,7 @@ void BuildItemList(const Obj& root)
     auto bar = Child(root, "slider", { 200, 230, 0 });
     view->slider = bar->AddComponent<engine::UISlider>();
     view->lblBusinessTime = Label(bar, "lblBusinessTime");
-    auto list = Child(root, "listView", { -220, 190, 0 })->AddComponent<ZRListView>();
-    list->movement = ZRListView::Movement::Vertical;
-    list->cellWidth = ROW_WIDTH;
-    list->cellHeight = ROW_HEIGHT;
-    view->listView = list;
+    view->listView = MapListTemplate::Build(root, "listView", { -220, 190, 0 }, ZRListView::Movement::Vertical, ROW_WIDTH, ROW_HEIGHT, ROW_WIDTH, 380);
     view->itemTemplate = Good(root);
     ReportLayout::Page(root, view, 556);
 }
@@ -118,7 +119,7 @@ void BuildItemList(const Obj& root)
 std::shared_ptr<ObtainItem> ExchangeRow(const Obj& parent)
 {
     auto o = Child(parent, "itemTemplate");
-    o->AddComponent<engine::BoxCollider>()->SetSize({ 500, 100, 0 });
+    MapListTemplate::RowCollider(*o, 500, 100);
     auto row = std::make_shared<ObtainItem>();
     row->odd = Sprite(o, "odd", {}, 500, 100);
     row->even = Sprite(o, "even", {}, 500, 100);
@@ -139,16 +140,14 @@ void BuildDetails(const Obj& root)
     view->icoItem = Picture(root, "icoItem", { -200, 170, 0 }, 90);
     view->lblItemName = Label(root, "lblItemName", { -120, 190, 0 });
     view->lblDesc = Label(root, "lblDesc", { -120, 150, 0 });
-    auto list = Child(root, "listView", { -250, 100, 0 })->AddComponent<ZRListView>();
-    list->movement = ZRListView::Movement::Vertical;
-    list->cellWidth = 500;
-    list->cellHeight = 100;
-    view->listView = list;
+    // Down to the confirm button.
+    view->listView = MapListTemplate::Build(root, "listView", { -250, 100, 0 }, ZRListView::Movement::Vertical, 500, 100, 500, 300);
     view->itemTemplate = ExchangeRow(root);
     auto confirm = Button(root, "btnConfirm", { 0, -230, 0 }, view, "OnConfirm");
     view->btnConfirm = confirm;
     view->lblConfirm = Label(confirm->ObjectPtr(), "lblConfirm");
     ReportLayout::Page(root, view, 556);
+    TemplateParts::CentreOnWindow(root);
 }
 
 std::shared_ptr<RewardListItem> Slot(const Obj& parent, const std::string& name)
@@ -181,6 +180,7 @@ void BuildStation(const Obj& root)
         view->randoms.push_back(Slot(random, "random" + std::to_string(i)));
     }
     ReportLayout::Page(root, view, 556);
+    TemplateParts::CentreOnWindow(root);
 }
 
 constexpr FrameTemplates::Page PAGES[] {

@@ -19,6 +19,7 @@
 #include "game/march/AttackMonsterItem.h"
 #include "game/march/AttackMonsterView.h"
 #include "game/march/MapBarbarianCampView.h"
+#include "game/march/MapListTemplate.h"
 #include "game/march/SelectTroopList.h"
 #include "game/march/SelectTroopListItem.h"
 #include "game/quest/TutorialHighlightTargetMarker.h"
@@ -106,13 +107,11 @@ void SelectTroopPage(const Obj& root)
         view->btnLocks[i] = Button(root, "btnLock" + n, { x, 260, 0 }, view, "OnAlertMode" + n);
     }
     view->imgEditStar = Sprite(root, "imgEditStar", { 550, 40, 0 }, 30, 30);
-    auto list = ItemTemplateParts::List(root, "list", { -450, 200, 0 }, false);
-    list->cellWidth = CELL_WIDTH * 2;
-    list->cellHeight = ROW_HEIGHT;
-    view->list = list;
+    // Both cells of a row in view, down to above the dragon's buttons.
+    view->list = MapListTemplate::Build(root, "list", { -450, 200, 0 }, ZRListView::Movement::Vertical, CELL_WIDTH * 2, ROW_HEIGHT, CELL_WIDTH * 2, 340);
     auto shelf = ItemTemplateParts::Shelf(root);
     auto rowObject = Child(shelf, std::string(DoubleSelectTroopListItem::TYPE_NAME));
-    rowObject->AddComponent<engine::BoxCollider>()->SetSize({ CELL_WIDTH * 2, ROW_HEIGHT, 0 });
+    MapListTemplate::RowCollider(*rowObject, CELL_WIDTH * 2, ROW_HEIGHT);
     auto row = std::make_shared<DoubleSelectTroopListItem>();
     row->leftItem = TroopCell(rowObject, "leftItem", 0);
     row->rightItem = TroopCell(rowObject, "rightItem", CELL_WIDTH);
@@ -145,7 +144,7 @@ void SelectTroopPage(const Obj& root)
 std::shared_ptr<AttackMonsterItem> RewardCell(const Obj& parent)
 {
     auto o = Child(parent, std::string(AttackMonsterItem::TYPE_NAME));
-    o->AddComponent<engine::BoxCollider>()->SetSize({ REWARD_CELL, REWARD_CELL, 0 });
+    MapListTemplate::RowCollider(*o, REWARD_CELL, REWARD_CELL);
     auto cell = std::make_shared<AttackMonsterItem>();
     cell->imgQuality = Picture(o, "imgQuality", { REWARD_CELL / 2, -REWARD_CELL / 2, 0 }, 100);
     cell->_ico = Picture(o, std::string(AttackMonsterItem::ICO_CHILD), { REWARD_CELL / 2, -REWARD_CELL / 2, 0 }, 90);
@@ -181,31 +180,30 @@ void AttackMonsterPage(const Obj& root)
     Pulsing(add);
     view->btnAddStamina = add;
     view->lblDrop = Label(root, "lblDrop", { -450, -90, 0 });
-    auto list = ItemTemplateParts::List(root, "listView", { -300, -110, 0 }, true);
-    list->cellWidth = REWARD_CELL;
-    list->cellHeight = REWARD_CELL;
-    view->listView = list;
+    // Five drops at most.
+    view->listView = MapListTemplate::Build(root, "listView", { -300, -110, 0 }, ZRListView::Movement::Horizontal, REWARD_CELL, REWARD_CELL, 5 * REWARD_CELL, REWARD_CELL);
     view->listItem = std::static_pointer_cast<ViewListItem>(RewardCell(root));
     for (size_t i = 0; i < view->lblStreak.size(); ++i)
-        view->lblStreak[i] = Label(root, "lblStreak" + std::to_string(i), { -400, -250, 0 });
-    auto panel = Child(root, "marchTimePanel", { 0, -290, 0 });
+        view->lblStreak[i] = Label(root, "lblStreak" + std::to_string(i), { -400, -240, 0 });
+    auto panel = Child(root, "marchTimePanel", { 0, -275, 0 });
     view->marchTimePanel = panel;
     view->lblMarchTime = Label(panel, "lblMarchTime", { -200, 0, 0 });
     view->lblBoost = Label(panel, "lblBoost", { 0, 0, 0 });
     view->lblBoostValue = Label(panel, "lblBoostValue", { 120, 0, 0 });
-    auto error = Child(root, "errorLine", { 0, -290, 0 });
+    auto error = Child(root, "errorLine", { 0, -275, 0 });
     view->errorLine = error;
     view->lblError = Label(error, "lblError");
-    auto research = Button(root, "btnResearch", { 350, -290, 0 }, view, "onClickResearch");
+    auto research = Button(root, "btnResearch", { 360, -275, 0 }, view, "onClickResearch");
     view->btnResearch = research;
     view->lblResearch = Label(research->ObjectPtr(), "lblResearch");
-    auto once = Button(root, "btnAttackOnce", { -200, -360, 0 }, view, "onClickAttackOnce");
+    // The two attacks at the foot of the screen.
+    auto once = Button(root, "btnAttackOnce", { -200, -325, 0 }, view, "onClickAttackOnce");
     view->btnAttackOnce = once;
     view->lblAttackOnce = Label(once->ObjectPtr(), "lblAttackOnce", { 0, 15, 0 });
     auto onceCost = Child(once->ObjectPtr(), "cost", { 0, -15, 0 });
     view->icoAttackOnce = Sprite(onceCost, "icoStamina", {}, 24, 24);
     view->lblAttackOnceCost = Label(onceCost, "lblCost");
-    auto most = Button(root, "btnMaxAttack", { 200, -360, 0 }, view, "onClickMaxAttack");
+    auto most = Button(root, "btnMaxAttack", { 200, -325, 0 }, view, "onClickMaxAttack");
     view->btnMaxAttack = most;
     view->lblMaxAttack = Label(most->ObjectPtr(), "lblMaxAttack", { 0, 15, 0 });
     auto mostCost = Child(most->ObjectPtr(), "cost", { 0, -15, 0 });
@@ -238,25 +236,20 @@ void BarbarianCampPage(const Obj& root)
     view->lblTip = Label(root, "lblTip", { 100, 240, 0 });
     view->lblUnlock = Label(root, "lblUnlock", { 100, 200, 0 });
     view->lblTimesLeft = Label(root, "lblTimesLeft", { 100, 170, 0 });
-    auto troops = ItemTemplateParts::List(root, "trooplistView", { -400, 130, 0 }, false);
-    troops->cellWidth = 800;
-    troops->cellHeight = 100;
-    view->trooplistView = troops;
+    // Two rows of defenders in view, above the rewards.
+    view->trooplistView = MapListTemplate::Build(root, "trooplistView", { -400, 130, 0 }, ZRListView::Movement::Vertical, 800, 100, 800, 200);
     view->lblRewardTips = Label(root, "lblRewardTips", { -400, -80, 0 });
-    auto rewards = ItemTemplateParts::List(root, "rewardlistView", { -400, -100, 0 }, true);
-    rewards->cellWidth = REWARD_CELL;
-    rewards->cellHeight = REWARD_CELL;
-    view->rewardlistView = rewards;
+    view->rewardlistView = MapListTemplate::Build(root, "rewardlistView", { -400, -100, 0 }, ZRListView::Movement::Horizontal, REWARD_CELL, REWARD_CELL, 800, REWARD_CELL);
     auto shelf = ItemTemplateParts::Shelf(root);
     auto rowObject = Child(shelf, std::string(MapBarbarianCampViewItem::TYPE_NAME));
-    rowObject->AddComponent<engine::BoxCollider>()->SetSize({ 800, 100, 0 });
+    MapListTemplate::RowCollider(*rowObject, 800, 100);
     auto row = std::make_shared<MapBarbarianCampViewItem>();
     row->left = DefenderCell(rowObject, "left", 0);
     row->right = DefenderCell(rowObject, "right", 400);
     rowObject->Attach(row);
     view->itemMoreTemplate_troop = row;
     auto rewardObject = Child(shelf, std::string(RewardListItem::TYPE_NAME));
-    rewardObject->AddComponent<engine::BoxCollider>()->SetSize({ REWARD_CELL, REWARD_CELL, 0 });
+    MapListTemplate::RowCollider(*rewardObject, REWARD_CELL, REWARD_CELL);
     auto reward = std::make_shared<RewardListItem>();
     reward->ico_item = Picture(rewardObject, "ico", { REWARD_CELL / 2, -REWARD_CELL / 2, 0 }, 90);
     reward->lblNumber = Label(rewardObject, "number", { REWARD_CELL / 2, -REWARD_CELL + 10, 0 });
@@ -269,11 +262,12 @@ void BarbarianCampPage(const Obj& root)
     auto add = Button(root, "btnAddAction", { 280, -260, 0 }, view, "OnAddAction");
     Pulsing(add);
     view->btnAddAction = add;
-    auto attack = Button(root, "btnAttack", { 200, -340, 0 }, view, "OnClickAttack");
+    // At the foot of the screen.
+    auto attack = Button(root, "btnAttack", { 200, -325, 0 }, view, "OnClickAttack");
     view->btnAttack = attack;
     view->lblAttack = Label(attack->ObjectPtr(), "lblAttack", { 0, 15, 0 });
     view->lblButtonAction = Label(attack->ObjectPtr(), "lblButtonAction", { 0, -15, 0 });
-    auto go = Button(root, "btnGoto", { 200, -340, 0 }, view, "OnClickGoto");
+    auto go = Button(root, "btnGoto", { 200, -325, 0 }, view, "OnClickGoto");
     view->btnGoto = go;
     view->lblGoto = Label(go->ObjectPtr(), "lblGoto");
     root->Attach(view);

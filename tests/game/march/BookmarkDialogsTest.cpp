@@ -150,6 +150,18 @@ protected:
                 return row;
         return nullptr;
     }
+    // The row, the list dragged up a row at a time until it shows.
+    std::shared_ptr<BookMarkListItem> ScrolledTo(const BookMarkInfoList& page, int64_t id)
+    {
+        auto list = page.listView.Get();
+        for (int rows = 0; rows < 10; ++rows) {
+            if (auto row = Row(page, id))
+                return row;
+            list->dragPanel.Get()->MoveRelative({ 0, list->cellHeight, 0 });
+            Settle();
+        }
+        return nullptr;
+    }
     static void Tick(BookMarkListItem& row)
     {
         row.cbxEdit.Get()->Set(!row.cbxEdit.Get()->Value(), false);
@@ -322,7 +334,7 @@ TEST_F(BookmarkDialogsTest, ABookmarksNamePrintsAsTypedAndMakesNoLink)
     ASSERT_TRUE(list);
     for (size_t i = 0; i < names.size(); ++i) {
         SCOPED_TRACE(names[i]);
-        auto row = Row(*list, static_cast<int64_t>(9001 + i));
+        auto row = ScrolledTo(*list, static_cast<int64_t>(9001 + i));
         ASSERT_TRUE(row);
         const auto& label = *row->lblName.Get();
         EXPECT_EQ(engine::TextMeasurer::StripSymbols(label.Text()), names[i]);

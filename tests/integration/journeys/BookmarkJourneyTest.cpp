@@ -1,6 +1,7 @@
-// Bookmarks, locations and the merchant: the bookmark page of the HUD's map tools on the
-// world's bookmarks, the search dialog's way to them, the locations board's lists of the
-// world's resources, monsters and camps, and the city market's shop of the visiting merchant.
+// Bookmarks, locations and the merchant: on the map, the bookmark page of the HUD's map
+// tools on the world's bookmarks, the HUD's search dialog's way to them, the locations
+// board's lists of the world's resources, monsters and camps; and the city market's shop of
+// the visiting merchant.
 #include "tests/integration/Journey.h"
 #include "game/city/CityBlackMarket.h"
 #include "game/march/BookMarkInfoList.h"
@@ -10,11 +11,16 @@
 #include "game/march/SearchMap.h"
 #include "game/march/MapViewPoint.h"
 #include "engine/Math.h"
+#include "engine/ui/UIButton.h"
+#include "game/hud/Chrome.h"
+#include "game/mainscene/MainGame.h"
+#include "ui/frame/ZRWindowParts.h"
 #include "net/transport/NetAPI.h"
 #include "ui/frame/ContentID.h"
 #include "ui/frame/WindowID.h"
 #include <gtest/gtest.h>
 #include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -31,17 +37,45 @@ protected:
                 cells.emplace_back(point->x, point->y);
         return cells;
     }
+    // The first shown button below root whose tap calls method.
+    static engine::SceneObject* ButtonCalling(const engine::SceneObject& root, std::string_view method)
+    {
+        for (const auto& button : root.GetComponentsInChildren<engine::UIButton>())
+            for (const auto& d : button->OnClick)
+                if (d.MethodName() == method && button->Object()->ActiveInHierarchy())
+                    return button->Object();
+        return nullptr;
+    }
+    // On the map, as the HUD's switch leads there.
+    void OnTheMap()
+    {
+        CloseAll(); // what the start opens over the city (the login rewards)
+        ToTheMap();
+        Run(3); // the clouds part and the camera settles
+    }
+    // The HUD's button whose tap calls method, tapped on the map.
+    void TapHud(std::string_view method)
+    {
+        auto game = MainGame::Instance();
+        auto chrome = game ? game->chrome.Get() : nullptr;
+        auto* button = chrome ? ButtonCalling(*chrome->Object(), method) : nullptr;
+        ASSERT_NE(button, nullptr) << "no HUD button calls " << method;
+        Click(button);
+    }
 };
 
 // The HUD's map tools button opens the board; its bookmark page asks for the world's list.
 TEST_F(BookmarkJourneyTest, TheBookmarkPageShowsTheWorldsBookmarks)
 {
+    const SkippedTutorial skip;
     Enter();
-    ZRFrameManager::Open(WindowID::GPS_BOARD_VIEW_DIALOG, ContentID::GPS_BOARD_VIEW, {}, WindowStyle::POP_WINDOW);
-    ASSERT_TRUE(Until([] { return Window(WindowID::GPS_BOARD_VIEW_DIALOG) && Window(WindowID::GPS_BOARD_VIEW_DIALOG)->getCurrentContent(); })) << "the map tools";
+    OnTheMap();
+    TapHud("OnGPS");
+    auto board = WaitShown<GpsBoardView>(WindowID::GPS_BOARD_VIEW_DIALOG);
+    ASSERT_NE(board, nullptr) << "the map tools";
     Run(0.5f);
     CollectUntranslated();
-    Window(WindowID::GPS_BOARD_VIEW_DIALOG)->ShowContent(std::string(ContentID::BOOKMARK_NAVIGATION), {});
+    Click(ButtonCalling(*board->Object(), "OnBookmark"));
     auto bookmarks = WaitShown<BookMarkNavigation>(WindowID::GPS_BOARD_VIEW_DIALOG);
     ASSERT_NE(bookmarks, nullptr);
     EXPECT_TRUE(Until([&] { return bookmarks->bookMarkInfo.Get() && bookmarks->bookMarkInfo.Get()->bookmarkList.size() == 2u; })) << "the world's two bookmarks";
@@ -54,12 +88,15 @@ TEST_F(BookmarkJourneyTest, TheBookmarkPageShowsTheWorldsBookmarks)
 // own window with the world's bookmarks.
 TEST_F(BookmarkJourneyTest, TheSearchDialogsBookmarkButtonOpensTheBookmarkList)
 {
+    const SkippedTutorial skip;
     Enter();
-    auto search = Open<SearchMap>(WindowID::SEARCH_MAP_DIALOG, ContentID::SEARCH_MAP, std::any(engine::Vector2 { 120, 455 }), WindowStyle::POP_SMALL_WINDOW);
+    OnTheMap();
+    TapHud("OnSearch");
+    auto search = WaitShown<SearchMap>(WindowID::SEARCH_MAP_DIALOG);
     ASSERT_NE(search, nullptr);
     Run(0.5f);
     CollectUntranslated();
-    search->OnBookMark();
+    Click(ButtonCalling(*search->Object(), "OnBookMark"));
     auto bookmarks = WaitShown<BookMarkNavigation>(WindowID::BOOKMARK_DIALOG);
     ASSERT_NE(bookmarks, nullptr) << "the bookmark list in its window";
     EXPECT_TRUE(Until([&] { return bookmarks->bookMarkInfo.Get() && bookmarks->bookMarkInfo.Get()->bookmarkList.size() == 2u; })) << "the world's two bookmarks";
@@ -73,31 +110,34 @@ TEST_F(BookmarkJourneyTest, TheSearchDialogsBookmarkButtonOpensTheBookmarkList)
 // the monsters and the barbarian camps (the camps of both kinds, asked one after the other).
 TEST_F(BookmarkJourneyTest, TheLocationsBoardListsTheWorldsSitesMonstersAndCampsEachOfItsKind)
 {
+    const SkippedTutorial skip;
     Enter();
-    auto board = Open<GpsBoardView>(WindowID::GPS_BOARD_VIEW_DIALOG, ContentID::GPS_BOARD_VIEW, {}, WindowStyle::POP_WINDOW);
+    OnTheMap();
+    TapHud("OnGPS");
+    auto board = WaitShown<GpsBoardView>(WindowID::GPS_BOARD_VIEW_DIALOG);
     ASSERT_NE(board, nullptr);
     Run(0.5f);
     using Cells = std::vector<std::pair<int32_t, int32_t>>;
     const struct {
         const char* kind;
-        void (GpsBoardView::*open)();
+        const char* button;
         Cells cells;
     } lists[] = {
-        { "resources", &GpsBoardView::OnResources, { { 102, 205 }, { 98, 212 }, { 108, 195 }, { 93, 201 }, { 107, 186 }, { 90, 186 } } },
-        { "monsters", &GpsBoardView::OnMonsters, { { 97, 193 }, { 106, 214 }, { 110, 210 }, { 113, 203 }, { 89, 214 } } },
-        { "camps", &GpsBoardView::OnCampsites, { { 98, 199 }, { 103, 193 }, { 88, 205 } } },
+        { "resources", "OnResources", { { 102, 205 }, { 98, 212 }, { 108, 195 }, { 93, 201 }, { 107, 186 }, { 90, 186 } } },
+        { "monsters", "OnMonsters", { { 97, 193 }, { 106, 214 }, { 110, 210 }, { 113, 203 }, { 89, 214 } } },
+        { "camps", "OnCampsites", { { 98, 199 }, { 103, 193 }, { 88, 205 } } },
     };
     for (const auto& l : lists) {
         SCOPED_TRACE(l.kind);
         const auto asked = Mark();
-        (board.get()->*l.open)();
+        Click(ButtonCalling(*board->Object(), l.button));
         std::shared_ptr<FindGpsList> list;
         ASSERT_TRUE(Until([&] { return (list = Shown<FindGpsList>(WindowID::GPS_BOARD_VIEW_DIALOG)) != nullptr; }));
         ASSERT_TRUE(Replied(NetAPI::SendAPI::GET_NEAREST_MAP_OBJECT_POSITION, asked));
         ASSERT_TRUE(Until([&] { return Answered() && ListedCells(list) == l.cells; })) << "the world's " << l.kind;
         Run(0.5f);
         CollectUntranslated();
-        Window(WindowID::GPS_BOARD_VIEW_DIALOG)->OnBack();
+        Click(Window(WindowID::GPS_BOARD_VIEW_DIALOG)->head.Get()->backButton.Get()->Object());
         ASSERT_TRUE(Until([&] { return Shown<GpsBoardView>(WindowID::GPS_BOARD_VIEW_DIALOG) == board; })) << "back on the board";
     }
     EXPECT_EQ(SentWith(NetAPI::SendAPI::GET_NEAREST_MAP_OBJECT_POSITION, R"({"obj_type":-1,"obj_level":-1,"obj_main_type":6,"obj_min_distance":0,"obj_fte":0})"), 1) << "the second kind of camps";

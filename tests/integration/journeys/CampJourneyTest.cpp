@@ -69,8 +69,8 @@ protected:
             ADD_FAILURE() << "no attack entry";
             return nullptr;
         }
-        Run(0.5f); // the menu's opening tween
-        TapWidget(*attack->Object());
+        Run(0.5f); // the menu's entries come out
+        Click(attack->Object());
         auto camp = WaitShown<MapBarbarianCampView>(WindowID::MAP_BARBARIAN_CAMP_DIALOG);
         Run(0.5f);
         CollectUntranslated();
@@ -121,7 +121,7 @@ TEST_F(CampJourneyTest, TheLockedCampsGoToLeadsToTheNearestCampOfTheLevelThePlay
     ASSERT_TRUE(go->Object()->ActiveInHierarchy() && go->IsEnabled()) << "the go-to button";
 
     const auto asked = Mark();
-    TapWidget(*go->Object());
+    Click(go->Object());
     ASSERT_TRUE(Replied(NetAPI::SendAPI::GET_NEAREST_MAP_OBJECT_POSITION, asked));
     EXPECT_EQ(SentWith(NetAPI::SendAPI::GET_NEAREST_MAP_OBJECT_POSITION, R"({"obj_type":14,"obj_level":3})", asked), 1);
     EXPECT_TRUE(Until([] { return !IsOpen(std::string(WindowID::MAP_BARBARIAN_CAMP_DIALOG)); })) << "the dialog closes for the map";
@@ -157,7 +157,7 @@ TEST_F(CampJourneyTest, WithNoCampOfTheLevelInReachTheNoticeShowsAndTheGoToButto
     ASSERT_TRUE(go->Object()->ActiveInHierarchy() && go->IsEnabled()) << "the go-to button";
     server.SetReply(NetAPI::SendAPI::GET_NEAREST_MAP_OBJECT_POSITION, R"({"fte_pos":{"x":-999,"y":-999}})");
     const auto asked = Mark();
-    TapWidget(*go->Object());
+    Click(go->Object());
     ASSERT_TRUE(Replied(NetAPI::SendAPI::GET_NEAREST_MAP_OBJECT_POSITION, asked));
     auto notice = WaitShown<ZRAlert>(WindowID::ALERT);
     ASSERT_NE(notice, nullptr) << "the notice";
@@ -166,10 +166,10 @@ TEST_F(CampJourneyTest, WithNoCampOfTheLevelInReachTheNoticeShowsAndTheGoToButto
     EXPECT_TRUE(go->IsEnabled()) << "the go-to button can ask again";
     Run(0.5f);
     CollectUntranslated();
-    TapWidget(*notice->btnOk.Get()->Object());
+    Click(notice->btnOk.Get()->Object());
     EXPECT_TRUE(Until([] { return !IsOpen(std::string(WindowID::ALERT)); })) << "the notice closes";
     const auto again = Mark();
-    TapWidget(*go->Object());
+    Click(go->Object());
     EXPECT_TRUE(Replied(NetAPI::SendAPI::GET_NEAREST_MAP_OBJECT_POSITION, again)) << "asked again";
     CloseAll();
 }

@@ -1,14 +1,16 @@
 // The map and its marches: the HUD's map button goes to the player's castle, where the
-// world's marches are drawn under way; a monster's menu opens its attack.
+// world's marches are drawn under way; a monster's tile menu opens its attack.
 #include "tests/integration/Journey.h"
 #include "core/mvc/Facade.h"
 #include "core/records/ZRGameVO.h"
 #include "engine/ui/UIButton.h"
 #include "engine/ui/UILabel.h"
-#include "game/map/MapCellVO.h"
-#include "game/map/MapProxy.h"
-#include "game/map/MapVO.h"
+#include "core/map/CoordUtils.h"
+#include "game/hud/InMapUI.h"
+#include "game/hud/MenuList.h"
+#include "game/hud/MenuListItem.h"
 #include "game/hud/MenuListItemVO.h"
+#include "game/map/HexCell.h"
 #include "game/march/AttackMonsterView.h"
 #include "ui/frame/WindowID.h"
 #include "game/map/HexLayer.h"
@@ -25,7 +27,48 @@
 
 namespace {
 
-class MapJourneyTest : public Journey { };
+class MapJourneyTest : public Journey {
+protected:
+    static std::shared_ptr<MenuList> TileMenu()
+    {
+        auto map = MapShown();
+        auto ui = map ? map->mapUI.Get() : nullptr;
+        return ui ? ui->circleMenu.Get() : nullptr;
+    }
+    static bool MenuOpenAt(int32_t x, int32_t y)
+    {
+        auto menu = TileMenu();
+        return menu && menu->Visible() && menu->ItemVO() && !menu->ItemVO()->titles.empty() && menu->ItemVO()->titles[0] == CoordUtils::FormatCoord2D(x, y);
+    }
+    // The entry of the cell's tile menu, the map taken there as the search's go-to takes it
+    // (which opens the cell's menu); the first cell of a kind explains its kind instead, and a
+    // tap on the cell then opens the menu. Null without the menu or the entry.
+    engine::SceneObject* MenuEntry(int32_t x, int32_t y, std::string_view icon)
+    {
+        SceneProxy::Instance()->GoToMap(x, y, ZRGameVO::kid, true, nullptr);
+        const auto explaining = [] { return IsOpen(std::string(WindowID::FTE_MAP_ALERT_DIALOG)); };
+        EXPECT_TRUE(Until([&] { return MenuOpenAt(x, y) || explaining(); })) << "the tile menu at " << x << "," << y;
+        if (explaining()) {
+            Run(0.5f);
+            CollectUntranslated();
+            CloseAll();
+            auto map = MapShown();
+            auto cell = map ? map->hexLayer.Get()->FindCell(x, y) : nullptr;
+            if (!cell)
+                return nullptr;
+            TapWorld(*map->mapCamera.Get(), cell->Object()->Position());
+            EXPECT_TRUE(Until([&] { return MenuOpenAt(x, y); })) << "the tile menu at " << x << "," << y << " after its explanation";
+        }
+        auto menu = TileMenu();
+        auto entry = menu && MenuOpenAt(x, y) ? menu->GetMenuItemByIcoName(icon) : nullptr;
+        if (!entry)
+            return nullptr;
+        // The entries come out one after another as the menu opens.
+        for (int step = 0; step < 40 && !entry->Object()->ActiveInHierarchy(); ++step)
+            Run(0.05f);
+        return entry->Object();
+    }
+};
 
 TEST_F(MapJourneyTest, TheMapDrawsTheWorldsMarchesUnderWay)
 {
@@ -53,11 +96,14 @@ TEST_F(MapJourneyTest, TheMapDrawsTheWorldsMarchesUnderWay)
     CollectUntranslated();
 }
 
-// A monster's attack from its menu: one of a level the lord has the hunting research for
-// offers its attack, which sends the march; a stronger one names the research it needs.
+// A monster's attack from its tile menu: one of a level the lord has the hunting research
+// for offers its attack, which sends the march; a stronger one names the research it needs.
 TEST_F(MapJourneyTest, AMonsterOfALevelTheLordCanHuntIsAttackedAndAStrongerOneNamesItsResearch)
 {
+    const SkippedTutorial skip;
     Enter();
+    CloseAll(); // the login rewards
+    ToTheMap();
     struct Case {
         int32_t x, y;
         bool huntable;
@@ -69,18 +115,9 @@ TEST_F(MapJourneyTest, AMonsterOfALevelTheLordCanHuntIsAttackedAndAStrongerOneNa
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(std::to_string(c.x) + "," + std::to_string(c.y));
-        ZRClient::MapCellVO at;
-        at.Seed(c.x, c.y, ZRGameVO::kid);
-        SceneProxy::Instance()->GoToMap(c.x, c.y, ZRGameVO::kid, false, nullptr);
-        Run(2); // the change of scene and the camera's move
-        std::shared_ptr<ZRClient::MapCellVO> cell;
-        ASSERT_TRUE(Until([&] { return (cell = MapProxy::Instance()->MapVO()->GetCell(at.worldx(), at.worldy())) && cell->obj_id > 0; }))
-            << "the world's monster";
-        auto menu = std::make_shared<ZRView::MenuListItemVO>();
-        MapMediator::ShowMonster(cell, menu);
-        const auto entry = std::find_if(menu->menuList.begin(), menu->menuList.end(), [](const auto& item) { return item.spriteName == "ico_attack"; });
-        ASSERT_NE(entry, menu->menuList.end()) << "the menu's attack";
-        entry->action();
+        auto attack = MenuEntry(c.x, c.y, "ico_attack");
+        ASSERT_NE(attack, nullptr) << "the menu's attack";
+        Click(attack);
         auto dialog = WaitShown<AttackMonsterView>(WindowID::ATTACKMONSTERVIEW_DIALOG);
         ASSERT_NE(dialog, nullptr);
         Run(0.5f); // its opening tween
@@ -94,7 +131,7 @@ TEST_F(MapJourneyTest, AMonsterOfALevelTheLordCanHuntIsAttackedAndAStrongerOneNa
             continue;
         }
         const size_t mark = Mark();
-        ClickUnchecked(dialog->btnAttackOnce.Get()->Object());
+        Click(dialog->btnAttackOnce.Get()->Object());
         EXPECT_TRUE(Replied(13031, mark)) << "the attack's march";
         EXPECT_TRUE(Until([] { return !IsOpen(std::string(WindowID::ATTACKMONSTERVIEW_DIALOG)); })) << "the dialog closes once the march is sent";
         CloseAll();

@@ -94,8 +94,14 @@ public:
     }
 
     using Journey::Click;
+    using Journey::CloseAll;
     using Journey::Frame;
+    using Journey::IsOpen;
+    using Journey::MapShown;
     using Journey::Run;
     using Journey::TapWidget;
+    using Journey::TapWorld;
+    using Journey::ToTheMap;
     using Journey::Until;
+    using Journey::Window;
 };

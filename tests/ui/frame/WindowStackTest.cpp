@@ -104,6 +104,21 @@ TEST_F(WindowStack, APopupsPageSitsAboveTheOpenDialogsAndBelowOnesOpenedOverIt)
     }
 }
 
+// A dialog that opens the next one and then closes itself (the search its bookmarks, a camp
+// its troop selection): the new window moves down into the closed one's place at once, and
+// the mask stays under it, also once the closed window is gone.
+TEST_F(WindowStack, ClosingTheWindowUnderTheTopOneKeepsTheMaskUnderTheTopOne)
+{
+    Show("storedialog", "store");
+    Show("playeritemdialog", "player_item");
+    ZRFrameManager::Instance()->Hide("storedialog");
+    EXPECT_EQ(Depth("playeritemdialog"), 10);
+    EXPECT_EQ(MaskDepth(), 8);
+    app.StepFor(0.12f);
+    EXPECT_EQ(Depth("playeritemdialog"), 10);
+    EXPECT_EQ(MaskDepth(), 8);
+}
+
 TEST_F(WindowStack, BackRightAfterAWindowClosesReachesTheWindowNowOnTop)
 {
     Show("storedialog", "store");
