@@ -1,4 +1,5 @@
 #include "engine/SceneObject.h"
+#include "engine/Layers.h"
 #include "engine/Application.h"
 #include "engine/Guard.h"
 #include "engine/Log.h"
@@ -38,6 +39,7 @@ std::shared_ptr<SceneObject> SceneObject::Create(std::string name, const std::sh
     auto o = std::make_shared<SceneObject>(Key {}, std::move(name));
     if (parent && !parent->m_destroyed) {
         o->m_parent = parent.get();
+        o->m_layer = parent->m_layer;
         parent->m_children.push_back(o);
     } else if (auto* app = Application::Current()) {
         app->Scenes().ActiveScene().AddRoot(o);
@@ -426,10 +428,22 @@ std::shared_ptr<SceneObject> SceneObject::CloneInto(const SceneObject& original,
     return copy;
 }
 
+void SceneObject::TakeLayer(int layer)
+{
+    if (m_layer == Layers::Default)
+        m_layer = layer;
+    for (auto& child : m_children)
+        child->TakeLayer(layer);
+}
+
 std::shared_ptr<SceneObject> SceneObject::Place(const std::shared_ptr<SceneObject>& built, const std::shared_ptr<SceneObject>& parent)
 {
     built->m_name += "(Clone)";
     if (parent && !parent->m_destroyed) {
+        // As the toolkit adds a child: what the copy left on the default layer takes its
+        // parent's, so a dialog or a row made under the interface root is on its layer.
+        if (parent->m_layer != Layers::Default)
+            built->TakeLayer(parent->m_layer);
         built->SetParent(parent, false);
     } else {
         built->SetParent(nullptr, false);

@@ -187,6 +187,8 @@ private:
     void DeactivateComponent(Component& c);
     void DestroyNow();
     static std::shared_ptr<SceneObject> CloneInto(const SceneObject& original, const std::shared_ptr<SceneObject>& parent, ReferenceMap& map);
+    // This object and those below it that are on the default layer move to layer.
+    void TakeLayer(int layer);
     static std::shared_ptr<SceneObject> Place(const std::shared_ptr<SceneObject>& built, const std::shared_ptr<SceneObject>& parent);
 
     std::string m_name;

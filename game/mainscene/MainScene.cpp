@@ -73,6 +73,8 @@ std::shared_ptr<ZRFrame> BuildFrame(const std::shared_ptr<engine::SceneObject>& 
     // Put together asleep, so that its mediator registers with the parts in place.
     auto holder = engine::SceneObject::Create("assembling");
     holder->SetActive(false);
+    // On the interface's layer, which the frame and every window made in it take.
+    holder->SetLayer(uiRoot->Layer());
     auto frameObject = engine::SceneObject::Instantiate(*engine::Resources::LoadTemplate(std::string(FrameTemplates::FRAME)), holder);
     auto frame = frameObject->GetComponent<ZRFrame>();
     if (frame) {

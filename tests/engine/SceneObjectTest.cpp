@@ -109,6 +109,31 @@ TEST_F(SceneTest, InstantiateCopiesTreeAndComponentsWithCloneSuffix)
     EXPECT_EQ(parent->FindDeep("item(Clone)"), copy);
 }
 
+// As the toolkit adds a child: what is made or copied under an interface object lands on its
+// layer, so the map's and the city's touch handling see a dialog's widget as interface; an
+// object on a layer of its own keeps it.
+TEST_F(SceneTest, ChildrenMadeOrCopiedUnderAnInterfaceObjectTakeItsLayerUnlessTheirOwnIsSet)
+{
+    auto ui = SceneObject::Create("UI Root");
+    ui->SetLayer(Layers::UI);
+    EXPECT_EQ(SceneObject::Create("hud", ui)->Layer(), Layers::UI);
+
+    Resources::RegisterTemplate("Prefabs/UI/row", [](const std::shared_ptr<SceneObject>& root) {
+        SceneObject::Create("label", root);
+        SceneObject::Create("ground", root)->SetLayer(Layers::NameToLayer("Water"));
+    });
+    auto row = SceneObject::Instantiate(*Resources::LoadTemplate("Prefabs/UI/row"), ui);
+    EXPECT_EQ(row->Layer(), Layers::UI);
+    EXPECT_EQ(row->Find("label")->Layer(), Layers::UI);
+    EXPECT_EQ(row->Find("ground")->Layer(), Layers::NameToLayer("Water"));
+    auto copy = SceneObject::Instantiate(*row, ui);
+    EXPECT_EQ(copy->Find("label")->Layer(), Layers::UI);
+
+    auto city = SceneObject::Create("City");
+    EXPECT_EQ(SceneObject::Instantiate(*Resources::LoadTemplate("Prefabs/UI/row"), city)->Find("label")->Layer(), Layers::Default);
+    Resources::Clear();
+}
+
 TEST_F(SceneTest, TemplatesFromBuiltInResources)
 {
     Resources::RegisterTemplate("Prefabs/UI/Indicator/netIndicator", [](const std::shared_ptr<SceneObject>& root) {

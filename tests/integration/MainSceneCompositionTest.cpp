@@ -17,7 +17,11 @@
 #include "game/mainscene/MainGame.h"
 #include "game/map/Map.h"
 #include "game/war/WorldList.h"
+#include "ui/frame/ContentID.h"
+#include "ui/frame/WindowID.h"
 #include "ui/frame/ZRFrame.h"
+#include "ui/frame/ZRFrameManager.h"
+#include "engine/Layers.h"
 #include "ui/screen/ZRScreen.h"
 #include "core/scene/ScreenInfo.h"
 #include "engine/ui/UIRoot.h"
@@ -245,4 +249,26 @@ TEST_F(MainSceneCompositionTest, TheCityShowsTheWorldsBuildingsByTypeAndLevel)
     const std::string dump = engine::DumpObject(*city->Object());
     for (const char* part : { "bg", "sky", "walkers", "bigShip", "merchant", "windmill", "goddess", "hole", "activity", "dragonLair", "blueLights" })
         EXPECT_NE(dump.find(part), std::string::npos) << part;
+}
+
+// The interface is on the interface layers: the city's and the map's touch handling leave
+// a touch on a widget to the widget, and they know a widget by its layer. The radial menu
+// and the overlays lie on layers of their own, which their cameras hit.
+TEST_F(MainSceneCompositionTest, EveryObjectUnderTheInterfaceRootIsOnAnInterfaceLayer)
+{
+    StartUp();
+    ASSERT_TRUE(Pump([] { return Settings::InitDone && ::StartUp::instance == nullptr; })) << "in the main scene";
+    ZRFrameManager::Open(WindowID::MESSAGE_DIALOG, ContentID::MESSAGE_LIST);
+    ASSERT_TRUE(Pump([] { return ZRFrameManager::Instance()->ZRFrame()->GetWindow(std::string(WindowID::MESSAGE_DIALOG)) != nullptr; }));
+    auto game = MainGame::Instance();
+    ASSERT_NE(game, nullptr);
+    auto* root = game->chrome.Get()->Object()->Parent();
+    ASSERT_NE(root, nullptr);
+    std::vector<std::string> outside;
+    root->Visit(true, [&](const engine::SceneObject& o) {
+        if (o.Layer() != engine::Layers::UI && o.Layer() != engine::Layers::UI2 && outside.size() < 10)
+            outside.push_back(o.Path() + " on layer " + std::to_string(o.Layer()));
+        return true;
+    });
+    EXPECT_EQ(outside, std::vector<std::string> {});
 }

@@ -20,6 +20,7 @@
 #include "game/mainscene/SceneProxy.h"
 #include "game/march/MarchLine.h"
 #include "game/march/MarchLineContainer.h"
+#include "game/social/mail/MessageList.h"
 #include <gtest/gtest.h>
 #include <algorithm>
 #include <memory>
@@ -138,4 +139,30 @@ TEST_F(MapJourneyTest, AMonsterOfALevelTheLordCanHuntIsAttackedAndAStrongerOneNa
     }
 }
 
+}
+
+// A tap on the HUD or on a dialog over the map is theirs alone: the map's cell under it
+// neither opens its tile menu nor explains itself.
+TEST_F(MapJourneyTest, ATapOnTheHudOrADialogOverTheMapDoesNotReachTheCellBelow)
+{
+    const SkippedTutorial skip;
+    Enter();
+    CloseAll(); // the login rewards
+    ToTheMap();
+    auto map = MapShown();
+    ASSERT_NE(map, nullptr);
+    auto game = MainGame::Instance();
+    engine::SceneObject* mail = nullptr;
+    for (const auto& button : game->chrome.Get()->Object()->GetComponentsInChildren<engine::UIButton>())
+        for (const auto& d : button->OnClick)
+            if (d.MethodName() == "OnMail")
+                mail = button->Object();
+    ASSERT_NE(mail, nullptr);
+    Click(mail);
+    ASSERT_NE(WaitShown<MessageList>(WindowID::MESSAGE_DIALOG), nullptr) << "the HUD's mail button opens the mailbox";
+    Click(Shown<MessageList>(WindowID::MESSAGE_DIALOG)->tabReports.toggle.Get()->Object());
+    Run(0.5f);
+    auto menu = TileMenu();
+    EXPECT_FALSE(menu && menu->Visible()) << "the map's tile menu opened under the tap";
+    EXPECT_FALSE(IsOpen(std::string(WindowID::FTE_MAP_ALERT_DIALOG))) << "a cell under the tap explained itself";
 }
