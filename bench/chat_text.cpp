@@ -54,8 +54,7 @@ void Link(benchmark::State& state)
 {
     const std::string line = Repeat("1:1 ", state.range(0));
     for (auto _ : state) {
-        const auto matches = Utils::FindCoordMatches(line);
-        benchmark::DoNotOptimize(Utils::CreateCoordURL(matches, line));
+        benchmark::DoNotOptimize(Utils::CreateCoordURL(Utils::FindCoordMatches(line), line));
     }
     state.SetBytesProcessed(state.iterations() * static_cast<int64_t>(line.size()));
 }
