@@ -1,8 +1,8 @@
-// A chat line's text read for the screen at 1 KB, 40 KB and 400 KB: the decode (a line of
-// VIP marks, each removed) and the coordinate link (a line of "1:1 ", each linked); beside
-// them the bare work, a plain copy and the bare PCRE2 matcher stepping over the same line.
-// After the runs a table gives the time a byte of each size against 1 KB (the goal: within
-// 1.5x, the cost linear in the line's length) and against the bare work.
+// A chat line's text read for the screen at 1 KB, 4 KB, 40 KB and 400 KB: the decode (a
+// line of VIP marks, each removed) and the coordinate link (a line of "1:1 ", each linked);
+// beside them the bare work, a plain copy and the bare PCRE2 matcher stepping over the same
+// line. After the runs a table gives the time a byte of each size against 1 KB and 4 KB
+// (the goal: within 1.5x, the cost linear in the line's length) and against the bare work.
 #define PCRE2_CODE_UNIT_WIDTH 8
 #include "bench/BenchSupport.h"
 #include "core/text/ChatText.h"
@@ -18,7 +18,7 @@
 
 namespace {
 
-const int64_t kSizes[] = { 1'000, 40'000, 400'000 };
+const int64_t kSizes[] = { 1'000, 4'000, 40'000, 400'000 };
 
 std::string Repeat(std::string_view piece, int64_t bytes)
 {
@@ -37,7 +37,7 @@ void Decode(benchmark::State& state)
     }
     state.SetBytesProcessed(state.iterations() * static_cast<int64_t>(line.size()));
 }
-BENCHMARK(Decode)->Arg(kSizes[0])->Arg(kSizes[1])->Arg(kSizes[2]);
+BENCHMARK(Decode)->Arg(kSizes[0])->Arg(kSizes[1])->Arg(kSizes[2])->Arg(kSizes[3]);
 
 void BareCopy(benchmark::State& state)
 {
@@ -48,18 +48,17 @@ void BareCopy(benchmark::State& state)
     }
     state.SetBytesProcessed(state.iterations() * static_cast<int64_t>(line.size()));
 }
-BENCHMARK(BareCopy)->Arg(kSizes[0])->Arg(kSizes[1])->Arg(kSizes[2]);
+BENCHMARK(BareCopy)->Arg(kSizes[0])->Arg(kSizes[1])->Arg(kSizes[2])->Arg(kSizes[3]);
 
 void Link(benchmark::State& state)
 {
     const std::string line = Repeat("1:1 ", state.range(0));
     for (auto _ : state) {
-        const auto matches = Utils::FindCoordMatches(line);
-        benchmark::DoNotOptimize(Utils::CreateCoordURL(matches, line));
+        benchmark::DoNotOptimize(Utils::CreateCoordURL(Utils::FindCoordMatches(line), line));
     }
     state.SetBytesProcessed(state.iterations() * static_cast<int64_t>(line.size()));
 }
-BENCHMARK(Link)->Arg(kSizes[0])->Arg(kSizes[1])->Arg(kSizes[2]);
+BENCHMARK(Link)->Arg(kSizes[0])->Arg(kSizes[1])->Arg(kSizes[2])->Arg(kSizes[3]);
 
 // Every match of the same pattern, the subject's UTF-8 checked once.
 void BareMatch(benchmark::State& state)
@@ -84,7 +83,7 @@ void BareMatch(benchmark::State& state)
     pcre2_code_free(code);
     state.SetBytesProcessed(state.iterations() * static_cast<int64_t>(line.size()));
 }
-BENCHMARK(BareMatch)->Arg(kSizes[0])->Arg(kSizes[1])->Arg(kSizes[2]);
+BENCHMARK(BareMatch)->Arg(kSizes[0])->Arg(kSizes[1])->Arg(kSizes[2])->Arg(kSizes[3]);
 
 class RatioReporter final : public benchmark::ConsoleReporter {
 public:
@@ -98,7 +97,7 @@ public:
     void Finalize() override
     {
         ConsoleReporter::Finalize();
-        std::printf("\n%-10s %8s %12s %10s %10s\n", "case", "bytes", "ns a byte", "vs 1 KB", "vs bare");
+        std::printf("\n%-10s %8s %12s %10s %10s %10s\n", "case", "bytes", "ns a byte", "vs 1 KB", "vs 4 KB", "vs bare");
         const std::pair<const char*, const char*> pairs[] = { { "Decode", "BareCopy" }, { "Link", "BareMatch" } };
         for (const auto& [name, bare] : pairs) {
             const auto& sizes = m_nsPerByte[name];
@@ -106,9 +105,11 @@ public:
             if (sizes.empty())
                 continue;
             const double first = sizes.begin()->second;
+            const auto four = sizes.find(std::to_string(kSizes[1]));
             for (const auto& [args, ns] : sizes) {
                 const auto b = bareSizes.find(args);
-                std::printf("%-10s %8s %12.3f %9.2fx %9.2fx\n", name, args.c_str(), ns, ns / first, b == bareSizes.end() ? 0.0 : ns / b->second);
+                std::printf("%-10s %8s %12.3f %9.2fx %9.2fx %9.2fx\n", name, args.c_str(), ns, ns / first, four == sizes.end() ? 0.0 : ns / four->second,
+                    b == bareSizes.end() ? 0.0 : ns / b->second);
             }
         }
     }

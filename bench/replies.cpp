@@ -6,7 +6,9 @@
 // 0.8 of the bare parse's throughput or better, for each and for the login set together
 // (its last line). The inventories at 50 and 1,000 ids come three ways: ids of one
 // length in number order, ids of mixed lengths in number order (as the server sends
-// them) and the mixed ids scattered.
+// them) and the mixed ids scattered, which 10,000 ids are too. The jobs of the
+// devserver's world as it grew since (bench/fixtures/replies/13006.json: a building, a
+// research, a march and a training, each with its content) stand beside the login set.
 // A last pair of columns measures the decode against a bare parse into an arena.
 // MapReplyApplied takes a map reply of 2,000 objects over nine grids from its bytes to the
 // applied cell cache (decode, the dropped grids cleared, the objects seeded and announced),
@@ -41,6 +43,7 @@
 #include <cstdlib>
 #include <fstream>
 #include <functional>
+#include <iterator>
 #include <map>
 #include <sstream>
 #include <string>
@@ -226,6 +229,21 @@ std::string ChangeBlock()
         + dragon + R"(,"move_city_reason":0})";
 }
 
+// A reply body kept in bench/fixtures/replies, as the devserver sends it.
+std::string FixtureReply(const char* code)
+{
+    const std::string path = std::string(ZR_SOURCE_DIR) + "/bench/fixtures/replies/" + code + ".json";
+    std::ifstream in(path);
+    const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    boost::system::error_code ec;
+    const auto body = json::parse(text, ec);
+    if (ec) {
+        std::fprintf(stderr, "bench_replies: %s does not read\n", path.c_str());
+        std::exit(1);
+    }
+    return devserver::ResolveReply(json::serialize(body), 8801, 1767000000);
+}
+
 template <typename T>
 Reply Make(std::string name, int32_t cmd, const std::string& body)
 {
@@ -268,6 +286,7 @@ std::vector<Reply> Replies()
     for (auto& reply : replies)
         reply.login = true;
     replies.insert(replies.end(), {
+        Make<ZRServer::ReceiveInitJobListVO>("13006 jobs, today's world", 13006, FixtureReply("13006")),
         Make<ZRServer::ReceiveKingDomVO>("11006 x100 kingdoms", 11006, Kingdoms(100)),
         Make<ZRServer::ReceiveInitBuildingVO>("13003 x4000 buildings", 13003, Buildings(4000)),
         Make<ZRServer::ReceiveInitItemVO>("13008 x50 number order", 13008, Inventory(50)),
@@ -278,6 +297,7 @@ std::vector<Reply> Replies()
         Make<ZRServer::ReceiveInitItemVO>("13008 x1000 mixed lengths", 13008, MixedInventory(1000, false)),
         Make<ZRServer::ReceiveInitItemVO>("13008 x1000 shuffled", 13008, MixedInventory(1000, true)),
         Make<ZRServer::ReceiveInitItemVO>("13008 x10000 ids", 13008, Inventory(10000)),
+        Make<ZRServer::ReceiveInitItemVO>("13008 x10000 shuffled", 13008, MixedInventory(10000, true)),
         Make<ZRServer::ServerResponseVO>("change block, every part", 13400, ChangeBlock()),
         Make<ZRServer::ServerResponseVO>("map x2000 scene objects", 15001, SceneObjects(2000)),
         Make<ZRServer::ReceiveMapVO>("15001 x2000 nine grids", 15001, NineGrids(2000)),

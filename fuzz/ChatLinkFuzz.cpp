@@ -4,11 +4,13 @@
 #include "fuzz/FuzzTarget.h"
 #include "core/text/ChatText.h"
 #include <charconv>
+#include <optional>
 #include <string>
+#include <string_view>
 
 namespace {
 
-bool OnTheMap(const std::string& digits)
+bool OnTheMap(std::string_view digits)
 {
     int value = -1;
     const auto [end, ec] = std::from_chars(digits.data(), digits.data() + digits.size(), value);
@@ -20,22 +22,26 @@ bool OnTheMap(const std::string& digits)
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
     const std::string_view text = fuzz::Text(data, size);
-    const auto matches = Utils::FindCoordMatches(text);
+    auto matches = Utils::FindCoordMatches(text);
     size_t at = 0;
     size_t markup = 0;
-    for (const auto& m : matches) {
-        fuzz::Check(m.offset >= at && m.length <= text.size() - m.offset, "a match lies in the text after the one before");
-        fuzz::Check(OnTheMap(m.x) && OnTheMap(m.y), "a match names a cell on the map");
-        fuzz::Check(text.substr(m.offset, m.length) == m.x + m.separator + m.y, "a match is its coordinates and their separator");
-        at = m.offset + m.length;
-        const std::string open = "[url=" + std::string(Utils::COORD_LINK_MARKER) + "*" + m.x + "*" + m.y + "][u][00519d]";
+    std::optional<size_t> first;
+    while (const auto m = matches.Next()) {
+        fuzz::Check(m->offset >= at && m->length <= text.size() - m->offset, "a match lies in the text after the one before");
+        fuzz::Check(OnTheMap(m->x) && OnTheMap(m->y), "a match names a cell on the map");
+        fuzz::Check(text.substr(m->offset, m->length) == std::string(m->x) + std::string(m->separator) + std::string(m->y),
+            "a match is its coordinates and their separator");
+        if (!first)
+            first = m->offset;
+        at = m->offset + m->length;
+        const std::string open = "[url=" + std::string(Utils::COORD_LINK_MARKER) + "*" + std::string(m->x) + "*" + std::string(m->y) + "][u][00519d]";
         markup += open.size() + std::string_view("[-][/u][/url]").size();
     }
-    const std::string linked = Utils::CreateCoordURL(matches, text);
+    const std::string linked = Utils::CreateCoordURL(Utils::FindCoordMatches(text), text);
     fuzz::Check(linked.size() == text.size() + markup, "the linked text adds only the links' markup");
-    if (matches.empty())
+    if (!first)
         fuzz::Check(linked == text, "a text without coordinates is kept as it is");
     else
-        fuzz::Check(linked.compare(0, matches.front().offset, text.substr(0, matches.front().offset)) == 0, "the text before the first link is kept");
+        fuzz::Check(linked.compare(0, *first, text.substr(0, *first)) == 0, "the text before the first link is kept");
     return 0;
 }

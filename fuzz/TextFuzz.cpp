@@ -48,8 +48,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     (void)Utils::Is_Number_Space_Letter(text);
     if (text.size() < 512)
         (void)Utils::IsEMail(text);
-    auto matches = Utils::FindCoordMatches(text);
-    (void)Utils::CreateCoordURL(matches, text);
+    (void)Utils::CreateCoordURL(Utils::FindCoordMatches(text), text);
     (void)Utils::GetUrlFromText(text);
 
     if (const auto id = ParseIdText<int64_t>(text))

@@ -4,6 +4,7 @@
 // header that brings in Boost.JSON; include it (or JsonUtil.h) only where records are
 // read or written.
 #include "core/json/JsonCodec.h"
+#include "core/json/SharedObject.h"
 #include "core/json/SharedValue.h"
 #include "core/utils/ArrivalMap.h"
 #include "core/utils/FlatMap.h"
@@ -206,6 +207,14 @@ bool SameContainerKind(const boost::json::value& v)
 
 template <typename T>
 bool ReadValue(const boost::json::value& v, T& out, ReadContext& ctx);
+
+// v as a SharedValue: inside the document the reader shares, else a copy of its own.
+inline SharedValue ShareValue(const boost::json::value& v, const ReadContext& ctx)
+{
+    if (ctx.Document())
+        return SharedValue(std::shared_ptr<const boost::json::value>(ctx.Document(), &v));
+    return SharedValue::Copy(v);
+}
 
 template <typename M>
 inline constexpr bool IS_ORDERED_MAP = std::is_same_v<M, std::map<typename M::key_type, typename M::mapped_type, typename M::key_compare, typename M::allocator_type>>;
@@ -461,10 +470,7 @@ bool ReadValue(const boost::json::value& v, T& out, ReadContext& ctx)
         out = v;
         return true;
     } else if constexpr (std::is_same_v<T, SharedValue>) {
-        if (ctx.Document())
-            out = SharedValue(std::shared_ptr<const boost::json::value>(ctx.Document(), &v));
-        else
-            out = SharedValue::Copy(v);
+        out = ShareValue(v, ctx);
         return true;
     } else {
         // null reads as absent: the member keeps what it had (an optional becomes empty).
@@ -503,6 +509,14 @@ bool ReadValue(const boost::json::value& v, T& out, ReadContext& ctx)
             return true;
         } else if constexpr (std::is_enum_v<T>) {
             return ReadEnum(v, out, ctx);
+        } else if constexpr (std::is_same_v<T, SharedObject>) {
+            out = SharedObject();
+            if (IsEmptyContainer(v))
+                return true;
+            if (!v.is_object())
+                return ctx.Fail("an object", v);
+            out = SharedObject(ShareValue(v, ctx));
+            return true;
         } else if constexpr (std::is_same_v<T, std::string>) {
             if (!v.is_string())
                 return ctx.Fail("a string", v);
@@ -606,6 +620,8 @@ void Write(const T& v, std::string& out)
         WriteValue(v, out);
     } else if constexpr (std::is_same_v<T, SharedValue>) {
         WriteValue(*v, out);
+    } else if constexpr (std::is_same_v<T, SharedObject>) {
+        WriteValue(v.Value(), out);
     } else if constexpr (std::is_same_v<T, boost::json::object> || std::is_same_v<T, boost::json::array>) {
         WriteValue(boost::json::value(v), out);
     } else if constexpr (std::is_same_v<T, bool>) {

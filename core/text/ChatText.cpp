@@ -6,40 +6,54 @@
 #include "core/services/Service.h"
 #include "core/text/Regex.h"
 #include "core/utils/Translate.h"
+#include <algorithm>
 #include <utility>
 
 namespace Utils {
 
-std::vector<CoordMatch> FindCoordMatches(std::string_view content)
+CoordMatches::CoordMatches(std::string_view content)
 {
     static const auto pattern = ZR::Regex::Compile(COORD_PATTERN);
-    std::vector<CoordMatch> out;
-    if (!pattern)
-        return out;
-    auto matches = pattern->FindAll(content);
-    out.reserve(matches.size());
-    for (auto& m : matches) {
-        if (m.groups.size() < 4 || !m.groups[1] || !m.groups[2] || !m.groups[3])
-            continue;
-        out.push_back({ m.offset, m.length, std::move(*m.groups[1]), std::move(*m.groups[2]), std::move(*m.groups[3]) });
-    }
-    return out;
+    if (pattern)
+        m_walk.emplace(pattern->FindAll(content));
 }
 
-std::string CreateCoordURL(const std::vector<CoordMatch>& collection, std::string_view content)
+std::optional<CoordMatch> CoordMatches::Next()
 {
+    while (m_walk && m_walk->Next()) {
+        const auto x = m_walk->Group(1), separator = m_walk->Group(2), y = m_walk->Group(3);
+        if (x && separator && y)
+            return CoordMatch { m_walk->Offset(), m_walk->Length(), *x, *separator, *y };
+    }
+    return std::nullopt;
+}
+
+CoordMatches FindCoordMatches(std::string_view content) { return CoordMatches(content); }
+
+std::string CreateCoordURL(CoordMatches collection, std::string_view content, const std::function<bool(const CoordMatch&)>& keep)
+{
+    constexpr std::string_view OPEN = "[url=", STYLE = "][u][00519d]", CLOSE = "[-][/u][/url]";
     std::string out;
-    // A link's markup, its marker and its coordinates: about 70 bytes.
-    out.reserve(content.size() + collection.size() * (COORD_LINK_MARKER.size() + 50));
     size_t at = 0;
-    for (const CoordMatch& m : collection) {
-        if (m.offset < at || m.offset > content.size() || m.length > content.size() - m.offset)
+    while (const auto m = collection.Next()) {
+        if (m->offset < at || m->offset > content.size() || m->length > content.size() - m->offset || (keep && !keep(*m)))
             continue;
-        out.append(content.substr(at, m.offset - at));
-        out.append("[url=").append(COORD_LINK_MARKER).append("*").append(m.x).append("*").append(m.y).append("][u][00519d]");
-        out.append(content.substr(m.offset, m.length));
-        out.append("[-][/u][/url]");
-        at = m.offset + m.length;
+        const size_t end = m->offset + m->length;
+        const size_t needed = out.size() + (m->offset - at) + OPEN.size() + COORD_LINK_MARKER.size() + m->x.size() + m->y.size() + 2 + STYLE.size()
+            + m->length + CLOSE.size();
+        if (needed > out.capacity()) {
+            // Room for the rest of the line at the links' rate so far (the first link: for
+            // the line and itself): a line full of coordinates grows once or twice, not at
+            // every doubling.
+            const size_t rest = content.size() - end;
+            const size_t atRate = out.empty() ? 0 : static_cast<size_t>(static_cast<double>(needed) / static_cast<double>(std::max<size_t>(end, 1)) * static_cast<double>(content.size()));
+            out.reserve(std::max({ needed + rest, atRate, 2 * out.capacity() }));
+        }
+        out.append(content.substr(at, m->offset - at));
+        out.append(OPEN).append(COORD_LINK_MARKER).append("*").append(m->x).append("*").append(m->y).append(STYLE);
+        out.append(content.substr(m->offset, m->length));
+        out.append(CLOSE);
+        at = end;
     }
     out.append(content.substr(at));
     return out;

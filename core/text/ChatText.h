@@ -1,7 +1,9 @@
 #pragma once
+#include "core/text/Regex.h"
+#include <functional>
+#include <optional>
 #include <string>
 #include <string_view>
-#include <vector>
 
 // Chat links and markup, and the repeat limit of chat messages.
 namespace Utils {
@@ -15,16 +17,30 @@ inline constexpr std::string_view COORD_PATTERN = R"(([0-7]\d{2}|[0-9]\d{0,1})(:
 struct CoordMatch {
     size_t offset { 0 }; // bytes into the content
     size_t length { 0 };
-    std::string x;         // group 1
-    std::string separator; // group 2
-    std::string y;         // group 3
+    std::string_view x;         // group 1
+    std::string_view separator; // group 2
+    std::string_view y;         // group 3
 };
 
-// The matches of COORD_PATTERN, in order.
-std::vector<CoordMatch> FindCoordMatches(std::string_view content);
-// The content with each match turned into "[url=<marker>*x*y][u][00519d]<match>[-][/u][/url]".
-// Matches that do not lie inside the content in order are left out.
-std::string CreateCoordURL(const std::vector<CoordMatch>& collection, std::string_view content);
+// The matches of COORD_PATTERN in a content, in order, found one at a time as they are
+// walked: a long line costs no list of its matches. They point into the content, which
+// must outlive the walk.
+class CoordMatches final {
+public:
+    explicit CoordMatches(std::string_view content);
+    // The next match; nothing once none is left.
+    std::optional<CoordMatch> Next();
+
+private:
+    std::optional<ZR::Regex::Matches> m_walk;
+};
+
+// The matches of COORD_PATTERN in content.
+CoordMatches FindCoordMatches(std::string_view content);
+// The content with each match of the collection that keep accepts (every one without
+// keep) turned into "[url=<marker>*x*y][u][00519d]<match>[-][/u][/url]". Matches that do
+// not lie inside the content in order are left out.
+std::string CreateCoordURL(CoordMatches collection, std::string_view content, const std::function<bool(const CoordMatch&)>& keep = {});
 
 // The text between the last "[url=" and the first "]" after it; empty without either
 // (the original's null).

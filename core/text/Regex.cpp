@@ -2,6 +2,7 @@
 #include "core/text/Regex.h"
 #include "core/logging/ZRLog.h"
 #include <pcre2.h>
+#include <utility>
 
 namespace ZR {
 
@@ -55,43 +56,68 @@ bool Regex::Search(std::string_view subject) const
     return pcre2_match(Code(m_code), reinterpret_cast<PCRE2_SPTR>(subject.data()), subject.size(), 0, 0, md.data, static_cast<pcre2_match_context*>(m_context)) >= 0;
 }
 
-std::vector<Regex::Match> Regex::FindAll(std::string_view subject) const
+Regex::Matches Regex::FindAll(std::string_view subject) const { return Matches(*this, subject); }
+
+Regex::Matches::Matches(const Regex& regex, std::string_view subject)
+    : m_regex(&regex), m_subject(subject), m_data(pcre2_match_data_create_from_pattern(Code(regex.m_code), nullptr))
 {
-    std::vector<Match> out;
-    MatchData md(Code(m_code));
-    PCRE2_SIZE start = 0;
+    m_done = m_data == nullptr;
+}
+
+Regex::Matches::Matches(Matches&& other) noexcept
+    : m_regex(other.m_regex), m_subject(other.m_subject), m_data(std::exchange(other.m_data, nullptr)), m_start(other.m_start),
+      m_checked(other.m_checked), m_done(std::exchange(other.m_done, true))
+{
+}
+
+Regex::Matches::~Matches() { pcre2_match_data_free(static_cast<pcre2_match_data*>(m_data)); }
+
+bool Regex::Matches::Next()
+{
+    if (m_done || m_start > m_subject.size()) {
+        m_done = true;
+        return false;
+    }
+    auto* md = static_cast<pcre2_match_data*>(m_data);
     // The subject's UTF-8 is checked by the first match only: checking it again on every
     // match made a long line cost the square of its length.
-    uint32_t options = 0;
-    while (start <= subject.size()) {
-        const int rc = pcre2_match(Code(m_code), reinterpret_cast<PCRE2_SPTR>(subject.data()), subject.size(), start, options, md.data, static_cast<pcre2_match_context*>(m_context));
-        if (rc < 0)
-            break;
-        options = PCRE2_NO_UTF_CHECK;
-        const PCRE2_SIZE* ov = pcre2_get_ovector_pointer(md.data);
-        const uint32_t pairs = pcre2_get_ovector_count(md.data);
-        Match m;
-        m.offset = ov[0];
-        m.length = ov[1] - ov[0];
-        m.groups.reserve(pairs);
-        for (uint32_t g = 0; g < pairs; ++g) {
-            if (ov[2 * g] == PCRE2_UNSET)
-                m.groups.emplace_back(std::nullopt);
-            else
-                m.groups.emplace_back(std::string(subject.substr(ov[2 * g], ov[2 * g + 1] - ov[2 * g])));
-        }
-        out.push_back(std::move(m));
-        if (ov[1] == ov[0]) {
-            // An empty match: step past one whole code point.
-            PCRE2_SIZE next = ov[1] + 1;
-            while (next < subject.size() && (static_cast<unsigned char>(subject[next]) & 0xC0) == 0x80)
-                ++next;
-            start = next;
-        } else {
-            start = ov[1];
-        }
+    const int rc = pcre2_match(Code(m_regex->m_code), reinterpret_cast<PCRE2_SPTR>(m_subject.data()), m_subject.size(), m_start,
+        m_checked ? PCRE2_NO_UTF_CHECK : 0u, md, static_cast<pcre2_match_context*>(m_regex->m_context));
+    if (rc < 0) {
+        m_done = true;
+        return false;
     }
-    return out;
+    m_checked = true;
+    const PCRE2_SIZE* ov = pcre2_get_ovector_pointer(md);
+    if (ov[1] == ov[0]) {
+        // An empty match: step past one whole code point.
+        PCRE2_SIZE next = ov[1] + 1;
+        while (next < m_subject.size() && (static_cast<unsigned char>(m_subject[next]) & 0xC0) == 0x80)
+            ++next;
+        m_start = next;
+    } else {
+        m_start = ov[1];
+    }
+    return true;
+}
+
+size_t Regex::Matches::Offset() const { return pcre2_get_ovector_pointer(static_cast<pcre2_match_data*>(m_data))[0]; }
+
+size_t Regex::Matches::Length() const
+{
+    const PCRE2_SIZE* ov = pcre2_get_ovector_pointer(static_cast<pcre2_match_data*>(m_data));
+    return ov[1] - ov[0];
+}
+
+std::optional<std::string_view> Regex::Matches::Group(size_t g) const
+{
+    auto* md = static_cast<pcre2_match_data*>(m_data);
+    if (g >= pcre2_get_ovector_count(md))
+        return std::nullopt;
+    const PCRE2_SIZE* ov = pcre2_get_ovector_pointer(md);
+    if (ov[2 * g] == PCRE2_UNSET)
+        return std::nullopt;
+    return m_subject.substr(ov[2 * g], ov[2 * g + 1] - ov[2 * g]);
 }
 
 

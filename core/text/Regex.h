@@ -4,7 +4,6 @@
 #include <optional>
 #include <string>
 #include <string_view>
-#include <vector>
 
 namespace ZR {
 
@@ -12,10 +11,35 @@ namespace ZR {
 // letter classes match as the original's regular expressions do on any script.
 class Regex final {
 public:
-    struct Match {
-        size_t offset { 0 }; // bytes into the subject
-        size_t length { 0 };
-        std::vector<std::optional<std::string>> groups; // 0 is the whole match
+    // The non-overlapping matches in a subject, from the left, found one at a time: each
+    // Next finds the following one, and nothing is kept of those before. The pattern and
+    // the subject must outlive it.
+    class Matches final {
+    public:
+        ~Matches();
+        Matches(Matches&& other) noexcept;
+        Matches(const Matches&) = delete;
+        Matches& operator=(const Matches&) = delete;
+        Matches& operator=(Matches&&) = delete;
+
+        // False once no match is left.
+        bool Next();
+        // Of the match found last:
+        size_t Offset() const; // bytes into the subject
+        size_t Length() const;
+        // Group g's text in the subject (0 is the whole match); nothing for a group that
+        // took no part or that the pattern has not.
+        std::optional<std::string_view> Group(size_t g) const;
+
+    private:
+        friend class Regex;
+        Matches(const Regex& regex, std::string_view subject);
+        const Regex* m_regex;
+        std::string_view m_subject;
+        void* m_data { nullptr }; // pcre2_match_data_8
+        size_t m_start { 0 };
+        bool m_checked { false }; // the subject's UTF-8, by the first match
+        bool m_done { false };
     };
 
     // Nothing when the pattern does not compile (logged once). A match limit above 0
@@ -28,8 +52,8 @@ public:
 
     // Some part of the subject matches. A subject that is not UTF-8 never matches.
     bool Search(std::string_view subject) const;
-    // Every non-overlapping match, from the left.
-    std::vector<Match> FindAll(std::string_view subject) const;
+    // The matches in subject, walked one at a time.
+    Matches FindAll(std::string_view subject) const;
 private:
     Regex(void* code, void* context) : m_code(code), m_context(context) { }
     void* m_code { nullptr };    // pcre2_code_8, kept out of this header

@@ -2,6 +2,9 @@
 #include "core/text/Regex.h"
 #include "core/utils/Utf8Decode.h"
 #include <fribidi.h>
+#include <memory>
+#include <utility>
+#include <vector>
 
 namespace Utils {
 

@@ -1,7 +1,7 @@
 #pragma once
 // A text-keyed FlatMap laid out at once by a reader that holds every key before any value
 // (a parsed object's keys). Decimal ids come in any order (mixed lengths never arrive in
-// text order): they are put in order by their first 8 bytes as one number, by insertion
+// text order): they are put in order by their first 8 bytes as one number, by comparison
 // for a few and by radix for more, with no text compared; each entry is made once, in its
 // place.
 #include "core/utils/FlatMap.h"
@@ -22,8 +22,8 @@ namespace ZR {
 
 namespace layout {
 
-// Up to this many keys sort by insertion; more by radix, a byte a pass.
-inline constexpr size_t INSERTION_SORTED = 64;
+// Up to this many keys sort by comparison; more by radix, a byte a pass.
+inline constexpr size_t FEW_SORTED = 64;
 // Keys in up to this many ascending runs (ids sent in number order make one a length)
 // are merged run by run instead.
 inline constexpr size_t MERGED_RUNS = 8;
@@ -42,7 +42,7 @@ class SlotBuffer final {
 public:
     explicit SlotBuffer(size_t count)
     {
-        if (count <= INSERTION_SORTED)
+        if (count <= FEW_SORTED)
             return;
         if (2 * count > KEPT_SLOTS) {
             m_own = std::make_unique_for_overwrite<Slot[]>(2 * count);
@@ -62,7 +62,7 @@ public:
 
 private:
     static constexpr size_t KEPT_SLOTS = 1 << 16; // 1 MB
-    std::array<Slot, 2 * INSERTION_SORTED> m_few;
+    std::array<Slot, 2 * FEW_SORTED> m_few;
     std::unique_ptr<Slot[]> m_own;
     Slot* m_heap { nullptr };
 };
@@ -125,16 +125,11 @@ inline void MergeRuns(Slot* slots, Slot* spare, size_t count)
     }
 }
 
-// The sorts keep equal keys in their order.
-inline void InsertionSort(Slot* slots, size_t count)
+// The sorts keep equal keys in their order: here each slot's place breaks the tie. (An
+// insertion sort, quadratic, took a fifth of the decode of 50 scattered ids.)
+inline void SortFew(Slot* slots, size_t count)
 {
-    for (size_t j = 1; j < count; ++j) {
-        const Slot slot = slots[j];
-        size_t k = j;
-        for (; k > 0 && slots[k - 1].key > slot.key; --k)
-            slots[k] = slots[k - 1];
-        slots[k] = slot;
-    }
+    std::sort(slots, slots + count, [](const Slot& a, const Slot& b) { return a.key < b.key || (a.key == b.key && a.at < b.at); });
 }
 
 // A byte a pass, lowest first, skipping the bytes all keys share; every byte's counts
@@ -213,8 +208,8 @@ void LayOut(FlatMap<std::string, V, std::less<>>& map, size_t count, const KeyAt
         std::stable_sort(slots.data(), slots.data() + count, [&](const layout::Slot& a, const layout::Slot& b) { return keyAt(a.at) < keyAt(b.at); });
     else if (layout::Runs(slots.data(), count, layout::MERGED_RUNS) <= layout::MERGED_RUNS)
         layout::MergeRuns(slots.data(), slots.data() + count, count);
-    else if (count <= layout::INSERTION_SORTED)
-        layout::InsertionSort(slots.data(), count);
+    else if (count <= layout::FEW_SORTED)
+        layout::SortFew(slots.data(), count);
     else if (count > UINT32_MAX)
         std::stable_sort(slots.data(), slots.data() + count, [](const layout::Slot& a, const layout::Slot& b) { return a.key < b.key; });
     else

@@ -186,10 +186,13 @@ void ApplyMarch(const ReceiveMarchJob& reply, NetCall<ReceiveMarchJob>& call)
     const auto* ask = call.LocalAs<MarchAsk>();
     ApiJobVO job = *reply.job;
     if (ask && ask->dragon_type >= 0) {
-        const auto type = job.content.find("dragon_type");
-        if (type != job.content.end() && type->second.is_int64() && type->second.get_int64() == -1) {
-            type->second = ask->dragon_type;
-            job.content["dragon_level"] = ask->dragon_level;
+        const auto* type = job.content->if_contains("dragon_type");
+        if (type && type->is_int64() && type->get_int64() == -1) {
+            // The reply's content stays as it came: the job takes a changed copy of its own.
+            boost::json::object content(*job.content, boost::json::storage_ptr());
+            content["dragon_type"] = ask->dragon_type;
+            content["dragon_level"] = ask->dragon_level;
+            job.content = ZR::Json::SharedObject(std::move(content));
         }
     }
     Apply::SeedWorker(job);

@@ -7,7 +7,6 @@
 #include "net/records/CityRecords.h"
 #include <algorithm>
 #include <boost/describe/enum_to_string.hpp>
-#include <boost/json/object.hpp>
 #include <limits>
 
 namespace ZRClient {
@@ -25,13 +24,9 @@ int32_t ClampToInt32(int64_t v) { return static_cast<int32_t>(std::clamp<int64_t
 template <typename T>
 std::shared_ptr<T> GetContent(const Worker::Content& content, int64_t jobId)
 {
-    boost::json::object object;
-    object.reserve(content.size());
-    for (const auto& [key, value] : content)
-        object.emplace(key, value);
     auto payload = std::make_shared<T>();
     ZR::Json::ReadContext ctx;
-    ZR::Json::Read(boost::json::value(std::move(object)), *payload, ctx);
+    ZR::Json::Read(content.Value(), *payload, ctx);
     if (ctx.Failed())
         ZRLog::PrintfWarning("Worker: the content of job " + std::to_string(jobId) + " " + ctx.Error());
     return payload;

@@ -9,9 +9,7 @@
 #include "game/troops/HospitalWorker.h"
 #include "game/troops/TroopWorker.h"
 #include <array>
-#include <boost/json/fwd.hpp>
 #include <cstdint>
-#include <map>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -19,6 +17,9 @@
 
 namespace ZRServer {
 struct ApiJobVO;
+}
+namespace ZR::Json {
+class SharedObject;
 }
 
 namespace ZRClient {
@@ -29,7 +30,7 @@ namespace ZRClient {
 // read from the server clock at each call.
 class Worker final : public ZRClientVO {
 public:
-    using Content = std::map<std::string, boost::json::value>;
+    using Content = ZR::Json::SharedObject;
 
     WorkerType type {};
     // For a march its MarchSubType; for a building job 2 is an upgrade.

@@ -1,5 +1,6 @@
 #pragma once
 #include "core/json/JsonCodec.h"
+#include "core/json/SharedObject.h"
 #include "core/utils/FlatMap.h"
 #include "net/records/TaskGDS.h"
 #include "net/transport/ZRServerVO.h"
@@ -39,13 +40,13 @@ struct ApiBuildingVO : ZRServerVO {
 };
 BOOST_DESCRIBE_STRUCT(ApiBuildingVO, (ZRServerVO), (building_id, type_id, level, slot, collect_time, last_collect_count, status))
 
-// One timed job of any kind; content is the payload of its type.
+// One timed job of any kind; content is the payload of its type, kept in the reply.
 struct ApiJobVO : ZRServerVO {
     int32_t player_id { 0 };
     int64_t alliance_id { 0 }, id { 0 };
     int32_t type { 0 }, sub_type { 0 }, jw_channel { 0 }, start_time { 0 }, life_time { 0 }, end_time { 0 };
     int32_t for_help { 0 }, max_help_count { 0 }, help_count { 0 }, status { 0 };
-    std::map<std::string, boost::json::value> content;
+    ZR::Json::SharedObject content;
 };
 BOOST_DESCRIBE_STRUCT(ApiJobVO, (ZRServerVO),
     (player_id, alliance_id, id, type, sub_type, jw_channel, start_time, life_time, end_time, for_help, max_help_count, help_count,

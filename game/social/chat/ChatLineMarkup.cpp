@@ -21,13 +21,11 @@ using ZR::SplitView;
 
 std::string LinkCoordinates(const std::string& escaped)
 {
-    auto matches = Utils::FindCoordMatches(escaped);
-    std::erase_if(matches, [](const Utils::CoordMatch& m) {
+    return Utils::CreateCoordURL(Utils::FindCoordMatches(escaped), escaped, [](const Utils::CoordMatch& m) {
         const auto x = ParseIntText<int32_t>(m.x);
         const auto y = ParseIntText<int32_t>(m.y);
-        return !x || !y || !IsCoordInKingdom(*x, *y);
+        return x && y && IsCoordInKingdom(*x, *y);
     });
-    return matches.empty() ? escaped : Utils::CreateCoordURL(matches, escaped);
 }
 
 }

@@ -58,8 +58,7 @@ void ZRBroadcast::SetContent()
     auto label = lblContent.Get();
     if (!label)
         return;
-    const auto matches = Utils::FindCoordMatches(broadcast.content);
-    std::string text = matches.empty() ? broadcast.content : Utils::CreateCoordURL(matches, broadcast.content);
+    std::string text = Utils::CreateCoordURL(Utils::FindCoordMatches(broadcast.content), broadcast.content);
     if (LanguageManager::isGameLangRTL()) {
         label->SetRtlConvert(false);
         text = ZRRTL::Convert(text);

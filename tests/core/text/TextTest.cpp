@@ -11,6 +11,10 @@
 #include "core/text/TextChecks.h"
 #include "core/text/TextCompose.h"
 #include <gtest/gtest.h>
+#include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
 
 namespace {
 
@@ -180,10 +184,25 @@ TEST(TextCompose, Lengths)
     }
 }
 
+// Every match of a walk, gathered for the checks.
+std::vector<Utils::CoordMatch> AllCoordMatches(std::string_view content)
+{
+    std::vector<Utils::CoordMatch> all;
+    auto matches = Utils::FindCoordMatches(content);
+    while (const auto m = matches.Next())
+        all.push_back(*m);
+    return all;
+}
+
+std::string CoordLink(const std::string& x, const std::string& y, const std::string& text)
+{
+    return "[url=" + std::string(Utils::COORD_LINK_MARKER) + "*" + x + "*" + y + "][u][00519d]" + text + "[-][/u][/url]";
+}
+
 TEST(TextChat, CoordinateLinks)
 {
     const std::string content = "go 12:34 or 799,5 then 800:1";
-    const auto matches = Utils::FindCoordMatches(content);
+    const auto matches = AllCoordMatches(content);
     ASSERT_EQ(matches.size(), 3u);
     EXPECT_EQ(matches[0].x, "12");
     EXPECT_EQ(matches[0].separator, ":");
@@ -195,7 +214,58 @@ TEST(TextChat, CoordinateLinks)
     const std::string two = content.substr(0, 17);
     EXPECT_EQ(Utils::CreateCoordURL(Utils::FindCoordMatches(two), two),
         "go [url=" + marker + "*12*34][u][00519d]12:34[-][/u][/url] or [url=" + marker + "*799*5][u][00519d]799,5[-][/u][/url]");
-    EXPECT_EQ(Utils::CreateCoordURL({}, "plain"), "plain");
+    EXPECT_EQ(Utils::CreateCoordURL(Utils::FindCoordMatches("plain"), "plain"), "plain");
+}
+
+// Each line linked as the chat links it, the pattern's own reading of digits included: a
+// three-digit x or y starts with 0 to 7, the first digit is ASCII and a second may be any
+// script's, and no word edge bounds a match.
+TEST(TextChat, CoordinateLinksOfLines)
+{
+    const std::pair<std::string, std::string> cases[] = {
+        { "", "" },
+        { "plain text", "plain text" },
+        { "12:34", CoordLink("12", "34", "12:34") },
+        { "0:0", CoordLink("0", "0", "0:0") },
+        { "08:09", CoordLink("08", "09", "08:09") },
+        { "go 12:34 or 799,5 then 800:1",
+            "go " + CoordLink("12", "34", "12:34") + " or " + CoordLink("799", "5", "799,5") + " then 8" + CoordLink("00", "1", "00:1") },
+        { "1:1 2,2 3:3", CoordLink("1", "1", "1:1") + " " + CoordLink("2", "2", "2,2") + " " + CoordLink("3", "3", "3:3") },
+        { "999:999", "9" + CoordLink("99", "99", "99:99") + "9" },
+        { "7999,7999", "79" + CoordLink("99", "799", "99,799") + "9" },
+        { "1234:5678", "1" + CoordLink("234", "567", "234:567") + "8" },
+        { "700:800", CoordLink("700", "80", "700:80") + "0" },
+        { "12:34:56", CoordLink("12", "34", "12:34") + ":56" },
+        { "1:2,3", CoordLink("1", "2", "1:2") + ",3" },
+        { "1,2,3,4,5", CoordLink("1", "2", "1,2") + "," + CoordLink("3", "4", "3,4") + ",5" },
+        { "12:", "12:" },
+        { ":34", ":34" },
+        { "1::2", "1::2" },
+        { "1:,2", "1:,2" },
+        { "at [12:34]", "at [" + CoordLink("12", "34", "12:34") + "]" },
+        { "[url=x]1:2[/url]", "[url=x]" + CoordLink("1", "2", "1:2") + "[/url]" },
+        { "\xd0\x94 1:1 \xc3\xbc,3", "\xd0\x94 " + CoordLink("1", "1", "1:1") + " \xc3\xbc,3" },
+        { "1\xd9\xa2:3\xd9\xa4", CoordLink("1\xd9\xa2", "3\xd9\xa4", "1\xd9\xa2:3\xd9\xa4") },
+        { "\xd9\xa1\xd9\xa2:\xd9\xa3\xd9\xa4", "\xd9\xa1\xd9\xa2:\xd9\xa3\xd9\xa4" },
+        { "1:1 \xff", "1:1 \xff" }, // not UTF-8: no match at all
+    };
+    for (const auto& [line, linked] : cases)
+        EXPECT_EQ(Utils::CreateCoordURL(Utils::FindCoordMatches(line), line), linked) << line;
+}
+
+TEST(TextChat, ALinkKeepsOnlyTheMatchesItIsToldToAndALongLineIsLinkedWhole)
+{
+    const std::string line = "1:2 3:4 5:6";
+    EXPECT_EQ(Utils::CreateCoordURL(Utils::FindCoordMatches(line), line, [](const Utils::CoordMatch& m) { return m.x != "3"; }),
+        CoordLink("1", "2", "1:2") + " 3:4 " + CoordLink("5", "6", "5:6"));
+    EXPECT_EQ(Utils::CreateCoordURL(Utils::FindCoordMatches(line), line, [](const Utils::CoordMatch&) { return false; }), line);
+
+    std::string longLine, expected;
+    for (int i = 0; i < 100'000; ++i) {
+        longLine += "1:1 ";
+        expected += CoordLink("1", "1", "1:1") + " ";
+    }
+    EXPECT_EQ(Utils::CreateCoordURL(Utils::FindCoordMatches(longLine), longLine), expected);
 }
 
 TEST(TextChat, EveryCoordinateOfALongLineIsFoundAndBadUtf8FindsNone)
@@ -203,10 +273,10 @@ TEST(TextChat, EveryCoordinateOfALongLineIsFoundAndBadUtf8FindsNone)
     std::string line;
     for (int i = 0; i < 5000; ++i)
         line += "\xd0\x94 1:1 ";
-    const auto matches = Utils::FindCoordMatches(line);
+    const auto matches = AllCoordMatches(line);
     ASSERT_EQ(matches.size(), 5000u);
     EXPECT_EQ(matches.back().offset, line.size() - 4);
-    EXPECT_TRUE(Utils::FindCoordMatches(line + "\xff").empty()) << "a subject that is not UTF-8 never matches";
+    EXPECT_TRUE(AllCoordMatches(line + "\xff").empty()) << "a subject that is not UTF-8 never matches";
 }
 
 TEST(TextChat, UrlsAndTags)

@@ -52,6 +52,7 @@ TEST(FlatMapLayout, EndsAsAMapReadKeepingTheLaterOfTwiceGivenKeys)
         { "scattered", Ids(50, [](int i) { return MixedLengths(i * 7919 % 50); }) },
         { "scattered, more than a few", Ids(1000, [](int i) { return MixedLengths(i * 7919 % 1000); }) },
         { "given twice", { { "9", 1 }, { "10", 2 }, { "9", 3 }, { "11", 4 }, { "10", 5 }, { "9", 6 } } },
+        { "given twice, scattered", Ids(60, [](int i) { return i * 37 % 23; }) },
         { "given twice, more than a few", Ids(300, [](int i) { return i * 37 % 101; }) },
         { "longer than 8 bytes", WithText(Ids(200, [](int i) { return 12345678 + i * 7919 % 200; }), "x") },
         { "sharing 8 bytes", { { "12345678b", 1 }, { "12345678", 2 }, { "12345678a", 3 }, { "12345678b", 4 }, { "1234567", 5 } } },

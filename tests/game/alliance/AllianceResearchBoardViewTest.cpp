@@ -70,8 +70,7 @@ protected:
         job.start_time = NOW - 10;
         job.end_time = end;
         job.status = 1;
-        job.content.emplace("r_id", boost::json::value(id));
-        job.content.emplace("to_level", boost::json::value(3));
+        job.content = { { "r_id", id }, { "to_level", 3 } };
         city->SeedWorker(job, false);
     }
 

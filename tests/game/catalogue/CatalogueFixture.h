@@ -101,7 +101,7 @@ public:
         b.slot = slot;
         return b;
     }
-    static ZRServer::ApiJobVO Job(int64_t id, WorkerType type, int32_t end = 0, std::map<std::string, boost::json::value> content = {})
+    static ZRServer::ApiJobVO Job(int64_t id, WorkerType type, int32_t end = 0, ZR::Json::SharedObject content = {})
     {
         ZRServer::ApiJobVO job;
         job.player_id = 1001;

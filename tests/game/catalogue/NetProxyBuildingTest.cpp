@@ -23,7 +23,7 @@ public:
     }
     ZRClient::BuildingVO Barracks() const { return *city->City.FindBuilding(2); }
     // A job the city holds.
-    ZRClient::WorkerPtr Hold(int64_t id, WorkerType type, std::map<std::string, boost::json::value> content = {})
+    ZRClient::WorkerPtr Hold(int64_t id, WorkerType type, ZR::Json::SharedObject content = {})
     {
         city->SeedWorker(Job(id, type, 1767000600, std::move(content)), false);
         return city->City.FindWorker(id, type);

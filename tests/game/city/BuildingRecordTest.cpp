@@ -100,10 +100,7 @@ ZRServer::ApiJobVO BuildJob(int64_t id, int32_t end, int32_t slot, int32_t statu
     job.start_time = 0;
     job.end_time = end;
     job.status = status;
-    job.content.emplace("b_id", 900 + id);
-    job.content.emplace("b_type", FARM);
-    job.content.emplace("to_level", 1);
-    job.content.emplace("slot", slot);
+    job.content = { { "b_id", 900 + id }, { "b_type", FARM }, { "to_level", 1 }, { "slot", slot } };
     return job;
 }
 
@@ -116,11 +113,8 @@ ZRServer::ApiJobVO Job(int64_t id, WorkerType type, int32_t status = 1, int32_t 
     job.start_time = 0;
     job.end_time = 20000;
     job.status = status;
-    if (!content.empty()) {
-        const boost::json::value parsed = boost::json::parse(content);
-        for (const auto& entry : parsed.as_object())
-            job.content.emplace(std::string(entry.key()), entry.value());
-    }
+    if (!content.empty())
+        job.content = ZR::Json::SharedObject(boost::json::parse(content).as_object());
     return job;
 }
 

@@ -150,7 +150,7 @@ TEST_F(CityProxyTest, AJobReadsItsPayloadAndKeepsItsFirstDuration)
     EXPECT_EQ(worker->buildingWorker->slot, 4);
     EXPECT_EQ(worker->resDuration, 600);
     job.end_time = 1300;
-    job.content.clear();
+    job.content = {};
     city->SeedWorker(job, false);
     EXPECT_EQ(worker->resDuration, 600) << "a speed-up keeps the first duration";
     EXPECT_EQ(worker->buildingWorker, nullptr);

@@ -109,7 +109,7 @@ TEST_F(CityTickTest, AFinishedJobIsToldOnceAndIdledAndOnlyABusyJobWithAnEndIsOve
     craft.content = { { "equip_type", 3 } };
     city->SeedWorker(craft, false);
     craft.status = 0;
-    craft.content.clear();
+    craft.content = {};
     city->SeedWorker(craft, false); // the server says it has ended
     Job(8, 1, 0);                   // busy without an end: running, never overdue
     Job(9, 2, NOW - 5);             // waiting: nothing

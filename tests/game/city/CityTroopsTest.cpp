@@ -67,7 +67,7 @@ ZRServer::ApiJobVO March(int64_t id, int32_t status, const std::string& troops)
     job.type = static_cast<int32_t>(WorkerType::MARCH);
     job.end_time = NOW + 600;
     job.status = status;
-    job.content.emplace("troops", boost::json::parse(troops));
+    job.content = { { "troops", boost::json::parse(troops) } };
     return job;
 }
 

@@ -36,8 +36,7 @@ ZRServer::ApiJobVO Job(int64_t id, int32_t type, int32_t start, int32_t end, int
         auto value = JsonUtil::Parse(content);
         EXPECT_TRUE(value && value->is_object()) << content;
         if (value && value->is_object())
-            for (const auto& entry : value->get_object())
-                job.content.emplace(std::string(entry.key()), entry.value());
+            job.content = ZR::Json::SharedObject(value->get_object());
     }
     return job;
 }

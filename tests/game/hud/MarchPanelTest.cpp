@@ -38,11 +38,8 @@ ZRServer::ApiJobVO March(int64_t id, int32_t sub, int32_t start, int32_t end, co
     job.start_time = start;
     job.end_time = end;
     job.status = 1;
-    if (!content.empty()) {
-        const boost::json::value parsed = boost::json::parse(content);
-        for (const auto& entry : parsed.as_object())
-            job.content.emplace(std::string(entry.key()), entry.value());
-    }
+    if (!content.empty())
+        job.content = ZR::Json::SharedObject(boost::json::parse(content).as_object());
     return job;
 }
 

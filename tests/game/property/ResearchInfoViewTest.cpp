@@ -81,7 +81,7 @@ protected:
     }
     void ResearchJob(int32_t research = 0, int32_t toLevel = 1)
     {
-        std::map<std::string, boost::json::value> content;
+        ZR::Json::SharedObject content;
         if (research)
             content = { { "t_id", research }, { "to_level", toLevel } };
         const int32_t now = Settings::ServerTime();

@@ -31,11 +31,8 @@ inline void SeedJob(CityProxy& city, int32_t id, WorkerType type, bool busy, con
     job.status = busy ? 1 : 0;
     job.start_time = NOW - 10;
     job.end_time = NOW + 3600;
-    if (!payload.empty()) {
-        const boost::json::value parsed = boost::json::parse(payload);
-        for (const auto& entry : parsed.as_object())
-            job.content.emplace(std::string(entry.key()), entry.value());
-    }
+    if (!payload.empty())
+        job.content = ZR::Json::SharedObject(boost::json::parse(payload).as_object());
     city.SeedWorker(job, false);
 }
 

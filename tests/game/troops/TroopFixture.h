@@ -59,7 +59,7 @@ protected:
         job.type = static_cast<int32_t>(WorkerType::MARCH);
         job.end_time = NOW + 600;
         job.status = status;
-        job.content.emplace("troops", boost::json::parse(troops));
+        job.content = { { "troops", boost::json::parse(troops) } };
         city->SeedWorker(job, false);
     }
     static std::string TypesOf(const std::vector<ZRClient::TroopPtr>& list)

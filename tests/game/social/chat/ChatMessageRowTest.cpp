@@ -142,6 +142,10 @@ TEST_F(ChatMessageRowTest, CoordinatesBecomeMapLinksThatOpenTheMap)
     row->OnClickLink(links[0]);
     EXPECT_EQ(jumps->seen, (std::vector<std::string> { "1:0,100 menu" })) << "the first digit cannot start an x of three digits";
     EXPECT_EQ(row->lblContent.Get()->Text().rfind("[242217]", 0), 0u);
+
+    row->SetData(Line(7, "1\xd9\xa2:3 or 4:5"));
+    EXPECT_EQ(Links(*row->lblContent.Get()), (std::vector<std::string> { std::string(Utils::COORD_LINK_MARKER) + "*4*5" }))
+        << "a match whose x is no number (its second digit Arabic-Indic) stays text";
 }
 
 TEST_F(ChatMessageRowTest, AMapLinkOffTheMapOpensNothingWithOneWarning)
