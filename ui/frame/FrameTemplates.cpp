@@ -162,6 +162,9 @@ void BuildPopup(const Obj& root)
 {
     auto panel = root->AddComponent<engine::UIPanel>();
     panel->SetDepth(0);
+    // Above the dialog stack: a foreground object of the depth manager, raised past every
+    // window opened under it (else a dialog's background takes the popup's taps).
+    root->AddComponent<UIWindow>()->_foregroundLayer = true;
     auto mask = Child(root, "mask");
     auto rightObject = Child(root, "right");
     auto right = rightObject->AddComponent<engine::UISprite>();

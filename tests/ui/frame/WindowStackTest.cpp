@@ -1,6 +1,8 @@
 #include "tests/ui/FrameFixture.h"
 #include "core/services/IZRFrameShow.h"
 #include "engine/SceneDump.h"
+#include "ui/popup/QuickWindow.h"
+#include "ui/popup/TopWindow.h"
 
 using namespace uitest;
 
@@ -74,6 +76,24 @@ TEST_F(WindowStack, TheMaskSitsUnderTheTopWindowAndTheOneBelowBecomesCurrentLate
     ZRFrameManager::Instance()->Hide("storedialog"); // not open: no second notification
     EXPECT_FALSE(MaskShown());
     EXPECT_EQ(closed, (std::vector<std::string> { "playeritemdialog", "storedialog" }));
+}
+
+// Were they under a dialog, its background would take every tap on their pages.
+TEST_F(WindowStack, TheTopAndTheQuickWindowStandAboveEveryDialogOpenedUnderThem)
+{
+    const auto popup = [](std::string_view path) {
+        return engine::SceneObject::Instantiate(*engine::Resources::LoadTemplate(std::string(path)))->GetComponent<TopWindow>();
+    };
+    const std::shared_ptr<TopWindow> popups[] = { popup(FrameTemplates::TOP_WINDOW), popup(FrameTemplates::QUICK_WINDOW) };
+    Show("storedialog", "store");
+    Show("playeritemdialog", "player_item");
+    for (const auto& window : popups)
+        EXPECT_GT(window->PanelDepth(), Depth("playeritemdialog")) << window->TypeName();
+    frame->CloseWindow("playeritemdialog");
+    Show("playeritemdialog", "player_item");
+    Show("settings_dialog", "settings_content");
+    for (const auto& window : popups)
+        EXPECT_GT(window->PanelDepth(), Depth("settings_dialog")) << window->TypeName();
 }
 
 TEST_F(WindowStack, BackRightAfterAWindowClosesReachesTheWindowNowOnTop)
