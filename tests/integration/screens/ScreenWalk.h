@@ -7,11 +7,35 @@
 #include "engine/ui/UIButton.h"
 #include "game/hud/Chrome.h"
 #include "game/mainscene/MainGame.h"
+#include "ui/frame/WindowID.h"
+#include "ui/popup/QuickWindow.h"
+#include "ui/popup/TopWindow.h"
 #include <string>
 #include <string_view>
 
 class ScreenWalk : public Journey {
 public:
+    // The frame's window of that id, or the top or the quick window (which the frame does
+    // not hold) while it shows a page.
+    static std::shared_ptr<ZRWindow> Window(std::string_view id)
+    {
+        std::shared_ptr<TopWindow> popup;
+        if (id == WindowID::QUICK_WINDOW)
+            popup = QuickWindow::instance.Get();
+        else if (id == WindowID::TOP_WINDOW)
+            popup = TopWindow::instance.Get();
+        else
+            return Journey::Window(id);
+        return popup && popup->IsShowUI() ? popup : nullptr;
+    }
+    // The window is open and shows a page.
+    static bool Showing(std::string_view id)
+    {
+        auto w = Window(id);
+        if (auto popup = std::dynamic_pointer_cast<TopWindow>(w))
+            return popup->subContent != nullptr;
+        return w && IsOpen(std::string(id)) && w->getCurrentContent();
+    }
     // The HUD's button whose tap calls method, tapped where it is drawn.
     void TapHud(std::string_view method)
     {
