@@ -110,7 +110,7 @@ void BuildPicker(const Obj& root, const std::shared_ptr<PlayerInfoView>& page)
     }
     picker->icos = icos;
     picker->okButton = Button(o, "okButton", { 750, -500, 0 }, picker, "clickOK");
-    Button(o, "closeButton", { 950, -50, 0 }, picker, "clickClose");
+    Button(o, "closeButton", { 880, -20, 0 }, picker, "clickClose");
     o->Attach(picker);
     page->changeAvatarView = o;
     page->changeAvatarList = picker;
@@ -180,7 +180,8 @@ void BuildInfoView(const Obj& root)
     auto rename = Button(root, "Title_changename_btn", {}, page, "clickChangeName");
     rename->AddComponent<engine::UIButtonOffset>();
     page->Title_changename_btn = rename;
-    Button(root, "btnClose", { 1000, 0, 0 }, page, "clickClose");
+    // In the page's top right corner, beside the window's own close button.
+    Button(root, "btnClose", { 1000, -20, 0 }, page, "clickClose");
     BuildAvatarView(root, page);
     BuildPicker(root, page);
     BuildDescView(root);
@@ -216,14 +217,18 @@ void BuildInfoView(const Obj& root)
 void BuildChangeName(const Obj& root)
 {
     auto window = std::make_shared<ChangePlayerNameWindow>();
-    root->AddComponent<ReportLayout>()->height = 300;
-    auto field = Child(root, "input", { 0, -100, 0 });
+    auto layout = root->AddComponent<ReportLayout>();
+    layout->height = 300;
+    // The window puts the page's origin at its top-left corner; the field and the buttons
+    // stand around its middle.
+    const float middle = layout->width * 0.5f;
+    auto field = Child(root, "input", { middle, -100, 0 });
     field->AddComponent<engine::BoxCollider>()->SetSize({ 400, 60, 0 });
     window->input = field->AddComponent<engine::UIInput>();
     window->inputText = Label(field, "inputText");
-    window->goldNumber = Label(root, "gold", { 200, -200, 0 });
-    Button(root, "btnUse", { -200, -200, 0 }, window, "onClickUse");
-    Button(root, "btnGetUse", { 200, -200, 0 }, window, "onClickGetUse");
+    window->goldNumber = Label(root, "gold", { middle + 200, -200, 0 });
+    Button(root, "btnUse", { middle - 200, -200, 0 }, window, "onClickUse");
+    Button(root, "btnGetUse", { middle + 200, -200, 0 }, window, "onClickGetUse");
     root->Attach(window);
     root->AddComponent<__RegisterMediator>();
 }

@@ -18,6 +18,7 @@
 #include "game/property/ResearchView.h"
 #include "game/quest/TutorialHighlightTargetMarker.h"
 #include "game/quest/TutorialResearchItemMarker.h"
+#include "game/social/ReportLayout.h"
 #include "ui/frame/ContentID.h"
 #include "ui/frame/FrameTemplates.h"
 #include "ui/frame/TemplateParts.h"
@@ -45,10 +46,19 @@ void PlaceNodes(const Obj& treeRoot, int32_t kind)
     });
 }
 
+// A research window keeps its page root where its last page with a size put it (the
+// per-level table has one): each research page gives its own, laid out around its centre.
+void Sized(const Obj& root)
+{
+    root->AddComponent<ReportLayout>();
+    TemplateParts::CentreOnWindow(root);
+}
+
 template <typename View>
 void BuildTree(const Obj& root)
 {
     TreeTemplate::Page<View>(root, ICON, [](const Obj& treeRoot) { PlaceNodes(treeRoot, View::KIND); });
+    Sized(root);
 }
 
 void BuildBoard(const Obj& root)
@@ -93,6 +103,7 @@ void BuildBoard(const Obj& root)
     }
     root->Attach(view);
     root->AddComponent<__RegisterMediator>();
+    Sized(root);
 }
 
 #define ZR_RESEARCH_VIEW_ENTRY(Name, Kind, Title, Content, KeepsData) { Name::CONTENT, &BuildTree<Name> },

@@ -9,6 +9,7 @@
 #include "game/property/ResearchDialogTemplates.h"
 #include "game/property/ResearchInfoView.h"
 #include "game/quest/TutorialHighlightTargetMarker.h"
+#include "game/social/ReportLayout.h"
 #include "ui/frame/TemplateParts.h"
 #include "ui/list/ZRListViewShadow.h"
 
@@ -105,4 +106,8 @@ void ResearchInfoTemplate::Build(const Obj& root)
     view->detailButton = Button(root, "detailButton", { 400, 200, 0 }, view, "OnClickResearchInfo")->ObjectPtr();
     root->Attach(view);
     root->AddComponent<__RegisterMediator>();
+    // Its window keeps the page root where its last page with a size put it (the per-level
+    // table has one): the page gives its own.
+    root->AddComponent<ReportLayout>();
+    TemplateParts::CentreOnWindow(root);
 }

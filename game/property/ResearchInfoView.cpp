@@ -131,6 +131,19 @@ void ResearchInfoView::initData(const std::shared_ptr<ResearchNode>& main)
     auto big = mainResearch.Get();
     if (!research || !main || !big)
         return;
+    // The edge shadows measure the scrolled content through the view.
+    if (auto s = shadow.Get(); s && !s->GetTopItemY) {
+        std::weak_ptr<ResearchInfoView> weak = std::static_pointer_cast<ResearchInfoView>(shared_from_this());
+        const auto read = [weak](float (ResearchInfoView::*measure)()) {
+            return [weak, measure] {
+                auto view = weak.lock();
+                return view ? ((*view).*measure)() : 0.0f;
+            };
+        };
+        s->GetTopItemY = read(&ResearchInfoView::GetTopItemY);
+        s->GetBottomItemY = read(&ResearchInfoView::GetBottomItemY);
+        s->GetBottomItemHeight = read(&ResearchInfoView::GetBottomHeight);
+    }
     if (auto scroll = scrollView.Get())
         scroll->ResetPosition();
     if (auto label = requirementLabel.Get()) {

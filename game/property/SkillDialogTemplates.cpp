@@ -16,6 +16,7 @@
 #include "game/property/SkillNode.h"
 #include "game/property/SkillProxy.h"
 #include "game/property/SkillTreeView.h"
+#include "game/social/ReportLayout.h"
 #include "ui/frame/ContentID.h"
 #include "ui/frame/FrameTemplates.h"
 #include "ui/frame/TemplateParts.h"
@@ -63,6 +64,10 @@ void BuildNavigation(const Obj& root)
     view->resetLabel = Label(reset->ObjectPtr(), "resetLabel");
     root->Attach(view);
     root->AddComponent<__RegisterMediator>();
+    // The profile's window, where the page shows, keeps its page root where its last page
+    // with a size put it: the page gives its own.
+    root->AddComponent<ReportLayout>();
+    TemplateParts::CentreOnWindow(root);
 }
 
 // The skills of one tree in table order, four a column, each with its lines.
@@ -119,6 +124,9 @@ void BuildInfo(const Obj& root)
     view->skillChangeAnimation = effect;
     root->Attach(view);
     root->AddComponent<__RegisterMediator>();
+    // The top window keeps its page root where its last page with a size put it.
+    root->AddComponent<ReportLayout>();
+    TemplateParts::CentreOnWindow(root);
 }
 
 constexpr FrameTemplates::Page PAGES[] { { ContentID::SKILL_NAVIGATION_CONTENT, &BuildNavigation },

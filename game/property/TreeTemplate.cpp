@@ -2,6 +2,7 @@
 #include "engine/input/Collider.h"
 #include "engine/ui/EventDelegate.h"
 #include "engine/ui/UIButton.h"
+#include "engine/ui/UIDragScrollView.h"
 #include "engine/ui/UILabel.h"
 #include "engine/ui/UISprite.h"
 #include "engine/ui/UITexture.h"
@@ -28,9 +29,15 @@ Area Build(const std::shared_ptr<engine::SceneObject>& root, int iconSize)
     scroll->AddComponent<engine::UIScrollView>()->SetMovement(engine::UIScrollView::Movement::Horizontal);
     Area area;
     area.content = Child(scroll, "content");
-    area.content->AddComponent<engine::BoxCollider>()->SetSize({ WIDTH * 2, HEIGHT, 0 });
+    // The content's box gives the tree's width to the edge shadows. It takes no taps: a box
+    // without a widget of its own is hit as high as the highest widget below it, so it
+    // would take every node's.
+    auto box = area.content->AddComponent<engine::BoxCollider>();
+    box->SetSize({ WIDTH * 2, HEIGHT, 0 });
+    box->SetCenter({ WIDTH, -HEIGHT / 2, 0 });
+    box->SetEnabled(false);
     const auto icon = static_cast<float>(iconSize);
-    area.treeRoot = Child(area.content, "treeRoot", { icon, -icon, 0 });
+    area.treeRoot = Child(area.content, "treeRoot", { icon, -FIRST_ROW_Y, 0 });
     auto edge = Child(root, "shadow");
     area.shadow = edge->AddComponent<ZRListViewShadow>();
     area.shadow->leftshadow = Sprite(edge, "leftshadow", { -WIDTH / 2, 0, 0 }, 30, static_cast<int>(HEIGHT));
@@ -61,6 +68,8 @@ void AttachTapped(const std::shared_ptr<engine::SceneObject>& o, int iconSize, c
 {
     const auto icon = static_cast<float>(iconSize);
     o->AddComponent<engine::BoxCollider>()->SetSize({ icon, icon, 0 });
+    // A drag on a node scrolls its tree: the nodes past the view's edge are reached so.
+    o->AddComponent<engine::UIDragScrollView>();
     auto button = o->AddComponent<engine::UIButton>();
     o->Attach(node);
     engine::EventDelegate::Add(button->OnClick, { node, method });

@@ -15,13 +15,15 @@ class UITexture;
 class ZRListViewShadow;
 
 // The scroll area of the research and skill tree templates: clipped, scrolling sideways,
-// with a shadow at each edge; the nodes go under treeRoot, one icon in from the corner,
-// four a column.
+// with a shadow at each edge; the nodes go under treeRoot, one icon in from the left edge,
+// four a column within the area's height (it scrolls only sideways).
 namespace TreeTemplate {
 
 inline constexpr int NODES_A_COLUMN = 4;
 inline constexpr float NODE_SPACING_X = 200;
-inline constexpr float NODE_SPACING_Y = 150;
+inline constexpr float NODE_SPACING_Y = 115;
+// The first row's centre below the area's top: its grade badge just inside.
+inline constexpr float FIRST_ROW_Y = 70;
 
 struct Area {
     std::shared_ptr<engine::SceneObject> content, treeRoot;

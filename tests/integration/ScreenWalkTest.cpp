@@ -90,7 +90,7 @@ TEST_P(ScreenWalkTest, EveryControlOfEachWindowTakesATapWhereItIsDrawn)
         const std::string window(row.window);
         SCOPED_TRACE(window);
         row.open(*this);
-        if (!Until([&] { return IsOpen(window) && PageShown(window); })) {
+        if (!Until([&] { return Showing(window); })) {
             ADD_FAILURE() << window << " did not open";
             CloseAll();
             continue;

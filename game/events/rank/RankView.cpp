@@ -197,8 +197,10 @@ void RankView::ClickKingdom()
     ViewEvents::SetActive(btnKingdomGroup, on);
     ViewEvents::SetActive(btnKingdomClose, !on);
     auto toggle = btnKingdom.Get();
-    if (toggle)
-        toggle->Object()->SetLocalPosition(on ? engine::Vector3 { -33, -190, 0 } : engine::Vector3 { -33, -278, 0 });
+    if (toggle) {
+        const auto at = toggle->Object()->LocalPosition();
+        toggle->Object()->SetLocalPosition({ at.x, on ? -190.0f : -278.0f, at.z });
+    }
     if (!on)
         return;
     SetText(lblRankName, "rank.ui.myrank");

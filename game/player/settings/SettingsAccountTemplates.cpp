@@ -22,7 +22,7 @@ void BuildAccount(const Obj& root)
     view->lblSwitchAccount = Label(Button(root, "btnSwitchAccount", { -250, -400, 0 }, view, "OnClickSwitchAccount")->ObjectPtr(), "lblSwitchAccount");
     view->lblBindAccount = Label(Button(root, "btnBindAccount", { 0, -400, 0 }, view, "OnClickBindAccount")->ObjectPtr(), "lblBindAccount");
     view->lblNewGame = Label(Button(root, "btnNewGame", { 250, -400, 0 }, view, "OnClickNewGame")->ObjectPtr(), "lblNewGame");
-    ReportLayout::Page(root, view, 556);
+    Page(root, view);
 }
 
 void BuildBind(const Obj& root)
@@ -62,7 +62,7 @@ void BuildBind(const Obj& root)
     }
     view->lblTips = Label(root, "lblTips", { 0, -480, 0 });
     view->indicator = Child(root, "indicator", { 0, -250, 0 });
-    ReportLayout::Page(root, view, 556);
+    Page(root, view);
 }
 
 void BuildSwitch(const Obj& root)
@@ -79,7 +79,7 @@ void BuildSwitch(const Obj& root)
     view->lblWechat = Label(wechat->ObjectPtr(), "lblWechat");
     view->lblTips = Label(root, "lblTips", { 0, -480, 0 });
     view->indicator = Child(root, "indicator", { 0, -250, 0 });
-    ReportLayout::Page(root, view, 556);
+    Page(root, view);
 }
 
 }

@@ -31,5 +31,12 @@ std::shared_ptr<engine::UIToggle> Toggle(const Obj& parent, const std::string& n
     return toggle;
 }
 
+void Page(const Obj& root, const std::shared_ptr<engine::Component>& view)
+{
+    ReportLayout::Page(root, view, 556);
+    const engine::Vector3 shift { root->GetComponent<ReportLayout>()->width * 0.5f, 0, 0 };
+    for (const auto& child : root->Children())
+        child->SetLocalPosition(child->LocalPosition() + shift);
+}
 
 }

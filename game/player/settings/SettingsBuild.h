@@ -28,6 +28,11 @@ std::shared_ptr<engine::UISprite> Sprite(const Obj& parent, const std::string& n
 std::shared_ptr<engine::UIToggle> Toggle(const Obj& parent, const std::string& name, engine::Vector3 at, const std::shared_ptr<engine::Component>& target,
     const std::string& method);
 
+// Ends a window page: the window's height, its view and the view's mediator. The pages are
+// laid out around the window's middle and the window puts their origin at its top-left
+// corner, so each child of the page moves right by half the page's width.
+void Page(const Obj& root, const std::shared_ptr<engine::Component>& view);
+
 void BuildAccount(const Obj& root);
 void BuildBind(const Obj& root);
 void BuildSwitch(const Obj& root);

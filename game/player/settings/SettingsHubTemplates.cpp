@@ -50,13 +50,15 @@ void BuildDialog(const Obj& root)
     view->lblServerTime = Label(root, "lblServerTime", { -300, -460, 0 });
     auto mail = Button(root, "supportEmail", { 200, -460, 0 }, view, "OnClickSupportEmail");
     view->lblSupportEmail = Label(mail->ObjectPtr(), "lblSupportEmail");
-    ReportLayout::Page(root, view, 556);
+    Page(root, view);
 }
 
 void BuildLanguage(const Obj& root)
 {
     auto view = std::make_shared<SettingsLanguageView>();
-    auto list = Child(root, "buttons");
+    // The marker takes a button's local position: both stand in one frame.
+    auto languages = Child(root, "languages");
+    auto list = Child(languages, "buttons");
     view->buttons = list;
     for (int i = 0; i <= static_cast<int>(LanguageConstants::tr); ++i) {
         const std::string code(LanguageManager::Code(static_cast<LanguageConstants>(i)));
@@ -65,7 +67,7 @@ void BuildLanguage(const Obj& root)
         auto button = Button(list, code, { x, y, 0 }, view, "OnClickLanguageButton");
         Label(button->ObjectPtr(), "label");
     }
-    view->select_effect = Sprite(root, "select_effect", { 0, 0, -1 });
+    view->select_effect = Sprite(languages, "select_effect", { 0, 0, -1 });
     auto toggle = Toggle(root, "translation", { -200, -420, 0 }, view, "OnClickToggle");
     view->translation = toggle;
     view->lblTranslation = Label(root, "lblTranslation", { -350, -420, 0 });
@@ -74,7 +76,7 @@ void BuildLanguage(const Obj& root)
     auto save = Button(root, "btnSave", { 300, -480, 0 }, view, "OnSwitch");
     view->btnSave = save;
     view->lblSave = Label(save->ObjectPtr(), "lblSave");
-    ReportLayout::Page(root, view, 556);
+    Page(root, view);
 }
 
 }

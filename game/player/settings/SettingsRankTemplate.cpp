@@ -12,6 +12,7 @@
 #include "game/player/settings/SettingsBuild.h"
 #include "game/social/ReportLayout.h"
 #include "ui/list/ZRListView.h"
+#include <algorithm>
 #include <string>
 
 namespace SettingsBuild {
@@ -27,7 +28,10 @@ std::shared_ptr<RankViewItem> Row(const Obj& shelf, int32_t style)
     auto widget = o->AddComponent<engine::UIWidget>();
     widget->SetRawPivot(engine::UIWidget::Pivot::TopLeft);
     widget->SetDimensions(ROW_WIDTH, static_cast<int>(height));
-    o->AddComponent<engine::BoxCollider>()->SetSize({ ROW_WIDTH, height, 0 });
+    // The row is laid out from its top-left corner, as the list places it.
+    auto box = o->AddComponent<engine::BoxCollider>();
+    box->SetSize({ ROW_WIDTH, height, 0 });
+    box->SetCenter({ ROW_WIDTH / 2.0f, -height / 2, 0 });
     auto row = std::make_shared<RankViewItem>();
     row->Style = style;
     const float mid = -height / 2;
@@ -52,6 +56,12 @@ std::shared_ptr<RankViewItem> Row(const Obj& shelf, int32_t style)
     row->lblBalance.Get()->SetText("-");
     o->AddComponent<engine::UIButton>()->OnClick.emplace_back(row, "OnClickItem");
     o->Attach(row);
+    // The list's drag box behind the rows is hit as high as the highest widget below it
+    // (a badge's top layer): the row's area stands as high, so a tap reaches the row.
+    int top = widget->Depth();
+    for (const auto& part : o->GetComponentsInChildren<engine::UIWidget>(true))
+        top = std::max(top, part->Depth());
+    widget->SetDepth(top);
     return row;
 }
 
@@ -97,7 +107,7 @@ void BuildRank(const Obj& root)
     view->btnKingdomLordLevel
         = Tab(kingdomGroup, "btnKingdomLordLevel", { 0, -264, 0 }, view, "ClickKingdomLordLevel", RankView::KINGDOM_TABS, view->lblKingdomLordLevel);
 
-    auto own = Child(root, "own", { 150, 230, 0 });
+    auto own = Child(root, "own", { 150, -38, 0 });
     view->avatar = Picture(own, "avatar", { 0, 0, 0 }, 90);
     auto badge = AllianceBadge::Build(own, "badge");
     view->badge = badge;
@@ -107,7 +117,7 @@ void BuildRank(const Obj& root)
     view->lblTimeTitle = Label(own, "lblTimeTitle", { 400, 20, 0 });
     view->lblTime = Label(own, "lblTime", { 400, -20, 0 });
 
-    auto list = Child(root, "listView", { 100, 170, 0 })->AddComponent<ZRListView>();
+    auto list = Child(root, "listView", { 100, -98, 0 })->AddComponent<ZRListView>();
     list->movement = ZRListView::Movement::Vertical;
     list->cellWidth = ROW_WIDTH;
     list->cellHeight = RankView::HEIGHTS[2];
@@ -117,6 +127,8 @@ void BuildRank(const Obj& root)
     view->rankViewBigItemPrefab = Row(shelf, 0);
     view->rankViewMiddleItemPrefab = Row(shelf, 1);
     view->rankViewSmallItemPrefab = Row(shelf, 2);
+    // Laid out from the window's top-left corner, as the window places it: the tab groups
+    // down the left edge, the player's own line and the list right of them.
     ReportLayout::Page(root, view, 556);
 }
 

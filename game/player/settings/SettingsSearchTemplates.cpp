@@ -29,6 +29,16 @@ namespace {
 constexpr int ROW_WIDTH = 900;
 constexpr int ROW_HEIGHT = 120;
 
+// The row's box gives the list its cells' size and takes no taps: the buttons on the row
+// do (it would tie with them and win).
+void RowBox(const Obj& row)
+{
+    auto box = row->AddComponent<engine::BoxCollider>();
+    box->SetSize({ ROW_WIDTH, ROW_HEIGHT, 0 });
+    box->SetCenter({ ROW_WIDTH / 2.0f, -ROW_HEIGHT / 2.0f, 0 });
+    box->SetEnabled(false);
+}
+
 std::shared_ptr<SettingsSearchPlayerListItem> Cell(const Obj& parent, const std::string& name, float x)
 {
     auto o = Child(parent, name, { x, 0, 0 });
@@ -46,8 +56,13 @@ std::shared_ptr<SettingsSearchPlayerListItem> Cell(const Obj& parent, const std:
 void BuildSearch(const Obj& root)
 {
     auto view = std::make_shared<SettingsSearchView>();
-    view->tabPage = TabPageTemplate::Panel(root, "tabPage", {}, "bar", { 0, 40, 0 }, true);
-    ReportLayout::Page(root, view, 556);
+    // The tabs stand centred across the page's top, under the window's head and from its
+    // left edge (the panel moves to the page's middle), the pages below them.
+    auto panel = TabPageTemplate::Panel(root, "tabPage", {}, "bar", { -500, -40, 0 }, true);
+    panel->tab.Get()->isCenter = true;
+    panel->page.Get()->Object()->SetLocalPosition({ 0, -80, 0 });
+    view->tabPage = panel;
+    Page(root, view);
 }
 
 void BuildSearchPlayer(const Obj& root)
@@ -70,7 +85,7 @@ void BuildSearchPlayer(const Obj& root)
     auto widget = rowObject->AddComponent<engine::UIWidget>();
     widget->SetRawPivot(engine::UIWidget::Pivot::TopLeft);
     widget->SetDimensions(ROW_WIDTH, ROW_HEIGHT);
-    rowObject->AddComponent<engine::BoxCollider>()->SetSize({ ROW_WIDTH, ROW_HEIGHT, 0 });
+    RowBox(rowObject);
     row->Items.push_back(std::static_pointer_cast<ViewListItem>(Cell(rowObject, "left", 0)));
     row->Items.push_back(std::static_pointer_cast<ViewListItem>(Cell(rowObject, "right", ROW_WIDTH / 2.0f)));
     view->listItem = std::static_pointer_cast<ViewListItem>(row);
@@ -107,14 +122,14 @@ void BuildBlockedPlayers(const Obj& root)
     auto widget = rowObject->AddComponent<engine::UIWidget>();
     widget->SetRawPivot(engine::UIWidget::Pivot::TopLeft);
     widget->SetDimensions(ROW_WIDTH, ROW_HEIGHT);
-    rowObject->AddComponent<engine::BoxCollider>()->SetSize({ ROW_WIDTH, ROW_HEIGHT, 0 });
+    RowBox(rowObject);
     Button(rowObject, "btnUnblock", { 780, -60, 0 }, row, "OnClickUnblock");
     rowObject->Attach(row);
     view->listItem = std::static_pointer_cast<ViewListItem>(row);
     auto empty = Child(root, "empty", { 0, -300, 0 });
     view->emptyWarning = empty;
     view->lblEmptyWarning = Label(empty, "text");
-    ReportLayout::Page(root, view, 556);
+    Page(root, view);
 }
 
 }

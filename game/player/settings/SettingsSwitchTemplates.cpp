@@ -14,12 +14,17 @@ namespace SettingsBuild {
 
 namespace {
 
+constexpr float PAGE_WIDTH = 1000, PAGE_HEIGHT = 556;
+
 // A scroll view with its content and an edge shadow beside it.
 Obj Scrolled(const Obj& root, engine::Weak<engine::SceneObject>& content, engine::Weak<ZRListViewShadow>& shadow)
 {
     auto area = Child(root, "scrollView");
-    area->AddComponent<engine::UIPanel>();
-    area->AddComponent<engine::UIScrollView>();
+    // The rows below the page's height scroll into its view.
+    auto panel = area->AddComponent<engine::UIPanel>();
+    panel->SetClipping(engine::UIPanel::Clipping::SoftClip);
+    panel->SetBaseClipRegion({ 0, -PAGE_HEIGHT / 2, PAGE_WIDTH, PAGE_HEIGHT });
+    area->AddComponent<engine::UIScrollView>()->SetMovement(engine::UIScrollView::Movement::Vertical);
     auto inner = Child(area, "content");
     content = inner;
     auto edge = Child(root, "shadow");
@@ -52,7 +57,7 @@ void BuildNotifications(const Obj& root)
         (*view).*s.desc = Label(row, name + "Desc", { -200, -20, 0 });
         y -= 130;
     }
-    ReportLayout::Page(root, view, 556);
+    Page(root, view);
 }
 
 void BuildOptions(const Obj& root)
@@ -96,7 +101,7 @@ void BuildOptions(const Obj& root)
     view->webTranslationOn = Label(webToggle->ObjectPtr(), "webTranslationOn");
     view->webTranslationOff = Label(webToggle->ObjectPtr(), "webTranslationOff");
     view->lblWebTranslation = Label(webRow, "lblWebTranslation", { -200, 0, 0 });
-    ReportLayout::Page(root, view, 556);
+    Page(root, view);
 }
 
 }

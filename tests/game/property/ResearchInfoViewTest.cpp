@@ -16,6 +16,7 @@
 #include "game/items/ResQuickGetNotication.h"
 #include "game/property/ResearchInfoView.h"
 #include "game/property/ResearchNode.h"
+#include "ui/list/ZRListViewShadow.h"
 #include "tests/game/property/PropertyDialogFixture.h"
 #include "ui/frame/ContentID.h"
 
@@ -156,6 +157,11 @@ TEST_F(ResearchInfoViewTest, TheValuesGainsAndCostFollowTheLevel)
         EXPECT_TRUE(Shown(view->buttonsGO.Get().get()));
         EXPECT_FALSE(Shown(view->requirementGO.Get().get()));
         EXPECT_EQ(Shown(view->detailButton.Get().get()), c.details);
+        // The edge shadows measure the scrolled content through the view.
+        auto shadow = view->shadow.Get();
+        ASSERT_TRUE(shadow->GetTopItemY && shadow->GetBottomItemY && shadow->GetBottomItemHeight);
+        EXPECT_EQ(shadow->GetTopItemY(), view->content.Get()->LocalPosition().y);
+        EXPECT_EQ(shadow->GetBottomItemHeight(), view->height);
     }
 }
 

@@ -32,6 +32,8 @@
 
 namespace {
 
+// Each test skips the first-time tutorial, which the world's veteran would start: its speech
+// box, in the quick window above the dialogs, would take the mailbox's taps.
 class MailJourneyTest : public Journey {
 protected:
     // The mailbox as the HUD's mail button opens it, its first page in.
@@ -86,6 +88,7 @@ protected:
 
 TEST_F(MailJourneyTest, TheReportsTabOpensEveryReportOfTheWorldWithATemplate)
 {
+    const SkippedTutorial skip;
     Enter();
     auto mailbox = OpenTheMailbox();
     ASSERT_NE(mailbox, nullptr);
@@ -147,6 +150,7 @@ TEST_F(MailJourneyTest, TheReportsTabOpensEveryReportOfTheWorldWithATemplate)
 // out and, once the server holds it, the sync it asks for brings it on top.
 TEST_F(MailJourneyTest, AConversationShowsItsLinesAndAReplyComesOnTop)
 {
+    const SkippedTutorial skip;
     Enter();
     auto box = OpenTheMailbox();
     ASSERT_NE(box, nullptr);
@@ -188,6 +192,7 @@ TEST_F(MailJourneyTest, AConversationShowsItsLinesAndAReplyComesOnTop)
 // invitation; the mail tab's messages to the whole alliance.
 TEST_F(MailJourneyTest, TheWelcomeMailIsClaimedAndTheAlliancesMailsShow)
 {
+    const SkippedTutorial skip;
     Enter();
     auto box = OpenTheMailbox();
     ASSERT_NE(box, nullptr);

@@ -7,6 +7,7 @@
 #include "engine/ui/UIButton.h"
 #include "game/hud/Chrome.h"
 #include "game/mainscene/MainGame.h"
+#include "ui/frame/WindowID.h"
 #include "ui/frame/WindowMapping.h"
 #include "ui/popup/QuickWindow.h"
 #include "ui/popup/TopWindow.h"
@@ -42,6 +43,11 @@ public:
     {
         if (auto open = Journey::Window(window))
             return open;
+        // The popups by their own ids, while they show a page.
+        if (window == WindowID::QUICK_WINDOW || window == WindowID::TOP_WINDOW) {
+            std::shared_ptr<TopWindow> popup = window == WindowID::QUICK_WINDOW ? QuickWindow::instance.Get() : TopWindow::instance.Get();
+            return popup && popup->IsShowUI() ? popup : nullptr;
+        }
         const auto* pages = WindowMapping::Find(window);
         const std::shared_ptr<TopWindow> popups[] { QuickWindow::instance.Get(), TopWindow::instance.Get() };
         for (const auto& popup : popups)
@@ -58,6 +64,8 @@ public:
             return popup->subContent;
         return shown ? shown->getCurrentContent() : nullptr;
     }
+    // The window is open and shows a page.
+    static bool Showing(std::string_view window) { return IsOpen(std::string(window)) && PageShown(window) != nullptr; }
     // Opens the window through the frame manager, as its caller does.
     static void OpenWith(std::string_view window, std::string_view content, std::any data = {}, std::string_view style = WindowStyle::POP_BIG_WINDOW)
     {

@@ -257,6 +257,9 @@ TEST_F(LanguagePageTest, OpeningMarksTheCurrentLanguageAndTheToggleOnlyRelabels)
     ASSERT_TRUE(page);
     EXPECT_EQ(page->select_effect.Get()->Object()->LocalPosition().x, ButtonOf(*page, "it")->LocalPosition().x);
     EXPECT_EQ(page->select_effect.Get()->Object()->LocalPosition().y, ButtonOf(*page, "it")->LocalPosition().y);
+    // The marker and the buttons stand in one frame, so it is drawn on the button.
+    EXPECT_EQ(page->select_effect.Get()->Object()->Position().x, ButtonOf(*page, "it")->Position().x);
+    EXPECT_EQ(page->select_effect.Get()->Object()->Position().y, ButtonOf(*page, "it")->Position().y);
     EXPECT_EQ(Text(page->lblSave), "common.save");
     auto toggle = page->translation.Get();
     toggle->SetValue(!toggle->Value());
@@ -297,7 +300,7 @@ TEST_F(LanguagePageTest, AButtonNamedByNoLanguageIsSkippedAndLogged)
 {
     engine::Resources::RegisterTemplate(FrameTemplates::ContentPath(ContentID::SETTINGS_LANGUAGE), [](const std::shared_ptr<engine::SceneObject>& root) {
         SettingsBuild::BuildLanguage(root);
-        auto odd = engine::SceneObject::Create("klingon", root->Find("buttons"));
+        auto odd = engine::SceneObject::Create("klingon", root->Find("languages/buttons"));
         SettingsBuild::Label(odd, "label")->SetText("kept");
     });
     LogCapture log;
