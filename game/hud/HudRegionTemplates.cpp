@@ -226,6 +226,10 @@ std::shared_ptr<RightButtonList> BuildRightButtonList(const Obj& parent)
     list->iapRandomTexture = TemplateParts::Picture(list->iapRandomLabel.Get()->ObjectPtr(), "iapRandomTexture", {}, 100);
     list->sprIAPRandomEffect = TemplateParts::Sprite(list->iapRandomLabel.Get()->ObjectPtr(), "sprIAPRandomEffect", {}, 120, 120);
     list->lblDailyIapTime = button("lblDailyIapTime", "OnClickDailyIap");
+    // The layout leaves these two where the template puts them: the second column's third
+    // and fourth rows, below the second offer and the top-up, which are its only others.
+    list->iapRandomLabel.Get()->Object()->SetLocalPosition({ RightButtonList::rightX - RightButtonList::layoutSize.x, RightButtonList::topY - 2 * RightButtonList::layoutSize.y, 0 });
+    list->lblDailyIapTime.Get()->Object()->SetLocalPosition({ RightButtonList::rightX - RightButtonList::layoutSize.x, RightButtonList::topY - 3 * RightButtonList::layoutSize.y, 0 });
     list->lblEvent = button("lblEvent", "OnOpenEvent");
     list->btnEvent = TemplateParts::Picture(list->lblEvent.Get()->ObjectPtr(), "btnEvent", {}, 100);
     list->lblTopUp = button("lblTopUp", "OnOpenTopUp");

@@ -424,7 +424,9 @@ void CastleLevelAchievementView::ShowBanner(const IapGDS& row)
         NetIndicatorManager::Instance().HideIndicator(std::string(BANNER_INDICATOR));
         auto loaded = asset.As<engine::Texture2D>();
         if (!loaded) {
-            ZRLog::PrintfError("Load asset: " + name + " failed!");
+            // A picture the content does not bring leaves the texture as it was: worth a note, not the
+            // fatal-error alert a development build opens on every error line.
+            ZRLog::PrintfWarning("Load asset: " + name + " failed!");
             return;
         }
         if (auto t = target.Get())

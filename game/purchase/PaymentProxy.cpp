@@ -278,7 +278,9 @@ void PaymentProxy::setAssetBundleTexture(const std::shared_ptr<engine::SceneObje
         NetIndicatorManager::Instance().HideIndicator(name);
         auto loaded = asset.As<engine::Texture2D>();
         if (!loaded) {
-            ZRLog::PrintfError("Load asset: " + name + " failed!");
+            // A picture the content does not bring leaves the texture as it was: worth a note, not the
+            // fatal-error alert a development build opens on every error line.
+            ZRLog::PrintfWarning("Load asset: " + name + " failed!");
             return;
         }
         if (auto t = target.Get())

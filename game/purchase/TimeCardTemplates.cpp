@@ -6,10 +6,12 @@
 #include "engine/ui/UIButton.h"
 #include "engine/ui/UILabel.h"
 #include "engine/ui/UIPanel.h"
+#include "engine/ui/UIScrollView.h"
 #include "engine/ui/UISprite.h"
 #include "game/items/ItemTemplateParts.h"
 #include "game/purchase/CastleLevelAchievementView.h"
 #include "game/purchase/WeekMonthCardView.h"
+#include "game/social/ReportLayout.h"
 #include "engine/ui/UIGrid.h"
 #include "engine/ui/UITexture.h"
 #include "ui/widgets/RewardListItem.h"
@@ -64,10 +66,18 @@ std::shared_ptr<WeekMonthCardViewItem> Card(const Obj& page, const std::string& 
 void BuildWeekMonthCard(const Obj& root)
 {
     auto view = std::make_shared<WeekMonthCardView>();
-    view->listView = ItemTemplateParts::List(root, "listView", { -PAGE_WIDTH / 2, 250, 0 }, true);
+    auto list = TemplateParts::ScrollList(root, { -PAGE_WIDTH / 2, 250, 0 }, PAGE_WIDTH, PAGE_HEIGHT, PAGE_HEIGHT);
+    list->movement = ZRListView::Movement::Horizontal;
+    list->dragPanel.Get()->SetMovement(engine::UIScrollView::Movement::Horizontal);
+    list->cellWidth = PAGE_WIDTH;
+    view->listView = list;
     auto shelf = ItemTemplateParts::Shelf(root);
     auto rowObject = Child(shelf, std::string(TimeCardItem::TYPE_NAME));
-    rowObject->AddComponent<engine::BoxCollider>()->SetSize({ PAGE_WIDTH, PAGE_HEIGHT, 0 });
+    // The page's size, which its list reads, from its top-left corner; it takes no tap itself.
+    auto box = rowObject->AddComponent<engine::BoxCollider>();
+    box->SetSize({ PAGE_WIDTH, PAGE_HEIGHT, 0 });
+    box->SetCenter({ PAGE_WIDTH / 2, -PAGE_HEIGHT / 2, 0 });
+    box->SetEnabled(false);
     auto row = std::make_shared<TimeCardItem>();
     row->items = { Card(rowObject, "card0", PAGE_WIDTH / 2 - CARD_GAP / 2), Card(rowObject, "card1", PAGE_WIDTH / 2 + CARD_GAP / 2) };
     rowObject->Attach(row);
@@ -82,28 +92,37 @@ void BuildWeekMonthCard(const Obj& root)
     root->AddComponent<__RegisterMediator>();
 }
 
+// The growth fund is laid out from the window's top-left corner, where its view places the
+// list below the offer or, without it, higher up.
 constexpr float FUND_ROW_WIDTH = 800;
-constexpr float FUND_ROW_HEIGHT = 100;
+constexpr float FUND_ROW_HEIGHT = 180;
 constexpr float REWARD_CELL = 112;
+constexpr float FUND_LEFT = 100, FUND_CENTRE = 500;
 
 void BuildCastleLevelAchievement(const Obj& root)
 {
     auto view = std::make_shared<CastleLevelAchievementView>();
-    auto offer = Child(root, "offer", { 0, 180, 0 });
-    view->banner = Picture(offer, "banner", {}, 300);
-    view->lblFundDesc = Label(offer, "lblFundDesc", { 0, -20, 0 });
+    auto offer = Child(root, "offer", { FUND_CENTRE, -115, 0 });
+    auto banner = Picture(offer, "banner", { -250, 0, 0 }, 300);
+    banner->SetDimensions(300, 150);
+    view->banner = banner;
+    view->lblFundDesc = Label(offer, "lblFundDesc", { 50, 20, 0 });
     auto tag = Child(offer, "multipleTag", { 300, 40, 0 });
     view->lblMultiple = Label(tag, "lblMultiple");
     auto buy = Button(offer, "btnBuy", { 300, -40, 0 }, view, "OnClickPaymentBuy");
     view->lblPrice = Label(buy->ObjectPtr(), "lblPrice");
     offer->SetActive(false);
-    auto list = ItemTemplateParts::List(root, "listView", { -FUND_ROW_WIDTH / 2, -63, 0 }, false);
-    list->ObjectPtr()->AddComponent<engine::BoxCollider>()->SetSize({ FUND_ROW_WIDTH, 500, 0 });
+    auto list = TemplateParts::ScrollList(root, { FUND_LEFT, CastleLevelAchievementView::PLAIN_LIST_Y, 0 }, FUND_ROW_WIDTH, FUND_ROW_HEIGHT,
+        CastleLevelAchievementView::PLAIN_LIST_HEIGHT);
     view->listView = list;
 
     auto shelf = ItemTemplateParts::Shelf(root);
     auto rowObject = Child(shelf, std::string(CastleLevelAchievementItem::TYPE_NAME));
-    rowObject->AddComponent<engine::BoxCollider>()->SetSize({ FUND_ROW_WIDTH, FUND_ROW_HEIGHT, 0 });
+    // The row's size, which the list reads, from its top-left corner; it takes no tap itself.
+    auto box = rowObject->AddComponent<engine::BoxCollider>();
+    box->SetSize({ FUND_ROW_WIDTH, FUND_ROW_HEIGHT, 0 });
+    box->SetCenter({ FUND_ROW_WIDTH / 2, -FUND_ROW_HEIGHT / 2, 0 });
+    box->SetEnabled(false);
     auto row = std::make_shared<CastleLevelAchievementItem>();
     row->lblTitle = Label(rowObject, "lblTitle", { 120, -30, 0 });
     row->lblPercent = Label(rowObject, "lblPercent", { 500, -30, 0 });
@@ -126,9 +145,8 @@ void BuildCastleLevelAchievement(const Obj& root)
     row->itemTemp = cell;
     rowObject->Attach(row);
     view->listItem = std::static_pointer_cast<ViewListItem>(row);
-    view->indicator = Child(root, "indicator");
-    root->Attach(view);
-    root->AddComponent<__RegisterMediator>();
+    view->indicator = Child(root, "indicator", { FUND_CENTRE, -278, 0 });
+    ReportLayout::Page(root, view, 556);
 }
 
 constexpr FrameTemplates::Page PAGES[] {

@@ -3,6 +3,7 @@
 #include "core/mvc/__RegisterMediator.h"
 #include "engine/input/Collider.h"
 #include "engine/ui/UIGrid.h"
+#include "engine/ui/UIDragScrollView.h"
 #include "engine/ui/UIPanel.h"
 #include "engine/ui/UIScrollView.h"
 #include "game/items/ItemTemplateParts.h"
@@ -28,8 +29,12 @@ using TemplateParts::Picture;
 using TemplateParts::Sprite;
 
 constexpr float PAGE_WIDTH = 800;
-constexpr float PAGE_HEIGHT = 420;
+// The page's part the dialog shows, above the dots and the buttons.
+constexpr float PAGE_HEIGHT = 325;
+constexpr float INNER_HEIGHT = PAGE_HEIGHT - 50;
 constexpr float ROW_HEIGHT = 60;
+constexpr float LIST_HEIGHT = PAGE_HEIGHT;
+constexpr float BUTTONS_Y = -300;
 
 std::shared_ptr<VIPPrivilegeItem> PrivilegeRow(const Obj& parent)
 {
@@ -55,7 +60,12 @@ std::shared_ptr<VIPPrivilegeItem> PrivilegeRow(const Obj& parent)
 std::shared_ptr<VIPItem> Page(const Obj& shelf)
 {
     auto o = Child(shelf, std::string(VIPItem::TYPE_NAME));
-    o->AddComponent<engine::BoxCollider>()->SetSize({ PAGE_WIDTH, PAGE_HEIGHT, 0 });
+    // The page's size, which its list reads, from its top-left corner; its drag area takes
+    // the touches.
+    auto box = o->AddComponent<engine::BoxCollider>();
+    box->SetSize({ PAGE_WIDTH, PAGE_HEIGHT, 0 });
+    box->SetCenter({ PAGE_WIDTH / 2, -PAGE_HEIGHT / 2, 0 });
+    box->SetEnabled(false);
     auto page = std::make_shared<VIPItem>();
     auto levels = Child(o, "levels");
     page->levelsPanel = levels->AddComponent<engine::UIPanel>();
@@ -64,13 +74,19 @@ std::shared_ptr<VIPItem> Page(const Obj& shelf)
     auto inner = Child(o, "scrollView", { 0, -50, 0 });
     auto panel = inner->AddComponent<engine::UIPanel>();
     panel->SetClipping(engine::UIPanel::Clipping::SoftClip);
-    panel->SetBaseClipRegion({ PAGE_WIDTH / 2, -165, PAGE_WIDTH, 330 });
+    // The rows show within the page's part the dialog shows.
+    panel->SetBaseClipRegion({ PAGE_WIDTH / 2, -INNER_HEIGHT / 2, PAGE_WIDTH, INNER_HEIGHT });
     auto sv = inner->AddComponent<engine::UIScrollView>();
     sv->SetMovement(engine::UIScrollView::Movement::Vertical);
     page->scrollView = sv;
+    // The inner list's drag area, the width of the page from its left edge; its widget gives
+    // it the depth of the rows it drags.
     auto drag = Child(inner, "dragView");
     page->dragView = drag->AddComponent<engine::BoxCollider>();
     page->dragView.Get()->SetSize({ PAGE_WIDTH, VIPItem::MIN_DRAG_HEIGHT, 0 });
+    page->dragView.Get()->SetCenter({ PAGE_WIDTH / 2, -VIPItem::MIN_DRAG_HEIGHT / 2, 0 });
+    TemplateParts::Area(drag, static_cast<int>(PAGE_WIDTH), static_cast<int>(VIPItem::MIN_DRAG_HEIGHT));
+    drag->AddComponent<engine::UIDragScrollView>()->ScrollView = sv;
     auto grid = Child(inner, "grid")->AddComponent<engine::UIGrid>();
     grid->CellWidth = PAGE_WIDTH;
     grid->CellHeight = ROW_HEIGHT;
@@ -86,7 +102,11 @@ std::shared_ptr<VIPItem> Page(const Obj& shelf)
 void BuildVIPView(const Obj& root)
 {
     auto view = std::make_shared<VIPView>();
-    auto list = ItemTemplateParts::List(root, "listView", { -400, 60, 0 }, true);
+    // The pages' view, between the level bar above and the buttons below.
+    auto list = TemplateParts::ScrollList(root, { -PAGE_WIDTH / 2, 60, 0 }, PAGE_WIDTH, PAGE_HEIGHT, LIST_HEIGHT);
+    list->movement = ZRListView::Movement::Horizontal;
+    list->dragPanel.Get()->SetMovement(engine::UIScrollView::Movement::Horizontal);
+    list->cellWidth = PAGE_WIDTH;
     view->listView = list;
     auto shelf = ItemTemplateParts::Shelf(root);
     view->listItem = std::static_pointer_cast<ViewListItem>(Page(shelf));
@@ -102,17 +122,17 @@ void BuildVIPView(const Obj& root)
     view->nextLevelText = Label(root, "nextLevelText", { 320, 220, 0 });
     auto timeBox = Child(root, "timeBox", { 100, 180, 0 });
     view->remainTime = Label(timeBox, "remainTime");
-    auto active = Button(root, "activeVIPBtn", { -250, -330, 0 }, view, "onClickActiveVIP");
+    auto active = Button(root, "activeVIPBtn", { -250, BUTTONS_Y, 0 }, view, "onClickActiveVIP");
     view->activeVIPBtn = active;
     TutorialHighlightTargetMarker::Place(*active->Object(), "ActiveVipButton");
     view->activeVIPText = Label(active->ObjectPtr(), "activeVIPText");
     view->activeAnimation = Child(active->ObjectPtr(), "activeAnimation");
-    view->clickActiveText = Label(root, "clickActiveText", { -250, -390, 0 });
-    auto add = Button(root, "addVIPBtn", { 250, -330, 0 }, view, "onClickAddVIP");
+    view->clickActiveText = Label(root, "clickActiveText", { -250, BUTTONS_Y - 45, 0 });
+    auto add = Button(root, "addVIPBtn", { 250, BUTTONS_Y, 0 }, view, "onClickAddVIP");
     view->addPointsText = Label(add->ObjectPtr(), "addPointsText");
     view->helpButton = Button(root, "helpButton", { 380, 300, 0 }, view, "onClickHelp");
     view->helpContent = TemplateParts::HelpPanel(root);
-    view->pagePointsParent = Child(root, "pagePointsParent", { 0, -280, 0 });
+    view->pagePointsParent = Child(root, "pagePointsParent", { 0, 60 - LIST_HEIGHT - 20, 0 });
     auto dot = Sprite(shelf, "pagePointTemp", {}, 20, 20);
     dot->SetSpriteName("common_lightoff");
     view->pagePointTemp = dot;

@@ -211,9 +211,12 @@ void FrameTemplates::Register()
 {
     using engine::Resources;
     for (auto style : { WindowStyle::POP_SMALL_WINDOW, WindowStyle::POP_WINDOW, WindowStyle::POP_BIG_WINDOW, WindowStyle::TAB_WINDOW,
-             WindowStyle::POP_WISH_WINDOW, WindowStyle::BIG_TAB_WINDOW, WindowStyle::DETAIL_WINDOW, WindowStyle::SMALL_DETAIL_WINDOW,
-             WindowStyle::POP_ALLIANCE_WINDOW, WindowStyle::TRANSFORM_WINDOW, WindowStyle::TRANSFORM_BIG_WINDOW })
+             WindowStyle::BIG_TAB_WINDOW, WindowStyle::DETAIL_WINDOW, WindowStyle::SMALL_DETAIL_WINDOW, WindowStyle::POP_ALLIANCE_WINDOW,
+             WindowStyle::TRANSFORM_WINDOW, WindowStyle::TRANSFORM_BIG_WINDOW })
         Resources::RegisterTemplate(StylePath(style), [](const Obj& root) { BuildWindow<ZRWindow>(root, 1000, 556); });
+    // The wishing tree's window slides in to stand right of the tree (x 200): narrower, so
+    // that its right edge and close button stay on the screen.
+    Resources::RegisterTemplate(StylePath(WindowStyle::POP_WISH_WINDOW), [](const Obj& root) { BuildWindow<ZRWindow>(root, 760, 556); });
     Resources::RegisterTemplate(StylePath(WindowStyle::NPC_WINDOW), [](const Obj& root) { BuildWindow<NPCWindow>(root, 550, 260); });
     Resources::RegisterTemplate(ContentPath(ContentID::ALERT), BuildAlert);
     Resources::RegisterTemplate(std::string(TOASTER), BuildToaster);

@@ -7,6 +7,7 @@
 #include "core/utils/TimeText.h"
 #include "core/utils/Translate.h"
 #include "engine/ReferenceMap.h"
+#include "engine/input/Collider.h"
 #include "engine/platform/PlayerPrefs.h"
 #include "engine/render/Texture.h"
 #include "engine/ui/UILabel.h"
@@ -125,6 +126,13 @@ void ActivityMenuItem::ApplyStyle()
     Paint(bg_2, s.innerSprite, s.inner);
     if (auto tag = activity_tag.Get())
         tag->SetSpriteName(std::string(s.tag));
+    // The tap area is the row's height in the list, from the row's top-left corner.
+    auto* self = Object();
+    if (auto box = self ? self->GetComponent<engine::BoxCollider>() : nullptr) {
+        const float width = box->Size().x, height = static_cast<float>(getHeight(*vo));
+        box->SetSize({ width, height, 0 });
+        box->SetCenter({ width / 2, -height / 2, box->Center().z });
+    }
 }
 
 void ActivityMenuItem::Layout()

@@ -42,6 +42,31 @@ using TemplateParts::Picture;
 using TemplateParts::Sprite;
 
 constexpr float ROW_WIDTH = 800;
+// The pages stand on the window's centre; its header's buttons take the strip above this.
+constexpr float PAGE_TOP = 248;
+// The tab bar of the point event dialog, under the header, and the pages below it.
+constexpr float TAB_HEIGHT = 64;
+constexpr float TABBED_TOP = PAGE_TOP - TAB_HEIGHT - 10;
+constexpr float PAGE_BOTTOM = -265;
+constexpr float BANNER_WIDTH = 640, BANNER_HEIGHT = 200;
+// The nearer collider takes a tap when their depths tie: a row this far back lies behind
+// its buttons (at 0) and before its list's drag area (from 0.5).
+constexpr float BEHIND_ITS_BUTTONS = 0.25f;
+
+// A list whose view's top-left corner stands at at, clipped to width x height.
+std::shared_ptr<ZRListView> ViewList(const Obj& parent, engine::Vector3 at, float width, float height, float cellHeight)
+{
+    return TemplateParts::ScrollList(parent, at, width, cellHeight, height);
+}
+
+std::shared_ptr<ZRListView> HorizontalList(const Obj& parent, engine::Vector3 at, float width, float height, float cellWidth)
+{
+    auto list = TemplateParts::ScrollList(parent, at, width, height, height);
+    list->movement = ZRListView::Movement::Horizontal;
+    list->dragPanel.Get()->SetMovement(engine::UIScrollView::Movement::Horizontal);
+    list->cellWidth = cellWidth;
+    return list;
+}
 
 std::shared_ptr<engine::UIGrid> Grid(const Obj& parent, const std::string& name, engine::Vector3 at, float cell)
 {
@@ -137,17 +162,20 @@ void EventPage(const Obj& o, const std::shared_ptr<ActivityPaymentView>& dialog)
 {
     auto view = std::make_shared<ActivityTabEventView>();
     auto shelf = ItemTemplateParts::Shelf(o);
-    auto scroll = Child(o, "scrollView", { -400, 230, 0 });
+    constexpr float viewHeight = TABBED_TOP - PAGE_BOTTOM;
+    auto scroll = Child(o, "scrollView", { -ROW_WIDTH / 2, TABBED_TOP, 0 });
     auto panel = scroll->AddComponent<engine::UIPanel>();
     panel->SetClipping(engine::UIPanel::Clipping::SoftClip);
-    panel->SetBaseClipRegion({ ROW_WIDTH / 2, -250, ROW_WIDTH, 500 });
+    panel->SetBaseClipRegion({ ROW_WIDTH / 2, -viewHeight / 2, ROW_WIDTH, viewHeight });
     auto sv = scroll->AddComponent<engine::UIScrollView>();
     sv->SetMovement(engine::UIScrollView::Movement::Vertical);
     view->scrollView = sv;
     auto content = Child(scroll, "content");
     view->content = content;
     view->box_collider = content->AddComponent<engine::BoxCollider>();
-    view->box_collider.Get()->SetSize({ ROW_WIDTH, 500, 0 });
+    view->box_collider.Get()->SetSize({ ROW_WIDTH, viewHeight, 0 });
+    // The drag area lies behind what it holds: the stage marks take their own taps.
+    view->box_collider.Get()->SetCenter({ 0, 0, 1 });
     auto shadow = Child(o, "shadow")->AddComponent<ZRListViewShadow>();
     shadow->dragPanel = sv;
     view->shadow = shadow;
@@ -229,7 +257,8 @@ void EventPage(const Obj& o, const std::shared_ptr<ActivityPaymentView>& dialog)
     view->six_check_more = TextButton(six, "six_check_more", { 650, -230, 0 }, view, "OnSixClick", view->six_lblCheckMore, "six_lblCheckMore");
 
     view->helpContent = TemplateParts::HelpPanel(o);
-    view->lblHelp = Button(o, "lblHelp", { 380, 260, 0 }, view, "OnClickHelp");
+    // Right of the tabs, clear of the header's close button.
+    view->lblHelp = Button(o, "lblHelp", { 420, TABBED_TOP + TAB_HEIGHT / 2, 0 }, view, "OnClickHelp");
     o->Attach(view);
     dialog->Activity_tab_event = view;
 }
@@ -270,8 +299,10 @@ void LogPage(const Obj& o, engine::Weak<Page>& field)
 {
     auto page = std::make_shared<Page>();
     auto shelf = ItemTemplateParts::Shelf(o);
-    page->lblDesc = Label(o, "lblDesc", { -380, 240, 0 });
-    page->listView = ItemTemplateParts::List(o, "listView", { -400, 200, 0 }, false);
+    page->lblDesc = Label(o, "lblDesc", { -380, TABBED_TOP - 15, 0 });
+    // Its own clipping panel from the start: the page wakes hidden, after the window has
+    // set the depths of the panels it holds.
+    page->listView = ViewList(o, { -ROW_WIDTH / 2, TABBED_TOP - 40, 0 }, ROW_WIDTH, TABBED_TOP - 40 - PAGE_BOTTOM, 80);
     page->empty = Sprite(o, "empty", { 0, 0, 0 }, 200, 200);
     page->logItem = LogRow(shelf);
     o->Attach(page);
@@ -282,7 +313,8 @@ void LogPage(const Obj& o, engine::Weak<Page>& field)
 void BuildPayment(const Obj& root)
 {
     auto view = std::make_shared<ActivityPaymentView>();
-    auto panel = TabPageTemplate::Panel(root, "tabPage", { 0, 280, 0 }, "tabBar", {}, false);
+    // The bar lays its tabs out from its top-left corner.
+    auto panel = TabPageTemplate::Panel(root, "tabPage", {}, "tabBar", { -500, PAGE_TOP, 0 }, false);
     // The dialog shows and hides its pages itself.
     if (auto swap = panel->page.Get())
         engine::SceneObject::DestroyImmediate(swap->ObjectPtr());
@@ -302,7 +334,11 @@ void BuildPayment(const Obj& root)
 std::shared_ptr<ActivityTopUpItem> TopUpRow(const Obj& shelf)
 {
     auto o = Child(shelf, "temp");
-    o->AddComponent<engine::BoxCollider>()->SetSize({ ROW_WIDTH, 150, 0 });
+    // The row's size, from its top-left corner; it takes no tap itself.
+    auto box = o->AddComponent<engine::BoxCollider>();
+    box->SetSize({ ROW_WIDTH, 150, 0 });
+    box->SetCenter({ ROW_WIDTH / 2, -75, 0 });
+    box->SetEnabled(false);
     auto row = std::make_shared<ActivityTopUpItem>();
     row->lblTitle = Label(o, "lblTitle", { 20, -20, 0 });
     row->grid = Grid(o, "grid", { 20, -60, 0 }, 90);
@@ -328,10 +364,10 @@ void BuildTopUp(const Obj& root)
     view->lblPurchasedTxt = Label(root, "lblPurchasedTxt", { -380, 220, 0 });
     view->lblPurchasedValue = Label(root, "lblPurchasedValue", { -200, 220, 0 });
     view->m_progress = StageBar(root, "m_progress", { -360, 170, 0 });
-    view->listView = ItemTemplateParts::List(root, "listView", { -400, 120, 0 }, false);
+    view->listView = ViewList(root, { -ROW_WIDTH / 2, 120, 0 }, ROW_WIDTH, 120 - PAGE_BOTTOM, 150);
     view->temp = TopUpRow(shelf);
     view->helpContent = TemplateParts::HelpPanel(root);
-    view->lblHelp = Button(root, "lblHelp", { 380, 260, 0 }, view, "OnClickHelp");
+    view->lblHelp = Button(root, "lblHelp", { 420, 200, 0 }, view, "OnClickHelp");
     root->Attach(view);
     root->AddComponent<__RegisterMediator>();
 }
@@ -344,13 +380,18 @@ void BuildPreDetail(const Obj& root)
     view->title_bg = Sprite(root, "title_bg", { 0, 60, 0 }, 230, 40);
     view->lblTitle = Label(root, "lblTitle", { 0, 60, 0 });
     view->lblTime = Label(root, "lblTime", { 0, 20, 0 });
-    auto scroll = Child(root, "scrollView", { -380, -10, 0 });
+    auto scroll = Child(root, "scrollView", { 0, -20, 0 });
     auto sv = scroll->AddComponent<engine::UIScrollView>();
     sv->SetMovement(engine::UIScrollView::Movement::Vertical);
+    // The text grows down from under the dates; its tap area is the part the page shows.
     auto desc = Label(scroll, "lblDesc");
+    desc->SetPivot(engine::UIWidget::Pivot::Top);
     desc->SetOverflow(engine::UILabel::Overflow::ResizeHeight);
     desc->SetWidth(760);
-    desc->Object()->AddComponent<engine::BoxCollider>()->SetSize({ 760, 300, 0 });
+    constexpr float descHeight = -20 - PAGE_BOTTOM;
+    auto descBox = desc->Object()->AddComponent<engine::BoxCollider>();
+    descBox->SetSize({ 760, descHeight, 0 });
+    descBox->SetCenter({ 0, -descHeight / 2, 0 });
     auto tap = desc->Object()->AddComponent<engine::UIButton>();
     engine::EventDelegate::Add(tap->OnClick, { view, "OnClick" });
     view->lblDesc = desc;
@@ -365,8 +406,8 @@ void BuildRewardDisplay(const Obj& root)
 {
     auto view = std::make_shared<ActivityRewardDisplayView>();
     auto shelf = ItemTemplateParts::Shelf(root);
-    view->lblNotice = Label(root, "lblNotice", { -380, 250, 0 });
-    view->listView = ItemTemplateParts::List(root, "listView", { -400, 210, 0 }, false);
+    view->lblNotice = Label(root, "lblNotice", { -380, PAGE_TOP - 20, 0 });
+    view->listView = ViewList(root, { -ROW_WIDTH / 2, PAGE_TOP - 45, 0 }, ROW_WIDTH, PAGE_TOP - 45 - PAGE_BOTTOM, 94);
     auto o = Child(shelf, "itemTemplate");
     auto row = std::make_shared<ActivityRewardDisplayItem>();
     row->bg = Sprite(o, "bg", {}, static_cast<int>(ROW_WIDTH), 80);
@@ -384,12 +425,12 @@ void BuildAlliance(const Obj& root)
 {
     auto view = std::make_shared<ActivityAllianceView>();
     auto shelf = ItemTemplateParts::Shelf(root);
-    view->lblDesc = Label(root, "lblDesc", { -380, 250, 0 });
-    auto list = ItemTemplateParts::List(root, "listView", { -400, 210, 0 }, false);
-    list->cellHeight = 80;
-    view->listView = list;
+    view->lblDesc = Label(root, "lblDesc", { -380, PAGE_TOP - 20, 0 });
+    view->listView = ViewList(root, { -ROW_WIDTH / 2, PAGE_TOP - 45, 0 }, ROW_WIDTH, PAGE_TOP - 45 - PAGE_BOTTOM, 80);
     auto o = Child(shelf, "itemTemplate");
-    o->AddComponent<engine::BoxCollider>()->SetSize({ ROW_WIDTH, 80, 0 });
+    auto box = o->AddComponent<engine::BoxCollider>();
+    box->SetSize({ ROW_WIDTH, 80, 0 });
+    box->SetCenter({ ROW_WIDTH / 2, -40, 0 });
     auto row = std::make_shared<ActivityAllianceItem>();
     row->rank = Sprite(o, "rank", { 40, -40, 0 }, 50, 50);
     row->lblRank = Label(o, "lblRank", { 40, -40, 0 });
@@ -405,7 +446,11 @@ void BuildAlliance(const Obj& root)
 std::shared_ptr<ActivityMenuItem> MenuRow(const Obj& shelf)
 {
     auto o = Child(shelf, "menuItem");
-    o->AddComponent<engine::BoxCollider>()->SetSize({ ROW_WIDTH, static_cast<float>(ActivityMenuItem::NORMAL_HEIGHT), 0 });
+    // Laid out from its top-left corner, as the list places it; the row sizes it to its kind.
+    // It lies behind its stage marks, which take their own taps.
+    auto box = o->AddComponent<engine::BoxCollider>();
+    box->SetSize({ ROW_WIDTH, static_cast<float>(ActivityMenuItem::NORMAL_HEIGHT), 0 });
+    box->SetCenter({ ROW_WIDTH / 2, -ActivityMenuItem::NORMAL_HEIGHT / 2.f, BEHIND_ITS_BUTTONS });
     auto row = std::make_shared<ActivityMenuItem>();
     row->border = Sprite(o, "border", {}, static_cast<int>(ROW_WIDTH), 150);
     row->bg_1 = Sprite(o, "bg_1", {}, static_cast<int>(ROW_WIDTH), 150);
@@ -434,12 +479,16 @@ std::shared_ptr<ActivityMenuItem> MenuRow(const Obj& shelf)
 std::shared_ptr<ActivityImageItem> BannerRow(const Obj& shelf)
 {
     auto o = Child(shelf, "imageItem");
-    o->AddComponent<engine::BoxCollider>()->SetSize({ 640, 200, 0 });
+    // Laid out from its top-left corner, as the list places it.
+    constexpr engine::Vector3 centre { BANNER_WIDTH / 2, -BANNER_HEIGHT / 2, 0 };
+    auto box = o->AddComponent<engine::BoxCollider>();
+    box->SetSize({ BANNER_WIDTH, BANNER_HEIGHT, 0 });
+    box->SetCenter(centre);
     auto row = std::make_shared<ActivityImageItem>();
-    row->image = Picture(o, "image", {}, 200);
+    row->image = Picture(o, "image", centre, 200);
     row->indicator = row->image.Get()->ObjectPtr();
-    row->lblTitle = Label(o, "lblTitle", { 0, -60, 0 });
-    row->lblTime = Label(o, "lblTime", { 0, -85, 0 });
+    row->lblTitle = Label(o, "lblTitle", centre + engine::Vector3 { 0, -60, 0 });
+    row->lblTime = Label(o, "lblTime", centre + engine::Vector3 { 0, -85, 0 });
     o->Attach(row);
     auto tap = o->AddComponent<engine::UIButton>();
     engine::EventDelegate::Add(tap->OnClick, { row, "OnClickItem" });
@@ -450,16 +499,15 @@ void BuildNavigation(const Obj& root)
 {
     auto view = std::make_shared<ActivityNavigation>();
     auto shelf = ItemTemplateParts::Shelf(root);
-    auto images = ItemTemplateParts::List(root, "imageListView", { -320, 260, 0 }, true);
-    images->cellWidth = 640;
-    images->cellHeight = 200;
+    auto images = HorizontalList(root, { -BANNER_WIDTH / 2, PAGE_TOP, 0 }, BANNER_WIDTH, BANNER_HEIGHT, BANNER_WIDTH);
+    images->cellHeight = BANNER_HEIGHT;
     images->focusItem = true;
     view->imageListView = images;
     view->imageItem = BannerRow(shelf);
-    view->pagePointsParent = Child(root, "pagePoints", { -160, 50, 0 });
+    view->pagePointsParent = Child(root, "pagePoints", { -160, PAGE_TOP - BANNER_HEIGHT - 10, 0 });
     view->pagePointTemp = Sprite(shelf, "pagePointTemp", {}, 20, 20)->ObjectPtr();
-    auto menu = ItemTemplateParts::List(root, "menuListView", { -400, 30, 0 }, false);
-    menu->cellHeight = static_cast<float>(ActivityMenuItem::NORMAL_HEIGHT);
+    constexpr float menuTop = PAGE_TOP - BANNER_HEIGHT - 25;
+    auto menu = ViewList(root, { -ROW_WIDTH / 2, menuTop, 0 }, ROW_WIDTH, menuTop - PAGE_BOTTOM, static_cast<float>(ActivityMenuItem::NORMAL_HEIGHT));
     view->menuListView = menu;
     view->menuItem = MenuRow(shelf);
     view->lblTips = Label(root, "lblTips", { 0, -280, 0 });

@@ -282,8 +282,9 @@ void ObtainChestView::UpdateListView(const std::vector<std::shared_ptr<AttackMon
             o->SetLocalPosition({ position[0], position[1], position[2] });
             if (panel)
                 panel->SetBaseClipRegion({ region[0], region[1], region[2], region[3] });
+            // The drag area stays behind the rows (its depth), which take their own taps.
             if (box) {
-                box->SetCenter({ region[2] / 2, region[1], 0 });
+                box->SetCenter({ region[2] / 2, region[1], box->Center().z });
                 box->SetSize({ region[2], region[3], 1 });
             }
         } else if (panel) {
@@ -292,7 +293,7 @@ void ObtainChestView::UpdateListView(const std::vector<std::shared_ptr<AttackMon
             o->SetLocalPosition({ at.x + (c.z - w) / 2, at.y, at.z });
             panel->SetBaseClipRegion({ w / 2, c.y, w, c.w });
             if (box) {
-                box->SetCenter({ w / 2, c.y, 0 });
+                box->SetCenter({ w / 2, c.y, box->Center().z });
                 box->SetSize({ w, c.w, 1 });
             }
         }

@@ -3,6 +3,7 @@
 #include "core/mvc/__RegisterMediator.h"
 #include "engine/input/Collider.h"
 #include "game/events/sevendays/SevenDaysLoginView.h"
+#include "game/items/ItemTemplateParts.h"
 #include "ui/frame/ContentID.h"
 #include "ui/frame/FrameTemplates.h"
 #include "ui/frame/TemplateParts.h"
@@ -40,7 +41,8 @@ void BuildSevenDaysLogin(const Obj& root)
         stamp->SetActive(false);
         cell->ClaimTag = stamp;
         cell->lblClaim = Label(stamp, "lblClaim");
-        Button(o, "press", {}, cell, "OnClick");
+        // The cell is its own tap area.
+        ItemTemplateParts::ClickOn(o, cell, "OnClick");
         o->Attach(cell);
         view->cells.push_back(cell);
     }

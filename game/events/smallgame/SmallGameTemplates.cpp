@@ -11,6 +11,7 @@
 #include "engine/ui/UIGrid.h"
 #include "engine/ui/UILabel.h"
 #include "engine/ui/UIPanel.h"
+#include "engine/ui/UIScrollView.h"
 #include "engine/ui/UISprite.h"
 #include "engine/ui/UITexture.h"
 #include "engine/render/Camera.h"
@@ -38,29 +39,38 @@ using TemplateParts::Picture;
 using TemplateParts::Sprite;
 
 constexpr float CHEST = 120;
+constexpr float ROW_WIDTH = 900, ROW_HEIGHT = 160;
+constexpr float LIST_TOP = 175, LIST_BOTTOM = -265;
+// The nearer collider takes a tap when their depths tie: a row this far back lies behind
+// its buttons (at 0) and before its list's drag area (from 0.5).
+constexpr float BEHIND_ITS_BUTTONS = 0.25f;
 constexpr int NORMAL_CHESTS = 6;
 constexpr int ADVANCE_CHESTS = 9;
 
-std::shared_ptr<SmallGameChest> Chest(const Obj& parent, const std::string& name, engine::Vector3 at)
+// A chest drawn around centre: the grids' chests around their own place, the strip's from
+// their top-left corner, as a list places its rows.
+std::shared_ptr<SmallGameChest> Chest(const Obj& parent, const std::string& name, engine::Vector3 at, engine::Vector3 centre = {})
 {
     auto o = Child(parent, name, at);
-    o->AddComponent<engine::BoxCollider>()->SetSize({ CHEST, CHEST, 0 });
+    auto box = o->AddComponent<engine::BoxCollider>();
+    box->SetSize({ CHEST, CHEST, 0 });
+    box->SetCenter(centre);
     auto chest = std::make_shared<SmallGameChest>();
-    auto ico = Picture(o, "ico", {}, 100);
+    auto ico = Picture(o, "ico", centre, 100);
     auto pop = ico->ObjectPtr()->AddComponent<engine::TweenScale>();
     pop->From = { 0.3f, 0.3f, 1 };
     pop->To = { 1, 1, 1 };
     pop->SetEnabled(false);
     chest->ico = ico;
-    chest->quality = Picture(o, "quality", {}, 110);
-    chest->cross = Sprite(o, "cross", {}, 60, 60)->ObjectPtr();
-    auto badge = Child(o, "goNumber", { 35, -40, 0 });
+    chest->quality = Picture(o, "quality", centre, 110);
+    chest->cross = Sprite(o, "cross", centre, 60, 60)->ObjectPtr();
+    auto badge = Child(o, "goNumber", centre + engine::Vector3 { 35, -40, 0 });
     Sprite(badge, "bg", {}, 40, 24);
     chest->lblNumber = Label(badge, "lblNumber");
     chest->goNumber = badge;
-    chest->goFrame = Sprite(o, "goFrame", {}, static_cast<int>(CHEST), static_cast<int>(CHEST))->ObjectPtr();
-    chest->goBomb = Sprite(o, "goBomb", {}, 90, 90)->ObjectPtr();
-    chest->goSelect = Sprite(o, "goSelect", { 0, 50, 0 }, 40, 40)->ObjectPtr();
+    chest->goFrame = Sprite(o, "goFrame", centre, static_cast<int>(CHEST), static_cast<int>(CHEST))->ObjectPtr();
+    chest->goBomb = Sprite(o, "goBomb", centre, 90, 90)->ObjectPtr();
+    chest->goSelect = Sprite(o, "goSelect", centre + engine::Vector3 { 0, 50, 0 }, 40, 40)->ObjectPtr();
     o->Attach(chest);
     auto button = o->AddComponent<engine::UIButton>();
     engine::EventDelegate::Add(button->OnClick, engine::EventDelegate(chest, "OnClickSmallGameChest"));
@@ -93,7 +103,8 @@ void BuildSmallGame(const Obj& root)
         tween->Duration = 1.5f;
         tween->SetEnabled(false);
     }
-    auto fade = Child(content, "monster");
+    // The model's place is given from the window's top-left corner.
+    auto fade = Child(content, "monster", { -500, 278, 0 });
     view->tweenAlphaMonster = fade->AddComponent<engine::TweenAlpha>();
     view->tweenAlphaMonster.Get()->SetEnabled(false);
     view->lblPercent = Label(content, "lblPercent", { 0, 250, 0 });
@@ -155,12 +166,17 @@ void BuildSmallGame(const Obj& root)
     view->lblAdvanceAccept = Label(advanceClaim->ObjectPtr(), "lblAdvanceAccept");
     advance->SetActive(false);
 
-    auto strip = Child(root, "strip", { -480, -200, 0 });
-    auto list = ItemTemplateParts::List(strip, "listView", {}, true);
+    // Above the mode button, left of the chests' grids.
+    auto strip = Child(root, "strip", { -480, -140, 0 });
+    auto list = TemplateParts::ScrollList(strip, {}, 2 * CHEST + 20, CHEST, CHEST);
+    list->movement = ZRListView::Movement::Horizontal;
+    list->dragPanel.Get()->SetMovement(engine::UIScrollView::Movement::Horizontal);
     list->cellWidth = CHEST;
+    // The tray the won chests lie in, under its drag area.
+    Sprite(list->ObjectPtr(), "tray", { CHEST + 10, -CHEST / 2, 0 }, 2 * static_cast<int>(CHEST) + 20, static_cast<int>(CHEST));
     view->listView = list;
     auto shelf = ItemTemplateParts::Shelf(root);
-    view->tempItem = Chest(shelf, std::string(SmallGameChest::TYPE_NAME), {});
+    view->tempItem = Chest(shelf, std::string(SmallGameChest::TYPE_NAME), {}, { CHEST / 2, -CHEST / 2, 0 });
     view->collectTarget = Child(root, "collectTarget", { -450, 300, 0 });
     view->_indicator = Child(root, "_indicator");
     root->Attach(view);
@@ -173,36 +189,42 @@ void BuildBoard(const Obj& root)
     auto energy = Child(root, "energy", { -380, 260, 0 });
     Sprite(energy, "ico", { -30, 0, 0 }, 30, 30);
     view->lblEnergyValue = Label(energy, "lblEnergyValue");
-    view->lblHelp = Button(root, "lblHelp", { 440, 260, 0 }, view, "OnClickHelp");
+    // Under the header's close button.
+    view->lblHelp = Button(root, "lblHelp", { 420, 210, 0 }, view, "OnClickHelp");
     view->helpContent = TemplateParts::HelpPanel(root);
-    view->listView = ItemTemplateParts::List(root, "listView", { -450, 220, 0 }, false);
+    view->listView = TemplateParts::ScrollList(root, { -ROW_WIDTH / 2, LIST_TOP, 0 }, ROW_WIDTH, ROW_HEIGHT, LIST_TOP - LIST_BOTTOM);
     auto shelf = ItemTemplateParts::Shelf(root);
     auto rowObject = Child(shelf, std::string(SmallGameBoardItem::TYPE_NAME));
-    rowObject->AddComponent<engine::BoxCollider>()->SetSize({ 900, 160, 0 });
+    // The list places a row by its top-left corner; the row is drawn around its centre. It
+    // lies behind its buttons, which take their taps where it takes the rest.
+    auto box = rowObject->AddComponent<engine::BoxCollider>();
+    box->SetSize({ ROW_WIDTH, ROW_HEIGHT, 0 });
+    box->SetCenter({ ROW_WIDTH / 2, -ROW_HEIGHT / 2, BEHIND_ITS_BUTTONS });
+    auto body = Child(rowObject, "body", { ROW_WIDTH / 2, -ROW_HEIGHT / 2, 0 });
     auto row = std::make_shared<SmallGameBoardItem>();
-    auto bg = Sprite(rowObject, "bg", {}, 890, 150);
+    auto bg = Sprite(body, "bg", {}, 890, 150);
     row->bg = bg;
     row->tweenHeight = bg->ObjectPtr()->AddComponent<engine::TweenHeight>();
     row->tweenHeight.Get()->From = 150;
     row->tweenHeight.Get()->To = 300;
     row->tweenHeight.Get()->Duration = 0.3f;
     row->tweenHeight.Get()->SetEnabled(false);
-    auto glow = Sprite(rowObject, "sprEffect", {}, 890, 150);
+    auto glow = Sprite(body, "sprEffect", {}, 890, 150);
     row->sprEffect = glow;
     row->twEffect = glow->ObjectPtr()->AddComponent<engine::TweenColor>();
     row->twEffect.Get()->TweenStyle = engine::UITweener::Style::PingPong;
-    row->lblName = Label(rowObject, "lblName", { 158, 30, 0 });
-    row->spEnergy = Sprite(rowObject, "spEnergy", { 120, -20, 0 }, 30, 30);
-    row->lblEnergyValue = Label(rowObject, "lblEnergyValue", { 170, -20, 0 });
-    row->itemLock = Sprite(rowObject, "itemLock", { 360, 0, 0 }, 60, 60)->ObjectPtr();
-    row->monsterAvatar = Child(rowObject, "monsterAvatar", { -300, 0, 0 });
-    row->camera = Child(rowObject, "camera")->AddComponent<engine::Camera>();
-    row->_indicator = Child(rowObject, "_indicator", { -300, 0, 0 });
-    auto effect = Child(rowObject, "effect");
+    row->lblName = Label(body, "lblName", { 158, 30, 0 });
+    row->spEnergy = Sprite(body, "spEnergy", { 120, -20, 0 }, 30, 30);
+    row->lblEnergyValue = Label(body, "lblEnergyValue", { 170, -20, 0 });
+    row->itemLock = Sprite(body, "itemLock", { 360, 0, 0 }, 60, 60)->ObjectPtr();
+    row->monsterAvatar = Child(body, "monsterAvatar", { -300, 0, 0 });
+    row->camera = Child(body, "camera")->AddComponent<engine::Camera>();
+    row->_indicator = Child(body, "_indicator", { -300, 0, 0 });
+    auto effect = Child(body, "effect");
     effect->SetActive(false);
     row->effect = effect;
-    Button(rowObject, "btnRewards", { 380, -50, 0 }, row, "onRewardButtonClick");
-    auto panel = Child(rowObject, "rewards", { 0, -160, 0 });
+    Button(body, "btnRewards", { 380, -50, 0 }, row, "onRewardButtonClick");
+    auto panel = Child(body, "rewards", { 0, -160, 0 });
     Button(panel, "rewardBG", {}, row, "onRewardBGClick");
     auto rewardList = ItemTemplateParts::List(panel, "rewardListView", { -400, 0, 0 }, true);
     rewardList->cellWidth = 110;

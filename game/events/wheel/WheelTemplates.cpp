@@ -119,7 +119,9 @@ void BuildWheelGame(const Obj& root)
 
     auto refresh = Button(root, "btnRefresh", { 220, -200, 0 }, view, "onClickRefresh");
     view->btnRefresh = refresh;
-    auto turn = refresh->Object()->AddComponent<engine::TweenRotation>();
+    // The arrows turn, not the button: its tap area stays where it is drawn.
+    auto arrows = Sprite(refresh->ObjectPtr(), "icon", { -50, 0, 0 }, 40, 40);
+    auto turn = arrows->ObjectPtr()->AddComponent<engine::TweenRotation>();
     turn->To = { 0, 0, -360 };
     turn->TweenStyle = engine::UITweener::Style::Loop;
     view->trRefreshButton = turn;

@@ -80,11 +80,15 @@ void BuildTreeView(const Obj& root)
 std::shared_ptr<WishingTreeDetailItem> DetailRow(const Obj& shelf)
 {
     auto o = Child(shelf, std::string(WishingTreeDetailItem::TYPE_NAME));
-    o->AddComponent<engine::BoxCollider>()->SetSize({ ROW_WIDTH, ROW_HEIGHT, 0 });
+    // Laid out from its top-left corner, as the list places it: the columns under the captions.
+    constexpr engine::Vector3 centre { ROW_WIDTH / 2, -ROW_HEIGHT / 2, 0 };
+    auto box = o->AddComponent<engine::BoxCollider>();
+    box->SetSize({ ROW_WIDTH, ROW_HEIGHT, 0 });
+    box->SetCenter(centre);
     auto row = std::make_shared<WishingTreeDetailItem>();
-    row->bg = Sprite(o, "bg", {}, static_cast<int>(ROW_WIDTH), static_cast<int>(ROW_HEIGHT));
+    row->bg = Sprite(o, "bg", centre, static_cast<int>(ROW_WIDTH), static_cast<int>(ROW_HEIGHT));
     for (size_t i = 0; i < COLUMNS; ++i)
-        row->lblArray.emplace_back(Label(o, "lbl" + std::to_string(i), { -300 + 100 * static_cast<float>(i), 0, 0 }));
+        row->lblArray.emplace_back(Label(o, "lbl" + std::to_string(i), centre + engine::Vector3 { -300 + 100 * static_cast<float>(i), 0, 0 }));
     o->Attach(row);
     return row;
 }
@@ -97,7 +101,7 @@ void BuildDetailView(const Obj& root)
     engine::Weak<engine::UILabel>* fields[] = { &view->lblLevel, &view->lblWood, &view->lblFood, &view->lblStone, &view->lblOre, &view->lblSliver, &view->Free };
     for (size_t i = 0; i < COLUMNS; ++i)
         *fields[i] = Label(root, captions[i], { -300 + 100 * static_cast<float>(i), 180, 0 });
-    view->listView = ItemTemplateParts::List(root, "listView", { -350, 150, 0 }, false);
+    view->listView = TemplateParts::ScrollList(root, { -ROW_WIDTH / 2, 150, 0 }, ROW_WIDTH, ROW_HEIGHT, 150 + 265);
     auto shelf = ItemTemplateParts::Shelf(root);
     view->listItem = std::static_pointer_cast<ViewListItem>(DetailRow(shelf));
     root->Attach(view);

@@ -87,7 +87,7 @@ TEST_F(NetProxyActivityTest, EachRequestSendsItsKeysAndItsReplySeedsTheModels)
                     t.journal->lines.push_back("callback " + std::to_string(list->size()) + " first " + std::to_string(list->at(0)->event_id));
                 });
             },
-            "{}", { "get_activity_list 133001 133002 133003 133004", "callback 4 first 133001" }, "main - top-up 900001 | points", true },
+            "{}", { "get_activity_list 133001 133002 133003 133004 133005", "callback 5 first 133001" }, "main - top-up 900001 | points", true },
         { "a page", 13301, [](auto& t) { t.net.OnGetActivityInfo(900002, t.Busy()); }, R"({"id":900002})",
             { "get_payment_activity_info page 900002 first DevLord" }, "main 0 top-up 0 | points", true },
         { "a page for its caller only", 13301,

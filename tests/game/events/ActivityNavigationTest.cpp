@@ -105,6 +105,21 @@ public:
                 rows.push_back(row);
         return rows;
     }
+    // The menu's row of the index, the list scrolled down to it as a player scrolls: the
+    // window shows about two rows.
+    std::shared_ptr<ActivityMenuItem> RowAt(const ActivityNavigation& view, int index)
+    {
+        auto list = view.menuListView.Get();
+        for (int step = 0; list && step < 20; ++step) {
+            for (const auto& row : Rows(view))
+                if (row->ItemIndex() == index)
+                    return row;
+            list->dragPanel.Get()->MoveRelative({ 0, 60, 0 });
+            list->dragPanel.Get()->RestrictWithinBounds(true);
+            app.Step();
+        }
+        return nullptr;
+    }
 };
 
 }
@@ -115,10 +130,14 @@ TEST_F(ActivityNavigationTest, TheWorldsListFillsTheMenuWithTitleTipsAndNoEmptyM
     ASSERT_NE(view, nullptr);
     EXPECT_EQ(Title(WindowID::ACTIVITY_DIALOG), "common.eventcenter");
     EXPECT_EQ(Text(view->lblTips), "activity.navigation.tips");
-    EXPECT_EQ(view->activity_list->size(), 4u);
+    EXPECT_EQ(view->activity_list->size(), 5u);
     EXPECT_FALSE(Shown(view->empty));
-    EXPECT_EQ(Rows(*view).size(), 4u);
-    ASSERT_EQ(view->image_list.size(), 4u);
+    for (int i = 0; i < 5; ++i) {
+        auto row = RowAt(*view, i);
+        ASSERT_NE(row, nullptr) << "no row for event " << i;
+        EXPECT_EQ(row->vo, (*view->activity_list)[static_cast<size_t>(i)]);
+    }
+    ASSERT_EQ(view->image_list.size(), 5u);
 }
 
 TEST_F(ActivityNavigationTest, AnEmptyListShowsTheMarkerNoBannersAndHidesTheDots)
@@ -141,12 +160,12 @@ TEST_F(ActivityNavigationTest, DotsAreCentredOnTheBannersSortedByStartWhateverTh
 {
     auto view = Open();
     ASSERT_NE(view, nullptr);
-    ASSERT_EQ(Dots(*view).size(), 4u) << "the world's four banners";
+    ASSERT_EQ(Dots(*view).size(), 5u) << "the world's five banners";
     struct Case {
         size_t banners;
         std::vector<float> xs;
     };
-    // Shrinking from the world's four dots, growing from three, shrinking again: every dot
+    // Shrinking from the world's five dots, growing from three, shrinking again: every dot
     // sits on the new row.
     for (const Case& c : { Case { 3, { 132, 160, 188 } }, Case { 4, { 104, 132, 160, 188 } }, Case { 3, { 132, 160, 188 } } }) {
         SCOPED_TRACE(c.banners);
@@ -264,8 +283,6 @@ TEST_F(ActivityNavigationTest, RowsColourTheirThreeTimesAndTakeTheirStyle)
     ended->end_time = NOW - 5;
     view->UpdateData({ coming, running, ended });
     app.Step();
-    const auto rows = Rows(*view);
-    ASSERT_EQ(rows.size(), 3u);
     struct Case {
         std::string prefix, colour;
         int32_t height, bg;
@@ -279,7 +296,8 @@ TEST_F(ActivityNavigationTest, RowsColourTheirThreeTimesAndTakeTheirStyle)
     };
     for (size_t i = 0; i < cases.size(); ++i) {
         SCOPED_TRACE(i);
-        const auto& row = rows[i];
+        const auto row = RowAt(*view, static_cast<int>(i));
+        ASSERT_NE(row, nullptr);
         const auto& c = cases[i];
         EXPECT_EQ(Text(row->lblTime).rfind(c.prefix, 0), 0u) << Text(row->lblTime);
         EXPECT_EQ(row->lblTime.Get()->GetColor(), ActivityRows::Hex(c.colour));
@@ -288,8 +306,12 @@ TEST_F(ActivityNavigationTest, RowsColourTheirThreeTimesAndTakeTheirStyle)
         EXPECT_EQ(row->activity_tag.Get()->SpriteName(), c.flag);
         EXPECT_EQ(Shown(row->progress_panel), c.bar);
     }
-    EXPECT_EQ(Text(rows[0]->lblSlider), "1,234");
-    EXPECT_EQ(Text(rows[0]->lblStage), "");
+    view->menuListView.Get()->ResetPosition();
+    app.Step();
+    const auto first = RowAt(*view, 0);
+    ASSERT_NE(first, nullptr);
+    EXPECT_EQ(Text(first->lblSlider), "1,234");
+    EXPECT_EQ(Text(first->lblStage), "");
 }
 
 TEST_F(ActivityNavigationTest, ClosingStoresAllSeenOnlyWhenEveryEventWasTapped)

@@ -477,7 +477,13 @@ TEST_F(RightListTest, TheThroneTapLeadsToTheThroneAndTheContestTapWantsAContestE
     const auto middle = ZRClient::MapVO::MIDDLE;
     EXPECT_EQ(jumps->seen, (std::vector<std::string> { std::to_string(ZRGameVO::kid) + ":" + std::to_string(middle.x) + "," + std::to_string(middle.y) + " menu" }));
 
-    // The devserver's event list holds no contest: the list is asked for, nothing opens.
+    // The world's event list holds a contest: the list, then its page in the contest dialog.
+    journal->lines.clear();
+    EXPECT_EQ(SentBy([&] { list->OnClickKVK(); }), (std::vector<int32_t> { 13300, 13301 }));
+    const std::string contest = "show activity_kvk_dialog activity_payment_content popbigwindow";
+    EXPECT_TRUE(Pump([&] { return std::find(journal->lines.begin(), journal->lines.end(), contest) != journal->lines.end(); }));
+    // A list without one: the list is asked for, nothing opens.
+    server.SetReply(13300, R"({"list":[]})");
     journal->lines.clear();
     EXPECT_EQ(SentBy([&] { list->OnClickKVK(); }), (std::vector<int32_t> { 13300 }));
     EXPECT_TRUE(journal->lines.empty());

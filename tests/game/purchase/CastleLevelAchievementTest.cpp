@@ -83,6 +83,21 @@ public:
                 return row;
         return nullptr;
     }
+    // The list's row of the index, the list scrolled down to it as a player scrolls: the
+    // dialog shows about three rows.
+    std::shared_ptr<CastleLevelAchievementItem> RowAt(const CastleLevelAchievementView& view, int index)
+    {
+        auto list = view.listView.Get();
+        for (int step = 0; list && step < 20; ++step) {
+            for (const auto& row : Rows(view))
+                if (row->ItemIndex() == index && row->Object()->ActiveSelf())
+                    return row;
+            list->dragPanel.Get()->MoveRelative({ 0, 60, 0 });
+            list->dragPanel.Get()->RestrictWithinBounds(true);
+            app.Step();
+        }
+        return nullptr;
+    }
     static int Cells(const CastleLevelAchievementItem& row) { return row.gridItemBoard.Get()->Object()->ChildCount(); }
     static bool OfferShown(const CastleLevelAchievementView& view) { return view.lblFundDesc.Get()->Object()->Parent()->ActiveSelf(); }
 };
@@ -128,24 +143,30 @@ TEST_F(CastleLevelAchievementTest, RowsGoReadyThenAheadThenClaimedEachByLevel)
     EXPECT_FALSE(OfferShown(*view)) << "no fund row";
     EXPECT_FLOAT_EQ(view->listView.Get()->Object()->LocalPosition().y, -63);
 
-    const auto rows = Rows(*view);
-    ASSERT_GE(rows.size(), 4u);
-    EXPECT_EQ(Text(rows[0]->lblTitle), "castle.reward.titles lev=15");
-    EXPECT_EQ(Text(rows[0]->lblButton), "common.claim");
-    EXPECT_TRUE(Enabled(*rows[0]));
-    EXPECT_TRUE(Shown(rows[0]->goCanClaim));
-    EXPECT_EQ(Text(rows[0]->lblPercent), "[9FDCB9]common.progress: [ff6815]10[9FDCB9]/15");
-    EXPECT_EQ(Cells(*rows[0]), 2) << "a reward with a count or fourth value of 0 is not shown";
-    EXPECT_EQ(Text(rows[1]->lblButton), "common.claim");
-    EXPECT_FALSE(Enabled(*rows[1]));
-    EXPECT_EQ(Text(rows[1]->lblPercent), "[9FDCB9]common.progress: [9FDCB9]10[9FDCB9]/7");
-    EXPECT_EQ(Cells(*rows[3]), 0) << "a reward that does not read shows no cells";
-    ASSERT_EQ(rows.size(), 5u);
-    EXPECT_EQ(Text(rows[4]->lblButton), "common.claimed");
-    EXPECT_FALSE(Enabled(*rows[4]));
-    EXPECT_FALSE(Shown(rows[4]->goCanClaim));
-    EXPECT_EQ(Cells(*rows[4]), 1);
-    EXPECT_FALSE(rows[3]->lblMultiple.Get()->Object()->Parent()->ActiveSelf()) << "not bought: no multiple";
+    const auto first = RowAt(*view, 0);
+    ASSERT_TRUE(first);
+    EXPECT_EQ(Text(first->lblTitle), "castle.reward.titles lev=15");
+    EXPECT_EQ(Text(first->lblButton), "common.claim");
+    EXPECT_TRUE(Enabled(*first));
+    EXPECT_TRUE(Shown(first->goCanClaim));
+    EXPECT_EQ(Text(first->lblPercent), "[9FDCB9]common.progress: [ff6815]10[9FDCB9]/15");
+    EXPECT_EQ(Cells(*first), 2) << "a reward with a count or fourth value of 0 is not shown";
+    const auto second = RowAt(*view, 1);
+    ASSERT_TRUE(second);
+    EXPECT_EQ(Text(second->lblButton), "common.claim");
+    EXPECT_FALSE(Enabled(*second));
+    EXPECT_EQ(Text(second->lblPercent), "[9FDCB9]common.progress: [9FDCB9]10[9FDCB9]/7");
+    const auto fourth = RowAt(*view, 3);
+    ASSERT_TRUE(fourth);
+    EXPECT_EQ(Cells(*fourth), 0) << "a reward that does not read shows no cells";
+    EXPECT_FALSE(fourth->lblMultiple.Get()->Object()->Parent()->ActiveSelf()) << "not bought: no multiple";
+    const auto fifth = RowAt(*view, 4);
+    ASSERT_TRUE(fifth);
+    EXPECT_EQ(Text(fifth->lblButton), "common.claimed");
+    EXPECT_FALSE(Enabled(*fifth));
+    EXPECT_FALSE(Shown(fifth->goCanClaim));
+    EXPECT_EQ(Cells(*fifth), 1);
+    EXPECT_EQ(RowAt(*view, 5), nullptr) << "five rows";
 }
 
 TEST_F(CastleLevelAchievementTest, RowsWithoutAServerEntryAreReadyAtTheirLevel)

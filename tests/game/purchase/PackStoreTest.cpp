@@ -31,6 +31,7 @@
 #include "ui/widgets/EquipmentDetailData.h"
 #include "ui/widgets/RewardListItem.h"
 #include <gtest/gtest.h>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -153,17 +154,31 @@ public:
         return Current<IAPRandomView>(WindowID::IAP_RANDOM_DIALOG);
     }
     // The shown slots of each grid row in row order: the item names, "-" for an empty one.
-    static std::vector<std::vector<std::string>> Grid(const IAPRandomItem& block)
+    // The reward grid's rows in order, the list scrolled down a row at a time as a player
+    // scrolls: the block shows two rows.
+    std::vector<std::vector<std::string>> Grid(const IAPRandomItem& block)
     {
-        std::vector<std::vector<std::string>> out;
-        for (const auto& row : RowsOf<IAPRandomGridItem>(block.zrList)) {
-            out.emplace_back();
-            if (!row)
-                continue;
-            for (const auto& weak : row->items)
-                if (auto slot = weak.Get(); slot && slot->Object()->ActiveSelf())
-                    out.back().push_back(slot->vo ? slot->vo->itemName + "x" + std::to_string(slot->vo->itemCount) : "-");
+        std::map<int, std::vector<std::string>> seen;
+        auto list = block.zrList.Get();
+        for (int step = 0; list && step < 10; ++step) {
+            for (const auto& item : list->VisibleItems()) {
+                auto row = std::dynamic_pointer_cast<IAPRandomGridItem>(item);
+                if (!row || row->ItemIndex() < 0 || seen.contains(row->ItemIndex()))
+                    continue;
+                auto& names = seen[row->ItemIndex()];
+                for (const auto& weak : row->items)
+                    if (auto slot = weak.Get(); slot && slot->Object()->ActiveSelf())
+                        names.push_back(slot->vo ? slot->vo->itemName + "x" + std::to_string(slot->vo->itemCount) : "-");
+            }
+            list->dragPanel.Get()->MoveRelative({ 0, 60, 0 });
+            list->dragPanel.Get()->RestrictWithinBounds(true);
+            app.Step();
         }
+        list->ResetPosition();
+        app.Step();
+        std::vector<std::vector<std::string>> out;
+        for (const auto& [index, names] : seen)
+            out.push_back(names);
         return out;
     }
     // The seconds from now at which requests of code arrived over the next seconds, each

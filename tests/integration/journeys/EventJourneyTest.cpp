@@ -21,6 +21,7 @@
 #include "game/events/sevendays/SevenDaysLoginView.h"
 #include "game/events/smallgame/SmallGame.h"
 #include "game/events/smallgame/SmallGameBoard.h"
+#include "game/events/smallgame/SmallGameBoardItem.h"
 #include "game/events/smallgame/SmallGameProxy.h"
 #include "game/items/GetAndUseItemWindow.h"
 #include "game/mainscene/MainGame.h"
@@ -28,9 +29,13 @@
 #include "engine/ui/UIGrid.h"
 #include "engine/ui/UILabel.h"
 #include "engine/ui/UITexture.h"
+#include "engine/ui/UIScrollView.h"
 #include "ui/frame/ContentID.h"
 #include "ui/frame/WindowID.h"
+#include "ui/frame/ZRWindowParts.h"
 #include "ui/list/ZRListView.h"
+#include "ui/pages/TabButton.h"
+#include "ui/pages/TabNavigation.h"
 #include "ui/pages/TabPanel.h"
 #include "ui/popup/QuickWindow.h"
 #include <gtest/gtest.h>
@@ -43,6 +48,55 @@ namespace {
 
 class EventJourneyTest : public Journey {
 protected:
+    // The event list's row of the event, tapped; the list scrolled down, then back up, a row
+    // at a time until the row is there, as a player looks for it.
+    void TapEvent(ActivityNavigation& navigation, const ZRClient::ActivityPtr& activity)
+    {
+        ASSERT_NE(activity, nullptr);
+        auto menu = navigation.menuListView.Get();
+        ASSERT_NE(menu, nullptr);
+        std::shared_ptr<ActivityMenuItem> row;
+        for (int step = 0; step < 20 && !row; ++step) {
+            for (const auto& item : menu->VisibleItems())
+                if (auto r = std::dynamic_pointer_cast<ActivityMenuItem>(item); r && r->vo == activity)
+                    row = r;
+            if (row)
+                break;
+            const float by = static_cast<float>(ActivityMenuItem::SPECIAL_HEIGHT);
+            menu->dragPanel.Get()->MoveRelative({ 0, step < 10 ? by : -by, 0 });
+            menu->dragPanel.Get()->RestrictWithinBounds(true);
+            Run(0.1f);
+        }
+        ASSERT_NE(row, nullptr) << "the event list has no row of event " << activity->id;
+        Click(row->Object());
+    }
+    void TapTab(ActivityPaymentView& page, std::string_view id)
+    {
+        auto bar = page.tabPage.Get() ? page.tabPage.Get()->tab.Get() : nullptr;
+        ASSERT_NE(bar, nullptr);
+        const auto tab = bar->tabLib.find(std::string(id));
+        ASSERT_NE(tab, bar->tabLib.end()) << "no tab " << id;
+        Click(tab->second->Object());
+    }
+    void TapBack(std::string_view window)
+    {
+        auto shown = Window(window);
+        auto head = shown ? shown->head.Get() : nullptr;
+        ASSERT_TRUE(head && head->backButton.Get()) << window << " has no back button";
+        Click(head->backButton.Get()->Object());
+    }
+    // The cave board's row of its first tier, tapped.
+    void TapFirstTier(SmallGameBoard& board)
+    {
+        std::shared_ptr<SmallGameBoardItem> first;
+        ASSERT_TRUE(Until([&] {
+            for (const auto& item : board.listView.Get()->VisibleItems())
+                if (auto row = std::dynamic_pointer_cast<SmallGameBoardItem>(item); row && row->ItemIndex() == 0 && row->vo)
+                    first = row;
+            return first != nullptr;
+        })) << "the board's first tier";
+        Click(first->Object());
+    }
     // An event's page as the world answers it.
     ZRView::PaymentDataPtr PageOf(const ZRClient::ActivityPtr& activity)
     {
@@ -82,7 +136,7 @@ TEST_F(EventJourneyTest, TheEventCentreShowsTheWorldsEventsTheirLogAndTopUpTiers
     EXPECT_TRUE(Until([&] { return details->second_list.Get()->Object()->ChildCount() == 4; })) << "the world's four ways to earn points";
     EXPECT_EQ(events->tabPage.Get()->NumPages(), 2) << "details and log, no groups";
     CollectUntranslated();
-    events->tabPage.Get()->Tab_ToggleSelected(1, std::string(ActivityPaymentView::TAB_LOG));
+    TapTab(*events, ActivityPaymentView::TAB_LOG);
     std::shared_ptr<ActivityTabLogView> log;
     ASSERT_TRUE(Until([&] { return (log = events->Activity_tab_log.Get()) && log->logList.size() == 1u; })) << "the world's past period";
     std::shared_ptr<ActivityLogSubItem> ranked;
@@ -95,11 +149,11 @@ TEST_F(EventJourneyTest, TheEventCentreShowsTheWorldsEventsTheirLogAndTopUpTiers
         return ranked != nullptr;
     })) << "a ranked entry with its reward button";
     CollectUntranslated();
-    ClickUnchecked(ranked->btnCheck.Get()->Object());
+    Click(ranked->btnCheck.Get()->Object());
     EXPECT_TRUE(Until([&] { return std::dynamic_pointer_cast<ActivityRewardDisplayView>(eventWindow->getCurrentContent()) != nullptr; }));
     Run(0.5f);
     CollectUntranslated();
-    eventWindow->OnBack();
+    TapBack(WindowID::ACTIVITY_KVK_DIALOG);
     EXPECT_TRUE(Until([&] { return eventWindow->getCurrentContent() == events; }));
     EXPECT_EQ(events->currentIndex, 1) << "back on the log tab";
     CloseAll();
@@ -111,15 +165,15 @@ TEST_F(EventJourneyTest, TheEventCentreShowsTheWorldsEventsTheirLogAndTopUpTiers
     CollectUntranslated();
     CloseAll();
 
-    // The centre's tap: its highlight, the camera move, then its dialog.
+    // What the city's tap on the centre does: its highlight, the camera move, then its dialog.
     centre->AddHitEffect(false);
     Run(3); // the highlight and the camera's move before the dialog
     auto navigation = WaitShown<ActivityNavigation>(WindowID::ACTIVITY_DIALOG);
     ASSERT_NE(navigation, nullptr) << "the event centre's window";
-    ASSERT_TRUE(Until([&] { return navigation->activity_list.has_value() && navigation->menuListView.Get()->VisibleItems().size() == 4u; }));
-    EXPECT_EQ(navigation->activity_list->size(), 4u) << "the world's four events";
+    ASSERT_TRUE(Until([&] { return navigation->activity_list.has_value() && !navigation->menuListView.Get()->VisibleItems().empty(); }));
+    EXPECT_EQ(navigation->activity_list->size(), 5u) << "the world's five events";
     CollectUntranslated();
-    navigation->JumpViewFromMenu(std::any(activities->mainActivity));
+    TapEvent(*navigation, activities->mainActivity);
     EXPECT_NE(WaitShown<ActivityPaymentView>(WindowID::ACTIVITY_DIALOG), nullptr) << "the running event's page";
     Run(0.5f);
     CollectUntranslated();
@@ -138,7 +192,7 @@ TEST_F(EventJourneyTest, TheGroupEventShowsItsStageAndLordTabAndTheComingEventIt
     ASSERT_TRUE(Until([&] { return activities->mainActivity != nullptr; })) << "the world's events";
     auto navigation = Open<ActivityNavigation>(WindowID::ACTIVITY_DIALOG, ContentID::ACTIVITY_CONTENT);
     ASSERT_NE(navigation, nullptr);
-    ASSERT_TRUE(Until([&] { return navigation->activity_list.has_value() && navigation->activity_list->size() == 4u; }));
+    ASSERT_TRUE(Until([&] { return navigation->activity_list.has_value() && navigation->activity_list->size() == 5u; }));
     // The list's picture rows show each event's banner.
     std::vector<std::shared_ptr<ActivityImageItem>> banners;
     EXPECT_TRUE(Until([&] {
@@ -160,7 +214,7 @@ TEST_F(EventJourneyTest, TheGroupEventShowsItsStageAndLordTabAndTheComingEventIt
     ASSERT_NE(group, nullptr) << "the world's group event";
     ASSERT_NE(coming, nullptr) << "the world's coming event";
 
-    navigation->JumpViewFromMenu(std::any(group));
+    TapEvent(*navigation, group);
     auto page = WaitShown<ActivityPaymentView>(WindowID::ACTIVITY_DIALOG);
     ASSERT_NE(page, nullptr) << "the group event's page";
     auto details = page->Activity_tab_event.Get();
@@ -172,10 +226,10 @@ TEST_F(EventJourneyTest, TheGroupEventShowsItsStageAndLordTabAndTheComingEventIt
     EXPECT_EQ(page->tabPage.Get()->NumPages(), 3) << "details, log and the strongest lords";
     Run(0.5f);
     CollectUntranslated();
-    Window(WindowID::ACTIVITY_DIALOG)->OnBack();
+    TapBack(WindowID::ACTIVITY_DIALOG);
     ASSERT_TRUE(Until([&] { return Shown<ActivityNavigation>(WindowID::ACTIVITY_DIALOG) == navigation; })) << "back on the list";
 
-    navigation->JumpViewFromMenu(std::any(coming));
+    TapEvent(*navigation, coming);
     auto preview = WaitShown<ActivityPreDetailView>(WindowID::ACTIVITY_DIALOG);
     ASSERT_NE(preview, nullptr) << "the coming event's preview";
     EXPECT_EQ(preview->lblTitle.Get()->Text(), "Dragon Awakening");
@@ -203,14 +257,14 @@ TEST_F(EventJourneyTest, TooFewSwordsForAnAttackOpenTheWorldsSwordItems)
     auto board = Open<SmallGameBoard>(WindowID::SMALL_GAME_BOARD_DIALOG, ContentID::SMALL_GAME_BOARD_CONTENT);
     ASSERT_NE(board, nullptr);
     ASSERT_TRUE(Until([&] { return !board->datas.empty(); })) << "the world's tiers, kept from the start";
-    board->clickSmallGameBoardItem(std::static_pointer_cast<MonsterGameGDS>(board->datas.front()));
+    TapFirstTier(*board);
     Run(1); // the board's move to the tier
     std::shared_ptr<SmallGame> monster;
     ASSERT_TRUE(Until([&] { return (monster = Shown<SmallGame>(WindowID::SMALL_GAME_BOARD_DIALOG)) && monster->gds && Answered(); }));
     Run(1); // its entrance
     ASSERT_EQ(SmallGameProxy::Instance()->swords, 0);
     const auto before = Mark();
-    monster->OnSwitchAttackMode();
+    Click(monster->btnAttackMask.Get()->Object());
     Run(0.5f); // the toast, then the window a moment later
     std::shared_ptr<GetAndUseItemWindow> swords;
     ASSERT_TRUE(Until([&] { return (swords = std::dynamic_pointer_cast<GetAndUseItemWindow>(quick->subContent)) && !swords->datas.empty(); }))
@@ -234,14 +288,14 @@ TEST_F(EventJourneyTest, TheCaveBoardOpensATiersMonsterAndAnAttackRewards)
     auto board = Open<SmallGameBoard>(WindowID::SMALL_GAME_BOARD_DIALOG, ContentID::SMALL_GAME_BOARD_CONTENT);
     ASSERT_NE(board, nullptr);
     ASSERT_TRUE(Until([&] { return !board->datas.empty(); })) << "the board shows no tier of the world";
-    board->clickSmallGameBoardItem(std::static_pointer_cast<MonsterGameGDS>(board->datas.front()));
+    TapFirstTier(*board);
     Run(1); // the board's move to the tier
     std::shared_ptr<SmallGame> monster;
     ASSERT_TRUE(Until([&] { return (monster = Shown<SmallGame>(WindowID::SMALL_GAME_BOARD_DIALOG)) && monster->gds; })) << "the screen shows no state of its tier";
     Run(1); // its entrance
     CollectUntranslated();
     const auto attacked = Mark();
-    monster->OnSwitchAttackMode();
+    Click(monster->btnAttackMask.Get()->Object());
     ASSERT_TRUE(Replied(NetAPI::SendAPI::ATTACK_CAVE_MONSTER, attacked));
     Run(3); // the reward's flight to the strip
     EXPECT_FALSE(monster->SmallGameItemList.empty()) << "the attack's reward did not reach the strip";
@@ -260,7 +314,7 @@ TEST_F(EventJourneyTest, TheLoginChestsOpenAndTheSevenDayLoginIsClaimed)
     EXPECT_EQ(login->silverChest.Get()->lblBtnOpen.Get()->Text(), "Free Open");
     EXPECT_EQ(login->imageTotal(), 2) << "the cards and the growth fund";
     CollectUntranslated();
-    ClickUnchecked(login->silverChest.Get()->btnOpen.Get()->Object());
+    Click(login->silverChest.Get()->btnOpen.Get()->Object());
     auto obtain = WaitShown<ObtainChestView>(WindowID::OBTAIN_CHEST_DIALOG);
     ASSERT_NE(obtain, nullptr);
     ASSERT_TRUE(Until([&] { return !obtain->fixItemList.empty(); }));
@@ -268,7 +322,7 @@ TEST_F(EventJourneyTest, TheLoginChestsOpenAndTheSevenDayLoginIsClaimed)
     EXPECT_EQ(obtain->randItemList.size(), 2u);
     CollectUntranslated();
     const auto opened = Mark();
-    ClickUnchecked(obtain->btnChest.Get()->Object());
+    Click(obtain->btnChest.Get()->Object());
     ASSERT_TRUE(Replied(NetAPI::SendAPI::OPEN_LOGIN_CHEST, opened));
     EXPECT_EQ(ActivityLoginProxy::Instance()->GetLoginBoxByType(LoginChestType::bronze)->addupCount, 2) << "the open reply's chests";
     Run(1); // the chest's effect
@@ -279,7 +333,7 @@ TEST_F(EventJourneyTest, TheLoginChestsOpenAndTheSevenDayLoginIsClaimed)
     ASSERT_TRUE(Until([&] { return seven->sevenVO != nullptr; })) << "asked for: the ship hands over no record";
     EXPECT_EQ(seven->sevenVO->day, 2);
     CollectUntranslated();
-    ClickUnchecked(seven->btnClaim.Get()->Object());
+    Click(seven->btnClaim.Get()->Object());
     EXPECT_TRUE(Until([&] { return seven->sevenVO->day == 3; })) << "claimed";
     EXPECT_TRUE(Until([&] { return seven->cells[2].Get()->isClaimed; }));
     Run(1);

@@ -3,6 +3,7 @@
 #include "tests/integration/Journey.h"
 #include "app/startup/DevLogin.h"
 #include "engine/platform/PlayerPrefs.h"
+#include "engine/Resources.h"
 #include "engine/render/Texture.h"
 #include "engine/ui/UILabel.h"
 #include "engine/ui/UITexture.h"
@@ -41,6 +42,19 @@ protected:
     {
         auto t = texture.Get();
         return t && t->MainTexture() ? t->MainTexture()->Name() : std::string();
+    }
+    // The HUD's offer button of the label, tapped where it is drawn: the dialog the start
+    // opened (the seven-day login) closed first, a small tutorial that began while the city
+    // idled ended as a finished one (this journey is the offers'), and the button back on
+    // the HUD.
+    void TapOffer(const engine::Weak<engine::UILabel>& label)
+    {
+        CloseAll();
+        EndFirstTimeTutorial();
+        auto shown = label.Get();
+        ASSERT_TRUE(shown && shown->Object()) << "the offer button";
+        ASSERT_TRUE(Until([&] { return shown->Object()->ActiveInHierarchy(); })) << "the offer button is not shown";
+        Click(shown->Object()->Find("btn").get());
     }
     static bool Masked()
     {
@@ -89,7 +103,7 @@ protected:
                 counts[id] = items->getPlayerItemCount(id);
             return counts == expected;
         };
-        ClickUnchecked(label->Object()->Parent());
+        Click(label->Object()->Parent());
         ASSERT_TRUE(Until([&] { return PlayerProxy::Instance()->playerVO->gold == gold + packGold && !Masked(); }))
             << "the pack's gold is not credited, or the busy mask stays";
         EXPECT_TRUE(Until(itemsIn)) << "the pack's items: " << ::testing::PrintToString(counts);
@@ -134,7 +148,7 @@ TEST_F(PurchaseJourneyTest, TheFeaturedAndRandomPacksShowTheirPicturesAndABuyIsC
     })) << "the offer buttons show " << Picture(right->iapTexture) << ", " << Picture(right->eIapTexture) << ", " << Picture(right->iapRandomTexture);
 
     // The featured pack's dialog, on its large picture.
-    right->OnIap();
+    TapOffer(right->iapTimeLabel);
     std::shared_ptr<IAPView> packs;
     ASSERT_TRUE(Until([&] { return (packs = Shown<IAPView>(WindowID::PAYMENT_DIALOG)) && !packs->itemDataList.empty(); }));
     std::shared_ptr<IAPSpecialItem> featured;
@@ -147,7 +161,7 @@ TEST_F(PurchaseJourneyTest, TheFeaturedAndRandomPacksShowTheirPicturesAndABuyIsC
     CloseAll();
 
     // The random pack from its HUD button.
-    right->OnIapRandom();
+    TapOffer(right->iapRandomLabel);
     auto offer = WaitShown<IAPRandomView>(WindowID::IAP_RANDOM_DIALOG);
     ASSERT_NE(offer, nullptr);
     ASSERT_TRUE(Until([&] { return offer->item.Get() && offer->item.Get()->iapVO && offer->item.Get()->specialItem.Get(); }));
@@ -155,6 +169,35 @@ TEST_F(PurchaseJourneyTest, TheFeaturedAndRandomPacksShowTheirPicturesAndABuyIsC
     EXPECT_TRUE(Until([&] { return Picture(offer->item.Get()->specialItem.Get()->picTexture) == "Textures/localbundle/random_l"; }))
         << "the random pack's picture";
     BuysAndIsCredited(*offer->item.Get()->specialItem.Get(), 500 + 50 + 100, { { 11, 3 }, { 12, 2 }, { 4001, 1 } });
+    CollectUntranslated();
+    CloseAll();
+}
+
+// The development world's content bundles bring no pack pictures; a client that ships no
+// placeholder for the random pack's large one opens the random offer from its HUD button all
+// the same, with no error alert over it: the picture stays empty.
+TEST_F(PurchaseJourneyTest, TheRandomOfferOpensWithoutAnErrorAlertWhenItsPictureIsMissing)
+{
+    const SkippedTutorial skip;
+    Enter();
+    // No placeholder of that picture (the next client start registers it again).
+    const std::string large = "Textures/localbundle/random_l";
+    engine::Resources::Register<engine::Texture2D>(large, nullptr);
+    engine::Resources::Register<engine::Texture>(large, nullptr);
+    auto game = MainGame::Instance();
+    auto chrome = game ? game->chrome.Get() : nullptr;
+    auto right = chrome ? chrome->rightLayout.Get() : nullptr;
+    ASSERT_NE(right, nullptr);
+    right->timeRefreshIapRandomList();
+    ASSERT_TRUE(Until([&] { return Picture(right->iapRandomTexture) == "Textures/localbundle/random_s"; })) << "the random offer's button";
+    TapOffer(right->iapRandomLabel);
+    auto offer = WaitShown<IAPRandomView>(WindowID::IAP_RANDOM_DIALOG);
+    ASSERT_NE(offer, nullptr);
+    ASSERT_TRUE(Until([&] { return offer->item.Get() && offer->item.Get()->iapVO && offer->item.Get()->specialItem.Get(); }));
+    Run(1); // the picture's answer
+    EXPECT_FALSE(IsOpen(std::string(WindowID::ALERT))) << "an alert over the random offer";
+    EXPECT_EQ(Dialogs().back(), WindowID::IAP_RANDOM_DIALOG);
+    EXPECT_EQ(Picture(offer->item.Get()->specialItem.Get()->picTexture), "");
     CollectUntranslated();
     CloseAll();
 }
@@ -175,7 +218,10 @@ TEST_F(PurchaseJourneyTest, TheStoreThePacksAndTheVipDialogShowTheWorldsOffers)
     std::shared_ptr<IAPView> packs;
     ASSERT_TRUE(Until([&] { return (packs = Shown<IAPView>(WindowID::PAYMENT_DIALOG)) && !packs->itemDataList.empty(); }))
         << "the store shows no page of the world's offers";
-    packs->OnClickPaymentMore(std::any(packs->itemDataList.front().voList.front()));
+    std::shared_ptr<IAPSpecialItem> first;
+    ASSERT_TRUE(Until([&] { return (first = packs->Object()->GetComponentInChildren<IAPSpecialItem>()) != nullptr; })) << "the first page's pack";
+    ASSERT_TRUE(first->moreLabel.Get() && first->moreLabel.Get()->Object()->Parent());
+    Click(first->moreLabel.Get()->Object()->Parent());
     EXPECT_NE(WaitShown<IAPRewardView>(WindowID::IAPREWARDVIEW_DIALOG), nullptr);
     Run(0.5f);
     CollectUntranslated();
