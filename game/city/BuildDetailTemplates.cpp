@@ -129,6 +129,7 @@ void BuildDetailPage(const Obj& root)
 
     root->Attach(view);
     root->AddComponent<__RegisterMediator>();
+    TemplateParts::CentreOnWindow(root);
 }
 
 constexpr FrameTemplates::Page PAGES[] {
