@@ -162,6 +162,9 @@ void BuildPopup(const Obj& root)
 {
     auto panel = root->AddComponent<engine::UIPanel>();
     panel->SetDepth(0);
+    // In the depth manager's foreground layer: the popup slides in above every dialog, and
+    // takes the taps on its page there.
+    root->AddComponent<UIWindow>()->_foregroundLayer = true;
     auto mask = Child(root, "mask");
     auto rightObject = Child(root, "right");
     auto right = rightObject->AddComponent<engine::UISprite>();

@@ -86,6 +86,8 @@ protected:
 
 TEST_F(MailJourneyTest, TheReportsTabOpensEveryReportOfTheWorldWithATemplate)
 {
+    // A player past the first-time tutorial, whose speech stands over every dialog.
+    const SkippedTutorial skip;
     Enter();
     auto mailbox = OpenTheMailbox();
     ASSERT_NE(mailbox, nullptr);
@@ -147,6 +149,8 @@ TEST_F(MailJourneyTest, TheReportsTabOpensEveryReportOfTheWorldWithATemplate)
 // out and, once the server holds it, the sync it asks for brings it on top.
 TEST_F(MailJourneyTest, AConversationShowsItsLinesAndAReplyComesOnTop)
 {
+    // A player past the first-time tutorial, whose speech stands over every dialog.
+    const SkippedTutorial skip;
     Enter();
     auto box = OpenTheMailbox();
     ASSERT_NE(box, nullptr);
@@ -188,6 +192,8 @@ TEST_F(MailJourneyTest, AConversationShowsItsLinesAndAReplyComesOnTop)
 // invitation; the mail tab's messages to the whole alliance.
 TEST_F(MailJourneyTest, TheWelcomeMailIsClaimedAndTheAlliancesMailsShow)
 {
+    // A player past the first-time tutorial, whose speech stands over every dialog.
+    const SkippedTutorial skip;
     Enter();
     auto box = OpenTheMailbox();
     ASSERT_NE(box, nullptr);
