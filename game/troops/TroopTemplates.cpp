@@ -352,13 +352,17 @@ void HospitalPage(const Obj& root)
 
     auto op = Child(root, "hospitalTroopOpGroup", { 0, -200, 0 });
     view->hospitalTroopOpGroup = op;
+    // The grid lays out one cell a cost, its icon and amount together, in lines of its
+    // cost's height.
     auto costs = Child(op, "costGrid", { -450, 0, 0 })->AddComponent<engine::UIGrid>();
+    costs->CellHeight = 40;
     view->costGrid = costs;
     auto costsObject = costs->ObjectPtr();
-    view->lbFood = Cost(costsObject, "lbFood", "common_food", {});
-    view->lbWood = Cost(costsObject, "lbWood", "common_wood", {});
-    view->lbStone = Cost(costsObject, "lbStone", "common_stone", {});
-    view->lbOre = Cost(costsObject, "lbOre", "common_ore", {});
+    const auto costCell = [&](const std::string& name, const std::string& sprite) { return Cost(Child(costsObject, name + "Cell"), name, sprite, {}); };
+    view->lbFood = costCell("lbFood", "common_food");
+    view->lbWood = costCell("lbWood", "common_wood");
+    view->lbStone = costCell("lbStone", "common_stone");
+    view->lbOre = costCell("lbOre", "common_ore");
     auto stones = Picture(costsObject, "txtItem", {}, 30);
     view->txtItem = stones;
     view->lbItem = Label(stones->ObjectPtr(), "lbItem", { 30, 0, 0 });
