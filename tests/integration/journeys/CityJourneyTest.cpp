@@ -60,7 +60,8 @@ TEST_F(CityJourneyTest, TheCityGoesToTheMapAndBackAndTheHudsDialogsOpenOnTheWorl
     CloseAll(); // the pack offer the city may greet its return with
 
     FromHud("OnSettings", WindowID::SETTTINGS_DIALOG);
-    // The settings' leaderboard page, as its button in the settings shows it.
+    // The settings' leaderboard page, shown as its button in the settings shows it: the
+    // settings' templates do not yet put that button on the screen.
     OpensAndShows({ std::string(WindowID::SETTTINGS_DIALOG), std::string(ContentID::SETTINGS_RANK), std::string(WindowStyle::POP_BIG_WINDOW) });
     FromHud("OnStoreItems", WindowID::ITEM_NAVIGATION_DIALOG);
     FromHud("OnClickBuffs", WindowID::PLAYER_BUFF_DIALOG);
