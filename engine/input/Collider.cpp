@@ -58,8 +58,13 @@ bool BoxCollider::IntersectRay(const Ray& worldRay, float& distance, Vector3& po
         return false;
     Matrix4x4 toLocal = o->WorldToLocal();
     Ray local(toLocal.MultiplyPoint(worldRay.origin), toLocal.MultiplyVector(worldRay.direction));
+    const Bounds bounds = LocalBounds();
+    // As in the engine the stand-in models, a ray that starts inside a box does not hit it:
+    // a camera's own box never takes the taps cast from that camera.
+    if (bounds.Contains(local.origin))
+        return false;
     float t = 0;
-    if (!LocalBounds().IntersectRay(local, &t))
+    if (!bounds.IntersectRay(local, &t))
         return false;
     point = o->TransformPoint(local.GetPoint(t));
     distance = (point - worldRay.origin).Magnitude();

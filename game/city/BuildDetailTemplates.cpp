@@ -80,13 +80,20 @@ std::shared_ptr<engine::UISprite> PriceBox(const Obj& parent, const std::string&
     return box;
 }
 
+// The scrolled details' height, above the buttons.
+constexpr float DETAILS_HEIGHT = 450;
+
 void BuildDetailPage(const Obj& root)
 {
     root->AddComponent<ReportLayout>()->height = 700;
     auto view = std::make_shared<BuildDetail>();
 
+    // The details scroll between the top edge and the buttons, clipped there as the edge
+    // shadows mark.
     auto area = Child(root, "scrollView", { 0, 250, 0 });
-    area->AddComponent<engine::UIPanel>();
+    auto clip = area->AddComponent<engine::UIPanel>();
+    clip->SetClipping(engine::UIPanel::Clipping::SoftClip);
+    clip->SetBaseClipRegion({ 0, -DETAILS_HEIGHT / 2, 1000, DETAILS_HEIGHT });
     auto scroll = area->AddComponent<engine::UIScrollView>();
     // The details scroll up and down; the edge shadows follow that way.
     scroll->SetMovement(engine::UIScrollView::Movement::Vertical);
@@ -102,7 +109,7 @@ void BuildDetailPage(const Obj& root)
     auto edge = Child(root, "shadow");
     auto shadow = edge->AddComponent<ZRListViewShadow>();
     shadow->topshadow = Sprite(edge, "topshadow", { 0, 250, 0 }, 800, 20);
-    shadow->bottomshadow = Sprite(edge, "bottomshadow", { 0, -200, 0 }, 800, 20);
+    shadow->bottomshadow = Sprite(edge, "bottomshadow", { 0, 250 - DETAILS_HEIGHT, 0 }, 800, 20);
     view->shadow = shadow;
 
     auto group = Child(root, "group", { 0, -280, 0 });
@@ -129,6 +136,7 @@ void BuildDetailPage(const Obj& root)
 
     root->Attach(view);
     root->AddComponent<__RegisterMediator>();
+    TemplateParts::CentreOnWindow(root);
 }
 
 constexpr FrameTemplates::Page PAGES[] {

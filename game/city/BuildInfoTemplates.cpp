@@ -57,23 +57,26 @@ void BuildInfoPage(const Obj& root)
 {
     root->AddComponent<ReportLayout>();
     auto view = std::make_shared<BuildInfo>();
-    view->ico = TemplateParts::Picture(root, "ico", { -300, 60, 0 }, 300);
-    view->lblDesc = Label(root, "lblDesc", { 150, 220, 0 });
-    view->effect = BuildInfoEffectTemplate::Build(root, "effect", { 20, 160, 0 });
-    view->lblTipsName = Label(root, "lblTipsName", { -450, -160, 0 });
-    view->lblTips = Label(root, "lblTips", { -300, -160, 0 });
-    auto workers = Child(root, "workerContent", { 20, -170, 0 });
+    // Laid out around the window's centre; the view places the walls' picture in it.
+    auto body = Child(root, "body");
+    view->ico = TemplateParts::Picture(body, "ico", { -300, 60, 0 }, 300);
+    view->lblDesc = Label(body, "lblDesc", { 150, 220, 0 });
+    view->effect = BuildInfoEffectTemplate::Build(body, "effect", { 20, 160, 0 });
+    view->lblTipsName = Label(body, "lblTipsName", { -450, -160, 0 });
+    view->lblTips = Label(body, "lblTips", { -300, -160, 0 });
+    auto workers = Child(body, "workerContent", { 20, -170, 0 });
     view->workerContent = workers;
     view->workerBarTemplate = BuildWorkerBar(root);
-    view->slider = Bar(root, "slider", { -450, -230, 0 }, 300);
-    view->lblLevel = Label(root, "lblLevel", { -300, -230, 0 });
-    auto destroy = TemplateParts::Button(root, "btnDestory", { 380, -230, 0 }, view, "OnDestoryBuild");
+    view->slider = Bar(body, "slider", { -450, -230, 0 }, 300);
+    view->lblLevel = Label(body, "lblLevel", { -300, -230, 0 });
+    auto destroy = TemplateParts::Button(body, "btnDestory", { 380, -230, 0 }, view, "OnDestoryBuild");
     view->btnDestory = destroy;
     view->lblDestory = Label(destroy->ObjectPtr(), "lblDestory");
-    view->labelbusy = Label(root, "labelbusy", { 380, -185, 0 });
-    TemplateParts::Button(root, "btnInfo", { 200, -230, 0 }, view, "OnInfo");
+    view->labelbusy = Label(body, "labelbusy", { 380, -185, 0 });
+    TemplateParts::Button(body, "btnInfo", { 200, -230, 0 }, view, "OnInfo");
     root->Attach(view);
     root->AddComponent<__RegisterMediator>();
+    TemplateParts::CentreOnWindow(root);
 }
 
 // A table row: its background, the hidden cell label it copies and its collider.
@@ -110,6 +113,9 @@ void BuildInfoDetailsPage(const Obj& root)
     panel->SetClipping(engine::UIPanel::Clipping::SoftClip);
     panel->SetBaseClipRegion({ TABLE_WIDTH / 2, -TABLE_HEIGHT / 2, TABLE_WIDTH, TABLE_HEIGHT });
     scroll->AddComponent<engine::UIScrollView>();
+    // Its own area sets its depth in the hit test: above the window's background, under
+    // its rows.
+    TemplateParts::Area(listObject, static_cast<int>(TABLE_WIDTH), static_cast<int>(TABLE_HEIGHT));
     auto list = listObject->AddComponent<ZRListView>();
     list->cellWidth = TABLE_WIDTH;
     list->cellHeight = BuildInfoDetailsItem::ROW_HEIGHT;
@@ -119,6 +125,7 @@ void BuildInfoDetailsPage(const Obj& root)
     view->itemTemplate = row;
     root->Attach(view);
     root->AddComponent<__RegisterMediator>();
+    TemplateParts::CentreOnWindow(root);
 }
 
 constexpr FrameTemplates::Page PAGES[] {

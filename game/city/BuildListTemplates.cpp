@@ -10,6 +10,7 @@
 #include "engine/ui/UIDragScrollView.h"
 #include "engine/ui/UIPanel.h"
 #include "engine/ui/UIScrollView.h"
+#include "engine/ui/UISprite.h"
 #include "game/city/BuildList.h"
 #include "game/city/BuildListItem.h"
 #include "game/quest/TutorialBuildingItemMarker.h"
@@ -40,6 +41,8 @@ std::shared_ptr<BuildListItem> BuildRow(const Obj& parent)
     auto box = o->AddComponent<engine::BoxCollider>();
     box->SetSize({ W, H, 0 });
     box->SetCenter({ W / 2, -H / 2, 0 });
+    // The row's own area sets its depth in the hit test, under its info button's.
+    TemplateParts::Area(o, static_cast<int>(W), static_cast<int>(H));
     o->AddComponent<engine::UIDragScrollView>();
     o->AddComponent<TutorialBuildingItemMarker>();
     auto row = std::make_shared<BuildListItem>();
@@ -55,7 +58,7 @@ std::shared_ptr<BuildListItem> BuildRow(const Obj& parent)
     row->descGroup = desc;
     row->lblDesc = Label(desc, "lblDesc", { 170, -H / 2, 0 });
     desc->SetActive(false);
-    Button(o, "btnInfo", { W - 60, -40, 0 }, row, "OnInfo");
+    Button(o, "btnInfo", { W - 60, -40, 0 }, row, "OnInfo")->Object()->GetComponent<engine::UISprite>()->SetDepth(1);
     auto button = o->AddComponent<engine::UIButton>();
     engine::EventDelegate::Add(button->OnClick, { row, "OnBuild" });
     o->Attach(row);
@@ -75,6 +78,8 @@ void BuildListPage(const Obj& root)
     auto clip = scrollObject->AddComponent<engine::UIPanel>();
     clip->SetClipping(engine::UIPanel::Clipping::SoftClip);
     clip->SetBaseClipRegion({ W / 2, -LIST_HEIGHT / 2, W, LIST_HEIGHT });
+    // Its own area sets its depth in the hit test, under its rows'.
+    TemplateParts::Area(listObject, static_cast<int>(W), static_cast<int>(LIST_HEIGHT));
     auto list = listObject->AddComponent<ZRListView>();
     list->dragPanel = scrollObject->AddComponent<engine::UIScrollView>();
     list->cellWidth = W;

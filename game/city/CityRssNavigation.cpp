@@ -9,6 +9,7 @@
 #include "game/city/CityRssInfoList.h"
 #include "ui/frame/WindowPaper.h"
 #include "ui/frame/ZRWindow.h"
+#include "ui/pages/SwapPage.h"
 #include "ui/pages/TabNavigation.h"
 #include "ui/pages/TabPanel.h"
 #include <array>
@@ -58,6 +59,9 @@ void CityRssNavigation::initData()
         ZRWindow::UpdateWindowDepth(*object, *w);
     for (const auto& tab : TABS)
         panel->AddPage(std::string(tab.id), ZR::Translate(tab.title), object);
+    // Adding a page moves its content out of view, so the tabs after the first hid the
+    // one instance the first has opened.
+    SwapPage::SetContentVisible(object, true);
     auto bar = panel->tab.Get();
     if (bar) {
         bar->setColorButtonColor(0);

@@ -282,7 +282,8 @@ void SpecialBuildings(City& city, const Obj& parent)
     wheel.object->Attach(wheel.view);
     city.wheelGameBuilding = wheel.view;
 
-    auto [stall, merchant] = Special<MerchantBuilding>(o, "merchant", { 20, 0, -20 });
+    // Right of the fields, above the HUD's bottom edge where the camera stops.
+    auto [stall, merchant] = Special<MerchantBuilding>(o, "merchant", { 30, 0, -14 });
     auto nameGroup = Child(stall, "nameGroup", { 0, 0.6f, -2.4f });
     merchant->monsterNameBg = SpriteWidget(nameGroup, "nameBg");
     merchant->monsterName = Label(nameGroup, "monsterName");

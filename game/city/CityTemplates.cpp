@@ -46,12 +46,36 @@ using TemplateParts::Picture;
 
 constexpr int ROW_WIDTH = 860;
 constexpr int ROW_HEIGHT = 100;
+// The income page's building list starts under its summary.
+constexpr float LIST_TOP = -100, LIST_BOTTOM = -270;
+// The tab bar lays its tabs out rightwards from its left end: the window's left edge.
+constexpr float TAB_BAR_X = -500;
+
+// A list whose top-left corner stands at the given height, seen down to the window's lower
+// edge, with its own area, which sets its depth in the hit test: above the window's
+// background, under its rows.
+std::shared_ptr<ZRListView> List(const Obj& root, float top)
+{
+    auto list = TemplateParts::ScrollList(root, { -ROW_WIDTH / 2.0f, top, 0 }, ROW_WIDTH, ROW_HEIGHT, top - LIST_BOTTOM);
+    TemplateParts::Area(list->ObjectPtr(), ROW_WIDTH, static_cast<int>(top - LIST_BOTTOM));
+    return list;
+}
 
 void BuildNavigation(const Obj& root)
 {
     auto view = std::make_shared<CityRssNavigation>();
-    view->tabPage = TabPageTemplate::Panel(root, "tabPage", {}, "bar", { 0, 240, 0 });
+    view->tabPage = TabPageTemplate::Panel(root, "tabPage", {}, "bar", { TAB_BAR_X, 240, 0 });
     ReportLayout::Page(root, view, 556);
+    // Its page is laid out around its centre too, under the tab panel it moves.
+    TemplateParts::CentreOnWindow(root);
+}
+
+// A list row's tap box: the row is laid out from its top-left corner, as the list places it.
+void LaidFromTopLeft(SceneObject& row)
+{
+    auto box = row.AddComponent<engine::BoxCollider>();
+    box->SetSize({ ROW_WIDTH, ROW_HEIGHT, 0 });
+    box->SetCenter({ ROW_WIDTH / 2.0f, -ROW_HEIGHT / 2.0f, 0 });
 }
 
 // A summary line: its caption and, for all but the title, its value.
@@ -66,7 +90,7 @@ void Line(const Obj& block, const std::string& name, float y, engine::Weak<engin
 std::shared_ptr<CityRssInfoItem> Row(const Obj& parent)
 {
     auto o = Child(parent, "itemTemplate");
-    o->AddComponent<engine::BoxCollider>()->SetSize({ ROW_WIDTH, ROW_HEIGHT, 0 });
+    LaidFromTopLeft(*o);
     auto row = std::make_shared<CityRssInfoItem>();
     row->_ico = Picture(o, "ico", { 60, -50, 0 }, 80);
     row->level = Label(o, "level", { 160, -50, 0 });
@@ -82,6 +106,8 @@ void BuildInfoList(const Obj& root)
     auto scrollObject = Child(root, "scrollView", { 0, 180, 0 });
     scrollObject->AddComponent<engine::UIPanel>();
     auto scroll = scrollObject->AddComponent<engine::UIScrollView>();
+    // The summary scrolls up and down; its edge shadows follow that way.
+    scroll->SetMovement(engine::UIScrollView::Movement::Vertical);
     view->scrollView = scroll;
     view->shadow = scrollObject->AddComponent<ZRListViewShadow>();
     auto block = Child(scrollObject, "content");
@@ -104,11 +130,7 @@ void BuildInfoList(const Obj& root)
     Line(block, "dragonskillBonus", -408, view->dragonskillBonusText, &view->dragonskillBonusValue);
     Line(block, "totalBonus", 6.3f, view->totalBonusText, &view->totalBonusValue);
 
-    auto list = Child(root, "listView", { -430, -100, 0 })->AddComponent<ZRListView>();
-    list->movement = ZRListView::Movement::Vertical;
-    list->cellWidth = ROW_WIDTH;
-    list->cellHeight = ROW_HEIGHT;
-    view->listView = list;
+    view->listView = List(root, LIST_TOP);
     view->listItem = std::static_pointer_cast<ViewListItem>(Row(root));
     auto empty = Child(root, "empty", { 0, -200, 0 });
     view->emptyWarning = empty;
@@ -180,8 +202,10 @@ void BuildWhiteMarket(const Obj& root)
 void BuildMarket(const Obj& root)
 {
     auto view = std::make_shared<CityMarket>();
-    view->tabPage = TabPageTemplate::Panel(root, "tabPage", {}, "bar", { 0, 240, 0 });
+    view->tabPage = TabPageTemplate::Panel(root, "tabPage", {}, "bar", { TAB_BAR_X, 240, 0 });
     ReportLayout::Page(root, view, 556);
+    // Its pages are laid out around their centre too, under the tab panel it moves.
+    TemplateParts::CentreOnWindow(root);
 }
 
 // A price or offered item: its icon and count.
@@ -197,8 +221,13 @@ std::shared_ptr<RewardListItem> Reward(const Obj& parent, const std::string& nam
 
 std::shared_ptr<CityBlackMarketItem> Good(const Obj& parent)
 {
-    auto o = Child(parent, "itemTemplate");
-    o->AddComponent<engine::BoxCollider>()->SetSize({ ROW_WIDTH, ROW_HEIGHT, 0 });
+    // Shown itself in a hidden shelf, so that the list's copies show.
+    auto shelf = Child(parent, "shelf");
+    shelf->SetActive(false);
+    auto o = Child(shelf, "itemTemplate");
+    LaidFromTopLeft(*o);
+    // Its own area sets its depth in the hit test, under its exchange button's.
+    TemplateParts::Area(o, ROW_WIDTH, ROW_HEIGHT);
     auto row = std::make_shared<CityBlackMarketItem>();
     row->bg = Child(o, "bg");
     row->resItem1 = Reward(o, "resItem1", { 80, -50, 0 });
@@ -206,9 +235,9 @@ std::shared_ptr<CityBlackMarketItem> Good(const Obj& parent)
     row->desItem = Reward(o, "desItem", { 420, -50, 0 });
     row->lblLeftCount = Label(o, "lblLeftCount", { 560, -50, 0 });
     auto button = TemplateParts::Button(o, "btnExchange", { 740, -50, 0 }, row, "OnClickExchange");
+    button->Object()->GetComponent<engine::UISprite>()->SetDepth(1);
     row->lblStatus = Label(button->ObjectPtr(), "lblStatus");
     o->Attach(row);
-    o->SetActive(false);
     return row;
 }
 
@@ -219,11 +248,7 @@ void BuildBlackMarket(const Obj& root)
     auto bar = Child(root, "slider", { 200, 230, 0 });
     view->slider = bar->AddComponent<engine::UISlider>();
     view->lblBusinessTime = Label(bar, "lblBusinessTime");
-    auto list = Child(root, "listView", { -430, 190, 0 })->AddComponent<ZRListView>();
-    list->movement = ZRListView::Movement::Vertical;
-    list->cellWidth = ROW_WIDTH;
-    list->cellHeight = ROW_HEIGHT;
-    view->listView = list;
+    view->listView = List(root, 190);
     view->itemTemplate = Good(root);
     auto empty = Child(root, "empty");
     view->empty = empty;

@@ -30,11 +30,15 @@ using TemplateParts::Sprite;
 constexpr int ITEM_WIDTH = 420;
 constexpr int ITEM_HEIGHT = 150;
 
+// A tappable area laid out from its top-left corner (centred: around its place).
 Obj Tappable(const Obj& parent, const std::string& name, engine::Vector3 at, engine::Vector3 size, const std::shared_ptr<engine::Component>& target,
-    const std::string& method)
+    const std::string& method, bool fromTopLeft = true)
 {
     auto o = Child(parent, name, at);
-    o->AddComponent<engine::BoxCollider>()->SetSize(size);
+    auto box = o->AddComponent<engine::BoxCollider>();
+    box->SetSize(size);
+    if (fromTopLeft)
+        box->SetCenter({ size.x / 2, -size.y / 2, 0 });
     engine::EventDelegate::Add(o->AddComponent<engine::UIButton>()->OnClick, { target, method });
     return o;
 }
@@ -96,10 +100,11 @@ void Finish(const Obj& root, const std::shared_ptr<engine::Component>& view)
 void ListPage(const Obj& root)
 {
     auto view = std::make_shared<WatchtowerList>();
-    auto list = Child(root, "listView", { -430, 200, 0 })->AddComponent<ZRListView>();
-    list->movement = ZRListView::Movement::Vertical;
-    list->cellWidth = 2 * ITEM_WIDTH + 20;
-    list->cellHeight = ITEM_HEIGHT + 10;
+    // Two marches to a row; the list's own area sets its depth in the hit test: above the
+    // window's background, under its rows.
+    constexpr float ROW_WIDTH = 2 * ITEM_WIDTH + 20, VIEW_HEIGHT = 440;
+    auto list = TemplateParts::ScrollList(root, { -ROW_WIDTH / 2, 200, 0 }, ROW_WIDTH, ITEM_HEIGHT + 10, VIEW_HEIGHT);
+    TemplateParts::Area(list->ObjectPtr(), static_cast<int>(ROW_WIDTH), static_cast<int>(VIEW_HEIGHT));
     view->listView = list;
     view->itemTemplate = DoubleRow(root);
     auto empty = Child(root, "emptyWarning");
@@ -129,7 +134,7 @@ std::shared_ptr<WatchTowerBonus> BonusPanel(const Obj& parent)
 {
     auto o = Child(parent, "bonusPanel");
     auto panel = std::make_shared<WatchTowerBonus>();
-    Tappable(o, "mask", {}, { 1020, 575, 0 }, panel, "OnClickMask");
+    Tappable(o, "mask", {}, { 1020, 575, 0 }, panel, "OnClickMask", false);
     panel->lblTitle = Label(o, "lblTitle", { 0, 200, 0 });
     auto list = Child(o, "listView", { -300, 160, 0 })->AddComponent<ZRListView>();
     list->movement = ZRListView::Movement::Vertical;

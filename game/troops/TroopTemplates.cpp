@@ -11,6 +11,8 @@
 #include "engine/ui/UIButton.h"
 #include "engine/ui/UIGrid.h"
 #include "engine/ui/UIInput.h"
+#include "engine/ui/UIPanel.h"
+#include "engine/ui/UIScrollView.h"
 #include "engine/ui/UIProgressBar.h"
 #include "engine/ui/UISprite.h"
 #include "engine/ui/UIToggle.h"
@@ -91,12 +93,26 @@ void TroopInfoContent(const Obj& root)
 {
     root->AddComponent<ReportLayout>()->height = 900;
     auto view = std::make_shared<TroopInfo>();
-    auto list = ItemTemplateParts::List(root, "listView", { -300, 400, 0 }, true);
-    list->cellWidth = 600;
-    list->cellHeight = 500;
+    // The pages swiped through, one in view, under the screen's top edge.
+    constexpr float PAGE_WIDTH = 600, PAGE_HEIGHT = 500;
+    auto list = ItemTemplateParts::List(root, "listView", { -PAGE_WIDTH / 2, 330, 0 }, true);
+    auto pages = Child(list->ObjectPtr(), "scrollView");
+    auto clip = pages->AddComponent<engine::UIPanel>();
+    clip->SetClipping(engine::UIPanel::Clipping::SoftClip);
+    clip->SetBaseClipRegion({ PAGE_WIDTH / 2, -PAGE_HEIGHT / 2, PAGE_WIDTH, PAGE_HEIGHT });
+    auto swipe = pages->AddComponent<engine::UIScrollView>();
+    swipe->SetMovement(engine::UIScrollView::Movement::Horizontal);
+    list->dragPanel = swipe;
+    list->cellWidth = PAGE_WIDTH;
+    list->cellHeight = PAGE_HEIGHT;
+    // Its own area sets its depth in the hit test, above the window's background.
+    TemplateParts::Area(list->ObjectPtr(), static_cast<int>(PAGE_WIDTH), static_cast<int>(PAGE_HEIGHT));
     view->listView = list;
     auto page = Child(root, "TroopInfoItem");
-    page->AddComponent<engine::BoxCollider>()->SetSize({ 600, 500, 0 });
+    // The list places a page by its top-left corner.
+    auto pageBox = page->AddComponent<engine::BoxCollider>();
+    pageBox->SetSize({ PAGE_WIDTH, PAGE_HEIGHT, 0 });
+    pageBox->SetCenter({ PAGE_WIDTH / 2, -PAGE_HEIGHT / 2, 0 });
     auto pageRow = std::make_shared<TroopInfoItem>();
     page->Attach(pageRow);
     page->SetActive(false);
@@ -123,13 +139,14 @@ void TroopInfoContent(const Obj& root)
     view->troopInfo = InfoPanel(root, "troopInfo", { 100, 300, 0 });
     view->btnLeft = Button(root, "btnLeft", { -450, 0, 0 }, view, "OnLeft")->ObjectPtr();
     view->btnRight = Button(root, "btnRight", { 450, 0, 0 }, view, "OnRight")->ObjectPtr();
-    auto dots = Child(root, "points", { -100, -400, 0 });
+    auto dots = Child(root, "points", { -100, -330, 0 });
     for (int i = 0; i < 10; ++i) {
         auto dot = Sprite(dots, std::to_string(i), { static_cast<float>(20 * i), 0, 0 }, 16, 16);
         view->points.push_back(dot);
     }
     root->Attach(view);
     root->AddComponent<__RegisterMediator>();
+    TemplateParts::CentreOnWindow(root);
 }
 
 // A training row the screen copies: it waits hidden in the page. A tap selects the type,
@@ -138,7 +155,12 @@ template <typename Row>
 std::shared_ptr<Row> TrainRow(const Obj& parent, const std::string& name, float width, float height)
 {
     auto o = Child(parent, name);
-    o->AddComponent<engine::BoxCollider>()->SetSize({ width, height, 0 });
+    // The grid places a row by its top-left corner: its tap box and its own area lie under
+    // it, the area setting the row's depth in the hit test below its info button's.
+    auto box = o->AddComponent<engine::BoxCollider>();
+    box->SetSize({ width, height, 0 });
+    box->SetCenter({ width / 2, -height / 2, 0 });
+    TemplateParts::Area(o, static_cast<int>(width), static_cast<int>(height));
     auto row = std::make_shared<Row>();
     row->icon = Picture(o, "icon", { width / 2, -height / 2, 0 }, static_cast<int>(height * 0.6f));
     row->lblName = Label(o, "lblName", { width / 2, -20, 0 });
@@ -146,14 +168,15 @@ std::shared_ptr<Row> TrainRow(const Obj& parent, const std::string& name, float 
     row->lblLevel = Label(o, "lblLevel", { 20, -20, 0 });
     auto toggleObject = Child(o, "toggle");
     auto toggle = toggleObject->AddComponent<engine::UIToggle>();
-    toggle->ActiveSprite = std::static_pointer_cast<engine::UIWidget>(Sprite(toggleObject, "selected", {}, static_cast<int>(width), static_cast<int>(height)));
+    toggle->ActiveSprite = std::static_pointer_cast<engine::UIWidget>(Sprite(toggleObject, "selected", { width / 2, -height / 2, 0 }, static_cast<int>(width), static_cast<int>(height)));
     row->toggle = toggle;
     auto circleObject = Child(o, "workerCircle", { width / 2, -height / 2, 0 });
     auto circle = circleObject->AddComponent<WorkerCircle>();
     circle->circle = Sprite(circleObject, "circle", {}, 80, 80);
     circle->lblTime = Label(circleObject, "lblTime");
     row->workerCircle = circle;
-    auto info = Button(o, "btnInfo", { width - 30, -30, 0 }, row, "OnInfo");
+    std::shared_ptr<engine::UIButton> info = Button(o, "btnInfo", { width - 30, -30, 0 }, row, "OnInfo");
+    info->Object()->GetComponent<engine::UISprite>()->SetDepth(1);
     o->AddComponent<TutorialTroopItemMarker>();
     engine::EventDelegate::Add(o->AddComponent<engine::UIButton>()->OnClick, { row, "OnTrain" });
     if constexpr (std::is_same_v<Row, TroopAdvanceListItem>) {
@@ -195,16 +218,19 @@ std::shared_ptr<engine::UISprite> PriceBox(const Obj& parent, const std::string&
     return box;
 }
 
+// Laid out from the top-left corner, as the window places it: the grid under the top edge
+// at the place the view gives it, the train panel below it across the middle, on the
+// screen for both lists.
 void TroopListPage(const Obj& root)
 {
-    root->AddComponent<ReportLayout>()->height = 900;
+    root->AddComponent<ReportLayout>()->height = 540;
     auto view = std::make_shared<TroopList>();
     auto grid = Child(root, "troopGroup")->AddComponent<engine::UIGrid>();
     view->troopGroup = grid;
     view->itemPrefab = TrainRow<TroopListItem>(root, "itemPrefab", 225, 200);
     view->itemAdvancePrefab = std::static_pointer_cast<TroopListItem>(TrainRow<TroopAdvanceListItem>(root, "itemAdvancePrefab", 450, 370));
 
-    auto panel = Child(root, "group", { 0, -500, 0 });
+    auto panel = Child(root, "group", { 500, -500, 0 });
     view->group = panel;
     auto flip = panel->AddComponent<engine::TweenRotation>();
     flip->To = { 0, 90, 0 };
@@ -225,8 +251,9 @@ void TroopListPage(const Obj& root)
     view->lblItemCost = Label(stones->ObjectPtr(), "lblItemCost", { 60, 0, 0 });
     view->slider = TroopTemplates::Slider(train, "slider", { -200, 50, 0 }, view, "OnChangeValue");
     view->txtTroopNum = Input(train, "txtTroopNum", { 280, 50, 0 }, view, "OnSubmit");
-    Button(train, "btnSub", { -260, 50, 0 }, view, "OnSub");
-    Button(train, "btnAdd", { 220, 50, 0 }, view, "OnAdd");
+    // The steppers on either side of the slider, the count box after them.
+    TroopTemplates::Stepper(train, "btnSub", { -440, 50, 0 }, view, "OnSub");
+    TroopTemplates::Stepper(train, "btnAdd", { 40, 50, 0 }, view, "OnAdd");
     auto trainButton = Button(train, "btnTrain", { 200, -40, 0 }, view, "Train");
     view->btnTrain = trainButton;
     TutorialHighlightTargetMarker::Place(*trainButton->Object(), "TrainTroopsButton");
@@ -260,12 +287,13 @@ void DismissPage(const Obj& root)
     view->askText = Label(root, "askText", { -300, 120, 0 });
     view->countSlider = TroopTemplates::Slider(root, "countSlider", { -200, -40, 0 }, view, "onSliderChange");
     view->countInput = Input(root, "countInput", { 280, -40, 0 }, view, "onInputReturn");
-    Button(root, "btnSub", { -260, -40, 0 }, view, "onClickSub");
-    Button(root, "btnAdd", { 220, -40, 0 }, view, "onClickAdd");
+    TroopTemplates::Stepper(root, "btnSub", { -440, -40, 0 }, view, "onClickSub");
+    TroopTemplates::Stepper(root, "btnAdd", { 40, -40, 0 }, view, "onClickAdd");
     auto confirm = Button(root, "btnDismiss", { 0, -150, 0 }, view, "onClickItemBuy");
     view->dismissText = Label(confirm->ObjectPtr(), "dismissText");
     root->Attach(view);
     root->AddComponent<__RegisterMediator>();
+    TemplateParts::CentreOnWindow(root);
 }
 
 // The hospital's grid of wounded troop cells over the cost panel and its two actions, or
@@ -274,21 +302,39 @@ void HospitalPage(const Obj& root)
 {
     constexpr float CELL = 180;
     auto view = std::make_shared<HospitalListView>();
-    auto list = ItemTemplateParts::List(root, "listView", { -450, 300, 0 }, false);
-    list->Object()->AddComponent<engine::BoxCollider>()->SetSize({ 5 * (CELL + 8), 400, 0 });
+    // Five cells to a row, seen whole through the list's view; the list and its cells are
+    // laid out from their top-left corners, their tap boxes too.
+    constexpr float LIST_WIDTH = 5 * (CELL + 8), LIST_HEIGHT = 400;
+    auto list = TemplateParts::ScrollList(root, { -450, 270, 0 }, LIST_WIDTH, CELL, LIST_HEIGHT);
+    auto listBox = list->Object()->AddComponent<engine::BoxCollider>();
+    listBox->SetSize({ LIST_WIDTH, LIST_HEIGHT, 0 });
+    listBox->SetCenter({ LIST_WIDTH / 2, -LIST_HEIGHT / 2, 0 });
+    // Its own area sets its depth in the hit test: above the window's background, under
+    // its cells.
+    TemplateParts::Area(list->ObjectPtr(), static_cast<int>(LIST_WIDTH), static_cast<int>(LIST_HEIGHT));
     view->listView = list;
     auto shelf = ItemTemplateParts::Shelf(root);
     auto [row, cell] = ItemTemplateParts::GridRow<HospitalListGridItem, HospitalItem>(shelf, CELL, "onItemClick");
     auto cellObject = cell->ObjectPtr();
+    cellObject->GetComponent<engine::BoxCollider>()->SetCenter({ CELL / 2, -CELL / 2, 0 });
+    // The cell's own area sets its depth in the hit test, under its count's controls.
+    TemplateParts::Area(cellObject, static_cast<int>(CELL), static_cast<int>(CELL));
     cell->lbTroopName = Label(cellObject, "lbTroopName", { CELL / 2, -20, 0 });
     cell->lbCureCount = Label(cellObject, "lbCureCount", { CELL - 30, -CELL + 60, 0 });
     auto levelBg = Sprite(cellObject, "lblLevelBg", { 10, -10, 0 }, 40, 24);
     cell->lblLevelBg = levelBg;
     cell->lblLevel = Label(levelBg->ObjectPtr(), "lblLevel");
-    cell->sliderTroopCountSelect = TroopTemplates::Slider(cellObject, "sliderTroopCountSelect", { 10, -CELL + 30, 0 }, cell, "SliderChange");
-    cell->countInput = Input(cellObject, "countInput", { 40, -CELL + 60, 0 }, cell, "onInputReturn");
-    Button(cellObject, "btnSub", { 10, -CELL + 60, 0 }, cell, "onClickSub");
-    Button(cellObject, "btnAdd", { CELL - 10, -CELL + 60, 0 }, cell, "onClickAdd");
+    // The count's controls within the cell: the slider across its foot, the steppers at
+    // its sides above it and the count box between them.
+    cell->sliderTroopCountSelect = TroopTemplates::Slider(cellObject, "sliderTroopCountSelect", { CELL / 2, -CELL + 30, 0 }, cell, "SliderChange",
+        static_cast<int>(CELL) - 20);
+    cell->countInput = Input(cellObject, "countInput", { CELL / 2, -CELL + 75, 0 }, cell, "onInputReturn");
+    cell->countInput.Get()->Object()->GetComponent<engine::BoxCollider>()->SetSize({ 80, 40, 0 });
+    auto sub = TroopTemplates::Stepper(cellObject, "btnSub", { 25, -CELL + 75, 0 }, cell, "onClickSub", 40);
+    auto add = TroopTemplates::Stepper(cellObject, "btnAdd", { CELL - 25, -CELL + 75, 0 }, cell, "onClickAdd", 40);
+    for (auto* control : { cell->sliderTroopCountSelect.Get()->Object(), sub->Object(), add->Object() })
+        control->GetComponent<engine::UIWidget>()->SetDepth(1);
+    cell->countInput.Get()->Label.Get()->SetDepth(1);
     auto mask = Child(cellObject, "disableMask");
     mask->SetActive(false);
     cell->disableMask = mask;
@@ -297,21 +343,26 @@ void HospitalPage(const Obj& root)
     view->emptyWarning = empty;
     view->lblEmptyWarning = Label(empty, "text");
 
-    view->lbWoundedText = Label(root, "lbWoundedText", { -450, 340, 0 });
-    view->lbWoundedValue = Label(root, "lbWoundedValue", { -300, 340, 0 });
-    auto select = Button(root, "btnSelect", { 380, 340, 0 }, view, "SelectAllTroops");
+    // Above the list, under the screen's top edge and left of the window's close button.
+    view->lbWoundedText = Label(root, "lbWoundedText", { -450, 310, 0 });
+    view->lbWoundedValue = Label(root, "lbWoundedValue", { -300, 310, 0 });
+    auto select = Button(root, "btnSelect", { 340, 310, 0 }, view, "SelectAllTroops");
     view->selectButton = select;
     view->lbSelect = Label(select->ObjectPtr(), "lbSelect");
 
     auto op = Child(root, "hospitalTroopOpGroup", { 0, -200, 0 });
     view->hospitalTroopOpGroup = op;
+    // The grid lays out one cell a cost, its icon and amount together, in lines of its
+    // cost's height.
     auto costs = Child(op, "costGrid", { -450, 0, 0 })->AddComponent<engine::UIGrid>();
+    costs->CellHeight = 40;
     view->costGrid = costs;
     auto costsObject = costs->ObjectPtr();
-    view->lbFood = Cost(costsObject, "lbFood", "common_food", {});
-    view->lbWood = Cost(costsObject, "lbWood", "common_wood", {});
-    view->lbStone = Cost(costsObject, "lbStone", "common_stone", {});
-    view->lbOre = Cost(costsObject, "lbOre", "common_ore", {});
+    const auto costCell = [&](const std::string& name, const std::string& sprite) { return Cost(Child(costsObject, name + "Cell"), name, sprite, {}); };
+    view->lbFood = costCell("lbFood", "common_food");
+    view->lbWood = costCell("lbWood", "common_wood");
+    view->lbStone = costCell("lbStone", "common_stone");
+    view->lbOre = costCell("lbOre", "common_ore");
     auto stones = Picture(costsObject, "txtItem", {}, 30);
     view->txtItem = stones;
     view->lbItem = Label(stones->ObjectPtr(), "lbItem", { 30, 0, 0 });
@@ -333,22 +384,32 @@ void HospitalPage(const Obj& root)
     root->AddComponent<ReportLayout>()->height = 900;
     root->Attach(view);
     root->AddComponent<__RegisterMediator>();
+    TemplateParts::CentreOnWindow(root);
 }
 
 }
 
 std::shared_ptr<engine::UISlider> TroopTemplates::Slider(const Obj& parent, const std::string& name, engine::Vector3 at,
-    const std::shared_ptr<engine::Component>& target, const std::string& method)
+    const std::shared_ptr<engine::Component>& target, const std::string& method, int width)
 {
     auto o = Child(parent, name, at);
-    o->AddComponent<engine::UISprite>()->SetDimensions(400, 20);
+    o->AddComponent<engine::UISprite>()->SetDimensions(width, 20);
     auto slider = o->AddComponent<engine::UISlider>();
-    slider->Foreground = std::static_pointer_cast<engine::UIWidget>(Sprite(o, "foreground", {}, 400, 20));
+    slider->Foreground = std::static_pointer_cast<engine::UIWidget>(Sprite(o, "foreground", {}, width, 20));
     if (target) {
-        o->AddComponent<engine::BoxCollider>()->SetSize({ 400, 40, 0 });
+        o->AddComponent<engine::BoxCollider>()->SetSize({ static_cast<float>(width), 40, 0 });
         engine::EventDelegate::Add(slider->OnChange, { target, method });
     }
     return slider;
+}
+
+std::shared_ptr<engine::UIButton> TroopTemplates::Stepper(const Obj& parent, const std::string& name, engine::Vector3 at,
+    const std::shared_ptr<engine::Component>& target, const std::string& method, int side)
+{
+    auto button = Button(parent, name, at, target, method);
+    button->Object()->GetComponent<engine::UISprite>()->SetDimensions(side, side);
+    button->Object()->GetComponent<engine::BoxCollider>()->SetSize({ static_cast<float>(side), static_cast<float>(side), 0 });
+    return button;
 }
 
 namespace {

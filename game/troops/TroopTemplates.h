@@ -7,6 +7,7 @@ struct PrefabLib;
 namespace engine {
 class Component;
 class SceneObject;
+class UIButton;
 class UISlider;
 }
 
@@ -18,8 +19,12 @@ struct TroopTemplates final {
 
     static void Register();
     static void AddTo(PrefabLib& lib);
-    // A 400 x 20 slider bar with its foreground. One that answers its changes (method on
+    // A slider bar width x 20 with its foreground. One that answers its changes (method on
     // target) can be dragged.
     static std::shared_ptr<engine::UISlider> Slider(const std::shared_ptr<engine::SceneObject>& parent, const std::string& name, engine::Vector3 at,
-        const std::shared_ptr<engine::Component>& target = nullptr, const std::string& method = {});
+        const std::shared_ptr<engine::Component>& target = nullptr, const std::string& method = {}, int width = 400);
+    // A square button of the given side calling method on target: the steppers beside a
+    // count's slider.
+    static std::shared_ptr<engine::UIButton> Stepper(const std::shared_ptr<engine::SceneObject>& parent, const std::string& name, engine::Vector3 at,
+        const std::shared_ptr<engine::Component>& target, const std::string& method, int side = 60);
 };

@@ -77,6 +77,7 @@ void BuildWallDefense(const Obj& root)
     view->lblHelp = Button(root, "lblHelp", { 260, 220, 0 }, view, "OnHelp");
     view->helpContent = TemplateParts::HelpPanel(root);
     ReportLayout::Page(root, view, 500);
+    TemplateParts::CentreOnWindow(root);
 }
 
 std::shared_ptr<engine::UIProgressBar> Bar(const Obj& root, const std::string& name, engine::Vector3 at)
@@ -103,9 +104,11 @@ void BuildDurability(const Obj& root)
     view->extinguishLabel = Label(view->extinguishButton.Get()->ObjectPtr(), "extinguishLabel");
     view->priceLabel = Label(view->extinguishButton.Get()->ObjectPtr(), "priceLabel", { 0, -20, 0 });
     ReportLayout::Page(root, view, 500);
+    TemplateParts::CentreOnWindow(root);
 }
 
 constexpr int CELL_WIDTH = 200, CELL_HEIGHT = 250, ROW_WIDTH = 880;
+constexpr float TRAP_VIEW_HEIGHT = 430;
 
 // A trap's cell, waiting hidden in its row for the row to copy it.
 std::shared_ptr<TrapCellItem> TrapCell(const Obj& row)
@@ -129,16 +132,18 @@ std::shared_ptr<TrapCellItem> TrapCell(const Obj& row)
     return cell;
 }
 
+// The row the list copies, shown itself in a hidden shelf so that its copies show.
 std::shared_ptr<TrapGridItem> TrapRow(const Obj& root)
 {
-    auto o = Child(root, "trapGridItem");
+    auto shelf = Child(root, "shelf");
+    shelf->SetActive(false);
+    auto o = Child(shelf, "trapGridItem");
     auto row = std::make_shared<TrapGridItem>();
     row->lblLevel = Label(o, "lblLevel", { 40, -20, 0 });
     row->_CellWidth = CELL_WIDTH;
     row->_CellHeight = CELL_HEIGHT;
     row->trapCellItemPrefabs = TrapCell(o);
     o->Attach(row);
-    o->SetActive(false);
     return row;
 }
 
@@ -150,10 +155,14 @@ void BuildTrapList(const Obj& root)
     auto scrollObject = Child(listObject, "scrollView");
     auto clip = scrollObject->AddComponent<engine::UIPanel>();
     clip->SetClipping(engine::UIPanel::Clipping::SoftClip);
-    clip->SetBaseClipRegion({ ROW_WIDTH / 2, -420, ROW_WIDTH, 840 });
+    clip->SetBaseClipRegion({ ROW_WIDTH / 2, -TRAP_VIEW_HEIGHT / 2, ROW_WIDTH, TRAP_VIEW_HEIGHT });
     auto scroll = scrollObject->AddComponent<engine::UIScrollView>();
+    // Its own area sets its depth in the hit test: above the window's background, under
+    // its cells.
+    TemplateParts::Area(listObject, ROW_WIDTH, static_cast<int>(TRAP_VIEW_HEIGHT));
     auto list = listObject->AddComponent<ZRListView>();
-    // Given its scroll view, the list keeps this clip: two lines of cells and more.
+    // Given its scroll view, the list keeps this clip: down to the window's lower edge, where
+    // a cell whose middle is in view still lies on the screen.
     list->dragPanel = scroll;
     list->movement = ZRListView::Movement::Vertical;
     list->cellWidth = ROW_WIDTH;
@@ -163,6 +172,7 @@ void BuildTrapList(const Obj& root)
     view->lblHelp = Button(root, "lblHelp", { 400, 230, 0 }, view, "OnClickHelp");
     view->helpContent = TemplateParts::HelpPanel(root);
     ReportLayout::Page(root, view, 556);
+    TemplateParts::CentreOnWindow(root);
 }
 
 // A figure's title and value on one line.
@@ -209,8 +219,8 @@ void BuildTrapInfo(const Obj& root)
     view->slider = TroopTemplates::Slider(form, "slider", { -300, 60, 0 }, view, "OnSliderChangeValue");
     auto field = Child(form, "txtTroopNum", { 200, 60, 0 });
     view->txtTroopNum = field->AddComponent<engine::UIInput>();
-    Button(form, "btnSub", { 150, 60, 0 }, view, "onSubValue");
-    Button(form, "btnAdd", { 300, 60, 0 }, view, "onAddValue");
+    TroopTemplates::Stepper(form, "btnSub", { 130, 60, 0 }, view, "onSubValue");
+    TroopTemplates::Stepper(form, "btnAdd", { 270, 60, 0 }, view, "onAddValue");
     view->lblFood = Label(form, "lblFood", { -300, 20, 0 });
     view->lblWood = Label(form, "lblWood", { -150, 20, 0 });
     view->lblStone = Label(form, "lblStone", { 0, 20, 0 });
@@ -244,42 +254,57 @@ void BuildTrapInfo(const Obj& root)
     barTemplate->Object()->SetActive(false);
     view->workerBarPrefab = barTemplate;
     ReportLayout::Page(root, view, 556);
+    TemplateParts::CentreOnWindow(root);
 }
 
 constexpr int OVERVIEW_ROW_WIDTH = 860, OVERVIEW_ROW_HEIGHT = 110;
+// The tab bar lays its tabs out rightwards from its left end: the window's left edge.
+constexpr float TAB_BAR_X = -500;
 
 void BuildTroopNavigation(const Obj& root)
 {
     auto view = std::make_shared<CityTroopInfoNavigation>();
-    view->tabPage = TabPageTemplate::Panel(root, "tabPage", {}, "bar", { 0, 240, 0 });
+    view->tabPage = TabPageTemplate::Panel(root, "tabPage", {}, "bar", { TAB_BAR_X, 240, 0 });
     ReportLayout::Page(root, view, 556);
+    // Its pages are laid out around their centre too, under the tab panel it moves.
+    TemplateParts::CentreOnWindow(root);
 }
 
 // The overview's list under a page, its empty notice and its row template.
+// The rows are seen down to the window's lower edge.
 template <typename Row>
 std::shared_ptr<Row> OverviewList(const Obj& root, BaseListView& view, float top)
 {
-    auto list = Child(root, "listView", { -OVERVIEW_ROW_WIDTH / 2, top, 0 })->AddComponent<ZRListView>();
-    list->movement = ZRListView::Movement::Vertical;
-    list->cellWidth = OVERVIEW_ROW_WIDTH;
-    list->cellHeight = OVERVIEW_ROW_HEIGHT;
+    constexpr float BOTTOM = -270;
+    auto list = TemplateParts::ScrollList(root, { -OVERVIEW_ROW_WIDTH / 2, top, 0 }, OVERVIEW_ROW_WIDTH, OVERVIEW_ROW_HEIGHT, top - BOTTOM);
+    // Its own area sets its depth in the hit test: above the window's background, under
+    // its rows.
+    TemplateParts::Area(list->ObjectPtr(), OVERVIEW_ROW_WIDTH, static_cast<int>(top - BOTTOM));
     view.listView = list;
     auto empty = Child(root, "empty", { 0, top - 150, 0 });
     view.emptyWarning = empty;
     view.lblEmptyWarning = Label(empty, "lblEmptyWarning");
-    auto o = Child(root, "listItem");
-    o->AddComponent<engine::BoxCollider>()->SetSize({ OVERVIEW_ROW_WIDTH, OVERVIEW_ROW_HEIGHT, 0 });
+    // The row the list copies, shown itself in a hidden shelf so that its copies show.
+    auto shelf = Child(root, "shelf");
+    shelf->SetActive(false);
+    auto o = Child(shelf, "listItem");
+    // Laid out from its top-left corner, as the list places it.
+    auto box = o->AddComponent<engine::BoxCollider>();
+    box->SetSize({ OVERVIEW_ROW_WIDTH, OVERVIEW_ROW_HEIGHT, 0 });
+    box->SetCenter({ OVERVIEW_ROW_WIDTH / 2, -OVERVIEW_ROW_HEIGHT / 2, 0 });
+    // Its own area sets its depth in the hit test, under its dismiss button's.
+    TemplateParts::Area(o, OVERVIEW_ROW_WIDTH, OVERVIEW_ROW_HEIGHT);
     auto row = std::make_shared<Row>();
     row->_ico = Picture(o, "_ico", { 60, -55, 0 }, 90);
     row->name = Label(o, "name", { 130, -30, 0 });
     row->own = Label(o, "own", { 130, -70, 0 });
     row->lblLevel = Label(o, "lblLevel", { 20, -20, 0 });
-    auto button = Button(o, "dismiss", { 760, -55, 0 }, row, "OnClickDismiss");
+    std::shared_ptr<engine::UIButton> button = Button(o, "dismiss", { 760, -55, 0 }, row, "OnClickDismiss");
+    button->Object()->GetComponent<engine::UISprite>()->SetDepth(1);
     Label(button->ObjectPtr(), "label");
     row->dismiss = button;
     row->lblDismiss = Label(o, "lblDismiss", { 760, -95, 0 });
     o->Attach(row);
-    o->SetActive(false);
     view.listItem = std::static_pointer_cast<ViewListItem>(row);
     return row;
 }
@@ -308,7 +333,8 @@ void BuildTroopPage(const Obj& root)
     popup->TextLabel = view->troopStatusLabel;
     engine::EventDelegate::Add(popup->OnChange, { view, "onTroopStatusChanged" });
     view->troopStatus = popup;
-    OverviewList<CityTroopInfoItem>(root, *view, -50)->lblLevelBg = Sprite(root->Find("listItem"), "lblLevelBg", { 20, -20, 0 }, 30, 30);
+    auto row = OverviewList<CityTroopInfoItem>(root, *view, -50);
+    row->lblLevelBg = Sprite(row->ObjectPtr(), "lblLevelBg", { 20, -20, 0 }, 30, 30);
     ReportLayout::Page(root, view, 556);
 }
 

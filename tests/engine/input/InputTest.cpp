@@ -208,6 +208,16 @@ TEST_F(Picking, ARayHitsTheNearestColliderOnTheAskedLayers)
     EXPECT_FALSE(Physics::Raycast(aside, hit));
 }
 
+TEST_F(Picking, ARayMissesTheBoxItStartsIn)
+{
+    // The camera's own box holds the ray's start: the ray goes on to the flag behind it.
+    camera->Object()->AddComponent<BoxCollider>()->SetSize({ 2, 2, 2 });
+    RaycastHit hit;
+    ASSERT_TRUE(Physics::Raycast(camera->ScreenPointToRay({ 640, 360, 0 }), hit));
+    EXPECT_EQ(hit.Object(), ui.get());
+    EXPECT_EQ(Physics::RaycastAll(camera->ScreenPointToRay({ 640, 360, 0 })).size(), 2u) << "the flag and the dragon, not the camera";
+}
+
 TEST_F(Picking, TouchUpReportsThePickedObjectAndBothEnds)
 {
     auto up = std::make_shared<TouchUpRecognizer>();

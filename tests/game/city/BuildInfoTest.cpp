@@ -208,7 +208,7 @@ TEST_F(BuildInfoDialogTest, MoreInformationSwitchesToTheLevelTableAndBackKeepsTh
     auto farm = Place(51, FARM, 1, 100);
     auto page = OpenInfo(farm);
     ASSERT_TRUE(page);
-    engine::UICamera::Notify(page->Object()->Find("btnInfo").get(), "OnClick");
+    engine::UICamera::Notify(page->Object()->Find("body/btnInfo").get(), "OnClick");
     app.Step();
     auto window = frame->GetWindow(WindowID::BUILDING_INFO);
     EXPECT_EQ(window->CurrentContentId(), ContentID::BUILDING_INFO_DETAILS);

@@ -138,6 +138,7 @@ TEST_F(CityRssNavigationTest, TheDialogOpensOnWoodWithEveryOptionalBonusHidden)
     EXPECT_EQ(nav->currentIndex, 0);
     EXPECT_EQ(page->tab, ItemTypeConstants::WOOD);
     EXPECT_EQ(nav->tabPage.Get()->NumPages(), 4);
+    EXPECT_EQ(page->Object()->LocalPosition().y, 0) << "the page the four tabs share is in view";
     EXPECT_EQ(Text(page->baseIncomeValue), "1,000/h");
     EXPECT_EQ(Text(page->incomeValue), "1,000/h");
     EXPECT_EQ(Text(page->youOwnValue), "42");

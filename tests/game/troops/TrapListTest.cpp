@@ -102,7 +102,11 @@ TEST_F(TrapListTest, EveryTrapTypeGetsARecordAndTheRowsRunByLevel)
     EXPECT_EQ(city->City.FindTrapById(20001)->count, 0);
     EXPECT_EQ(city->City.FindTrapById(20001)->city, &city->City);
 
-    EXPECT_EQ(view->listView.Get()->VisibleItems().size(), 2u) << "both rows fit the clip";
+    auto& list = *view->listView.Get();
+    EXPECT_EQ(list.VisibleItems().size(), 1u) << "the first level's two lines fill the view, down to the window's lower edge";
+    list.dragPanel.Get()->MoveRelative({ 0, 300, 0 });
+    app.Step();
+    EXPECT_EQ(list.VisibleItems().size(), 2u) << "the second level comes into view when the list is dragged up";
     auto rows = Rows(view);
     ASSERT_EQ(rows.size(), 2u);
     EXPECT_EQ(Types(rows[0]), "20002x1200 20001x0 20003x0 20004x0 20005x0") << "the city's order, the held one first";

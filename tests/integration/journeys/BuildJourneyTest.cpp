@@ -2,6 +2,7 @@
 // the world's lock map) whose unlock flags show; area 5's flag asks to confirm and its
 // unlock opens the area's slots.
 #include "tests/integration/Journey.h"
+#include "tests/integration/CityTaps.h"
 #include "game/city/BaseBuilding.h"
 #include "game/city/BuildingLayer.h"
 #include "game/city/City.h"
@@ -15,10 +16,17 @@
 
 namespace {
 
-class BuildJourneyTest : public Journey { };
+class BuildJourneyTest : public Journey {
+public:
+    using Journey::Click;
+    using Journey::Run;
+    using Journey::TapWidget;
+};
 
 TEST_F(BuildJourneyTest, TheResearchBoardOpensAndALockedAreaIsUnlockedThroughItsFlag)
 {
+    // A player past the first-time tutorial, which holds every tap while it runs.
+    const SkippedTutorial skip;
     Enter();
     OpensAndShows({ "researchboardview_dialog", "researchboardview_content", std::string(WindowStyle::POP_WINDOW) });
 
@@ -29,7 +37,8 @@ TEST_F(BuildJourneyTest, TheResearchBoardOpensAndALockedAreaIsUnlockedThroughIts
     ASSERT_EQ(layer->unlockFlags.size(), 3u);
     auto area5 = layer->unlockFlags[1].Get();
     ASSERT_TRUE(area5 && area5->Object()->ActiveInHierarchy()) << "no unlock flag over area 5";
-    ClickUnchecked(area5->Object());
+    citytaps::OverCity(*this, area5->Object()->Position());
+    Click(area5->Object());
     std::shared_ptr<ZRAlert> confirm;
     ASSERT_TRUE(Until([&] {
         auto alertWindow = Window(WindowID::ALERT);
@@ -37,7 +46,7 @@ TEST_F(BuildJourneyTest, TheResearchBoardOpensAndALockedAreaIsUnlockedThroughIts
     })) << "the unlock's confirmation";
     Run(0.5f);
     CollectUntranslated();
-    ClickUnchecked(confirm->btnOk.Get()->Object());
+    Click(confirm->btnOk.Get()->Object());
     EXPECT_TRUE(Until([&] { return !area5->Object()->ActiveSelf(); })) << "the unlock's reply";
     for (int32_t slot = 120; slot < 125; ++slot)
         EXPECT_TRUE(layer->FindSlot(slot)->Object()->ActiveSelf()) << "slot " << slot << " of the unlocked area";

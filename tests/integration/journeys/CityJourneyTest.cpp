@@ -1,19 +1,36 @@
-// The city and the HUD: the trip to the map and back, the HUD's dialogs on the world's
-// data, and the lord's own profile.
+// The city and the HUD: the trip to the map and back through the HUD's switch, the HUD's
+// dialogs opened by its buttons on the world's data, and the lord's own profile.
 #include "tests/integration/Journey.h"
-#include "core/mvc/DefaultNotication.h"
+#include "tests/integration/screens/ScreenWalk.h"
+#include "game/hud/Chrome.h"
+#include "game/hud/ZRSwitch.h"
 #include "game/mainscene/MainGame.h"
 #include "game/mainscene/SceneProxy.h"
-#include "game/player/PlayerProxy.h"
 #include "ui/frame/ContentID.h"
 #include "ui/frame/WindowID.h"
 #include <gtest/gtest.h>
-#include <any>
 #include <string>
+#include <string_view>
 
 namespace {
 
-class CityJourneyTest : public Journey { };
+class CityJourneyTest : public Journey {
+protected:
+    // The HUD's button whose tap calls method, tapped where it is drawn; then its dialog
+    // shows and its opening tween ends.
+    void FromHud(std::string_view method, std::string_view window)
+    {
+        SCOPED_TRACE(method);
+        auto* button = ScreenWalk::HudButton(method);
+        ASSERT_NE(button, nullptr) << "no HUD button calls " << method;
+        Click(button);
+        EXPECT_TRUE(Until([&] { return IsOpen(std::string(window)) && Window(window) && Window(window)->getCurrentContent(); })) << window << " is not open";
+        ASSERT_TRUE(Until([&] { return Answered(); }));
+        Run(0.5f);
+        CollectUntranslated();
+        CloseAll();
+    }
+};
 
 TEST_F(CityJourneyTest, TheCityGoesToTheMapAndBackAndTheHudsDialogsOpenOnTheWorldsData)
 {
@@ -28,29 +45,28 @@ TEST_F(CityJourneyTest, TheCityGoesToTheMapAndBackAndTheHudsDialogsOpenOnTheWorl
     ASSERT_TRUE(Until([&] { return Answered(); })) << "the map's cells";
     Run(1);
     CollectUntranslated();
-    DefaultNotication::Send(DefaultNotication::CITY_COMMAND);
-    Run(2);
-    ASSERT_TRUE(Until([] { return MainGame::state == SceneState::CITY; })) << "back in the city";
+    // Its city button, shown on the map, back.
+    auto game = MainGame::Instance();
+    auto chrome = game ? game->chrome.Get() : nullptr;
+    auto sceneSwitch = chrome ? chrome->sceneSwitch.Get() : nullptr;
+    ASSERT_NE(sceneSwitch, nullptr);
+    Click(sceneSwitch->btnMap.Get()->Object());
+    for (int step = 0; step < 50 && MainGame::state != SceneState::CITY; ++step)
+        Run(0.1f); // the change of scene runs on the client's own clock
+    ASSERT_EQ(MainGame::state, SceneState::CITY) << "back in the city";
     ASSERT_TRUE(Until([&] { return Answered(); }));
+    Run(1);
     CollectUntranslated();
+    CloseAll(); // the pack offer the city may greet its return with
 
-    for (const auto& d : std::vector<Dialog> {
-             { std::string(WindowID::SETTTINGS_DIALOG), std::string(ContentID::SETTINGS_CONTENT), std::string(WindowStyle::POP_BIG_WINDOW) },
-             { std::string(WindowID::SETTTINGS_DIALOG), std::string(ContentID::SETTINGS_RANK), std::string(WindowStyle::POP_BIG_WINDOW) },
-             { std::string(WindowID::ITEM_NAVIGATION_DIALOG), std::string(ContentID::ITEM_NAVIGATION), std::string(WindowStyle::BIG_TAB_WINDOW) },
-             { std::string(WindowID::PLAYER_BUFF_DIALOG), std::string(ContentID::PLAYER_BUFF), std::string(WindowStyle::POP_WINDOW) },
-         })
-        OpensAndShows(d);
-
+    FromHud("OnSettings", WindowID::SETTTINGS_DIALOG);
+    // The settings' leaderboard page, shown as its button in the settings shows it: the
+    // settings' templates do not yet put that button on the screen.
+    OpensAndShows({ std::string(WindowID::SETTTINGS_DIALOG), std::string(ContentID::SETTINGS_RANK), std::string(WindowStyle::POP_BIG_WINDOW) });
+    FromHud("OnStoreItems", WindowID::ITEM_NAVIGATION_DIALOG);
+    FromHud("OnClickBuffs", WindowID::PLAYER_BUFF_DIALOG);
     // The lord's own profile, with the player's record.
-    auto player = PlayerProxy::Instance();
-    ASSERT_NE(player, nullptr);
-    ZRFrameManager::Open(WindowID::PLAYER_INFO_VIEW_DIALOG, ContentID::PLAYER_INFO_VIEW, std::any(player->getApiPlayerInfoVO()), WindowStyle::POP_BIG_WINDOW);
-    ASSERT_TRUE(Until([] { return IsOpen(std::string(WindowID::PLAYER_INFO_VIEW_DIALOG)); }));
-    ASSERT_TRUE(Until([&] { return Answered(); }));
-    Run(0.5f);
-    CollectUntranslated();
-    CloseAll();
+    FromHud("OnClickAvatar", WindowID::PLAYER_INFO_VIEW_DIALOG);
 }
 
 }

@@ -88,6 +88,7 @@ protected:
 
 TEST_F(MailJourneyTest, TheReportsTabOpensEveryReportOfTheWorldWithATemplate)
 {
+    // A player past the first-time tutorial, whose speech stands over every dialog.
     const SkippedTutorial skip;
     Enter();
     auto mailbox = OpenTheMailbox();
@@ -150,6 +151,7 @@ TEST_F(MailJourneyTest, TheReportsTabOpensEveryReportOfTheWorldWithATemplate)
 // out and, once the server holds it, the sync it asks for brings it on top.
 TEST_F(MailJourneyTest, AConversationShowsItsLinesAndAReplyComesOnTop)
 {
+    // A player past the first-time tutorial, whose speech stands over every dialog.
     const SkippedTutorial skip;
     Enter();
     auto box = OpenTheMailbox();
@@ -192,6 +194,7 @@ TEST_F(MailJourneyTest, AConversationShowsItsLinesAndAReplyComesOnTop)
 // invitation; the mail tab's messages to the whole alliance.
 TEST_F(MailJourneyTest, TheWelcomeMailIsClaimedAndTheAlliancesMailsShow)
 {
+    // A player past the first-time tutorial, whose speech stands over every dialog.
     const SkippedTutorial skip;
     Enter();
     auto box = OpenTheMailbox();
