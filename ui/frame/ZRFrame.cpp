@@ -3,6 +3,7 @@
 #include "content/resources/PrefabManager.h"
 #include "core/logging/ZRLog.h"
 #include "core/services/Service.h"
+#include "ui/depth/UIWindow.h"
 #include "ui/frame/IFTEProgress.h"
 #include "ui/frame/IHudPopup.h"
 #include "ui/frame/IWindowBackPanel.h"
@@ -85,8 +86,13 @@ void ZRFrame::CloseWindow(const std::string& id)
     if (!window)
         return;
     window->Hide();
-    if (!std::dynamic_pointer_cast<QuickWindow>(window) && window->ObjectPtr())
+    if (!std::dynamic_pointer_cast<QuickWindow>(window) && window->ObjectPtr()) {
+        // Out of the depth bands now, not when it is destroyed at the frame's end: the
+        // windows above it move down before the mask is placed under the top one.
+        if (auto bands = window->Object()->GetComponent<UIWindow>())
+            bands->removeWindow();
         engine::SceneObject::Destroy(window->ObjectPtr());
+    }
     std::erase_if(windowLib, [&](const auto& e) { return e.first == id; });
     std::erase(windowList, id);
     auto s = screen.Get();

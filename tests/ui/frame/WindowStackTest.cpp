@@ -76,6 +76,20 @@ TEST_F(WindowStack, TheMaskSitsUnderTheTopWindowAndTheOneBelowBecomesCurrentLate
     EXPECT_EQ(closed, (std::vector<std::string> { "playeritemdialog", "storedialog" }));
 }
 
+TEST_F(WindowStack, ClosingTheWindowUnderTheTopOneKeepsTheMaskUnderTheTopOne)
+{
+    // A dialog that opens the next one and then closes itself, as the alliance introduction does.
+    Show("storedialog", "store");
+    Show("playeritemdialog", "player_item");
+    ZRFrameManager::Instance()->Hide("storedialog");
+    EXPECT_EQ(Depth("playeritemdialog"), 10) << "down in the first band at once";
+    EXPECT_EQ(MaskDepth(), 8);
+    app.Step(); // the closed window destroyed
+    EXPECT_EQ(Depth("playeritemdialog"), 10);
+    EXPECT_EQ(MaskDepth(), 8);
+    EXPECT_TRUE(MaskShown());
+}
+
 TEST_F(WindowStack, BackRightAfterAWindowClosesReachesTheWindowNowOnTop)
 {
     Show("storedialog", "store");
