@@ -115,7 +115,9 @@ void BuildMembers(const Obj& root)
         view->titleHolders[i] = Label(slot, "lblHolder", { 20, -15, 0 });
     }
     view->title = header;
-    const auto area = Area(root, 170);
+    // Under the officers' row, down to the page's bottom.
+    constexpr float AREA_TOP = 170, MEMBERS_HEIGHT = 440;
+    const auto area = Area(root, AREA_TOP, MEMBERS_HEIGHT);
     view->scrollArea = area.area;
     view->scrollView = area.scroll;
     auto content = area.content;
@@ -124,9 +126,9 @@ void BuildMembers(const Obj& root)
     for (size_t i = 0; i < 5; ++i)
         view->ranks[i] = Section(content, "rank" + std::to_string(5 - i), view, METHODS[i]);
     view->rankNew = Section(content, "rankNew", view, "onClickRankNewTitle");
-    auto shadow = Child(root, "shadow", { -AREA_WIDTH / 2.0f, 170, 0 })->AddComponent<ZRListViewShadow>();
+    auto shadow = Child(root, "shadow", { -AREA_WIDTH / 2.0f, AREA_TOP, 0 })->AddComponent<ZRListViewShadow>();
     shadow->topshadow = Sprite(shadow->ObjectPtr(), "topshadow", { AREA_WIDTH / 2.0f, 0, 0 }, AREA_WIDTH, 20);
-    shadow->bottomshadow = Sprite(shadow->ObjectPtr(), "bottomshadow", { AREA_WIDTH / 2.0f, -AREA_HEIGHT, 0 }, AREA_WIDTH, 20);
+    shadow->bottomshadow = Sprite(shadow->ObjectPtr(), "bottomshadow", { AREA_WIDTH / 2.0f, -MEMBERS_HEIGHT, 0 }, AREA_WIDTH, 20);
     view->shadow = shadow;
 
     auto panel = Child(root, "impeachPanel");
@@ -144,6 +146,7 @@ void BuildMembers(const Obj& root)
     panel->SetActive(false);
     view->impeachPanel = panel;
     ReportLayout::Page(root, view, 556);
+    TemplateParts::CentreOnWindow(root);
 }
 
 constexpr FrameTemplates::Page PAGES[] {
