@@ -313,6 +313,8 @@ const bool added = screens::Add({
             { std::string(ContentID::ALLIANCE_SETTINGS), Then(SettingsSection("OnToggleTag"), SettingsSection("OnToggleBadge")) },
             { std::string(ContentID::ALLIANCE_SETTINGS), Then(SettingsSection("OnToggleBadge"), SettingsSection("OnToggleLanguage")) },
             { std::string(ContentID::ALLIANCE_SETTINGS), Then(SettingsSection("OnToggleLanguage"), SettingsSection("OnToggleRecruitment")) },
+            // The notice line's tap shows the alliance's news over the pages.
+            { std::string(ContentID::ALLIANCE_DIALOG), FromTheDialog("OnClickAllianceDynamic") },
         } },
     // The building tab's information button on the alliance city.
     { "alliance", WindowID::ALLIANCE_TERRITORY_TUTORIAL_DIALOG,
