@@ -64,7 +64,8 @@ std::shared_ptr<AllianceMembersItem> Row(const Obj& shelf)
     row->btnImpeach = impeach->ObjectPtr();
 
     auto menu = Child(o, "menu", { 430 - AllianceMembersItem::MENU_LEFT, -50, 0 });
-    menu->AddComponent<engine::UIPanel>();
+    // Above the list's panel, over the rows it pops up on.
+    menu->AddComponent<engine::UIPanel>()->SetDepth(2);
     row->menuBg = Sprite(menu, "bg", {}, 200, 60);
     row->menuPointer = Sprite(menu, "pointer", { AllianceMembersItem::POINTER_X, 0, 0 }, 20, 30);
     row->entryMessage = Entry(menu, "entryMessage", row, "OnClickMessage");
@@ -79,7 +80,7 @@ std::shared_ptr<AllianceMembersItem> Row(const Obj& shelf)
     row->menu = menu;
 
     auto officers = Child(o, "appointMenu", { 430 - AllianceMembersItem::MENU_LEFT, -50, 0 });
-    officers->AddComponent<engine::UIPanel>();
+    officers->AddComponent<engine::UIPanel>()->SetDepth(2);
     Sprite(officers, "bg", {}, 200, 240);
     Sprite(officers, "pointer", { AllianceMembersItem::POINTER_X, 0, 0 }, 20, 30);
     // Stacked upward: hrofficer at the bottom, mars at the top.

@@ -74,6 +74,8 @@ std::shared_ptr<DataPicker> Wheel(const Obj& parent, const std::string& name, fl
     auto clip = o->AddComponent<engine::UIPanel>();
     clip->SetClipping(engine::UIPanel::Clipping::SoftClip);
     clip->SetBaseClipRegion({ 0, 0, 120, 3.0f * WHEEL_ROW });
+    // Above the settings' scrolled view, which holds the badge's wheels.
+    clip->SetDepth(2);
     panel = clip;
     auto scroll = o->AddComponent<engine::UIScrollView>();
     scroll->SetMovement(engine::UIScrollView::Movement::Vertical);
