@@ -50,6 +50,7 @@ void BuildBlockList(const Obj& root)
     view->ranks[0] = Section(content, "players", view, "OnClickPlayer");
     view->ranks[1] = Section(content, "alliances", view, "OnClickAlliance");
     ReportLayout::Page(root, view, 556);
+    TemplateParts::CentreOnWindow(root);
 }
 
 constexpr FrameTemplates::Page PAGES[] {

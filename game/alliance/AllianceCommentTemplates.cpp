@@ -14,6 +14,7 @@
 #include "game/alliance/AllianceBadge.h"
 #include "game/alliance/AllianceCommentView.h"
 #include "game/alliance/AllianceCommentViewCell.h"
+#include "game/alliance/TapAreas.h"
 #include "game/social/ReportLayout.h"
 #include "game/social/chat/TranslationIcon.h"
 #include "ui/frame/FrameTemplates.h"
@@ -85,8 +86,9 @@ std::shared_ptr<AllianceCommentViewCell> Cell(const Obj& shelf)
     cell->avatar = Picture(group, "avatar", {}, 100);
     cell->avatarGroup = group;
     auto badgeAt = Child(o, "badgeAt", { 60, -62, 0 });
-    Tap(badgeAt, 100, 100, cell, "OnClickView");
     cell->badge = AllianceBadge::Build(badgeAt, "badge");
+    // On the badge, which shows only where the sender's picture does not.
+    Tap(cell->badge.Get()->ObjectPtr(), 100, 100, cell, "OnClickView");
     cell->lblUserName = Label(o, "lblUserName", { 130, -30, 0 });
     cell->lblleftTime = Label(o, "lblleftTime", { 620, -30, 0 });
     auto text = Label(o, "lblComment", { 130, -75, 0 });
@@ -125,6 +127,7 @@ void BuildBoard(const Obj& root)
     auto scroll = scrollObject->AddComponent<engine::UIScrollView>();
     scroll->SetMovement(engine::UIScrollView::Movement::Vertical);
     list->dragPanel = scroll;
+    TapAreas::ListUnderItsRows(list);
     list->cellWidth = ROW_WIDTH;
     list->cellHeight = AllianceCommentView::ROW_HEIGHT;
     view->listView = list;
@@ -135,7 +138,8 @@ void BuildBoard(const Obj& root)
     auto more = moreObject->AddComponent<ListViewItemMore>();
     more->loadMoreLabel = Label(moreObject, "label", { ROW_WIDTH / 2.0f, -MORE_HEIGHT / 2.0f, 0 });
     TemplateParts::Area(moreObject, ROW_WIDTH, MORE_HEIGHT);
-    Tap(moreObject, ROW_WIDTH, MORE_HEIGHT, more, "OnClick");
+    TapAreas::TopLeftCollider(moreObject, ROW_WIDTH, MORE_HEIGHT);
+    moreObject->AddComponent<engine::UIButton>()->OnClick.emplace_back(more, "OnClick");
     moreObject->SetActive(false);
     view->itemMoreTemplate = more;
     auto empty = Child(root, "empty", { 0, 0, 0 });
@@ -150,6 +154,7 @@ void BuildBoard(const Obj& root)
     root->AddComponent<ReportLayout>()->height = 556;
     root->Attach(view);
     root->AddComponent<__RegisterMediator>();
+    TemplateParts::CentreOnWindow(root);
 }
 
 constexpr FrameTemplates::Page PAGES[] {

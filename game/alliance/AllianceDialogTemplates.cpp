@@ -25,6 +25,7 @@
 #include "game/alliance/AlliancePageItems.h"
 #include "game/alliance/DoubleListItem.h"
 #include "game/alliance/DoubleListTemplate.h"
+#include "game/alliance/TapAreas.h"
 #include "game/alliance/AllianceRankPreview.h"
 #include "game/social/ReportLayout.h"
 #include "ui/frame/ContentID.h"
@@ -108,7 +109,7 @@ std::shared_ptr<AlliancePageThreeItem> PageThree(const Obj& shelf)
     auto row = std::make_shared<AlliancePageThreeItem>();
     row->lblDesc = Label(o, "lblDesc", { 20, -20, 0 });
     auto field = Child(o, "input", { 20, -60, 0 });
-    field->AddComponent<engine::BoxCollider>()->SetSize({ PAGE_WIDTH - 40, PAGE_HEIGHT - 80, 0 });
+    TapAreas::TopLeftCollider(field, PAGE_WIDTH - 40, PAGE_HEIGHT - 80);
     auto input = field->AddComponent<engine::UIInput>();
     input->Label = Label(field, "text");
     input->Lines = engine::UIInput::LineType::MultiLine;
@@ -122,10 +123,9 @@ std::shared_ptr<AllianceDynamicView> News(const Obj& root)
 {
     auto o = Child(root, "dynamicView", { -430, 40, 0 });
     auto view = std::make_shared<AllianceDynamicView>();
-    auto list = Child(o, "listView")->AddComponent<ZRListView>();
-    list->movement = ZRListView::Movement::Vertical;
-    list->cellWidth = NEWS_WIDTH;
-    list->cellHeight = NEWS_ROW;
+    // Over the pages it replaces, down to the footer's buttons.
+    auto list = TemplateParts::ScrollList(o, {}, NEWS_WIDTH, NEWS_ROW, 240);
+    TapAreas::ListUnderItsRows(list);
     view->listView = list;
     auto shelf = Child(o, "shelf");
     shelf->SetActive(false);
@@ -140,7 +140,7 @@ std::shared_ptr<AllianceDynamicView> News(const Obj& root)
     auto more = moreObject->AddComponent<ListViewItemMore>();
     more->loadMoreLabel = Label(moreObject, "label", { NEWS_WIDTH / 2.0f, -NEWS_ROW / 2.0f, 0 });
     TemplateParts::Area(moreObject, NEWS_WIDTH, NEWS_ROW);
-    moreObject->AddComponent<engine::BoxCollider>()->SetSize({ NEWS_WIDTH, NEWS_ROW, 0 });
+    TapAreas::TopLeftCollider(moreObject, NEWS_WIDTH, NEWS_ROW);
     moreObject->SetActive(false);
     view->moreTemplate = more;
     o->Attach(view);
@@ -164,7 +164,10 @@ void BuildDialog(const Obj& root)
     view->lblGiftCount = Label(gift->ObjectPtr(), "lblGiftCount", { 60, 25, 0 });
     // The notice line: taps open the news.
     auto notice = Child(root, "noticeLine", { -430, 140, 0 });
-    notice->AddComponent<engine::BoxCollider>()->SetSize({ 760, 40, 0 });
+    // The line scrolls from its left end.
+    auto noticeBox = notice->AddComponent<engine::BoxCollider>();
+    noticeBox->SetSize({ 760, 40, 0 });
+    noticeBox->SetCenter({ 380, 0, 0 });
     auto noticeButton = notice->AddComponent<engine::UIButton>();
     noticeButton->OnClick.emplace_back(view, "OnClickAllianceDynamic");
     auto noticeLabel = Label(notice, "lblNotice");
@@ -187,6 +190,7 @@ void BuildDialog(const Obj& root)
     scroll->SetMovement(engine::UIScrollView::Movement::Horizontal);
     auto list = pagesObject->AddComponent<ZRListView>();
     list->dragPanel = scroll;
+    TapAreas::ListUnderItsRows(list);
     list->movement = ZRListView::Movement::Horizontal;
     list->cellWidth = PAGE_WIDTH;
     list->cellHeight = PAGE_HEIGHT;
@@ -234,6 +238,7 @@ void BuildDialog(const Obj& root)
     root->AddComponent<ReportLayout>()->height = 556;
     root->Attach(view);
     root->AddComponent<__RegisterMediator>();
+    TemplateParts::CentreOnWindow(root);
 }
 
 void BuildRankPreview(const Obj& root)
@@ -259,8 +264,7 @@ void BuildRankPreview(const Obj& root)
         *row = Label(body, "row" + std::to_string(static_cast<int>(-y / ROW)), { 20, y, 0 });
         y -= ROW;
     }
-    auto area = body->AddComponent<engine::BoxCollider>();
-    area->SetSize({ BODY_WIDTH, ROW * static_cast<float>(std::size(rows)), 0 });
+    auto area = TapAreas::TopLeftCollider(body, BODY_WIDTH, ROW * static_cast<float>(std::size(rows)));
     view->touchArea = area;
     auto shadow = Child(root, "shadow", { -430, 210, 0 })->AddComponent<ZRListViewShadow>();
     shadow->topshadow = Sprite(shadow->ObjectPtr(), "topshadow", { BODY_WIDTH / 2.0f, 0, 0 }, BODY_WIDTH, 20);
@@ -269,6 +273,7 @@ void BuildRankPreview(const Obj& root)
     root->AddComponent<ReportLayout>()->height = 556;
     root->Attach(view);
     root->AddComponent<__RegisterMediator>();
+    TemplateParts::CentreOnWindow(root);
 }
 
 constexpr int RANK_WIDTH = 860;
@@ -309,10 +314,9 @@ void BuildDonateRank(const Obj& root)
     engine::Weak<engine::UILabel>* labels[] { &view->lblDay, &view->lblWeek, &view->lblBefore };
     for (size_t i = 0; i < std::size(tabs); ++i)
         *labels[i] = Label(Button(root, tabs[i].first, { -250.0f + 250.0f * static_cast<float>(i), -250, 0 }, view, tabs[i].second)->ObjectPtr(), "lbl");
-    auto list = Child(root, "listView", { -430, 140, 0 })->AddComponent<ZRListView>();
-    list->movement = ZRListView::Movement::Vertical;
-    list->cellWidth = RANK_WIDTH;
-    list->cellHeight = AllianceDonateRank::HEIGHTS[2];
+    // Down to the tabs below it.
+    auto list = TemplateParts::ScrollList(root, { -430, 140, 0 }, RANK_WIDTH, AllianceDonateRank::HEIGHTS[2], 350);
+    TapAreas::ListUnderItsRows(list);
     view->listView = list;
     auto shelf = Child(root, "shelf");
     shelf->SetActive(false);
@@ -321,6 +325,7 @@ void BuildDonateRank(const Obj& root)
     root->AddComponent<ReportLayout>()->height = 556;
     root->Attach(view);
     root->AddComponent<__RegisterMediator>();
+    TemplateParts::CentreOnWindow(root);
 }
 
 constexpr int INVITE_HALF = 430;
@@ -353,12 +358,12 @@ void BuildInvites(const Obj& root)
     input->Label = Label(field, "text");
     view->input = input;
     view->lblSearch = Label(Button(root, "btnSearch", { 330, 250, 0 }, view, "OnClickSearch")->ObjectPtr(), "lblSearch");
-    auto shelf = DoubleListTemplate<AllianceInvitesDoubleItem>(root, *view, { -430, 200, 0 }, "row", INVITE_HALF, INVITE_ROW, InviteHalf);
+    auto shelf = DoubleListTemplate<AllianceInvitesDoubleItem>(root, *view, { -430, 200, 0 }, 460, "row", INVITE_HALF, INVITE_ROW, InviteHalf);
     auto moreObject = Child(shelf, "more");
     auto more = moreObject->AddComponent<ListViewItemMore>();
     more->loadMoreLabel = Label(moreObject, "label", { INVITE_HALF, -INVITE_ROW / 4.0f, 0 });
     TemplateParts::Area(moreObject, 2 * INVITE_HALF, INVITE_ROW / 2);
-    moreObject->AddComponent<engine::BoxCollider>()->SetSize({ 2 * INVITE_HALF, INVITE_ROW / 2, 0 });
+    TapAreas::TopLeftCollider(moreObject, 2 * INVITE_HALF, INVITE_ROW / 2);
     view->moreTemplate = more;
     auto empty = Child(root, "empty", { 0, -20, 0 });
     Label(empty, "text")->SetText("");
@@ -367,6 +372,7 @@ void BuildInvites(const Obj& root)
     root->AddComponent<ReportLayout>()->height = 556;
     root->Attach(view);
     root->AddComponent<__RegisterMediator>();
+    TemplateParts::CentreOnWindow(root);
 }
 
 constexpr FrameTemplates::Page PAGES[] {

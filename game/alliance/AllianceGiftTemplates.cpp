@@ -57,7 +57,8 @@ void BuildGift(const Obj& root)
     view->lblLevel = Label(root, "lblLevel", { -430, 240, 0 });
     view->lblPoints = Label(root, "lblPoints", { 150, 240, 0 });
     view->pointsBar = Bar(root, "pointsBar", { -100, 240, 0 }, 240);
-    auto shelf = DoubleListTemplate<DoubleAllianceGiftListItem>(root, *view, { -430, 200, 0 }, "rowTemplate", HALF_WIDTH, ROW_HEIGHT, GiftHalf);
+    // Down to the buttons under it.
+    auto shelf = DoubleListTemplate<DoubleAllianceGiftListItem>(root, *view, { -430, 200, 0 }, 410, "rowTemplate", HALF_WIDTH, ROW_HEIGHT, GiftHalf);
     // The open-all gains fly from a row of cells over the list.
     auto cell = Picture(shelf, "collectionCell", {}, 100);
     view->collectionCell = cell->ObjectPtr();
@@ -82,6 +83,7 @@ void BuildGift(const Obj& root)
     root->AddComponent<ReportLayout>()->height = 556;
     root->Attach(view);
     root->AddComponent<__RegisterMediator>();
+    TemplateParts::CentreOnWindow(root);
 }
 
 constexpr FrameTemplates::Page PAGES[] {

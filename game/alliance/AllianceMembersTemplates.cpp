@@ -64,7 +64,8 @@ std::shared_ptr<AllianceMembersItem> Row(const Obj& shelf)
     row->btnImpeach = impeach->ObjectPtr();
 
     auto menu = Child(o, "menu", { 430 - AllianceMembersItem::MENU_LEFT, -50, 0 });
-    menu->AddComponent<engine::UIPanel>();
+    // Above the list's panel, over the rows it pops up on.
+    menu->AddComponent<engine::UIPanel>()->SetDepth(2);
     row->menuBg = Sprite(menu, "bg", {}, 200, 60);
     row->menuPointer = Sprite(menu, "pointer", { AllianceMembersItem::POINTER_X, 0, 0 }, 20, 30);
     row->entryMessage = Entry(menu, "entryMessage", row, "OnClickMessage");
@@ -79,7 +80,7 @@ std::shared_ptr<AllianceMembersItem> Row(const Obj& shelf)
     row->menu = menu;
 
     auto officers = Child(o, "appointMenu", { 430 - AllianceMembersItem::MENU_LEFT, -50, 0 });
-    officers->AddComponent<engine::UIPanel>();
+    officers->AddComponent<engine::UIPanel>()->SetDepth(2);
     Sprite(officers, "bg", {}, 200, 240);
     Sprite(officers, "pointer", { AllianceMembersItem::POINTER_X, 0, 0 }, 20, 30);
     // Stacked upward: hrofficer at the bottom, mars at the top.
@@ -115,7 +116,9 @@ void BuildMembers(const Obj& root)
         view->titleHolders[i] = Label(slot, "lblHolder", { 20, -15, 0 });
     }
     view->title = header;
-    const auto area = Area(root, 170);
+    // Under the officers' row, down to the page's bottom.
+    constexpr float AREA_TOP = 170, MEMBERS_HEIGHT = 440;
+    const auto area = Area(root, AREA_TOP, MEMBERS_HEIGHT);
     view->scrollArea = area.area;
     view->scrollView = area.scroll;
     auto content = area.content;
@@ -124,9 +127,9 @@ void BuildMembers(const Obj& root)
     for (size_t i = 0; i < 5; ++i)
         view->ranks[i] = Section(content, "rank" + std::to_string(5 - i), view, METHODS[i]);
     view->rankNew = Section(content, "rankNew", view, "onClickRankNewTitle");
-    auto shadow = Child(root, "shadow", { -AREA_WIDTH / 2.0f, 170, 0 })->AddComponent<ZRListViewShadow>();
+    auto shadow = Child(root, "shadow", { -AREA_WIDTH / 2.0f, AREA_TOP, 0 })->AddComponent<ZRListViewShadow>();
     shadow->topshadow = Sprite(shadow->ObjectPtr(), "topshadow", { AREA_WIDTH / 2.0f, 0, 0 }, AREA_WIDTH, 20);
-    shadow->bottomshadow = Sprite(shadow->ObjectPtr(), "bottomshadow", { AREA_WIDTH / 2.0f, -AREA_HEIGHT, 0 }, AREA_WIDTH, 20);
+    shadow->bottomshadow = Sprite(shadow->ObjectPtr(), "bottomshadow", { AREA_WIDTH / 2.0f, -MEMBERS_HEIGHT, 0 }, AREA_WIDTH, 20);
     view->shadow = shadow;
 
     auto panel = Child(root, "impeachPanel");
@@ -144,6 +147,7 @@ void BuildMembers(const Obj& root)
     panel->SetActive(false);
     view->impeachPanel = panel;
     ReportLayout::Page(root, view, 556);
+    TemplateParts::CentreOnWindow(root);
 }
 
 constexpr FrameTemplates::Page PAGES[] {

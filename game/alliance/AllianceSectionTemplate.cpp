@@ -5,21 +5,23 @@
 #include "engine/ui/UIPanel.h"
 #include "engine/ui/UIScrollView.h"
 #include "engine/ui/UISprite.h"
+#include "game/alliance/TapAreas.h"
 
 namespace AllianceSectionTemplate {
 
 using namespace TemplateParts;
 
-ScrolledArea Area(const Obj& root, float top)
+ScrolledArea Area(const Obj& root, float top, float height)
 {
     ScrolledArea out;
     auto scrollObject = Child(root, "scrollView", { -AREA_WIDTH / 2.0f, top, 0 });
     out.area = scrollObject->AddComponent<engine::UIWidget>();
     out.area->SetRawPivot(engine::UIWidget::Pivot::TopLeft);
-    out.area->SetDimensions(AREA_WIDTH, AREA_HEIGHT);
+    out.area->SetDimensions(AREA_WIDTH, static_cast<int>(height));
     auto clip = scrollObject->AddComponent<engine::UIPanel>();
     clip->SetClipping(engine::UIPanel::Clipping::SoftClip);
-    clip->SetBaseClipRegion({ AREA_WIDTH / 2.0f, -AREA_HEIGHT / 2.0f, AREA_WIDTH, AREA_HEIGHT });
+    clip->SetBaseClipRegion({ AREA_WIDTH / 2.0f, -height / 2, AREA_WIDTH, height });
+    TapAreas::ScrolledAbove(clip);
     out.scroll = scrollObject->AddComponent<engine::UIScrollView>();
     out.scroll->SetMovement(engine::UIScrollView::Movement::Vertical);
     out.content = Child(scrollObject, "content", { 20, 0, 0 });
@@ -32,7 +34,8 @@ Obj RowFrame(const Obj& shelf)
     auto size = o->AddComponent<engine::UIWidget>();
     size->SetRawPivot(engine::UIWidget::Pivot::TopLeft);
     size->SetDimensions(ROW_WIDTH, ROW_HEIGHT);
-    o->AddComponent<engine::BoxCollider>()->SetSize({ ROW_WIDTH, ROW_HEIGHT, 0 });
+    size->SetDepth(TapAreas::ROW);
+    TapAreas::TopLeftCollider(o, ROW_WIDTH, ROW_HEIGHT);
     return o;
 }
 
@@ -61,6 +64,7 @@ SectionParts Parts(const Obj& parent, const std::string& name, const std::shared
     out.grid->CellWidth = ROW_WIDTH;
     out.grid->CellHeight = ROW_HEIGHT;
     out.touchArea = out.object->AddComponent<engine::BoxCollider>();
+    TapAreas::HitAt(out.object, TapAreas::CONTAINER);
     out.shelf = Child(out.object, "shelf");
     out.shelf->SetActive(false);
     return out;

@@ -24,14 +24,14 @@ constexpr int TITLE_HEIGHT = 60;
 constexpr int AREA_WIDTH = 1040;
 constexpr int AREA_HEIGHT = 520;
 
-// The clipped, vertically scrolled area whose top left stands at (-AREA_WIDTH / 2, top), and
-// the content the sections go in.
+// The clipped, vertically scrolled area height tall whose top left stands at
+// (-AREA_WIDTH / 2, top), and the content the sections go in.
 struct ScrolledArea {
     std::shared_ptr<engine::UIWidget> area;
     std::shared_ptr<engine::UIScrollView> scroll;
     Obj content;
 };
-ScrolledArea Area(const Obj& root, float top);
+ScrolledArea Area(const Obj& root, float top, float height = AREA_HEIGHT);
 
 // The row object of ROW_WIDTH x ROW_HEIGHT under the shelf, tapped within its size.
 Obj RowFrame(const Obj& shelf);

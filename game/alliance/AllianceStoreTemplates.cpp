@@ -18,11 +18,13 @@
 #include "game/alliance/AllianceStoreList.h"
 #include "game/alliance/AllianceStoreListItem.h"
 #include "game/alliance/AllianceStoreRequestWindow.h"
+#include "game/alliance/TapAreas.h"
 #include "engine/tween/TweenAlpha.h"
 #include "engine/tween/TweenPosition.h"
 #include "engine/tween/TweenScale.h"
 #include "engine/ui/UIGrid.h"
 #include "engine/ui/UIWidget.h"
+#include "ui/pages/TabPageTemplate.h"
 #include "ui/pages/TabPanel.h"
 #include "ui/widgets/UIHelpContent.h"
 #include "game/items/ItemTemplateParts.h"
@@ -78,17 +80,20 @@ void BuildResearchList(const Obj& root)
     view->lblTotalValue = Label(header, "lblTotalValue");
     view->lblCurrent = Label(header, "lblCurrent");
     view->lblCurrentValue = Label(header, "lblCurrentValue");
-    auto list = List(root, "listView", { -480, 200, 0 }, false);
-    list->Object()->AddComponent<engine::BoxCollider>()->SetSize({ 5 * (RESEARCH_CELL + 8), 440, 0 });
+    // Its view's width sets the cells a row.
+    auto list = TemplateParts::ScrollList(root, { -480, 200, 0 }, 5 * (RESEARCH_CELL + 8), RESEARCH_CELL + 8, 440);
+    TapAreas::ListUnderItsRows(list);
     view->listView = list;
     auto shelf = Shelf(root);
     auto [row, cell] = GridRow<AllianceResearchGridItem, AllianceResearchItem>(shelf, RESEARCH_CELL, "OnClick");
     ResearchCellParts(cell);
+    TapAreas::TopLeftCollider(cell->ObjectPtr(), RESEARCH_CELL, RESEARCH_CELL);
     view->listGridItem = std::static_pointer_cast<ListGridItem>(row);
     auto empty = Child(root, "emptyWarning", { 0, -20, 0 });
     view->emptyWarning = empty;
     view->lblEmptyWarning = Label(empty, "text");
     ReportLayout::Page(root, view, 556);
+    TemplateParts::CentreOnWindow(root);
 }
 
 void BuildResearchBoard(const Obj& root)
@@ -117,8 +122,9 @@ void BuildResearchBoard(const Obj& root)
         Child(effects, group);
     view->effects = effects;
     view->helpContent = TemplateParts::HelpPanel(root);
-    view->btnHelp = TemplateParts::Button(root, "btnHelp", { 460, 250, 0 }, view, "OnClickHelp");
+    view->btnHelp = TemplateParts::Button(root, "btnHelp", { 400, 240, 0 }, view, "OnClickHelp");
     ReportLayout::Page(root, view, 556);
+    TemplateParts::CentreOnWindow(root);
 }
 
 std::vector<engine::Weak<engine::UILabel>> RewardLabels(const Obj& parent, float y)
@@ -159,6 +165,7 @@ void BuildResearchDetail(const Obj& root)
     Obj body;
     auto cellObject = CellObject(root, "allianceResearchItem", RESEARCH_CELL, body);
     cellObject->SetLocalPosition({ -480, 250, 0 });
+    TapAreas::TopLeftCollider(cellObject, RESEARCH_CELL, RESEARCH_CELL);
     auto cell = std::make_shared<AllianceResearchItem>();
     cell->body = body;
     cellObject->Attach(cell);
@@ -209,6 +216,7 @@ void BuildResearchDetail(const Obj& root)
     Fades(progress->ObjectPtr(), { -480, 100, 0 }, { -480, 160, 0 });
     view->progressEffect = progress;
     ReportLayout::Page(root, view, 556);
+    TemplateParts::CentreOnWindow(root);
 }
 
 constexpr float STORE_CELL = 240;
@@ -226,7 +234,7 @@ std::shared_ptr<AllianceStoreBanner> Banner(const Obj& root)
 
 std::shared_ptr<engine::UIButton> HelpButton(const Obj& root, const std::shared_ptr<engine::Component>& view)
 {
-    return TemplateParts::Button(root, "lblHelp", { 460, 250, 0 }, view, "OnClickHelp");
+    return TemplateParts::Button(root, "lblHelp", { 400, 240, 0 }, view, "OnClickHelp");
 }
 
 void BuildStore(const Obj& root)
@@ -239,6 +247,7 @@ void BuildStore(const Obj& root)
     view->helpContent = TemplateParts::HelpPanel(root);
     view->lblHelp = HelpButton(root, view);
     ReportLayout::Page(root, view, 556);
+    TemplateParts::CentreOnWindow(root);
 }
 
 void BuildStoreList(const Obj& root)
@@ -248,8 +257,8 @@ void BuildStoreList(const Obj& root)
     auto history = TemplateParts::Button(root, "btnHistory", { 300, 250, 0 }, view, "OnStoreHistory");
     view->historyBg = Sprite(history->ObjectPtr(), "historyBg", {}, 160, 60);
     view->lblHistory = Label(history->ObjectPtr(), "lblHistory");
-    auto list = List(root, "listView", { -530, 210, 0 }, false);
-    list->Object()->AddComponent<engine::BoxCollider>()->SetSize({ 1060, 460, 0 });
+    auto list = TemplateParts::ScrollList(root, { -530, 210, 0 }, 1060, 259, 460);
+    TapAreas::ListUnderItsRows(list);
     view->listView = list;
     auto shelf = Shelf(root);
     auto rowObject = Child(shelf, std::string(AllianceStoreListItem::TYPE_NAME));
@@ -279,21 +288,22 @@ void BuildStoreList(const Obj& root)
     view->helpContent = TemplateParts::HelpPanel(root);
     view->lblHelp = HelpButton(root, view);
     ReportLayout::Page(root, view, 556);
+    TemplateParts::CentreOnWindow(root);
 }
 
 void BuildStoreHistory(const Obj& root)
 {
     auto view = std::make_shared<AllianceStoreHistory>();
-    view->tabPage = TabPage(root, "tabPage", { 0, 250, 0 });
+    // The tabs run rightwards from the page's left edge, under the window head's buttons.
+    view->tabPage = TabPageTemplate::Panel(root, "tabPage", {}, "tabBar", { -500, 248, 0 });
     auto pageObject = Child(root, "historyPage");
     auto page = std::make_shared<AllianceStoreHistoryPage>();
     page->empty = Sprite(pageObject, "empty", { 0, -100, 0 }, 200, 200);
-    page->lblTitle0 = Label(pageObject, "lblTitle0", { -350, 190, 0 });
-    page->lblTitle1 = Label(pageObject, "lblTitle1", { 0, 190, 0 });
-    page->lblTitle2 = Label(pageObject, "lblTitle2", { 350, 190, 0 });
-    auto list = List(pageObject, "listView", { -500, 160, 0 }, false);
-    list->Object()->AddComponent<engine::BoxCollider>()->SetSize({ 1000, 400, 0 });
-    list->cellHeight = 60;
+    page->lblTitle0 = Label(pageObject, "lblTitle0", { -350, 165, 0 });
+    page->lblTitle1 = Label(pageObject, "lblTitle1", { 0, 165, 0 });
+    page->lblTitle2 = Label(pageObject, "lblTitle2", { 350, 165, 0 });
+    auto list = TemplateParts::ScrollList(pageObject, { -500, 140, 0 }, 1000, 60, 400);
+    TapAreas::ListUnderItsRows(list);
     page->listView = list;
     auto shelf = Shelf(pageObject);
     auto rowObject = Child(shelf, std::string(AllianceStoreHistoryItem::TYPE_NAME));
@@ -308,6 +318,7 @@ void BuildStoreHistory(const Obj& root)
     pageObject->Attach(page);
     view->historyPage = page;
     ReportLayout::Page(root, view, 556);
+    TemplateParts::CentreOnWindow(root);
 }
 
 void BuildRequestWindow(const Obj& root)

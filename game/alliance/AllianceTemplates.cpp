@@ -4,6 +4,8 @@
 #include "core/mvc/__RegisterMediator.h"
 #include "engine/SceneObject.h"
 #include "engine/input/Collider.h"
+#include "engine/ui/EventDelegate.h"
+#include "engine/ui/UIButton.h"
 #include "engine/ui/UICenterOnChild.h"
 #include "engine/ui/UIGrid.h"
 #include "engine/ui/UIInput.h"
@@ -31,6 +33,7 @@
 #include "game/alliance/JoinAllianceView.h"
 #include "game/alliance/MarketView.h"
 #include "game/alliance/MarketViewItem.h"
+#include "game/alliance/TapAreas.h"
 #include "game/social/ReportLayout.h"
 #include "ui/frame/FrameTemplates.h"
 #include "ui/frame/TemplateParts.h"
@@ -69,7 +72,10 @@ std::shared_ptr<DataPicker> Wheel(const Obj& parent, const std::string& name, fl
 {
     auto o = Child(parent, name, { x, 0, 0 });
     auto clip = o->AddComponent<engine::UIPanel>();
+    clip->SetClipping(engine::UIPanel::Clipping::SoftClip);
     clip->SetBaseClipRegion({ 0, 0, 120, 3.0f * WHEEL_ROW });
+    // Above the settings' scrolled view, which holds the badge's wheels.
+    clip->SetDepth(2);
     panel = clip;
     auto scroll = o->AddComponent<engine::UIScrollView>();
     scroll->SetMovement(engine::UIScrollView::Movement::Vertical);
@@ -116,21 +122,26 @@ void BuildTutorial(const Obj& root)
     Sprite(gold, "icoGold", { -60, 0, 0 });
     view->lblGold = Label(gold, "lblGold");
     view->lblGoldText = Label(root, "lblGoldText", { 0, -170, 0 });
-    auto buttons = Child(root, "buttonGroup", { 0, 0, 0 });
+    // Wrapped: the view moves the group to a place around the page's centre.
+    auto buttons = Child(Child(root, "buttonArea"), "buttonGroup", { 0, 0, 0 });
     view->buttonGroup = buttons;
     view->lblJoin = Label(Button(buttons, "btnJoin", { -150, -220, 0 }, view, "OnJoin")->ObjectPtr(), "lblJoin");
     view->lblCreate = Label(Button(buttons, "btnCreate", { 150, -220, 0 }, view, "OnCreate")->ObjectPtr(), "lblCreate");
     ReportLayout::Page(root, view, 556);
+    TemplateParts::CentreOnWindow(root);
 }
 
 std::shared_ptr<JoinAllianceItem> JoinRow(const Obj& parent)
 {
     auto o = Child(parent, "itemTemplate");
-    o->AddComponent<engine::BoxCollider>()->SetSize({ ROW_WIDTH, ROW_HEIGHT, 0 });
+    TapAreas::TopLeftCollider(o, ROW_WIDTH, ROW_HEIGHT);
     auto widget = o->AddComponent<engine::UIWidget>();
     widget->SetRawPivot(engine::UIWidget::Pivot::TopLeft);
     widget->SetDimensions(ROW_WIDTH, ROW_HEIGHT);
+    widget->SetDepth(TapAreas::ROW);
     auto row = std::make_shared<JoinAllianceItem>();
+    // A tap on the row shows its alliance.
+    engine::EventDelegate::Add(o->AddComponent<engine::UIButton>()->OnClick, { row, "OnClickItem" });
     row->badge = AllianceBadge::Build(o, "badge");
     row->badge.Get()->Object()->SetLocalPosition({ 70, -65, 0 });
     row->lblName = Label(o, "lblName", { 160, -30, 0 });
@@ -142,7 +153,6 @@ std::shared_ptr<JoinAllianceItem> JoinRow(const Obj& parent)
     row->btnJoin = button->ObjectPtr();
     row->lblJoin = Label(button->ObjectPtr(), "lblJoin");
     o->Attach(row);
-    o->SetActive(false);
     return row;
 }
 
@@ -153,10 +163,8 @@ void BuildJoinList(const Obj& root)
     auto search = Button(root, "btnSearch", { 300, 220, 0 }, view, "onClickSearch");
     view->btnSearch = search;
     view->lblSearch = Label(search->ObjectPtr(), "lblSearch");
-    auto list = Child(root, "listView", { -430, 170, 0 })->AddComponent<ZRListView>();
-    list->movement = ZRListView::Movement::Vertical;
-    list->cellWidth = ROW_WIDTH;
-    list->cellHeight = ROW_HEIGHT;
+    auto list = TemplateParts::ScrollList(root, { -430, 170, 0 }, ROW_WIDTH, ROW_HEIGHT, 440);
+    TapAreas::ListUnderItsRows(list);
     view->listView = list;
     auto shelf = Child(root, "shelf");
     shelf->SetActive(false);
@@ -167,13 +175,14 @@ void BuildJoinList(const Obj& root)
     auto moreWidget = moreObject->AddComponent<engine::UIWidget>();
     moreWidget->SetRawPivot(engine::UIWidget::Pivot::TopLeft);
     moreWidget->SetDimensions(ROW_WIDTH, ROW_HEIGHT);
-    moreObject->AddComponent<engine::BoxCollider>()->SetSize({ ROW_WIDTH, ROW_HEIGHT, 0 });
+    TapAreas::TopLeftCollider(moreObject, ROW_WIDTH, ROW_HEIGHT);
     view->moreTemplate = more;
     auto empty = Child(root, "empty", { 0, -100, 0 });
     Label(empty, "text");
     empty->SetActive(false);
     view->emptyWarning = empty;
     ReportLayout::Page(root, view, 556);
+    TemplateParts::CentreOnWindow(root);
 }
 
 void BuildCreate(const Obj& root)
@@ -190,12 +199,14 @@ void BuildCreate(const Obj& root)
     Label(chooser, "text");
     view->badge = AllianceBadge::Build(root, "badge");
     view->badge.Get()->Object()->SetLocalPosition({ 300, 130, 0 });
-    view->picker = Picker(root, { 0, -80, 0 });
+    // Right of the inputs and the create button, under the badge it composes.
+    view->picker = Picker(root, { 280, -90, 0 });
     view->lblWarning = Label(root, "lblWarning", { 0, -200, 0 });
     auto create = Button(root, "btnCreate", { 0, -240, 0 }, view, "OnClickCreate");
     view->btnCreate = create;
     view->lblCreate = Label(create->ObjectPtr(), "lblCreate");
     ReportLayout::Page(root, view, 556);
+    TemplateParts::CentreOnWindow(root);
 }
 
 // A folding section: its header (title, background, folder icon) and the control group.
@@ -219,13 +230,18 @@ void BuildSettings(const Obj& root)
 {
     auto view = std::make_shared<AllianceSettings>();
     auto scrollObject = Child(root, "scrollView", { 0, 230, 0 });
-    scrollObject->AddComponent<engine::UIPanel>()->SetBaseClipRegion({ 0, -250, 900, 500 });
+    auto clip = scrollObject->AddComponent<engine::UIPanel>();
+    // A folded section's controls move out of its view, where no tap reaches them.
+    clip->SetClipping(engine::UIPanel::Clipping::SoftClip);
+    clip->SetBaseClipRegion({ 0, -250, 900, 500 });
+    TapAreas::ScrolledAbove(clip);
     auto scroll = scrollObject->AddComponent<engine::UIScrollView>();
     scroll->SetMovement(engine::UIScrollView::Movement::Vertical);
     view->shadow = scrollObject->AddComponent<ZRListViewShadow>();
     auto content = Child(scrollObject, "content");
     view->content = content;
     view->contentBox = content->AddComponent<engine::BoxCollider>();
+    TapAreas::HitAt(content, TapAreas::CONTAINER);
     view->contentBox.Get()->SetSize({ 880, 500, 0 });
 
     constexpr std::array<const char*, AllianceSettings::COUNT> NAMES { "name", "tag", "badge", "language", "recruitment" };
@@ -283,6 +299,7 @@ void BuildSettings(const Obj& root)
     view->lblOff = Label(cbx, "lblOff", { 60, 0, 0 });
     view->lblRecruitDesc = Label(recruitGroup, "lblDesc", { 0, -150, 0 });
     ReportLayout::Page(root, view, 556);
+    TemplateParts::CentreOnWindow(root);
 }
 
 std::shared_ptr<MarketViewItem> MarketRow(const Obj& parent, int32_t kind, float y)
@@ -322,6 +339,7 @@ void BuildMarket(const Obj& root)
     view->btnSend = send;
     view->lblSend = Label(send->ObjectPtr(), "lblSend");
     ReportLayout::Page(root, view, 556);
+    TemplateParts::CentreOnWindow(root);
 }
 
 constexpr int HELP_HALF_WIDTH = 430;
@@ -349,7 +367,8 @@ void BuildHelp(const Obj& root)
     view->lblDesc = Label(root, "lblDesc", { -430, 240, 0 });
     view->lblPoints = Label(root, "lblPoints", { -430, 195, 0 });
     view->pointsBar = Bar(root, "pointsBar", { 0, 195, 0 }, 400);
-    DoubleListTemplate<DoubleAllianceHelpListItem>(root, *view, { -430, 165, 0 }, "rowTemplate", HELP_HALF_WIDTH, HELP_ROW_HEIGHT, HelpHalf);
+    // Down to the help-all button.
+    DoubleListTemplate<DoubleAllianceHelpListItem>(root, *view, { -430, 165, 0 }, 375, "rowTemplate", HELP_HALF_WIDTH, HELP_ROW_HEIGHT, HelpHalf);
     auto empty = Child(root, "empty", { 0, -50, 0 });
     Label(empty, "text");
     view->emptyMarker = empty;
@@ -359,6 +378,7 @@ void BuildHelp(const Obj& root)
     view->btnHelp = Button(root, "btnHelp", { 400, 240, 0 }, view, "OnClickHelp");
     view->helpContent = TemplateParts::HelpPanel(root);
     ReportLayout::Page(root, view, 556);
+    TemplateParts::CentreOnWindow(root);
 }
 
 constexpr FrameTemplates::Page PAGES[] {

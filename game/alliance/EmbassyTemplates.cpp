@@ -133,6 +133,7 @@ void BuildEmbassy(const Obj& root)
     root->AddComponent<ReportLayout>()->height = 556;
     root->Attach(view);
     root->AddComponent<__RegisterMediator>();
+    TemplateParts::CentreOnWindow(root);
 }
 
 constexpr FrameTemplates::Page PAGES[] {

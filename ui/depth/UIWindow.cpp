@@ -1,6 +1,7 @@
 #include "ui/depth/UIWindow.h"
 #include "engine/ui/UIPanel.h"
 #include "ui/depth/WindowManager.h"
+#include <algorithm>
 
 void UIWindow::Awake()
 {
@@ -74,6 +75,17 @@ void UIWindow::UpdatePos(int position, int depth)
     for (auto& sub : _subpanels)
         if (sub && !sub->IsDestroyed())
             sub->OnUpdate(depth);
+    // The pages loaded since it woke, and the rows made in them, were placed on the band the
+    // window had then: they move with it, or a window left on top of them lies below them.
+    if (auto* self = Object(); self && m_bandDepth && *m_bandDepth != depth) {
+        const int shift = depth - *m_bandDepth;
+        for (auto& panel : self->GetComponentsInChildren<engine::UIPanel>(true)) {
+            const bool recorded = std::any_of(_subpanels.begin(), _subpanels.end(), [&](const auto& sub) { return sub && sub->_myPanel.Get() == panel; });
+            if (!recorded)
+                panel->SetDepth(panel->Depth() + shift);
+        }
+    }
+    m_bandDepth = depth;
 }
 
 std::shared_ptr<WindowSubPanel> UIWindow::getWindowSubPanel(engine::SceneObject& object)

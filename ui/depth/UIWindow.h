@@ -2,6 +2,7 @@
 #include "engine/SceneObject.h"
 #include "ui/depth/WindowSubPanel.h"
 #include <memory>
+#include <optional>
 #include <vector>
 
 class WindowManager;
@@ -34,4 +35,6 @@ public:
 
 private:
     bool m_started { false };
+    // The band's depth the window's panels were last placed on.
+    std::optional<int> m_bandDepth;
 };

@@ -19,8 +19,9 @@ std::shared_ptr<engine::SceneObject> AddWindowPage(const std::shared_ptr<TabPane
         page->window = window;
     if (configure)
         configure(*object);
-    panel->AddPage(id, title, object);
+    // Before the panel takes it: the panel parks a page that is not open out of view.
     object->ResetTransform();
+    panel->AddPage(id, title, object);
     if (auto w = window.Get(); w && rebase)
         ZRWindow::UpdateWindowDepth(*object, *w);
     return object;

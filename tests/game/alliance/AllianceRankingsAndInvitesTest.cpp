@@ -151,12 +151,15 @@ TEST_F(DonateRankTest, RowsTakeTheirKindHeightAndPlaceArtFromTheirPosition)
             EXPECT_EQ(row->Type(), "AllianceDonateRankListItem" + std::to_string(row->Style));
             EXPECT_EQ(view->GetHeight(row->ItemIndex()), AllianceDonateRank::HEIGHTS[static_cast<size_t>(row->Style)]);
         }
-        // The rows the list's height shows, the first ones.
+        // The rows the list's height shows, the first ones: the view ends above the tabs.
         ASSERT_LE(styles.size(), c.styles.size());
-        EXPECT_GE(styles.size(), std::min<size_t>(c.styles.size(), 4));
+        EXPECT_GE(styles.size(), std::min<size_t>(c.styles.size(), 3));
         EXPECT_EQ(styles, std::vector<int>(c.styles.begin(), c.styles.begin() + static_cast<std::ptrdiff_t>(styles.size())));
         if (c.rows == 5) {
-            ASSERT_EQ(rows.size(), 4u);
+            ASSERT_EQ(rows.size(), 3u);
+            auto fourth = std::dynamic_pointer_cast<AllianceDonateRankListItem>(view->ItemForRowAtIndexPath(*view->listView.Get(), 3));
+            ASSERT_TRUE(fourth);
+            EXPECT_EQ(fourth->Style, 2);
             auto fifth = std::dynamic_pointer_cast<AllianceDonateRankListItem>(view->ItemForRowAtIndexPath(*view->listView.Get(), 4));
             ASSERT_TRUE(fifth);
             EXPECT_EQ(fifth->Style, 2);
@@ -167,7 +170,7 @@ TEST_F(DonateRankTest, RowsTakeTheirKindHeightAndPlaceArtFromTheirPosition)
             EXPECT_EQ(rows[0]->rank_bg.Get()->SpriteName(), "rank_1") << "the template's art stays";
             EXPECT_EQ(rows[1]->rank_bg.Get()->SpriteName(), "rank_2");
             EXPECT_EQ(rows[2]->rank_bg.Get()->SpriteName(), "rank_3");
-            EXPECT_EQ(Text(rows[3]->lblRank), "4");
+            EXPECT_EQ(Text(fourth->lblRank), "4");
             EXPECT_EQ(Text(view->lblMyRank), "4") << "the player's row, plain";
         }
     }
@@ -184,8 +187,10 @@ TEST_F(DonateRankTest, AMiddleRowOfPlaceThreeShowsThatArtAndRightToLeftMirrorsOn
                            R"({"player_id":4,"order_id":4}]})");
     ASSERT_TRUE(Handled(16112, [&] { view->OnDayClick(); }));
     app.Step();
-    const auto rows = Rows<AllianceDonateRankListItem>(view->listView);
-    ASSERT_EQ(rows.size(), 4u);
+    auto rows = Rows<AllianceDonateRankListItem>(view->listView);
+    ASSERT_EQ(rows.size(), 3u) << "the rows above the tabs";
+    rows.push_back(std::dynamic_pointer_cast<AllianceDonateRankListItem>(view->ItemForRowAtIndexPath(*view->listView.Get(), 3)));
+    ASSERT_TRUE(rows.back());
     EXPECT_EQ(rows[1]->rank_bg.Get()->SpriteName(), "rank_3");
     EXPECT_EQ(rows[2]->rank_bg.Get()->SpriteName(), "rank_2");
     std::vector<float> scales;

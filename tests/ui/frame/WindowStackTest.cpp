@@ -119,6 +119,27 @@ TEST_F(WindowStack, ClosingTheWindowUnderTheTopOneKeepsTheMaskUnderTheTopOne)
     EXPECT_EQ(MaskDepth(), 8);
 }
 
+TEST_F(WindowStack, ClosingTheWindowUnderTheTopOneMovesTheTopOneDownUnderItsMask)
+{
+    // A dialog that opens the next one and then closes itself, as the alliance introduction does.
+    Show("storedialog", "store");
+    Show("playeritemdialog", "player_item");
+    const auto inner = [&] { return frame->GetWindow("playeritemdialog")->contents.at("player_item")->Object()->Find("inner")->GetComponent<engine::UIPanel>(); };
+    EXPECT_EQ(inner()->Depth(), 23);
+    ZRFrameManager::Instance()->Hide("storedialog");
+    EXPECT_EQ(Depth("playeritemdialog"), 10) << "down in the first band at once";
+    EXPECT_EQ(inner()->Depth(), 13) << "its page's panel with it";
+    EXPECT_EQ(MaskDepth(), 8);
+    app.Step(); // the closed window destroyed
+    EXPECT_EQ(Depth("playeritemdialog"), 10);
+    EXPECT_EQ(MaskDepth(), 8);
+    EXPECT_TRUE(MaskShown());
+    // A window opened on top lies above all of it.
+    Show("storedialog", "store");
+    EXPECT_EQ(Depth("storedialog"), 20);
+    EXPECT_LT(inner()->Depth(), Depth("storedialog"));
+}
+
 TEST_F(WindowStack, BackRightAfterAWindowClosesReachesTheWindowNowOnTop)
 {
     Show("storedialog", "store");

@@ -1,5 +1,7 @@
 #include "engine/ui/UICamera.h"
 #include "tests/ui/pages/PagesFixture.h"
+#include "engine/Resources.h"
+#include "ui/frame/WindowPage.h"
 
 using namespace pagestest;
 
@@ -134,4 +136,17 @@ TEST_F(TabPanelTest, ListsThatGotOutOfStepStaySo)
     EXPECT_EQ(panel->NumPages(), 2);
     EXPECT_EQ(bar->NumPages(), 2);
     EXPECT_EQ(swap->NumPages(), 1);
+}
+
+TEST_F(TabPanelTest, AWindowsPagesOtherThanTheOpenOneWaitOutOfView)
+{
+    const std::string path = "Prefabs/UI/Content/tab_panel_test_page";
+    engine::Resources::RegisterTemplate(path, [](const std::shared_ptr<engine::SceneObject>& root) { root->AddComponent<JournalPage>(); });
+    auto first = AddWindowPage(panel, path, {}, "0", "One", "test");
+    auto second = AddWindowPage(panel, path, {}, "1", "Two", "test");
+    ASSERT_TRUE(first && second);
+    EXPECT_EQ(first->LocalPosition(), (engine::Vector3 { 0, 0, 0 })) << "the open page";
+    EXPECT_EQ(second->LocalPosition(), (engine::Vector3 { 0, 10000, 0 })) << "where a tap on the open one cannot reach it";
+    panel->OpenPageAt(1, {});
+    EXPECT_EQ(second->LocalPosition(), (engine::Vector3 { 0, 0, 0 }));
 }
