@@ -10,6 +10,7 @@
 #include "engine/ui/UISprite.h"
 #include "engine/ui/UITexture.h"
 #include "engine/ui/UIWidget.h"
+#include "game/alliance/TapAreas.h"
 #include "game/social/ReportLayout.h"
 #include "game/war/AllianceTerritory.h"
 #include "game/war/AllianceTerritoryBuilding.h"
@@ -39,6 +40,8 @@ using TemplateParts::Sprite;
 constexpr int PAGE_HEIGHT = 556;
 constexpr int ROW_WIDTH = 860;
 constexpr int GROUP_HEIGHT = 220;
+// The tab pages start below the territory's tab bar, which runs along the page's top.
+constexpr float TAB_PAGE_TOP = 180;
 
 
 
@@ -102,22 +105,25 @@ std::shared_ptr<AllianceTerritoryGroup> Group(const Obj& parent, const std::stri
 void BuildTerritory(const Obj& root)
 {
     auto view = std::make_shared<AllianceTerritory>();
-    view->tabPage = TabPageTemplate::Panel(root, "tabPage", {}, "bar", { 0, 240, 0 });
+    // The tabs run rightwards from the page's left edge, under the window head's buttons;
+    // the tab pages are laid out around the page's centre.
+    view->tabPage = TabPageTemplate::Panel(root, "tabPage", {}, "bar", { -500, 248, 0 });
     ReportLayout::Page(root, view, PAGE_HEIGHT);
+    TemplateParts::CentreOnWindow(root);
 }
 
 void BuildBuildingTab(const Obj& root)
 {
     auto view = std::make_shared<AllianceTerritoryBuilding>();
-    auto indicator = Child(root, "indicator");
+    auto indicator = Child(root, "indicator", { -ROW_WIDTH / 2.0f, TAB_PAGE_TOP, 0 });
     TemplateParts::Area(indicator, ROW_WIDTH, 2 * GROUP_HEIGHT);
     view->indicator = indicator;
     const std::string city(AllianceTerritoryBuilding::CITY_BUTTON);
-    view->citygroup = Group(root, "citygroup", { -ROW_WIDTH / 2.0f, 230, 0 },
+    view->citygroup = Group(root, "citygroup", { -ROW_WIDTH / 2.0f, TAB_PAGE_TOP, 0 },
         GroupWiring { view, city, "OnClickPlaceCity", "OnClickCityCoord", "OnClickInfo", "OnClickView", "", "OnClickRePlace", true, false });
-    view->towergroup = Group(root, "towergroup", { -ROW_WIDTH / 2.0f, 0, 0 },
+    view->towergroup = Group(root, "towergroup", { -ROW_WIDTH / 2.0f, TAB_PAGE_TOP - GROUP_HEIGHT - 10, 0 },
         GroupWiring { view, "tower", "OnClickPlaceTower", "OnClickTowerCoord", "OnClickInfo", "OnClickView", "", "", false, true });
-    view->lblHelp = Button(root, "lblHelp", { 460, 250, 0 }, view, "OnClickHelp");
+    view->lblHelp = Button(root, "lblHelp", { 400, 240, 0 }, view, "OnClickHelp");
     view->helpContent = TemplateParts::HelpPanel(root);
     view->infoBuff = AllianceTerritoryInfoBuffs::Build(root);
     ReportLayout::Page(root, view, PAGE_HEIGHT);
@@ -142,8 +148,9 @@ std::shared_ptr<AllianceTerritoryFlagListItem> FlagRow(const Obj& shelf)
 void BuildFlagTab(const Obj& root)
 {
     auto view = std::make_shared<AllianceTerritoryFlag>();
-    constexpr float TOP = 200, HEIGHT = 460;
+    constexpr float TOP = TAB_PAGE_TOP, HEIGHT = 450;
     auto list = TemplateParts::ScrollList(root, { -ROW_WIDTH / 2.0f, TOP, 0 }, ROW_WIDTH, AllianceTerritoryFlag::ROW_HEIGHT, HEIGHT);
+    TapAreas::ListUnderItsRows(list);
     view->listView = list;
     auto indicator = Child(root, "indicator", { -ROW_WIDTH / 2.0f, TOP, 0 });
     TemplateParts::Area(indicator, ROW_WIDTH, static_cast<int>(HEIGHT));
@@ -168,6 +175,7 @@ void BuildTutorial(const Obj& root)
         view->sprOKs[i] = Sprite(row, "sprOK", { 620, 0, 0 }, 50, 50);
     }
     ReportLayout::Page(root, view, 460);
+    TemplateParts::CentreOnWindow(root);
 }
 
 constexpr FrameTemplates::Page PAGES[] {

@@ -11,6 +11,7 @@
 #include "engine/ui/UISprite.h"
 #include "engine/ui/UITexture.h"
 #include "engine/ui/UIWidget.h"
+#include "game/alliance/TapAreas.h"
 #include "game/dragon/DragonReportItem.h"
 #include "game/social/ReportLayout.h"
 #include "game/war/AllianceTerritoryInfo.h"
@@ -68,7 +69,8 @@ std::shared_ptr<AllianceTerritoryInfoListItem> Row(const Obj& shelf)
     auto size = o->AddComponent<engine::UIWidget>();
     size->SetRawPivot(engine::UIWidget::Pivot::TopLeft);
     size->SetDimensions(ROW_WIDTH, row->frameHeight);
-    o->AddComponent<engine::BoxCollider>()->SetSize({ ROW_WIDTH, static_cast<float>(row->frameHeight), 0 });
+    size->SetDepth(TapAreas::ROW);
+    TapAreas::TopLeftCollider(o, ROW_WIDTH, static_cast<float>(row->frameHeight));
     engine::EventDelegate::Add(o->AddComponent<engine::UIButton>()->OnClick, { row, "OnTapJoin" });
     row->bg = Background(o, "bg", 0, row->frameHeight);
     row->frame = Background(o, "frame", 0, row->frameHeight);
@@ -112,7 +114,9 @@ std::shared_ptr<AllianceTerritoryInfoListItem> Row(const Obj& shelf)
 
 std::shared_ptr<ZRListView> List(const Obj& parent, float rowHeight)
 {
-    return TemplateParts::ScrollList(parent, { LIST_LEFT, LIST_TOP, 0 }, ROW_WIDTH, rowHeight, LIST_HEIGHT);
+    auto list = TemplateParts::ScrollList(parent, { LIST_LEFT, LIST_TOP, 0 }, ROW_WIDTH, rowHeight, LIST_HEIGHT);
+    TapAreas::ListUnderItsRows(list);
+    return list;
 }
 
 // A button with its caption.
@@ -169,6 +173,7 @@ void BuildInfo(const Obj& root)
     root->AddComponent<ReportLayout>()->height = PAGE_HEIGHT;
     root->Attach(view);
     root->AddComponent<__RegisterMediator>();
+    TemplateParts::CentreOnWindow(root);
 }
 
 constexpr FrameTemplates::Page PAGES[] {

@@ -14,6 +14,7 @@
 #include "engine/ui/UITexture.h"
 #include "engine/ui/UIWidget.h"
 #include "game/alliance/AllianceStoreBanner.h"
+#include "game/alliance/TapAreas.h"
 #include "game/social/ReportLayout.h"
 #include "game/war/AllianceResourceMultySiteWindow.h"
 #include "game/war/AllianceTerritoryFlagBuyWindow.h"
@@ -43,7 +44,9 @@ constexpr int WINDOW_HEIGHT = 420;
 
 std::shared_ptr<ZRListView> List(const Obj& parent, float top, float height)
 {
-    return TemplateParts::ScrollList(parent, { -ROW_WIDTH / 2.0f, top, 0 }, ROW_WIDTH, ROW_HEIGHT, height);
+    auto list = TemplateParts::ScrollList(parent, { -ROW_WIDTH / 2.0f, top, 0 }, ROW_WIDTH, ROW_HEIGHT, height);
+    TapAreas::ListUnderItsRows(list);
+    return list;
 }
 
 std::shared_ptr<AllianceTerritoryResourceListItem> SiteRow(const Obj& shelf)
@@ -74,18 +77,20 @@ std::shared_ptr<AllianceTerritoryResourceListItem> SiteRow(const Obj& shelf)
 void BuildResource(const Obj& root)
 {
     auto view = std::make_shared<AllianceTerritoryResource>();
-    auto head = Child(root, "tower", { 0, 240, 0 });
+    // Below the territory's tab bar, which runs along the page's top.
+    auto head = Child(root, "tower", { 0, 160, 0 });
     view->lblTowerTitle = Label(head, "lblTowerTitle", { -420, 0, 0 });
     view->lblCoord = Label(head, "lblCoord", { -120, 0, 0 });
     Button(head, "btnGoto", { -120, 0, 0 }, view, "OnClickGoto")->ObjectPtr()->GetComponent<engine::BoxCollider>()->SetSize({ 200, 40, 0 });
-    auto bannerObject = Child(root, "banner", { 200, 240, 0 });
+    auto bannerObject = Child(root, "banner", { 200, 160, 0 });
     auto banner = std::make_shared<AllianceStoreBanner>();
     banner->lblTitle = Label(bannerObject, "lblTitle");
     banner->icoSign = Sprite(bannerObject, "icoSign", {}, 40, 40);
     banner->lblNumber = Label(bannerObject, "lblNumber");
     bannerObject->Attach(banner);
     view->banner = banner;
-    view->listView = List(root, 200, 4 * ROW_HEIGHT);
+    // Its fourth row shows its top above the page's bottom.
+    view->listView = List(root, 130, 400);
     view->indicator = Child(root, "indicator");
     auto shelf = Child(root, "shelf");
     shelf->SetActive(false);
