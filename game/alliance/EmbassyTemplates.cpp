@@ -41,6 +41,7 @@ void BuildReinforceConfirm(const Obj& root)
     root->AddComponent<ReportLayout>()->height = 300;
     root->Attach(view);
     root->AddComponent<__RegisterMediator>();
+    TemplateParts::CentreOnWindow(root);
 }
 
 constexpr int CARD_WIDTH = 430;

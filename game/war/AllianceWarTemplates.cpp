@@ -9,6 +9,7 @@
 #include "engine/ui/UIProgressBar.h"
 #include "engine/ui/UISprite.h"
 #include "engine/ui/UITexture.h"
+#include "engine/ui/UIWidget.h"
 #include "game/social/ReportLayout.h"
 #include "game/war/AllianceWarHistory.h"
 #include "game/war/AllianceWarHistoryItem.h"
@@ -34,10 +35,18 @@ using TemplateParts::Label;
 using TemplateParts::Picture;
 using TemplateParts::Sprite;
 
-constexpr int ROW_WIDTH = 1000;
-constexpr int ROW_HEIGHT = 150;
+constexpr int ROW_WIDTH = AllianceWarTemplates::ROW_WIDTH;
+constexpr int ROW_HEIGHT = AllianceWarTemplates::ROW_HEIGHT;
 constexpr int HISTORY_ROW_HEIGHT = 80;
 constexpr int PAGE_HEIGHT = 556;
+
+// A list places a row by its top-left corner: the row takes taps on the strip it is drawn on.
+void RowCollider(const Obj& row, int height)
+{
+    auto box = row->AddComponent<engine::BoxCollider>();
+    box->SetSize({ ROW_WIDTH, static_cast<float>(height), 0 });
+    box->SetCenter({ ROW_WIDTH / 2.0f, -height / 2.0f, 0 });
+}
 
 std::shared_ptr<ZRListView> List(const Obj& root, float top, float rowHeight)
 {
@@ -51,10 +60,14 @@ std::shared_ptr<ZRListView> List(const Obj& root, float top, float rowHeight)
 void BuildNavigation(const Obj& root)
 {
     auto view = std::make_shared<AllianceWarNavigation>();
-    view->tabPage = TabPageTemplate::Panel(root, "tabPage", {}, "bar", { 0, 240, 0 }, true);
+    // The bar lays its tabs out rightwards from its origin, the window's left edge.
+    view->tabPage = TabPageTemplate::Panel(root, "tabPage", {}, "bar", { -ROW_WIDTH / 2.0f, 240, 0 }, true);
     view->helpContent = TemplateParts::HelpPanel(root);
-    view->btnHelp = Button(root, "btnHelp", { 460, 250, 0 }, view, "OnClickHelp");
+    // Beside the three tabs, clear of the window's close button above them.
+    view->btnHelp = Button(root, "btnHelp", { 420, 208, 0 }, view, "OnClickHelp");
     ReportLayout::Page(root, view, PAGE_HEIGHT, true);
+    // Its tab pages stand at the tab panel's origin, so they follow it to the centre.
+    TemplateParts::CentreOnWindow(root);
 }
 
 void BuildWarView(const Obj& root)
@@ -84,7 +97,7 @@ void BuildHistory(const Obj& root)
     auto shelf = Child(root, "shelf");
     shelf->SetActive(false);
     auto rowObject = Child(shelf, std::string(AllianceWarHistoryItem::TYPE_NAME));
-    rowObject->AddComponent<engine::BoxCollider>()->SetSize({ ROW_WIDTH, HISTORY_ROW_HEIGHT, 0 });
+    RowCollider(rowObject, HISTORY_ROW_HEIGHT);
     auto row = std::make_shared<AllianceWarHistoryItem>();
     row->bg = Sprite(rowObject, "bg", { ROW_WIDTH / 2.0f, -HISTORY_ROW_HEIGHT / 2.0f, 0 }, ROW_WIDTH, HISTORY_ROW_HEIGHT);
     row->icoType = Sprite(rowObject, "icoType", { 100, -HISTORY_ROW_HEIGHT / 2.0f, 0 }, 50, 50);
@@ -102,7 +115,7 @@ void BuildHistory(const Obj& root)
 std::shared_ptr<AllianceWarItem> AllianceWarTemplates::WarItem(const Obj& parent, const std::string& name)
 {
     auto o = Child(parent, name);
-    o->AddComponent<engine::BoxCollider>()->SetSize({ ROW_WIDTH, ROW_HEIGHT, 0 });
+    RowCollider(o, ROW_HEIGHT);
     auto row = std::make_shared<AllianceWarItem>();
     row->attackAvatar = Picture(o, "attackAvatar", { 80, -60, 0 }, 90);
     row->lblAttackName = Label(o, "lblAttackName", { 150, -30, 0 });
@@ -110,8 +123,11 @@ std::shared_ptr<AllianceWarItem> AllianceWarTemplates::WarItem(const Obj& parent
     Sprite(count, "ico", {}, 30, 30);
     row->lblAttackCount = Label(count, "lblAttackCount", { 30, 0, 0 });
     row->midIco = Sprite(o, "midIco", { ROW_WIDTH / 2.0f, -60, 0 }, AllianceWarItem::VS_WIDTH, AllianceWarItem::VS_HEIGHT);
-    auto target = Child(o, "defense", { 880, -60, 0 });
+    // Drawn as high as the row and in front of it, whatever of its pictures shows: a tap on
+    // the target goes to the target, not to the row under it.
+    auto target = Child(o, "defense", { 880, -60, -1 });
     target->AddComponent<engine::BoxCollider>()->SetSize({ 120, 120, 0 });
+    target->AddComponent<engine::UIWidget>()->SetDimensions(120, 120);
     engine::EventDelegate::Add(target->AddComponent<engine::UIButton>()->OnClick, { row, "OnClickDefense" });
     row->defenseTexture = Picture(target, "defenseTexture", {}, 100);
     row->castleSlot = Child(target, "castleSlot")->AddComponent<UICastleSlot>();

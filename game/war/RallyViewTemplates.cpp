@@ -40,7 +40,8 @@ using TemplateParts::Sprite;
 constexpr int W = RallyViewTemplates::SLOT_WIDTH;
 constexpr int H = RallyViewTemplates::SLOT_HEIGHT;
 constexpr int VIEW_WIDTH = 2 * W;
-constexpr int SCROLL_HEIGHT = 380;
+// From under the control button to the window's foot.
+constexpr int SCROLL_HEIGHT = 300;
 constexpr int OPTION_GROUP = 7011;
 
 std::shared_ptr<engine::UIWidget> Box(const Obj& o, int width, int height)
@@ -79,7 +80,10 @@ std::shared_ptr<AllianceWarRallyItem> Slot(const Obj& shelf)
     auto o = Child(shelf, "rallySlot");
     auto slot = std::make_shared<AllianceWarRallyItem>();
     slot->box = Box(o, W, H);
-    o->AddComponent<engine::BoxCollider>()->SetSize({ W, H, 0 });
+    // The view stacks its slots by their top-left corners.
+    auto area = o->AddComponent<engine::BoxCollider>();
+    area->SetSize({ W, H, 0 });
+    area->SetCenter({ W / 2.0f, -H / 2.0f, 0 });
     engine::EventDelegate::Add(o->AddComponent<engine::UIButton>()->OnClick, { slot, "OnClickItem" });
     auto background = Sprite(o, "background", { W / 2.0f, -4, 0 }, W - 8, H - 8);
     background->SetRawPivot(engine::UIWidget::Pivot::Top);
@@ -131,8 +135,10 @@ std::shared_ptr<AllianceWarRallyItem> Slot(const Obj& shelf)
 // Where the war list's row goes: its castle picture is all this view touches itself.
 Obj Header(const Obj& root)
 {
-    auto header = Child(root, "header", { -VIEW_WIDTH / 2.0f, 250, 0 });
-    Box(header, VIEW_WIDTH, 140);
+    // As wide as the war list's row, which lies on it from its top-left corner.
+    constexpr int width = AllianceWarTemplates::ROW_WIDTH;
+    auto header = Child(root, "header", { -width / 2.0f, 250, 0 });
+    Box(header, width, 140);
     // The war list's own row, with its castle picture, shows the rally on top.
     AllianceWarTemplates::WarItem(header, "warItem");
     return header;
@@ -161,6 +167,7 @@ void BuildRallyView(const Obj& root)
     root->AddComponent<ReportLayout>()->height = 560;
     root->Attach(view);
     root->AddComponent<__RegisterMediator>();
+    TemplateParts::CentreOnWindow(root);
 }
 
 void BuildRallyConfirm(const Obj& root)
@@ -185,6 +192,7 @@ void BuildRallyConfirm(const Obj& root)
     root->AddComponent<ReportLayout>()->height = 360;
     root->Attach(view);
     root->AddComponent<__RegisterMediator>();
+    TemplateParts::CentreOnWindow(root);
 }
 
 void BuildSelectRallyTime(const Obj& root)

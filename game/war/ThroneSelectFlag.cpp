@@ -50,7 +50,9 @@ void ThroneSelectFlag::MoveEffectTo(const engine::SceneObject& button)
     auto* o = effect ? effect->Object() : nullptr;
     if (!o)
         return;
-    const auto at = button.LocalPosition();
+    // Over the button where it is drawn: the marker and the buttons have parents of their own.
+    const auto* parent = o->Parent();
+    const auto at = parent ? parent->InverseTransformPoint(button.Position()) : button.Position();
     o->SetLocalPosition({ at.x, at.y, o->LocalPosition().z });
 }
 

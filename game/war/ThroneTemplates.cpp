@@ -134,6 +134,7 @@ void BuildInfo(const Obj& root)
     view->kings = KingsPage(pages);
     view->help = HelpPage(pages);
     ReportLayout::Page(root, view, PAGE_HEIGHT);
+    TemplateParts::CentreOnWindow(root);
 }
 
 void BuildSelectFlag(const Obj& root)
@@ -156,6 +157,7 @@ void BuildSelectFlag(const Obj& root)
     view->btnSave = save;
     view->lblSave = Label(save->ObjectPtr(), "lblSave");
     ReportLayout::Page(root, view, PAGE_HEIGHT);
+    TemplateParts::CentreOnWindow(root);
 }
 
 std::shared_ptr<ThroneTowerItem> TowerRow(const Obj& shelf)
@@ -196,6 +198,7 @@ void BuildTowers(const Obj& root)
     view->itemTemplate = TowerRow(shelf);
     // Nothing opens the list through a window yet, so it has no mediator.
     ReportLayout::Page(root, view, PAGE_HEIGHT, false);
+    TemplateParts::CentreOnWindow(root);
 }
 
 constexpr FrameTemplates::Page PAGES[] {

@@ -121,6 +121,11 @@ void ThroneTitleInfo::Tab_ToggleSelected(int index, const ZRPageViewContainer::P
         return;
     currentIndex = index;
     panel->OpenPageAt(index, {});
+    // The swap page only moves a page that is no content of its own out of sight: the page
+    // not shown is put away too, so that none of it takes taps there.
+    for (int i = 0; i < panel->NumPages(); ++i)
+        if (auto content = panel->GetPageAt(i)->content.Get())
+            content->SetActive(i == index);
     if (onTabSelectHandler)
         onTabSelectHandler(index);
 }

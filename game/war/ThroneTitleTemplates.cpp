@@ -40,10 +40,14 @@ using TemplateParts::Label;
 using TemplateParts::Picture;
 using TemplateParts::Sprite;
 
+constexpr int PAGE_WIDTH = 1000;
 constexpr int PAGE_HEIGHT = 556;
 constexpr int ROW_WIDTH = 860;
 // Effect lines of a grant row and of the holder panel.
 constexpr size_t GRANT_LINES = 3, HOLDER_LINES = 2;
+// The pages start under the dialog's tab bar, which reaches down to y 173.
+constexpr float PAGE_TOP = 165;
+constexpr float LIST_HEIGHT = 440;
 
 std::string PathOf(std::string_view id) { return FrameTemplates::ContentPath(id); }
 
@@ -119,17 +123,18 @@ namespace {
 void BuildKingPage(const Obj& root)
 {
     auto page = std::make_shared<ThroneTitleInfoKing>();
-    auto kingObject = Child(root, "king", { 0, 200, 0 });
+    // The king's line, 100 high, then the two rows of titles.
+    auto kingObject = Child(root, "king", { 0, PAGE_TOP - 50, 0 });
     page->kingPanel = kingObject->AddComponent<engine::UIPanel>();
-    auto king = Button(kingObject, "btnKing", { -300, -20, 0 }, page, "OnClickKing");
-    king->ObjectPtr()->GetComponent<engine::BoxCollider>()->SetSize({ 200, 120, 0 });
-    page->badge = Badge(kingObject, "badge", { -300, -20, 0 });
-    page->lblKingdom = Label(kingObject, "lblKingdom", { 0, 10, 0 });
-    page->lblKingName = Label(kingObject, "lblKingName", { 0, -30, 0 });
+    auto king = Button(kingObject, "btnKing", { -300, 0, 0 }, page, "OnClickKing");
+    king->ObjectPtr()->GetComponent<engine::BoxCollider>()->SetSize({ 200, 100, 0 });
+    page->badge = Badge(kingObject, "badge", { -300, 0, 0 });
+    page->lblKingdom = Label(kingObject, "lblKingdom", { 0, 20, 0 });
+    page->lblKingName = Label(kingObject, "lblKingName", { 0, -20, 0 });
     auto place = Child(kingObject, "avatarHolder", { 300, 0, 0 });
     page->avatar = Picture(place, "avatar", {}, 100);
     page->avatarIndicator = Child(place, "avatarIndicator");
-    page->listView = List(root, ThroneTitleInfoKing::ROW_HEIGHT, 120, 2 * ThroneTitleInfoKing::ROW_HEIGHT);
+    page->listView = List(root, ThroneTitleInfoKing::ROW_HEIGHT, PAGE_TOP - 110, 2 * ThroneTitleInfoKing::ROW_HEIGHT);
     auto shelf = Child(root, "shelf");
     shelf->SetActive(false);
     page->itemTemplate = TitleRow(shelf);
@@ -160,7 +165,7 @@ std::shared_ptr<ThroneTitleGrantItem> GrantRow(const Obj& shelf)
 void BuildGrantPage(const Obj& root)
 {
     auto page = std::make_shared<ThroneTitleGrant>();
-    page->listView = List(root, ThroneTitleGrant::ROW_HEIGHT, 200, 460);
+    page->listView = List(root, ThroneTitleGrant::ROW_HEIGHT, PAGE_TOP, LIST_HEIGHT);
     auto shelf = Child(root, "shelf");
     shelf->SetActive(false);
     page->itemTemplate = GrantRow(shelf);
@@ -210,7 +215,7 @@ std::shared_ptr<ThroneTitleInfoGiftItem> GiftRow(const Obj& shelf)
 void BuildGiftPage(const Obj& root)
 {
     auto page = std::make_shared<ThroneTitleInfoGift>();
-    page->listView = List(root, static_cast<float>(ThroneTitleInfoGiftItem::Height(0, 0)) + ThroneTitleInfoGift::ROW_GAP, 200, 460);
+    page->listView = List(root, static_cast<float>(ThroneTitleInfoGiftItem::Height(0, 0)) + ThroneTitleInfoGift::ROW_GAP, PAGE_TOP, LIST_HEIGHT);
     auto shelf = Child(root, "shelf");
     shelf->SetActive(false);
     page->itemTemplate = GiftRow(shelf);
@@ -224,13 +229,18 @@ void BuildGiftPage(const Obj& root)
 void BuildDialog(const Obj& root)
 {
     auto view = std::make_shared<ThroneTitleInfo>();
-    view->tabPage = TabPageTemplate::Panel(root, "tabPage", {}, "bar", { 0, 240, 0 });
+    // The bar lays its tabs out rightwards from its origin, the window's left edge.
+    view->tabPage = TabPageTemplate::Panel(root, "tabPage", {}, "bar", { -PAGE_WIDTH / 2.0f, 240, 0 });
     view->kingTemplate = PathOf(ThroneTitleTemplates::KING_PAGE);
     view->grantTemplate = PathOf(ThroneTitleTemplates::GRANT_PAGE);
     view->giftTemplate = PathOf(ThroneTitleTemplates::GIFT_PAGE);
-    root->AddComponent<ReportLayout>()->height = PAGE_HEIGHT;
+    auto layout = root->AddComponent<ReportLayout>();
+    layout->width = PAGE_WIDTH;
+    layout->height = PAGE_HEIGHT;
     root->Attach(view);
     root->AddComponent<__RegisterMediator>();
+    // Its pages stand at the tab panel's origin, so they follow it to the centre.
+    TemplateParts::CentreOnWindow(root);
 }
 
 constexpr FrameTemplates::Page TEMPLATES[] {

@@ -32,6 +32,7 @@
 #include "ui/list/LinkButton.h"
 #include "ui/list/ZRListView.h"
 #include <algorithm>
+#include <cmath>
 #include <string>
 #include <vector>
 
@@ -127,12 +128,12 @@ protected:
         return Current<ThroneSelectFlag>(WindowID::THRONE_SELECT_FLAG_DIAlOG);
     }
     static engine::SceneObject* Flag(const ThroneSelectFlag& view, const std::string& name) { return view.buttons.Get()->Find(name).get(); }
-    // The flag button under the marker.
+    // The flag button the marker is drawn over.
     static std::string Marked(const ThroneSelectFlag& view)
     {
-        const auto at = view.select_effect.Get()->Object()->LocalPosition();
+        const auto at = view.select_effect.Get()->Object()->Position();
         for (const auto& button : view.buttons.Get()->Children())
-            if (button->LocalPosition().x == at.x && button->LocalPosition().y == at.y)
+            if (std::fabs(button->Position().x - at.x) < 0.01f && std::fabs(button->Position().y - at.y) < 0.01f)
                 return button->Name();
         return "none";
     }

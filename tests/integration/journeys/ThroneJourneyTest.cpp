@@ -2,7 +2,6 @@
 // past kings and help, the king's flag chooser, the title dialog, and the kingdom list
 // from the map's switch.
 #include "tests/integration/Journey.h"
-#include "core/mvc/DefaultNotication.h"
 #include "core/records/ZRGameVO.h"
 #include "engine/ui/UIButton.h"
 #include "engine/ui/UILabel.h"
@@ -31,6 +30,9 @@
 #include "net/transport/NetAPI.h"
 #include "ui/frame/ContentID.h"
 #include "ui/frame/WindowID.h"
+#include "ui/pages/TabButton.h"
+#include "ui/pages/TabNavigation.h"
+#include "ui/pages/TabPanel.h"
 #include <gtest/gtest.h>
 #include <any>
 #include <map>
@@ -38,7 +40,16 @@
 
 namespace {
 
-class ThroneJourneyTest : public Journey { };
+class ThroneJourneyTest : public Journey {
+protected:
+    // The tab at index of the title dialog's bar, to tap.
+    static engine::SceneObject* TabAt(const ThroneTitleInfo& dialog, int index)
+    {
+        auto panel = dialog.tabPage.Get();
+        auto bar = panel ? panel->tab.Get() : nullptr;
+        return bar && index < static_cast<int>(bar->tabs.size()) ? bar->tabs[static_cast<size_t>(index)]->Object() : nullptr;
+    }
+};
 
 // The throne information window as the map's throne menu opens it; then the king's flag
 // chooser saves a flag, and the kingdom's broadcast of the new flag moves the marker there.
@@ -54,13 +65,13 @@ TEST_F(ThroneJourneyTest, TheThroneWindowShowsTheContestAndTheFlagChooserSavesAF
     EXPECT_EQ(infoPage->lblAllianceName.Get()->Text(), "Dev Crown");
     EXPECT_FALSE(infoPage->lblTime.Get()->Text().empty()) << "the holding's countdown";
     CollectUntranslated();
-    ClickUnchecked(throneInfo->tabs[ThroneInfo::KINGS].Get()->Object());
+    Click(throneInfo->tabs[ThroneInfo::KINGS].Get()->Object());
     std::shared_ptr<KingListContent> kingsPage;
     EXPECT_TRUE(Until([&] { return (kingsPage = throneInfo->kings.Get()) && kingsPage->isInit && kingsPage->throne.historyKings.size() == 1u; }))
         << "the world's past king";
     Run(0.5f);
     CollectUntranslated();
-    ClickUnchecked(throneInfo->tabs[ThroneInfo::HELP].Get()->Object());
+    Click(throneInfo->tabs[ThroneInfo::HELP].Get()->Object());
     EXPECT_TRUE(Until([&] { return throneInfo->help.Get() && !throneInfo->help.Get()->lblContent.Get()->Text().empty(); }));
     Run(0.5f);
     CollectUntranslated();
@@ -70,19 +81,19 @@ TEST_F(ThroneJourneyTest, TheThroneWindowShowsTheContestAndTheFlagChooserSavesAF
     ASSERT_NE(flags, nullptr);
     auto save = flags->btnSave.Get();
     EXPECT_FALSE(save->IsEnabled());
-    ClickUnchecked(flags->buttons.Get()->Find("fr").get());
+    Click(flags->buttons.Get()->Find("fr").get());
     EXPECT_TRUE(save->IsEnabled());
     const auto saved = Mark();
-    ClickUnchecked(save->Object());
+    Click(save->Object());
     ASSERT_TRUE(Replied(NetAPI::SendAPI::THRONE_CHOOSE_KING_FLAG, saved));
     EXPECT_EQ(SentWith(NetAPI::SendAPI::THRONE_CHOOSE_KING_FLAG, R"({"flag":5})", saved), 1);
     CollectUntranslated();
     server.Push(0, R"({"kingdom_flag":{"flag":5,"player_id":1001,"player_name":"DevLord","alliance_tag":"DVG","alliance_name":"Dev Guard"}})");
     EXPECT_TRUE(Until([&] { return !save->IsEnabled(); })) << "the flag is the kingdom's now";
-    const auto marker = flags->select_effect.Get()->Object()->LocalPosition();
-    const auto fr = flags->buttons.Get()->Find("fr")->LocalPosition();
-    EXPECT_EQ(marker.x, fr.x);
-    EXPECT_EQ(marker.y, fr.y);
+    const auto marker = flags->select_effect.Get()->Object()->Position();
+    const auto fr = flags->buttons.Get()->Find("fr")->Position();
+    EXPECT_NEAR(marker.x, fr.x, 0.01f) << "the marker is drawn over the flag";
+    EXPECT_NEAR(marker.y, fr.y, 0.01f);
     CollectUntranslated();
     CloseAll();
 }
@@ -107,7 +118,7 @@ TEST_F(ThroneJourneyTest, TheTitleDialogShowsTheWorldsKingHoldersAndChests)
     EXPECT_TRUE(Until(knight)) << "the world's holder of title 3";
     EXPECT_EQ(kingPage->Object()->GetComponentsInChildren<ThroneTitleInfoItem>(false).size(), 2u) << "reward and punishment titles";
     CollectUntranslated();
-    titles->Tab_ToggleSelected(1, std::string(ThroneTitleInfo::GIFT_TAB));
+    Click(TabAt(*titles, 1));
     std::shared_ptr<ThroneTitleInfoGift> giftPage;
     ASSERT_TRUE(Until([&] { return (giftPage = titles->giftPage.Get()) && giftPage->gifts.size() == 2u; })) << "the world's chests";
     std::vector<std::shared_ptr<ThroneTitleInfoGiftItem>> giftRows;
@@ -127,7 +138,7 @@ TEST_F(ThroneJourneyTest, TheTitleDialogShowsTheWorldsKingHoldersAndChests)
     ASSERT_TRUE(Until([&] { return grant->giftPage.Get() && !(sendRows = grant->giftPage.Get()->Object()->GetComponentsInChildren<ThroneTitleInfoGiftItem>(false)).empty(); }));
     EXPECT_TRUE(sendRows.front()->btnGrant.Get()->Object()->ActiveSelf());
     CollectUntranslated();
-    grant->Tab_ToggleSelected(0, std::string(ThroneTitleInfo::TITLE_TAB));
+    Click(TabAt(*grant, 0));
     EXPECT_TRUE(Until([&] { return grant->grantPage.Get() && !grant->grantPage.Get()->titles.empty(); }));
     Run(0.5f);
     CollectUntranslated();
@@ -149,7 +160,7 @@ TEST_F(ThroneJourneyTest, TheKingdomListShowsTheWorldsKingdomsAndMovesTheMapBetw
     ToTheMap();
     ASSERT_TRUE(Until([] { return MainGame::state == SceneState::MAP; }));
     ASSERT_TRUE(Until([&] { return Answered(); }));
-    ClickUnchecked(sceneSwitch->btnWorldList.Get()->Object());
+    Click(sceneSwitch->btnWorldList.Get()->Object());
     auto shown = game->worldList.Get();
     ASSERT_NE(shown, nullptr);
     auto list = shown->GetComponent<WorldList>();
@@ -171,7 +182,7 @@ TEST_F(ThroneJourneyTest, TheKingdomListShowsTheWorldsKingdomsAndMovesTheMapBetw
     EXPECT_EQ(south->worldKing.Get()->Text(), " ");
     EXPECT_FALSE(south->flag) << "no king, no flag";
     CollectUntranslated();
-    ClickUnchecked(crowned->Object()->Find(WorldListItem::HOLDER).get());
+    Click(crowned->Object()->Find(WorldListItem::HOLDER).get());
     Run(3); // the camera's move
     EXPECT_TRUE(Until([&] { return !shown->ActiveInHierarchy() && ZRGameVO::CurrentKid == 2; })) << "the tap closes the list and moves the map";
     ASSERT_TRUE(Until([&] { return Answered(); }));
@@ -180,18 +191,19 @@ TEST_F(ThroneJourneyTest, TheKingdomListShowsTheWorldsKingdomsAndMovesTheMapBetw
     EXPECT_EQ(hex->center.x, 800 + 399) << "the middle of kingdom 2";
     EXPECT_EQ(hex->center.y, 399);
     CollectUntranslated();
-    ClickUnchecked(sceneSwitch->btnWorldList.Get()->Object());
+    Click(sceneSwitch->btnWorldList.Get()->Object());
     EXPECT_TRUE(Until([&] { return shown->ActiveInHierarchy() && list->border.Get()->LocalPosition() == crowned->Object()->LocalPosition(); })) << "on the kingdom viewed";
-    ClickUnchecked(item("world_0")->Object()->Find(WorldListItem::HOLDER).get());
+    Click(item("world_0")->Object()->Find(WorldListItem::HOLDER).get());
     Run(3);
     EXPECT_TRUE(Until([&] { return ZRGameVO::CurrentKid == ZRGameVO::kid; })) << "back home";
     ASSERT_TRUE(Until([&] { return Answered(); }));
-    ClickUnchecked(sceneSwitch->btnWorldList.Get()->Object());
+    Click(sceneSwitch->btnWorldList.Get()->Object());
     EXPECT_TRUE(Until([&] { return shown->ActiveInHierarchy(); }));
     Run(0.5f);
-    ClickUnchecked(sceneSwitch->btnWorldList.Get()->Object());
+    Click(sceneSwitch->btnWorldList.Get()->Object());
     EXPECT_TRUE(Until([&] { return !shown->ActiveInHierarchy(); })) << "the switch closes it again";
-    DefaultNotication::Send(DefaultNotication::CITY_COMMAND);
+    // Back to the city by the switch shown on the map.
+    Click(sceneSwitch->btnMap.Get()->Object());
     Run(2);
     ASSERT_TRUE(Until([] { return MainGame::state == SceneState::CITY; }));
     CloseAll();

@@ -7,6 +7,7 @@
 #include "engine/ui/UIInput.h"
 #include "engine/ui/UILabel.h"
 #include "engine/ui/UIProgressBar.h"
+#include "engine/ui/UIScrollView.h"
 #include "game/alliance/AllianceProxy.h"
 #include "game/catalogue/NetProxy.h"
 #include "net/transport/NetAPI.h"
@@ -44,6 +45,8 @@
 #include "ui/frame/WindowID.h"
 #include "ui/list/ListViewItemMoreLoading.h"
 #include "ui/list/ZRListView.h"
+#include "ui/pages/TabButton.h"
+#include "ui/pages/TabNavigation.h"
 #include "ui/pages/TabPanel.h"
 #include "ui/popup/QuickWindow.h"
 #include <gtest/gtest.h>
@@ -57,6 +60,12 @@ namespace {
 
 class WarJourneyTest : public Journey {
 protected:
+    // The tab at index of a tab panel's bar, to tap.
+    static engine::SceneObject* TabAt(TabPanel& panel, int index)
+    {
+        auto bar = panel.tab.Get();
+        return bar && index < static_cast<int>(bar->tabs.size()) ? bar->tabs[static_cast<size_t>(index)]->Object() : nullptr;
+    }
     // On the map at the world's alliance city, as a search for it leads there, and its
     // window opened from its menu's information entry.
     void OpenTheAllianceCitysWindow(std::shared_ptr<AllianceTerritoryInfo>& info)
@@ -94,7 +103,7 @@ TEST_F(WarJourneyTest, TheHallOfWarShowsTheWorldsRallyAndItsHistoryPageByPage)
     };
     EXPECT_TRUE(Until([&] { return !warList->isRequesting && rallyRow(); })) << "the world's rally led by the player's ally";
     CollectUntranslated();
-    battles->tabPage.Get()->tab.Get()->ToggleSelected(AllianceWarNavigation::HISTORY_INDEX, std::string("3"));
+    Click(TabAt(*battles->tabPage.Get(), AllianceWarNavigation::HISTORY_INDEX));
     auto history = battles->warHistory.Get();
     ASSERT_NE(history, nullptr);
     EXPECT_TRUE(Until([&] { return history->titles.size() == 2u; })) << "the world's first history page";
@@ -108,7 +117,7 @@ TEST_F(WarJourneyTest, TheHallOfWarShowsTheWorldsRallyAndItsHistoryPageByPage)
         return more != nullptr;
     })) << "the history's more row";
     Frame();
-    ClickUnchecked(more->Object());
+    Click(more->Object());
     Run(1); // the more row's spinner before it asks
     EXPECT_TRUE(Until([&] { return history->titles.size() == 4u; })) << "the world's second history page";
     Run(0.5f);
@@ -158,7 +167,7 @@ TEST_F(WarJourneyTest, TheGatheringRallyShowsItsSlotsAndAFreeSlotLeadsToAJoin)
     EXPECT_NE(marching->lblTime.Get()->Text(), before) << "the march time runs";
     CollectUntranslated();
     ASSERT_NE(freeSlot, nullptr);
-    ClickUnchecked(freeSlot->Object());
+    Click(freeSlot->Object());
     std::shared_ptr<ZRAlert> warning;
     ASSERT_TRUE(Until([&] {
         auto alertWindow = Window(WindowID::ALERT);
@@ -166,7 +175,7 @@ TEST_F(WarJourneyTest, TheGatheringRallyShowsItsSlotsAndAFreeSlotLeadsToAJoin)
     })) << "the warning before a join";
     Run(0.5f);
     CollectUntranslated();
-    ClickUnchecked(warning->btnOk.Get()->Object());
+    Click(warning->btnOk.Get()->Object());
     std::shared_ptr<SelectTroopList> selection;
     ASSERT_TRUE(Until([&] {
         auto troopWindow = Window(WindowID::SELECT_TROOPS);
@@ -213,7 +222,7 @@ TEST_F(WarJourneyTest, TheResourceTabShowsTheWorldsSitesAndTheMultiSiteWindowWha
     Run(0.5f);
     CollectUntranslated();
     Frame();
-    ClickUnchecked(rows[0]->btnPlace.Get()->Object());
+    Click(rows[0]->btnPlace.Get()->Object());
     Run(0.5f); // the quick window's opening
     std::shared_ptr<AllianceResourceMultySiteWindow> sites;
     ASSERT_TRUE(Until([&] {
@@ -221,6 +230,7 @@ TEST_F(WarJourneyTest, TheResourceTabShowsTheWorldsSitesAndTheMultiSiteWindowWha
         return quick && (sites = std::dynamic_pointer_cast<AllianceResourceMultySiteWindow>(quick->subContent));
     })) << "the multi-site window";
     EXPECT_EQ(sites->total_count, 3) << "95,000 funds for sites of 30,000, 8 left to place";
+    // The player drags the slider to its end.
     sites->slider.Get()->SetValue(1.0f);
     EXPECT_EQ(sites->input.Get()->Value(), "3");
     EXPECT_EQ(sites->lblCost.Get()->Text(), "90,000");
@@ -250,7 +260,7 @@ TEST_F(WarJourneyTest, TheTerritoryDialogShowsTheWorldsBuildingsFlagsAndSites)
     Run(0.5f);
     CollectUntranslated();
     // The tower's conditions from its row's info button.
-    ClickUnchecked(building->towergroup.Get()->btnInfo.Get()->Object());
+    Click(building->towergroup.Get()->btnInfo.Get()->Object());
     auto conditions = WaitShown<AllianceTerritoryTutorialView>(WindowID::ALLIANCE_TERRITORY_TUTORIAL_DIALOG);
     ASSERT_NE(conditions, nullptr) << "the tower's conditions";
     EXPECT_TRUE(Until([&] { return !conditions->lblTitle.Get()->Text().empty() && !conditions->lblDescs[0].Get()->Text().empty(); })) << "the alliance city's row";
@@ -258,7 +268,7 @@ TEST_F(WarJourneyTest, TheTerritoryDialogShowsTheWorldsBuildingsFlagsAndSites)
     CollectUntranslated();
     Windows()->CloseWindow(std::string(WindowID::ALLIANCE_TERRITORY_TUTORIAL_DIALOG));
     Run(0.5f);
-    panel->tab.Get()->ToggleSelected(1, std::string("1"));
+    Click(TabAt(*panel, 1));
     std::shared_ptr<AllianceTerritoryFlag> flags;
     std::shared_ptr<AllianceTerritoryFlagListItem> row;
     ASSERT_TRUE(Until([&] {
@@ -275,7 +285,7 @@ TEST_F(WarJourneyTest, TheTerritoryDialogShowsTheWorldsBuildingsFlagsAndSites)
     EXPECT_EQ(row->lblWarningTitle.Get()->Text(), "Expand the territory");
     Run(0.5f);
     CollectUntranslated();
-    panel->tab.Get()->ToggleSelected(2, std::string("2"));
+    Click(TabAt(*panel, 2));
     std::shared_ptr<AllianceTerritoryResource> sites;
     ASSERT_TRUE(Until([&] {
         sites = panel->NumPages() >= 3 ? panel->GetPageAt(2)->content.Get()->GetComponent<AllianceTerritoryResource>() : nullptr;
@@ -308,7 +318,7 @@ TEST_F(WarJourneyTest, TheAllianceCitysWindowShowsItsDefenceMembersAndBuffs)
     EXPECT_EQ(info->lblTroopValue.Get()->Text(), "11,500/200,000");
     EXPECT_FALSE(info->lblBannerDesc.Get()->Text().empty());
     ASSERT_TRUE(info->building->IsSameAlliance());
-    ClickUnchecked(info->btnInfo.Get()->Object());
+    Click(info->btnInfo.Get()->Object());
     EXPECT_TRUE(Until([&] { return info->buffs.Get() && info->buffs.Get()->Object()->ActiveSelf(); })) << "the city's buff panel";
     EXPECT_EQ(info->buffs.Get()->lblTitle.Get()->Text(), "View");
     Run(0.5f);
@@ -351,7 +361,7 @@ TEST_F(WarJourneyTest, BothUnlockWindowsOfferTheirItem)
         if (auto slot = weak.Get(); slot && slot->isLocked && !locked)
             locked = slot;
     ASSERT_NE(locked, nullptr);
-    ClickUnchecked(locked->Object());
+    Click(locked->Object());
     EXPECT_TRUE(offered(ItemProxy::ID_RALLY_WARRANT)) << "the rally's unlock window";
     Run(0.5f);
     CollectUntranslated();
@@ -361,9 +371,23 @@ TEST_F(WarJourneyTest, BothUnlockWindowsOfferTheirItem)
     std::shared_ptr<AllianceTerritoryInfo> info;
     ASSERT_NO_FATAL_FAILURE(OpenTheAllianceCitysWindow(info));
     EXPECT_TRUE(Until([&] { return !info->listView.Get()->VisibleItems().empty(); })) << "the city's places";
-    // Its five places open, the ones below locked: a locked row's tap, further down the list.
+    // Its five places open, the ones below locked: the player drags the list up to the first
+    // locked row and taps it.
     ASSERT_EQ(info->building->slotsCount, 5);
-    info->clickLockedItem();
+    auto list = info->listView.Get();
+    std::shared_ptr<AllianceTerritoryInfoListItem> lockedPlace;
+    for (int step = 0; step < 20 && !lockedPlace; ++step) {
+        for (const auto& item : list->VisibleItems())
+            if (auto row = std::dynamic_pointer_cast<AllianceTerritoryInfoListItem>(item); row && row->Visible() && row->isLocked)
+                lockedPlace = row;
+        if (!lockedPlace) {
+            list->dragPanel.Get()->MoveRelative({ 0, list->cellHeight, 0 });
+            list->dragPanel.Get()->RestrictWithinBounds(true);
+            Frame();
+        }
+    }
+    ASSERT_NE(lockedPlace, nullptr) << "a locked place of the alliance city";
+    Click(lockedPlace->Object());
     EXPECT_TRUE(offered(ItemProxy::ID_RALLY_ALLIANCE_DOMINION)) << "the alliance city's unlock window";
     Run(0.5f);
     CollectUntranslated();
