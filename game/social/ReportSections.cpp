@@ -41,7 +41,9 @@ std::shared_ptr<LinkButton> CoordLink(const Obj& parent, const std::string& name
 {
     auto linkObject = Child(parent, name, at);
     auto link = linkObject->AddComponent<LinkButton>();
+    // Drawn over the row it stands on, which may have a touch area of its own.
     link->lblText = Label(linkObject, "lblText");
+    link->lblText.Get()->SetDepth(1);
     linkObject->AddComponent<engine::BoxCollider>()->SetSize({ 200, touchHeight, 0 });
     auto tap = linkObject->AddComponent<engine::UIButton>();
     engine::EventDelegate::Add(tap->OnClick, { link, "OnLink" });

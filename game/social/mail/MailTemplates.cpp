@@ -407,6 +407,7 @@ void BuildSharedReport(const Obj& root)
     dialog->itemTemplate = ReportPanelTemplates::ReportRow(root);
     root->Attach(dialog);
     root->AddComponent<__RegisterMediator>();
+    CentreOnWindow(root);
 }
 
 constexpr MessageTemplates::Template TEMPLATES[] {
