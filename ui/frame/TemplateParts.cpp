@@ -109,7 +109,10 @@ std::shared_ptr<UIHelpContent> HelpPanel(const Obj& parent)
 std::shared_ptr<ListViewItemMoreLoading> LoadMoreRow(const Obj& parent, const std::string& name, float width, float height, bool loadsInView)
 {
     auto o = Child(parent, name);
-    o->AddComponent<engine::BoxCollider>()->SetSize({ width, height, 0 });
+    // A list places its rows by their top-left corners.
+    auto box = o->AddComponent<engine::BoxCollider>();
+    box->SetSize({ width, height, 0 });
+    box->SetCenter({ width / 2, -height / 2, 0 });
     auto more = o->AddComponent<ListViewItemMoreLoading>();
     engine::EventDelegate::Add(o->AddComponent<engine::UIButton>()->OnClick, { more, "OnClick" });
     auto spinner = Sprite(o, "loading", {}, 40, 40);
