@@ -96,7 +96,7 @@ std::shared_ptr<PrivateMessageTooltipMenu> BuildTooltip(const Obj& row, const Ob
 
 }
 
-void ChatTemplates::BuildMessageRow(const std::shared_ptr<engine::SceneObject>& root, int type)
+void ChatTemplates::BuildMessageRow(const std::shared_ptr<engine::SceneObject>& root, int type, float rowWidth)
 {
     // Own lines stand on the right, mirrored.
     const float side = type == 1 ? 1.0f : -1.0f;
@@ -126,6 +126,11 @@ void ChatTemplates::BuildMessageRow(const std::shared_ptr<engine::SceneObject>& 
     row->_translationIcon = icon;
     if (type == 0)
         row->Tooltip = BuildTooltip(root, bg->ObjectPtr());
+    // Laid out above around the row's middle; the list places a row by its top-left corner,
+    // and a one-line row is the shortest.
+    const engine::Vector3 toCorner { rowWidth / 2, -ChatMessageListItem::MIN_ROW_HEIGHT / 2, 0 };
+    for (const auto& child : root->Children())
+        child->SetLocalPosition(child->LocalPosition() + toCorner);
 }
 
 std::shared_ptr<ChatEmojiPanel> ChatTemplates::BuildEmojiPanel(const std::shared_ptr<engine::SceneObject>& root)
