@@ -254,9 +254,6 @@ std::shared_ptr<ScoutListItem> ScoutTemplates::ScoutRow(const Obj& parent)
     auto box = o->AddComponent<engine::BoxCollider>();
     box->SetCenter({ HALF, 0, 0 });
     box->SetSize({ WIDTH, 0, 0 });
-    // A widget of the row's own, drawn below its parts: a tap on a link reaches the link
-    // rather than the row's touch area behind it.
-    Area(o, static_cast<int>(WIDTH), 0);
     return ReportSections::Shelve(o, row);
 }
 
