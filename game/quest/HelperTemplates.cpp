@@ -28,17 +28,24 @@ constexpr float TIP_SECONDS = 0.3f;
 std::shared_ptr<HelperViewItem> BuildRow(const Obj& parent)
 {
     auto o = Child(parent, std::string(HelperViewItem::TYPE_NAME));
-    o->AddComponent<engine::BoxCollider>()->SetSize({ ROW_WIDTH, ROW_HEIGHT, 0 });
+    // The row is laid out from its top-left corner, as the list places it.
+    auto box = o->AddComponent<engine::BoxCollider>();
+    box->SetSize({ ROW_WIDTH, ROW_HEIGHT, 0 });
+    box->SetCenter({ ROW_WIDTH / 2, -ROW_HEIGHT / 2, 0 });
+    // The row's own widget lies below its buttons, so a tap on one reaches it rather than
+    // the row behind it.
+    Area(o, static_cast<int>(ROW_WIDTH), static_cast<int>(ROW_HEIGHT));
     auto row = std::make_shared<HelperViewItem>();
     auto body = Child(o, "body");
     row->body = body;
     row->ico = Picture(body, "ico", { 60, -60, 0 }, 90);
     row->lblBodyDesc = Label(body, "lblBodyDesc", { 130, -40, 0 });
     auto go = Button(body, "btnGoto", { 580, -60, 0 }, row, "ClickGoto");
+    go->Object()->GetComponent<engine::UISprite>()->SetDepth(1);
     row->btnGoto = go;
     row->lblGoto = Label(go->ObjectPtr(), "lblGoto");
     row->lblTips = Label(body, "lblTips", { 580, -60, 0 });
-    Button(o, "btnDesc", { 660, -20, 0 }, row, "ClickDesc");
+    Button(o, "btnDesc", { 660, -20, 0 }, row, "ClickDesc")->Object()->GetComponent<engine::UISprite>()->SetDepth(1);
     auto desc = Child(o, "desc");
     row->desc = desc;
     row->lblDesc = Label(desc, "lblDesc", { 20, -40, 0 });
@@ -66,6 +73,7 @@ void BuildPanel(const Obj& root)
     view->helperItemPrefab = BuildRow(root);
     root->Attach(view);
     root->AddComponent<__RegisterMediator>();
+    CentreOnWindow(root);
 }
 
 constexpr FrameTemplates::Page PAGES[] {

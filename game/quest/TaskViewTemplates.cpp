@@ -94,6 +94,9 @@ std::shared_ptr<TaskRewardItem> BuildCell(const Obj& panel, int index)
 void BuildRowParts(const Obj& o, const std::shared_ptr<TaskExtendItem>& row, float bodyHeight)
 {
     Box(o, ROW_WIDTH, bodyHeight);
+    // The row's own widget lies below its button, so a tap on the button reaches it rather
+    // than the row's body behind it.
+    Area(o, static_cast<int>(ROW_WIDTH), static_cast<int>(bodyHeight));
     row->bodyCollider = o->GetComponent<engine::BoxCollider>();
     ClickOn(o, row, "onClickBody");
     auto body = Child(o, "body");
@@ -109,6 +112,7 @@ void BuildRowParts(const Obj& o, const std::shared_ptr<TaskExtendItem>& row, flo
     row->frame = frame;
     row->ico = Sprite(body, "ico", { 70, -bodyHeight + 60, 0 }, 90, 90);
     auto button = Button(body, "button", { 590, -bodyHeight + 60, 0 }, row, "onClickButton");
+    button->Object()->GetComponent<engine::UISprite>()->SetDepth(1);
     row->button = button;
     row->buttonText = Label(button->ObjectPtr(), "buttonText");
     row->statu = Sprite(body, "statu", { 670, -bodyHeight + 20, 0 }, 24, 24)->ObjectPtr();
@@ -306,6 +310,7 @@ void BuildContent(const Obj& root)
     view->allianceTaskItem = BuildTimedRow(root);
     root->Attach(view);
     root->AddComponent<__RegisterMediator>();
+    CentreOnWindow(root);
 }
 
 constexpr FrameTemplates::Page PAGES[] {

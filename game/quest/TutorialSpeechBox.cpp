@@ -1,4 +1,5 @@
 #include "game/quest/TutorialSpeechBox.h"
+#include "game/quest/TutorialHighlightsHandler.h"
 #include "game/quest/TutorialSpeechBoxQuickWindow.h"
 #include "game/quest/TutorialView.h"
 #include "ui/popup/QuickWindow.h"
@@ -50,4 +51,31 @@ engine::Routine TutorialSpeechBox::HideNextFrame(engine::Weak<::QuickWindow> wea
     co_await engine::NextFrame();
     if (auto window = weak.Get(); window && QuickWindowSpeechBox())
         window->Hide();
+}
+
+bool TutorialSpeechBox::StepBlocksFor(const std::string& text)
+{
+    auto view = TutorialView::instance.Get();
+    auto* o = view ? view->Object() : nullptr;
+    if (!o || !o->ActiveInHierarchy() || text.empty() || view->currentStep.SpeechText != text)
+        return false;
+    auto handler = view->HighlightsHandler();
+    return handler && !handler->colliderEnabledFlags.empty();
+}
+
+void TutorialSpeechBox::KeepForItsStep(const std::string& text)
+{
+    auto* o = Object();
+    if (!o || !o->ActiveInHierarchy() || IsDestroyed() || !StepBlocksFor(text))
+        return;
+    StartCoroutine(ShowAgainNextFrame(std::static_pointer_cast<TutorialSpeechBox>(shared_from_this()), text));
+}
+
+engine::Routine TutorialSpeechBox::ShowAgainNextFrame(engine::Weak<TutorialSpeechBox> weak, std::string text)
+{
+    co_await engine::NextFrame();
+    auto self = weak.Get();
+    auto box = QuickWindowSpeechBox();
+    if (self && StepBlocksFor(text) && (!box || box->IsDestroyed()))
+        self->MakeStepReady();
 }

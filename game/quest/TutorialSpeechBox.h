@@ -2,6 +2,7 @@
 #include "engine/Component.h"
 #include "engine/SceneObject.h"
 #include <memory>
+#include <string>
 #include <string_view>
 
 class QuickWindow;
@@ -26,10 +27,17 @@ public:
 
     void MakeStepReady();
     void Clear();
+    // The box was taken away with the quick window (a change of scene closes every
+    // window): while its step still waits for its tap and blocks every other control, the
+    // next frame shows it again, so the one control the step leaves does not go with it.
+    void KeepForItsStep(const std::string& text);
 
     std::string_view TypeName() const override { return "TutorialSpeechBox"; }
     bool WantsUpdate() const override { return false; }
 
 private:
     static engine::Routine HideNextFrame(engine::Weak<::QuickWindow> window);
+    static engine::Routine ShowAgainNextFrame(engine::Weak<TutorialSpeechBox> box, std::string text);
+    // The step the view shows speaks this text and holds the other colliders off.
+    static bool StepBlocksFor(const std::string& text);
 };

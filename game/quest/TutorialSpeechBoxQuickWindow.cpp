@@ -5,6 +5,7 @@
 #include "engine/input/Collider.h"
 #include "engine/ui/UIRoot.h"
 #include "engine/ui/UISprite.h"
+#include "game/quest/TutorialSpeechBox.h"
 #include "game/quest/TutorialView.h"
 
 const engine::MethodTable& TutorialSpeechBoxQuickWindow::Methods() const
@@ -93,4 +94,14 @@ void TutorialSpeechBoxQuickWindow::ClickButton()
     m_HasBeenCompleteAndClicked = true;
     if (auto view = TutorialView::instance.Get())
         view->CompleteCurrentStep();
+}
+
+void TutorialSpeechBoxQuickWindow::OnDestroy()
+{
+    ZRContent::OnDestroy();
+    if (m_HasBeenCompleteAndClicked)
+        return;
+    auto view = TutorialView::instance.Get();
+    if (auto speech = view ? view->SpeechBox.Get() : nullptr)
+        speech->KeepForItsStep(settings.Text);
 }

@@ -35,6 +35,8 @@ public:
     void ClickButton();
 
     void Awake() override;
+    // Taken away before its tap: the step it speaks for keeps a box.
+    void OnDestroy() override;
     // A content made while the window is slid away would otherwise keep its button
     // off-screen once the window slides in.
     void LateUpdate() override { PlaceButton(); }

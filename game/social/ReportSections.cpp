@@ -17,7 +17,17 @@ using namespace TemplateParts;
 
 std::shared_ptr<ZRListView> List(const Obj& parent, const std::string& name, engine::Vector3 at, float cellHeight)
 {
-    auto list = Child(parent, name, at)->AddComponent<ZRListView>();
+    constexpr float VIEW_HEIGHT = 400;
+    auto listObject = Child(parent, name, at);
+    // The view is as wide as the rows: a list's own would be 800 wide and clip their right ends.
+    auto scrollObject = Child(listObject, "scrollView");
+    auto clip = scrollObject->AddComponent<engine::UIPanel>();
+    clip->SetClipping(engine::UIPanel::Clipping::SoftClip);
+    clip->SetBaseClipRegion({ LIST_WIDTH / 2, -VIEW_HEIGHT / 2, LIST_WIDTH, VIEW_HEIGHT });
+    auto scroll = scrollObject->AddComponent<engine::UIScrollView>();
+    scroll->SetMovement(engine::UIScrollView::Movement::Vertical);
+    auto list = listObject->AddComponent<ZRListView>();
+    list->dragPanel = scroll;
     list->cellWidth = LIST_WIDTH;
     list->cellHeight = cellHeight;
     return list;
@@ -39,7 +49,8 @@ std::shared_ptr<MessageHeadItem> HeadRow(const Obj& parent)
 
 std::shared_ptr<LinkButton> CoordLink(const Obj& parent, const std::string& name, engine::Vector3 at, float touchHeight)
 {
-    auto linkObject = Child(parent, name, at);
+    // In front of the row it stands on, which may have a touch area of its own.
+    auto linkObject = Child(parent, name, { at.x, at.y, at.z - 1 });
     auto link = linkObject->AddComponent<LinkButton>();
     link->lblText = Label(linkObject, "lblText");
     linkObject->AddComponent<engine::BoxCollider>()->SetSize({ 200, touchHeight, 0 });

@@ -28,6 +28,8 @@ public:
     static constexpr std::string_view REPORT_CONTENT_TYPE_NOTEXIST = "toaster.war.rallycamp.notexist";
     static constexpr std::string_view TOAST_ICON = "common_tanhao";
     static constexpr int32_t RALLY_LINK = 99999;
+    // The height of a row whose text takes one line.
+    static constexpr float MIN_ROW_HEIGHT = 100;
 
     int type { 0 };
     engine::Weak<engine::UITexture> ico_player;

@@ -58,6 +58,18 @@ void BuildBroadcast(const Obj& root)
 }
 
 
+// A button drawn as a small icon: buttons standing 80 apart in a row take no tap of their neighbour.
+std::shared_ptr<engine::UIButton> IconButton(const Obj& parent, const std::string& name, engine::Vector3 at, const std::shared_ptr<engine::Component>& target,
+    const std::string& method)
+{
+    constexpr int ICON_WIDTH = 70, ICON_HEIGHT = 60;
+    auto button = TemplateParts::Button(parent, name, at, target, method);
+    auto* o = button->Object();
+    o->GetComponent<engine::UISprite>()->SetDimensions(ICON_WIDTH, ICON_HEIGHT);
+    o->GetComponent<engine::BoxCollider>()->SetSize({ ICON_WIDTH, ICON_HEIGHT, 0 });
+    return button;
+}
+
 void Tap(const std::shared_ptr<engine::SceneObject>& o, engine::Vector3 size, const std::shared_ptr<engine::Component>& target, const std::string& method)
 {
     o->AddComponent<engine::BoxCollider>()->SetSize(size);
@@ -84,7 +96,7 @@ std::shared_ptr<PrivateMessageTooltipMenu> BuildTooltip(const Obj& row, const Ob
 
 }
 
-void ChatTemplates::BuildMessageRow(const std::shared_ptr<engine::SceneObject>& root, int type)
+void ChatTemplates::BuildMessageRow(const std::shared_ptr<engine::SceneObject>& root, int type, float rowWidth)
 {
     // Own lines stand on the right, mirrored.
     const float side = type == 1 ? 1.0f : -1.0f;
@@ -114,6 +126,11 @@ void ChatTemplates::BuildMessageRow(const std::shared_ptr<engine::SceneObject>& 
     row->_translationIcon = icon;
     if (type == 0)
         row->Tooltip = BuildTooltip(root, bg->ObjectPtr());
+    // Laid out above around the row's middle; the list places a row by its top-left corner,
+    // and a one-line row is the shortest.
+    const engine::Vector3 toCorner { rowWidth / 2, -ChatMessageListItem::MIN_ROW_HEIGHT / 2, 0 };
+    for (const auto& child : root->Children())
+        child->SetLocalPosition(child->LocalPosition() + toCorner);
 }
 
 std::shared_ptr<ChatEmojiPanel> ChatTemplates::BuildEmojiPanel(const std::shared_ptr<engine::SceneObject>& root)
@@ -121,6 +138,8 @@ std::shared_ptr<ChatEmojiPanel> ChatTemplates::BuildEmojiPanel(const std::shared
     constexpr float PAGE_WIDTH = 600;
     constexpr float PAGE_HEIGHT = 230;
     auto panel = std::make_shared<ChatEmojiPanel>();
+    // The picker pops up over its owner's page, its pages' clip over its own.
+    root->AddComponent<engine::UIPanel>()->SetDepth(1);
     panel->blackAlpha = TemplateParts::Sprite(root, "blackAlpha");
     panel->blackAlpha.Get()->SetSpriteName("common_black");
     auto listObject = TemplateParts::Child(root, "ListView", { -PAGE_WIDTH / 2, PAGE_HEIGHT / 2, 0 });
@@ -128,6 +147,7 @@ std::shared_ptr<ChatEmojiPanel> ChatTemplates::BuildEmojiPanel(const std::shared
     auto clip = scrollObject->AddComponent<engine::UIPanel>();
     clip->SetClipping(engine::UIPanel::Clipping::SoftClip);
     clip->SetBaseClipRegion({ PAGE_WIDTH / 2, -PAGE_HEIGHT / 2, PAGE_WIDTH + 30, PAGE_HEIGHT });
+    clip->SetDepth(2);
     scrollObject->AddComponent<engine::UIScrollView>()->SetMovement(engine::UIScrollView::Movement::Horizontal);
     auto list = listObject->AddComponent<ZRListView>();
     list->dragPanel = scrollObject->GetComponent<engine::UIScrollView>();
@@ -136,12 +156,23 @@ std::shared_ptr<ChatEmojiPanel> ChatTemplates::BuildEmojiPanel(const std::shared
     // Templates stay under a hidden shelf, so neither shows.
     auto shelf = TemplateParts::Child(root, "shelf");
     shelf->SetActive(false);
+    // A page is a row of the list, laid out from its top-left corner. Its own widget lies
+    // below its emoji, so a tap on one reaches the emoji rather than the page behind it.
     auto pageObject = TemplateParts::Child(shelf, "pageItem");
-    pageObject->AddComponent<engine::BoxCollider>()->SetSize({ PAGE_WIDTH, PAGE_HEIGHT, 0 });
+    auto pageBox = pageObject->AddComponent<engine::BoxCollider>();
+    pageBox->SetSize({ PAGE_WIDTH, PAGE_HEIGHT, 0 });
+    pageBox->SetCenter({ PAGE_WIDTH / 2, -PAGE_HEIGHT / 2, 0 });
+    TemplateParts::Area(pageObject, static_cast<int>(PAGE_WIDTH), static_cast<int>(PAGE_HEIGHT));
     auto page = pageObject->AddComponent<ChatEmojiPageItem>();
-    auto emoji = TemplateParts::Sprite(pageObject, "emojiItem", {}, 70, 70);
+    // The page places its emoji by their top-left corners, in rows from its own.
+    constexpr float EMOJI_SIZE = 70;
+    auto emoji = TemplateParts::Sprite(pageObject, "emojiItem", {}, static_cast<int>(EMOJI_SIZE), static_cast<int>(EMOJI_SIZE));
+    emoji->SetRawPivot(engine::UIWidget::Pivot::TopLeft);
+    emoji->SetDepth(1);
     emoji->Object()->SetActive(false);
-    emoji->Object()->AddComponent<engine::BoxCollider>()->SetSize({ 70, 70, 0 });
+    auto emojiBox = emoji->Object()->AddComponent<engine::BoxCollider>();
+    emojiBox->SetSize({ EMOJI_SIZE, EMOJI_SIZE, 0 });
+    emojiBox->SetCenter({ EMOJI_SIZE / 2, -EMOJI_SIZE / 2, 0 });
     auto element = emoji->Object()->AddComponent<ChatEmojiElement>();
     // The tap reaches the element's own OnClick; a button delegate as well would insert twice.
     emoji->Object()->AddComponent<engine::UIButton>();
@@ -303,7 +334,7 @@ std::shared_ptr<Chat> BuildChatWidgets(const Obj& root, const Obj& group, const 
     chat->sendButton = send;
     chat->lblSendText = TemplateParts::Label(send->ObjectPtr(), "lblSendText");
     chat->lblSendText.Get()->SetText("common.send");
-    TemplateParts::Button(group, "btnEmoji", { -460, -220, 0 }, view, "DisplayEmojiPanel");
+    IconButton(group, "btnEmoji", { -460, -220, 0 }, view, "DisplayEmojiPanel");
     auto emojiObject = TemplateParts::Child(group, "emojiPanel", { 0, -60, 0 });
     chat->emojiPanel = ChatTemplates::BuildEmojiPanel(emojiObject);
     TemplateParts::Button(emojiObject, "btnClose", { 280, 140, 0 }, view, "HideEmojiPanel");
@@ -334,7 +365,8 @@ void BuildChatNavigation(const Obj& root)
 {
     auto nav = root->AddComponent<ChatNavigation>();
     root->AddComponent<ReportLayout>();
-    auto panel = TabPageTemplate::Panel(root, "tabPage", {}, "tabBar", { 0, 300, 0 }, true);
+    // The bar lays its tabs out rightwards from its origin, across the page's width.
+    auto panel = TabPageTemplate::Panel(root, "tabPage", {}, "tabBar", { -PAGE_WIDTH / 2, 300, 0 }, true);
     nav->tabPage = panel;
     // The marks show only for a channel with unseen lines.
     if (auto mark = panel->tab.Get()->tabTemplate.Get()->warning.Get())
@@ -345,7 +377,9 @@ void BuildChatNavigation(const Obj& root)
     auto bg = TemplateParts::Sprite(kingdom->ObjectPtr()->Find("chatGroup"), "inputBG", { -90, -220, 0 }, 660, 64);
     bg->SetSpriteName(std::string(ChatKingdomView::NORMAL_BG));
     kingdom->inputBG = bg;
-    TemplateParts::Button(kingdom->ObjectPtr()->Find("chatGroup"), "btnBroadcast", { -380, -220, 0 }, kingdom, "OnSendBroadcast");
+    // The speaker sits on the left end of the input's background, drawn over the field.
+    auto broadcast = IconButton(kingdom->ObjectPtr()->Find("chatGroup"), "btnBroadcast", { -380, -220, 0 }, kingdom, "OnSendBroadcast");
+    broadcast->Object()->GetComponent<engine::UISprite>()->SetDepth(1);
     nav->kingdomView = kingdom;
 
     auto alliance = BuildChannelPage<ChatAllianceView>(pages, "allianceView", IosNativeInput::IOSInputType::ALLIANCE_CHAT_INPUT);

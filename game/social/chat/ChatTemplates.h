@@ -21,8 +21,11 @@ struct ChatTemplates final {
     static void AddTo(PrefabLib& lib);
     static void RegisterChatDialog();
     static std::string MessageRowPath(int type) { return std::string(MESSAGE_ROW) + std::to_string(type); }
-    // A bubble row under root; other players' rows carry the tooltip menu.
-    static void BuildMessageRow(const std::shared_ptr<engine::SceneObject>& root, int type);
+    // The width of the list a bubble row is laid out for.
+    static constexpr float MESSAGE_ROW_WIDTH = 1000;
+    // A bubble row under root, for a list rowWidth wide; other players' rows carry the
+    // tooltip menu.
+    static void BuildMessageRow(const std::shared_ptr<engine::SceneObject>& root, int type, float rowWidth = MESSAGE_ROW_WIDTH);
     // The emoji picker under root, set up for its first Init.
     static std::shared_ptr<ChatEmojiPanel> BuildEmojiPanel(const std::shared_ptr<engine::SceneObject>& root);
 

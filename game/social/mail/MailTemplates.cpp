@@ -94,7 +94,8 @@ std::shared_ptr<MessageListItem> BuildMailRow(const Obj& parent)
     row->lblTitle = Label(body, "lblTitle", { 140, -40, 0 });
     row->lblSummary = Label(body, "lblSummary", { 140, -90, 0 });
     row->lblTime = Label(body, "lblTime", { 760, -40, 0 });
-    auto box = Child(body, "cbxEdit", { 900, -71, 0 });
+    // In front of the row, which takes taps of its own: a tap on the box reaches the box.
+    auto box = Child(body, "cbxEdit", { 900, -71, -1 });
     box->AddComponent<engine::BoxCollider>()->SetSize({ 60, 60, 0 });
     auto toggle = box->AddComponent<engine::UIToggle>();
     toggle->ActiveSprite = std::static_pointer_cast<engine::UIWidget>(Sprite(box, "check", {}, 40, 40));
@@ -407,6 +408,7 @@ void BuildSharedReport(const Obj& root)
     dialog->itemTemplate = ReportPanelTemplates::ReportRow(root);
     root->Attach(dialog);
     root->AddComponent<__RegisterMediator>();
+    CentreOnWindow(root);
 }
 
 constexpr MessageTemplates::Template TEMPLATES[] {

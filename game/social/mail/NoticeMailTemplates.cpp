@@ -41,7 +41,9 @@ void Tap(const Obj& o, engine::Vector3 size, const std::shared_ptr<engine::Compo
 
 std::shared_ptr<ZRListView> RewardStrip(const Obj& parent)
 {
-    auto o = Child(parent, "rewardListView", { (LIST_WIDTH - REWARD_CLIP_WIDTH) / 2, -60, 0 });
+    // In front of the list the row scrolls in, so a drag on the strip scrolls the strip,
+    // its cells in front of its own drag area in turn.
+    auto o = Child(parent, "rewardListView", { (LIST_WIDTH - REWARD_CLIP_WIDTH) / 2, -60, -0.5f });
     auto scrollObject = Child(o, "scrollView");
     auto clip = scrollObject->AddComponent<engine::UIPanel>();
     clip->SetClipping(engine::UIPanel::Clipping::SoftClip);
@@ -88,6 +90,9 @@ std::shared_ptr<NewsListItem> BuildNewsRow(const Obj& parent)
     body->SetRawPivot(engine::UIWidget::Pivot::TopLeft);
     body->SetWidth(BODY_WIDTH);
     Tap(body->ObjectPtr(), { static_cast<float>(BODY_WIDTH), 200, 0 }, row, "OnClick");
+    // The links take taps over the text only, not over the rewards below it.
+    body->AutoResizeBoxCollider = true;
+    body->ResizeCollider();
     row->lblContent = body;
     auto group = Child(o, "rewardGroup", { 0, BODY_Y - NewsListItem::REWARD_GROUP_OFFSET_Y, 0 });
     row->rewardGroup = group;

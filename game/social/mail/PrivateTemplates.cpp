@@ -42,7 +42,7 @@ std::shared_ptr<ZRListView> BuildList(const Obj& root)
 std::shared_ptr<ChatMessageListItem> BuildRow(const Obj& root, const std::string& name, int side)
 {
     auto o = Child(root, name);
-    ChatTemplates::BuildMessageRow(o, side);
+    ChatTemplates::BuildMessageRow(o, side, WIDTH);
     o->SetActive(false);
     return o->GetComponent<ChatMessageListItem>();
 }

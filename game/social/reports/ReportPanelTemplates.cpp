@@ -303,7 +303,8 @@ std::shared_ptr<ReportListItem> ReportPanelTemplates::ReportRow(const Obj& paren
     row->btnDetails = more;
     row->lblDetails = Label(more->ObjectPtr(), "lblDetails");
     row->icoArrow = Sprite(more->ObjectPtr(), "icoArrow", { 60, 0, 0 }, 30, 20);
-    row->shardBtn = Button(o, "shardBtn", { 900, -40, 0 }, row, "Share");
+    // In front of the row's touch area, so a tap on it reaches the button.
+    row->shardBtn = Button(o, "shardBtn", { 900, -40, -1 }, row, "Share");
     return ReportSections::Shelve(o, row);
 }
 

@@ -202,6 +202,7 @@ void BuildScoutDialog(const Obj& root)
     dialog->itemTemplate = ScoutTemplates::ScoutRow(root);
     root->Attach(dialog);
     root->AddComponent<__RegisterMediator>();
+    TemplateParts::CentreOnWindow(root);
 }
 
 void BuildResideTemplate(const Obj& root)

@@ -28,7 +28,7 @@ namespace cataloguetest {
 namespace {
 
 // The cells of the development world's map reply around the player's city, in its order.
-constexpr const char* kWorldMapCells = "update_map_data 100,200 104,196 95,207 112,188 113,211 87,212 86,188 110,210 97,193 106,214 113,203 89,214 114,190 92,190 96,184 106,191 102,205 98,212 108,195 93,201 107,186 90,186 99,207 108,190 88,205 103,193 98,199 103,203 398,400 400,402";
+constexpr const char* kWorldMapCells = "update_map_data 100,200 104,196 95,207 112,188 113,211 87,212 86,188 110,210 97,193 106,214 113,203 89,214 114,190 92,190 96,184 106,191 102,205 98,212 108,195 93,201 107,186 90,186 99,207 111,197 108,190 88,205 103,193 98,199 103,203 398,400 400,402";
 
 
 using Lines = std::vector<std::string>;

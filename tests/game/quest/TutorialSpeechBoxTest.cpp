@@ -1,6 +1,7 @@
 // The speech box in the quick window: its button, typing, finishing and completing, and
 // keeping or hiding the box between steps.
 #include "core/utils/Utf16Length.h"
+#include "engine/input/Collider.h"
 #include "tests/game/quest/TutorialFixture.h"
 
 namespace {
@@ -85,6 +86,29 @@ TEST_F(TutorialSpeechBoxTest, TypingCutsBetweenWholeCharactersAndKeepsASurrogate
     Start({ Speech(text) });
     app.StepFor(0.5);
     EXPECT_EQ(Shown(), text);
+}
+
+// A change of scene closes every window, the quick window too: a speech step's box is the
+// one control its blocking step leaves, so it comes back, and its tap ends the step.
+TEST_F(TutorialSpeechBoxTest, ABoxTheClosingOfEveryWindowTookComesBackAndItsTapEndsTheBlock)
+{
+    auto other = Target("other", 200, 0)->Object()->GetComponent<engine::Collider>();
+    Start({ Speech("One") });
+    Settle();
+    ASSERT_TRUE(Box());
+    ASSERT_FALSE(other->Enabled()) << "the step blocks the rest";
+    quick->Hide();
+    Settle();
+    ASSERT_TRUE(quick->IsShowUI()) << "the box is shown again";
+    ASSERT_TRUE(Box());
+    Frames(10);
+    EXPECT_EQ(Shown(), "One");
+    Tap(Screen(-300, -200));
+    Settle();
+    EXPECT_FALSE(proxy->CurrentTask()) << "the tap ended the task";
+    EXPECT_TRUE(other->Enabled()) << "nothing stays blocked";
+    Settle();
+    EXPECT_FALSE(quick->IsShowUI()) << "and the box goes for good once its step is done";
 }
 
 // The window slides away when a step without text follows; the box it shows again is

@@ -249,11 +249,11 @@ TEST_F(EventJourneyTest, TooFewSwordsForAnAttackOpenTheWorldsSwordItems)
         R"("cfg_monster_game":[{"monster_type":1001,"unlock_level":1,"cost_junior":1,"cost_advanced":3,"hp_junior":1000,"hp_advanced":3000,)"
         R"("rewards_display":"{{1,4001,1},{1,11,2}}"}],"swords":0,"free_attack_count":0})");
     Enter();
-    // The first-time tutorial's speech holds the quick window; the player closes it.
+    // The first-time tutorial, which the world's veteran still starts, speaks in the quick
+    // window and blocks the rest; its speech box stays while its step waits.
+    EndFirstTimeTutorial();
     auto quick = QuickWindow::instance.Get();
     ASSERT_NE(quick, nullptr);
-    quick->forceHide();
-    Run(0.5f);
     auto board = Open<SmallGameBoard>(WindowID::SMALL_GAME_BOARD_DIALOG, ContentID::SMALL_GAME_BOARD_CONTENT);
     ASSERT_NE(board, nullptr);
     ASSERT_TRUE(Until([&] { return !board->datas.empty(); })) << "the world's tiers, kept from the start";

@@ -3,10 +3,13 @@
 // a reply to it, the news tab's welcome mail claimed, the alliance invitation and the
 // messages to the whole alliance.
 #include "tests/integration/Journey.h"
+#include "tests/integration/screens/ScreenWalk.h"
 #include "engine/Resources.h"
+#include "engine/platform/PlayerPrefs.h"
 #include "engine/ui/UIButton.h"
 #include "engine/ui/UIInput.h"
 #include "engine/ui/UILabel.h"
+#include "game/quest/SmallFTEMonitorMediator.h"
 #include "game/social/chat/ChatMessageListItem.h"
 #include "game/social/mail/AllianceMessageToAllTemplate.h"
 #include "game/social/mail/AllianceTemplate.h"
@@ -32,14 +35,31 @@
 
 namespace {
 
-// Each test skips the first-time tutorial, which the world's veteran would start: its speech
-// box, in the quick window above the dialogs, would take the mailbox's taps.
 class MailJourneyTest : public Journey {
 protected:
+    void SetUp() override
+    {
+        Journey::SetUp();
+        // The rune tutorial, due at the world's castle level once the lord has been idle a
+        // while, was shown on this device before: its speech box would take the HUD's taps.
+        engine::PlayerPrefs::SetString("1001" + std::string(SmallFTEMonitorMediator::Keys::RUNE), "1");
+    }
+    // In the city, the first-time tutorial that the world's veteran still starts ended: it
+    // blocks the HUD.
+    void EnterTheCity()
+    {
+        Enter();
+        EndFirstTimeTutorial();
+    }
     // The mailbox as the HUD's mail button opens it, its first page in.
     std::shared_ptr<MessageList> OpenTheMailbox()
     {
-        auto box = Open<MessageList>(WindowID::MESSAGE_DIALOG, ContentID::MESSAGE_LIST);
+        auto* button = ScreenWalk::HudButton("OnMail");
+        EXPECT_NE(button, nullptr) << "the HUD's mail button";
+        if (!button)
+            return nullptr;
+        Click(button);
+        auto box = WaitShown<MessageList>(WindowID::MESSAGE_DIALOG);
         EXPECT_TRUE(box && Until([&] { return Answered(); })) << "the mailbox";
         return box;
     }
@@ -81,16 +101,14 @@ protected:
     }
     void Back(const std::shared_ptr<MessageList>& box)
     {
-        box->OnBack();
+        Click(box->btnBack.Get()->Object());
         Run(0.2f);
     }
 };
 
 TEST_F(MailJourneyTest, TheReportsTabOpensEveryReportOfTheWorldWithATemplate)
 {
-    // A player past the first-time tutorial, whose speech stands over every dialog.
-    const SkippedTutorial skip;
-    Enter();
+    EnterTheCity();
     auto mailbox = OpenTheMailbox();
     ASSERT_NE(mailbox, nullptr);
     ShowTab(mailbox->tabReports);
@@ -151,9 +169,7 @@ TEST_F(MailJourneyTest, TheReportsTabOpensEveryReportOfTheWorldWithATemplate)
 // out and, once the server holds it, the sync it asks for brings it on top.
 TEST_F(MailJourneyTest, AConversationShowsItsLinesAndAReplyComesOnTop)
 {
-    // A player past the first-time tutorial, whose speech stands over every dialog.
-    const SkippedTutorial skip;
-    Enter();
+    EnterTheCity();
     auto box = OpenTheMailbox();
     ASSERT_NE(box, nullptr);
     ShowTab(box->tabMail);
@@ -190,13 +206,32 @@ TEST_F(MailJourneyTest, AConversationShowsItsLinesAndAReplyComesOnTop)
     CloseAll();
 }
 
+// The HUD's alliance button, opening the alliance dialog for the first time, starts the
+// join-alliance tutorial, which speaks and blocks every other control; a change of scene
+// closes every window, the speech box's too. The box comes back, its tap ends the block,
+// and the HUD's mail button opens the mailbox again.
+TEST_F(MailJourneyTest, TheHudsMailButtonOpensTheMailboxOnceATutorialWhoseWindowsClosedHasSpoken)
+{
+    EnterTheCity();
+    auto* alliance = ScreenWalk::HudButton("OnAlliance");
+    ASSERT_NE(alliance, nullptr);
+    Click(alliance);
+    ASSERT_TRUE(Until([] { return SpeechBox() != nullptr; })) << "the join-alliance tutorial";
+    CloseDialogs();
+    Run(0.5f);
+    ASSERT_NE(SpeechBox(), nullptr) << "the speech box is back";
+    PastTheSpeech();
+    CloseAll();
+    auto box = OpenTheMailbox();
+    ASSERT_NE(box, nullptr);
+    CloseAll();
+}
+
 // The news tab's welcome mail, its link and its rewards claimed; the reports tab's alliance
 // invitation; the mail tab's messages to the whole alliance.
 TEST_F(MailJourneyTest, TheWelcomeMailIsClaimedAndTheAlliancesMailsShow)
 {
-    // A player past the first-time tutorial, whose speech stands over every dialog.
-    const SkippedTutorial skip;
-    Enter();
+    EnterTheCity();
     auto box = OpenTheMailbox();
     ASSERT_NE(box, nullptr);
     ShowTab(box->tabNews);

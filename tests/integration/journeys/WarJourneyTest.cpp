@@ -194,12 +194,12 @@ TEST_F(WarJourneyTest, TheGatheringRallyShowsItsSlotsAndAFreeSlotLeadsToAJoin)
 TEST_F(WarJourneyTest, TheResourceTabShowsTheWorldsSitesAndTheMultiSiteWindowWhatTheFundsPayFor)
 {
     Enter();
-    // The first-time tutorial's speech holds the quick window the multi-site window opens in;
-    // the player closes it.
+    // The first-time tutorial, which the world's veteran still starts, speaks in the quick
+    // window the multi-site window opens in and blocks the rest; its speech box stays while
+    // its step waits.
+    EndFirstTimeTutorial();
     auto quick = QuickWindow::instance.Get();
     ASSERT_NE(quick, nullptr);
-    quick->forceHide();
-    Run(0.5f);
     ASSERT_FALSE(quick->IsShowUI()) << "the speech is gone";
     ZRFrameManager::Open(WindowID::ALLIANCE_DIALOG, ContentID::ALLIANCE_TERRITORY_RESOURCE_CONTENT, {}, WindowStyle::POP_BIG_WINDOW);
     std::shared_ptr<AllianceTerritoryResource> tab;
@@ -333,9 +333,9 @@ TEST_F(WarJourneyTest, BothUnlockWindowsOfferTheirItem)
     Enter();
     auto quick = QuickWindow::instance.Get();
     ASSERT_NE(quick, nullptr);
-    // The first-time tutorial's speech holds the quick window; the player closes it.
-    quick->forceHide();
-    Run(0.5f);
+    // The first-time tutorial, which the world's veteran still starts, speaks in the quick
+    // window and blocks the rest; its speech box stays while its step waits.
+    EndFirstTimeTutorial();
     const auto offered = [&](int32_t item) {
         std::shared_ptr<GetAndUseItemWindow> window;
         const bool shown = Until([&] { return (window = std::dynamic_pointer_cast<GetAndUseItemWindow>(quick->subContent)) && !window->datas.empty(); });

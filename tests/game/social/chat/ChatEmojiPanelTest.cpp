@@ -1,6 +1,7 @@
 // The emoji picker: four pages of codes laid out in rows of seven, one dot a page, and
 // the page last looked at kept for the next opening.
 #include "tests/engine/ui/TestScene.h"
+#include "engine/input/Collider.h"
 #include "engine/ui/UIButton.h"
 #include "engine/ui/UIScrollView.h"
 #include "game/social/chat/ChatEmojiElement.h"
@@ -72,6 +73,30 @@ TEST_F(ChatEmojiPanelTest, PagesHoldTheirCodesInRowsOfSeven)
     for (int i = 0; i < page->Object()->ChildCount(); ++i)
         buttons += page->Object()->GetChild(i)->GetComponent<ChatEmojiElement>() && page->Object()->GetChild(i)->ActiveSelf();
     EXPECT_EQ(buttons, 21) << "the old page's buttons are gone";
+}
+
+// A finger on an emoji's centre: the page behind the emoji, which spans the whole list
+// cell, does not take the tap from it.
+TEST_F(ChatEmojiPanelTest, ATapOnAnEmojisCentreInsertsItsCodeOnce)
+{
+    std::vector<std::string> got;
+    panel->clickEmoji = [&](const std::string& code) { got.push_back(code); };
+    panel->Init();
+    app.Step();
+    std::shared_ptr<ChatEmojiPageItem> page;
+    for (const auto& item : panel->listView.Get()->VisibleItems())
+        if (item && item->ItemIndex() == 0)
+            page = std::dynamic_pointer_cast<ChatEmojiPageItem>(item);
+    ASSERT_TRUE(page);
+    ASSERT_EQ(page->emojiList.size(), 21u);
+    for (size_t i : { size_t { 0 }, size_t { 10 }, size_t { 20 } }) {
+        SCOPED_TRACE(i);
+        const auto centre = page->emojiList[i]->Object()->GetComponent<engine::BoxCollider>()->WorldBounds().center;
+        const auto at = ui->CachedCamera()->WorldToScreenPoint(centre);
+        got.clear();
+        Tap({ at.x, at.y });
+        EXPECT_EQ(got, (std::vector<std::string> { ChatEmojiPageItem::Code(static_cast<int>(i)) }));
+    }
 }
 
 TEST_F(ChatEmojiPanelTest, DotsSitAroundTheCentreAndThePanelReopensOnTheLastPage)

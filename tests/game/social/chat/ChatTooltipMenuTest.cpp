@@ -45,7 +45,8 @@ public:
 };
 
 // host (navigation or conversation) / Scroll View (400 x 300 clip, content 100 x 1000 at x 150) /
-// row; the row's bubble sits at root (-130, 0).
+// row, laid out from its top-left corner as a list places it, there at root (-500, 50):
+// its bubble sits at root (-130, 0).
 struct ChatTooltipMenuTest : UIScene {
     std::shared_ptr<engine::SceneObject> host, view, rowObject;
     std::shared_ptr<engine::UIScrollView> sv;
@@ -84,7 +85,7 @@ struct ChatTooltipMenuTest : UIScene {
         content->SetRawPivot(engine::UIWidget::Pivot::Top);
         content->ResizeCollider();
         content->Object()->AddComponent<engine::UIDragScrollView>();
-        rowObject = Make("row", {}, view);
+        rowObject = Make("row", { -ChatTemplates::MESSAGE_ROW_WIDTH / 2, ChatMessageListItem::MIN_ROW_HEIGHT / 2, 0 }, view);
         ChatTemplates::BuildMessageRow(rowObject, 0);
         rowObject->SetLayerRecursively(engine::Layers::UI);
         row = rowObject->GetComponent<ChatMessageListItem>();
