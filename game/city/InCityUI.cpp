@@ -125,8 +125,14 @@ std::shared_ptr<CollectionFlag> InCityUI::PlaceFlag(const std::shared_ptr<Collec
     local.y += FLAG_RAISE;
     object->SetLocalPosition(local);
     if (auto collider = object->GetComponentInChildren<engine::BoxCollider>(true)) {
-        collider->SetCenter(overCastle ? CASTLE_COLLIDER_CENTER : COLLIDER_CENTER);
+        const auto centre = overCastle ? CASTLE_COLLIDER_CENTER : COLLIDER_CENTER;
+        collider->SetCenter(centre);
         collider->SetSize(FLAG_COLLIDER_SIZE);
+        // What the flag draws stands on its tap area, which is raised over the tall castle:
+        // a player taps the flag where it is seen.
+        if (collider->Object() == object.get())
+            for (const auto& child : object->Children())
+                child->SetLocalPosition(child->LocalPosition() + centre);
     }
     object->SetActive(true);
     auto placed = object->GetComponent<CollectionFlag>();

@@ -1,7 +1,7 @@
 // A new player plays the first-time tutorial from its first step on the composed client
-// against the devserver, through the engine's input only: the intro's texts pass by the
-// speech box, and the first build step shows the logging camp's slot, the one target that
-// takes a tap while every other control stays blocked.
+// against the devserver, through the engine's input only, tapping what each step shows: the
+// intro's texts pass by the speech box, and each later step by a tap on the centre of its
+// highlight, drawn over the one control that takes a tap while every other stays blocked.
 #include "tests/integration/TutorialPlay.h"
 #include "core/time/Settings.h"
 #include "game/hud/Bottom.h"
@@ -64,7 +64,7 @@ TEST_F(FirstTimeTutorialPlayTest, TheIntroPassesByItsSpeechAndTheFirstBuildStepT
     EXPECT_EQ(Dialogs(), std::vector<std::string> {}) << "no dialog opens";
     EXPECT_EQ(tutorial->GetCurrentStepIndex(), SLOT_STEP);
 
-    ASSERT_TRUE(TapTarget("LoggingcampSlot")) << "the slot is shown with its collider on";
+    ASSERT_EQ(TapHighlight("LoggingcampSlot"), "") << "the slot's highlight is shown over its collider";
     ASSERT_TRUE(Pump([&] { return tutorial->GetCurrentStepIndex() == SLOT_STEP + 1; })) << "the slot's tap passes the step";
     EXPECT_TRUE(Pump([&] { return LastBody(NetAPI::SendAPI::SAVE_FTE_STEP) == R"({"step":4})"; })) << "and saves it";
     EXPECT_EQ(errors, std::vector<std::string> {});
@@ -75,7 +75,8 @@ TEST_F(FirstTimeTutorialPlayTest, TheIntroPassesByItsSpeechAndTheFirstBuildStepT
 // hands over its troops, on the map it explores the fogged cell and sends its troops to
 // the food field found there, back home it upgrades its castle and claims its quest; the
 // end is saved and the HUD shows again, and every tap elsewhere does nothing meanwhile.
-TEST_F(FirstTimeTutorialPlayTest, ANewPlayerPlaysTheWholeTutorialThroughTheTargetsOnly)
+// Each step is passed by a tap on its highlight alone, which lies over its target.
+TEST_F(FirstTimeTutorialPlayTest, ANewPlayerPlaysTheWholeTutorialByTappingOnlyItsHighlights)
 {
     Settings::SetTestMobileId(NEWCOMER_DEVICE);
     LogIn();
@@ -99,6 +100,8 @@ TEST_F(FirstTimeTutorialPlayTest, ANewPlayerPlaysTheWholeTutorialThroughTheTarge
         "SendTroops", "SwitchToCityButton", "CircleMenu_slot1", "BuildButton", "FreeBuild", "QuestHUDPortrait", "RecommendedQuestItemButton",
         "DialogCloseButton" };
     EXPECT_EQ(tapped, targets);
+    // The end's request reaches the server on its own time: its answer is waited for first.
+    EXPECT_TRUE(Pump([] { return PlayerProxy::FTEComplete(); })) << "the completion is recorded";
     std::vector<std::string> work;
     for (const auto& p : server.ReceivedPackets())
         if (p.cmd == NetAPI::SendAPI::BUILDING_CONSTRUCT || p.cmd == NetAPI::SendAPI::JOB_SPEEDUP_BY_GEMS || p.cmd == NetAPI::SendAPI::TROOP_TRAIN
@@ -106,7 +109,6 @@ TEST_F(FirstTimeTutorialPlayTest, ANewPlayerPlaysTheWholeTutorialThroughTheTarge
             || p.cmd == NetAPI::SendAPI::SAVE_FTE_COMPLETE)
             work.push_back(std::to_string(p.cmd));
     EXPECT_EQ(work, (std::vector<std::string> { "13011", "13051", "13011", "13051", "13011", "13051", "13021", "13024", "13401", "13031", "13011", "13051", "13107" }));
-    EXPECT_TRUE(Pump([] { return PlayerProxy::FTEComplete(); })) << "the completion is recorded";
     std::vector<std::string> saves;
     for (const auto& p : server.ReceivedPackets())
         if (p.cmd == NetAPI::SendAPI::SAVE_FTE_STEP || p.cmd == NetAPI::SendAPI::SAVE_FTE_COMPLETE)

@@ -2,7 +2,8 @@
 // composed client against the devserver through the engine's input: a quest hint for an
 // idle player, and the VIP and skill tutorials started by what starts them in a game (the
 // server's VIP flag, the close of the level-up panel at player level 2). Each highlights a
-// control of the screen it names, which takes the tap that completes the step.
+// control of the screen it names, and a tap on the highlight reaches that control and
+// completes the step.
 #include "tests/integration/TutorialPlay.h"
 #include "engine/platform/PlayerPrefs.h"
 #include "engine/tween/TweenPosition.h"

@@ -304,6 +304,33 @@ TEST_F(InCityUITest, HelpFlagsGoToBuildingResearchHospitalAndFireJobsOnly)
     EXPECT_EQ(overlay->collectionHelpFlag.size(), before - 1);
 }
 
+// A flag takes its tap where a player sees it: its ring stands on the centre of its tap
+// area, also over the castle, where that area is raised.
+TEST_F(InCityUITest, AFlagsRingStandsOnItsTapAreaAlsoOverTheCastle)
+{
+    struct Case {
+        int32_t slot, bType;
+        engine::Vector3 tapArea;
+    };
+    int64_t id = 400;
+    for (const Case& c : { Case { 3, 16, InCityUI::COLLIDER_CENTER }, Case { 1, 1, InCityUI::CASTLE_COLLIDER_CENTER } }) {
+        SCOPED_TRACE("building type " + std::to_string(c.bType));
+        auto slot = Place(c.slot, c.bType);
+        auto job = Job(++id, 10, 60, c.bType);
+        overlay->ShowFree(slot, job, nullptr, nullptr);
+        overlay->ShowHelp(slot, job);
+        for (const auto& f : { overlay->collectionFreeFlag.at(id), overlay->collectionHelpFlag.at(id) }) {
+            auto collider = Of(f)->GetComponent<engine::BoxCollider>();
+            ASSERT_TRUE(collider);
+            EXPECT_EQ(collider->Center(), c.tapArea);
+            const auto ring = f->circle.Get()->Object()->Position(), area = collider->WorldBounds().center;
+            EXPECT_NEAR(ring.x, area.x, EPS);
+            EXPECT_NEAR(ring.y, area.y, EPS);
+            EXPECT_NEAR(ring.z, area.z, EPS);
+        }
+    }
+}
+
 TEST_F(InCityUITest, AFreeFlagShowsOnlyWithinTheFreeBuildingTime)
 {
     auto slot = Place(3, 16);
