@@ -5,6 +5,7 @@
 // scrolled out of its view are not shown, so they are not checked; the few controls meant
 // to lie elsewhere are listed with the reason.
 #include "tests/integration/screens/ScreenWalk.h"
+#include "ui/frame/WindowMapping.h"
 #include <gtest/gtest.h>
 #include <algorithm>
 #include <set>
@@ -103,7 +104,7 @@ TEST_P(ScreenWalkTest, EveryControlOfEachWindowTakesATapWhereItIsDrawn)
             else
                 ShowPage(window, page.content);
             if (!Until([&] { return Window(window) && Window(window)->CurrentContentId() == page.content; })) {
-                ADD_FAILURE() << window << " did not show " << page.content;
+                ADD_FAILURE() << window << " did not show " << page.content << " (shows " << (Window(window) ? Window(window)->CurrentContentId() : std::string("none")) << ")" << [&] { std::string t; if (auto f = Windows()) for (auto& [id, win] : f->windowLib) t += " " + id + (win && win->isShow ? "+" + win->CurrentContentId() : "-"); return t; }();
                 continue;
             }
             Check(window, page.content);
@@ -115,5 +116,34 @@ TEST_P(ScreenWalkTest, EveryControlOfEachWindowTakesATapWhereItIsDrawn)
 }
 
 INSTANTIATE_TEST_SUITE_P(Groups, ScreenWalkTest, ::testing::ValuesIn(Groups()), [](const auto& info) { return info.param; });
+
+// Every window of the window table is walked, or says why not; the popups the walk also
+// checks (the quick and the top window) are the frame's own, outside the table.
+TEST(ScreenWalkTable, EveryWindowOfTheTableIsWalkedOrSaysWhyNot)
+{
+    std::set<std::string, std::less<>> walked, unwalked;
+    for (const auto& row : screens::Rows())
+        walked.emplace(row.window);
+    for (const auto& u : screens::UnwalkedWindows()) {
+        EXPECT_FALSE(u.why.empty()) << u.window << ": unwalked with no reason";
+        EXPECT_FALSE(walked.count(u.window)) << u.window << ": walked and also listed as unwalked";
+        unwalked.emplace(u.window);
+    }
+    std::set<std::string, std::less<>> table;
+    for (const auto& [window, pages] : WindowMapping::windows())
+        table.insert(window);
+    std::vector<std::string> missing;
+    for (const auto& window : table)
+        if (!walked.count(window) && !unwalked.count(window))
+            missing.push_back(window);
+    std::ostringstream text;
+    for (const auto& m : missing)
+        text << "\n  " << m;
+    EXPECT_TRUE(missing.empty()) << missing.size() << " windows of the table neither walked nor said why not:" << text.str();
+    for (const auto& window : walked)
+        EXPECT_TRUE(table.count(window) || window == WindowID::QUICK_WINDOW || window == WindowID::TOP_WINDOW) << window << ": walked but not in the window table";
+    for (const auto& window : unwalked)
+        EXPECT_TRUE(table.count(window)) << window << ": listed as unwalked but not in the window table";
+}
 
 }

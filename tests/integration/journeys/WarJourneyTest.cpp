@@ -301,6 +301,9 @@ TEST_F(WarJourneyTest, TheTerritoryDialogShowsTheWorldsBuildingsFlagsAndSites)
 TEST_F(WarJourneyTest, TheAllianceCitysWindowShowsItsDefenceMembersAndBuffs)
 {
     Enter();
+    // The first-time tutorial, which the world's veteran still starts, comes back with its
+    // speech and mask over the window while its step waits.
+    EndFirstTimeTutorial();
     ASSERT_TRUE(AllianceProxy::Instance()->HasAlliance()) << "the world's player is in his alliance";
     std::shared_ptr<AllianceTerritoryInfo> info;
     ASSERT_NO_FATAL_FAILURE(OpenTheAllianceCitysWindow(info));

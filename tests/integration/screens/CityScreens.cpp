@@ -81,7 +81,12 @@ const bool added = screens::Add(
                 citytaps::TapSlot(w, GROUND);
                 Opened(w, WindowID::CREATE_BUILDING);
             },
-            { { std::string(ContentID::BUILDING_DETAIL), [](ScreenWalk& w) { w.TapIn(WindowID::CREATE_BUILDING, "OnBuild"); } } } },
+            { { std::string(ContentID::BUILDING_DETAIL), [](ScreenWalk& w) {
+                   // The quest hint the idle lord is given may have led from the list to the
+                   // recommended building's details already, past its speech.
+                   if (auto window = w.Window(WindowID::CREATE_BUILDING); !window || window->CurrentContentId() != ContentID::BUILDING_DETAIL)
+                       w.TapIn(WindowID::CREATE_BUILDING, "OnBuild");
+               } } } },
         { "city", WindowID::UPGRADE_BUILDING, [](ScreenWalk& w) { FromMenu(w, CASTLE, "ico_upgrade", WindowID::UPGRADE_BUILDING); } },
         { "city", WindowID::BUILDING_INFO, [](ScreenWalk& w) { FromMenu(w, CASTLE, "ico_building_info", WindowID::BUILDING_INFO); },
             { { std::string(ContentID::BUILDING_INFO_DETAILS), [](ScreenWalk& w) { w.TapIn(WindowID::BUILDING_INFO, "OnInfo"); } } } },
