@@ -23,6 +23,7 @@
 #include "game/city/CollectionFlag.h"
 #include "game/city/FreeCollection.h"
 #include "game/city/InCityUI.h"
+#include "game/city/ShakeDetector.h"
 #include "game/city/Slot.h"
 #include "game/city/TouchCamera.h"
 #include "game/city/UnlockFlag.h"
@@ -225,6 +226,7 @@ std::shared_ptr<City> Build(const std::shared_ptr<engine::SceneObject>& parent, 
     if (menu)
         LayMenuOnGround(object, *menu, city->cityCamera.Get());
     CityScenery::Build(*city, object);
+    object->AddComponent<ShakeDetector>();
     object->AddComponent<__RegisterMediator>();
     object->SetActive(true);
     return city;

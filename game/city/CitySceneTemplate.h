@@ -13,7 +13,8 @@ class TouchCamera;
 // The city scene as the main scene holds it: its camera, the overlay with its flags, job bar,
 // troop rise and the city's radial menu, and the building layer with the inner slots 0 to 21,
 // the field slots 100 to 129 (six areas of five, a row each) and the covers and unlock flags
-// of the areas 4 to 6. Its mediator is made with it.
+// of the areas 4 to 6, and the shake detector that collects on a shake of the phone. Its
+// mediator is made with it.
 namespace CitySceneTemplate {
 
 inline constexpr int32_t INNER_SLOTS = 22, FIELD_SLOTS = 30;

@@ -7,6 +7,7 @@
 #include "engine/ui/UIProgressBar.h"
 #include "engine/ui/UIToggle.h"
 #include "engine/render/Animator.h"
+#include "engine/render/AnimatorController.h"
 #include "engine/tween/TweenAlpha.h"
 #include "game/hud/BuildingWorkerBar.h"
 #include "game/hud/LeftButtonList.h"
@@ -14,6 +15,7 @@
 #include "game/hud/ZRGold.h"
 #include "game/hud/ZRResource.h"
 #include "game/hud/ZRSwitch.h"
+#include "game/hud/effects/StarBombAnimation.h"
 #include "engine/tween/TweenRotation.h"
 #include "game/quest/TutorialHighlightTargetMarker.h"
 #include "ui/frame/TemplateParts.h"
@@ -121,6 +123,26 @@ std::shared_ptr<ZRGold> BuildGold(const Obj& parent)
     return view;
 }
 
+namespace {
+
+// The avatar's star burst: one ring that plays once; the burst shows for 1.75 times it.
+constexpr float BURST_CLIP_LENGTH = 1;
+
+std::shared_ptr<engine::Animator> BurstAnimator(const Obj& bomb)
+{
+    static const auto controller = [] {
+        auto c = std::make_shared<engine::AnimatorController>("bomb_animation");
+        c->AddClip({ "circle", BURST_CLIP_LENGTH, false });
+        c->AddState({ "circle", "circle", {} });
+        return c;
+    }();
+    auto animator = TemplateParts::Child(bomb, "circle")->AddComponent<engine::Animator>();
+    animator->SetController(controller);
+    return animator;
+}
+
+}
+
 std::shared_ptr<ZRAvatar> BuildAvatar(const Obj& parent)
 {
     auto root = TemplateParts::Child(parent, "avatar", AVATAR_AT);
@@ -145,6 +167,7 @@ std::shared_ptr<ZRAvatar> BuildAvatar(const Obj& parent)
     view->objVIPFlag = TemplateParts::Sprite(vip, "objVIPFlag")->ObjectPtr();
     auto bomb = TemplateParts::Child(root, "bomb_animation");
     bomb->SetActive(false);
+    bomb->AddComponent<StarBombAnimation>()->animatorCircle = BurstAnimator(bomb);
     view->bomb_animation = bomb;
     view->skillStatus = TemplateParts::Sprite(root, "skillStatus", { 40, 40, 0 }, 24, 24);
     view->collectXPEffects = { CollectFlash(root, "collectXP") };
