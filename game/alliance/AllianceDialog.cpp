@@ -335,9 +335,13 @@ void AllianceDialog::UpdateNoticeLine()
 
 void AllianceDialog::UpdateNotice(const std::string& notice) { SetNoticeText(notice, true); }
 
-void AllianceDialog::UpdateDynamic(const ZRView::ChatList& list, int32_t maxCount)
+void AllianceDialog::UpdateDynamic(const ZRView::ChatList& list, int32_t maxCount, int32_t page)
 {
-    msgList->insert(msgList->end(), list.begin(), list.end());
+    // The first page is asked again (after a join): it holds the newest, not more of them.
+    if (page == 0)
+        msgList->assign(list.begin(), list.end());
+    else
+        msgList->insert(msgList->end(), list.begin(), list.end());
     msgTotal = maxCount; // the server's count of the news
     if (auto view = dynamicView.Get())
         view->Show(msgList, msgTotal);

@@ -84,7 +84,8 @@ public:
     void OnCreate(const std::shared_ptr<ZRClient::AllianceVO>& vo, int32_t from);
     void UpdateNotice(const std::string& notice);
     void UpdateDesc(const std::string& desc);
-    void UpdateDynamic(const ZRView::ChatList& list, int32_t maxCount);
+    // A page of news: the first page (0) replaces those held, a later one is appended.
+    void UpdateDynamic(const ZRView::ChatList& list, int32_t maxCount, int32_t page);
     void UpdateDynamic(const std::shared_ptr<ZRView::ChatVO>& vo);
     void setJoinButton();
     void RestoreAllianceDesc();

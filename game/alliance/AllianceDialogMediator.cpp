@@ -136,7 +136,7 @@ ZR::MVC::NotificationInterests AllianceDialogMediator::ListNotificationInterests
             [this](const ZR::MVC::NotificationPtr& n) {
                 auto note = std::dynamic_pointer_cast<ChatNotification>(n);
                 if (auto view = View(); view && note)
-                    view->UpdateDynamic(note->chatList, note->maxCount);
+                    view->UpdateDynamic(note->chatList, note->maxCount, note->page);
             } },
         { DefaultNotication::UPDATE_ALLIANCE_INFO,
             [this](const ZR::MVC::NotificationPtr&) {

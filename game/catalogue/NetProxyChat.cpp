@@ -45,6 +45,17 @@ void SeedChannel(const std::optional<ChatProxy::Lines>& list, int32_t count, std
         (chat.get()->*seed)(*list, count, isCache);
 }
 
+// The page of alliance news a 12010 reply brings: the page asked when the news were asked;
+// a reply to another channel's request carries them from the newest.
+int32_t NewsPage(const ZR::Net::ZRArgs& args)
+{
+    const auto* type = args.if_contains("chat_type");
+    const auto* page = args.if_contains("page");
+    if (!type || !type->is_int64() || type->get_int64() != static_cast<int32_t>(CHAT_TYPE::ALLIANCE_DYNAMIC))
+        return 0;
+    return page && page->is_int64() ? static_cast<int32_t>(page->get_int64()) : 0;
+}
+
 // 12010 as the channel views ask: every list, none kept.
 void SeedHistory(const ChatListVO& reply, NetCall<ChatListVO>& call)
 {
@@ -53,7 +64,7 @@ void SeedHistory(const ChatListVO& reply, NetCall<ChatListVO>& call)
     if (!reply.alliance_dyn)
         call.Skipped("alliance_dyn");
     else if (auto chat = ChatProxy::Instance())
-        chat->SeedAllianceDynamic(*reply.alliance_dyn, reply.alliance_dyn_max_count);
+        chat->SeedAllianceDynamic(*reply.alliance_dyn, reply.alliance_dyn_max_count, NewsPage(call.Arguments()));
     SeedChannel<&ChatProxy::SeedCrossList, false>(reply.cross_kingdom, reply.cross_kingdom_max_count, "cross_kingdom", call);
 }
 

@@ -116,8 +116,8 @@ struct Setting {
     std::function<void()> itemCallBack;
 };
 
-// The travel reward goes to the caller and into the inventory; other actions call back
-// with nothing.
+// The travel reward goes to the caller, then, as every claimed reward, each kind it holds
+// to its model; other actions call back with nothing.
 void SettingRewards(const Dragon& reply, NetCall<Dragon>& call)
 {
     const auto* setting = call.LocalAs<Setting>();
@@ -126,8 +126,8 @@ void SettingRewards(const Dragon& reply, NetCall<Dragon>& call)
     const bool travelReward = setting->action == CLAIM_TRAVEL_REWARD;
     if (setting->callback)
         setting->callback(travelReward ? reply.rewards.get() : nullptr);
-    if (travelReward && reply.rewards && reply.rewards->inventory)
-        Apply::ChangeItems(*reply.rewards->inventory);
+    if (travelReward && reply.rewards)
+        Apply::SeedRewards(*reply.rewards);
 }
 
 void SettingItemCallBack(const Dragon&, NetCall<Dragon>& call)

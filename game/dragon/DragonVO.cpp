@@ -115,13 +115,14 @@ void DragonVO::Seed(const ZRServer::DragonInfoApi& info)
 
 std::vector<DragonVO::Effect> DragonVO::WantedEffects() const
 {
+    // An egg, also one ready to hatch, earns nothing: the bonuses come with the hatching.
     std::vector<Effect> wanted;
-    if (IsDragon()) {
-        if (level >= 1)
-            wanted.push_back({ dragon_type, level, Source::DRAGON_LEVEL });
-        if (const auto step = StepLevel(stage, stage_step))
-            wanted.push_back({ dragon_type, *step, Source::DRAGON_STEP });
-    }
+    if (status != DragonStatus::IDLE && status != DragonStatus::TRAVALING)
+        return wanted;
+    if (level >= 1)
+        wanted.push_back({ dragon_type, level, Source::DRAGON_LEVEL });
+    if (const auto step = StepLevel(stage, stage_step))
+        wanted.push_back({ dragon_type, *step, Source::DRAGON_STEP });
     SeedSkills(wanted);
     return wanted;
 }

@@ -56,6 +56,7 @@ void EquipProxy::InitPlayerEquip(const EquipList& list)
     ZR::SeedIndex<int64_t, EquipPtr> held(playerEquips, [](const ZRClient::EquipVO& e) { return e.PlayerEquipID; }, list.size());
     std::unordered_set<const ZRClient::EquipVO*> dropped;
     const auto idIfKept = [&](const ZRClient::EquipVO& e) { return dropped.count(&e) ? std::nullopt : std::optional<int64_t>(e.PlayerEquipID); };
+    bool wornGone = false;
     for (const auto& record : list) {
         const auto found = held.Find(record.id);
         bool drop = false;
@@ -64,12 +65,15 @@ void EquipProxy::InitPlayerEquip(const EquipList& list)
             playerEquips.push_back(added);
             held.Added(record.id, added);
         } else if (drop) {
+            wornGone = wornGone || found->isEquiped;
             dropped.insert(found.get());
             held.Removed(record.id, found, playerEquips, idIfKept);
         }
     }
     if (!dropped.empty())
         std::erase_if(playerEquips, [&](const EquipPtr& e) { return e && dropped.count(e.get()); });
+    if (wornGone)
+        RefreshSetBonus();
 }
 
 void EquipProxy::ChangePlayerEquip(const std::optional<EquipList>& list)
@@ -100,10 +104,14 @@ void EquipProxy::SeedPlayerEquip(int32_t id, int64_t playerEquipID, ZRClient::Eq
 {
     const auto it = std::find_if(playerEquips.begin(), playerEquips.end(), [&](const EquipPtr& e) { return e->PlayerEquipID == playerEquipID; });
     bool drop = false;
-    if (auto added = SeedPiece(it != playerEquips.end() ? *it : nullptr, id, playerEquipID, holes, gems, status, job_id, job_end_time, drop))
+    if (auto added = SeedPiece(it != playerEquips.end() ? *it : nullptr, id, playerEquipID, holes, gems, status, job_id, job_end_time, drop)) {
         playerEquips.push_back(std::move(added));
-    else if (drop)
+    } else if (drop) {
+        const bool worn = (*it)->isEquiped;
         playerEquips.erase(it);
+        if (worn)
+            RefreshSetBonus();
+    }
 }
 
 EquipProxy::EquipPtr EquipProxy::SeedPiece(const EquipPtr& held, int32_t id, int64_t playerEquipID, ZRClient::EquipVO::Slots holes, ZRClient::EquipVO::Slots gems,
@@ -190,14 +198,29 @@ void EquipProxy::SeedEquipedList(const std::map<std::string, int64_t>& equip_on_
     }
     resEquipList.clear();
 
+    wornIds = std::move(worn);
+    SeedSetBonus();
+    // Listeners read the power and stats, so they hear of the change once every bonus is in.
+    SendEquipChange();
+}
+
+void EquipProxy::SeedSetBonus()
+{
     SetRows sets;
-    for (const int64_t id : worn)
+    for (const int64_t id : wornIds)
         addPlayerEquipSet(getPlayerEquipID(id), sets);
     sortEquipSetList(sets);
     currEquipedSetBonus = equipedSetBonus(sets);
     ApplySetEffects(true);
-    // Listeners read the power and stats, so they hear of the change once every bonus is in.
-    SendEquipChange();
+}
+
+void EquipProxy::RefreshSetBonus()
+{
+    // No set counts before the first worn set.
+    if (!currEquipedSetBonus)
+        return;
+    ApplySetEffects(false);
+    SeedSetBonus();
 }
 
 ZRClient::EquipVO::Slots EquipProxy::getEquipInfoHoles(const ZRServer::PlayerEqupment& record)

@@ -78,6 +78,8 @@ public:
     bool isEquipmentInitialized { false };
     // The pieces worn before the worn set being applied.
     std::vector<int64_t> resEquipList;
+    // The last worn set's pieces in its order; those no longer held count for no set.
+    std::vector<int64_t> wornIds;
     // The gem socket strip's template, loaded once.
     std::shared_ptr<engine::Template> resEquipInlay;
 
@@ -89,7 +91,7 @@ public:
     void ChangePlayerEquip(const EquipList& list);
     void ChangePlayerEquip(const ZRServer::PlayerEqupment& record);
     // A worn piece's gem bonuses follow its gems; its own and its sets' bonuses change
-    // only with the worn set.
+    // with the worn set, or when it goes (status 0).
     void SeedPlayerEquip(int32_t id, int64_t playerEquipID, ZRClient::EquipVO::Slots holes, ZRClient::EquipVO::Slots gems, int32_t status,
         int64_t job_id, int32_t job_end_time);
     // The worn set: slot name (the server's, never read) -> player equipment id.
@@ -231,6 +233,10 @@ private:
     EquipPtr SeedPiece(const EquipPtr& held, int32_t id, int64_t playerEquipID, ZRClient::EquipVO::Slots holes, ZRClient::EquipVO::Slots gems,
         int32_t status, int64_t job_id, int32_t job_end_time, bool& drop);
     void SendEquipChange();
+    // The set bonuses of the worn pieces held, registered.
+    void SeedSetBonus();
+    // A worn piece gone: the sets it completed are counted again without it.
+    void RefreshSetBonus();
     // The set effects of the current table: registered, or removed.
     void ApplySetEffects(bool add);
 };

@@ -261,12 +261,11 @@ std::shared_ptr<IListItem> AllianceTerritoryInfo::GetItems(ZRListView& list, int
     data.building = building;
     const auto i = static_cast<size_t>(index);
     const size_t members = MemberCount();
-    if (isDestoryList) {
+    // Every member has its row, also beyond the slots; locked rows are the slots not yet open.
+    if (isDestoryList || i < members) {
         data.kind = Row::Kind::Joined;
     } else if (index >= building->slotsCount) {
         data.kind = Row::Kind::Locked;
-    } else if (i < members) {
-        data.kind = Row::Kind::Joined;
     } else {
         data.kind = Row::Kind::Free;
         if (i - members < building->slotsSpecialList.size())
@@ -287,9 +286,7 @@ float AllianceTerritoryInfo::GetHeight(int index) const
     if (!building || index < 0)
         return height;
     const auto i = static_cast<size_t>(index);
-    // Only a row that shows the member opens: a member beyond the slots sits in a locked row.
-    const bool memberRow = i < MemberCount() && (isDestoryList || index < building->slotsCount);
-    if (memberRow && building->joinMembers[i].isExtended)
+    if (i < MemberCount() && building->joinMembers[i].isExtended)
         height += static_cast<float>(AllianceTerritoryInfoListItem::ExtensionHeight(building->joinMembers[i]));
     return height;
 }

@@ -7,7 +7,7 @@
 #include <string_view>
 #include <utility>
 
-// What changed in chat: a line, a channel's lines with its total count, the cross
+// What changed in chat: a line, a channel's lines with its total count (and page), the cross
 // channel opening, or a translation of a line (its text with the caller's tag and type).
 class ChatNotification final : public ZR::MVC::Notification {
 public:
@@ -24,8 +24,8 @@ public:
     explicit ChatNotification(std::string_view name) : Notification(name) { }
     ChatNotification(std::string_view name, bool firstActive) : Notification(name), isFirstActive(firstActive) { }
     ChatNotification(std::string_view name, std::shared_ptr<ZRView::ChatVO> line) : Notification(name), vo(std::move(line)) { }
-    ChatNotification(std::string_view name, ZRView::ChatList lines, int32_t count)
-        : Notification(name), chatList(std::move(lines)), maxCount(count)
+    ChatNotification(std::string_view name, ZRView::ChatList lines, int32_t count, int32_t listPage = 0)
+        : Notification(name), chatList(std::move(lines)), maxCount(count), page(listPage)
     {
     }
     ChatNotification(std::string_view name, std::string text, std::string lineTag, int32_t lineType)
@@ -36,6 +36,8 @@ public:
     std::shared_ptr<ZRView::ChatVO> vo;
     ZRView::ChatList chatList;
     int32_t maxCount { 0 };
+    // The page the lines are of, counted from the newest.
+    int32_t page { 0 };
     bool isFirstActive { false };
     std::string msg, tag;
     int32_t type { 0 };

@@ -56,9 +56,9 @@ void ChatProxy::SeedCrossList(const Lines& list, int32_t count, bool isCache)
         isRequestServerCrossData = true;
 }
 
-void ChatProxy::SeedAllianceDynamic(const Lines& list, int32_t count)
+void ChatProxy::SeedAllianceDynamic(const Lines& list, int32_t count, int32_t page)
 {
-    Send(std::make_shared<ChatNotification>(ChatNotification::UPDATE_ALLIANCE_DYNAMIC, Convert(list, CHAT_TYPE::ALLIANCE_DYNAMIC), count));
+    Send(std::make_shared<ChatNotification>(ChatNotification::UPDATE_ALLIANCE_DYNAMIC, Convert(list, CHAT_TYPE::ALLIANCE_DYNAMIC), count, page));
 }
 
 void ChatProxy::SeedList(CHAT_TYPE type, std::string_view name, const Lines& list, int32_t count, bool isCache)

@@ -43,8 +43,9 @@ public:
     void SeedKingdomList(const Lines& list, int32_t count, bool isCache);
     void SeedAllianceList(const Lines& list, int32_t count, bool isCache);
     void SeedCrossList(const Lines& list, int32_t count, bool isCache);
-    // The alliance's event lines: "UPDATE_ALLIANCE_DYNAMIC" with them; never cached.
-    void SeedAllianceDynamic(const Lines& list, int32_t count);
+    // The alliance's event lines of one page (0 the newest): "UPDATE_ALLIANCE_DYNAMIC" with
+    // them and the page; never cached.
+    void SeedAllianceDynamic(const Lines& list, int32_t count, int32_t page = 0);
 
     // Pushed lines. A system line is taken and dropped; a kingdom, alliance or
     // cross-kingdom line goes in front of its channel's cache and out as "ADD_CHAT_MSG"

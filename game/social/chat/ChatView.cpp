@@ -209,8 +209,9 @@ void ChatView::doSearching(bool on)
 
 void ChatView::SendTimeOut()
 {
+    // A line never answered may not have gone: its text is offered again as a refused one's.
     if (++m_sendTicks >= SEND_TIME_OUT)
-        doSearching(false);
+        SendFailed();
 }
 
 void ChatView::SendFailed()
@@ -218,7 +219,7 @@ void ChatView::SendFailed()
     if (!isButtonDoing)
         return;
     doSearching(false);
-    // What the player typed since stays; an empty input gets the refused text back.
+    // What the player typed since stays; an empty input gets the text back.
     if (InputText().empty())
         SetInputText(m_pendingText);
 }

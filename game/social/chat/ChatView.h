@@ -78,7 +78,8 @@ public:
     void doSearching(bool on);
     void updateButtonDoing();
     void SendTimeOut();
-    // The server refused the line: sending ends and the text is offered again.
+    // The server refused the line, or left it unanswered: sending ends and the text is
+    // offered again.
     void SendFailed();
     int32_t GetPage() const;
     // The input's text; empty without an input.

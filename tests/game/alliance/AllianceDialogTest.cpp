@@ -19,6 +19,7 @@
 #include "game/alliance/ExitAllianceNotication.h"
 #include "game/quest/TutorialProxy.h"
 #include "game/social/chat/ChatNotification.h"
+#include "game/social/chat/ChatProxy.h"
 #include "tests/game/alliance/AllianceFrameFixture.h"
 #include "tests/game/catalogue/AllianceCatalogueFixture.h"
 #include "tests/game/catalogue/DialogFixture.h"
@@ -76,6 +77,8 @@ protected:
         engine::Resources::Clear();
     }
 
+    // The news replies reach the dialog through the chat model.
+    static void WithChat() { ZR::MVC::Facade::Instance().RegisterProxy(std::make_shared<ChatProxy>()); }
     std::shared_ptr<AllianceDialog> Dialog() const { return Current<AllianceDialog>(WindowID::ALLIANCE_DIALOG); }
     // Opens the dialog with that data; the codes it sent, its replies applied.
     Codes Open(int64_t id, int32_t from, bool isUI = false)
@@ -330,6 +333,50 @@ TEST_F(AllianceDialogTest, TheNewsCountDrivesTheNoticeLine)
     EXPECT_EQ(Text(view->lblNotice), "later");
 }
 
+TEST_F(AllianceDialogTest, AFirstNewsPageReplacesTheNewsHeldALaterOneIsAppended)
+{
+    WithChat();
+    struct Ask {
+        int32_t type, page;
+        std::vector<std::string> names;
+    };
+    const auto reply = [](const Ask& ask) {
+        std::string lines;
+        for (const auto& name : ask.names)
+            lines += (lines.empty() ? "" : ",") + std::string(R"({"player_id":-1,"player_name":"","msg":"1,)") + name
+                + R"(","avatar":0,"alliance_name":"","vip_level":0,"time":100,"chat_type":5})";
+        return R"({"alliance_dyn":[)" + lines + R"(],"alliance_dyn_max_count":9})";
+    };
+    struct Case {
+        const char* name;
+        std::vector<Ask> asks; // the first by the dialog's opening
+        std::vector<std::string> held;
+    };
+    const Case cases[] = {
+        { "the first page again", { { 5, 0, { "A", "B" } }, { 5, 0, { "A", "B" } } }, { "1,A", "1,B" } },
+        { "a later page", { { 5, 0, { "A", "B" } }, { 5, 1, { "C" } } }, { "1,A", "1,B", "1,C" } },
+        { "the first page after a later one", { { 5, 0, { "A", "B" } }, { 5, 1, { "C" } }, { 5, 0, { "D", "A" } } }, { "1,D", "1,A" } },
+        { "news in another channel's page are the newest", { { 5, 0, { "A", "B" } }, { 1, 2, { "A", "B" } } }, { "1,A", "1,B" } },
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        server.SetReply(12010, reply(c.asks.front()));
+        Open(77, 1);
+        auto view = Dialog();
+        ASSERT_TRUE(view);
+        for (size_t i = 1; i < c.asks.size(); ++i) {
+            server.SetReply(12010, reply(c.asks[i]));
+            EXPECT_EQ(SentBy([&] { net.OnGetChatList(c.asks[i].type, c.asks[i].page); }), Codes { 12010 });
+        }
+        std::vector<std::string> held;
+        for (const auto& line : *view->msgList)
+            held.push_back(line->msg);
+        EXPECT_EQ(held, c.held);
+        frame->CloseAllOpenWindows();
+        app.Step();
+    }
+}
+
 TEST_F(AllianceDialogTest, ExpulsionClosesTheDialogAnotherMembersDepartureChangesNothing)
 {
     Open(77, 1);
@@ -388,6 +435,7 @@ TEST_F(AllianceDialogTest, TheButtonsOpenTheirContentsInTheSameWindow)
 
 TEST_F(AllianceDialogTest, AJoinReplyWithTheDialogGoneToastsReopensOwnModeAndAsksTheNewsOnce)
 {
+    WithChat();
     player->playerVO->setAllianceID(-1);
     server.SetReply(16002, R"({"alliance":{"id":88,"name":"Open Door","tag":"OPD","need_check":0}})");
     Open(88, 0);
@@ -410,6 +458,7 @@ TEST_F(AllianceDialogTest, AJoinReplyWithTheDialogGoneToastsReopensOwnModeAndAsk
     EXPECT_EQ(reopened->pages, (std::vector<int32_t> { 0, 1, 2 })) << "own mode";
     // The join's news page once, besides the reopened dialog's own first page.
     EXPECT_EQ(std::count(sent.begin(), sent.end(), 12010) + std::count(later.begin(), later.end(), 12010), 2);
+    EXPECT_EQ(reopened->msgList->size(), 3u) << "the world's first news page once, though it came twice";
 }
 
 TEST_F(AllianceDialogTest, CancellingAnApplicationRemovesItAndTheButtonReadsJoinAgain)
@@ -452,7 +501,7 @@ TEST_F(AllianceDialogTest, TheNewsLoadMoreRowAsksThePageAfterTheLoadedOnesAndPag
     ZRView::ChatList older;
     for (int i = 10; i < 20; ++i)
         older.push_back(News("event " + std::to_string(i)));
-    Send(std::make_shared<ChatNotification>(ChatNotification::UPDATE_ALLIANCE_DYNAMIC, older, 25));
+    Send(std::make_shared<ChatNotification>(ChatNotification::UPDATE_ALLIANCE_DYNAMIC, older, 25, 1));
     EXPECT_EQ(view->msgTotal, 25) << "the server's count, not taken from the known one";
     EXPECT_EQ(view->msgList->size(), 20u);
     auto list = std::make_shared<ZRListView>();

@@ -186,6 +186,29 @@ TEST_F(NetProxyDragonTest, TheModelsOperationsSendTheirActionsAndPassTheCallersC
     }
 }
 
+TEST_F(NetProxyDragonTest, ATravelRewardAppliesEveryKindItHoldsAsASevenDayClaimDoes)
+{
+    const std::string rewards = R"("rewards":{"inventory":{"4002":3},)"
+                                R"("player_resource":{"id":1001,"food":850000,"wood":720000,"stone":1,"ore":1,"silver":1,"gold":12450}})";
+    const std::string dragon = R"("player_dragon":{"dragon_type":1,"dragon_id":9101,"level":3,"state":2,"name":"Ember"})";
+    struct Case {
+        const char* name;
+        int32_t code;
+        std::function<void(NetProxyDragonTest&)> claim;
+    };
+    const Case cases[] = {
+        { "the travel reward", 13409, [](auto& t) { t.dragons->ClaimTravalReward(t.Ember(), [](const ZRServer::ApiReceiveRewardsVO*) { }); } },
+        { "a day of the seven", 13411, [](auto& t) { t.dragons->OnClaimDragonSevenDaysItem(0, 1, [](const auto&) { }, t.Busy()); } },
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Reset();
+        server.SetReply(c.code, "{" + dragon + "," + rewards + "}");
+        EXPECT_EQ(SentBy([&] { c.claim(*this); }), std::vector<int32_t> { c.code });
+        EXPECT_EQ(State(), "dragons 1:9101 | gifts 0 | 4002=3 | food 850000 wood 720000 gold 12450");
+    }
+}
+
 TEST_F(NetProxyDragonTest, ClaimingADayShowsTheCallersIndicatorUntilTheReply)
 {
     ASSERT_TRUE(Handled(13411, [&] {

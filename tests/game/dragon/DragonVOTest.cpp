@@ -42,14 +42,31 @@ TEST_F(DragonTest, SeedingKeepsTheLevelStepAndSkillBonusesOfTheCalculatorInStep)
     EXPECT_EQ(dragon->stage_step, 0);
 }
 
-TEST_F(DragonTest, AnEggRegistersNothingAndStillStoresItsLevel)
+TEST_F(DragonTest, OnlyAHatchedDragonEarnsBonusesAndEveryStateStoresItsLevel)
 {
-    const auto dragon = std::make_shared<DragonVO>();
-    dragon->Seed(Info(1, S::EGG, 1, 0, 3));
-    dragon->Seed(Info(1, S::EGG, 2, 0, 4));
-    EXPECT_EQ(Entries(), "");
-    EXPECT_EQ(dragon->level, 2);
-    EXPECT_EQ(dragon->stage_step, 4);
+    const std::vector<std::vector<int32_t>> skills { { 11, 0 } };
+    struct Case {
+        const char* name;
+        S status;
+        const char* entries;
+    };
+    const Case cases[] = {
+        { "a locked slot", S::NONE, "" },
+        { "an egg", S::EGG, "" },
+        { "an egg ready to hatch", S::PREPARE, "" },
+        { "idle", S::IDLE, "level/1@2 skill/11@1 step/1@5" },
+        { "travelling", S::TRAVALING, "level/1@2 skill/11@1 step/1@5" },
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const auto dragon = std::make_shared<DragonVO>();
+        dragon->Seed(Info(1, c.status, 1, 0, 3, 2, skills));
+        dragon->Seed(Info(1, c.status, 2, 0, 5, 2, skills));
+        EXPECT_EQ(Entries(), c.entries);
+        EXPECT_EQ(dragon->level, 2);
+        EXPECT_EQ(dragon->stage_step, 5);
+        dragon->UnregisterEffects();
+    }
 }
 
 TEST_F(DragonTest, ADragonHatchedAtItsEggsLevelEarnsThatLevelAndStepAtOnce)

@@ -1,6 +1,7 @@
 // The sets the worn pieces complete, what they register and the equipment's power.
 #include "game/city/CityProxy.h"
 #include "tests/game/equip/EquipFixture.h"
+#include <functional>
 
 namespace {
 
@@ -47,6 +48,42 @@ TEST_F(EquipSetBonusTest, SixPiecesOfARowEarnAllThreeTiersAndOneTakenOffLeavesFo
     EXPECT_EQ(Current().four, (Four { 1, 3, 1, 1 })) << "no pair of the family: the with-two flag is 1";
     EXPECT_EQ(SetEffects(1), (std::array<float, 3> { 10, 5, 0 }));
     EXPECT_EQ(equip->getEquipSetPower(), 40 + 20);
+}
+
+TEST_F(EquipSetBonusTest, AWornPieceDismantledOrExpiredTakesItsSetTierWithItAtOnce)
+{
+    const auto gone = [](int64_t id) {
+        ZRServer::PlayerEqupment record;
+        record.id = id;
+        record.e_type_id = static_cast<int32_t>(id);
+        record.status = 0;
+        return record;
+    };
+    struct Case {
+        const char* name;
+        std::function<void()> go;
+        bool six;
+        std::array<float, 3> effects;
+        int32_t setPower, power;
+    };
+    const Case cases[] = {
+        { "dismantled: a list with it at status 0", [&] { equip->ChangePlayerEquip(std::vector { gone(1503) }); }, false, { 10, 5, 0 }, 40 + 20,
+            5 * 10 + 60 },
+        { "expired: its own record at status 0", [&] { equip->ChangePlayerEquip(gone(1503)); }, false, { 10, 5, 0 }, 40 + 20, 5 * 10 + 60 },
+        { "a piece not worn", [&] { equip->ChangePlayerEquip(gone(99)); }, true, { 10, 5, 60 }, 20 + 40 + 60, 6 * 10 + 120 },
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Own({ { 99, 1003 } });
+        WearPieces({ 1003, 1103, 1203, 1303, 1403, 1503 });
+        ASSERT_TRUE(Current().six);
+        c.go();
+        EXPECT_EQ(Current().six.has_value(), c.six);
+        EXPECT_EQ(Current().four.has_value(), !c.six);
+        EXPECT_EQ(SetEffects(1), c.effects);
+        EXPECT_EQ(equip->getEquipSetPower(), c.setPower);
+        EXPECT_EQ(equip->equipmentsPower(), c.power);
+    }
 }
 
 TEST_F(EquipSetBonusTest, APairOfTheFamilyAtAHigherQualityKeepsItsOwnTwoPieceBonus)

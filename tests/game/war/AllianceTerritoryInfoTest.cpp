@@ -299,18 +299,43 @@ TEST_F(AllianceTerritoryInfoTest, TheAllianceInfoButtonOpensTheOwnersAllianceDia
     EXPECT_EQ(std::any_cast<int32_t>(data->at("from")), 0);
 }
 
-TEST_F(AllianceTerritoryInfoTest, TheSlotListHasFiftyRowsAndMembersBeyondTheSlotsFallIntoLockedRows)
+TEST_F(AllianceTerritoryInfoTest, TheSlotListShowsEveryMemberThenTheFreeSlotsThenTheLockedOnes)
 {
-    Detail d;
-    d.slots = 2;
-    d.members = { Member(1002, 11), Member(1003, 11), Member(1004, 11) };
-    auto view = Open(d.Json());
-    ASSERT_TRUE(view);
-    EXPECT_EQ(view->GetTotal(), 50);
-    EXPECT_EQ(Kinds(*view), "JJLL");
-    EXPECT_EQ(Text(Rows(*view)[2]->lockedText), "tap.unlock.war.slot");
-    view->building->joinMembers[2].isExtended = true;
-    EXPECT_EQ(view->GetHeight(2), 150.0f) << "a locked row does not open";
+    struct Case {
+        const char* name;
+        int32_t slots, members;
+        const char* kinds; // the rows the list shows
+    };
+    const Case cases[] = {
+        { "more members than slots: each listed, no slot left", 2, 3, "JJJL" },
+        { "every slot taken", 2, 2, "JJLL" },
+        { "members, then the free slots", 3, 1, "JUUL" },
+        { "nobody yet", 2, 0, "UULL" },
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Detail d;
+        d.slots = c.slots;
+        for (int32_t i = 0; i < c.members; ++i)
+            d.members.push_back(Member(1002 + i, 11));
+        auto view = Open(d.Json());
+        ASSERT_TRUE(view);
+        EXPECT_EQ(view->GetTotal(), 50);
+        EXPECT_EQ(Kinds(*view), c.kinds);
+        const auto rows = Rows(*view);
+        for (size_t i = 0; i < rows.size(); ++i) {
+            if (rows[i]->isJoined) {
+                EXPECT_EQ(Text(rows[i]->joinedName), "P" + std::to_string(1002 + i)) << i;
+            } else if (rows[i]->isLocked) {
+                EXPECT_EQ(Text(rows[i]->lockedText), "tap.unlock.war.slot") << i;
+            }
+        }
+        for (int32_t i = 0; i < c.members; ++i) {
+            view->building->joinMembers[static_cast<size_t>(i)].isExtended = true;
+            EXPECT_EQ(view->GetHeight(i), 150.0f + 88.0f) << "member " << i << " opens to its troops";
+        }
+        CloseAll();
+    }
 }
 
 TEST_F(AllianceTerritoryInfoTest, MoreMembersThanFiftyRowsEachGetARow)

@@ -312,30 +312,49 @@ TEST_F(ChatDialogTest, RefusedTextsSendNothingAndSayWhy)
     EXPECT_EQ(kingdom->InputText(), "") << "cleared anyway";
 }
 
-TEST_F(ChatDialogTest, ARefusedOrUnansweredLineEndsTheSendingStateAndARefusedOneKeepsItsText)
+TEST_F(ChatDialogTest, ARefusedOrUnansweredLineEndsTheSendingStateAndOffersItsTextAgain)
 {
     auto nav = Open();
     ASSERT_TRUE(nav);
     auto kingdom = nav->kingdomView.Get();
     auto button = kingdom->chat.Get()->sendButton.Get();
-    server.SetError(12001, 20001, "muted", 1);
-    EXPECT_EQ(Send(*kingdom, "are you there"), (Lines { R"(12001 {"msg":"are you there"})" }));
-    ASSERT_TRUE(Pump([&] { return !kingdom->isButtonDoing; })) << "the refusal ends the sending state";
-    EXPECT_TRUE(button->IsEnabled());
-    EXPECT_EQ(kingdom->InputText(), "are you there") << "the refused text is offered again";
-    server.ClearError(12001);
-
-    // A line that never comes back frees the button after the time-out.
-    server.HoldReplies(12001);
-    EXPECT_EQ(Send(*kingdom, "hello again"), (Lines { R"(12001 {"msg":"hello again"})" }));
-    EXPECT_TRUE(kingdom->isButtonDoing);
-    EXPECT_EQ(kingdom->InputText(), "");
-    Run(ChatView::SEND_TIME_OUT - 0.5f);
-    EXPECT_TRUE(kingdom->isButtonDoing);
-    Run(1);
-    EXPECT_FALSE(kingdom->isButtonDoing);
-    EXPECT_TRUE(button->IsEnabled());
-    server.ReleaseHeld();
+    struct Case {
+        const char* name;
+        bool refused; // else never answered
+        std::string typedSince;
+    };
+    const Case cases[] = {
+        { "refused", true, "" },
+        { "refused, the player typing on", true, "never mind" },
+        { "unanswered", false, "" },
+        { "unanswered, the player typing on", false, "still there?" },
+    };
+    int n = 0;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const std::string text = "are you there " + std::to_string(++n);
+        if (c.refused)
+            server.SetError(12001, 20001, "muted", 1);
+        server.HoldReplies(12001);
+        EXPECT_EQ(Send(*kingdom, text), (Lines { R"(12001 {"msg":")" + text + R"("})" }));
+        EXPECT_TRUE(kingdom->isButtonDoing);
+        EXPECT_EQ(kingdom->InputText(), "");
+        kingdom->SetInputText(c.typedSince);
+        if (c.refused) {
+            server.ReleaseHeld();
+            ASSERT_TRUE(Pump([&] { return !kingdom->isButtonDoing; })) << "the refusal ends the sending state";
+        } else {
+            Run(ChatView::SEND_TIME_OUT - 0.5f);
+            EXPECT_TRUE(kingdom->isButtonDoing);
+            Run(1);
+            EXPECT_FALSE(kingdom->isButtonDoing) << "the time-out frees the button";
+        }
+        EXPECT_TRUE(button->IsEnabled());
+        EXPECT_EQ(kingdom->InputText(), c.typedSince.empty() ? text : c.typedSince);
+        server.ClearError(12001);
+        server.ReleaseHeld();
+        SentBy([] { });
+    }
 }
 
 TEST_F(ChatDialogTest, ABroadcastGoesOutThroughASpeakerAndReturnsToNormalMode)
