@@ -279,7 +279,9 @@ void BuildTypeList(const Obj& root)
     auto view = std::make_shared<EquipTypeListView>();
     view->lblSilver = Label(root, "lblSilver", { -380, 240, 0 });
     view->silverGroup = view->lblSilver.Get()->ObjectPtr();
-    view->btnStorage = StorageAndHelp(root, view, { 380, 240, 0 }, { 440, 180, 0 });
+    // The help, shown with a set's pieces, stands where the event list's buy button does:
+    // the two never show together, and the list takes the band below them.
+    view->btnStorage = StorageAndHelp(root, view, { 380, 240, 0 }, { 200, 240, 0 });
     auto buy = Button(root, "btnBuy", { 200, 240, 0 }, view, "OnClickBuy");
     view->btnBuy = buy;
     view->lblBuy = Label(buy->ObjectPtr(), "lblBuy");
