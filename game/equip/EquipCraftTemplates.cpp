@@ -19,11 +19,13 @@
 #include "game/equip/EquipCraftingView.h"
 #include "game/equip/EquipSetDetail.h"
 #include "game/equip/EquipSetListView.h"
+#include "game/equip/EquipTemplateParts.h"
 #include "game/equip/EquipTypeBoard.h"
 #include "game/equip/EquipTypeItem.h"
 #include "game/equip/EquipTypeListView.h"
 #include "game/equip/SpecialEquipTimer.h"
 #include "game/items/ItemTemplateParts.h"
+#include "game/march/MapListTemplate.h"
 #include "game/quest/TutorialHighlightTargetMarker.h"
 #include "game/social/ReportLayout.h"
 #include "ui/frame/ContentID.h"
@@ -48,6 +50,10 @@ constexpr int ICON = 100;
 constexpr int SLOT_ICON = 80;
 constexpr float ROW_WIDTH = 230;
 constexpr float ROW_HEIGHT = 420;
+constexpr float ACTIVITY_ROW_WIDTH = 900;
+constexpr float ACTIVITY_ROW_HEIGHT = 120;
+constexpr float SET_ROW_WIDTH = 900;
+constexpr float SET_ROW_HEIGHT = 150;
 
 // The storage button and the help button with its hidden panel, which every board has;
 // gives the storage button.
@@ -192,7 +198,8 @@ void BuildCrafting(const Obj& root)
     view->lblGoldCost = Label(view->goldBg.Get()->ObjectPtr(), "lblGoldCost");
     auto more = Button(root, "btnMore", { 380, -60, 0 }, view, "OnClickMore");
     view->lblMore = Label(more->ObjectPtr(), "lblMore");
-    StorageAndHelp(root, view, { 380, -230, 0 }, { 440, 260, 0 });
+    // The help beside the target's slots, clear of the window's close button.
+    StorageAndHelp(root, view, { 380, -230, 0 }, { -420, 180, 0 });
     auto bar = WorkerBarTemplate::Build(root, { -230, -220, 0 });
     bar->Object()->SetActive(false);
     view->workerBar = bar;
@@ -221,6 +228,7 @@ void BuildCrafting(const Obj& root)
     view->selectCell = cell;
 
     ReportLayout::Page(root, view, CONTENT_HEIGHT);
+    TemplateParts::CentreOnWindow(root);
 }
 
 // The crafting panel of the board: the job's class name, time, progress, its effect per
@@ -263,6 +271,7 @@ void BuildBoard(const Obj& root)
     BuildPanel(root, *view, view);
 
     ReportLayout::Page(root, view, CONTENT_HEIGHT);
+    TemplateParts::CentreOnWindow(root);
 }
 
 void BuildTypeList(const Obj& root)
@@ -270,16 +279,19 @@ void BuildTypeList(const Obj& root)
     auto view = std::make_shared<EquipTypeListView>();
     view->lblSilver = Label(root, "lblSilver", { -380, 240, 0 });
     view->silverGroup = view->lblSilver.Get()->ObjectPtr();
-    view->btnStorage = StorageAndHelp(root, view, { 380, 240, 0 }, { 440, 180, 0 });
+    // The help, shown with a set's pieces, stands where the event list's buy button does:
+    // the two never show together, and the list takes the band below them.
+    view->btnStorage = StorageAndHelp(root, view, { 380, 240, 0 }, { 200, 240, 0 });
     auto buy = Button(root, "btnBuy", { 200, 240, 0 }, view, "OnClickBuy");
     view->btnBuy = buy;
     view->lblBuy = Label(buy->ObjectPtr(), "lblBuy");
-    view->listView = ItemTemplateParts::List(root, "listView", { -450, 0, 0 }, true);
+    // Four classes across, under the silver and the buttons.
+    view->listView = MapListTemplate::Build(root, "listView", { -2 * ROW_WIDTH, 205, 0 }, ZRListView::Movement::Horizontal, ROW_WIDTH, ROW_HEIGHT,
+        4 * ROW_WIDTH, ROW_HEIGHT);
     ItemTemplateParts::EmptyNotice(root, *view);
 
     auto shelf = ItemTemplateParts::Shelf(root);
     auto rowObject = Child(shelf, std::string(EquipTypeItem::TYPE_NAME));
-    rowObject->AddComponent<engine::BoxCollider>()->SetSize({ ROW_WIDTH, ROW_HEIGHT, 0 });
     auto row = std::make_shared<EquipTypeItem>();
     row->bg = Sprite(rowObject, "bg", {}, static_cast<int>(ROW_WIDTH) - 10, static_cast<int>(ROW_HEIGHT) - 10);
     auto normal = Child(rowObject, "normal");
@@ -315,9 +327,11 @@ void BuildTypeList(const Obj& root)
     special->lblSpecialEquipTime = timeLimit;
     row->specialTimer = special;
     rowObject->Attach(row);
+    EquipTemplateParts::RowFromTopLeft(rowObject, ROW_WIDTH, ROW_HEIGHT);
     view->listItem = std::static_pointer_cast<ViewListItem>(row);
 
     ReportLayout::Page(root, view, CONTENT_HEIGHT);
+    TemplateParts::CentreOnWindow(root);
 }
 
 void BuildActivityBoard(const Obj& root)
@@ -331,12 +345,13 @@ void BuildActivityBoard(const Obj& root)
     auto details = Button(bar, "btnDetails", { 360, 0, 0 }, view, "OnClickDetails");
     view->lblDetails = Label(details->ObjectPtr(), "lblDetails");
     bar->SetActive(false);
-    view->listView = ItemTemplateParts::List(root, "listView", { 0, 180, 0 }, false);
+    // Under the silver and the buttons, down to the job's bar.
+    view->listView = MapListTemplate::Build(root, "listView", { -ACTIVITY_ROW_WIDTH / 2, 150, 0 }, ZRListView::Movement::Vertical, ACTIVITY_ROW_WIDTH,
+        ACTIVITY_ROW_HEIGHT, ACTIVITY_ROW_WIDTH, 340);
     ItemTemplateParts::EmptyNotice(root, *view);
 
     auto shelf = ItemTemplateParts::Shelf(root);
     auto rowObject = Child(shelf, std::string(EquipActivityItem::TYPE_NAME));
-    rowObject->AddComponent<engine::BoxCollider>()->SetSize({ 900, 120, 0 });
     auto row = std::make_shared<EquipActivityItem>();
     row->bg = Sprite(rowObject, "bg", {}, 890, 110);
     row->lblName = Label(rowObject, "lblName", { -200, 0, 0 });
@@ -352,9 +367,11 @@ void BuildActivityBoard(const Obj& root)
     row->busyAnchor = Child(rowObject, "busy", { 300, 0, 0 });
     ItemTemplateParts::ClickOn(rowObject, row, "OnClickItem");
     rowObject->Attach(row);
+    EquipTemplateParts::RowFromTopLeft(rowObject, ACTIVITY_ROW_WIDTH, ACTIVITY_ROW_HEIGHT);
     view->listItem = std::static_pointer_cast<ViewListItem>(row);
 
     ReportLayout::Page(root, view, CONTENT_HEIGHT);
+    TemplateParts::CentreOnWindow(root);
 }
 
 void BuildSetList(const Obj& root)
@@ -368,12 +385,10 @@ void BuildSetList(const Obj& root)
     auto details = Button(panel, "btnDetails", { 360, 0, 0 }, view, "OnClickDetails");
     view->lblDetails = Label(details->ObjectPtr(), "lblDetails");
     panel->SetActive(false);
-    view->listView = ItemTemplateParts::List(root, "listView", { 0, EquipSetListView::LIST_Y, 0 }, false);
     ItemTemplateParts::EmptyNotice(root, *view);
 
     auto shelf = ItemTemplateParts::Shelf(root);
     auto rowObject = Child(shelf, std::string(EquipSetListItem::TYPE_NAME));
-    rowObject->AddComponent<engine::BoxCollider>()->SetSize({ 900, 150, 0 });
     auto row = std::make_shared<EquipSetListItem>();
     row->bg = Sprite(rowObject, "bg", {}, 890, 140);
     auto normal = Child(rowObject, "normal");
@@ -392,9 +407,16 @@ void BuildSetList(const Obj& root)
     row->button = Button(rowObject, "button", { 360, -30, 0 }, row, "OnClickButton");
     ItemTemplateParts::ClickOn(rowObject, row, "OnClickItem");
     rowObject->Attach(row);
+    EquipTemplateParts::RowFromTopLeft(rowObject, SET_ROW_WIDTH, SET_ROW_HEIGHT);
     view->listItem = std::static_pointer_cast<ViewListItem>(row);
 
     ReportLayout::Page(root, view, CONTENT_HEIGHT);
+    TemplateParts::CentreOnWindow(root);
+    // The view moves the list between its heights with and without the crafting panel,
+    // which are counted from the window's top: the list is placed from there, not moved
+    // with the page.
+    view->listView = MapListTemplate::Build(root, "listView", { (1000 - SET_ROW_WIDTH) / 2, EquipSetListView::LIST_Y, 0 },
+        ZRListView::Movement::Vertical, SET_ROW_WIDTH, SET_ROW_HEIGHT, SET_ROW_WIDTH, 400);
 }
 
 void BuildSetDetail(const Obj& root)
@@ -429,6 +451,7 @@ void BuildSetDetail(const Obj& root)
     }
 
     ReportLayout::Page(root, view, CONTENT_HEIGHT);
+    TemplateParts::CentreOnWindow(root);
 }
 
 constexpr FrameTemplates::Page PAGES[] {

@@ -23,6 +23,7 @@
 #include "engine/tween/TweenColor.h"
 #include "game/equip/SpecialEquipTimer.h"
 #include "game/items/ItemTemplateParts.h"
+#include "game/march/MapListTemplate.h"
 #include "game/social/ReportLayout.h"
 #include "ui/frame/ContentID.h"
 #include "ui/frame/FrameTemplates.h"
@@ -45,8 +46,18 @@ constexpr int ICON = 100;
 constexpr size_t DECOMPOSE_CELLS = 4;
 constexpr size_t HOLE_ROWS = 4;
 constexpr float GEM_CELL = 100;
+constexpr int GEM_COLUMNS = 5;
+// The gap the grid rows leave between their cells.
+constexpr float GRID_GAP = 8;
 constexpr int GEM_LINES = 6;
 constexpr float GEM_LINE = 34;
+
+// A grid list whose top left stands at at, seen through a view of its columns of cells.
+std::shared_ptr<ZRListView> GridList(const Obj& root, engine::Vector3 at, int columns, float cell, float height)
+{
+    const float width = static_cast<float>(columns) * (cell + GRID_GAP);
+    return MapListTemplate::Build(root, "listView", at, ZRListView::Movement::Vertical, width, cell + GRID_GAP, width, height);
+}
 
 std::shared_ptr<SpecialEquipTimer> Timer(const Obj& parent, engine::Vector3 at)
 {
@@ -77,6 +88,7 @@ void BuildDisassemble(const Obj& root)
     view->btnConfirm = confirm;
     view->lblConfirm = Label(confirm->ObjectPtr(), "lblConfirm");
     ReportLayout::Page(root, view, 300);
+    TemplateParts::CentreOnWindow(root);
 }
 
 void BuildDetail(const Obj& root)
@@ -126,6 +138,7 @@ void BuildDetail(const Obj& root)
     auto ok = Button(iap, "btnOk", {}, view, "OnClickOk");
     view->lblOk = Label(ok->ObjectPtr(), "lblOk");
     ReportLayout::Page(root, view, CONTENT_HEIGHT);
+    TemplateParts::CentreOnWindow(root);
 }
 
 void HoleRow(const Obj& grid, size_t i)
@@ -210,15 +223,14 @@ void BuildInlayDetail(const Obj& root)
     for (size_t i = 0; i < HOLE_ROWS; ++i)
         HoleRow(gridObject, i);
     ReportLayout::Page(root, view, CONTENT_HEIGHT);
+    TemplateParts::CentreOnWindow(root);
 }
 
 void BuildGemSelect(const Obj& root)
 {
     auto view = std::make_shared<GemSelectView>();
     view->lblTitle = Label(root, "lblTitle", { -250, 250, 0 });
-    auto list = ItemTemplateParts::List(root, "listView", { -480, 200, 0 }, false);
-    list->Object()->GetOrAddComponent<engine::BoxCollider>()->SetSize({ 5 * (GEM_CELL + 8), 420, 0 });
-    view->listView = list;
+    view->listView = GridList(root, { -480, 200, 0 }, GEM_COLUMNS, GEM_CELL, 420);
     auto shelf = ItemTemplateParts::Shelf(root);
     auto [row, cell] = ItemTemplateParts::GridRow<GemSelectGridItem, GemSelectItem>(shelf, GEM_CELL, "OnClickItem");
     auto cellObject = cell->Object()->shared_from_this();
@@ -252,6 +264,7 @@ void BuildGemSelect(const Obj& root)
     view->btnInlay = inlay;
     view->lblInlay = Label(inlay->ObjectPtr(), "lblInlay");
     ReportLayout::Page(root, view, CONTENT_HEIGHT);
+    TemplateParts::CentreOnWindow(root);
 }
 
 // The cell of the player's piece grids: 125 wide, its background flashing on request.
@@ -292,9 +305,7 @@ std::shared_ptr<PlayerEquipItem> PlayerCell(const Obj& shelf, const std::shared_
 template <typename Row, typename View>
 Obj PlayerGrid(const Obj& root, const std::shared_ptr<View>& view, engine::Vector3 at, int columns, float height)
 {
-    auto list = ItemTemplateParts::List(root, "listView", at, false);
-    list->Object()->GetOrAddComponent<engine::BoxCollider>()->SetSize({ static_cast<float>(columns) * (PlayerEquipGridItem::CELL_SIZE + 8), height, 0 });
-    view->listView = list;
+    view->listView = GridList(root, at, columns, PlayerEquipGridItem::CELL_SIZE, height);
     auto shelf = ItemTemplateParts::Shelf(root);
     auto cell = PlayerCell(shelf, view);
     auto rowObject = Child(shelf, "row");
@@ -344,6 +355,7 @@ void BuildPlayerEquipList(const Obj& root)
     view->btn_view = gems;
     view->label_view = Label(gems->ObjectPtr(), "label_view");
     ReportLayout::Page(root, view, CONTENT_HEIGHT);
+    TemplateParts::CentreOnWindow(root);
 }
 
 void BuildEquipSelect(const Obj& root)
@@ -359,15 +371,14 @@ void BuildEquipSelect(const Obj& root)
     view->btnSet = set;
     view->lblSet = Label(set->ObjectPtr(), "lblSet");
     ReportLayout::Page(root, view, CONTENT_HEIGHT);
+    TemplateParts::CentreOnWindow(root);
 }
 
 void BuildGemList(const Obj& root)
 {
     auto view = std::make_shared<GemHelpListView>();
     view->lblTitle = Label(root, "lblTitle", { -250, 250, 0 });
-    auto list = ItemTemplateParts::List(root, "listView", { -480, 200, 0 }, false);
-    list->Object()->GetOrAddComponent<engine::BoxCollider>()->SetSize({ 5 * (GEM_CELL + 8), 420, 0 });
-    view->listView = list;
+    view->listView = GridList(root, { -480, 200, 0 }, GEM_COLUMNS, GEM_CELL, 420);
     auto shelf = ItemTemplateParts::Shelf(root);
     // The row's title and background beside its grid: the grid's children are its cells.
     Obj body;
@@ -386,7 +397,7 @@ void BuildGemList(const Obj& root)
     mark->SetActive(false);
     cell->select = mark;
     row->lblTitle = Label(rowObject, "lblTitle", { 0, -10, 0 });
-    row->bg = Sprite(rowObject, "bg", { 0, -40, 0 }, 5 * static_cast<int>(GEM_CELL + 8), static_cast<int>(GEM_CELL));
+    row->bg = Sprite(rowObject, "bg", { 0, -40, 0 }, GEM_COLUMNS * static_cast<int>(GEM_CELL + GRID_GAP), static_cast<int>(GEM_CELL));
     rowObject->Attach(row);
     view->listGridItem = std::static_pointer_cast<ListGridItem>(row);
     ItemTemplateParts::EmptyNotice(root, *view, { -250, 0, 0 });
@@ -414,6 +425,7 @@ void BuildGemList(const Obj& root)
     Label(line, "diff_text", { 150, 0, 0 });
     view->lineTemplate = line;
     ReportLayout::Page(root, view, CONTENT_HEIGHT);
+    TemplateParts::CentreOnWindow(root);
 }
 
 constexpr FrameTemplates::Page PAGES[] {

@@ -10,6 +10,8 @@
 #include "game/equip/EquipInlay.h"
 #include "game/equip/EquipMaterialGetItem.h"
 #include "game/equip/EquipMaterialGetView.h"
+#include "game/equip/EquipTemplateParts.h"
+#include "game/march/MapListTemplate.h"
 #include "game/items/ItemTemplateParts.h"
 #include "game/social/ReportLayout.h"
 #include "ui/frame/ContentID.h"
@@ -54,11 +56,12 @@ void BuildSources(const Obj& root)
     auto titleBg = Sprite(root, "spTitleBG", { 0, 230, 0 }, 300, 50);
     view->spTitleBG = titleBg;
     view->lblTitle = Label(titleBg->ObjectPtr(), "lblTitle");
-    view->listView = ItemTemplateParts::List(root, "listView", { 0, 180, 0 }, false);
+    // The four sources under the title.
+    view->listView = MapListTemplate::Build(root, "listView", { -SOURCE_ROW_WIDTH / 2, 190, 0 }, ZRListView::Movement::Vertical, SOURCE_ROW_WIDTH,
+        SOURCE_ROW_HEIGHT, SOURCE_ROW_WIDTH, 4 * SOURCE_ROW_HEIGHT);
 
     auto shelf = ItemTemplateParts::Shelf(root);
     auto rowObject = Child(shelf, std::string(EquipMaterialGetItem::TYPE_NAME));
-    rowObject->AddComponent<engine::BoxCollider>()->SetSize({ SOURCE_ROW_WIDTH, SOURCE_ROW_HEIGHT, 0 });
     auto row = std::make_shared<EquipMaterialGetItem>();
     row->lblText = Label(rowObject, "lblText", { -420, 0, 0 });
     row->lblText.Get()->SetOverflow(engine::UILabel::Overflow::ResizeHeight);
@@ -69,11 +72,13 @@ void BuildSources(const Obj& root)
     row->lblGoto = Label(go->ObjectPtr(), "lblGoto", { -80, 0, 0 });
     ItemTemplateParts::ClickOn(go->ObjectPtr(), row, "OnClickGoto");
     rowObject->Attach(row);
+    EquipTemplateParts::RowFromTopLeft(rowObject, SOURCE_ROW_WIDTH, SOURCE_ROW_HEIGHT);
     view->listItem = std::static_pointer_cast<ViewListItem>(row);
 
     root->AddComponent<ReportLayout>()->height = 556;
     root->Attach(view);
     root->AddComponent<__RegisterMediator>();
+    TemplateParts::CentreOnWindow(root);
 }
 
 constexpr FrameTemplates::Page PAGES[] {

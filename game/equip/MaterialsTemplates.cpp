@@ -18,9 +18,12 @@
 #include "game/equip/StorageBoxListGridItem.h"
 #include "game/equip/StorageBoxListView.h"
 #include "game/items/ItemTemplateParts.h"
+#include "game/march/MapListTemplate.h"
 #include "engine/tween/TweenScale.h"
 #include "engine/ui/UIToggle.h"
 #include "ui/list/ZRListView.h"
+#include "ui/pages/SwapPage.h"
+#include "ui/pages/TabPanel.h"
 #include "game/social/ReportLayout.h"
 #include "ui/frame/ContentID.h"
 #include "ui/frame/FrameTemplates.h"
@@ -41,6 +44,7 @@ constexpr float CONTENT_HEIGHT = 556;
 constexpr int ICON = 100;
 constexpr float STRIP_STEP = 110;
 constexpr float SLOT_STEP = 150;
+constexpr float TAB_BAR_HEIGHT = 70;
 
 std::string PathOf(std::string_view content) { return FrameTemplates::ContentPath(content); }
 
@@ -135,17 +139,20 @@ void BuildCombine(const Obj& root)
     rowTemplate->SetActive(false);
     view->tranDiffTempItem = rowTemplate;
     gem->SetActive(false);
-    view->btnMore = Button(root, "btnMore", { 250, -200, 0 }, view, "OnClickMore");
+    view->btnMore = Button(root, "btnMore", { 400, -200, 0 }, view, "OnClickMore");
     view->lblMore = Label(view->btnMore.Get()->ObjectPtr(), "lblMore");
     auto success = Child(root, "successEffect", { 0, 40, 0 });
     success->SetActive(false);
     view->successEffect = success;
     view->indicatorAnchor = Child(root, "indicatorAnchor");
-    view->btnHelp = Button(root, "btnHelp", { 300, 250, 0 }, view, "OnClickHelp");
+    view->btnHelp = Button(root, "btnHelp", { 420, 200, 0 }, view, "OnClickHelp");
     view->helpContent = TemplateParts::HelpPanel(root);
     root->AddComponent<ReportLayout>()->height = CONTENT_HEIGHT;
     root->Attach(view);
     root->AddComponent<__RegisterMediator>();
+    // Laid out around its centre: shown in its window, and in the materials page's tab
+    // panel, which stands at the window's top-left corner.
+    TemplateParts::CentreOnWindow(root);
 }
 
 void BuildDecompose(const Obj& root)
@@ -193,20 +200,25 @@ void BuildDecompose(const Obj& root)
     view->lblDecompose = Label(view->btnDecompose.Get()->ObjectPtr(), "lblDecompose");
     view->btnDecomposeAll = Button(root, "btnDecomposeAll", { 100, -240, 0 }, view, "OnClickDecomposeAll");
     view->lblDecomposeAll = Label(view->btnDecomposeAll.Get()->ObjectPtr(), "lblDecomposeAll");
-    view->btnMore = Button(root, "btnMore", { 250, -200, 0 }, view, "OnClickMore");
+    view->btnMore = Button(root, "btnMore", { 400, -200, 0 }, view, "OnClickMore");
     view->lblMore = Label(view->btnMore.Get()->ObjectPtr(), "lblMore");
     view->indicatorAnchor = Child(root, "indicatorAnchor");
-    view->btnHelp = Button(root, "btnHelp", { 300, 250, 0 }, view, "OnClickHelp");
+    view->btnHelp = Button(root, "btnHelp", { 420, 200, 0 }, view, "OnClickHelp");
     view->helpContent = TemplateParts::HelpPanel(root);
     root->AddComponent<ReportLayout>()->height = CONTENT_HEIGHT;
     root->Attach(view);
     root->AddComponent<__RegisterMediator>();
+    // Laid out around its centre: shown in its window, and in the materials page's tab
+    // panel, which stands at the window's top-left corner.
+    TemplateParts::CentreOnWindow(root);
 }
 
 void BuildTab(const Obj& root)
 {
     auto view = std::make_shared<MaterialsTabView>();
+    // The tabs across the window's top; the combine and decompose pages below them.
     view->tabPage = ItemTemplateParts::TabPage(root, "tabPage", { 0, 0, 0 });
+    view->tabPage.Get()->page.Get()->Object()->SetLocalPosition({ 0, -TAB_BAR_HEIGHT, 0 });
     view->combineTemplate = PathOf(ContentID::EQUIP_MATERIALS_COMBINE_CONTENT);
     view->decomposeTemplate = PathOf(ContentID::EQUIP_MATERIALS_DECOMPOSE_CONTENT);
     auto layout = root->AddComponent<ReportLayout>();
@@ -233,9 +245,8 @@ void BuildStorageBox(const Obj& root)
         view->toggles[i] = toggle;
         view->tabLabels[i] = Label(o, "lbl");
     }
-    auto list = ItemTemplateParts::List(root, "listView", { -400, 200, 0 }, false);
-    list->Object()->AddComponent<engine::BoxCollider>()->SetSize({ StorageBoxListView::ROW_CELLS * (BOX_CELL + 8), 400, 0 });
-    view->listView = list;
+    constexpr float rowWidth = StorageBoxListView::ROW_CELLS * (BOX_CELL + 8);
+    view->listView = MapListTemplate::Build(root, "listView", { -400, 200, 0 }, ZRListView::Movement::Vertical, rowWidth, BOX_CELL + 8, rowWidth, 400);
     auto shelf = ItemTemplateParts::Shelf(root);
     auto [row, cell] = ItemTemplateParts::GridRow<StorageBoxListGridItem, StorageBoxItem>(shelf, BOX_CELL, "OnClickItem");
     auto cellPtr = cell->Object()->shared_from_this();
@@ -265,6 +276,7 @@ void BuildStorageBox(const Obj& root)
     layout->height = CONTENT_HEIGHT;
     root->Attach(view);
     root->AddComponent<__RegisterMediator>();
+    TemplateParts::CentreOnWindow(root);
 }
 
 constexpr FrameTemplates::Page PAGES[] {

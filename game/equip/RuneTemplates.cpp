@@ -18,6 +18,7 @@
 #include "game/equip/RuneDialogDetails.h"
 #include "game/equip/RuneDialogUse.h"
 #include "game/equip/RuneItem.h"
+#include "game/march/MapListTemplate.h"
 #include "game/quest/TutorialHighlightTargetMarker.h"
 #include "game/social/ReportLayout.h"
 #include "ui/frame/ContentID.h"
@@ -117,13 +118,13 @@ std::shared_ptr<RuneSetItemList> GroupRow(const Obj& parent)
     o->Attach(row);
     auto button = title->AddComponent<engine::UIButton>();
     engine::EventDelegate::Add(button->OnClick, { row, "ClickTitle" });
-    o->SetActive(false);
     return row;
 }
 
 void Help(const Obj& root, BaseRuneDialog& view, const std::shared_ptr<BaseRuneDialog>& target)
 {
-    view.btnHelp = Button(root, "btnHelp", { 960, -30, 0 }, target, "OnClickHelp");
+    // Below the window's close button in the corner.
+    view.btnHelp = Button(root, "btnHelp", { 900, -90, 0 }, target, "OnClickHelp");
     view.helpContent = TemplateParts::HelpPanel(root);
 }
 
@@ -134,11 +135,13 @@ void BuildList(const Obj& root)
     view->lblActiveRune = Label(header, "lblActiveRune", { 0, 0, 0 });
     view->grid = Grid(header, "grid", { 40, -70, 0 }, CELL, CELL, 6);
     view->runeItemTemplate = RuneCell(header, false, false);
-    auto list = Child(root, "listView", { 60, -170, 0 })->AddComponent<ZRListView>();
-    list->cellWidth = ROW_WIDTH;
-    list->cellHeight = RuneSetItemList::COLLAPSED_HEIGHT;
-    view->listView = list;
-    view->itemTemplate = GroupRow(root);
+    // Under the active set, down to the window's foot.
+    view->listView = MapListTemplate::Build(root, "listView", { 60, -170, 0 }, ZRListView::Movement::Vertical, ROW_WIDTH,
+        RuneSetItemList::COLLAPSED_HEIGHT, ROW_WIDTH, 400);
+    // Shown, on a hidden shelf: the list's copies of it show as they are made.
+    auto shelf = Child(root, "shelf");
+    shelf->SetActive(false);
+    view->itemTemplate = GroupRow(shelf);
     Help(root, *view, view);
     root->AddComponent<ReportLayout>()->height = CONTENT_HEIGHT;
     root->Attach(view);

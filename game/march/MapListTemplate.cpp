@@ -13,7 +13,7 @@ namespace {
 void Area(engine::SceneObject& o, float width, float height, int depth)
 {
     auto area = o.AddComponent<engine::UIWidget>();
-    area->SetPivot(engine::UIWidget::Pivot::TopLeft);
+    area->SetRawPivot(engine::UIWidget::Pivot::TopLeft);
     area->SetDimensions(static_cast<int>(width), static_cast<int>(height));
     area->SetDepth(depth);
 }

@@ -277,13 +277,13 @@ TEST_F(EquipTypeBoardTest, ARowShowsItsCraftStateAndTheFirstCarriesTheTutorialMa
 
 TEST_F(EquipTypeBoardTest, TheListStopsAtItsEndMinusEight)
 {
-    // Six helmets of 230 behind a clip of 800.
+    // Six helmets of 230 behind a clip of four.
     auto list = OpenList({ 2, EquipMainTypeConstants::NORMAL, 0, {} });
     ASSERT_TRUE(list);
     ASSERT_EQ(list->datas.size(), 6u);
     auto panel = list->listView.Get()->panel.Get();
     ASSERT_TRUE(panel);
-    ASSERT_EQ(panel->BaseClipRegion().z, 800);
+    ASSERT_EQ(panel->BaseClipRegion().z, 4 * 230);
     // All at the player's level: the last four in view.
     EXPECT_FLOAT_EQ(panel->ClipOffset().x, 2 * 230.f);
     struct Case {
@@ -292,7 +292,7 @@ TEST_F(EquipTypeBoardTest, TheListStopsAtItsEndMinusEight)
         float x;
     } cases[] = {
         { "room enough after the target", 1, 230 },
-        { "the end minus 8", 3, 6 * 230.f - 800 - 8 },
+        { "the end minus 8", 3, 6 * 230.f - 4 * 230 - 8 },
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);

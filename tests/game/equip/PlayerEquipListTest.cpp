@@ -50,13 +50,13 @@ TEST_F(PlayerEquipListTest, TheTitleNamesTheKindAndTheEventKindsShareOne)
 
 TEST_F(PlayerEquipListTest, APieceInTheFourthRowIsBroughtIntoViewThenHighlightedAndTheListGoesBack)
 {
-    // Six cells to a row (the list's 800 over cells of 125 and their gap of 8).
-    for (int64_t id = 7001; id <= 7018; ++id)
+    // Four cells to a row (the list's view of four cells of 125 and their gap of 8).
+    for (int64_t id = 7001; id <= 7012; ++id)
         Own(id, 1005);
     Own(7100, 1001);
     auto view = OpenList(1, 7100);
     ASSERT_TRUE(view);
-    ASSERT_EQ(view->itemCount, 6);
+    ASSERT_EQ(view->itemCount, 4);
     ASSERT_EQ(view->datas.size(), 4u);
     EXPECT_EQ(view->datas[3].front(), equip->getPlayerEquipVO(7100)) << "the lowest quality last";
     EXPECT_EQ(view->equipmentAniStatus, 2);

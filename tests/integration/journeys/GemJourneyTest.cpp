@@ -11,7 +11,10 @@
 #include "game/items/ItemProxy.h"
 #include "net/transport/NetAPI.h"
 #include "ui/frame/WindowID.h"
+#include "ui/frame/ZRWindowParts.h"
 #include "ui/list/ZRListView.h"
+#include "ui/pages/TabNavigation.h"
+#include "ui/pages/TabPanel.h"
 #include <gtest/gtest.h>
 #include <string>
 
@@ -37,7 +40,7 @@ TEST_F(GemJourneyTest, ACrystalIsCombinedAndAGemFusedFromTheStorageBox)
     ASSERT_TRUE(Until([&] { return cellOf(12) != nullptr; })) << "the world's crystals";
     auto crystal = cellOf(12);
     EXPECT_EQ(crystal->number.Get()->Text(), "4");
-    ClickUnchecked(crystal->Object());
+    Click(crystal->Object());
     auto materials = WaitShown<MaterialsTabView>(WindowID::EQUIP_MATERIALS_DIALOG);
     ASSERT_NE(materials, nullptr);
     std::shared_ptr<MaterialsCombineView> combinePage;
@@ -49,34 +52,35 @@ TEST_F(GemJourneyTest, ACrystalIsCombinedAndAGemFusedFromTheStorageBox)
     Run(0.5f);
     CollectUntranslated();
     const auto combined = Mark();
-    ClickUnchecked(combinePage->btnCombine.Get()->Object());
+    Click(combinePage->btnCombine.Get()->Object());
     ASSERT_TRUE(Replied(NetAPI::SendAPI::MATERIAL_COMBINE, combined));
     EXPECT_EQ(ItemProxy::Instance()->getPlayerItemCount(12), 5) << "the combine reply's counts";
     Run(2); // the combine's effect
     EXPECT_TRUE(combinePage->btnCombine.Get()->IsEnabled()) << "the effect has ended";
-    materials->onTabPage(1, "1");
+    // The decompose tab.
+    Click(materials->tabPage.Get()->tab.Get()->tabs[1]->Object());
     Run(0.5f);
     CollectUntranslated();
-    boxWindow->OnBack();
+    Click(boxWindow->head.Get()->backButton.Get()->Object());
     ASSERT_TRUE(Until([&] { return (box = Shown<StorageBoxListView>(WindowID::EQUIP_MATERIALS_DIALOG)) && cellOf(12); }));
     EXPECT_EQ(cellOf(12)->number.Get()->Text(), "5");
-    ClickUnchecked(box->toggles[2].Get()->Object());
+    Click(box->toggles[2].Get()->Object());
     Run(0.5f); // the tab's switch
     ASSERT_TRUE(Until([&] { return box->CurrentTab == StorageBoxListView::StorageTAB::GEM && cellOf(10101); }));
     auto ruby = cellOf(10101);
-    ClickUnchecked(ruby->Object());
+    Click(ruby->Object());
     auto fuse = WaitShown<MaterialsCombineView>(WindowID::EQUIP_MATERIALS_DIALOG);
     ASSERT_NE(fuse, nullptr);
     EXPECT_EQ(fuse->type, MaterialsCombineView::CELL::GEM);
     Run(0.5f);
     CollectUntranslated();
-    ClickUnchecked(fuse->btnFree.Get()->Object());
+    Click(fuse->btnFree.Get()->Object());
     EXPECT_TRUE(Until([] { return ItemProxy::Instance()->getPlayerItemCount(10102) == 4; })) << "the fuse reply's counts";
     Run(2);
     CollectUntranslated();
-    boxWindow->OnBack();
+    Click(boxWindow->head.Get()->backButton.Get()->Object());
     ASSERT_TRUE(Until([&] { return (box = Shown<StorageBoxListView>(WindowID::EQUIP_MATERIALS_DIALOG)) != nullptr; }));
-    ClickUnchecked(box->toggles[0].Get()->Object());
+    Click(box->toggles[0].Get()->Object());
     Run(0.5f);
     EXPECT_TRUE(Until([&] { return box->CurrentTab == StorageBoxListView::StorageTAB::EQUIPMENT; }));
     Run(0.5f);
