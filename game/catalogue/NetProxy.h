@@ -528,7 +528,7 @@ public:
     // Collects a finished timed quest; the callback runs before the reply is applied.
     void OnAcceptTimeTask(int32_t type, int32_t pos, int64_t workerID, std::function<void()> callback = {}, ErrorCallback error = {});
     void OnStartTimeTask(int32_t type, int32_t pos_id, std::function<void()> callback = {}, std::function<void()> error = {});
-    // The error callback runs only when the gold is short.
+    // The error callback runs when the gold is short and on a refusal, whose alert shows.
     void OnRefreshTimeTaskList(int32_t type, int32_t gold, std::function<void()> callback = {}, std::function<void()> error = {});
 
     // The player's profile and skills (NetProxyPlayer.cpp).

@@ -153,5 +153,6 @@ void NetProxy::OnStartTimeTask(int32_t type, int32_t pos_id, std::function<void(
 
 void NetProxy::OnRefreshTimeTaskList(int32_t type, int32_t gold, std::function<void()> callback, std::function<void()> error)
 {
-    NetCall(ALLIANCE_QUEST_REFRESH_LIST).Args(type, gold).Callback(std::move(callback)).WhenShort(std::move(error)).Send();
+    // Short gold and a refusal both give the view its button back; the server's reason shows.
+    NetCall(ALLIANCE_QUEST_REFRESH_LIST).Args(type, gold).Callback(std::move(callback)).OnFailed(std::move(error)).Send();
 }

@@ -191,7 +191,7 @@ void ChromeMediator::FinishFTE()
         throne->GetThroneInfo([] { DefaultNotication::Send(DefaultNotication::THRONE_STATE_CHANGE); });
     // The castle saw only its own cell during the tutorial.
     if (auto fog = MapFogProxy::Instance())
-        fog->UpdateCastleView();
+        fog->EndTutorialView();
 }
 
 void ChromeMediator::ShowWorldList()

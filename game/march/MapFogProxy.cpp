@@ -104,13 +104,19 @@ void MapFogProxy::addCastlePointWhenMissing()
     viewpoints.push_back(std::move(point));
 }
 
-int32_t MapFogProxy::CastlePointRadius()
+int32_t MapFogProxy::CastlePointRadius() const
 {
     const auto city = CityProxy::Instance();
-    if (!city || !PlayerProxy::FTEComplete())
+    if (!city || !(PlayerProxy::FTEComplete() || m_tutorialOver))
         return 0;
     const auto castle = city->City.getCastleBuilding();
     return CastleView(castle ? castle->level : 0);
+}
+
+void MapFogProxy::EndTutorialView()
+{
+    m_tutorialOver = true;
+    UpdateCastleView();
 }
 
 void MapFogProxy::UpdateCastleView()

@@ -79,6 +79,9 @@ public:
     // The castle's point on the city's cell takes the view of the castle's level now (0 until
     // the first-time tutorial is done); "update_view_point" when it changed.
     void UpdateCastleView();
+    // The first-time tutorial ended in this session, recorded by the server or not yet:
+    // the castle sees as far as its level from now on.
+    void EndTutorialView();
     // The throne towers' points made again from the player's kingdom's throne, one
     // notification a tower.
     void SeedThroneTowerViewPoint();
@@ -119,7 +122,7 @@ private:
     MapViewPointPtr TakePoint();
     void ReturnPoint(MapViewPointPtr point);
     void addCastlePointWhenMissing();
-    static int32_t CastlePointRadius();
+    int32_t CastlePointRadius() const;
     // An explore setting as a number; none logged once a key.
     double ExploreSetting(int32_t key) const;
 
@@ -129,4 +132,5 @@ private:
     std::recursive_mutex m_apiLock;
     std::recursive_mutex m_poolLock;
     mutable std::set<int32_t> m_loggedSettings;
+    bool m_tutorialOver { false };
 };

@@ -167,12 +167,13 @@ float PlayerProxy::ActionRecovery() const
     return base + Bonus(PropertyConstants::HERO_ACTION_RECOVERY, base);
 }
 
-// Shown at most the cap, as the server stores it at its next store.
+// A refill shows at most the cap, as the server stores it at its next store; points the
+// server stored above the cap (a reward) are the player's and read as stored.
 int32_t PlayerProxy::CurrentAction() const
 {
-    const int32_t total = std::max(0, TotalAction());
     if (!isActionRecovery())
-        return std::clamp(campsiteAction(), 0, total);
+        return std::max(0, campsiteAction());
+    const int32_t total = std::max(0, TotalAction());
     return std::clamp(Floor(ActionRecovery() * Since(playerVO->campsite_action_time) + static_cast<float>(campsiteAction())), 0, total);
 }
 

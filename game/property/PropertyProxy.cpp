@@ -162,9 +162,12 @@ float PropertyProxy::EntryValue(int32_t kind, int64_t sourceID, const EffectEntr
 
 float PropertyProxy::getSourceEffectsValue(int64_t sourceID, int32_t, PropertySourceConstants source, PropertyConstants effectID, int32_t percent) const
 {
+    // An ended buff or title counts for its source as it counts in the totals: not at all.
     const auto* entry = FindEntry(static_cast<int32_t>(effectID), source, sourceID);
+    if (!entry || Ended(Kind(source), sourceID))
+        return 0;
     Amplifier amplifier(*this);
-    return entry ? EntryValue(Kind(source), sourceID, *entry, percent, &amplifier) : 0;
+    return EntryValue(Kind(source), sourceID, *entry, percent, &amplifier);
 }
 
 float PropertyProxy::getEffectValue(int32_t sourceID, int32_t level, PropertySourceConstants source, int32_t effect) const

@@ -66,8 +66,8 @@ public:
 
     std::string GetProperyEnumName(int32_t effectId) override;
 
-    // The value of one entry when its kind is `percent`, else 0; an equipment entry adds
-    // its slot and general equipment bonuses. `level` is not read.
+    // The value of one entry when its kind is `percent`, else 0 (an ended buff or title too,
+    // as in the totals); an equipment entry adds its slot and equipment bonuses. No `level`.
     float getSourceEffectsValue(int64_t sourceID, int32_t level, PropertySourceConstants source, PropertyConstants effectID, int32_t percent) const;
     // 0 for level 0 or a small id; else the entry of the effect's property and kind.
     float getEffectValue(int32_t sourceID, int32_t level, PropertySourceConstants source, int32_t effect) const;

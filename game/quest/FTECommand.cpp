@@ -213,43 +213,54 @@ void FTECommand::SendComplete(const std::shared_ptr<CompleteAttempt>& attempt)
 {
     ZR::Net::ZRNet::Instance().Send<ZRServer::FTEServerVO>(
         NetAPI::GAME_SERVER, NetAPI::SendAPI::SAVE_FTE_COMPLETE, ZR::Net::ZRArgs {},
-        [](const ZRServer::FTEServerVO& reply) {
+        [attempt](const ZRServer::FTEServerVO& reply) {
             if (auto items = ItemProxy::Instance())
                 items->ChangePlayerItems(reply.inventory);
+            // Without the configuration nothing says the end was recorded: as a failure.
             if (!reply.player_config) {
-                ZRLog::PrintfError("FTECommand: the completion reply has no player configuration; the tutorial is not recorded as complete");
+                AskAgain(attempt, "its reply has no player configuration");
                 return;
             }
             if (auto player = PlayerProxy::Instance())
                 player->SeedConfig(reply.player_config);
-            DefaultNotication::Send(DefaultNotication::FINISH_FTE);
+            ShowHud(*attempt);
             ZRPlatform::Instance()->TrackTutorialCompletionEvent("1", std::to_string(reply.player_config->id));
         },
-        [attempt](const ZR::Net::ServerPacket::Error& error) {
-            // Any stop ends the tutorial for the player: the HUD it held back shows now,
-            // while the server is asked again until it records the end.
-            if (!attempt->hudShown) {
-                attempt->hudShown = true;
-                ZRLog::PrintfWarning("FTECommand: the tutorial's completion failed (error " + std::to_string(error.error_no) + "); asking again");
-                DefaultNotication::Send(DefaultNotication::FINISH_FTE);
-            }
-            auto* app = engine::Application::Current();
-            if (!app)
-                return;
-            const auto delay = static_cast<float>(attempt->retryDelay.Wait());
-            attempt->retryDelay.Lengthen();
-            auto waited = std::make_shared<float>(0.0f);
-            auto id = std::make_shared<engine::HeartbeatManager::Id>(0);
-            *id = app->Heartbeat().Subscribe([attempt, waited, id, delay](float elapsed) {
-                *waited += elapsed;
-                if (*waited + 1e-4f < delay)
-                    return;
-                if (auto* current = engine::Application::Current())
-                    current->Heartbeat().Unsubscribe(*id);
-                const auto player = attempt->player.lock();
-                if (!player || player != PlayerProxy::Instance() || PlayerProxy::FTEComplete())
-                    return;
-                SendComplete(attempt);
-            });
-        });
+        [attempt](const ZR::Net::ServerPacket::Error& error) { AskAgain(attempt, "error " + std::to_string(error.error_no)); });
+}
+
+void FTECommand::ShowHud(CompleteAttempt& attempt)
+{
+    // Once: a retry that succeeds must not refresh the offers or ask for the throne again.
+    if (attempt.hudShown)
+        return;
+    attempt.hudShown = true;
+    DefaultNotication::Send(DefaultNotication::FINISH_FTE);
+}
+
+void FTECommand::AskAgain(const std::shared_ptr<CompleteAttempt>& attempt, const std::string& why)
+{
+    // Any stop ends the tutorial for the player: the HUD it held back shows now, while the
+    // server is asked again until it records the end.
+    if (!attempt->hudShown)
+        ZRLog::PrintfWarning("FTECommand: the tutorial's completion failed (" + why + "); asking again");
+    ShowHud(*attempt);
+    auto* app = engine::Application::Current();
+    if (!app)
+        return;
+    const auto delay = static_cast<float>(attempt->retryDelay.Wait());
+    attempt->retryDelay.Lengthen();
+    auto waited = std::make_shared<float>(0.0f);
+    auto id = std::make_shared<engine::HeartbeatManager::Id>(0);
+    *id = app->Heartbeat().Subscribe([attempt, waited, id, delay](float elapsed) {
+        *waited += elapsed;
+        if (*waited + 1e-4f < delay)
+            return;
+        if (auto* current = engine::Application::Current())
+            current->Heartbeat().Unsubscribe(*id);
+        const auto player = attempt->player.lock();
+        if (!player || player != PlayerProxy::Instance() || PlayerProxy::FTEComplete())
+            return;
+        SendComplete(attempt);
+    });
 }

@@ -59,7 +59,10 @@ private:
     void OpenBarrack();
     void OnStopTutorial();
     struct CompleteAttempt;
-    // The completion request; a failure shows the HUD held back for the tutorial (once)
-    // and asks again later on the frame clock, each wait twice the last, up to the cap.
+    // The completion request. The HUD held back for the tutorial shows once, at the first
+    // answer; a failure, or a reply that records nothing, asks again later on the frame
+    // clock, each wait twice the last, up to the cap.
     static void SendComplete(const std::shared_ptr<CompleteAttempt>& attempt);
+    static void ShowHud(CompleteAttempt& attempt);
+    static void AskAgain(const std::shared_ptr<CompleteAttempt>& attempt, const std::string& why);
 };

@@ -42,6 +42,20 @@ void SwapPage::OpenPageAt(int index, const std::any& data)
     OpenCurrentPage(data);
 }
 
+void SwapPage::RemovePageAt(int index)
+{
+    const bool open = index == currentPageIndex;
+    ZRPageViewContainer::RemovePageAt(index);
+    if (index < previousPageIndex)
+        --previousPageIndex;
+    else if (index == previousPageIndex)
+        previousPageIndex = -1;
+    if (!open)
+        return;
+    CloseCurrentPage();
+    currentContent = {};
+}
+
 void SwapPage::SetContentVisible(const std::shared_ptr<engine::SceneObject>& object, bool visible)
 {
     if (engine::IsNull(object))

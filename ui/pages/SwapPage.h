@@ -24,6 +24,8 @@ public:
     // The first page added opens at once with its data; the data of later pages is unused.
     void AddPageAt(int index, const PageId& id, const Title& title, const std::shared_ptr<engine::SceneObject>& content, const std::any& data) override;
     void OpenPageAt(int index, const std::any& data) override;
+    // The open page removed: its content is closed and out of view, and none is shown.
+    void RemovePageAt(int index) override;
 
     // In view at the local origin, or out of view at (0, 10000, 0); it stays active.
     static void SetContentVisible(const std::shared_ptr<engine::SceneObject>& object, bool visible);

@@ -133,6 +133,12 @@ void TabNavigation::RemovePageAt(int index)
 {
     const PageId id = index >= 0 && index < NumPages() ? GetPageAt(index)->id : std::nullopt;
     ZRPageViewContainer::RemovePageAt(index);
+    // The tapped tab follows the pages, so that the tab now at a removed open one's place
+    // takes its tap.
+    if (index < currentId)
+        --currentId;
+    else if (index == currentId)
+        currentId = -1;
     if (index < static_cast<int>(tabs.size())) {
         auto tab = tabs[static_cast<size_t>(index)];
         tabs.erase(tabs.begin() + index);

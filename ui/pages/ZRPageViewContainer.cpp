@@ -56,10 +56,12 @@ void ZRPageViewContainer::RemovePageAt(int index)
     if (index < 0 || index >= NumPages())
         throw ArgumentOutOfRangeError("out of range", "index:" + std::to_string(index));
     pages.erase(pages.begin() + index);
-    // The open last page removed: the new last page (or none) is the index, never a
-    // position past the end.
-    if (index < currentPageIndex || currentPageIndex >= NumPages())
+    // The open page removed, none is open: an index left on the page after it, or on the
+    // new last one, would name a page nobody opened, and a tap on that page would do nothing.
+    if (index < currentPageIndex)
         --currentPageIndex;
+    else if (index == currentPageIndex)
+        currentPageIndex = -1;
 }
 
 void ZRPageViewContainer::RemovePage(const PageId& id)

@@ -11,7 +11,8 @@
 
 // An ordered list of pages with ids, titles and content objects, and which one is open.
 // Misuse raises the errors of PageErrors.h; a failed operation changes nothing. Inserting
-// or removing pages before the open one keeps the same page open, without an event.
+// or removing pages before the open one keeps the same page open, without an event;
+// removing the open page leaves none open.
 class ZRPageViewContainer : public engine::Component {
 public:
     using PageId = std::optional<std::string>;
@@ -36,8 +37,7 @@ public:
     bool ContainsPage(const PageId& id) const;
     int NumPages() const { return static_cast<int>(pages.size()); }
     int CurrentPageIndex() const { return currentPageIndex; }
-    // None while no page is open; an open index past the end (the open page was the last
-    // and got removed) raises the out-of-range error.
+    // None while no page is open.
     PageId CurrentPageID() const;
     // Nothing is open afterwards; no page is touched.
     void Reset() { currentPageIndex = -1; }

@@ -201,7 +201,7 @@ TEST_F(NetProxyTaskRequestsTest, EachRequestSendsItsKeysAndItsReplySeedsTheModel
     }
 }
 
-TEST_F(NetProxyTaskRequestsTest, ARefreshShortOfGoldSendsNothingAndRunsTheErrorCallbackWhichNoFailedReplyRuns)
+TEST_F(NetProxyTaskRequestsTest, ARefreshShortOfGoldSendsNothingAndRunsTheErrorCallbackAsARefusedOneDoes)
 {
     player->playerVO->gold = 9;
     EXPECT_EQ(SentBy([&] { net.OnRefreshTimeTaskList(2, 10, [&] { Callback("callback"); }, [&] { Callback("error"); }); }), std::vector<int32_t> {});
@@ -212,8 +212,8 @@ TEST_F(NetProxyTaskRequestsTest, ARefreshShortOfGoldSendsNothingAndRunsTheErrorC
     journal->lines.clear();
     EXPECT_EQ(SentBy([&] { net.OnRefreshTimeTaskList(2, 10, [&] { Callback("callback"); }, [&] { Callback("error"); }); }),
         std::vector<int32_t> { 16093 });
-    EXPECT_EQ(journal->lines, Lines {});
-    EXPECT_EQ(capture->netErrors.size(), 1u);
+    EXPECT_EQ(journal->lines, Lines { "error" });
+    EXPECT_EQ(capture->netErrors.size(), 1u) << "the standard handling says why";
 }
 
 TEST_F(NetProxyTaskRequestsTest, EachFailedReplyTakesItsOwnErrorRoad)
@@ -237,6 +237,12 @@ TEST_F(NetProxyTaskRequestsTest, EachFailedReplyTakesItsOwnErrorRoad)
                     [&t](const NetProxy::Error& e) { t.Callback("error " + std::to_string(e.error_no)); });
             },
             { "error 20001" }, 0 },
+        { "refreshing, an ordinary code: the server's alert, then the caller", 16093, 1,
+            [](auto& t) { t.net.OnRefreshTimeTaskList(2, 10, [&t] { t.Callback("callback"); }, [&t] { t.Callback("error"); }); },
+            { "error" }, 1 },
+        { "refreshing, any other: the caller, then the standard handling", 16093, 2,
+            [](auto& t) { t.net.OnRefreshTimeTaskList(2, 10, [&t] { t.Callback("callback"); }, [&t] { t.Callback("error"); }); },
+            { "error" }, 1 },
         { "accepting a kingdom quest: the caller, and the standard handling always", 13152, 1,
             [](auto& t) { t.net.OnAcceptTask(101, [&t] { t.Callback("callback"); }, [&t] { t.Callback("error"); }); }, { "error" }, 1 },
     };

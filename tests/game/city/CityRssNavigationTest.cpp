@@ -5,6 +5,8 @@
 #include "core/mvc/DefaultNotication.h"
 #include "core/services/II18n.h"
 #include "core/time/Settings.h"
+#include "core/utils/InvariantNumber.h"
+#include "core/utils/TruncateToInt.h"
 #include "engine/input/Collider.h"
 #include "engine/ui/UILabel.h"
 #include "game/city/CityIncome.h"
@@ -92,13 +94,13 @@ protected:
         Service<II18n>::Install(nullptr);
         FrameFixture::TearDown();
     }
-    void AddBuff(int64_t id, int32_t type)
+    void AddBuff(int64_t id, int32_t type, int32_t end = NOW + 3600)
     {
         auto api = std::make_shared<ZRServer::ApiBuffVO>();
         api->buff_id = id;
         api->type = type;
         api->status = 1;
-        api->end_time = NOW + 3600;
+        api->end_time = end;
         buffs->playBuffs.push_back(std::make_shared<ZRClient::BuffVO>(api));
         properties->addUpdateEffect(id, 1, BuffProxy::isPropertySourceTitle(type) ? PropertySourceConstants::TITLE : PropertySourceConstants::BUFF);
     }
@@ -188,6 +190,37 @@ TEST_F(CityRssNavigationTest, FoodSumsEachSourceCutOnceAndShowsTheUpkeep)
     EXPECT_EQ(Text(page->titleBonusValue), "20") << "2 % of 1000";
     EXPECT_EQ(page->titleBonusValue.Get()->GetColor(), CityRssInfoList::BONUS_GREEN);
     EXPECT_FALSE(LineShown(page->upkeepText));
+}
+
+TEST_F(CityRssNavigationTest, TheRowsAndTheTotalCountTheSameLiveBuffs)
+{
+    struct Case {
+        const char* name;
+        int32_t itemEnd, titleEnd;
+        const char *item, *title, *total;
+    };
+    // Their records stay until the server's next one; only their time has run out.
+    const Case cases[] = {
+        { "both running", NOW + 100, NOW + 100, "720", "-360", "360/h" },
+        { "the item buff ended", NOW - 1, NOW + 100, "0", "-360", "-360/h" },
+        { "the title ended", NOW + 100, NOW, "720", "0", "720/h" },
+        { "both ended", NOW - 1, NOW - 1, "0", "0", "0/h" },
+    };
+    auto nav = Open();
+    ASSERT_TRUE(nav);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        buffs->playBuffs.clear();
+        AddBuff(201, 4, c.itemEnd);
+        AddBuff(202, 15, c.titleEnd);
+        Tap(nav, 1, "FOOD");
+        EXPECT_EQ(Text(page->buildingBonusValue), c.item);
+        EXPECT_EQ(Text(page->titleBonusValue), c.title);
+        EXPECT_EQ(Text(page->totalBonusValue), c.total);
+        const float income = properties->GetBuff1(PropertyConstants::FOOD_INCOME, 7202);
+        EXPECT_EQ(ZR::FormatN0(static_cast<int64_t>(ZR::TruncateToInt(income - 7202))) + "/h", c.total) << "the calculator's food income";
+        Tap(nav, 0, "WOOD");
+    }
 }
 
 TEST_F(CityRssNavigationTest, StoneAndOreAreRefusedBelowTheirUnlockLevel)

@@ -303,6 +303,7 @@ TEST_F(ItemUseTest, EveryRouteHandsARefusalToTheCallersErrorCallback)
         { "speaker", 12001, [](auto& t) { t.items->setItem(5013, 1, std::string("hi"), false, true, t.Callback(), t.Error()); } },
         { "lucky stone", 13633, [](auto& t) { t.items->setItem(5014, 1, std::vector<int32_t> { 44001, 3 }, false, true, t.Callback(), t.Error()); } },
         { "jackpot", 13197, [](auto& t) { t.items->setItem(5016, 1, {}, false, true, t.Callback(), t.Error()); } },
+        { "quest refresh", 16093, [](auto& t) { t.items->setItem(5015, 1, int32_t { 2 }, false, true, t.Callback(), t.Error()); } },
         { "alliance building value", 16204,
             [](auto& t) { t.items->setItem(5017, 1, ItemUseTest::AllianceBuilding(), false, true, t.Callback(), t.Error()); } },
         { "gem removal", 13632, [](auto& t) { t.items->setItem(5018, 1, std::vector<int64_t> { 900, 2 }, false, true, t.Callback(), t.Error()); } },

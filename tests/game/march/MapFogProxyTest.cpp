@@ -377,20 +377,34 @@ TEST_F(MapFogProxyTest, TheCastlePointTakesItsLevelsViewAtTheTutorialsEndAndAtEa
     EXPECT_EQ(fog->viewpoints.size(), 1u) << "replaced, never a second one";
 }
 
-TEST_F(MapFogProxyTest, TheTutorialsEndWidensTheCastlePoint)
+TEST_F(MapFogProxyTest, TheTutorialsEndWidensTheCastlePointWhetherTheServerRecordedItYetOrNot)
 {
-    ZRServer::ApiBuildingVO castle;
-    castle.type_id = 1;
-    castle.level = 2;
-    city->SeedBuildings({ castle });
-    EXPECT_FALSE(fog->IsInViewPoint(101, 200));
-    auto hud = engine::SceneObject::Create("Chrome");
-    ZR::MVC::Facade::Instance().RegisterMediator(std::make_shared<ChromeMediator>(hud->AddComponent<Chrome>()));
-    player->playerVO->fte_step = PlayerProxy::FTE_DONE_STEP;
-    DefaultNotication::Send(DefaultNotication::FINISH_FTE);
-    EXPECT_TRUE(fog->IsInViewPoint(104, 200));
-    ZR::MVC::Facade::Instance().RemoveMediator(ChromeMediator::NAME);
-    engine::SceneObject::DestroyImmediate(hud);
+    struct Case {
+        const char* name;
+        int32_t fteStep;
+    };
+    // Not yet: the HUD shows while the completion is asked again.
+    const Case cases[] = { { "recorded", PlayerProxy::FTE_DONE_STEP }, { "not yet recorded", 44 } };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        fog->viewpoints.clear();
+        player->playerVO->fte_step = 44;
+        auto fresh = std::make_shared<MapFogProxy>();
+        ZR::MVC::Facade::Instance().RegisterProxy(fresh);
+        fog = fresh;
+        ZRServer::ApiBuildingVO castle;
+        castle.type_id = 1;
+        castle.level = 2;
+        city->SeedBuildings({ castle });
+        EXPECT_FALSE(fog->IsInViewPoint(101, 200));
+        auto hud = engine::SceneObject::Create("Chrome");
+        ZR::MVC::Facade::Instance().RegisterMediator(std::make_shared<ChromeMediator>(hud->AddComponent<Chrome>()));
+        player->playerVO->fte_step = c.fteStep;
+        DefaultNotication::Send(DefaultNotication::FINISH_FTE);
+        EXPECT_TRUE(fog->IsInViewPoint(104, 200)) << "the view of castle level 2";
+        ZR::MVC::Facade::Instance().RemoveMediator(ChromeMediator::NAME);
+        engine::SceneObject::DestroyImmediate(hud);
+    }
 }
 
 TEST_F(MapFogProxyTest, ARelocationSkipsTheOldCastlePointUntilUpdateCityPointMovesTheFirst)

@@ -208,7 +208,7 @@ TEST_F(PlayerValuesTest, AnUnreadableRateFallsBackToItsDefault)
     EXPECT_EQ(player->ActionRecovery(), 0.05f);
 }
 
-TEST_F(PlayerValuesTest, CampActionPointsRefillUpToTheirCap)
+TEST_F(PlayerValuesTest, CampActionPointsRefillUpToTheirCapAndPointsStoredAboveItAreKept)
 {
     struct Case {
         const char* name;
@@ -222,7 +222,7 @@ TEST_F(PlayerValuesTest, CampActionPointsRefillUpToTheirCap)
         { "590 at T + 200", 0, 590, 200, true, 600, 0 },
         { "590 at T + 400 shows the cap", 0, 590, 400, true, 600, -200 },
         { "600 stays", 0, 600, 5000, false, 600, -5000 },
-        { "a stored 650 shows the cap", 0, 650, 0, false, 600, -1000 },
+        { "a stored 650 above the cap is kept", 0, 650, 0, false, 650, -1000 },
         { "a bonus of 0.05 a second", 0.05f, 590, 100, true, 600, 0 },
         { "below zero reads zero", 0, -50, 0, true, 0, 13000 },
     };

@@ -196,22 +196,27 @@ TEST_F(FTECommandTest, AFailedCompletionShowsTheHudOnceAndIsAskedAgainWithGrowin
     Advance(0.6, 0.01);
     ASSERT_TRUE(Pump([] { return PlayerProxy::FTEComplete(); }));
     EXPECT_EQ(Bodies(NetAPI::SendAPI::SAVE_FTE_COMPLETE).size(), 3u);
+    EXPECT_EQ(Count("finishFTE"), 1u) << "the success shows the HUD no second time";
     EXPECT_EQ(platformLines, Lines { "tutorial completion 1 1001" });
     Advance(70, 0.5);
     EXPECT_EQ(Bodies(NetAPI::SendAPI::SAVE_FTE_COMPLETE).size(), 3u) << "no more once recorded";
 }
 
-TEST_F(FTECommandTest, AReplyWithoutThePlayersConfigurationDoesNotClaimTheCompletion)
+TEST_F(FTECommandTest, AReplyWithoutThePlayersConfigurationActsAsAFailedCompletion)
 {
     server.SetReply(NetAPI::SendAPI::SAVE_FTE_COMPLETE, R"({"inventory":{}})");
     RegisterStartFTE();
     Send("StartFTE");
     proxy->StopCurrentTask();
-    ASSERT_TRUE(ServerGot(NetAPI::SendAPI::SAVE_FTE_COMPLETE, 1));
-    Saved();
-    EXPECT_EQ(Count("finishFTE"), 0u);
+    ASSERT_TRUE(Pump([&] { return Count("finishFTE") > 0; })) << "the HUD held back for the tutorial shows at once";
     EXPECT_FALSE(PlayerProxy::FTEComplete());
     EXPECT_TRUE(platformLines.empty());
+    server.SetReply(NetAPI::SendAPI::SAVE_FTE_COMPLETE, R"({"inventory":{},"player_config":{"id":1001,"fte_step":100}})");
+    Advance(2.1, 0.01);
+    ASSERT_TRUE(Pump([] { return PlayerProxy::FTEComplete(); })) << "the completion is asked again";
+    EXPECT_EQ(Bodies(NetAPI::SendAPI::SAVE_FTE_COMPLETE).size(), 2u);
+    EXPECT_EQ(Count("finishFTE"), 1u) << "the HUD's work once";
+    EXPECT_EQ(platformLines, Lines { "tutorial completion 1 1001" });
 }
 
 TEST_F(FTECommandTest, TheExploreStepAsksForTheTutorialsCandidatesAndNoFoggedOneEndsTheTutorial)

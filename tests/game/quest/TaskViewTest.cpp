@@ -7,6 +7,10 @@
 #include "engine/ui/UIScrollView.h"
 #include "engine/ui/UIToggle.h"
 #include "game/items/GetAndUseItemData.h"
+#include "game/items/GetAndUseItemWindow.h"
+#include "content/GDSManager.h"
+#include "content/tables/GDS.h"
+#include "engine/ui/UICamera.h"
 #include "game/quest/TaskType.h"
 #include "game/quest/TutorialHighlightTargetMarker.h"
 #include "tests/game/GameFakes.h"
@@ -248,6 +252,36 @@ TEST_F(TaskViewTest, APaidRefreshSpinsTheToDoRowsUntilItsAnswerOrForSixteenSecon
     rows[1]->onClickButton();
     Settle();
     EXPECT_EQ(Body(16091), R"({"type":2,"pos_id":2})");
+}
+
+TEST_F(TaskViewTest, ARefusedRefreshGivesTheButtonBackStopsTheSpinAndSaysWhy)
+{
+    // The personal list's refresh item; the tables are built on first use.
+    auto& facade = ZR::MVC::Facade::Instance();
+    facade.RemoveProxy(std::string(GDSManager::NAME));
+    gds = std::make_shared<GDSManager>();
+    gds->SetGDSText(GDS::GDS_items, std::string(cataloguetest::ITEMS) + "41103,4111,1,item.refresh,i,,,,,0,1,0,,0,0\n");
+    gds->SetGDSText(GDS::GDS_buildings, cataloguetest::BUILDINGS);
+    gds->SetGDSText(GDS::GDS_hero, cataloguetest::HERO);
+    facade.RegisterProxy(gds);
+    items->SeedPlayerItem(41103, 1);
+    SeedTimed(2, { { 1, 21, 0 } });
+    ASSERT_TRUE(Open(int32_t { 2 }));
+    server.SetError(16093, 16001, "no refresh now", 1);
+    view->onClickRefreshButton();
+    Frames(2);
+    auto quick = QuickWindow::instance.Get();
+    auto window = std::dynamic_pointer_cast<GetAndUseItemWindow>(quick ? quick->subContent : nullptr);
+    ASSERT_TRUE(window);
+    capture->netErrors.clear();
+    engine::UICamera::Notify(window->use.Get()->Object(), "OnClick");
+    EXPECT_FALSE(view->refreshBUtton.Get()->IsEnabled()) << "waiting for the answer";
+    ASSERT_TRUE(Pump([&] { return view->refreshBUtton.Get()->IsEnabled(); })) << "the refusal never reached the view";
+    EXPECT_EQ(Count(16093), 1);
+    EXPECT_EQ(view->refreshRotationTime, -1);
+    Wait(0.3);
+    EXPECT_FALSE(Rows<AllianceTaskItem>()[0]->isRefreshRotating());
+    EXPECT_EQ(capture->netErrors.size(), 1u) << "the server's reason";
 }
 
 TEST_F(TaskViewTest, AnOpenedRowIsScrolledIntoViewAboveBelowAndInside)

@@ -86,7 +86,7 @@ TEST_F(PageContainerTest, PagesWithoutIdNeverMatchAPresenceTestButAreFoundByAMis
     EXPECT_EQ(Ids(), "a,-");
 }
 
-TEST_F(PageContainerTest, TheOpenPageStaysOpenWhenPagesComeAndGoBeforeItAndTheIndexNeverPassesTheEnd)
+TEST_F(PageContainerTest, TheOpenPageStaysOpenWhenPagesComeAndGoBeforeItAndRemovingItLeavesNoneOpen)
 {
     Add("0");
     Add("1");
@@ -110,21 +110,24 @@ TEST_F(PageContainerTest, TheOpenPageStaysOpenWhenPagesComeAndGoBeforeItAndTheIn
     container->OpenPage("1", {});
     EXPECT_EQ(opened.back(), "2 1");
 
-    // The open last page removed: the index moves to the new last page, then to none.
+    // The open last page removed: none is open, and the new last page opens when asked.
     EXPECT_EQ(Ids(), "0,after,1");
     container->RemovePageAt(2);
-    EXPECT_EQ(container->CurrentPageIndex(), 1);
-    EXPECT_EQ(container->CurrentPageID(), "after");
-    EXPECT_EQ(opened.size(), 2u) << "the move raises no event";
+    EXPECT_EQ(container->CurrentPageIndex(), -1);
+    EXPECT_EQ(container->CurrentPageID(), std::nullopt);
+    EXPECT_EQ(opened.size(), 2u);
+    container->OpenPageAt(1, {});
+    EXPECT_EQ(opened.back(), "1 after");
+    // The open page in the middle: the page after it is not taken for open either.
+    container->AddPage("last", "t", nullptr);
+    container->RemovePageAt(1);
+    EXPECT_EQ(container->CurrentPageIndex(), -1);
+    container->OpenPageAt(1, {});
+    EXPECT_EQ(opened.back(), "1 last");
     container->Reset();
     EXPECT_EQ(container->CurrentPageIndex(), -1);
     EXPECT_EQ(container->CurrentPageID(), std::nullopt);
-    EXPECT_EQ(Ids(), "0,after");
-    container->OpenPageAt(0, {});
-    container->RemovePageAt(1);
-    container->RemovePageAt(0);
-    EXPECT_EQ(container->CurrentPageIndex(), -1);
-    EXPECT_EQ(container->CurrentPageID(), std::nullopt);
+    EXPECT_EQ(Ids(), "0,last");
 }
 
 TEST_F(PageContainerTest, PagesKeepTheirIdTitleAndContent)

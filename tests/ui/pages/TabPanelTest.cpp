@@ -116,6 +116,46 @@ TEST_F(TabPanelTest, RemovingTakesThePageOutOfAllThreeLists)
     EXPECT_EQ(swap->NumPages(), 2);
 }
 
+TEST_F(TabPanelTest, AfterTheOpenPageIsRemovedNoneShowsAndATapOnTheTabInItsPlaceOpensThatPage)
+{
+    struct Case {
+        const char* name;
+        int pages, open, tap;
+        const char* shown; // the tapped page's content
+        Lines journal;
+    };
+    const Case cases[] = {
+        { "the open last page, the new last tapped", 3, 2, 1, "C1", { "swap opened 1 1", "show C1 -", "panel opened 1" } },
+        { "the open middle page, the page after it tapped", 3, 1, 1, "C2", { "swap opened 1 2", "show C2 -", "panel opened 1" } },
+        { "the only page", 1, 0, -1, nullptr, {} },
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        while (panel->NumPages() > 0)
+            panel->RemovePageAt(0);
+        AddPages(c.pages);
+        panel->OpenPageAt(c.open, {});
+        auto removed = swap->GetPageAt(c.open)->content.Get();
+        Journal().clear();
+        panel->RemovePageAt(c.open);
+        EXPECT_EQ(Journal(), (Lines { "hide " + removed->Name(), "swap closed" }));
+        EXPECT_EQ(removed->LocalPosition(), (engine::Vector3 { 0, 10000, 0 })) << "the removed page's content is gone from view";
+        EXPECT_EQ(swap->currentContent.Get(), nullptr);
+        for (const ZRPageViewContainer* list : { static_cast<ZRPageViewContainer*>(panel.get()), static_cast<ZRPageViewContainer*>(bar.get()),
+                 static_cast<ZRPageViewContainer*>(swap.get()) })
+            EXPECT_EQ(list->CurrentPageIndex(), -1);
+        if (c.tap < 0)
+            continue;
+        Journal().clear();
+        engine::UICamera::Notify(bar->tabs[static_cast<size_t>(c.tap)]->Object(), "OnClick");
+        EXPECT_EQ(Journal(), c.journal);
+        EXPECT_EQ(swap->currentContent.Get()->Name(), c.shown);
+        EXPECT_EQ(swap->currentContent.Get()->LocalPosition(), (engine::Vector3 { 0, 0, 0 }));
+        EXPECT_EQ(panel->CurrentPageIndex(), c.tap);
+        EXPECT_TRUE(bar->tabs[static_cast<size_t>(c.tap)]->toggle.Get()->Value());
+    }
+}
+
 TEST_F(TabPanelTest, setTitleRenamesThePanelPageAndItsTab)
 {
     AddPages(2);
