@@ -70,13 +70,11 @@ TEST_F(TroopJourneyTest, TheTroopAndHospitalDialogsOpenAndTheEmbassyShowsTheWorl
     ASSERT_TRUE(Until([&] { return (embassy = Shown<EmbassyView>(EmbassyView::WINDOW_ID)) && embassy->itemList.size() == 3u; })) << "the world's three groups";
     auto card = embassy->itemList[1].Get();
     ASSERT_NE(card, nullptr);
-    // The embassy's cards are laid out by the alliance's templates, which do not yet put
-    // them on the screen: the card and its send-home button are handed their taps.
-    ClickUnchecked(card->Object());
+    Click(card->Object());
     Run(0.5f); // the card's opening
     ASSERT_TRUE(card->isOpen) << "the tapped card opens";
     CollectUntranslated();
-    ClickUnchecked(card->btnSendBack.Get().get());
+    Click(card->btnSendBack.Get().get());
     std::shared_ptr<ZRAlert> confirm;
     ASSERT_TRUE(Until([&] {
         auto alertWindow = Window(WindowID::ALERT);
