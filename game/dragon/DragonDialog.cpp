@@ -3,6 +3,7 @@
 #include "core/mvc/Facade.h"
 #include "core/mvc/RegisterAttribute.h"
 #include "engine/Resources.h"
+#include "engine/ReferenceMap.h"
 #include "engine/input/Collider.h"
 #include "engine/ui/UITexture.h"
 #include "game/dragon/DragonGiftVO.h"
@@ -76,6 +77,15 @@ const engine::MethodTable& DragonDialogItem::Methods() const
     static const engine::MethodTable t = engine::MethodTable::Of<DragonDialogItem>(ViewListItem::Methods(),
         { { "OnClickTouch", &DragonDialogItem::OnClickTouch }, { "playDragonIdle", &DragonDialogItem::playDragonIdle } });
     return t;
+}
+
+void DragonDialogItem::RemapReferences(const engine::ReferenceMap& map)
+{
+    ViewListItem::RemapReferences(map);
+    map.Remap(dragonTarget);
+    map.Remap(dragonPrefab);
+    map.Remap(eggTexture);
+    map.Remap(depth);
 }
 
 void DragonDialogItem::SetData(const std::shared_ptr<DragonVO>& vo, const engine::Weak<engine::SceneObject>& indicator, const engine::Weak<engine::UIPanel>& panel)

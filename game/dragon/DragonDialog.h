@@ -45,6 +45,8 @@ public:
     std::string Type() const override { return std::string(TYPE_NAME); }
     std::string_view TypeName() const override { return TYPE_NAME; }
     const engine::MethodTable& Methods() const override;
+    // A page made from the row template shows its own egg and model, not the template's.
+    void RemapReferences(const engine::ReferenceMap& map) override;
     void Update() override;
 
 private:

@@ -47,7 +47,9 @@ std::shared_ptr<engine::UIButton> Captioned(const Obj& parent, const std::string
 void BuildDragonDialog(const Obj& root)
 {
     auto view = std::make_shared<DragonDialog>();
-    auto list = ItemTemplateParts::List(root, "listView", { -400, 100, 0 }, true);
+    // Laid out around the window's centre, within its height: the name across the top, the
+    // pager of eggs and dragons in the middle, the dragon's buttons below it.
+    auto list = ItemTemplateParts::List(root, "listView", { -400, 260, 0 }, true);
     view->listView = list;
     auto shelf = ItemTemplateParts::Shelf(root);
     auto rowObject = Child(shelf, std::string(DragonDialogItem::TYPE_NAME));
@@ -62,28 +64,29 @@ void BuildDragonDialog(const Obj& root)
     rowObject->Attach(row);
     view->listItem = std::static_pointer_cast<ViewListItem>(row);
 
-    view->lblDragonName = Label(root, "lblDragonName", { 0, 420, 0 });
-    auto edit = Sprite(root, "btnEditName", { 40, 420, 0 }, 40, 40);
+    view->lblDragonName = Label(root, "lblDragonName", { 0, 230, 0 });
+    auto edit = Sprite(root, "btnEditName", { 40, 230, 0 }, 40, 40);
     edit->SetSpriteName("common_edit");
     ItemTemplateParts::ClickOn(edit->ObjectPtr(), view, "OnClickChangeName");
     view->btnEditName = edit;
 
-    auto eggGroup = Child(root, "eggGroup", { 0, -250, 0 });
+    auto eggGroup = Child(root, "eggGroup", { 0, -240, 0 });
     view->eggGroup = eggGroup;
     Captioned(eggGroup, "btnCallDragon", { 0, 0, 0 }, view, "OnCallDragon", view->lblDragon, "lblDragon");
     view->lblCountDown = Label(eggGroup, "lblCountDown", { 0, 60, 0 });
 
-    auto group = Child(root, "dragonGroup", { 0, -250, 0 });
+    auto group = Child(root, "dragonGroup", { 0, -160, 0 });
     view->dragonGroup = group;
-    // Drags and taps over the model turn it and greet.
+    // Drags and taps over the model turn it and greet; the travel and garrison buttons and
+    // the pager's arrows beside it.
     auto spinArea = group->AddComponent<engine::BoxCollider>();
-    spinArea->SetCenter({ 0, 350, 0 });
-    spinArea->SetSize({ 600, 300, 0 });
+    spinArea->SetCenter({ 0, 220, 0 });
+    spinArea->SetSize({ 400, 300, 0 });
     view->spin = group->AddComponent<SpinWithMouse>();
     view->lblLevel = Label(group, "lblLevel", { -300, 330, 0 });
     view->lblPower = Label(group, "lblPower", { -300, 290, 0 });
     view->lblDragonStatus = Label(group, "lblDragonStatus", { 300, 330, 0 });
-    auto love = Child(group, "love", { 0, 100, 0 });
+    auto love = Child(group, "love", { 0, 80, 0 });
     view->lblLoveTitle = Label(love, "lblLoveTitle", { -300, 0, 0 });
     view->lblLoveValue = Label(love, "lblLoveValue", { 0, 0, 0 });
     view->lblLoveDownTime = Label(love, "lblLoveDownTime", { 200, 0, 0 });
@@ -101,25 +104,26 @@ void BuildDragonDialog(const Obj& root)
     view->btnTalkTime = talk;
     view->lblTalkTime = Label(talk->ObjectPtr(), "lblTalkTime", { 0, -40, 0 });
     view->lblTalkPoint = Label(talk->ObjectPtr(), "lblTalkPoint", { 60, 30, 0 });
-    auto travel = Captioned(group, "btnTraval", { 300, 250, 0 }, view, "OnTravalDragon", view->lblTraval, "lblTraval");
+    auto travel = Captioned(group, "btnTraval", { 250, 260, 0 }, view, "OnTravalDragon", view->lblTraval, "lblTraval");
     travel->ObjectPtr()->SetName("btnTraval");
     view->btnTraval = travel;
     TutorialHighlightTargetMarker::Place(*travel->Object(), "BtnTravel");
     view->lblTravalTime = Label(travel->ObjectPtr(), "lblTravalTime", { 0, -40, 0 });
-    auto upgrade = Captioned(group, "btnUpgrade", { -250, -100, 0 }, view, "OnClickUpgrade", view->lblUpgrade, "lblUpgrade");
+    auto upgrade = Captioned(group, "btnUpgrade", { -250, -80, 0 }, view, "OnClickUpgrade", view->lblUpgrade, "lblUpgrade");
     TutorialHighlightTargetMarker::Place(*upgrade->Object(), "BtnUpgradeDragon");
-    Captioned(group, "btnSkills", { 0, -100, 0 }, view, "OnClickSkill", view->lblSkills, "lblSkills");
-    auto evolve = Captioned(group, "btnEvolve", { 250, -100, 0 }, view, "OnClickTalent", view->lblEvolve, "lblEvolve");
+    Captioned(group, "btnSkills", { 0, -80, 0 }, view, "OnClickSkill", view->lblSkills, "lblSkills");
+    auto evolve = Captioned(group, "btnEvolve", { 250, -80, 0 }, view, "OnClickTalent", view->lblEvolve, "lblEvolve");
     auto flag = Sprite(evolve->ObjectPtr(), "talentFlag", { 70, 25, 0 }, 24, 24);
     flag->SetSpriteName("common_redpoint");
     view->talentFlag = flag->ObjectPtr();
-    view->btnGarrison = Button(group, "btnGarrison", { 300, 170, 0 }, view, "OnClickGrassion");
+    view->btnGarrison = Button(group, "btnGarrison", { 250, 180, 0 }, view, "OnClickGrassion");
 
-    view->btnGiftChest = Button(root, "btnGiftChest", { 330, 330, 0 }, view, "OnClickChest");
-    view->lblHelp = Button(root, "btnHelp", { 380, 420, 0 }, view, "OnClickHelp");
+    view->btnGiftChest = Button(root, "btnGiftChest", { 300, 230, 0 }, view, "OnClickChest");
+    // Clear of the window's back button in the corner above it.
+    view->lblHelp = Button(root, "btnHelp", { -420, 200, 0 }, view, "OnClickHelp");
     view->helpContent = TemplateParts::HelpPanel(root);
 
-    auto point = PagerTemplate::Build(view, root, shelf, { 0, -120, 0 }, 420);
+    auto point = PagerTemplate::Build(view, root, shelf, { 0, -100, 0 }, 420, 60);
     // The tap reaches the point by message.
     point->AddComponent<engine::BoxCollider>()->SetSize({ 30, 30, 0 });
     point->AddComponent<DragonPagePoint>();

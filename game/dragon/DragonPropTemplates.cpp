@@ -27,6 +27,7 @@
 #include "game/dragon/DragonUpgradePage.h"
 #include "game/dragon/SimpleWater.h"
 #include "game/items/ItemTemplateParts.h"
+#include "game/march/MapListTemplate.h"
 #include "ui/frame/TemplateParts.h"
 #include "ui/list/ZRListView.h"
 #include "ui/pages/TabPageTemplate.h"
@@ -58,11 +59,11 @@ Obj Hidden(const Obj& parent, const std::string& name, engine::Vector3 at = {})
 std::shared_ptr<DragonUpgradePage> UpgradePage(const Obj& root)
 {
     auto p = std::make_shared<DragonUpgradePage>();
-    p->lblStage = Label(root, "lblStage", { -300, 150, 0 });
-    p->lblBaseProperty = Label(root, "lblBaseProperty", { -300, 110, 0 });
-    p->btnUpgrade = Button(root, "btnUpgrade", { 300, 150, 0 }, p, "OnClickUpgradeInfo");
+    p->lblStage = Label(root, "lblStage", { -300, 130, 0 });
+    p->lblBaseProperty = Label(root, "lblBaseProperty", { -300, 95, 0 });
+    p->btnUpgrade = Button(root, "btnUpgrade", { 300, 120, 0 }, p, "OnClickUpgradeInfo");
     p->lblUpgrade = Label(p->btnUpgrade.Get()->ObjectPtr(), "lblUpgrade");
-    p->effectUpgrade = Hidden(root, "effectUpgrade", { 300, 150, 0 });
+    p->effectUpgrade = Hidden(root, "effectUpgrade", { 300, 120, 0 });
     auto infoObject = Hidden(root, "info");
     auto panel = infoObject->AddComponent<DragonUpgradeInfo>();
     panel->lblUpgradeTitle = Label(infoObject, "lblUpgradeTitle", { 0, 80, 0 });
@@ -71,16 +72,17 @@ std::shared_ptr<DragonUpgradePage> UpgradePage(const Obj& root)
     panel->lblUpgrade3 = Label(infoObject, "lblUpgrade3", { 0, -40, 0 });
     panel->lblUpgrade4 = Label(infoObject, "lblUpgrade4", { 0, -80, 0 });
     p->info = panel;
-    auto skillObject = Child(root, "skillItem", { 300, 50, 0 });
+    // Beside the upgrade and add buttons, clear of both.
+    auto skillObject = Child(root, "skillItem", { 420, 30, 0 });
     auto skill = skillObject->AddComponent<DragonAbilitySkillItem>();
     skill->icon = Picture(skillObject, "icon", {}, 96);
     skill->name = Label(skillObject, "name", { 0, -64, 0 });
     skill->locker = Hidden(skillObject, "lock");
     p->skillItem = skill;
-    p->lblCurrentXP = Label(root, "lblCurrentXP", { 0, 20, 0 });
-    p->xpSlider = ItemTemplateParts::Slider(root, "xpSlider", { -200, 0, 0 }, 400);
-    p->btnAddXP = Button(root, "btnAddXP", { 240, 0, 0 }, p, "OnClickAddXP");
-    auto group = Child(root, "feedButtonGroup", { 0, -120, 0 });
+    p->lblCurrentXP = Label(root, "lblCurrentXP", { 0, 5, 0 });
+    p->xpSlider = ItemTemplateParts::Slider(root, "xpSlider", { -200, -25, 0 }, 400);
+    p->btnAddXP = Button(root, "btnAddXP", { 240, -25, 0 }, p, "OnClickAddXP");
+    auto group = Child(root, "feedButtonGroup", { 0, -145, 0 });
     p->feedButtonGroup = group;
     p->btnFeedItem = Button(group, "btnFeedItem", { -250, 0, 0 }, p, "OnClickFeedRes");
     p->btnFeedGold = Button(group, "btnFeedGold", { 250, 0, 0 }, p, "OnClickFeedGold");
@@ -93,13 +95,13 @@ std::shared_ptr<DragonUpgradePage> UpgradePage(const Obj& root)
     p->feedItemIcon = Picture(group, "feedItemIcon", { -290, -20, 0 }, 40);
     p->lblFeedFreeTimes = Label(group, "lblFeedFreeTimes", { -250, -20, 0 });
     p->lblFeedTip = Label(group, "lblFeedTip", { 0, -70, 0 });
-    p->lblMax = Label(root, "lblMax", { 0, -120, 0 });
-    auto crit = Label(root, "critEffectTemp", { 10, 20, 0 });
+    p->lblMax = Label(root, "lblMax", { 0, -145, 0 });
+    auto crit = Label(root, "critEffectTemp", { 10, -10, 0 });
     crit->ObjectPtr()->AddComponent<engine::TweenScale>()->From = { 1, 1, 1 };
     crit->ObjectPtr()->SetActive(false);
     p->critEffectTemp = crit;
-    auto gain = Label(root, "progressEffect", { 0, 30, 0 });
-    gain->ObjectPtr()->AddComponent<engine::TweenPosition>()->To = { 0, 80, 0 };
+    auto gain = Label(root, "progressEffect", { 0, 0, 0 });
+    gain->ObjectPtr()->AddComponent<engine::TweenPosition>()->To = { 0, 50, 0 };
     gain->ObjectPtr()->AddComponent<engine::TweenAlpha>();
     gain->ObjectPtr()->SetActive(false);
     p->progressEffect = gain;
@@ -110,7 +112,7 @@ std::shared_ptr<DragonUpgradePage> UpgradePage(const Obj& root)
 std::shared_ptr<DragonTalentPage> TalentPage(const Obj& root)
 {
     auto page = std::make_shared<DragonTalentPage>();
-    auto cells = Child(root, "talents", { -320, 120, 0 });
+    auto cells = Child(root, "talents", { -320, 100, 0 });
     for (size_t i = 0; i < TALENT_CELLS; ++i) {
         auto object = Child(cells, "talent" + std::to_string(i + 1), { 160.f * static_cast<float>(i), 0, 0 });
         auto cell = std::make_shared<DragonTalentItem>();
@@ -121,7 +123,7 @@ std::shared_ptr<DragonTalentPage> TalentPage(const Obj& root)
         object->Attach(cell);
         page->itemList.push_back(cell);
     }
-    auto soul = Child(root, "soul", { -300, -60, 0 });
+    auto soul = Child(root, "soul", { -300, -95, 0 });
     auto icon = Picture(soul, "txSoulIcon", {}, 64);
     page->txSoulIcon = icon;
     auto tip = icon->ObjectPtr()->AddComponent<DragonItemToolTiip>();
@@ -132,8 +134,8 @@ std::shared_ptr<DragonTalentPage> TalentPage(const Obj& root)
     page->lblSoulCount = Label(soul, "lblSoulCount", { 200, 30, 0 });
     page->soulSlider = ItemTemplateParts::Slider(soul, "soulSlider", { 60, -10, 0 }, 400);
     page->btnAddSoul = Button(soul, "btnAddSoul", { 500, -10, 0 }, page, "OnClickAddSoul");
-    page->lblStatus = Label(root, "lblStatus", { 0, -150, 0 });
-    auto group = Child(root, "goButtonGroup", { 0, -150, 0 });
+    page->lblStatus = Label(root, "lblStatus", { 0, -158, 0 });
+    auto group = Child(root, "goButtonGroup", { 0, -158, 0 });
     page->goButtonGroup = group;
     auto evolve = Button(group, "btnEvolve", {}, page, "OnClickEvolve");
     page->btnEvolve = evolve;
@@ -142,7 +144,8 @@ std::shared_ptr<DragonTalentPage> TalentPage(const Obj& root)
     auto step = Button(group, "btnStep", {}, page, "OnClickStep");
     page->btnStep = step;
     page->lblStep = Label(step->ObjectPtr(), "lblStep");
-    Button(root, "btnHelp", { 380, 200, 0 }, page, "OnClickHelp");
+    // Right of the talents, under the tabs.
+    Button(root, "btnHelp", { 450, 120, 0 }, page, "OnClickHelp");
     root->Attach(page);
     return page;
 }
@@ -152,26 +155,29 @@ std::shared_ptr<DragonTalentPage> TalentPage(const Obj& root)
 void BuildPropContent(const Obj& root)
 {
     auto view = std::make_shared<DragonPropView>();
-    auto holder = Child(root, "dragonPanel", { -250, 250, -200 });
+    // Laid out around the window's centre, within its height: the dragon and its figures
+    // across the top, the stage's job bar under them, the tabs and their pages below.
+    auto holder = Child(root, "dragonPanel", { -250, 200, -200 });
     view->dragonPanel = holder->AddComponent<engine::UIPanel>();
-    view->indictor = Child(root, "indictor", { -250, 250, 0 });
-    view->lblLevel = Label(root, "lblLevel", { 150, 380, 0 });
-    view->lblPower = Label(root, "lblPower", { 150, 340, 0 });
-    view->lblLoveTitle = Label(root, "lblLoveTitle", { 150, 300, 0 });
-    view->lblLoveValue = Label(root, "lblLoveValue", { 300, 300, 0 });
-    auto waterObject = Child(root, "waterPanel", { 250, 260, 0 });
+    view->indictor = Child(root, "indictor", { -250, 200, 0 });
+    view->lblLevel = Label(root, "lblLevel", { 150, 245, 0 });
+    view->lblPower = Label(root, "lblPower", { 150, 215, 0 });
+    view->lblLoveTitle = Label(root, "lblLoveTitle", { 150, 185, 0 });
+    view->lblLoveValue = Label(root, "lblLoveValue", { 300, 185, 0 });
+    auto waterObject = Child(root, "waterPanel", { 250, 170, 0 });
     view->waterPanel = waterObject->AddComponent<engine::UIPanel>();
     auto water = Child(waterObject, "water")->AddComponent<SimpleWater>();
     water->waterMaterial = engine::Material::Create("Custom/SimpleWater");
     view->water = water;
-    auto bar = WorkerBarTemplate::Build(root, { 0, 200, 0 });
+    auto bar = WorkerBarTemplate::Build(root, { -60, 160, 0 });
     bar->ObjectPtr()->SetActive(false);
     view->speedBar = bar;
-    view->effectLevelUp = Hidden(root, "effectLevelUp", { 150, 380, 0 });
-    view->effectStageUpgrade = Hidden(root, "effectStageUpgrade", { -250, 250, 0 });
-    view->effectStageUpgrading = Hidden(root, "effectStageUpgrading", { -250, 250, 0 });
+    view->effectLevelUp = Hidden(root, "effectLevelUp", { 150, 245, 0 });
+    view->effectStageUpgrade = Hidden(root, "effectStageUpgrade", { -250, 200, 0 });
+    view->effectStageUpgrading = Hidden(root, "effectStageUpgrading", { -250, 200, 0 });
 
-    auto tabs = TabPageTemplate::Panel(root, "tabPage", { 0, -100, 0 }, "bar", { 0, 150, 0 });
+    // The tabs are laid out from the bar's left end, the window's left edge.
+    auto tabs = TabPageTemplate::Panel(root, "tabPage", { 0, -100, 0 }, "bar", { -500, 220, 0 });
     view->tabPage = tabs;
     view->upgradePage = UpgradePage(Child(root, "upgradePage"));
     view->skillPage = DragonTemplates::SkillPage(Child(root, "skillPage"));
@@ -275,13 +281,15 @@ std::shared_ptr<DragonStepHelpItem> StepRow(const Obj& object)
 void BuildStepHelp(const Obj& root)
 {
     auto view = std::make_shared<DragonStepHelp>();
-    view->header = StepRow(Child(root, "header", { -400, 300, 0 }));
-    view->listView = ItemTemplateParts::List(root, "listView", { -400, 250, 0 }, false);
+    // Below the window's title, down to its foot, with the close button under the list.
+    view->header = StepRow(Child(root, "header", { -400, 240, 0 }));
+    view->listView = MapListTemplate::Build(root, "listView", { -400, 190, 0 }, ZRListView::Movement::Vertical, 800, STEP_ROW_HEIGHT, 800,
+        8 * STEP_ROW_HEIGHT);
     auto shelf = ItemTemplateParts::Shelf(root);
     auto rowObject = Child(shelf, std::string(DragonStepHelpItem::TYPE_NAME));
     rowObject->AddComponent<engine::BoxCollider>()->SetSize({ 800, STEP_ROW_HEIGHT, 0 });
     view->listItem = std::static_pointer_cast<ViewListItem>(StepRow(rowObject));
-    Button(root, "btnClose", { 380, 300, 0 }, view, "OnClickClose");
+    Button(root, "btnClose", { 420, -240, 0 }, view, "OnClickClose");
     root->Attach(view);
     root->AddComponent<__RegisterMediator>();
 }

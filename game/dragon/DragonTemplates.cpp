@@ -22,7 +22,10 @@
 #include "engine/tween/TweenColor.h"
 #include "engine/tween/TweenPosition.h"
 #include "engine/tween/TweenScale.h"
+#include "game/equip/EquipTemplateParts.h"
 #include "game/items/ItemTemplateParts.h"
+#include "game/social/ReportLayout.h"
+#include "game/march/MapListTemplate.h"
 #include "ui/frame/ContentID.h"
 #include "ui/frame/FrameTemplates.h"
 #include "ui/list/ZRListView.h"
@@ -38,7 +41,16 @@ using TemplateParts::Picture;
 using TemplateParts::Sprite;
 
 constexpr size_t TALENT_ITEMS = 5;
+// The windows the dragon's dialogs are shown in.
+constexpr float WINDOW_WIDTH = 1000;
+constexpr int32_t WINDOW_HEIGHT = 556;
+constexpr float SKILL_ROW_WIDTH = 600;
+constexpr float SKILL_ROW_HEIGHT = 120;
 constexpr float ICON = 96;
+constexpr float ABILITY_ROW_WIDTH = 140;
+constexpr float ABILITY_ROW_HEIGHT = 160;
+constexpr float MARCH_ROW_WIDTH = 700;
+constexpr float MARCH_ROW_HEIGHT = 110;
 
 // The press of the object shows the target's tooltip.
 void PressShows(const Obj& object, const std::shared_ptr<engine::Component>& target)
@@ -65,15 +77,23 @@ std::shared_ptr<Item> AbilityItem(const Obj& o)
     return item;
 }
 
+// A skill of a horizontal list, 140 x 160, laid out from its top-left corner.
+std::shared_ptr<DragonAbilitySkillItem> AbilityRow(const Obj& shelf)
+{
+    auto rowObject = Child(shelf, std::string(DragonAbilitySkillItem::TYPE_NAME));
+    auto row = AbilityItem<DragonAbilitySkillItem>(rowObject);
+    EquipTemplateParts::RowFromTopLeft(rowObject, ABILITY_ROW_WIDTH, ABILITY_ROW_HEIGHT);
+    return row;
+}
+
 void BuildAbility(const Obj& root)
 {
     auto view = std::make_shared<DragonAbility>();
     view->skillTitle = Label(root, "skillTitle", { 0, 230, 0 });
-    view->listView = ItemTemplateParts::List(root, "listView", { -400, 160, 0 }, true);
+    view->listView = MapListTemplate::Build(root, "listView", { -400, 160, 0 }, ZRListView::Movement::Horizontal, ABILITY_ROW_WIDTH, ABILITY_ROW_HEIGHT,
+        800, ABILITY_ROW_HEIGHT);
     auto shelf = ItemTemplateParts::Shelf(root);
-    auto rowObject = Child(shelf, std::string(DragonAbilitySkillItem::TYPE_NAME));
-    rowObject->AddComponent<engine::BoxCollider>()->SetSize({ 140, 160, 0 });
-    view->listItem = std::static_pointer_cast<ViewListItem>(AbilityItem<DragonAbilitySkillItem>(rowObject));
+    view->listItem = std::static_pointer_cast<ViewListItem>(AbilityRow(shelf));
     view->talentTitle = Label(root, "talentTitle", { 0, -20, 0 });
     auto talents = Child(root, "talents", { -400, -100, 0 });
     for (size_t i = 0; i < TALENT_ITEMS; ++i)
@@ -117,7 +137,8 @@ void BuildCondition(const Obj& root)
 void BuildMarchSelect(const Obj& root)
 {
     auto view = std::make_shared<DragonMarchSelect>();
-    view->listView = ItemTemplateParts::List(root, "listView", { 0, 180, 0 }, false);
+    view->listView = MapListTemplate::Build(root, "listView", { -MARCH_ROW_WIDTH / 2, 180, 0 }, ZRListView::Movement::Vertical, MARCH_ROW_WIDTH,
+        MARCH_ROW_HEIGHT, MARCH_ROW_WIDTH, 3 * MARCH_ROW_HEIGHT);
     auto notice = Child(root, "emptyWarning");
     notice->SetActive(false);
     view->emptyWarning = notice;
@@ -125,7 +146,6 @@ void BuildMarchSelect(const Obj& root)
 
     auto shelf = ItemTemplateParts::Shelf(root);
     auto rowObject = Child(shelf, std::string(DragonMarchSelectItem::TYPE_NAME));
-    rowObject->AddComponent<engine::BoxCollider>()->SetSize({ 700, 110, 0 });
     auto row = std::make_shared<DragonMarchSelectItem>();
     row->icon = Picture(rowObject, "icon", { -290, 0, 0 }, 90);
     auto frame = Sprite(rowObject, "select", {}, 700, 110);
@@ -138,6 +158,7 @@ void BuildMarchSelect(const Obj& root)
     row->level = Label(rowObject, "level", { 250, 0, 0 });
     ItemTemplateParts::ClickOn(rowObject, row, "OnClickItem");
     rowObject->Attach(row);
+    EquipTemplateParts::RowFromTopLeft(rowObject, MARCH_ROW_WIDTH, MARCH_ROW_HEIGHT);
     view->listItem = std::static_pointer_cast<ViewListItem>(row);
 
     auto deploy = TemplateParts::Button(root, "btnDeploy", { 120, -220, 0 }, view, "OnClickDeploy");
@@ -163,11 +184,10 @@ void BuildUpgradeSuccess(const Obj& root)
         view->buffValue.push_back(Label(grid, "buffValue" + std::to_string(i), { 150, y, 0 }));
     }
     view->lblGridTitle = Label(root, "lblGridTitle", { 0, -110, 0 });
-    view->listView = ItemTemplateParts::List(root, "listView", { -300, -180, 0 }, true);
+    view->listView = MapListTemplate::Build(root, "listView", { -300, -180, 0 }, ZRListView::Movement::Horizontal, ABILITY_ROW_WIDTH,
+        ABILITY_ROW_HEIGHT, 600, ABILITY_ROW_HEIGHT);
     auto shelf = ItemTemplateParts::Shelf(root);
-    auto rowObject = Child(shelf, std::string(DragonAbilitySkillItem::TYPE_NAME));
-    rowObject->AddComponent<engine::BoxCollider>()->SetSize({ 140, 160, 0 });
-    view->listItem = std::static_pointer_cast<ViewListItem>(AbilityItem<DragonAbilitySkillItem>(rowObject));
+    view->listItem = std::static_pointer_cast<ViewListItem>(AbilityRow(shelf));
 
     auto star = Sprite(root, "effectStar", {}, 96, 96);
     star->SetSpriteName("dragonskill_star");
@@ -233,12 +253,6 @@ void BuildUpgradeSkill(const Obj& root)
         view->effectArrow.push_back(sweep);
         view->lblEffectToValue.push_back(Label(rows, "lblEffectToValue" + n, { 160, y, 0 }));
     }
-    view->lblRequirement = Label(root, "lblRequirement", { -200, DragonUpgradeSkill::MORE_EFFECTS_Y, 0 });
-    view->icoReq = Picture(root, "icoReq", { -60, DragonUpgradeSkill::MORE_EFFECTS_Y, 0 }, 40);
-    view->lblCount = Label(root, "lblCount", { 40, DragonUpgradeSkill::MORE_EFFECTS_Y, 0 });
-    auto upgrade = TemplateParts::Button(root, "btnUpgrade", { 0, DragonUpgradeSkill::MORE_EFFECTS_BUTTON_Y, 0 }, view, "OnClickUpgrade");
-    view->btnUpgrade = upgrade;
-    view->lblUpgrade = Label(upgrade->ObjectPtr(), "lblUpgrade");
 
     auto star = Sprite(root, "effectStar", {}, 64, 64);
     star->SetSpriteName("dragonskill_star");
@@ -265,8 +279,17 @@ void BuildUpgradeSkill(const Obj& root)
     auto back = Child(root, "effectBack");
     back->SetActive(false);
     view->effectBack = back;
-    root->Attach(view);
-    root->AddComponent<__RegisterMediator>();
+    ReportLayout::Page(root, view, WINDOW_HEIGHT);
+    TemplateParts::CentreOnWindow(root);
+    // The view moves the requirement and the button by the number of effects, counted from
+    // the window's top: they are placed from there, in the middle of its width.
+    constexpr float middle = WINDOW_WIDTH / 2;
+    view->lblRequirement = Label(root, "lblRequirement", { middle - 200, DragonUpgradeSkill::MORE_EFFECTS_Y, 0 });
+    view->icoReq = Picture(root, "icoReq", { middle - 60, DragonUpgradeSkill::MORE_EFFECTS_Y, 0 }, 40);
+    view->lblCount = Label(root, "lblCount", { middle + 40, DragonUpgradeSkill::MORE_EFFECTS_Y, 0 });
+    auto upgrade = TemplateParts::Button(root, "btnUpgrade", { middle, DragonUpgradeSkill::MORE_EFFECTS_BUTTON_Y, 0 }, view, "OnClickUpgrade");
+    view->btnUpgrade = upgrade;
+    view->lblUpgrade = Label(upgrade->ObjectPtr(), "lblUpgrade");
 }
 
 void BuildReportItem(const Obj& root)
@@ -308,10 +331,11 @@ void DragonTemplates::AddTo(PrefabLib& lib)
 std::shared_ptr<DragonSkillPage> DragonTemplates::SkillPage(const std::shared_ptr<engine::SceneObject>& root)
 {
     auto page = std::make_shared<DragonSkillPage>();
-    page->listView = ItemTemplateParts::List(root, "listView", { -300, 200, 0 }, false);
+    // Under the properties' tabs, down to the window's foot.
+    page->listView = MapListTemplate::Build(root, "listView", { -SKILL_ROW_WIDTH / 2, 140, 0 }, ZRListView::Movement::Vertical, SKILL_ROW_WIDTH,
+        SKILL_ROW_HEIGHT, SKILL_ROW_WIDTH, 320);
     auto shelf = ItemTemplateParts::Shelf(root);
     auto rowObject = Child(shelf, std::string(DragonSkillItem::TYPE_NAME));
-    rowObject->AddComponent<engine::BoxCollider>()->SetSize({ 600, 120, 0 });
     auto row = std::make_shared<DragonSkillItem>();
     auto icon = Picture(rowObject, "skillIco", { -230, 0, 0 }, static_cast<int>(ICON));
     icon->ObjectPtr()->AddComponent<engine::UIButton>();
@@ -329,6 +353,7 @@ std::shared_ptr<DragonSkillPage> DragonTemplates::SkillPage(const std::shared_pt
     row->lblUpgrade = Label(upgrade->ObjectPtr(), "lblUpgrade");
     rowObject->Attach(row);
     PressShows(icon->ObjectPtr(), row);
+    EquipTemplateParts::RowFromTopLeft(rowObject, SKILL_ROW_WIDTH, SKILL_ROW_HEIGHT);
     page->itemTemplate = row;
     root->Attach(page);
     return page;

@@ -11,6 +11,7 @@
 #include "engine/tween/UITweener.h"
 #include "engine/ui/UICamera.h"
 #include "engine/ui/UIPanel.h"
+#include "ui/pages/SwapPage.h"
 #include <cmath>
 #include <memory>
 #include <optional>
@@ -126,14 +127,24 @@ inline std::shared_ptr<engine::Collider> ColliderOf(const engine::SceneObject& o
     return nullptr;
 }
 
+// Below a page its swap page does not show: paged contents are hidden by moving them out
+// of view, and stay active.
+inline bool Parked(const engine::SceneObject& object)
+{
+    for (const auto* o = &object; o && o->Parent(); o = o->Parent())
+        if (auto swap = o->Parent()->GetComponent<SwapPage>(); swap && swap->currentContent.Get().get() != o)
+            return true;
+    return false;
+}
+
 // The controls below root a player sees: enabled colliders that take taps, rows a list
-// has scrolled out of view left out.
+// has scrolled out of view and pages parked by their swap page left out.
 inline std::vector<std::shared_ptr<engine::Collider>> Controls(const engine::SceneObject& root)
 {
     std::vector<std::shared_ptr<engine::Collider>> out;
     for (const auto& c : engine::Collider::Active()) {
         auto* o = c->Object();
-        if (o && (o == &root || o->IsChildOf(root)) && TakesTaps(*o))
+        if (o && (o == &root || o->IsChildOf(root)) && TakesTaps(*o) && !Parked(*o))
             out.push_back(c);
     }
     return out;

@@ -67,7 +67,7 @@ TEST_F(NetProxyDragonTest, EachRequestSendsItsKeysAndItsReplySeedsTheModelsInOrd
     using Case = RequestCase<NetProxyDragonTest>;
     const Case cases[] = {
         { "all dragons come as a list", 13408, [](auto& t) { t.net.GetDragonInfo(-1, t.Callback()); }, R"({"dragon_type":-1})",
-            { "update_dragon_status 9101", "update_dragon_status 9102", "callback" }, "dragons 1:9101 2:9102 | gifts 0 |  | food 0 wood 0 gold 500" },
+            { "update_dragon_status 9101", "update_dragon_status 9102", "update_dragon_status 9103", "callback" }, "dragons 1:9101 2:9102 3:9103 | gifts 0 |  | food 0 wood 0 gold 500" },
         { "one dragon comes as one record", 13408, [](auto& t) { t.net.GetDragonInfo(1, t.Callback()); }, R"({"dragon_type":1})",
             { "update_dragon_status 9101", "callback" }, "dragons 1:9101 | gifts 0 |  | food 0 wood 0 gold 500" },
         { "a dragon's gift", 13410, [](auto& t) { t.net.GetDragonGift(1); }, R"({"dragon_type":1})",
@@ -172,7 +172,7 @@ TEST_F(NetProxyDragonTest, TheModelsOperationsSendTheirActionsAndPassTheCallersC
         { "garrisoning sends no type", [](auto& t) { t.dragons->Garrison(9101, t.Callback()); }, { 13409 }, R"({"action":17,"dragon_id":9101})",
             { "update_dragon_status 9101", "callback" } },
         { "every dragon", [](auto& t) { t.dragons->GetDragonInfo(t.Callback()); }, { 13408 }, R"({"dragon_type":-1})",
-            { "update_dragon_status 9101", "update_dragon_status 9102", "callback" } },
+            { "update_dragon_status 9101", "update_dragon_status 9102", "update_dragon_status 9103", "callback" } },
         { "one dragon", [](auto& t) { t.dragons->GetDragonInfo(1); }, { 13408 }, R"({"dragon_type":1})", { "update_dragon_status 9101" } },
         { "claiming day 0", [](auto& t) { t.dragons->OnClaimDragonSevenDaysItem(0, 1, [&t](const auto&) { t.journal->lines.push_back("callback"); }, t.Busy()); },
             { 13411 }, R"({"index":1,"dragon_type":1})", { "callback", "update_dragon_status 9101", "player_item_change 4001=2" } },

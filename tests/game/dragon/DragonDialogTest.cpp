@@ -85,6 +85,21 @@ TEST_F(DragonDialogTest, OneDragonHasOnePointAtTheCentreAndNoArrows)
     EXPECT_NEAR(target->LocalEulerAngles().y, 315, 1e-3);
 }
 
+TEST_F(DragonDialogTest, EachPageHoldsItsOwnEggAndModel)
+{
+    const auto view = Open({ Idle(1), Idle(2) });
+    ASSERT_TRUE(view);
+    const auto pages = view->Object()->GetComponentsInChildren<DragonDialogItem>(true);
+    ASSERT_GE(pages.size(), 2u) << "a page a dragon";
+    for (const auto& page : pages) {
+        SCOPED_TRACE(page->Object()->Path());
+        for (const engine::SceneObject* part : { page->eggTexture.Get() ? page->eggTexture.Get()->Object() : nullptr, page->dragonTarget.Get().get() }) {
+            ASSERT_NE(part, nullptr);
+            EXPECT_TRUE(part->IsChildOf(*page->Object()));
+        }
+    }
+}
+
 TEST_F(DragonDialogTest, TheHeaderAndShadowHideWhileAPageMovesAndTheFocusedDragonFillsThemAfter)
 {
     const auto a = Idle(0), b = Idle(1), c = Idle(2);
