@@ -210,13 +210,6 @@ protected:
         ASSERT_TRUE(fault.empty()) << "tapping " << control->Path() << ": " << fault;
         TapScreen(spot->at);
     }
-    // The toolkit's click handed to the control wherever it is drawn, for the journeys whose
-    // dialogs do not yet put every control where a tap reaches it.
-    static void ClickUnchecked(engine::SceneObject* control)
-    {
-        ASSERT_NE(control, nullptr);
-        engine::UICamera::Notify(control, "OnClick");
-    }
     // Drags the list above the collider until its centre is in the list's view, as a player
     // scrolls to a row before tapping it.
     void ScrollIntoView(const engine::Collider& collider)

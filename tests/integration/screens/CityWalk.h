@@ -1,5 +1,5 @@
 #pragma once
-// What the equipment and dragon rows share: the tutorials kept from the taps, the city's
+// What the rows share: the tutorials kept from the taps, the city's
 // buildings tapped where they stand, and shown controls found by what they hold.
 #include "tests/integration/screens/ScreenWalk.h"
 #include "engine/input/Input.h"

@@ -1,5 +1,6 @@
 // The item dialog (the bag and the store), the item windows the features open, the rewards'
 // dialogs and the buff dialogs.
+#include "tests/integration/screens/CityWalk.h"
 #include "tests/integration/screens/ScreenWalk.h"
 #include "game/catalogue/NetProxy.h"
 #include "game/city/CityProxy.h"
@@ -30,29 +31,11 @@ constexpr int32_t OTHER_PLAYER = 2002;
 // The store's catalogue tabs of the development world: the hot tab and five.
 constexpr int STORE_TABS = 6;
 
-// The small tutorials and the quest tutorial start by themselves once the city has stood a
-// while with no window open, and their speech then takes the next tap on the HUD: the
-// walk keeps them away, as it ends the first-time tutorial.
-void KeepTutorialsAway(ScreenWalk& w)
-{
-    auto& facade = ZR::MVC::Facade::Instance();
-    const bool running = TutorialProxy::Instance() && TutorialProxy::Instance()->CurrentTask();
-    for (auto name : { SmallFTEMonitorMediator::NAME, QuestTutorialMonitorMediator::NAME })
-        if (facade.HasMediator(name))
-            facade.RemoveMediator(name);
-    if (!running)
-        return;
-    TutorialProxy::Instance()->StopCurrentTask();
-    if (auto view = TutorialView::instance.Get())
-        view->Clear();
-    w.Run(1);
-}
-
 // A row of the group, opened with the tutorials kept away.
 screens::Row Row(std::string_view window, std::function<void(ScreenWalk&)> open, std::vector<screens::Page> pages = {})
 {
     return { "items", window, [open = std::move(open)](ScreenWalk& w) {
-                KeepTutorialsAway(w);
+                citywalk::KeepTutorialsAway(w);
                 open(w);
             },
         std::move(pages) };

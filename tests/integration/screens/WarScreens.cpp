@@ -1,5 +1,6 @@
 // The alliance battles and the rally views, the confirmations of a rally and of a
 // reinforcement, and the throne's dialogs.
+#include "tests/integration/screens/CityWalk.h"
 #include "tests/integration/screens/ScreenWalk.h"
 #include "content/tables/BuildingConstants.h"
 #include "core/mvc/Facade.h"
@@ -50,28 +51,10 @@ constexpr int32_t LORD = 2005;
 // The map moves and its menu opens on the client's clock: steps of 0.05 s, 20 s at most.
 constexpr int MAP_STEPS = 400;
 
-// The small tutorials and the quest tutorial start by themselves once the city has stood a
-// while with no window open, and their speech then takes the next tap: the walk keeps them
-// away, as it ends the first-time tutorial.
-void KeepTutorialsAway(ScreenWalk& w)
-{
-    auto& facade = ZR::MVC::Facade::Instance();
-    const bool running = TutorialProxy::Instance() && TutorialProxy::Instance()->CurrentTask();
-    for (auto name : { SmallFTEMonitorMediator::NAME, QuestTutorialMonitorMediator::NAME })
-        if (facade.HasMediator(name))
-            facade.RemoveMediator(name);
-    if (!running)
-        return;
-    TutorialProxy::Instance()->StopCurrentTask();
-    if (auto view = TutorialView::instance.Get())
-        view->Clear();
-    w.Run(1);
-}
-
 screens::Row Row(std::string_view window, std::function<void(ScreenWalk&)> open, std::vector<screens::Page> pages = {})
 {
     return { "war", window, [open = std::move(open)](ScreenWalk& w) {
-                KeepTutorialsAway(w);
+                citywalk::KeepTutorialsAway(w);
                 open(w);
             },
         std::move(pages) };
