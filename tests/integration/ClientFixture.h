@@ -104,10 +104,10 @@ protected:
     // frames run far faster than loopback answers, and a busy loop would let the manual
     // clock run into the heartbeat's silence time-out.
     static constexpr int PUMP_FRAMES = 20000;
-    bool Pump(const std::function<bool()>& done)
+    bool Pump(const std::function<bool()>& done, int frames = PUMP_FRAMES)
     {
         for (int frame = 0; !done(); ++frame) {
-            if (frame == PUMP_FRAMES)
+            if (frame == frames)
                 return false;
             engine::MainQueue().RunPending();
             app.Step();

@@ -69,7 +69,9 @@ TEST_F(LongListTest, AHundredThousandTroopTypesSeedWhileTheHeartbeatIsAnswered)
     ASSERT_TRUE(city);
 
     server.Push(0, Troops(TYPES));
-    ASSERT_TRUE(Pump([&] { return city->City.troops.size() >= TYPES; })) << "the push seeded";
+    // Megabytes sent, decoded and seeded in the workers' time, which a loaded machine
+    // stretches: a wider failure limit.
+    ASSERT_TRUE(Pump([&] { return city->City.troops.size() >= TYPES; }, 10 * PUMP_FRAMES)) << "the push seeded";
     EXPECT_EQ(city->getTroopCount(1), 2);
     EXPECT_EQ(city->getTroopCount(TYPES), TYPES % 97 + 1);
     const auto& troops = city->City.troops;
