@@ -179,11 +179,15 @@ void LoadManager::Finish(const std::shared_ptr<LoadProcessor>& worker)
 void LoadManager::Retry(const std::shared_ptr<LoadProcessor>& worker, LoadError error)
 {
     auto set = worker->set();
+    const float wait = std::min(BundleConfig::RETRY_WAIT * static_cast<float>(1 << std::min(set->failures, 8)), BundleConfig::RETRY_WAIT_MAX);
+    ++set->failures;
     if (set->retryCount >= 1) {
         --set->retryCount;
         if (LoadProcessor::CurrentLoadCDNFailCount > LoadProcessor::MAX_LOAD_CDN_THRESHOLD)
             set->loadFlag = 1;
-        worker->Download(set, true);
+        ZRLog::PrintfWarning("[Bundle] " + set->bundleName + " failed (" + std::string(LoadErrorName(error)) + "), asked again in "
+            + std::to_string(static_cast<int>(wait)) + " s");
+        worker->Download(set, true, wait);
         return;
     }
     ZRLog::PrintfWarning("#Load Error " + std::string(LoadErrorName(error)) + " " + set->cdn_url);
@@ -192,7 +196,9 @@ void LoadManager::Retry(const std::shared_ptr<LoadProcessor>& worker, LoadError 
         PostProcessor::Instance().Process(nullptr, set);
     } else {
         set->loadFlag = 1;
-        worker->Download(set, true);
+        ZRLog::PrintfWarning("[Bundle] " + set->bundleName + " failed (" + std::string(LoadErrorName(error)) + "), asked again in "
+            + std::to_string(static_cast<int>(wait)) + " s");
+        worker->Download(set, true, wait);
     }
     ++LoadProcessor::CurrentLoadCDNFailCount;
     if (LoadProcessor::CurrentLoadCDNFailCount <= LoadProcessor::MAX_LOAD_CDN_THRESHOLD)

@@ -1,6 +1,7 @@
 #include "content/bundles/LoadProcessor.h"
 #include "content/bundles/CacheManager.h"
 #include "content/bundles/VersionManager.h"
+#include "engine/Application.h"
 #include "engine/web/WebDownload.h"
 
 namespace ZR::AssetBundles {
@@ -21,7 +22,7 @@ LoadProcessor::~LoadProcessor() { Terminate(); }
 const std::vector<std::string>& LoadProcessor::StartedUrls() { return Started(); }
 void LoadProcessor::ClearStartedUrls() { Started().clear(); }
 
-void LoadProcessor::Download(std::shared_ptr<LoadSet> set, bool forceNetwork)
+void LoadProcessor::Download(std::shared_ptr<LoadSet> set, bool forceNetwork, float wait)
 {
     if (!set)
         return;
@@ -29,6 +30,19 @@ void LoadProcessor::Download(std::shared_ptr<LoadSet> set, bool forceNetwork)
         set->loadFlag = 1;
     Terminate();
     m_set = std::move(set);
+    // The source is chosen now: the queue may move the set's flag back before a delayed start.
+    m_fromServer = m_set->loadFlag == 1;
+    if (wait > 0) {
+        m_startAt = engine::Time::TimeSinceStart() + wait;
+        m_forceNetwork = forceNetwork;
+        return;
+    }
+    Start(forceNetwork);
+}
+
+void LoadProcessor::Start(bool forceNetwork)
+{
+    m_startAt = -1;
     auto& versions = VersionManager::Instance();
     if (!m_set->sets.empty()) {
         const std::string& key = m_set->sets.front().assetName;
@@ -48,8 +62,8 @@ void LoadProcessor::Download(std::shared_ptr<LoadSet> set, bool forceNetwork)
     } else {
         m_remote = true;
     }
-    m_url = m_set->loadFlag == 1 ? m_set->server_url : address;
-    if (m_set->loadFlag == 1)
+    m_url = m_fromServer ? m_set->server_url : address;
+    if (m_fromServer)
         m_remote = true;
     auto& started = Started();
     if (started.size() >= kStartedLimit)
@@ -60,6 +74,10 @@ void LoadProcessor::Download(std::shared_ptr<LoadSet> set, bool forceNetwork)
 
 void LoadProcessor::OnUpdate()
 {
+    // The tolerance lets frames of a tenth of a second reach a wait of one.
+    constexpr float tolerance = 1e-4f;
+    if (waiting() && m_set && engine::Time::TimeSinceStart() + tolerance >= m_startAt)
+        Start(m_forceNetwork);
     if (!m_www || m_complete)
         return;
     if (!m_www->IsDone())
@@ -85,6 +103,9 @@ void LoadProcessor::Terminate()
     m_complete = false;
     m_remote = false;
     m_error.clear();
+    m_startAt = -1;
+    m_forceNetwork = false;
+    m_fromServer = false;
 }
 
 }

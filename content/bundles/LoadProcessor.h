@@ -25,8 +25,11 @@ public:
     LoadProcessor(const LoadProcessor&) = delete;
     LoadProcessor& operator=(const LoadProcessor&) = delete;
 
-    // Starts (or restarts) the download of set; forceNetwork skips the cache file.
-    void Download(std::shared_ptr<LoadSet> set, bool forceNetwork);
+    // Starts (or restarts) the download of set; forceNetwork skips the cache file. With a
+    // wait, the worker holds the set and starts it once that many seconds of the frame
+    // clock have passed.
+    void Download(std::shared_ptr<LoadSet> set, bool forceNetwork, float wait = 0);
+    bool waiting() const { return m_startAt >= 0; }
     void OnUpdate();
     void Terminate();
 
@@ -44,12 +47,17 @@ public:
     static void ClearStartedUrls();
 
 private:
+    void Start(bool forceNetwork);
+
     std::unique_ptr<engine::WebDownload> m_www;
     std::shared_ptr<LoadSet> m_set;
     std::string m_url;
     bool m_remote { false };
     bool m_complete { false };
     std::string m_error;
+    float m_startAt { -1 }; // frame-clock time of a delayed start; -1: none
+    bool m_forceNetwork { false };
+    bool m_fromServer { false };
 };
 
 }

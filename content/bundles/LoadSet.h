@@ -41,6 +41,7 @@ struct LoadSet {
     int64_t size { 0 };
     std::string sha256; // empty: no digest to check
     int32_t retryCount { BundleConfig::RETRY_COUNT };
+    int32_t failures { 0 }; // attempts of this download that failed, for the wait before the next
     LoadType loadType { LoadType::Load };
     std::vector<LoadAsset> sets;
 

@@ -140,8 +140,11 @@ public:
     void NetConnectOver();
     void InitBuildingInfo();
     void InitJobInfo();
-    // Opens and verifies a guest socket to another kingdom; callback on code 1.
-    void OpenGuestSocket(const std::string& address, int32_t kingdomId, std::function<void()> callback);
+    // Opens and verifies a guest socket to another kingdom; callback on code 1. Otherwise the
+    // socket is closed, the player told, and onFailed runs once: the socket failed before it
+    // opened, or the verification was refused.
+    void OpenGuestSocket(const std::string& address, int32_t kingdomId, std::function<void()> callback, std::function<void()> onFailed = {});
+    static constexpr std::string_view GUEST_TOAST_ICON = "common_tanhao";
 
     using AlliancePtr = std::shared_ptr<ZRClient::AllianceVO>;
     // 16002: an alliance's information. The player's own alliance updates the alliance

@@ -28,8 +28,12 @@
 #include "net/transport/NetAPI.h"
 #include "net/transport/NetErrorNotication.h"
 #include "net/transport/ZRNet.h"
+#include "net/transport/ServerErrorAlert.h"
+#include "core/utils/Translate.h"
+#include "core/services/IToasterProxy.h"
 #include <map>
 #include <memory>
+#include <utility>
 
 using namespace ZRServer;
 using ZR::Net::ZRArgs;
@@ -306,14 +310,38 @@ void NetProxy::InitJobInfo()
         }));
 }
 
-void NetProxy::OpenGuestSocket(const std::string& address, int32_t kingdomId, std::function<void()> callback)
+void NetProxy::OpenGuestSocket(const std::string& address, int32_t kingdomId, std::function<void()> callback, std::function<void()> onFailed)
 {
-    ZRNet::Instance().Open<Opened>(address, [address, kingdomId, callback](const Opened&) {
+    // Told once, whichever way the socket fails; a failed one is not kept open.
+    auto failed = std::make_shared<std::function<void()>>(std::move(onFailed));
+    auto fail = [failed, address](bool tell) {
+        ZRNet::Instance().Close(address, true, false);
+        if (auto toaster = IToasterProxy::Instance(); toaster && tell)
+            toaster->ShowToaster(ZR::Translate("net.error.connect"), std::string(GUEST_TOAST_ICON), 0);
+        if (auto told = std::exchange(*failed, nullptr))
+            told();
+    };
+    const std::string kingdom = "kingdom " + std::to_string(kingdomId) + " at " + address;
+    ZRNet::Instance().Open<Opened>(address, [address, kingdomId, kingdom, callback, fail](const Opened&) {
         ZRNet::Instance().GuestSend<ReceiveVerifyGameServerVO>(address, NetAPI::SendAPI::VERIFY_GAME_SERVER, AccountProxy::GameSvrArgs(kingdomId),
-            [callback](const ReceiveVerifyGameServerVO& reply) {
-                if (reply.code == 1 && callback)
-                    callback();
+            [kingdom, callback, fail](const ReceiveVerifyGameServerVO& reply) {
+                if (reply.code == 1) {
+                    if (callback)
+                        callback();
+                    return;
+                }
+                ZRLog::PrintfWarning(kingdom + " refused the guest verification, code " + std::to_string(reply.code));
+                fail(true);
+            },
+            [fail](const ZR::Net::ServerPacket::Error& error) {
+                // An ordinary result code stops at this callback: shown here as the transport
+                // shows it; any other the transport shows itself.
+                if (error.error_type == 1)
+                    Utils::showServerErrorAlert(&error);
+                fail(false);
             });
-    }, true);
+    }, true, [kingdom, fail] {
+        ZRLog::PrintfWarning("the guest socket to " + kingdom + " failed before it opened");
+        fail(true);
+    });
 }
-

@@ -214,7 +214,7 @@ void ServerProxy::quitGuestKingDomSocket(int32_t kid)
         currentGuestKingDom.reset();
 }
 
-bool ServerProxy::EnterKingDom(int32_t kid, std::function<void(const ServerPtr&)> callBack)
+bool ServerProxy::EnterKingDom(int32_t kid, std::function<void(const ServerPtr&)> callBack, std::function<void()> onFailed)
 {
     auto kingdom = GetServerById(kid);
     if (!kingdom)
@@ -245,12 +245,18 @@ bool ServerProxy::EnterKingDom(int32_t kid, std::function<void(const ServerPtr&)
         return false;
     }
     std::weak_ptr<const bool> alive = m_lifetime;
-    net->OpenGuestSocket(kingdom->Address(), kid, [this, alive, kingdom, callBack = std::move(callBack)] {
-        if (alive.expired())
-            return;
-        currentGuestKingDom = kingdom;
-        if (callBack)
-            callBack(kingdom);
-    });
+    net->OpenGuestSocket(
+        kingdom->Address(), kid,
+        [this, alive, kingdom, callBack = std::move(callBack)] {
+            if (alive.expired())
+                return;
+            currentGuestKingDom = kingdom;
+            if (callBack)
+                callBack(kingdom);
+        },
+        [alive, onFailed = std::move(onFailed)] {
+            if (!alive.expired() && onFailed)
+                onFailed();
+        });
     return true;
 }

@@ -61,8 +61,9 @@ public:
     void quitGuestKingDomSocket(int32_t kid);
     // Makes the kingdom's map reachable: the own kingdom's socket, or a verified guest
     // socket to it; then calls back with its entry. An unknown kingdom never calls back:
-    // false then, true when the call back has run or waits for the guest socket.
-    bool EnterKingDom(int32_t kid, std::function<void(const ServerPtr&)> callBack);
+    // false then, true when the call back has run or waits for the guest socket. onFailed
+    // runs instead of the call back when that guest socket fails or is refused.
+    bool EnterKingDom(int32_t kid, std::function<void(const ServerPtr&)> callBack, std::function<void()> onFailed = {});
 
     std::vector<ServerPtr> servers;
     ServerPtr currentGuestKingDom;

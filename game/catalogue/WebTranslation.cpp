@@ -3,6 +3,7 @@
 #include "core/storage/ClientConfig.h"
 #include "engine/Resources.h"
 #include "engine/platform/PlayerPrefs.h"
+#include "net/transport/WebAddress.h"
 #include <boost/json/parse.hpp>
 #include <boost/json/value.hpp>
 #include <cstdlib>
@@ -21,18 +22,9 @@ std::optional<std::string> Configured()
     return std::nullopt;
 }
 
-bool StartsWith(std::string_view text, std::string_view prefix) { return text.substr(0, prefix.size()) == prefix; }
-
-// https anywhere; http only to this machine (the tests' and the devserver's endpoint).
-bool Allowed(std::string_view base)
-{
-    if (StartsWith(base, "https://"))
-        return base.size() > 8;
-    for (std::string_view local : { "http://127.0.0.1", "http://localhost", "http://[::1]" })
-        if (StartsWith(base, local) && (base.size() == local.size() || base[local.size()] == ':'))
-            return true;
-    return false;
-}
+// https anywhere; http only to this machine (the tests' and the devserver's endpoint), by
+// the host the address reaches: "http://127.0.0.1:1@other-host" is user info before another.
+bool Allowed(std::string_view base) { return ZR::Net::SecureOrThisMachine(base); }
 
 }
 

@@ -1,4 +1,5 @@
 #include "game/map/MapProxy.h"
+#include "core/logging/ZRLog.h"
 #include "core/map/MapConstants.h"
 #include "core/map/MapGeometry.h"
 #include "core/map/MapLayout.h"
@@ -93,13 +94,16 @@ void MapProxy::ResetOldMapIndex()
 {
     oldGridIndex = NO_GRID;
     oldKid = -1;
+    pendingGridIndex = NO_GRID;
+    pendingKid = -1;
 }
 
 void MapProxy::LoadNewMap(int32_t localX, int32_t localY)
 {
     const VectorInt2 g = GetGridIndex(localX, localY);
     const int32_t k = ZRGameVO::CurrentKid;
-    if (g == oldGridIndex && k == oldKid)
+    // Loaded, or asked for and waiting for the kingdom's socket.
+    if ((g == oldGridIndex && k == oldKid) || (g == pendingGridIndex && k == pendingKid))
         return;
     // After a reset there is nothing to slide from: the whole grid.
     const VectorInt2 d = oldGridIndex == NO_GRID ? VectorInt2 { 0, 0 } : g - oldGridIndex;
@@ -125,34 +129,49 @@ void MapProxy::LoadNewMap(int32_t localX, int32_t localY)
         gridsRollin1[0] = Grid(gx, gy);
         sliced = false;
     }
-    const VectorInt2 heldGrid = oldGridIndex;
-    const int32_t heldKid = oldKid;
-    oldGridIndex = g;
-    oldKid = k;
-    const bool handedOn = sliced ? RequestMap(gridsRollin4, gridsRollout3) : RequestMap(gridsRollin1, std::nullopt);
-    // A grid nobody was asked for is not loaded: the next load asks for it again.
-    if (!handedOn) {
-        oldGridIndex = heldGrid;
-        oldKid = heldKid;
+    // A grid counts as loaded once its request went: a kingdom still unknown, or a guest
+    // socket that fails, leaves the last load standing and the next load asks again.
+    pendingGridIndex = g;
+    pendingKid = k;
+    if (!(sliced ? RequestMap(g, k, gridsRollin4, gridsRollout3) : RequestMap(g, k, gridsRollin1, std::nullopt)) && g == pendingGridIndex
+        && k == pendingKid) {
+        pendingGridIndex = NO_GRID;
+        pendingKid = -1;
     }
 }
 
-bool MapProxy::RequestMap(const Grids& cells, std::optional<Grids> drops)
+bool MapProxy::RequestMap(VectorInt2 grid, int32_t kid, const Grids& cells, std::optional<Grids> drops)
 {
     const auto servers = ServerProxy::Instance();
     if (!servers)
         return false;
-    // The lists are copied: the socket may open later, after another load rewrote them.
-    // The model may be gone by then (a soft restart).
-    return servers->EnterKingDom(ZRGameVO::CurrentKid, [cells, drops = std::move(drops)](const ServerProxy::ServerPtr& kingdom) {
-        const auto self = MapProxy::Instance();
-        if (!self)
-            return;
-        if (self->sendMapRequest)
-            self->sendMapRequest(kingdom, cells, drops);
-        else
-            SendByCatalogue(kingdom, cells, drops);
-    });
+    // Only the load still waiting goes out: the view may have moved on while the guest
+    // socket opened. The lists are copied, as a later load rewrites them; the model may be
+    // gone by then (a soft restart).
+    const auto waiting = [grid, kid](MapProxy& self) { return self.pendingGridIndex == grid && self.pendingKid == kid; };
+    return servers->EnterKingDom(
+        kid,
+        [waiting, grid, kid, cells, drops = std::move(drops)](const ServerProxy::ServerPtr& kingdom) {
+            const auto self = MapProxy::Instance();
+            if (!self || !waiting(*self))
+                return;
+            self->pendingGridIndex = NO_GRID;
+            self->pendingKid = -1;
+            self->oldGridIndex = grid;
+            self->oldKid = kid;
+            if (self->sendMapRequest)
+                self->sendMapRequest(kingdom, cells, drops);
+            else
+                SendByCatalogue(kingdom, cells, drops);
+        },
+        [waiting, grid, kid] {
+            const auto self = MapProxy::Instance();
+            if (!self || !waiting(*self))
+                return;
+            ZRLog::PrintfWarning("map: grid " + grid.ToString() + " of kingdom " + std::to_string(kid) + " not asked for, its socket failed");
+            self->pendingGridIndex = NO_GRID;
+            self->pendingKid = -1;
+        });
 }
 
 std::shared_ptr<ZRClient::MapCellVO> MapProxy::CellOf(int32_t x, int32_t y, int32_t kid)

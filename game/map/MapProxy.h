@@ -93,9 +93,13 @@ public:
     MarchLineLib marchLineLib;
     // Actions kept for a threaded loading; nothing takes them in this client's loader.
     std::deque<std::function<void()>> messages;
-    // The grid and kingdom (the one on view) of the last load; (-1, -1) and -1: none.
+    // The grid and kingdom (the one on view) of the last load whose request went; (-1, -1)
+    // and -1: none.
     VectorInt2 oldGridIndex { -1, -1 };
     int32_t oldKid { -1 };
+    // A load waiting for its kingdom's socket; (-1, -1) and -1: none.
+    VectorInt2 pendingGridIndex { -1, -1 };
+    int32_t pendingKid { -1 };
     // The fetch and drop lists of the last load, rewritten in place.
     Grids gridsRollin4;
     Grids gridsRollout3;
@@ -197,8 +201,9 @@ private:
     // cell, which a push must not take over; the load that reaches it brings it.
     bool OutsideLoadedGrids(int32_t localX, int32_t localY) const;
     void SendUpdateMapData(std::vector<std::shared_ptr<ZRClient::MapCellVO>> cells);
-    // False when the kingdom could not take the request (an unknown kingdom).
-    bool RequestMap(const Grids& cells, std::optional<Grids> drops);
+    // The load of grid in kingdom kid, once the kingdom's socket is there; false when the
+    // kingdom could not take the request (an unknown kingdom).
+    bool RequestMap(VectorInt2 grid, int32_t kid, const Grids& cells, std::optional<Grids> drops);
     std::shared_ptr<engine::Texture> LoadOnce(const std::string& path);
 
     std::shared_ptr<ZRClient::MapVO> _map;

@@ -180,7 +180,8 @@ void MapProxy::SeedUpdateObjStates(const boost::json::object& states)
 
 void MapProxy::SeedSceneExtraInfo(const ZRServer::ServerResponseTileInfo& info)
 {
-    if (HoldsOtherKingdom()) {
+    // A cell beyond the loaded grids would take over the cached slot of a cell on show.
+    if (HoldsOtherKingdom() || OutsideLoadedGrids(info.x, info.y)) {
         SendUpdateMapData({});
         return;
     }
@@ -216,7 +217,7 @@ void MapProxy::SeedSceneExtraInfo(const ZRServer::ServerResponseTileInfo& info)
 
 void MapProxy::SeedHeroAttackStreakInfo(const ZRServer::ServerResponseTileInfo& info)
 {
-    if (HoldsOtherKingdom())
+    if (HoldsOtherKingdom() || OutsideLoadedGrids(info.x, info.y))
         return;
     const auto cell = CellOf(info.x, info.y, ZRGameVO::kid);
     if (cell->obj_id != info.obj_id)

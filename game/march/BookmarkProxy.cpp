@@ -60,12 +60,21 @@ void BookmarkProxy::SeedBookmarkList(const std::vector<ZRServer::ApiReceiveBookM
     std::unordered_map<int64_t, ZRClient::BookMarkPtr> seen;
     seen.reserve(list.size());
     for (const auto& record : list) {
+        auto again = seen.find(record.id);
+        auto found = held.find(record.id);
+        // As for a single mark: one off the map is not added, and one held keeps its place.
+        if (!ZRClient::CheckMapPlace(record.x, record.y, record.world_id, "BookmarkProxy: bookmark " + std::to_string(record.id))) {
+            if (again == seen.end() && found != held.end()) {
+                seen.emplace(record.id, found->second);
+                listed.push_back(found->second);
+            }
+            continue;
+        }
         // An id listed twice is one bookmark, seeded by its last record.
-        if (auto again = seen.find(record.id); again != seen.end()) {
+        if (again != seen.end()) {
             again->second->Seed(record);
             continue;
         }
-        auto found = held.find(record.id);
         auto mark = found != held.end() ? found->second : std::make_shared<ZRClient::BookMarkVO>();
         mark->Seed(record);
         seen.emplace(record.id, mark);

@@ -1,4 +1,5 @@
 #include "net/transport/NetAPI.h"
+#include "net/transport/WebAddress.h"
 #include <array>
 #include <charconv>
 #include <cstdint>
@@ -18,7 +19,14 @@ constexpr auto kCodes = std::to_array<NetAPI::Code>({
 #undef ZR_NET_RECEIVE_ROW
 });
 
-std::string HttpRoot(const std::string& host, std::string_view folder) { return "http://" + host + "/" + std::string(folder) + "/"; }
+// Under a wss line the bundle manifest, which carries the bundles' digests, must not come in
+// clear: a built-in root is https, plain http only to this machine (the development host).
+std::string HttpRoot(const std::string& host, std::string_view folder)
+{
+    const auto address = ZR::Net::ParseWebAddress("http://" + host);
+    const bool local = address && ZR::Net::IsThisMachine(address->host);
+    return (local ? "http://" : "https://") + host + "/" + std::string(folder) + "/";
+}
 }
 
 // Defined in this order: each address is built from the fields above it.

@@ -13,6 +13,7 @@
 #include "net/transport/NetIndicatorManager.h"
 #include "net/transport/TimeSycVO.h"
 #include "net/transport/ZRWebSocketManager.h"
+#include <utility>
 
 namespace ZR::Net {
 
@@ -52,14 +53,17 @@ void ZRNet::ReportDecodeProblem(const std::type_info& type, const std::string& e
     ZRLog::PrintfWarning("ZRNet: cannot read " + MVC::DemangledName(type) + " " + error);
 }
 
-void ZRNet::OpenSocket(const std::string& url, bool isGuest, std::function<void()> onFirstOpen)
+void ZRNet::OpenSocket(const std::string& url, bool isGuest, std::function<void()> onFirstOpen, std::function<void()> onFailedFirst)
 {
     auto socket = ZRWebSocket::Create(url, isGuest);
     std::weak_ptr<ZRWebSocket> weak = socket;
-    socket->OnOpenHandler = [weak, onFirstOpen = std::move(onFirstOpen)](const std::string&) {
+    // Emptied once the socket opened or the failure was told.
+    auto failedFirst = std::make_shared<std::function<void()>>(std::move(onFailedFirst));
+    socket->OnOpenHandler = [weak, failedFirst, onFirstOpen = std::move(onFirstOpen)](const std::string&) {
         auto self = weak.lock();
         if (!self)
             return;
+        *failedFirst = nullptr;
         ZRWebSocketManager::Instance().InsertSocket(self);
         if (self->isReConnect())
             SendNetError(self, ZRWebSocketErrors::RECONNECT_SUCCESS);
@@ -67,7 +71,17 @@ void ZRNet::OpenSocket(const std::string& url, bool isGuest, std::function<void(
             onFirstOpen();
         self->OnPingHandler = OnServerTime;
     };
-    socket->OnNetErrorHandler = [weak](ZRWebSocketErrors code) { SendNetError(weak.lock(), code); };
+    socket->OnNetErrorHandler = [weak, failedFirst](ZRWebSocketErrors code) {
+        // An opener that hears of the failure decides: the socket is not reconnected behind
+        // it (a reconnection would end in the restart offered for the game's own socket).
+        if (auto failed = std::exchange(*failedFirst, nullptr)) {
+            if (auto self = weak.lock())
+                self->Close(true);
+            failed();
+            return;
+        }
+        SendNetError(weak.lock(), code);
+    };
     socket->Open();
 }
 

@@ -25,16 +25,18 @@ public:
 
     // Opens a new socket to url. It enters the socket manager when it opens; the callback
     // then receives {"ok":"success"} read as T, or, when the socket had dropped and came
-    // back, "netErrorNotification" with RECONNECT_SUCCESS goes out instead.
+    // back, "netErrorNotification" with RECONNECT_SUCCESS goes out instead. With onFailed, a
+    // failure before the socket ever opened closes it and runs onFailed, once, instead of
+    // going out as "netErrorNotification".
     template <typename T>
-    void Open(const std::string& url, std::function<void(const T&)> callback, bool isGuest = false)
+    void Open(const std::string& url, std::function<void(const T&)> callback, bool isGuest = false, std::function<void()> onFailed = {})
     {
         OpenSocket(url, isGuest, [callback = std::move(callback)] {
             T record {};
             DecodeText(R"({"ok":"success"})", record);
             if (callback)
                 callback(record);
-        });
+        }, std::move(onFailed));
     }
 
     // A request on the socket of url. The reply hides the busy indicator of cmd, then goes
@@ -136,7 +138,7 @@ private:
     static std::optional<boost::json::value> ParseText(std::string_view text);
     static void ReportDecodeProblem(const std::type_info& type, const std::string& error);
 
-    void OpenSocket(const std::string& url, bool isGuest, std::function<void()> onFirstOpen);
+    void OpenSocket(const std::string& url, bool isGuest, std::function<void()> onFirstOpen, std::function<void()> onFailedFirst);
     // body: the argument map, or null for a request sent without one.
     void SendRequest(const std::string& url, int32_t cmd, boost::json::value body, bool isGuest, BodyHandler onBody, ErrorCallback onError,
         std::optional<Send1Errors> send1);

@@ -8,11 +8,13 @@
 #include "core/text/Currencies.h"
 #include "core/utils/InvariantNumber.h"
 #include "core/utils/Translate.h"
+#include "engine/Application.h"
 #include "engine/platform/PlayerPrefs.h"
 #include "net/transport/ScreenIndicatorNotification.h"
 #include "platform/facade/ZRPlatform.h"
 #include "platform/purchase/IAPCompletedNotication.h"
 #include "platform/purchase/IReceiptVerifier.h"
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <utility>
@@ -91,7 +93,14 @@ void IPayment::OnDeferred(const Purchasing::ProductPtr& product)
     ZRLog::Printf("purchase deferred: " + (product ? product->definition.id : std::string()));
 }
 
-void IPayment::ClearPendingIapDic() { pendingIapDic.clear(); }
+void IPayment::ClearPendingIapDic()
+{
+    pendingIapDic.clear();
+    m_later.clear();
+    m_unanswered.clear();
+    Unwatch();
+}
+
 
 Purchasing::ProductPtr IPayment::getProduct(const std::string& productID) const
 {
@@ -191,12 +200,7 @@ void IPayment::VerifyPurchaseReceiptFromGameServer(const Purchasing::ProductPtr&
     verifier->VerifyReceipt(
         product->receipt, iap_id, product->transactionID, [this, product](const IapGDS* row) { PurchaseVerifySuccessCallback(product, row); },
         [this, product, iap_id](int32_t error_no) { PurchaseVerifyfailedCallback(product, iap_id, error_no); },
-        [this, product] {
-            // Only a notice, or no answer in time: the purchase stays pending, only the
-            // full-screen indicator shown at its start goes.
-            ZRLog::PrintfWarning("purchase of " + product->definition.id + ": the receipt check gave no verdict, still pending");
-            LowerMask(product->definition.id);
-        });
+        [this, product, iap_id] { CheckAgainLater(product, iap_id, "no verdict"); });
 }
 
 void IPayment::PurchaseVerifySuccessCallback(const Purchasing::ProductPtr& product, const IapGDS* iapGDS)
@@ -209,17 +213,84 @@ void IPayment::PurchaseVerifySuccessCallback(const Purchasing::ProductPtr& produ
 
 void IPayment::PurchaseVerifyfailedCallback(const Purchasing::ProductPtr& product, int32_t iap_id, int32_t error_no)
 {
-    if (IsDefinitiveRefusal(error_no)) {
-        ZRLog::PrintfWarning(
-            "purchase of " + product->definition.id + ", pack " + std::to_string(iap_id) + ": receipt refused, error " + std::to_string(error_no));
-        CompletePurchase(product);
+    if (!IsFinalRefusal(error_no)) {
+        CheckAgainLater(product, iap_id, "error " + std::to_string(error_no));
         return;
     }
-    // Paid, and not refused for good: the store delivers the open transaction again at
-    // the next start.
-    ZRLog::PrintfWarning("purchase of " + product->definition.id + ", pack " + std::to_string(iap_id) + ": receipt check failed, error "
-        + std::to_string(error_no) + ", still pending");
-    LowerMask(product->definition.id);
+    ZRLog::PrintfWarning(
+        "purchase of " + product->definition.id + ", pack " + std::to_string(iap_id) + ": receipt refused, error " + std::to_string(error_no));
+    // The player is told by the transport, which shows the server's error.
+    CompletePurchase(product);
+}
+
+void IPayment::CheckAgainLater(const Purchasing::ProductPtr& product, int32_t iap_id, const std::string& why)
+{
+    const std::string& id = product->definition.id;
+    // The full-screen indicator of its start goes at the first miss; the checks go on behind.
+    LowerMask(id);
+    const int32_t missed = ++m_unanswered[id];
+    if (missed > RECEIPT_RETRIES) {
+        ZRLog::PrintfWarning("purchase of " + id + ", pack " + std::to_string(iap_id) + ": receipt check " + why + " after "
+            + std::to_string(RECEIPT_RETRIES) + " retries, failed; the store delivers it again at the next start");
+        m_unanswered.erase(id);
+        pendingIapDic.erase(id);
+        Toast(ZR::Translate(UNCONFIRMED_TEXT), 0);
+        return;
+    }
+    const float wait = RECEIPT_RETRY_WAIT * static_cast<float>(1 << (missed - 1));
+    ZRLog::PrintfWarning("purchase of " + id + ", pack " + std::to_string(iap_id) + ": receipt check " + why + ", asked again in "
+        + std::to_string(static_cast<int>(wait)) + " s");
+    m_later.push_back({ product, iap_id, engine::Time::TimeSinceStart() + wait });
+    Watch();
+}
+
+void IPayment::RunDueChecks()
+{
+    // The tolerance lets frames of a tenth of a second reach a wait of one.
+    constexpr float tolerance = 1e-4f;
+    const float now = engine::Time::TimeSinceStart() + tolerance;
+    std::vector<LaterCheck> due;
+    for (auto it = m_later.begin(); it != m_later.end();) {
+        if (it->due <= now) {
+            due.push_back(std::move(*it));
+            it = m_later.erase(it);
+        } else {
+            ++it;
+        }
+    }
+    if (m_later.empty())
+        Unwatch();
+    // A check answered meanwhile (a late reply) has nothing left to ask.
+    for (const auto& check : due)
+        if (IsProductPending(check.product->definition.id))
+            VerifyPurchaseReceiptFromGameServer(check.product, check.iap_id);
+}
+
+void IPayment::Watch()
+{
+    auto* app = engine::Application::Current();
+    if (m_watch && m_watchedApp == app)
+        return;
+    Unwatch();
+    if (!app)
+        return;
+    m_watchedApp = app;
+    auto id = std::make_shared<uint64_t>(0);
+    *id = app->Heartbeat().Subscribe([this, life = std::weak_ptr<char>(m_life), id](float) {
+        if (!life.expired())
+            RunDueChecks();
+        else if (auto* current = engine::Application::Current())
+            current->Heartbeat().Unsubscribe(*id);
+    });
+    m_watch = *id;
+}
+
+void IPayment::Unwatch()
+{
+    if (m_watch && m_watchedApp && m_watchedApp == engine::Application::Current())
+        m_watchedApp->Heartbeat().Unsubscribe(m_watch);
+    m_watch = 0;
+    m_watchedApp = nullptr;
 }
 
 void IPayment::CompletePurchase(const Purchasing::ProductPtr& product)
@@ -228,6 +299,7 @@ void IPayment::CompletePurchase(const Purchasing::ProductPtr& product)
     if (controller)
         controller->ConfirmPendingPurchase(product);
     DeletePendingProduct(id);
+    m_unanswered.erase(id);
     if (m_fromFailure.erase(id))
         ForgetFailure(id);
     LowerMask(id);

@@ -1,5 +1,6 @@
 #pragma once
 #include "platform/purchase/Purchasing.h"
+#include <algorithm>
 #include <array>
 #include <cstdint>
 #include <map>
@@ -8,8 +9,12 @@
 #include <set>
 #include <string>
 #include <string_view>
+#include <vector>
 
 struct IapGDS;
+namespace engine {
+class Application;
+}
 namespace ZRClient {
 struct IapVO;
 }
@@ -23,11 +28,24 @@ public:
     static constexpr std::string_view PURCHASE_FAILED = "Purchase {0} Failed. PurchaseFailureReason: {1}";
     static constexpr std::string_view TOAST_ICON = "common_tanhao";
 
-    // The game server's two definitive refusals of a receipt: only these confirm the store
-    // transaction unpaid; any other error leaves the purchase for the store's next delivery.
+    // The game server's final refusals of a receipt (bad, already used, not for that pack):
+    // asked again, it answers the same, so the purchase fails (the transport shows the
+    // server's error) and its store transaction is confirmed unpaid.
     static constexpr int32_t INVALID_RECEIPT = 1301;
     static constexpr int32_t USED_RECEIPT = 1302;
-    static bool IsDefinitiveRefusal(int32_t error_no) { return error_no == INVALID_RECEIPT || error_no == USED_RECEIPT; }
+    static constexpr int32_t WRONG_PACK = 1303;
+    static constexpr std::array<int32_t, 3> FINAL_REFUSALS { INVALID_RECEIPT, USED_RECEIPT, WRONG_PACK };
+    static constexpr bool IsFinalRefusal(int32_t error_no)
+    {
+        return std::find(FINAL_REFUSALS.begin(), FINAL_REFUSALS.end(), error_no) != FINAL_REFUSALS.end();
+    }
+    // Any other error, or no verdict, is asked again after a wait of the frame clock that
+    // doubles each time (1 s, 2 s, 4 s); then the purchase fails, told, and leaves the pending
+    // table, so its tier can be bought again. Its transaction stays open (paid, never
+    // refused): the store delivers it again at the next start, and its pack is still known.
+    static constexpr int32_t RECEIPT_RETRIES = 3;
+    static constexpr float RECEIPT_RETRY_WAIT = 1; // seconds
+    static constexpr std::string_view UNCONFIRMED_TEXT = "toaster.purchase.unconfirmed";
     // The preference prefix of a failed purchase's pack, by store product id, so that a
     // delivery after a restart still finds it (the pending entry's key is the bare id).
     static constexpr std::string_view FAILED_KEY_PREFIX = "iap_failed.";
@@ -60,7 +78,8 @@ public:
 
     void InitIAPForLogic();
     bool isIAPInitialized() const { return controller && extensions; }
-    // The soft restart: only the in-memory table goes.
+    // The soft restart: only the in-memory table goes, with the checks waiting to be asked
+    // again (the store delivers those transactions again after its next set-up).
     void ClearPendingIapDic();
 
     Purchasing::ProductPtr getProduct(const std::string& productID) const;
@@ -85,6 +104,25 @@ protected:
 
 private:
     void ForgetFailure(const std::string& productID);
+    // A check without a verdict: asked again later, or, past the retries, the purchase fails.
+    void CheckAgainLater(const Purchasing::ProductPtr& product, int32_t iap_id, const std::string& why);
+    void RunDueChecks();
+    void Watch();
+    void Unwatch();
+
+    struct LaterCheck {
+        Purchasing::ProductPtr product;
+        int32_t iap_id;
+        float due; // frame-clock seconds
+    };
+    std::vector<LaterCheck> m_later;
+    // Checks of a product that gave no verdict, since its last verdict.
+    std::map<std::string, int32_t> m_unanswered;
+    // The heartbeat subscription that runs the later checks; it ends on its own once this
+    // object is gone (or replaced).
+    engine::Application* m_watchedApp { nullptr };
+    uint64_t m_watch { 0 };
+    std::shared_ptr<char> m_life { std::make_shared<char>() };
 
     // Products whose busy mask is up.
     std::set<std::string> m_masked;

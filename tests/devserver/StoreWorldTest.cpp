@@ -149,9 +149,12 @@ TEST_F(StoreWorldTest, EveryPackAListOffersCanBeBoughtAndTheStoresOwnRowsWin)
     EXPECT_TRUE(store.Verify(Args(KEY, "com.brelvo.hlv.4.99", "t2", 9001), NOW).ok) << "the store's own row of 9001 holds";
 }
 
-TEST(StoreWorldCodes, TheClientConfirmsAPurchaseOnExactlyTheWorldsTwoDefinitiveRefusals)
+TEST(StoreWorldCodes, EveryRefusalOfAReceiptByTheWorldIsFinalToTheClient)
 {
     EXPECT_EQ(IPayment::INVALID_RECEIPT, devserver::StoreWorld::BAD_RECEIPT);
     EXPECT_EQ(IPayment::USED_RECEIPT, devserver::StoreWorld::USED_RECEIPT);
-    EXPECT_FALSE(IPayment::IsDefinitiveRefusal(devserver::StoreWorld::WRONG_PACK));
+    EXPECT_EQ(IPayment::WRONG_PACK, devserver::StoreWorld::WRONG_PACK);
+    for (int32_t code : { devserver::StoreWorld::BAD_RECEIPT, devserver::StoreWorld::USED_RECEIPT, devserver::StoreWorld::WRONG_PACK })
+        EXPECT_TRUE(IPayment::IsFinalRefusal(code)) << code;
+    EXPECT_FALSE(IPayment::IsFinalRefusal(500));
 }

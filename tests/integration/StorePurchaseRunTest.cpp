@@ -128,7 +128,9 @@ TEST_F(StorePurchaseRun, ABadReceiptIsCompletedShowsTheServersErrorAndAnnouncesN
     ASSERT_TRUE(Pump([&] { return watch->errors > 1; }));
     EXPECT_TRUE(watch->completed.empty());
     EXPECT_EQ(watch->mask, 0);
-    EXPECT_EQ(store->open.size(), 1u) << "a receipt for another pack is no definitive refusal: it stays for the next start";
+    EXPECT_TRUE(store->open.empty()) << "a receipt for another pack is refused for good: confirmed, and the tier free again";
+    EXPECT_FALSE(ZRPayment::Instance().IsProductPending("com.brelvo.hlv.9.99"));
+    EXPECT_FALSE(engine::PlayerPrefs::HasKey("com.brelvo.hlv.9.99"));
     ExpectNoSecretLogged();
 }
 

@@ -263,14 +263,14 @@ TEST_F(StorePurchase, ARefusedReceiptIsStillConfirmedAndTheTierMayBeBoughtAgainA
     EXPECT_EQ(store->journal.back(), "purchase com.brelvo.hlv.4.99");
 }
 
-TEST_F(StorePurchase, OnlyTheTwoDefinitiveRefusalsConfirmAnyOtherErrorLeavesThePaidPurchasePending)
+TEST_F(StorePurchase, OnlyTheFinalRefusalsConfirmAnyOtherErrorLeavesThePaidPurchasePendingForItsRetry)
 {
     struct Case {
         int32_t error_no;
         bool confirmed;
     };
-    const Case cases[] = { { IPayment::INVALID_RECEIPT, true }, { IPayment::USED_RECEIPT, true }, { 1303, false }, { 500, false }, { 0, false },
-        { -1, false } };
+    const Case cases[] = { { IPayment::INVALID_RECEIPT, true }, { IPayment::USED_RECEIPT, true }, { IPayment::WRONG_PACK, true }, { 500, false },
+        { 0, false }, { -1, false } };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.error_no);
         ZRPayment::ResetForTests();
@@ -301,6 +301,76 @@ TEST_F(StorePurchase, OnlyTheTwoDefinitiveRefusalsConfirmAnyOtherErrorLeavesTheP
     EXPECT_EQ(trail.lines.back(), "PURCHASE_COMPLETE 9001");
     EXPECT_TRUE(store->open.empty());
     EXPECT_EQ(watch->count, 0);
+}
+
+// A check without a verdict (an error that is not final, only a notice, no answer) is asked
+// again after 1, 2 and 4 s of the frame clock; a fourth miss fails the purchase, told: the
+// tier is free again, the paid transaction stays open for the store's next delivery.
+TEST_F(StorePurchase, ACheckWithoutAVerdictIsAskedAgainAfterGrowingWaitsThenFailsAndFreesItsTier)
+{
+    struct Case {
+        const char* what;
+        std::function<void(Verifier::Open&)> miss;
+    };
+    const Case cases[] = {
+        { "an error that is not final", [](Verifier::Open& o) { o.refused(500); } },
+        { "only a notice, or no answer", [](Verifier::Open& o) { o.noticeOnly(); } },
+    };
+    const auto fresh = [&] {
+        ZRPayment::ResetForTests();
+        engine::PlayerPrefs::DeleteAll();
+        store = std::make_shared<testsupport::ScriptedStore>();
+        store->AddTiers();
+        Purchasing::SetService(store);
+        verifier->open.clear();
+        Ready();
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        fresh();
+        const int masks = watch->count;
+        Buy("com.brelvo.hlv.4.99", 9001);
+        store->Deliver();
+        const auto frame = [&](double seconds) {
+            app.GetClock().SetFrameLength(seconds);
+            app.Step();
+        };
+        for (const double wait : { 1.0, 2.0, 4.0 }) {
+            SCOPED_TRACE(wait);
+            const size_t asked = verifier->open.size();
+            c.miss(verifier->open.back());
+            EXPECT_TRUE(payment.IsProductPending("com.brelvo.hlv.4.99")) << "still under way";
+            frame(0);
+            frame(wait - 0.1);
+            EXPECT_EQ(verifier->open.size(), asked) << "not before the wait";
+            frame(0.1);
+            ASSERT_EQ(verifier->open.size(), asked + 1) << "asked again once the wait is over";
+            EXPECT_EQ(verifier->open.back().transaction, "T1");
+            EXPECT_EQ(verifier->open.back().iap_id, 9001);
+        }
+        trail.lines.clear();
+        c.miss(verifier->open.back());
+        frame(10);
+        EXPECT_EQ(verifier->open.size(), 4u) << "three retries, no more";
+        EXPECT_EQ(trail.lines, (Lines { "toast toaster.purchase.unconfirmed common_tanhao 0.0" }));
+        EXPECT_FALSE(payment.IsProductPending("com.brelvo.hlv.4.99"));
+        EXPECT_EQ(store->open.size(), 1u) << "paid and never refused: not confirmed";
+        EXPECT_EQ(engine::PlayerPrefs::GetInt("com.brelvo.hlv.4.99"), 9001) << "its pack known to the next delivery";
+        EXPECT_EQ(watch->count, masks) << "the mask is down";
+        trail.lines.clear();
+        Buy("com.brelvo.hlv.4.99", 9001);
+        EXPECT_EQ(store->journal.back(), "purchase com.brelvo.hlv.4.99") << "the tier is not blocked";
+    }
+    // A check answered while its retry waits asks nothing more.
+    fresh();
+    Buy("com.brelvo.hlv.9.99", 9003);
+    store->Deliver("com.brelvo.hlv.9.99");
+    verifier->open[0].noticeOnly();
+    const IapGDS row = Row(9003);
+    verifier->open[0].verified(&row);
+    app.GetClock().SetFrameLength(2);
+    app.Step();
+    EXPECT_EQ(verifier->open.size(), 1u);
 }
 
 TEST_F(StorePurchase, AFailedPurchasesPackIsKeptWithThePreferencesSoADeliveryAfterARestartFindsIt)

@@ -613,6 +613,9 @@ void DevServer::Impl::OnText(const std::shared_ptr<WsSession>& s, const std::str
             reply = ReplyText(r.no, r.cmd, 1, "{\"server_time\":" + std::to_string(Now()) + "}");
         } else if (dropped.count(r.cmd)) {
             return;
+        } else if (auto e = errors.find(r.cmd); e != errors.end()) {
+            // A test's error wins over every reply, the signed ones too.
+            reply = ReplyText(r.no, r.cmd, 0, e->second);
         } else if (signedReply && signedArgs) {
             if (SignatureOk(r.cmd, *signedArgs, login)) {
                 reply = ReplyText(r.no, r.cmd, 1, ResolveReply(*signedReply, port, Now()));
@@ -625,8 +628,6 @@ void DevServer::Impl::OnText(const std::shared_ptr<WsSession>& s, const std::str
                 }
             } else
                 reply = ReplyText(r.no, r.cmd, 0, R"({"error_no":403,"error_msg":"bad signature","error_type":1})");
-        } else if (auto e = errors.find(r.cmd); e != errors.end()) {
-            reply = ReplyText(r.no, r.cmd, 0, e->second);
         } else if (gameReply && s->verified) {
             auto notice = notices.find(r.cmd);
             reply = ReplyText(r.no, r.cmd, 1, resolve(*gameReply), notice != notices.end() ? notice->second : "");

@@ -137,6 +137,8 @@ TEST_F(BundleAssetRefTest, AFinalDownloadFailureAnswersNothingAndTheNextRequestT
     manifest[0].name = "ui/common_missing";
     Start(manifest);
     LoadProcessor::CurrentLoadCDNFailCount = 5; // two tries a download
+    // A failed try is asked again after a wait of the frame clock.
+    app.GetClock().SetFrameLength(0.5);
     Receiver icon, farm;
     auto gold = Load(icon, "ui/icons/gold");
     auto building = Bundles::Instance().LoadAsset(farm.owner, "prefabs/city/farm", typeid(engine::Template), farm.Callback());

@@ -131,6 +131,24 @@ TEST_F(BundleManifestTest, TheManifestOfVersionNIsFetchedWithTheCacheBreakerAndK
     EXPECT_EQ(BundleConfig::BUNDLE_SERVER_PATH, "http://version.example/assets/v1.0/android/bundle/");
 }
 
+// The manifest names the bundles' digests: it and the bundles come from the built-in roots
+// over https, and in clear only from this machine.
+TEST_F(BundleManifestTest, TheBuiltInRootsFetchTheManifestAndTheBundlesOverHttpsButFromThisMachine)
+{
+    NetAPI::Hosts hosts;
+    hosts.download = "192.0.2.10";
+    NetAPI::SetHostSettings(hosts);
+    NetAPI::Reset();
+    proxy->InitServerAddress();
+    EXPECT_EQ(proxy->ManifestRequestUrl(), "https://192.0.2.10/AssetDownload/assets/v1.0/android/version.json?v=1");
+    EXPECT_EQ(BundleConfig::BUNDLE_SERVER_PATH, "https://192.0.2.10/AssetDownload/assets/v1.0/android/bundle/");
+    EXPECT_EQ(BundleConfig::BUNDLE_CDN_PATH, "https://192.0.2.10/AssetDownload/assets/v1.0/android/bundle/");
+    NetAPI::SetPort("dev");
+    proxy->InitServerAddress();
+    EXPECT_EQ(proxy->ManifestRequestUrl(), "http://127.0.0.1/Download/assets/v1.0/android/version.json?v=1");
+    NetAPI::SetHostSettings({});
+}
+
 TEST_F(BundleManifestTest, AFetchedManifestIsStoredAndTheNextStartMakesNoRequest)
 {
     StartServer();

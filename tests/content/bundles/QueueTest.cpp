@@ -29,6 +29,15 @@ protected:
         manifest.push_back({ "ui/missing", "0badf00d", 10, false, { { "ui/icons/missing", "ui/icons/missing.png", "Texture2D", {}, {} } }, {} });
         return manifest;
     }
+    // A failed download is asked again after a wait of the frame clock: frames of half a
+    // second let the retries come round.
+    bool PumpIdleRetrying()
+    {
+        app.GetClock().SetFrameLength(0.5);
+        const bool idle = PumpIdle(30);
+        app.GetClock().SetFrameLength(0);
+        return idle;
+    }
     size_t WarningsWith(const std::string& part) const
     {
         size_t n = 0;
@@ -155,7 +164,7 @@ TEST_F(BundleQueueTest, FailedDownloadsAreRetriedAtTheCdnAndThenAtTheServer)
         LoadProcessor::CurrentLoadCDNFailCount = c.failuresBefore;
         Receiver view;
         LoadManager::Instance().Load(c.key, typeid(engine::Texture2D), view.Callback());
-        ASSERT_TRUE(PumpIdle());
+        ASSERT_TRUE(PumpIdleRetrying());
         const std::string cdn = VersionManager::Instance().GetCdnURL(c.key), srv = VersionManager::Instance().GetServerURL(c.key);
         std::vector<std::string> expected;
         for (const char* t = c.tries; *t; ++t)
@@ -177,7 +186,7 @@ TEST_F(BundleQueueTest, ADownloadOfAnotherLengthThanTheManifestsIsNeverDelivered
     Start("", manifest);
     Receiver gold;
     LoadManager::Instance().Load("ui/icons/gold", typeid(engine::Texture2D), gold.Callback());
-    ASSERT_TRUE(PumpIdle());
+    ASSERT_TRUE(PumpIdleRetrying());
     EXPECT_EQ(LoadProcessor::StartedUrls().size(), 6u);
     ASSERT_EQ(gold.got.size(), 1u);
     EXPECT_FALSE(gold.got[0]);
@@ -194,12 +203,56 @@ TEST_F(BundleQueueTest, ADownloadThatDoesNotMatchTheManifestsDigestIsNeverDelive
     Start("", manifest);
     Receiver gold;
     LoadManager::Instance().Load("ui/icons/gold", typeid(engine::Texture2D), gold.Callback());
-    ASSERT_TRUE(PumpIdle());
+    ASSERT_TRUE(PumpIdleRetrying());
     ASSERT_EQ(gold.got.size(), 1u);
     EXPECT_FALSE(gold.got[0]);
     EXPECT_GE(WarningsWith("#Load Error Hash"), 1u);
     CacheManager::Instance().WaitForWrites();
     EXPECT_FALSE(CacheManager::Instance().IsCached(manifest[0].name, manifest[0].hash));
+}
+
+// A bundle the host keeps failing is asked again after 1, 2 and 4 s of the frame clock,
+// never at once: a digest refused, a bundle missing at the host (as a bad redirect ends)
+// and a cut download alike.
+TEST_F(BundleQueueTest, AFailedBundleIsAskedAgainAfterGrowingWaits)
+{
+    struct Case {
+        const char* what;
+        std::function<void(std::vector<ManifestBundle>&)> spoil;
+        const char* key;
+    } cases[] = {
+        { "refused for its digest", [](auto& m) { m[0].sha256 = Utils::Sha256Hex("another bundle"); }, "ui/icons/gold" },
+        { "missing at the host", [](auto&) { }, "ui/icons/missing" },
+        { "of another length", [](auto& m) { m[0].size += 1; }, "ui/icons/gold" },
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        ResetBundleSystem();
+        CacheManager::Instance().CleanCache();
+        log.lines.clear();
+        auto manifest = WithMissingBundle();
+        c.spoil(manifest);
+        Start("", manifest);
+        Receiver view;
+        LoadManager::Instance().Load(c.key, typeid(engine::Texture2D), view.Callback());
+        const auto started = [] { return LoadProcessor::StartedUrls().size(); };
+        for (const float wait : { 1.0f, 2.0f, 4.0f }) {
+            SCOPED_TRACE(wait);
+            const size_t told = WarningsWith("asked again in");
+            ASSERT_TRUE(PumpUntil([&] { return WarningsWith("asked again in") > told; })) << "the attempt failed";
+            const size_t before = started();
+            EXPECT_EQ(WarningsWith("asked again in " + std::to_string(static_cast<int>(wait)) + " s"), 1u);
+            for (int frame = 0; frame < 20; ++frame)
+                Frame();
+            EXPECT_EQ(started(), before) << "not at once";
+            Age(wait - 0.1);
+            EXPECT_EQ(started(), before) << "not before the wait";
+            Age(0.1);
+            EXPECT_EQ(started(), before + 1) << "once the wait is over";
+        }
+        EXPECT_TRUE(view.got.empty()) << "still being tried";
+        LoadManager::Instance().Clear();
+    }
 }
 
 TEST_F(BundleQueueTest, ADamagedCacheFileIsDroppedAndDownloadedAgain)
@@ -218,7 +271,7 @@ TEST_F(BundleQueueTest, ADamagedCacheFileIsDroppedAndDownloadedAgain)
     LoadProcessor::ClearStartedUrls();
     Receiver gold;
     queue.Load("ui/icons/gold", typeid(engine::Texture2D), gold.Callback());
-    ASSERT_TRUE(PumpIdle());
+    ASSERT_TRUE(PumpIdleRetrying());
     ASSERT_EQ(LoadProcessor::StartedUrls().size(), 2u);
     EXPECT_EQ(LoadProcessor::StartedUrls()[0].rfind("file://", 0), 0u);
     EXPECT_EQ(LoadProcessor::StartedUrls()[1], VersionManager::Instance().GetCdnURL("ui/icons/gold"));

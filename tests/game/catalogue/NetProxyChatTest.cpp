@@ -231,6 +231,10 @@ TEST(WebTranslation, TheBaseAddressIsASettingThatMustBeHttpsOrThisMachine)
         { "http://localhost", "http://localhost" },
         { "http://translate.example", "" },
         { "http://localhost.example", "" },
+        { "http://[::1]:8080", "http://[::1]:8080" },
+        { "http://127.0.0.1:1@other-host:8080", "" },
+        { "http://localhost@other-host", "" },
+        { "http://127.0.0.1.example", "" },
         { "https://translate.example/?key=1", "" },
         { "ftp://translate.example", "" },
     };

@@ -15,6 +15,7 @@
 #include "tests/game/map/MapFixture.h"
 #include <boost/json/parse.hpp>
 #include <gtest/gtest.h>
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -214,28 +215,62 @@ TEST_F(MapStreamingTest, AnUnknownKingdomsGridIsAskedForOnceTheKingdomIsKnown)
     ZRGameVO::CurrentKid = 1;
 }
 
-// The cache keeps one slot for cells 30 apart: a push for a cell beyond the loaded grids
-// would take over the slot of a cell on show. It is dropped; the load that reaches it brings it.
-TEST_F(MapStreamingTest, APushBeyondTheLoadedGridsLeavesTheCachedSlotAlone)
+// The cache keeps one slot for cells 30 apart: a push or a tile detail for a cell beyond the
+// loaded grids would take over the slot of a cell on show. It is dropped; the load that
+// reaches it brings it.
+TEST_F(MapStreamingTest, APushOrTileDetailBeyondTheLoadedGridsLeavesTheCachedSlotAlone)
 {
-    map->ResetOldMapIndex();
-    map->LoadNewMap(45, 55);
-    catalogue.Reply(*map, { Object(CITY, 501, 45, 55) });
-    ASSERT_EQ(Holds(45, 55), "kid 1 obj 501");
+    const auto tile = [](int32_t x, int32_t y) {
+        ZRServer::ServerResponseTileInfo info;
+        info.obj_id = 601;
+        info.obj_type = MONSTER;
+        info.x = x;
+        info.y = y;
+        return info;
+    };
+    struct Case {
+        const char* name;
+        std::function<void(MapProxy&, int32_t x, int32_t y)> apply;
+        const char* heard; // at (75, 55); "update_map_data 59,69" is heard at (59, 69) alike
+    };
+    const Case cases[] = {
+        { "added (15002)", [](MapProxy& m, int32_t x, int32_t y) { m.SeedAddObj(Object(MONSTER, 601, x, y)); }, "update_map_data" },
+        { "states (15004)",
+            [](MapProxy& m, int32_t x, int32_t y) {
+                m.SeedUpdateObjStates(boost::json::parse(R"({"obj_id":0,"level":9,"x":)" + std::to_string(x) + R"(,"y":)" + std::to_string(y) + "}").as_object());
+            },
+            "update_map_data" },
+        { "deleted (15003)", [](MapProxy& m, int32_t x, int32_t y) { m.SeedDeleteObj(Object(CITY, 0, x, y)); }, "update_map_data" },
+        { "tile detail (15005)", [&](MapProxy& m, int32_t x, int32_t y) { m.SeedSceneExtraInfo(tile(x, y)); }, "update_map_data" },
+        { "attack streak (15005)", [&](MapProxy& m, int32_t x, int32_t y) { m.SeedHeroAttackStreakInfo(tile(x, y)); }, nullptr },
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        map->ResetOldMapIndex();
+        map->LoadNewMap(45, 55);
+        catalogue.Reply(*map, { Object(CITY, 501, 45, 55) });
+        ASSERT_EQ(Holds(45, 55), "kid 1 obj 501");
 
-    journal->lines.clear();
-    map->SeedAddObj(Object(MONSTER, 601, 75, 55));
-    map->SeedUpdateObjStates(boost::json::parse(R"({"x":75,"y":55,"obj_id":0,"level":9})").as_object());
-    map->SeedDeleteObj(Object(CITY, 0, 75, 55));
-    EXPECT_EQ(journal->lines, (Lines { "update_map_data", "update_map_data", "update_map_data" }));
-    EXPECT_EQ(Holds(45, 55), "kid 1 obj 501") << "the cached object stays";
-    EXPECT_EQ(Slot(45, 55)->localX, 45);
-    EXPECT_EQ(Slot(45, 55)->level, 2);
+        journal->lines.clear();
+        c.apply(*map, 75, 55);
+        EXPECT_EQ(journal->lines, c.heard ? Lines { c.heard } : Lines {});
+        EXPECT_EQ(Holds(45, 55), "kid 1 obj 501") << "the cached object stays";
+        EXPECT_EQ(Slot(45, 55)->localX, 45);
+        EXPECT_EQ(Slot(45, 55)->level, 2);
+    }
 
     // The neighbouring grids are loaded: pushes there land.
     map->SeedAddObj(Object(MONSTER, 602, 59, 69));
     EXPECT_EQ(journal->lines.back(), "update_map_data 59,69");
     EXPECT_EQ(Holds(59, 69), "kid 1 obj 602");
+    map->SeedSceneExtraInfo(tile(59, 69));
+    EXPECT_EQ(journal->lines.back(), "update_map_data") << "another object's detail changes nothing";
+    auto detail = tile(59, 69);
+    detail.obj_id = 602;
+    detail.player_name = "Beast";
+    map->SeedSceneExtraInfo(detail);
+    EXPECT_EQ(journal->lines.back(), "update_map_data 59,69");
+    EXPECT_EQ(Slot(59, 69)->playerName(), "Beast");
 }
 
 TEST_F(MapStreamingTest, AWholeGridReplyClearsEverythingASliceOnlyTheGridsItDrops)

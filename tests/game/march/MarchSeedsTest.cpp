@@ -130,6 +130,34 @@ TEST_F(MarchSeedsTest, AFullBookmarkListReplacesTheHeldOneAndKeepsTheRecordsOfTh
     EXPECT_TRUE(marks.BookMarkList().empty());
 }
 
+// A full list is outside data as a single mark is: a place off the map never becomes a
+// mark the player could jump to.
+TEST_F(MarchSeedsTest, AFullBookmarkListLeavesOutMarksOffTheMapAndAHeldMarkKeepsItsPlace)
+{
+    struct Case {
+        const char* name;
+        std::vector<ZRServer::ApiReceiveBookMarkVO> list;
+        std::vector<std::string> marks; // id name x,y, in list order
+    };
+    const Case cases[] = {
+        { "a new mark off the map", { { 8, 1, "far", 1, 99999, -7 }, { 9, 1, "near", 1, 30, 40 } }, { "9 near 30,40" } },
+        { "a held mark moved off the map", { { 6, 1, "moved", 1, 800, 20 } }, { "6 mark 10,20" } },
+        { "below the map", { { 6, 1, "moved", 1, 10, -1 }, { 7, 1, "kept", 1, 799, 799 } }, { "6 mark 10,20", "7 kept 799,799" } },
+        { "listed twice, the second off the map", { { 6, 1, "renamed", 1, 11, 21 }, { 6, 1, "again", 1, -5, 21 } }, { "6 renamed 11,21" } },
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        BookmarkProxy marks;
+        for (const int64_t id : { 5, 6 })
+            marks.SeedBookmark({ id, 1, "mark", 1, 10, 20 });
+        marks.SeedBookmarkList(c.list);
+        std::vector<std::string> held;
+        for (const auto& m : marks.BookMarkList())
+            held.push_back(std::to_string(m->id) + " " + m->name + " " + std::to_string(m->x) + "," + std::to_string(m->y));
+        EXPECT_EQ(held, c.marks);
+    }
+}
+
 TEST_F(MarchSeedsTest, TheMerchantTakesStatusAndTimesOnlyFromItsOwnRecord)
 {
     MapMerchantProxy proxy;

@@ -21,6 +21,8 @@ TEST(DownloadRoot, AServerGivenRootNeverDropsTheLinesTls)
         { "wss://", "http://[::1]:80/gds/", true },
         { "wss://", "http://127.example.org/", false },
         { "wss://", "http://localhost.example.org/", false },
+        { "wss://", "http://127.0.0.1:1@cdn.example.org/Download/", false },
+        { "wss://", "http://localhost@cdn.example.org/Download/", false },
         { "ws://", "http://cdn.example.org/Download/", true },
         { "ws://", "https://cdn.example.org/Download/", true },
     };

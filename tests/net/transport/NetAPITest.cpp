@@ -58,9 +58,9 @@ TEST_F(NetAPITest, EnvironmentsSetHostsPortsAndRoots)
         std::string host, linePort, gamePort, gds, version;
     } cases[] = {
         { "dev", hosts.development, "7800", "7801", "http://" + hosts.development + "/Download/", "http://" + hosts.development + "/Download/" },
-        { "beta", hosts.beta, "18800", "18801", "http://" + hosts.beta + "/Download/", "http://" + hosts.beta + "/Download/" },
-        { "stage", hosts.staging, "8800", "8801", "http://" + hosts.download + "/Download/", "http://" + hosts.download + "/AssetDownload/" },
-        { "prod", hosts.production, "8800", "8801", "http://" + hosts.download + "/Download/", "http://" + hosts.download + "/AssetDownload/" },
+        { "beta", hosts.beta, "18800", "18801", "https://" + hosts.beta + "/Download/", "https://" + hosts.beta + "/Download/" },
+        { "stage", hosts.staging, "8800", "8801", "https://" + hosts.download + "/Download/", "https://" + hosts.download + "/AssetDownload/" },
+        { "prod", hosts.production, "8800", "8801", "https://" + hosts.download + "/Download/", "https://" + hosts.download + "/AssetDownload/" },
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.env);
@@ -76,6 +76,33 @@ TEST_F(NetAPITest, EnvironmentsSetHostsPortsAndRoots)
         EXPECT_EQ(NetAPI::GAME_SERVER, NetAPI::SocketAddress(c.host, c.gamePort));
     }
     EXPECT_EQ(hosts.development, "127.0.0.1") << "development points at this machine";
+}
+
+// Under the wss line the bundle manifest carries the bundles' digests: a root that brings it
+// in clear would let whoever rewrites a bundle on the way rewrite its digest too.
+TEST_F(NetAPITest, BuiltInRootsAreHttpsButToThisMachine)
+{
+    EXPECT_EQ(NetAPI::GDS_SERVER, "https://192.0.2.10/Download/") << "the production table after a reset";
+    EXPECT_EQ(NetAPI::VERSION_SERVER, "https://192.0.2.10/AssetDownload/");
+    EXPECT_EQ(NetAPI::BUNDLE_SERVER, NetAPI::VERSION_SERVER);
+    struct Case {
+        const char* development;
+        const char* root;
+    } cases[] = {
+        { "127.0.0.1", "http://127.0.0.1/Download/" },
+        { "localhost:7000", "http://localhost:7000/Download/" },
+        { "dev.zrgame.example", "https://dev.zrgame.example/Download/" },
+        { "127.0.0.1.example", "https://127.0.0.1.example/Download/" },
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.development);
+        auto hosts = ExampleHosts();
+        hosts.development = c.development;
+        NetAPI::SetHostSettings(hosts);
+        NetAPI::SetPort("dev");
+        EXPECT_EQ(NetAPI::GDS_SERVER, c.root);
+        EXPECT_EQ(NetAPI::VERSION_SERVER, c.root);
+    }
 }
 
 TEST_F(NetAPITest, UnknownEnvironmentOnlyRebuildsTheAddresses)
