@@ -2,6 +2,7 @@
 #include "core/utils/ExtraMethods.h"
 #include "core/time/Settings.h"
 #include "core/records/ZRGameVO.h"
+#include "core/constants/ZRVersion.h"
 #include "core/storage/ZRPrefs.h"
 #include "content/LanguageManager.h"
 #include "engine/Application.h"
@@ -49,7 +50,8 @@ void AccountProxy::SetWechatID(std::string_view id) { engine::PlayerPrefs::SetSt
 
 std::string AccountProxy::MobileID()
 {
-    if (auto test = Settings::testMobileId(); test && !test->empty())
+    // The test device is the development panel's: a release build logs in as its device only.
+    if (auto test = Settings::testMobileId(); ZRVersion::IsDev() && test && !test->empty())
         return *test;
     return UDIDManager::UDID();
 }

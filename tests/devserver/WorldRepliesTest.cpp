@@ -116,6 +116,36 @@ TEST(WorldReplies, EveryPlayerConfigIsTheWholePlayerOfTheWorld)
     EXPECT_GE(checked, 30);
 }
 
+// The world's own player (1001) has finished the first-time tutorial in every reply that
+// carries its configuration, so that the main job shows its city without the tutorial; the
+// newcomer is the account that plays it, from step 0.
+TEST(WorldReplies, TheWorldsPlayerHasFinishedTheTutorialAndTheNewcomerHasNotBegunIt)
+{
+    constexpr int64_t VETERAN = 1001, DONE = 100;
+    int checked = 0;
+    for (const auto& [file, root] : Fixtures())
+        EachObject(root, file, [&](const json::object& o, const std::string& path) {
+            const auto* step = o.if_contains("fte_step");
+            const auto* id = o.if_contains("id");
+            if (!id)
+                id = o.if_contains("player_id");
+            if (!step || !id || !id->is_int64() || id->as_int64() != VETERAN)
+                return;
+            ++checked;
+            EXPECT_TRUE(step->is_int64() && step->as_int64() == DONE) << path << ": fte_step " << json::serialize(*step);
+        });
+    EXPECT_GE(checked, 40) << "the scan found too few of the player's configurations";
+
+    std::string error;
+    auto world = devserver::World::Load(ZR_DEVSERVER_WORLD, devserver::WorldSize::Demo, error);
+    ASSERT_TRUE(world) << error;
+    EXPECT_EQ(json::parse(world->gameReplies.at(13001)).at("fte_step").as_int64(), DONE);
+    ASSERT_EQ(world->players.size(), 1u);
+    const auto& newcomer = world->players.front();
+    EXPECT_EQ(newcomer.mobileId, "dev-newcomer");
+    EXPECT_EQ(json::parse(newcomer.gameReplies.at(13001)).at("fte_step").as_int64(), 0);
+}
+
 // The client keeps a player's jobs by id: a reply's job with the id of another kind of job
 // (a market job on a march's id) or a march sent on a running march's id would replace it.
 TEST(WorldReplies, AJobIdIsOneJobAndASentMarchIsANewOne)

@@ -9,6 +9,7 @@
 #include "engine/Random.h"
 #include "engine/input/Input.h"
 #include "engine/render/Camera.h"
+#include "engine/ui/UIButton.h"
 #include "engine/ui/UICamera.h"
 #include "game/quest/TutorialProxy.h"
 #include "game/quest/TutorialView.h"
@@ -62,8 +63,8 @@ protected:
         ASSERT_TRUE(Pump([] { return Settings::InitDone && ::StartUp::instance == nullptr; })) << "in the main scene";
         Run(3);
     }
-    // The world's player is new: the first-time tutorial holds every tap until it ends (its
-    // own run is FirstTimeTutorialTest's). Ends it at once, as a finished one.
+    // Ends a tutorial that runs, as a finished one, so that it holds no tap; with none
+    // running (the world's player has finished the first-time tutorial) it does nothing.
     void EndFirstTimeTutorial()
     {
         if (auto tutorial = TutorialProxy::Instance())
@@ -71,6 +72,27 @@ protected:
         if (auto view = TutorialView::instance.Get())
             view->Clear();
         Run(1);
+    }
+    // Every open dialog closed by its close button, as a player does: what a returning
+    // player's login opens (the seven-day gift), so that the city is free, or a first
+    // time's explanation.
+    void TapDialogsClosed()
+    {
+        for (int guard = 0; guard < 5 && !Dialogs().empty(); ++guard) {
+            const auto before = Dialogs();
+            engine::SceneObject* close = nullptr;
+            ASSERT_TRUE(Pump([&] {
+                for (const auto& scene : engine::Application::Current()->Scenes().Scenes())
+                    for (const auto& root : scene->RootObjects())
+                        for (const auto& button : root->GetComponentsInChildren<engine::UIButton>(false))
+                            if (button->Object()->Name() == "btnClose")
+                                close = button->Object();
+                return close != nullptr;
+            })) << "a close button on " << testing::PrintToString(before);
+            TapWidget(*close);
+            ASSERT_TRUE(Pump([&] { return Dialogs() != before; })) << "the tap closes " << testing::PrintToString(before);
+        }
+        ASSERT_EQ(Dialogs(), std::vector<std::string> {});
     }
     void Run(float seconds)
     {

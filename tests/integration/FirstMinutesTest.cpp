@@ -1,8 +1,8 @@
 // A user's first minutes on the composed client against the devserver, each step a tap
-// through the engine's input and checked on the scene tree and the dialog stack: the HUD
-// with the player's values, the castle's upgrade from its radial menu to the job bar, an
-// item used from the bag, the map with the city and its neighbours and a monster's tile
-// menu, and back to the city, whatever the random draws (the weather, the walkers, the pack
+// through the engine's input and checked on the scene tree and the dialog stack: the login's
+// dialog closed, the HUD with the player's values, the castle's upgrade from its radial menu
+// to the job bar, an item used from the bag, the map with the city and its neighbours, a
+// monster's first-time explanation and its tile menu, and back to the city, whatever the random draws (the weather, the walkers, the pack
 // offer that coming back to the city may show).
 #include "tests/integration/ComposedClient.h"
 #include "engine/ui/UIButton.h"
@@ -36,6 +36,7 @@
 #include "game/hud/InMapUI.h"
 #include "game/items/PlayerItemListView.h"
 #include "game/mainscene/MainGame.h"
+#include "game/march/WatchTowerVO.h"
 #include "game/march/WatchtowerList.h"
 #include "game/purchase/CastleLevelAchievementView.h"
 #include "game/purchase/IAPView.h"
@@ -107,7 +108,7 @@ protected:
 TEST_P(FirstMinutesTest, ThePlayersFirstMinutesFromTheHudToTheMapAndBack)
 {
     LogIn();
-    EndFirstTimeTutorial();
+    TapDialogsClosed();
     auto game = MainGame::Instance();
     ASSERT_NE(game, nullptr);
     auto chrome = game->chrome.Get();
@@ -233,7 +234,7 @@ TEST_P(FirstMinutesTest, ThePlayersFirstMinutesFromTheHudToTheMapAndBack)
     }
 
     // The watchtower (13003: level 8 in slot 2): its building menu's entry opens its list,
-    // empty before the tutorial ends (13060 is asked for only then).
+    // the incoming marches the start asked for (13060: the raider and the scout).
     {
         SCOPED_TRACE("watchtower");
         auto slot = city->FindSlot(WATCHTOWER_SLOT);
@@ -256,9 +257,11 @@ TEST_P(FirstMinutesTest, ThePlayersFirstMinutesFromTheHudToTheMapAndBack)
         ASSERT_TRUE(IsOpen("water_tower_dialog")) << "the watchtower's list did not open";
         auto list = Shown<WatchtowerList>(app.Scenes());
         ASSERT_NE(list, nullptr);
-        EXPECT_TRUE(list->list.empty());
-        EXPECT_TRUE(list->emptyWarning.Get()->ActiveSelf()) << "no warning that nothing comes";
-        EXPECT_FALSE(list->btnIgnore.Get()->IsEnabled());
+        ASSERT_EQ(list->list.size(), 2u);
+        EXPECT_EQ(list->list[0]->attacker_name, "Raider");
+        EXPECT_EQ(list->list[1]->attacker_name, "Scout");
+        EXPECT_FALSE(list->emptyWarning.Get()->ActiveSelf()) << "the empty warning shows over the marches";
+        EXPECT_TRUE(list->btnIgnore.Get()->IsEnabled());
         CloseDialogs();
         Run(0.5f);
     }
@@ -398,6 +401,11 @@ TEST_P(FirstMinutesTest, ThePlayersFirstMinutesFromTheHudToTheMapAndBack)
         const auto drawn = map->Object()->FindDeep(std::to_string(MONSTER_X) + "_" + std::to_string(MONSTER_Y), false);
         ASSERT_NE(drawn, nullptr) << "the monster's cell is not drawn";
         EXPECT_NE(drawn->GetComponentInChildren<MapMonsterObj>(false), nullptr) << "no monster drawn on its cell";
+        // The first tap on a monster on this device explains monsters; the next opens the menu.
+        TapWorld(*camera, monster);
+        Run(1.5f);
+        EXPECT_EQ(Dialogs(), std::vector<std::string> { std::string(WindowID::FTE_MAP_ALERT_DIALOG) }) << "no explanation of monsters";
+        TapDialogsClosed();
         TapWorld(*camera, monster);
         Run(1.5f);
         auto ui = map->mapUI.Get();

@@ -47,6 +47,7 @@ protected:
 
 TEST_F(FirstTimeTutorialPlayTest, TheIntroPassesByItsSpeechAndTheFirstBuildStepTakesOnlyTheSlotsTap)
 {
+    Settings::SetTestMobileId(NEWCOMER_DEVICE);
     LogIn();
     auto tutorial = TutorialProxy::Instance();
     ASSERT_TRUE(tutorial);

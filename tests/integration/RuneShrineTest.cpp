@@ -60,11 +60,11 @@ public:
 
 TEST_F(RuneShrineTest, TheShrinesMenuLeadsToTheRuneBoxAndTheRuneSets)
 {
-    // The rune tutorial, due at the world's castle level once the first-time tutorial
-    // ends, was shown on this device before: its speech box would take the taps.
+    // The rune tutorial, due at the world's castle level for a player past the first-time
+    // tutorial, was shown on this device before: its speech box would take the taps.
     engine::PlayerPrefs::SetString("1001" + std::string(SmallFTEMonitorMediator::Keys::RUNE), "1");
     LogIn();
-    EndFirstTimeTutorial();
+    TapDialogsClosed();
     {
         SCOPED_TRACE("rune box");
         Choose("ico_rune_box");

@@ -82,7 +82,7 @@ protected:
 TEST_P(ScreenWalkTest, EveryControlOfEachWindowTakesATapWhereItIsDrawn)
 {
     Enter();
-    EndFirstTimeTutorial();
+    TapDialogsClosed();
     int rows = 0;
     for (const auto& row : screens::Rows()) {
         if (row.group != GetParam())

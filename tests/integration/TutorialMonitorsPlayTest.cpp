@@ -86,26 +86,6 @@ protected:
         auto player = PlayerProxy::Instance();
         return player && engine::PlayerPrefs::HasKey(std::to_string(player->playerId()) + std::string(suffix));
     }
-    // What a returning player's login opens (the seven-day gift), closed by its close
-    // button as a player does, so that the city is free.
-    void CloseLoginDialogs()
-    {
-        for (int guard = 0; guard < 5 && !Dialogs().empty(); ++guard) {
-            const auto before = Dialogs();
-            engine::SceneObject* close = nullptr;
-            ASSERT_TRUE(Pump([&] {
-                for (const auto& scene : engine::Application::Current()->Scenes().Scenes())
-                    for (const auto& root : scene->RootObjects())
-                        for (const auto& button : root->GetComponentsInChildren<engine::UIButton>(false))
-                            if (button->Object()->Name() == "btnClose")
-                                close = button->Object();
-                return close != nullptr;
-            })) << "a close button on " << testing::PrintToString(before);
-            TapWidget(*close);
-            ASSERT_TRUE(Pump([&] { return Dialogs() != before; })) << "the tap closes " << testing::PrintToString(before);
-        }
-        ASSERT_EQ(Dialogs(), std::vector<std::string> {});
-    }
     // The task ran to its end: no tutorial runs and the view shows no step.
     static bool Ended()
     {
@@ -126,7 +106,7 @@ TEST_F(TutorialMonitorsPlayTest, AnIdlePlayersRecommendedBuildingQuestIsHintedFr
             job.as_object()["status"] = 0;
     });
     LogIn();
-    CloseLoginDialogs();
+    TapDialogsClosed();
     ASSERT_TRUE(Runs<BuildingQuestTutorialTask>()) << "the idle player's hint starts";
     std::vector<std::string> tapped;
     PlayRunningTask(tapped);
@@ -147,7 +127,7 @@ TEST_F(TutorialMonitorsPlayTest, TheServersVipFlagStartsTheVipTutorialFromItsTex
     // goes before the rune tutorial, also due at this castle level.
     server.Push(0, R"({"item":{"4001":30},"sfte_vip_active":1})");
     ASSERT_TRUE(Pump([] { return VIPProxy::Instance() && VIPProxy::Instance()->sfte_vip_active == 1; }));
-    CloseLoginDialogs();
+    TapDialogsClosed();
     ASSERT_TRUE(Runs<VipTutorialTask>()) << "the flag starts it";
     EXPECT_TRUE(Done(SmallFTEMonitorMediator::Keys::VIP)) << "once per player";
     std::vector<std::string> tapped;
@@ -167,7 +147,7 @@ TEST_F(TutorialMonitorsPlayTest, ClosingTheLevelTwoPanelStartsTheSkillTutorialFr
     Tutored(1);
     Shown({ SmallFTEMonitorMediator::Keys::RUNE });
     LogIn();
-    CloseLoginDialogs();
+    TapDialogsClosed();
     boost::json::object levelUp;
     levelUp["player_config"] = TutoredPlayer(2);
     server.Push(0, boost::json::serialize(levelUp));

@@ -4,7 +4,10 @@
 #include "engine/platform/PlayerPrefs.h"
 #include "tests/support/TempFolder.h"
 #include <gtest/gtest.h>
+#include <filesystem>
 #include <limits>
+#include <optional>
+#include <sys/stat.h>
 
 using namespace engine;
 
@@ -120,6 +123,34 @@ TEST_F(PlatformPrefs, FollowsThePersistentFolder)
     Paths::SetPersistentDataPath(temp.data.string());
     EXPECT_EQ(PlayerPrefs::GetInt("where"), 1);
     EXPECT_TRUE(Files::FileExists(temp.root / "other" / "prefs.json"));
+}
+
+// The file holds the account's ids: only its owner reads it, whatever the process's umask
+// and whoever could read the file it replaces.
+TEST_F(PlatformPrefs, TheFileIsReadableByItsOwnerAlone)
+{
+    namespace fs = std::filesystem;
+    struct Case {
+        const char* name;
+        std::optional<fs::perms> before;
+    };
+    const Case cases[] = { { "a new file", std::nullopt }, { "over a file everybody reads and writes", fs::perms::all } };
+    const struct NoUmask {
+        mode_t before { ::umask(0) };
+        ~NoUmask() { ::umask(before); }
+    } noUmask;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        Restart();
+        fs::remove(File());
+        if (c.before) {
+            WriteFile("{}");
+            fs::permissions(File(), *c.before);
+        }
+        PlayerPrefs::SetInt("user_id", 1001);
+        ASSERT_TRUE(fs::exists(File()));
+        EXPECT_EQ(fs::status(File()).permissions() & fs::perms::all, fs::perms::owner_read | fs::perms::owner_write);
+    }
 }
 
 TEST_F(PlatformPrefs, SaveRetriesAWriteThatFailed)

@@ -210,6 +210,54 @@ TEST_F(AllianceBlockListTest, AFailedUnblockChangesNothing)
     EXPECT_EQ(Players(*view)->rows.size(), 3u);
 }
 
+// A list the reply leaves out is an empty one: its section holds no entries, not the last ones.
+TEST_F(AllianceBlockListTest, AReplyWithoutAListAfterAFilledOneEmptiesThatSection)
+{
+    struct Case {
+        const char* reply;
+        int32_t players, alliances;
+    };
+    const Case cases[] = {
+        { R"({"player":[{"player_name":"Dan","player_power":9,"player_icon":1,"blockid":3004}]})", 1, 0 },
+        { R"({"alliance":[{"alliance_tag":"XY","alliance_name":"Owls","alliance_icon":"010101","alliance_leader":"Ida","blockid":88}]})", 0, 1 },
+        { "{}", 0, 0 },
+    };
+    const auto shownRows = [](const AllianceBlackRank& rank) {
+        int32_t n = 0;
+        for (const auto& row : rank.rows)
+            n += row.Get() && Shown(row) ? 1 : 0;
+        return n;
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.reply);
+        auto view = Open(TWO_EACH);
+        ASSERT_TRUE(view);
+        view->OnClickPlayer();
+        view->OnClickAlliance();
+        ASSERT_EQ(shownRows(*Players(*view)), 3);
+        ASSERT_EQ(shownRows(*Alliances(*view)), 2);
+        server.SetReply(13145, c.reply);
+        SentBy([&] { BlockListProxy::Instance()->OnGetAllianceBlackList(77, nullptr); });
+        app.Step();
+        // Folded and opened again, each section shows what it holds: not the earlier entries.
+        for (const char* when : { "on the reply", "folded and opened again" }) {
+            SCOPED_TRACE(when);
+            for (const auto& [rank, count] : { std::pair { Players(*view), c.players }, std::pair { Alliances(*view), c.alliances } }) {
+                EXPECT_EQ(rank->count, count);
+                EXPECT_EQ(Text(rank->lblCount), "(" + std::to_string(count) + ")");
+                EXPECT_EQ(shownRows(*rank), count);
+                EXPECT_EQ(Shown(rank->marker), count > 0);
+            }
+            for (int fold = 0; fold < 2; ++fold) {
+                view->OnClickPlayer();
+                view->OnClickAlliance();
+            }
+        }
+        frame->CloseAllOpenWindows();
+        app.Step();
+    }
+}
+
 TEST_F(AllianceBlockListTest, RepliesAfterTheListClosedTouchNothing)
 {
     server.HoldReplies(13145);

@@ -7,6 +7,7 @@
 #include "engine/render/Material.h"
 #include "engine/ui/UIButton.h"
 #include "engine/ui/UILabel.h"
+#include "engine/ui/UIProgressBar.h"
 #include "game/alliance/AllianceGift.h"
 #include "game/alliance/AllianceGiftListItem.h"
 #include "game/alliance/AllianceGiftProxy.h"
@@ -16,6 +17,7 @@
 #include "tests/game/alliance/AllianceFrameFixture.h"
 #include "tests/game/catalogue/AllianceCatalogueFixture.h"
 #include "tests/game/catalogue/DialogFixture.h"
+#include "tests/support/LogCapture.h"
 #include "ui/frame/ContentID.h"
 #include "ui/frame/FrameTemplates.h"
 #include "ui/frame/WindowID.h"
@@ -122,6 +124,35 @@ TEST_F(AllianceGiftDialogTest, AnEmptyListShowsTheEmptyMarkerAndTheHintOnly)
     EXPECT_TRUE(Shown(view->lblDesc));
     EXPECT_EQ(Text(view->lblDesc), "common.alliancegiftdesc");
     EXPECT_EQ(Text(view->lblLevel), "common.alliancegiftlevel giftlevel=1");
+}
+
+// Level 1 ends at 200 points; level 2 has a row without an end, level 3 no row at all.
+TEST_F(AllianceGiftDialogTest, ThePointsBarIsTheShareOfTheLevelsEndAndEmptyWithoutOne)
+{
+    gds->SetGDSText(GDS::GDS_alliance_gift_level, "ALLIANCE_GIFTLV,START_POINT,END_POINT\n1,0,200\n2,200,0\n");
+    struct Case {
+        const char* name;
+        int32_t level, points;
+        float bar;
+    };
+    const Case cases[] = {
+        { "a quarter of level 1", 1, 50, 0.25f },
+        { "past the end of level 1", 1, 300, 1.f },
+        { "a level whose end is 0", 2, 0, 0.f },
+        { "points on a level whose end is 0", 2, 250, 0.f },
+        { "a level without its row", 3, 250, 0.f },
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        alliance->alliance->gift_level = c.level;
+        alliance->alliance->gift_exp = c.points;
+        LogCapture log;
+        auto view = Open({ Gift(1, 1) });
+        ASSERT_TRUE(view);
+        EXPECT_FLOAT_EQ(view->pointsBar.Get()->Value(), c.bar);
+        frame->CloseAllOpenWindows();
+        app.Step();
+    }
 }
 
 TEST_F(AllianceGiftDialogTest, EntriesShowTheirStateTwoARow)

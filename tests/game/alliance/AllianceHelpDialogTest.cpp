@@ -150,6 +150,30 @@ TEST_F(AllianceHelpDialogTest, TheListShowsTwoEntriesARowAndHelpAllOnlyForOthers
     }
 }
 
+TEST_F(AllianceHelpDialogTest, ThePointsBarIsTheShareOfTheTotalAndEmptyWithoutATotal)
+{
+    struct Case {
+        int32_t cur, max;
+        float bar;
+        const char* points;
+    };
+    const Case cases[] = {
+        { 250, 1000, 0.25f, "dialogs.alliancehelp.dailyfunds: 250/1,000" },
+        { 3, 0, 0.f, "dialogs.alliancehelp.dailyfunds: 3/0" },
+        { 0, 0, 0.f, "dialogs.alliancehelp.dailyfunds: 0/0" },
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.points);
+        server.SetReply(16064, List({ Entry(1, 3003) }, c.cur, c.max));
+        auto view = Open();
+        ASSERT_TRUE(view);
+        EXPECT_EQ(Text(view->lblPoints), c.points);
+        EXPECT_FLOAT_EQ(view->pointsBar.Get()->Value(), c.bar);
+        frame->CloseAllOpenWindows();
+        app.Step();
+    }
+}
+
 TEST_F(AllianceHelpDialogTest, AHelpSendsThenRefillsThenAsksTheCountersThenEnablesItsButton)
 {
     struct Case {

@@ -268,6 +268,8 @@ TEST_F(BuildDetailTest, EffectBarsShowThePresentAndNextValuesAgainstTheHighest)
         { "a percent property", MIRACLE, 1, 0.2f, 0.25f, "20%", "+5%", false },
         { "the trade tax falls", MARKET, 1, 0.2f, 0.25f, "20%", "-5%", true },
         { "a new building has no fixed part", MIRACLE, 0, 0.f, 0.2f, "", "+20%", false },
+        // The college's highest level, 25, has no row: its top is 0.
+        { "a top of 0 leaves both bars empty", COLLEGE, 1, 0.f, 0.f, "5%", "+3%", false },
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);

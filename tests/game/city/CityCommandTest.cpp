@@ -144,6 +144,17 @@ TEST_F(CityCommandTest, ADemolishedBuildingLeavesAnEmptyPlotWithItsToast)
     EXPECT_EQ(Shown(), (Lines { "toast toaster.building.destory building_name=building.market.name | common_tanhao" }));
 }
 
+TEST_F(CityCommandTest, ADemolishedBuildingWithoutAShownSlotStillHidesItsMenuAndToasts)
+{
+    ASSERT_EQ(layer->FindSlot(B(HIDDEN)->slot), nullptr) << "slot 50 is not drawn";
+    const auto drill = SlotAt(DRILL_SLOT)->Building();
+    B(HIDDEN)->status = -1;
+    Changed(B(HIDDEN));
+    EXPECT_EQ(notes->lines, (Lines { "hide menu 50", "check_upgrade_command" }));
+    EXPECT_EQ(Shown(), (Lines { "toast toaster.building.destory building_name=building.drillgrounds.name | common_tanhao" }));
+    EXPECT_EQ(SlotAt(DRILL_SLOT)->Building(), drill) << "no other slot is touched";
+}
+
 TEST_F(CityCommandTest, ABuildingReseededAtItsLevelRedrawsSilentlyAndARaisedOneToasts)
 {
     auto barracks = std::dynamic_pointer_cast<BuildingElement>(SlotAt(BARRACKS_SLOT)->Building());

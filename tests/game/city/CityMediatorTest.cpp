@@ -135,6 +135,14 @@ TEST_F(CityMediatorTest, EachBuildingsMenuHoldsItsEntriesByItsJob)
     }
 }
 
+TEST_F(CityMediatorTest, WithoutACastleABarracksOffersNoAdvancedTraining)
+{
+    city->City.RemoveBuilding(B(CASTLE));
+    ASSERT_EQ(city->City.getCastleBuilding(), nullptr);
+    Tap(BARRACKS_SLOT);
+    EXPECT_EQ(Entries(), (Lines { "common.info ico_building_info", "common.upgrade ico_upgrade", "common.train ico_train" }));
+}
+
 TEST_F(CityMediatorTest, TheEntriesOpenTheirDialogsWithTheirData)
 {
     Tap(BARRACKS_SLOT);

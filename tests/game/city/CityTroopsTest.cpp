@@ -19,6 +19,8 @@
 #include "tests/support/LogCapture.h"
 #include <boost/json.hpp>
 #include <gtest/gtest.h>
+#include <functional>
+#include <limits>
 #include <memory>
 #include <string>
 #include <vector>
@@ -174,6 +176,40 @@ TEST_F(CityTroopsTest, PowerCountsTheTroopsAtHomeAndOnBusyMarchesTheTrapsAndTheB
     EXPECT_TRUE((log.Count("\"x\"") > 0));
     EXPECT_EQ(city->trapPower(), 8);
     EXPECT_EQ(city->buildingPower(), 40 + 9);
+}
+
+// Counts and row powers are 32-bit, their sums are not: a sum past the range shows its top,
+// never a wrapped (negative) power.
+TEST_F(CityTroopsTest, PowerSumsPastTheThirtyTwoBitRangeStopAtItsTop)
+{
+    constexpr int32_t TOP = std::numeric_limits<int32_t>::max();
+    struct Case {
+        const char* name;
+        std::function<void()> given;
+        std::function<int32_t()> power;
+    };
+    const Case cases[] = {
+        { "two billion infantry of power 3", [&] { city->SeedTroops({ { "101", 2'000'000'000 } }); }, [&] { return city->troopPower(); } },
+        { "troops at home and on a busy march",
+            [&] {
+                city->SeedTroops({ { "201", 200'000'000 } });
+                city->SeedWorker(March(1, 1, R"({"201": 100000000})"), false);
+            },
+            [&] { return city->troopPower(); } },
+        { "a billion traps of power 5", [&] { city->SeedTraps({ { "502", 1'000'000'000 } }); }, [&] { return city->trapPower(); } },
+        { "two buildings of two billion each",
+            [&] {
+                gds->SetGDSText(GDS::GDS_building_levels, "header\n" + LevelRow(DRILLGROUNDS, 1, 2'000'000'000, "0,0,0,0,0,0,0,0"));
+                city->SeedBuildings({ Building(1, DRILLGROUNDS, 1), Building(2, DRILLGROUNDS, 1) });
+            },
+            [&] { return city->buildingPower(); } },
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        city->City = ZRClient::CityVO {};
+        c.given();
+        EXPECT_EQ(c.power(), TOP);
+    }
 }
 
 TEST_F(CityTroopsTest, TheMarchAndHospitalCapacitiesTruncateEachBuildingsFigure)

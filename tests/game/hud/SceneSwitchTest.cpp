@@ -122,6 +122,16 @@ TEST_F(SceneSwitchTest, EachSceneShowsItsButtonsAndTheAdviserOnlyInTheCityFromIt
     EXPECT_FALSE(Shown(sceneSwitch->btnHelper)) << "below the opening level";
 }
 
+TEST_F(SceneSwitchTest, WithoutACastleTheAdviserStaysHidden)
+{
+    ASSERT_EQ(city->City.getCastleBuilding(), nullptr) << "a city whose buildings have not come yet";
+    mediator->SwitchChromeView(SceneState::CITY);
+    EXPECT_TRUE(Shown(sceneSwitch->btnCity));
+    EXPECT_FALSE(Shown(sceneSwitch->btnHelper));
+    sceneSwitch->CheckHelper();
+    EXPECT_FALSE(Shown(sceneSwitch->btnHelper));
+}
+
 TEST_F(SceneSwitchTest, TheIdleCountShowsTheNumberOfIdleQueuesEveryTwoSeconds)
 {
     Castle(5);

@@ -11,6 +11,8 @@
 #include "engine/Resources.h"
 #include "engine/ui/UIButton.h"
 #include "engine/ui/UIInput.h"
+#include "engine/ui/UILabel.h"
+#include "engine/ui/TextMeasurer.h"
 #include "game/catalogue/NetProxy.h"
 #include "game/items/ItemBagTemplates.h"
 #include "game/items/ItemProxy.h"
@@ -52,13 +54,16 @@ protected:
         ZR::MVC::Facade::Instance().RemoveAllProxy();
         engine::Resources::Clear();
     }
-    std::shared_ptr<PlayerItemListView> OpenGift()
+    // The gift window for player 1002 of that name.
+    std::shared_ptr<PlayerItemListView> OpenGift(const std::string& name = "Bob")
     {
+        if (page)
+            engine::SceneObject::DestroyImmediate(page);
         page = engine::SceneObject::Instantiate(*engine::Resources::LoadTemplate(FrameTemplates::ContentPath(ContentID::PLAYER_ITEM)));
         auto view = page->GetComponent<PlayerItemListView>();
         PlayerItemData data;
         data.hideItems = { ItemProxy::ID_SENDGIFT };
-        data.obj = std::vector<std::string> { "1002", "Bob" };
+        data.obj = std::vector<std::string> { "1002", name };
         view->Show(std::any(data), false);
         app.Step();
         return view;
@@ -93,6 +98,22 @@ TEST_F(ItemBagGiftTest, TheGiftSendsTheChosenCountAndTheReplyShowsTheGiftItemsTo
     EXPECT_EQ(toasts->shown.front().message, "toaster.item.apply.successfully");
     EXPECT_EQ(toasts->shown.front().icon, items->getGdsItemVO(ItemProxy::ID_SENDGIFT).icon);
     EXPECT_EQ(items->getPlayerItemCount(4002), 0) << "the reply's inventory";
+}
+
+// The receiver's name is what another player wrote: the tip prints it as typed, its
+// colour codes and links doing nothing.
+TEST_F(ItemBagGiftTest, TheTipPrintsTheReceiversNameAsTyped)
+{
+    items->SeedPlayerItem(4002, 8);
+    items->SeedPlayerItem(ItemProxy::ID_SENDGIFT, 2);
+    for (const std::string name : { "Bob", "[ff0000]Bob[-]", "[url=55*7*1]Bob[/url]", "[b]Bob [u]" }) {
+        SCOPED_TRACE(name);
+        auto gift = OpenGift(name);
+        ASSERT_TRUE(gift);
+        auto tip = gift->label_type_desc.Get();
+        ASSERT_TRUE(tip);
+        EXPECT_EQ(engine::TextMeasurer::StripSymbols(tip->Text()), "tip.gift.send playername=" + name);
+    }
 }
 
 }

@@ -205,6 +205,18 @@ TEST_F(FollowPathTest, WithoutConstantSpeedEveryLegTakesTheFirstLegsTime)
     }
 }
 
+TEST_F(FollowPathTest, ALegOfLengthZeroIsReachedAtOnceEvenAtSpeedZero)
+{
+    // The mover stands on the first two points; the third is a leg of 1 that speed 0 never walks.
+    auto path = Path({ { 0, 0, 0 }, { 0, 0, 0 }, { 1, 0, 0 } });
+    auto target = Mover(path);
+    target->m_speed = 0;
+    app.StepFor(1);
+    EXPECT_EQ(reported, (std::vector<int32_t> { 0, 1 }));
+    EXPECT_EQ(mover->Position(), (Vector3 { 0, 0, 0 })) << "where it stands, not at a position of no number";
+    EXPECT_TRUE(target->m_running);
+}
+
 TEST_F(FollowPathTest, SentToAPointTheMoverWalksThereAndStops)
 {
     auto path = Path(THREE);

@@ -1,6 +1,7 @@
 // The search page against the devserver: its two tabs, the player search's name rules,
 // pages 1 and 2, no match, and a found player's profile.
 #include "tests/game/player/settings/SettingsFixture.h"
+#include "engine/ui/TextMeasurer.h"
 #include "engine/ui/UIInput.h"
 #include "engine/ui/UITexture.h"
 #include "engine/ui/UIWidget.h"
@@ -153,6 +154,23 @@ TEST_F(SearchPageTest, ARowShowsNameAndUntranslatedPowerAndATapOpensTheProfile)
     Settle();
     const auto opened = std::find_if(journal->lines.begin(), journal->lines.end(), [](const std::string& l) { return l.rfind("show playerinfoview_dialog", 0) == 0; });
     EXPECT_NE(opened, journal->lines.end());
+}
+
+// A found lord's name is what that player wrote: the row prints it as typed.
+TEST_F(SearchPageTest, ARowPrintsTheFoundNameAsTyped)
+{
+    const std::string name = "[ff0000]Dev[-][url=55*7*1]Scout[/url]";
+    server.SetReply(13103, R"({"list":[{"id":3004,"na":"[ff0000]Dev[-][url=55*7*1]Scout[/url]","ic":4,"po":5}],"count":1})");
+    Type("DevLord");
+    app.Step();
+    ASSERT_TRUE(Handled(13103, [&] { players->onClickSearch(); }));
+    Settle();
+    std::shared_ptr<SettingsSearchPlayerListItem> row;
+    for (const auto& cell : players->Object()->GetComponentsInChildren<SettingsSearchPlayerListItem>(true))
+        if (cell->Player() && cell->Player()->id == 3004 && cell->Object()->ActiveInHierarchy())
+            row = cell;
+    ASSERT_TRUE(row);
+    EXPECT_EQ(engine::TextMeasurer::StripSymbols(Text(row->PlayerNameLabel)), name);
 }
 
 TEST_F(SearchPageTest, ThePaperIsShortenedForTheTabsAndRestoredWhenTheSearchIsLeft)
