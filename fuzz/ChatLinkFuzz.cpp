@@ -1,6 +1,6 @@
 // The coordinate link pass over a chat line's text: every match lies in the text in order,
-// names a cell on the map, and the linked text is the text itself with only the link
-// markup around each match.
+// is two whole numbers (no digit, letter or point runs on at either edge), and the linked
+// text is the text itself with only the link markup around each match.
 #include "fuzz/FuzzTarget.h"
 #include "core/text/ChatText.h"
 #include <charconv>
@@ -10,12 +10,14 @@
 
 namespace {
 
-bool OnTheMap(std::string_view digits)
+bool WholeNumber(std::string_view digits)
 {
     int value = -1;
     const auto [end, ec] = std::from_chars(digits.data(), digits.data() + digits.size(), value);
-    return ec == std::errc() && end == digits.data() + digits.size() && value >= 0 && value < 800;
+    return ec == std::errc() && end == digits.data() + digits.size() && value >= 0 && digits.size() <= 4;
 }
+
+bool RunsOn(char c) { return (c >= '0' && c <= '9') || (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || c == '_'; }
 
 }
 
@@ -28,7 +30,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     std::optional<size_t> first;
     while (const auto m = matches.Next()) {
         fuzz::Check(m->offset >= at && m->length <= text.size() - m->offset, "a match lies in the text after the one before");
-        fuzz::Check(OnTheMap(m->x) && OnTheMap(m->y), "a match names a cell on the map");
+        fuzz::Check(WholeNumber(m->x) && WholeNumber(m->y), "a match is two whole numbers");
+        fuzz::Check(m->offset == 0 || (!RunsOn(text[m->offset - 1]) && text[m->offset - 1] != '.'), "no number or word runs on before a match");
+        fuzz::Check(m->offset + m->length == text.size() || !RunsOn(text[m->offset + m->length]), "no number or word runs on after a match");
         fuzz::Check(text.substr(m->offset, m->length) == std::string(m->x) + std::string(m->separator) + std::string(m->y),
             "a match is its coordinates and their separator");
         if (!first)

@@ -64,7 +64,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         (void)pm->canshowTips();
         fuzz::Check(pm->source_msg() == pm->summary(), "a private mail translates the text it shows");
         pm->translation_msg("t");
-        fuzz::Check(pm->ContentDetails() == "t" && !pm->isTranslating(), "a translation set shows");
+        fuzz::Check(pm->ContentDetails().Raw() == "t" && !pm->isTranslating(), "a translation set shows");
     }
     // The short reports: every text and list of their kind answers.
     using namespace ZRClient;

@@ -5,6 +5,7 @@
 // read or written.
 #include "core/json/JsonCodec.h"
 #include "core/json/SharedObject.h"
+#include "core/text/OutsideText.h"
 #include "core/json/SharedValue.h"
 #include "core/utils/ArrivalMap.h"
 #include "core/utils/FlatMap.h"
@@ -522,6 +523,11 @@ bool ReadValue(const boost::json::value& v, T& out, ReadContext& ctx)
                 return ctx.Fail("a string", v);
             out.assign(v.get_string().data(), v.get_string().size());
             return true;
+        } else if constexpr (std::is_same_v<T, ZR::OutsideText>) {
+            if (!v.is_string())
+                return ctx.Fail("a string", v);
+            out = ZR::OutsideText(std::string_view(v.get_string().data(), v.get_string().size()));
+            return true;
         } else if constexpr (IsOptional<T>::value) {
             typename T::value_type inner {};
             bool ok = ReadPart(v, inner, ctx);
@@ -651,6 +657,8 @@ void Write(const T& v, std::string& out)
         }
     } else if constexpr (std::is_same_v<T, std::string> || std::is_same_v<T, std::string_view>) {
         WriteString(v, out);
+    } else if constexpr (std::is_same_v<T, ZR::OutsideText>) {
+        WriteString(v.Raw(), out);
     } else if constexpr (IsOptional<T>::value || IsSharedPtr<T>::value) {
         if (v)
             Write(*v, out);

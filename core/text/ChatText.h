@@ -11,8 +11,10 @@ namespace Utils {
 // The address part of a coordinate link; the chat's click handler looks for the same
 // text, splits the link at "*" and goes to the map cell.
 inline constexpr std::string_view COORD_LINK_MARKER = "http://zr.map/coord";
-// Map coordinates in chat text: x and y 0 to 799, separated by ":" or ",".
-inline constexpr std::string_view COORD_PATTERN = R"(([0-7]\d{2}|[0-9]\d{0,1})(:|,)([0-7]\d{2}|[0-9]\d{0,1}))";
+// Map coordinates in chat text: two whole numbers separated by ":" or ",", neither a
+// part of a longer word or number, so "800:5" is (800, 5) and never (0, 5). Whether the
+// kingdom holds the cell is the reader's check.
+inline constexpr std::string_view COORD_PATTERN = R"((?<![\w.])([0-9]{1,4})(:|,)([0-9]{1,4})(?!\w|\.[0-9]))";
 
 struct CoordMatch {
     size_t offset { 0 }; // bytes into the content

@@ -1,4 +1,6 @@
 #pragma once
+#include "core/text/OutsideText.h"
+#include <concepts>
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -13,6 +15,17 @@ namespace Utils {
 std::string AddBrackets(std::string_view first, std::string_view second);
 // "(tag)name"; the empty text when either is empty.
 std::string GetAllianceFullName(std::string_view tag, std::string_view name);
+// The same of outside text, as label markup that prints tag and name as typed.
+template <std::same_as<ZR::OutsideText> T>
+std::string AddBrackets(const T& first, const T& second)
+{
+    return AddBrackets(first.Markup(), second.Markup());
+}
+template <std::same_as<ZR::OutsideText> T>
+std::string GetAllianceFullName(const T& tag, const T& name)
+{
+    return GetAllianceFullName(tag.Markup(), name.Markup());
+}
 // "<barbarian camp> <lv>N", both words translated.
 std::string GetCampsiteName(int32_t level);
 // The one-character text of a decimal ASCII code 0 to 255 ("?" above 127); nothing

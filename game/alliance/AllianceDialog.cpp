@@ -144,7 +144,7 @@ void AllianceDialog::ShowHeader()
     const auto& vo = *allianceVO;
     if (auto b = badge.Get())
         b->SetBadge(vo.badge);
-    ViewEvents::SetText(lblName, ZR::EscapeMarkup(Utils::AddBrackets(vo.tag, vo.Name)));
+    ViewEvents::SetText(lblName, Utils::AddBrackets(vo.tag, vo.Name));
     if (auto leader = lblLeader.Get()) {
         leader->SetText(ZR::Translate("alliance.leader") + ": " + vo.leaderName);
         if (auto button = btnSendMessage.Get()) {
@@ -278,7 +278,7 @@ void AllianceDialog::RestoreAllianceDesc()
     auto page = pageThree.lock();
     if (!page || !allianceVO)
         return;
-    page->SetDesc(allianceVO->desc.empty() ? ZR::Translate("dialogs.alliance.desc.default") : allianceVO->desc);
+    page->SetDesc(allianceVO->desc.empty() ? ZR::OutsideText(ZR::Translate("dialogs.alliance.desc.default")) : allianceVO->desc);
 }
 
 void AllianceDialog::UpdateDesc(const std::string&)
@@ -315,9 +315,9 @@ void AllianceDialog::SetRedFlags()
         ViewEvents::SetText(lblCommentCount, std::to_string(comments));
 }
 
-void AllianceDialog::SetNoticeText(const std::string& text, bool restart)
+void AllianceDialog::SetNoticeText(const ZR::OutsideText& text, bool restart)
 {
-    ViewEvents::SetText(lblNotice, ZR::EscapeMarkup(text));
+    ViewEvents::SetText(lblNotice, text);
     if (auto scroll = noticeScroll.Get(); scroll && restart) {
         scroll->Stop();
         scroll->Play();
@@ -328,12 +328,12 @@ void AllianceDialog::UpdateNoticeLine()
 {
     const int32_t seen = engine::PlayerPrefs::GetInt(DYNAMIC_NUMBER_KEY, 0);
     if (seen < msgTotal && !msgList->empty() && msgList->front())
-        SetNoticeText(msgList->front()->chatMSG(), true);
+        SetNoticeText(ZR::OutsideText(msgList->front()->chatMSG()), true);
     else if (allianceVO && !allianceVO->notice.empty())
         SetNoticeText(allianceVO->notice, true);
 }
 
-void AllianceDialog::UpdateNotice(const std::string& notice) { SetNoticeText(notice, true); }
+void AllianceDialog::UpdateNotice(const std::string& notice) { SetNoticeText(ZR::OutsideText(notice), true); }
 
 void AllianceDialog::UpdateDynamic(const ZRView::ChatList& list, int32_t maxCount, int32_t page)
 {

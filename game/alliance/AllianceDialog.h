@@ -142,6 +142,6 @@ private:
     void OnMoveEnd();
     void MoveBy(int step);
     void updatetip();
-    void SetNoticeText(const std::string& text, bool restart);
+    void SetNoticeText(const ZR::OutsideText& text, bool restart);
     static void Raise(const Event& event);
 };

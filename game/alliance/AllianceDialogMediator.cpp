@@ -290,7 +290,7 @@ void AllianceDialogMediator::OnSendMessageHandler()
     if (!view || !view->allianceVO)
         return;
     const int32_t leader = view->allianceVO->leaderId;
-    Compose(ZR::Translate("common.sendmessage", { { "playername", view->allianceVO->leaderName } }), [leader](const std::string& text) {
+    Compose(ZR::Translate("common.sendmessage", { { "playername", view->allianceVO->leaderName.Markup() } }), [leader](const std::string& text) {
         if (auto net = NetProxy::Instance())
             net->OnSendMessage(leader, text, true);
     });

@@ -7,6 +7,7 @@
 #include "engine/ui/UIInput.h"
 #include "engine/ui/UILabel.h"
 #include "ui/alert/ZRAlert.h"
+#include "ui/widgets/ViewEvents.h"
 #include <initializer_list>
 #include <string>
 
@@ -120,18 +121,18 @@ const engine::MethodTable& AlliancePageThreeItem::Methods() const
     return table;
 }
 
-void AlliancePageThreeItem::SetDesc(const std::string& desc)
+void AlliancePageThreeItem::SetDesc(const ZR::OutsideText& desc)
 {
     auto field = input.Get();
     if (!field)
         return;
     auto label = field->Label.Get();
-    if (label && Utils::IsRTL(desc)) {
+    if (label && Utils::IsRTL(desc.Raw())) {
         label->SetRtlConvert(false);
-        field->SetValue(ZRRTL::MultilineConvert(label, desc, label->Width(), nullptr, 2, false));
+        ViewEvents::SetValue(*field, ZR::OutsideText(ZRRTL::MultilineConvert(label, desc.Raw(), label->Width(), nullptr, 2, false)));
         return;
     }
-    field->SetValue(desc);
+    ViewEvents::SetValue(*field, desc);
 }
 
 void AlliancePageThreeItem::OnSubmit()

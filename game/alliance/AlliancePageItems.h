@@ -1,4 +1,5 @@
 #pragma once
+#include "core/text/OutsideText.h"
 #include "engine/Math.h"
 #include "engine/SceneObject.h"
 #include "ui/list/ViewListItem.h"
@@ -73,7 +74,7 @@ public:
     engine::Weak<engine::UIInput> input;
     std::function<void(const std::string&)> submitHandler;
 
-    void SetDesc(const std::string& desc);
+    void SetDesc(const ZR::OutsideText& desc);
     // 9 lines or more are refused with an alert; fewer go to submitHandler.
     void OnSubmit();
 

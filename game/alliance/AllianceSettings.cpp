@@ -15,6 +15,7 @@
 #include "game/alliance/AllianceProxy.h"
 #include "game/alliance/DataPickerList.h"
 #include "ui/list/ZRListViewShadow.h"
+#include "ui/widgets/ViewEvents.h"
 #include <cmath>
 
 namespace {
@@ -209,9 +210,9 @@ void AllianceSettings::SetData(const std::shared_ptr<ZRClient::AllianceVO>& reco
     m_filling = true;
     badgeVO = std::make_shared<ZRClient::AllianceBadgeVO>(alliance->badge);
     if (auto field = inputName.Get())
-        field->SetValue(alliance->Name);
+        ViewEvents::SetValue(*field, alliance->Name);
     if (auto field = inputTag.Get())
-        field->SetValue(alliance->tag);
+        ViewEvents::SetValue(*field, alliance->tag);
     if (auto preview = badge.Get())
         preview->SetBadge(alliance->badge);
     if (auto wheels = picker.Get())
@@ -234,9 +235,9 @@ void AllianceSettings::EvaluateSaveButtons()
     if (!alliance)
         return;
     if (auto button = btnName.Get())
-        button->SetIsEnabled(Trimmed(inputName) != alliance->Name);
+        button->SetIsEnabled(Trimmed(inputName) != alliance->Name.Raw());
     if (auto button = btnTag.Get())
-        button->SetIsEnabled(Trimmed(inputTag) != alliance->tag);
+        button->SetIsEnabled(Trimmed(inputTag) != alliance->tag.Raw());
     if (auto button = btnBadge.Get())
         button->SetIsEnabled(!(*badgeVO == alliance->badge));
 }
@@ -352,7 +353,7 @@ void AllianceSettingsMediator::ChangeName(const std::string& name)
 {
     auto view = View();
     auto alliances = AllianceProxy::Instance();
-    if (view && alliances && view->alliance && name != view->alliance->Name)
+    if (view && alliances && view->alliance && name != view->alliance->Name.Raw())
         alliances->ChangeAllianceName(name, AfterChange());
 }
 
@@ -360,7 +361,7 @@ void AllianceSettingsMediator::ChangeTag(const std::string& tag)
 {
     auto view = View();
     auto alliances = AllianceProxy::Instance();
-    if (view && alliances && view->alliance && tag != view->alliance->tag)
+    if (view && alliances && view->alliance && tag != view->alliance->tag.Raw())
         alliances->ChangeAllianceTag(tag, AfterChange());
 }
 

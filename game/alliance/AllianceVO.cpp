@@ -45,20 +45,20 @@ void AllianceVO::Seed(const ZRServer::AllianceInfoVO& info, const std::optional<
     int32_t applyCount, int32_t commentCount)
 {
     Id = info.id;
-    Name = info.name;
-    tag = info.tag;
+    Name = ZR::OutsideText(info.name);
+    tag = ZR::OutsideText(info.tag);
     badge = AllianceBadgeVO(info.icon);
     founderId = info.founder_id;
     leaderId = info.leader_id;
     leaderAvatar = info.leader_avatar;
-    leaderName = info.leader_name;
+    leaderName = ZR::OutsideText(info.leader_name);
     MemberCount = info.member_count;
     MaxMemberCount = info.max_member_count;
     Power = info.alliance_power;
     Language = info.language;
     recruitment = info.need_check == 1;
-    desc = info.desc;
-    notice = info.notice;
+    desc = ZR::OutsideText(info.desc);
+    notice = ZR::OutsideText(info.notice);
     create_time = info.create_time;
     status = info.status;
     allianceFunds = info.alliance_point;

@@ -1,5 +1,6 @@
 #pragma once
 #include "core/records/ZRClientVO.h"
+#include "core/text/OutsideText.h"
 #include "game/alliance/AllianceBadgeVO.h"
 #include "net/records/AllianceRecords.h"
 #include <cstdint>
@@ -41,20 +42,20 @@ struct AllianceVO : ZRClientVO {
     static const std::map<int32_t, std::string>& rallyTimeMaping();
 
     int64_t Id { 0 };
-    std::string Name;
-    std::string tag;
+    ZR::OutsideText Name;
+    ZR::OutsideText tag;
     AllianceBadgeVO badge;
     int32_t founderId { 0 };
     int32_t leaderId { 0 };
     int32_t leaderAvatar { 0 };
-    std::string leaderName;
+    ZR::OutsideText leaderName;
     int32_t MemberCount { 0 };
     int32_t MaxMemberCount { 0 };
     int64_t Power { 0 };
     std::string Language;
     bool recruitment { false };
-    std::string desc;
-    std::string notice;
+    ZR::OutsideText desc;
+    ZR::OutsideText notice;
     int32_t icoID { 0 };
     int32_t create_time { 0 };
     int32_t status { 0 };

@@ -248,7 +248,12 @@ void NetProxy::OnChangeAllianceComment(int64_t allianceid, int32_t number, int32
 
 void NetProxy::OnSendMessageToAll(int64_t alliance_id, const std::string& content)
 {
-    NetCall(ALLIANCE_SEND_MESSAGE).Args(alliance_id, std::string(), ChatConstants::WithoutMarkers(content)).Send();
+    // The client's own to-all marker leads what it sends; only the rest was typed.
+    constexpr std::string_view toAll = ChatConstants::CHAT_VIP_FLAG;
+    const bool marked = std::string_view(content).starts_with(toAll);
+    const std::string sent = (marked ? std::string(toAll) : std::string())
+        + ChatConstants::WithoutMarkers(std::string_view(content).substr(marked ? toAll.size() : 0));
+    NetCall(ALLIANCE_SEND_MESSAGE).Args(alliance_id, std::string(), sent).Send();
 }
 
 void NetProxy::GetTipList(int64_t allianceId) { NetCall(GET_ALLIANCE_TIP_LIST).Args(allianceId).Send(); }

@@ -105,7 +105,7 @@ std::string Tagged(const std::string& content)
     auto alliance = AllianceProxy::Instance();
     if (!alliance || !alliance->HasAlliance() || !alliance->alliance)
         return content;
-    return content + std::string(TAG_MARKER) + alliance->alliance->tag;
+    return content + std::string(TAG_MARKER) + alliance->alliance->tag.Raw();
 }
 
 }

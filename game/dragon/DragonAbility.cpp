@@ -52,6 +52,6 @@ void DragonAbilityMediator::OnCreate(const std::any& data)
     const auto* dragon = std::any_cast<std::shared_ptr<DragonVO>>(&data);
     if (!view || !dragon || !*dragon)
         return;
-    SetTitle((*dragon)->name());
+    SetTitle((*dragon)->name().Markup());
     view->SetData(*dragon);
 }

@@ -77,7 +77,7 @@ void DragonCondition::setData(const std::shared_ptr<DragonVO>& dragonVO)
     dragon = dragonVO;
     if (!dragon)
         return;
-    SetText(lblDesc, ZR::Translate("common.openalliancecity.tip", { { "typename", dragon->name() } }));
+    SetText(lblDesc, ZR::Translate("common.openalliancecity.tip", { { "typename", dragon->name().Markup() } }));
     const auto conditions = DragonProxy::getDragonUnlockCondition(dragon->DragonType());
     if (!conditions) {
         NoConditions();

@@ -301,7 +301,7 @@ void DragonDialog::setDragon(const std::shared_ptr<DragonVO>& vo)
     dragon = vo;
     if (!dragon)
         return;
-    SetText(lblDragonName, ZR::EscapeMarkup(dragon->name()));
+    SetText(lblDragonName, dragon->name().Markup());
     if (auto name = lblDragonName.Get())
         if (auto edit = btnEditName.Get(); edit && edit->Object()) {
             const auto at = edit->Object()->LocalPosition();

@@ -77,7 +77,7 @@ void DragonMarchSelectItem::SetData(const std::shared_ptr<DragonVO>& dragon, int
         this);
     if (auto heart = intimacy.Get())
         heart->SetSpriteName(vo->isMoreIntimacy() ? "red_heart" : "gray_heart");
-    SetText(name, ZR::EscapeMarkup(vo->name()));
+    SetText(name, vo->name().Markup());
     if (auto label = status.Get()) {
         if (vo->IsGarrison()) {
             label->SetText(ZR::Translate("common.status.troopreside"));

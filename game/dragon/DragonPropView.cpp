@@ -341,7 +341,7 @@ void DragonPropViewMediator::OnCreate(const std::any& data)
         Utils::setHNavigationWindowPaper(w.get());
     PopStaging();
     if (dragon)
-        SetTitle(dragon->name());
+        SetTitle(dragon->name().Markup());
 }
 
 void DragonPropViewMediator::PopStaging()

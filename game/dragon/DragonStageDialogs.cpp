@@ -225,7 +225,7 @@ void DragonStageSuccessMediator::OnCreate(const std::any& data)
     dragon = DragonOf(data);
     if (!view || !dragon)
         return;
-    SetTitle(ZR::Translate("dialogs.dragonstage.title", { { "dragontype", dragon->name() } }));
+    SetTitle(ZR::Translate("dialogs.dragonstage.title", { { "dragontype", dragon->name().Markup() } }));
     view->SetData(dragon);
     if (auto w = view->window.Get())
         w->OnCustomCloseHandler = [this] { CloseHandler(); };
@@ -328,7 +328,7 @@ void DragonStepSuccessMediator::OnCreate(const std::any& data)
     const auto dragon = DragonOf(data);
     if (!view || !dragon)
         return;
-    SetTitle(ZR::Translate("dialogs.dragonstep.title", { { "dragontype", dragon->name() } }));
+    SetTitle(ZR::Translate("dialogs.dragonstep.title", { { "dragontype", dragon->name().Markup() } }));
     view->SetData(dragon);
 }
 

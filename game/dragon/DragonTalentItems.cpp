@@ -321,7 +321,7 @@ void DragonTalentPage::updateStatus()
         return;
     }
     if (dragon->stage_status == 1) {
-        hideAll(ZR::Translate("tip.dragon.evolve.evolving", { { "dragon_name", dragon->name() }, { "next_stage", dragon->nextStageName() } }));
+        hideAll(ZR::Translate("tip.dragon.evolve.evolving", { { "dragon_name", dragon->name().Markup() }, { "next_stage", dragon->nextStageName() } }));
         return;
     }
     ViewEvents::SetActive(goButtonGroup, true);

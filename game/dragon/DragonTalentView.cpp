@@ -232,7 +232,7 @@ void DragonTalentViewMediator::GotoTalentHander(const std::shared_ptr<DragonTale
     switch (dragon->status) {
     case DragonStatus::NONE:
         if (auto toaster = ToasterProxy::Instance())
-            toaster->ShowToaster(ZR::Translate("toaster.dragon.unhatched", { { "dragon_name", dragon->name() } }), "common_tanhao", 0);
+            toaster->ShowToaster(ZR::Translate("toaster.dragon.unhatched", { { "dragon_name", dragon->name().Markup() } }), "common_tanhao", 0);
         return;
     case DragonStatus::EGG:
     case DragonStatus::PREPARE:

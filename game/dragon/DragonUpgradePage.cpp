@@ -86,7 +86,7 @@ void DragonUpgradeInfo::SetData(const std::shared_ptr<DragonVO>& dragon)
 {
     if (!dragon)
         return;
-    SetText(lblUpgradeTitle, ZR::Translate("common.dragonstage.desc", { { "dragontype", dragon->name() } }));
+    SetText(lblUpgradeTitle, ZR::Translate("common.dragonstage.desc", { { "dragontype", dragon->name().Markup() } }));
     const engine::Weak<engine::UILabel>* lines[] = { &lblUpgrade1, &lblUpgrade2, &lblUpgrade3 };
     for (int32_t s = 0; s < 3; ++s)
         SetText(*lines[s], ZR::Translate("common.dragonstage." + std::to_string(s)) + ": " + ZR::Translate("common.dragonlimitlevel") + " "

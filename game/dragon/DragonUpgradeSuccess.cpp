@@ -173,6 +173,6 @@ void DragonUpgradeSuccessMediator::OnCreate(const std::any& data)
     const auto* dragon = std::any_cast<std::shared_ptr<DragonVO>>(&data);
     if (!view || !dragon || !*dragon)
         return;
-    SetTitle(ZR::Translate("dialogs.dragonupgrade.title", { { "dragontype", (*dragon)->name() } }));
+    SetTitle(ZR::Translate("dialogs.dragonupgrade.title", { { "dragontype", (*dragon)->name().Markup() } }));
     view->SetData(*dragon);
 }

@@ -69,7 +69,7 @@ void DragonVO::Seed(const ZRServer::DragonInfoApi& info)
     endTime = info.job_end_time;
     touchEndTime = info.touch_cd_end_time;
     talkEndTime = info.talk_cd_end_time;
-    _name = info.name;
+    _name = ZR::OutsideText(info.name);
     _loveValue = info.friendship;
     _maxLoveValue = info.max_friendship;
     _power = info.power;
@@ -182,7 +182,7 @@ void DragonVO::DropTypeCaches()
     _preLimitLevel = -1;
 }
 
-std::string DragonVO::name() const { return _name.empty() ? DragonProxy::getDragonTypeName(dragon_type) : _name; }
+ZR::OutsideText DragonVO::name() const { return _name.empty() ? ZR::OutsideText(DragonProxy::getDragonTypeName(dragon_type)) : _name; }
 
 int64_t DragonVO::travalTime() const { return int64_t { endTime } - Settings::ServerTime(); }
 int64_t DragonVO::touchTime() const { return int64_t { touchEndTime } - Settings::ServerTime(); }

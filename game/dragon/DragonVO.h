@@ -1,6 +1,7 @@
 #pragma once
 #include "content/csv/ListCell.h"
 #include "core/records/ZRClientVO.h"
+#include "core/text/OutsideText.h"
 #include "game/items/ItemVO.h"
 #include "game/property/PropertySourceConstants.h"
 #include "net/records/DragonRecords.h"
@@ -76,8 +77,8 @@ public:
 
     int64_t id() const { return dragon_id; }
     int32_t DragonType() const { return dragon_type; }
-    // The given name, else the type's.
-    std::string name() const;
+    // The name the player gave, else the type's.
+    ZR::OutsideText name() const;
     int32_t power() const { return _power; }
 
     bool IsNotOpen() const { return status == DragonStatus::NONE; }
@@ -193,7 +194,7 @@ public:
     int32_t endTime { 0 };
     int32_t touchEndTime { 0 };
     int32_t talkEndTime { 0 };
-    std::string _name;
+    ZR::OutsideText _name;
     // As sent; the love read is derived from loveEndTime.
     int32_t _loveValue { 0 };
     int32_t _maxLoveValue { 0 };

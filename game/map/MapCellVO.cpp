@@ -65,8 +65,8 @@ std::shared_ptr<AllianceVO> NewAlliance(int64_t id, const std::string& name, con
 {
     auto alliance = std::make_shared<AllianceVO>();
     alliance->Id = id;
-    alliance->Name = name;
-    alliance->tag = tag;
+    alliance->Name = ZR::OutsideText(name);
+    alliance->tag = ZR::OutsideText(tag);
     alliance->badge = AllianceBadgeVO(icon);
     return alliance;
 }

@@ -87,7 +87,7 @@ void MapGatherInfo::UpdateData(const ZRView::MapGatherVO& record, const std::str
     if (auto bar = progressBar.Get())
         bar->SetValue(r.load >= 1 ? Share(got, r.res_amount_total) : 0.f);
 
-    std::string dragonName;
+    ZR::OutsideText dragonName;
     auto me = PlayerProxy::Instance();
     if (r.dragon_type >= 0 && me && me->playerVO && playerId == me->playerId()) {
         auto dragons = DragonProxy::Instance();

@@ -109,7 +109,8 @@ void MapResideInfo::ShowTroops(int32_t playerId)
     const std::string desc = ZR::Translate("common.totaltroops") + ": " + ExtraMethods::FormatWithComma(info->totalTroops);
     int32_t type = -1;
     int32_t level = 0;
-    std::string name;
+    // Either dragon's name is what a player typed.
+    ZR::OutsideText name;
     if (const auto* dragon = record->GetDragonByPlayerId(playerId)) {
         type = ParseIntText((*dragon)[0]).value_or(-1);
         level = ParseIntText((*dragon)[1]).value_or(0);

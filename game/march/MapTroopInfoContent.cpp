@@ -36,7 +36,7 @@ std::shared_ptr<IListItem> MapTroopInfoContent::ItemForRowAtIndexPath(ZRListView
 }
 
 void MapTroopInfoContent::setData(const std::vector<std::shared_ptr<ZRClient::TroopVO>>& troops, const std::string& title,
-    const std::string& desc, int32_t dragon_type, int32_t dragon_level, const std::string& dragon_name)
+    const std::string& desc, int32_t dragon_type, int32_t dragon_level, const ZR::OutsideText& dragon_name)
 {
     ViewEvents::SetText(lblTitle, title);
     if (auto back = titleBg.Get()) {
@@ -48,7 +48,7 @@ void MapTroopInfoContent::setData(const std::vector<std::shared_ptr<ZRClient::Tr
     if (dragon_type >= 0) {
         MapTabVO dragon;
         dragon.ico = DragonProxy::getDragonIconPath(dragon_type);
-        dragon.name = dragon_name.empty() ? DragonProxy::getDragonTypeName(dragon_type) : dragon_name;
+        dragon.name = dragon_name.empty() ? DragonProxy::getDragonTypeName(dragon_type) : dragon_name.Markup();
         dragon.num = dragon_type;
         dragon.level = dragon_level;
         rows.push_back(std::move(dragon));

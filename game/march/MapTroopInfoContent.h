@@ -1,4 +1,5 @@
 #pragma once
+#include "core/text/OutsideText.h"
 #include "engine/Component.h"
 #include "engine/SceneObject.h"
 #include "game/march/MapTabVO.h"
@@ -34,7 +35,7 @@ public:
 
     // A dragon_type below 0 gives no dragon row; an empty dragon_name shows the type's name.
     void setData(const std::vector<std::shared_ptr<ZRClient::TroopVO>>& troops, const std::string& title, const std::string& desc,
-        int32_t dragon_type, int32_t dragon_level, const std::string& dragon_name);
+        int32_t dragon_type, int32_t dragon_level, const ZR::OutsideText& dragon_name);
     int GetTotalNum(ZRListView&) const { return static_cast<int>(rows.size()); }
     std::shared_ptr<IListItem> ItemForRowAtIndexPath(ZRListView& list, int index);
 

@@ -120,7 +120,7 @@ void MarchLineVO::Seed(const ZRServer::ApiSceneObj& scene_obj, int32_t kingdom)
     obj_type = scene_obj.obj_type;
     job_id = scene_obj.job_id;
     player_id = scene_obj.player_id;
-    player_name = scene_obj.player_name;
+    player_name = ZR::OutsideText(scene_obj.player_name);
     avatar = scene_obj.player_avatar;
     start_time = scene_obj.start_time;
     end_time = scene_obj.end_time;
@@ -146,8 +146,8 @@ void MarchLineVO::Seed(const ZRServer::ApiSceneObj& scene_obj, int32_t kingdom)
     speed_y = scene_obj.speed_y;
     speed_t = scene_obj.speed_t;
     alliance_id = scene_obj.alliance_id;
-    alliance_name = scene_obj.alliance_name;
-    alliance_tag = scene_obj.alliance_tag;
+    alliance_name = ZR::OutsideText(scene_obj.alliance_name);
+    alliance_tag = ZR::OutsideText(scene_obj.alliance_tag);
     alliance_icon = scene_obj.alliance_icon;
     _dragon_type = scene_obj.dragon_type;
     _dragon_level = scene_obj.dragon_level;

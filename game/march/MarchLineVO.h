@@ -1,6 +1,7 @@
 #pragma once
 #include "core/map/MapCoord.h"
 #include "core/records/ZRClientVO.h"
+#include "core/text/OutsideText.h"
 #include "core/utils/ArrivalMap.h"
 #include <cstdint>
 #include <string>
@@ -23,7 +24,7 @@ struct MarchLineVO : ZRClientVO {
     // The owner's march job.
     int64_t job_id { 0 };
     int32_t player_id { 0 };
-    std::string player_name;
+    ZR::OutsideText player_name;
     int32_t start_time { 0 };
     int32_t end_time { 0 };
     int32_t startX { 0 }, startY { 0 };
@@ -40,15 +41,17 @@ struct MarchLineVO : ZRClientVO {
     int32_t target_objtypeid { 0 };
     int64_t target_objid { 0 };
     int32_t target_player_id { 0 };
-    std::string target_player_name;
+    ZR::OutsideText target_player_name;
     int64_t target_alliance_id { 0 };
-    std::string target_alliance_name, target_alliance_tag, target_alliance_icon;
+    ZR::OutsideText target_alliance_name, target_alliance_tag;
+    std::string target_alliance_icon;
     // Stored as sent; nothing is drawn from them.
     float speed_x { 0 }, speed_y { 0 };
     // From when a new view measures the drawn progress.
     int32_t speed_t { 0 };
     int64_t alliance_id { 0 };
-    std::string alliance_name, alliance_tag, alliance_icon;
+    ZR::OutsideText alliance_name, alliance_tag;
+    std::string alliance_icon;
     // The owner's portrait; 0 when not sent.
     int32_t avatar { 0 };
     // The escorting dragon; -1 when the route carries none.

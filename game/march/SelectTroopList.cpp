@@ -385,12 +385,12 @@ void SelectTroopList::InitDragonUI()
     const bool none = dragon_type < 0;
     ViewEvents::SetActive(goDragonAdd, none);
     ViewEvents::SetActive(goUndeploy, !none);
-    std::string name;
+    ZR::OutsideText name;
     if (!none)
         if (auto dragons = DragonProxy::Instance())
             if (auto dragon = dragons->getDragonVOByType(dragon_type))
                 name = dragon->name();
-    ViewEvents::SetText(lblDragonSelect, none ? ZR::Translate("common.deploy.dragon.empty") : ZR::Translate("common.deploy.dragon", { { "dragon_name", name } }));
+    ViewEvents::SetText(lblDragonSelect, none ? ZR::Translate("common.deploy.dragon.empty") : ZR::Translate("common.deploy.dragon", { { "dragon_name", name.Markup() } }));
     const engine::Weak<engine::UITexture> icon = txDragonIcon;
     DragonProxy::loadDragonIconTexture2D(
         none ? 0 : dragon_type,

@@ -1,4 +1,5 @@
 #pragma once
+#include "core/text/OutsideText.h"
 #include <cstdint>
 #include <string>
 
@@ -6,6 +7,6 @@
 struct WatchTowerRallyPlayerVO {
     int32_t avatar { 0 };
     int32_t tag { 0 };
-    std::string name;
+    ZR::OutsideText name;
     bool isSelect { false };
 };

@@ -15,6 +15,12 @@ namespace ZRView {
 
 namespace {
 
+// Both parts are what players wrote; the brackets print as themselves either way.
+ZR::OutsideText WithTag(const ZR::OutsideText& tag, const ZR::OutsideText& name)
+{
+    return tag.empty() ? name : ZR::OutsideText("(" + tag.Raw() + ")" + name.Raw());
+}
+
 // The unit row's tier; 0 and a warning for a type the units table lacks.
 int32_t UnitTier(int32_t typeId)
 {
@@ -89,8 +95,7 @@ void WatchTowerVO::Seed(const ZRServer::ApiMarchInfo& record)
         WatchTowerRallyPlayerVO player;
         player.avatar = i < other_player_avatars.size() ? other_player_avatars[i] : 0;
         player.tag = static_cast<int32_t>(i);
-        const std::string name = i < other_player_names.size() ? other_player_names[i] : std::string();
-        player.name = attacker_alliance_tag.empty() ? name : "(" + attacker_alliance_tag + ")" + name;
+        player.name = WithTag(attacker_alliance_tag, i < other_player_names.size() ? other_player_names[i] : ZR::OutsideText());
         rally_playerlist.push_back(std::move(player));
     }
     if (!rally_playerlist.empty())
@@ -105,10 +110,7 @@ void WatchTowerVO::Seed(const ZRServer::ApiMarchInfo& record)
     }
 }
 
-std::string WatchTowerVO::lorder_name() const
-{
-    return attacker_alliance_tag.empty() ? attacker_name : "(" + attacker_alliance_tag + ")" + attacker_name;
-}
+ZR::OutsideText WatchTowerVO::lorder_name() const { return WithTag(attacker_alliance_tag, attacker_name); }
 
 int32_t WatchTowerVO::arrive_lefttime() const
 {

@@ -1,5 +1,6 @@
 #pragma once
 #include "core/records/ZRViewVO.h"
+#include "core/text/OutsideText.h"
 #include "core/utils/ArrivalMap.h"
 #include "game/march/MapTabVO.h"
 #include "game/march/WatchTowerRallyPlayerVO.h"
@@ -18,11 +19,11 @@ namespace ZRView {
 // lists is the leader and the other participants follow in the server's order.
 struct WatchTowerVO : ZRViewVO {
     int32_t attacker_id { 0 };
-    std::string attacker_name;
+    ZR::OutsideText attacker_name;
     int32_t attacker_avatar { 0 };
     int32_t attack_type { 0 };
     int64_t attacker_alliance_id { 0 };
-    std::string attacker_alliance_tag;
+    ZR::OutsideText attacker_alliance_tag;
     int32_t target_objtype { 0 };
     int32_t target_objtypeid { 0 };
     int64_t target_objid { 0 };
@@ -36,7 +37,7 @@ struct WatchTowerVO : ZRViewVO {
     ZR::ArrivalMap<std::string, float> bonus;
     int32_t wood { 0 }, food { 0 }, stone { 0 }, ore { 0 };
     std::vector<int32_t> other_player_ids;
-    std::vector<std::string> other_player_names;
+    std::vector<ZR::OutsideText> other_player_names;
     std::vector<int32_t> other_player_avatars;
     std::vector<ZR::ArrivalIdCounts> other_troops;
     int32_t ignore { 0 };
@@ -45,7 +46,8 @@ struct WatchTowerVO : ZRViewVO {
 
     void Seed(const ZRServer::ApiMarchInfo& record);
 
-    std::string lorder_name() const;
+    // "(tag)name", or the name alone without a tag.
+    ZR::OutsideText lorder_name() const;
     int32_t march_type() const { return attack_type; }
     int32_t attacter_x() const { return start_x; }
     int32_t attacter_y() const { return start_y; }

@@ -299,7 +299,7 @@ void WatchtowerDetails::ShowParticipant(int32_t index)
         return;
     troopRows = record->getMapTabListByOtherTroops(static_cast<size_t>(index));
     ReloadTroops();
-    SetText(lblTitle, ZR::EscapeMarkup(record->rally_playerlist[static_cast<size_t>(index)].name));
+    SetText(lblTitle, record->rally_playerlist[static_cast<size_t>(index)].name);
     const auto i = static_cast<size_t>(index);
     SetText(lblTroopCount, ExtraMethods::FormatWithComma(i < record->other_troopsPower.size() ? record->other_troopsPower[i] : 0));
 }

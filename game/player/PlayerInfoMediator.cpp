@@ -25,9 +25,9 @@ PlayerInfoMediator::PlayerInfoMediator(const std::shared_ptr<PlayerInfoView>& vi
 
 std::shared_ptr<PlayerInfoView> PlayerInfoMediator::View() const { return std::dynamic_pointer_cast<PlayerInfoView>(Page()); }
 
-void PlayerInfoMediator::SetTitle(const std::string& name)
+void PlayerInfoMediator::SetTitle(const ZR::OutsideText& name)
 {
-    ZRContentMediator::SetTitle(name);
+    ZRContentMediator::SetTitle(name.Markup());
     auto view = View();
     if (!view)
         return;
@@ -87,13 +87,13 @@ ZR::MVC::NotificationInterests PlayerInfoMediator::ListNotificationInterests()
                     record.totalEXP = player->TotalExp();
                     avatar->SetData(view->apivo);
                 }
-                view->apivo->name = player->Name();
+                view->apivo->name = ZR::OutsideText(player->Name());
                 view->apivo->level = player->Level();
                 const auto equip = EquipProxy::Instance();
                 view->apivo->EquipmentPower = equip ? equip->equipmentsPower() : 0;
                 view->apivo->TotalPower = player->Power();
                 view->setPlayerInfos();
-                SetTitle(player->Name());
+                SetTitle(ZR::OutsideText(player->Name()));
             } },
         { DefaultNotication::PLAYER_AVATAR_CHANGE,
             [this](const NotificationPtr&) {

@@ -1,4 +1,5 @@
 #pragma once
+#include "core/text/OutsideText.h"
 #include "net/records/PlayerRecords.h"
 #include "ui/frame/ZRContentMediator.h"
 #include <any>
@@ -21,5 +22,5 @@ public:
     ZR::MVC::NotificationInterests ListNotificationInterests() override;
 
 private:
-    void SetTitle(const std::string& name);
+    void SetTitle(const ZR::OutsideText& name);
 };

@@ -372,7 +372,7 @@ void PlayerInfoView::clickMessage()
     if (!top || !apivo)
         return;
     const int32_t playerId = apivo->id;
-    ZRView::SendMessageVO vo(I18n::T("common.sendmessage", { { "playername", apivo->name } }), [playerId](const std::string& text) {
+    ZRView::SendMessageVO vo(I18n::T("common.sendmessage", { { "playername", apivo->name.Markup() } }), [playerId](const std::string& text) {
         if (auto net = NetProxy::Instance())
             net->OnSendMessage(playerId, text, true);
     });
@@ -396,7 +396,7 @@ void PlayerInfoView::clickSendGift()
     data.type = 0;
     data.isMultiUse = false;
     data.hideItems = { GIFT_ITEM };
-    data.obj = std::vector<std::string> { std::to_string(apivo->id), apivo->name };
+    data.obj = std::vector<std::string> { std::to_string(apivo->id), apivo->name.Raw() };
     ZRFrameManager::Open(WindowID::PLAYER_ITEM_DIALOG, ContentID::PLAYER_ITEM, data);
     ShowFires(false);
 }

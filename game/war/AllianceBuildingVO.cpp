@@ -29,8 +29,8 @@ std::shared_ptr<AllianceVO> AllianceOf(const std::shared_ptr<ZRServer::AllianceB
         return nullptr;
     auto alliance = std::make_shared<AllianceVO>();
     alliance->Id = owner->alliance_id;
-    alliance->Name = owner->alliance_name;
-    alliance->tag = owner->alliance_tag;
+    alliance->Name = ZR::OutsideText(owner->alliance_name);
+    alliance->tag = ZR::OutsideText(owner->alliance_tag);
     alliance->badge = AllianceBadgeVO(owner->alliance_icon);
     return alliance;
 }

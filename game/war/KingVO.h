@@ -1,4 +1,5 @@
 #pragma once
+#include "core/text/OutsideText.h"
 #include "game/alliance/AllianceBadgeVO.h"
 #include <cstdint>
 #include <string>
@@ -6,11 +7,11 @@
 // The king: the alliance that holds a throne and its leader, or a king of the past.
 struct KingVO {
     int32_t playerId { 0 };
-    std::string playerName;
+    ZR::OutsideText playerName;
     int32_t avatar { 0 };
     int64_t allianceId { 0 };
-    std::string allianceTag;
-    std::string allianceName;
+    ZR::OutsideText allianceTag;
+    ZR::OutsideText allianceName;
     int32_t crowntime { 0 };
     ZRClient::AllianceBadgeVO badgeVO;
 };

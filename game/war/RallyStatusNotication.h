@@ -1,5 +1,6 @@
 #pragma once
 #include "core/mvc/Notification.h"
+#include "core/text/OutsideText.h"
 #include <string>
 #include <string_view>
 #include <utility>
@@ -20,10 +21,21 @@ public:
     static constexpr std::string_view ALLIANCE_CHANGE_NOTIFACTION = "alliance_change_notifaction";
 
     explicit RallyStatusNotication(std::string_view name, std::vector<std::string> text = {}, std::string resString = {})
-        : Notification(name), text(std::move(text)), resString(std::move(resString))
+        : Notification(name), text(Outside(std::move(text))), resString(std::move(resString))
     {
     }
     RallyStatusNotication(std::string_view name, std::string resString) : Notification(name), resString(std::move(resString)) { }
-    const std::vector<std::string> text;
+    // The notice's parts hold players' names and tags.
+    const std::vector<ZR::OutsideText> text;
     const std::string resString;
+
+private:
+    static std::vector<ZR::OutsideText> Outside(std::vector<std::string> parts)
+    {
+        std::vector<ZR::OutsideText> out;
+        out.reserve(parts.size());
+        for (auto& part : parts)
+            out.emplace_back(std::move(part));
+        return out;
+    }
 };

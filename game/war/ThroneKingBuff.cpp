@@ -83,7 +83,7 @@ void ThroneKingBuff::SetData(const ZRClient::ThroneTitleVO& record, std::functio
     Write(lblTitle, ZR::Translate("common.thronetitledetail"));
     if (auto badge = title.Get())
         badge->SetThroneTitle(vo.titleType);
-    Write(lblPlayerName, vo.playerName);
+    Write(lblPlayerName, vo.playerName.Markup());
     Write(lblPlayerLabel, ZR::Translate("common.userinfo"));
     if (auto button = btnPlayerinfo.Get()) {
         const bool shown = vo.playerId > 0 && from == FROM_KING_PAGE && ZRGameVO::kid == ZRGameVO::CurrentKid;

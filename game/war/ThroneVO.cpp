@@ -50,8 +50,8 @@ void ThroneTitleVO::Seed(const ZRServer::ApiThroneTitlesVO& row)
 {
     titleType = row.title_id;
     playerId = row.player_id;
-    playerName = row.player_name;
-    allianceTag = row.alliance_tag;
+    playerName = ZR::OutsideText(row.player_name);
+    allianceTag = ZR::OutsideText(row.alliance_tag);
     avatar = row.player_icon;
     endTime = row.end_time;
 }
@@ -275,11 +275,11 @@ void ThroneVO::SeedDetails(const ZRServer::ApiThroneDetailsVO& details)
     } else {
         king = std::make_shared<KingVO>();
         king->allianceId = details.alliance_id;
-        king->allianceName = details.alliance_name;
-        king->allianceTag = details.alliance_tag;
+        king->allianceName = ZR::OutsideText(details.alliance_name);
+        king->allianceTag = ZR::OutsideText(details.alliance_tag);
         king->badgeVO = ZRClient::AllianceBadgeVO(details.alliance_icon);
         king->playerId = details.alliance_leader_id;
-        king->playerName = details.alliance_leader_name;
+        king->playerName = ZR::OutsideText(details.alliance_leader_name);
         king->avatar = details.alliance_leader_avatar;
     }
     time = details.start_time;

@@ -1,6 +1,7 @@
 #pragma once
 #include "core/records/ZRClientVO.h"
 #include "core/reward/RewardParseData.h"
+#include "core/text/OutsideText.h"
 #include "game/war/KingVO.h"
 #include "net/records/ThroneRecords.h"
 #include <cstdint>
@@ -26,7 +27,7 @@ enum class ThroneTitleType : int32_t {
 struct ThroneTitleVO : ZRClientVO {
     int32_t titleType { 0 };
     int32_t playerId { 0 };
-    std::string playerName, allianceTag;
+    ZR::OutsideText playerName, allianceTag;
     int32_t avatar { 0 }, endTime { 0 };
 
     void Seed(const ZRServer::ApiThroneTitlesVO& row);

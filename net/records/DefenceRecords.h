@@ -1,5 +1,6 @@
 #pragma once
 #include "core/json/JsonCodec.h"
+#include "core/text/OutsideText.h"
 #include "core/utils/ArrivalMap.h"
 #include "core/utils/FlatMap.h"
 #include "net/records/CityRecords.h"
@@ -19,10 +20,10 @@ namespace ZRServer {
 // One march coming towards the player; a rally lists its other players by position.
 struct ApiMarchInfo : ZRServerVO {
     int32_t player_id { 0 };
-    std::string player_name;
+    ZR::OutsideText player_name;
     int32_t player_avatar { 0 }, player_level { 0 };
     int64_t alliance_id { 0 };
-    std::string alliance_tag;
+    ZR::OutsideText alliance_tag;
     int32_t march_type { 0 }, target_objtype { 0 }, target_objtypeid { 0 };
     int64_t target_objid { 0 };
     int32_t start_x { 0 }, start_y { 0 }, start_time { 0 }, end_time { 0 }, troops_power { 0 };
@@ -32,7 +33,7 @@ struct ApiMarchInfo : ZRServerVO {
     ZR::ArrivalMap<std::string, float> troops_bonus_value;
     int32_t wood { 0 }, food { 0 }, stone { 0 }, ore { 0 };
     std::vector<int32_t> other_player_ids;
-    std::vector<std::string> other_player_names;
+    std::vector<ZR::OutsideText> other_player_names;
     std::vector<int32_t> other_player_avatars;
     std::vector<ZR::ArrivalIdCounts> other_troops;
     // Not 0 once the player has set the ignore state.

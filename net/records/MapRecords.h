@@ -1,5 +1,6 @@
 #pragma once
 #include "core/json/JsonCodec.h"
+#include "core/text/OutsideText.h"
 #include "core/utils/ArrivalMap.h"
 #include "core/utils/FlatMap.h"
 #include "net/transport/ZRServerVO.h"
@@ -49,9 +50,10 @@ struct ApiSceneObjHead {
     int32_t target_objtypeid { 0 };
     int64_t target_objid { -1 };
     int32_t target_player_id { 0 };
-    std::string target_player_name;
+    ZR::OutsideText target_player_name;
     int64_t target_alliance_id { 0 };
-    std::string target_alliance_name, target_alliance_tag, target_alliance_icon;
+    ZR::OutsideText target_alliance_name, target_alliance_tag;
+    std::string target_alliance_icon;
     int32_t player_id { 0 };
     int32_t city_level { -1 };
     std::string player_name;

@@ -1,5 +1,6 @@
 #pragma once
 #include "core/json/JsonCodec.h"
+#include "core/text/OutsideText.h"
 #include "core/utils/FlatMap.h"
 #include "net/records/RewardRecords.h"
 #include <cstdint>
@@ -44,7 +45,7 @@ BOOST_DESCRIBE_STRUCT(ReceiveInitPlayerVO, (ZRServerVO),
 // loyalty arrive as text.
 struct ApiPlayerInfoVO : ZRServerVO {
     int32_t id { 0 };
-    std::string name;
+    ZR::OutsideText name;
     int32_t level { 0 };
     int64_t alliance_id { 0 };
     int32_t title { 0 };

@@ -373,7 +373,7 @@ TEST_F(LoginChainTest, AnAlliancePlayerAsksForTheAllianceBeforeTheCity)
     auto own = AllianceProxy::Instance();
     ASSERT_NE(own, nullptr);
     EXPECT_EQ(own->alliance->Id, 77) << "the reply seeded the player's alliance";
-    EXPECT_EQ(own->alliance->Name, "Dev Guard");
+    EXPECT_EQ(own->alliance->Name.Raw(), "Dev Guard");
 }
 
 }

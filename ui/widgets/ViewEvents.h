@@ -1,6 +1,9 @@
 #pragma once
 #include "engine/SceneObject.h"
+#include "core/text/OutsideText.h"
+#include "engine/ui/UIInput.h"
 #include "engine/ui/UILabel.h"
+#include <concepts>
 #include <functional>
 #include <string>
 #include <type_traits>
@@ -13,6 +16,21 @@ inline void SetText(const engine::Weak<engine::UILabel>& label, const std::strin
 {
     if (auto l = label.Get())
         l->SetText(text);
+}
+
+// Outside text printed as typed.
+template <std::same_as<ZR::OutsideText> T>
+void SetText(const engine::Weak<engine::UILabel>& label, const T& text)
+{
+    SetText(label, text.Markup());
+}
+
+// An input shows outside text as the player edits it: its label reads no markup.
+inline void SetValue(engine::UIInput& input, const ZR::OutsideText& text)
+{
+    if (auto label = input.Label.Get())
+        label->SetSupportEncoding(false);
+    input.SetValue(text.Raw());
 }
 
 // Shows or hides a part's object; nothing for a part that is gone.

@@ -161,7 +161,7 @@ void RankView::ShowOwnLine(bool asAlliance)
         ViewEvents::SetActive(avatar, false);
         if (auto b = badge.Get())
             b->SetBadge(alliances->alliance->badge);
-        ViewEvents::SetText(lblUserName, ZR::EscapeMarkup("(" + alliances->alliance->tag + ")" + alliances->alliance->Name));
+        ViewEvents::SetText(lblUserName, "(" + alliances->alliance->tag + ")" + alliances->alliance->Name);
         return;
     }
     ViewEvents::SetActive(badge, false);

@@ -171,7 +171,8 @@ void ChatMessageListItem::UpdatePrivateUI()
         icon->RefreshUI();
     if (auto name = lblName.Get())
         name->SetText("");
-    UpdateUI(vo->playerAvatar(), vo->ContentDetails(), vo->formatTime());
+    // The line's markup escapes the text; it reads the client's own share links first.
+    UpdateUI(vo->playerAvatar(), vo->ContentDetails().Raw(), vo->formatTime());
 }
 
 void ChatMessageListItem::UpdateUI(int32_t playerAvatar, const std::string& content, const std::string& formatTime)

@@ -174,7 +174,7 @@ void PrivateMessageTooltipMenu::OnClickCopy()
     if (chatMessage)
         ClipboardManager::CopyToClipboard(chatMessage->chatMSG());
     else if (message)
-        ClipboardManager::CopyToClipboard(message->ContentDetails());
+        ClipboardManager::CopyToClipboard(message->ContentDetails().Raw());
     Hide();
 }
 

@@ -8,6 +8,7 @@
 #include "engine/ReferenceMap.h"
 #include "engine/ui/UICamera.h"
 #include "game/mainscene/SceneProxy.h"
+#include "game/social/chat/ChatLineMarkup.h"
 #include "game/map/MapPlaceCheck.h"
 #include <vector>
 
@@ -58,7 +59,11 @@ void ZRBroadcast::SetContent()
     auto label = lblContent.Get();
     if (!label)
         return;
-    std::string text = Utils::CreateCoordURL(Utils::FindCoordMatches(broadcast.content), broadcast.content);
+    std::string text = Utils::CreateCoordURL(Utils::FindCoordMatches(broadcast.content), broadcast.content, [](const Utils::CoordMatch& m) {
+        const auto x = ParseIntText<int32_t>(m.x);
+        const auto y = ParseIntText<int32_t>(m.y);
+        return x && y && ChatLineMarkup::IsCoordInKingdom(*x, *y);
+    });
     if (LanguageManager::isGameLangRTL()) {
         label->SetRtlConvert(false);
         text = ZRRTL::Convert(text);

@@ -126,8 +126,10 @@ std::string NewsContent::title() const { return Localise(MessageContentVO::title
 
 std::string NewsContent::ShownTitle() const
 {
+    // The game server writes a news mail's text, its colours and links its own; only the
+    // arguments may carry what players wrote.
     if (!IsLoadedKey(Utils::Trim(_title)))
-        return ZR::EscapeMarkup(MessageContentVO::title());
+        return MessageContentVO::title();
     return Localise(MessageContentVO::title(), _title, TitleArguments(true));
 }
 
@@ -153,7 +155,7 @@ std::string NewsContent::Message() const { return Localise(_originContent, _mess
 std::string NewsContent::ShownMessage() const
 {
     if (!IsLoadedKey(Utils::Trim(_message)))
-        return ZR::EscapeMarkupKeepLinks(_originContent);
+        return _originContent;
     return Localise(_originContent, _message, BodyArguments(true));
 }
 

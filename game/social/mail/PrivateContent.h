@@ -1,4 +1,5 @@
 #pragma once
+#include "core/text/OutsideText.h"
 #include "game/social/chat/ITranslator.h"
 #include "game/social/mail/MessageContentVO.h"
 #include <cstdint>
@@ -20,7 +21,7 @@ public:
     std::string playerName() const { return isSelf() ? to_name : from_name; }
     int32_t playerAvatar() const;
     // The translation while it is shown, else the text.
-    std::string ContentDetails() const { return Shown(_content); }
+    ZR::OutsideText ContentDetails() const { return ZR::OutsideText(Shown(_content)); }
 
     std::string title() const override;
     void title(std::string text) override { MessageContentVO::title(std::move(text)); }

@@ -151,7 +151,7 @@ std::string MonsterContent::PlayerName() const
     const std::string name = player ? player->Name() : std::string();
     const auto alliance = AllianceProxy::Instance();
     if (alliance && alliance->HasAlliance())
-        return Utils::AddBrackets(alliance->alliance->tag, name);
+        return Utils::AddBrackets(alliance->alliance->tag.Raw(), name);
     return name;
 }
 

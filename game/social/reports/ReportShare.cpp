@@ -41,7 +41,9 @@ void Send(const std::string& names, const std::string& target, bool rtl)
 {
     if (auto toasts = ToasterProxy::Instance())
         toasts->ShowToaster(ZR::Translate("toaster.share.battlefield"), "common_tanhao", 0);
-    const std::string line = rtl ? names + " [url=" + target + "][u][9d1e0c] " : "[url=" + target + "][u][9d1e0c]" + names + "[-][/u][/url]";
+    // Both directions close the link: left open, it would run on into whatever the chat
+    // line shows after it.
+    const std::string line = rtl ? names + " [url=" + target + "][u][9d1e0c] [-][/u][/url]" : "[url=" + target + "][u][9d1e0c]" + names + "[-][/u][/url]";
     if (auto net = NetProxy::Instance())
         net->OnSendChatMessage(ALLIANCE_CHAT, line);
 }

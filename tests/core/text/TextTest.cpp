@@ -208,7 +208,7 @@ TEST(TextChat, CoordinateLinks)
     EXPECT_EQ(matches[0].separator, ":");
     EXPECT_EQ(matches[0].y, "34");
     EXPECT_EQ(matches[1].x, "799");
-    EXPECT_EQ(matches[2].x, "00"); // the pattern has no word bounds: "800:1" yields "00:1"
+    EXPECT_EQ(matches[2].x, "800") << "a whole number, never its tail";
     EXPECT_EQ(matches[2].y, "1");
     const std::string marker(Utils::COORD_LINK_MARKER);
     const std::string two = content.substr(0, 17);
@@ -217,9 +217,8 @@ TEST(TextChat, CoordinateLinks)
     EXPECT_EQ(Utils::CreateCoordURL(Utils::FindCoordMatches("plain"), "plain"), "plain");
 }
 
-// Each line linked as the chat links it, the pattern's own reading of digits included: a
-// three-digit x or y starts with 0 to 7, the first digit is ASCII and a second may be any
-// script's, and no word edge bounds a match.
+// Each line linked as the chat links it: whole ASCII numbers of up to four digits, at a
+// word edge on both sides; which cells a kingdom holds is the caller's check.
 TEST(TextChat, CoordinateLinksOfLines)
 {
     const std::pair<std::string, std::string> cases[] = {
@@ -229,12 +228,20 @@ TEST(TextChat, CoordinateLinksOfLines)
         { "0:0", CoordLink("0", "0", "0:0") },
         { "08:09", CoordLink("08", "09", "08:09") },
         { "go 12:34 or 799,5 then 800:1",
-            "go " + CoordLink("12", "34", "12:34") + " or " + CoordLink("799", "5", "799,5") + " then 8" + CoordLink("00", "1", "00:1") },
+            "go " + CoordLink("12", "34", "12:34") + " or " + CoordLink("799", "5", "799,5") + " then " + CoordLink("800", "1", "800:1") },
         { "1:1 2,2 3:3", CoordLink("1", "1", "1:1") + " " + CoordLink("2", "2", "2,2") + " " + CoordLink("3", "3", "3:3") },
-        { "999:999", "9" + CoordLink("99", "99", "99:99") + "9" },
-        { "7999,7999", "79" + CoordLink("99", "799", "99,799") + "9" },
-        { "1234:5678", "1" + CoordLink("234", "567", "234:567") + "8" },
-        { "700:800", CoordLink("700", "80", "700:80") + "0" },
+        { "999:999", CoordLink("999", "999", "999:999") },
+        { "7999,7999", CoordLink("7999", "7999", "7999,7999") },
+        { "1234:5678", CoordLink("1234", "5678", "1234:5678") },
+        { "700:800", CoordLink("700", "800", "700:800") },
+        { "12345:6", "12345:6" },
+        { "1:23456", "1:23456" },
+        { "a1:2", "a1:2" },
+        { "1:2b", "1:2b" },
+        { "1.5:3", "1.5:3" },
+        { "3:1.5", "3:1.5" },
+        { "at 12:34.", "at " + CoordLink("12", "34", "12:34") + "." },
+        { "(5,7)", "(" + CoordLink("5", "7", "5,7") + ")" },
         { "12:34:56", CoordLink("12", "34", "12:34") + ":56" },
         { "1:2,3", CoordLink("1", "2", "1:2") + ",3" },
         { "1,2,3,4,5", CoordLink("1", "2", "1,2") + "," + CoordLink("3", "4", "3,4") + ",5" },
@@ -245,7 +252,7 @@ TEST(TextChat, CoordinateLinksOfLines)
         { "at [12:34]", "at [" + CoordLink("12", "34", "12:34") + "]" },
         { "[url=x]1:2[/url]", "[url=x]" + CoordLink("1", "2", "1:2") + "[/url]" },
         { "\xd0\x94 1:1 \xc3\xbc,3", "\xd0\x94 " + CoordLink("1", "1", "1:1") + " \xc3\xbc,3" },
-        { "1\xd9\xa2:3\xd9\xa4", CoordLink("1\xd9\xa2", "3\xd9\xa4", "1\xd9\xa2:3\xd9\xa4") },
+        { "1\xd9\xa2:3\xd9\xa4", "1\xd9\xa2:3\xd9\xa4" },
         { "\xd9\xa1\xd9\xa2:\xd9\xa3\xd9\xa4", "\xd9\xa1\xd9\xa2:\xd9\xa3\xd9\xa4" },
         { "1:1 \xff", "1:1 \xff" }, // not UTF-8: no match at all
     };

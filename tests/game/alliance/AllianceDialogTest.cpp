@@ -20,14 +20,19 @@
 #include "game/quest/TutorialProxy.h"
 #include "game/social/chat/ChatNotification.h"
 #include "game/social/chat/ChatProxy.h"
+#include "game/social/mail/MailTemplates.h"
+#include "game/social/mail/PrivateContent.h"
+#include "game/social/mail/SendMessage.h"
 #include "tests/game/alliance/AllianceFrameFixture.h"
 #include "tests/game/catalogue/AllianceCatalogueFixture.h"
 #include "tests/game/catalogue/DialogFixture.h"
+#include "tests/support/OutsideTexts.h"
 #include "ui/frame/ContentID.h"
 #include "ui/frame/FrameTemplates.h"
 #include "ui/frame/WindowID.h"
 #include "ui/list/ListViewItemMore.h"
 #include "ui/list/ZRListView.h"
+#include "ui/popup/TopWindow.h"
 #include <any>
 #include <map>
 #include <string>
@@ -297,7 +302,68 @@ TEST_F(AllianceDialogTest, DescriptionsOfNineLinesOrOnlyEmojiAreRefused)
         if (shown)
             Answer(true);
     }
-    EXPECT_EQ(page->input.Get()->Value(), alliance->alliance->desc) << "the stored text back after the blank one";
+    EXPECT_EQ(page->input.Get()->Value(), alliance->alliance->desc.Raw()) << "the stored text back after the blank one";
+}
+
+TEST_F(AllianceDialogTest, TheNameTagLeaderNoticeAndDescriptionPrintAsTyped)
+{
+    for (const std::string& typed : testsupport::OUTSIDE_TEXTS) {
+        SCOPED_TRACE(typed);
+        server.SetReply(16002, R"({"alliance":{"id":77,"name":")" + typed + R"(","tag":")" + typed + R"(","desc":")" + typed + R"(","notice":")" + typed
+                + R"(","member_count":24,"max_member_count":50,"leader_id":1004,"leader_name":")" + typed + R"(","alliance_power":1},"apply_count":0})");
+        Open(77, 1);
+        auto view = Dialog();
+        ASSERT_TRUE(view);
+        EXPECT_TRUE(testsupport::PrintsAsTyped(*view->lblName.Get(), "(" + typed + ")" + typed)) << Text(view->lblName);
+        EXPECT_TRUE(testsupport::PrintsAsTyped(*view->lblLeader.Get(), ": " + typed)) << Text(view->lblLeader);
+        EXPECT_TRUE(testsupport::PrintsAsTyped(*view->lblNotice.Get(), typed)) << Text(view->lblNotice);
+        ToPage(*view, 2);
+        auto page = view->pageThree.lock();
+        ASSERT_TRUE(page);
+        EXPECT_TRUE(testsupport::PrintsAsTyped(*page->lblDesc.Get(), typed)) << Text(page->lblDesc);
+        if (typed.find("\xE2\x80\xAE") == std::string::npos) { // a right-to-left text is shaped for the field
+            EXPECT_EQ(page->input.Get()->Value(), typed) << "the field holds the text as typed, unescaped";
+        }
+        const auto& field = *page->input.Get()->Label.Get();
+        EXPECT_FALSE(field.SupportEncoding()) << "the field shows the text as the player edits it";
+        EXPECT_TRUE(field.Layout().urls.empty());
+        ZRFrameManager::Instance()->Hide(std::string(WindowID::ALLIANCE_DIALOG));
+        Settle();
+    }
+}
+
+TEST_F(AllianceDialogTest, AnR4sMailToAllReachesTheReceiversRowAsAMailToAll)
+{
+    auto lib = engine::Resources::Load<PrefabLib>(std::string(PrefabManager::LIB_PATH));
+    ASSERT_TRUE(lib);
+    MailTemplates::Register();
+    MailTemplates::AddTo(*lib);
+    objects.push_back(engine::SceneObject::Instantiate(*engine::Resources::LoadTemplate(std::string(FrameTemplates::TOP_WINDOW))));
+    auto top = objects.back()->GetComponent<TopWindow>();
+    Settle();
+    player->playerVO->alliancePos = 4;
+    Open(77, 1);
+    auto view = Dialog();
+    ASSERT_TRUE(view);
+    ASSERT_TRUE(Shown(view->btnMassMessage));
+    view->OnMassMessage();
+    app.Step();
+    ASSERT_TRUE(top->IsShowUI()) << "the compose panel";
+    auto panel = std::dynamic_pointer_cast<SendMessage>(top->subContent);
+    ASSERT_TRUE(panel) << (top->subContent ? top->subContent->Object()->Name() : "none");
+    panel->txtInput.Get()->SetValue("gather{#&vip&#} at 5,7{#&tag&#}");
+    const auto sent = SentBy([&] { panel->OnSend(); });
+    ASSERT_EQ(std::count(sent.begin(), sent.end(), 13133), 1);
+    const auto body = boost::json::parse(Body(13133));
+    const std::string content(body.at("content").as_string());
+    EXPECT_EQ(content, "{#&vip&#}gather at 5,7") << "the client's marker kept, the typed ones dropped";
+
+    ZRClient::PrivateContent received;
+    received.type = 6;
+    received.from_id = 1004;
+    received.to_id = player->playerVO->id;
+    received.content(content + "{#&tag&#}DVG&lang=en");
+    EXPECT_EQ(received.ContentDetails().Raw(), "common.toallmsggather at 5,7");
 }
 
 TEST_F(AllianceDialogTest, TheNewsCountDrivesTheNoticeLine)
@@ -319,7 +385,7 @@ TEST_F(AllianceDialogTest, TheNewsCountDrivesTheNoticeLine)
     // Opening the news view: the count is stored, the notice comes back.
     view->OnClickAllianceDynamic();
     EXPECT_EQ(engine::PlayerPrefs::GetInt(AllianceDialog::DYNAMIC_NUMBER_KEY), 31);
-    EXPECT_EQ(Text(view->lblNotice), alliance->alliance->notice);
+    EXPECT_EQ(Text(view->lblNotice), alliance->alliance->notice.Markup());
     EXPECT_FALSE(Shown(view->buttonGroup));
     auto news = view->dynamicView.Get();
     ASSERT_TRUE(news);
@@ -327,7 +393,7 @@ TEST_F(AllianceDialogTest, TheNewsCountDrivesTheNoticeLine)
     view->OnClickAllianceDynamic();
     EXPECT_TRUE(Shown(view->buttonGroup));
     view->UpdateNoticeLine();
-    EXPECT_EQ(Text(view->lblNotice), alliance->alliance->notice) << "nothing new counted";
+    EXPECT_EQ(Text(view->lblNotice), alliance->alliance->notice.Markup()) << "nothing new counted";
     Send(std::make_shared<ChatNotification>(ChatNotification::ADD_ALLIANCE_DYNAMIC, News("later")));
     view->UpdateNoticeLine();
     EXPECT_EQ(Text(view->lblNotice), "later");

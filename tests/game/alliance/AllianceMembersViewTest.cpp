@@ -660,7 +660,7 @@ TEST_F(AllianceMembersTest, TransferringTheLeadershipSeedsTheWorldsReplyToastsTh
     EXPECT_EQ(Body(16015), R"({"alliance_id":77,"to_id":3003})");
     EXPECT_EQ(Toasts(), (std::vector<std::string> { "toast toaster.alliance.member.transfer.leadership 0=DevRecruit | common_tanhao" }));
     EXPECT_EQ(player->alliancePos(), 4) << "the reply's player configuration";
-    EXPECT_EQ(alliance->alliance->leaderName, "DevRecruit");
+    EXPECT_EQ(alliance->alliance->leaderName.Raw(), "DevRecruit");
     // The seeded member count asks for the list too.
     EXPECT_GE(std::count(sent.begin(), sent.end(), 16010), 1) << "the list again while it shows";
     EXPECT_EQ(view->preMemberID, 0);

@@ -95,7 +95,7 @@ TEST_F(AllianceOperationsTest, AFailedDescriptionRunsTheErrorCallbackAndChangesN
     int errors = 0;
     EXPECT_EQ(SentBy([&] { alliance->ChangeAllianceDesc("New", [&] { ++errors; }); }), Codes { 16008 });
     EXPECT_EQ(errors, 1);
-    EXPECT_EQ(alliance->alliance->desc, "");
+    EXPECT_EQ(alliance->alliance->desc.Raw(), "");
     EXPECT_EQ(journal->lines, Lines {});
 }
 

@@ -130,7 +130,7 @@ TEST_F(AllianceSettingsTest, ARenameCostsFiveHundredGold)
     player->playerVO->gold = 500;
     SentBy([&] { view->OnClickName(); });
     EXPECT_EQ(Body(16004), R"({"alliance_id":77,"name":"Dev Wardens","gold":500})");
-    EXPECT_EQ(alliance->alliance->Name, "Dev Wardens");
+    EXPECT_EQ(alliance->alliance->Name.Raw(), "Dev Wardens");
     EXPECT_FALSE(view->btnName.Get()->IsEnabled()) << "saved";
     view->inputName.Get()->SetValue("Dev Wardens");
     EXPECT_EQ(SentBy([&] { view->OnClickName(); }), std::vector<int32_t> {}) << "unchanged";

@@ -220,7 +220,7 @@ TEST_F(JoinAllianceTest, JoiningClosesTheListOpensTheAllianceAndAsksForItsEvents
     journal->lines.clear();
     SentBy([&] { Row(view, 0)->OnJoin(); });
     EXPECT_EQ(player->allianceID(), 77);
-    EXPECT_EQ(alliance->alliance->Name, "Dev Guard");
+    EXPECT_EQ(alliance->alliance->Name.Raw(), "Dev Guard");
     EXPECT_FALSE(IsOpen(JoinAllianceView::WINDOW_ID));
     EXPECT_EQ(Body(12010), R"({"chat_type":5,"page":0,"chat_id":77})") << "the first page of alliance events";
     const auto& lines = journal->lines;

@@ -54,7 +54,7 @@ TEST_F(AllianceInfoTest, ThePlayersOwnAllianceSeedsTheModelWithTitlesAndCounts)
     EXPECT_EQ(back, alliance->alliance) << "the model's own record is handed back";
     const auto& seeded = *alliance->alliance;
     EXPECT_EQ(seeded.Id, 42);
-    EXPECT_EQ(seeded.Name, "Wolves");
+    EXPECT_EQ(seeded.Name.Raw(), "Wolves");
     ASSERT_TRUE(seeded.titles);
     ASSERT_EQ(seeded.titles->size(), 1u);
     EXPECT_EQ(seeded.titles->front().name, "Ann");

@@ -112,7 +112,7 @@ TEST_F(NetProxyAllianceTest, AnotherAlliancesInfoIsANewRecordTheOwnUpdatesTheMod
     ASSERT_TRUE(Handled(16002, [&] { net.OnGetAllianceInfo(88, [&](const NetProxy::AlliancePtr& a) { got = a; }); }));
     ASSERT_TRUE(got);
     EXPECT_NE(got, alliance->alliance);
-    EXPECT_EQ(got->Name, "Dev Crown");
+    EXPECT_EQ(got->Name.Raw(), "Dev Crown");
     EXPECT_EQ(got->apply_count, 0);
     EXPECT_EQ(alliance->alliance->apply_count, 7) << "the player's record untouched";
     EXPECT_EQ(journal->lines, Lines {});

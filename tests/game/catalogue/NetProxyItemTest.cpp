@@ -115,7 +115,7 @@ TEST_F(NetProxyItemTest, APeddlerRewardWithoutItemsFliesNothingButAppliesTheRest
     }));
     EXPECT_EQ(journal->lines, (Lines { "player_status_change", "resource_change", "update_alliance_info", "callback with rewards" }));
     EXPECT_EQ(player->playerVO->gold, 321);
-    EXPECT_EQ(alliance->alliance->Name, "Dev Guard");
+    EXPECT_EQ(alliance->alliance->Name.Raw(), "Dev Guard");
 }
 
 TEST_F(NetProxyItemTest, AFailedReplyRunsThePlainErrorCallbackThenTheStandardHandling)

@@ -49,7 +49,7 @@ TEST_F(ReportShareTest, TheLineLinksMailTypeAndSideInBothDirections)
     LanguageManager::SetCurrentLanguage(LanguageConstants::en);
     Settle();
     const std::string plain = ZR::Translate("share.battlefield.name", { { "player1", "Alf" }, { "player2", "Dora" } });
-    EXPECT_EQ(Body(12002), R"({"msg":")" + plain + R"( [url=123*7*1][u][9d1e0c] "})");
+    EXPECT_EQ(Body(12002), R"({"msg":")" + plain + R"( [url=123*7*1][u][9d1e0c] [-][/u][/url]"})");
 }
 
 TEST_F(ReportShareTest, WithoutAnAllianceNothingIsSent)

@@ -69,7 +69,7 @@ TEST_F(ScoutShareTest, TheLineLinksMailAndTypeInBothDirections)
     LanguageManager::SetCurrentLanguage(LanguageConstants::en);
     Settle();
     const std::string plain = ZR::Translate("share.information.name", { { "player1", "Dora" } });
-    EXPECT_EQ(Body(12002), R"({"msg":")" + plain + R"( [url=123*4][u][9d1e0c] "})");
+    EXPECT_EQ(Body(12002), R"({"msg":")" + plain + R"( [url=123*4][u][9d1e0c] [-][/u][/url]"})");
 }
 
 TEST_F(ScoutShareTest, WithoutAnAllianceTheTutorialOpensAndNothingIsSent)

@@ -18,6 +18,7 @@
 #include "game/dragon/DragonUpgradeNotication.h"
 #include "game/dragon/SimpleWater.h"
 #include "tests/game/dragon/DragonViewsFixture.h"
+#include "tests/support/OutsideTexts.h"
 #include "ui/frame/FrameNotifications.h"
 #include "ui/frame/WindowID.h"
 #include "ui/frame/WindowStyle.h"
@@ -97,6 +98,20 @@ TEST_F(DragonPropViewTest, OpensOnItsTabWithTheDragonsNameLevelPowerAndPages)
     EXPECT_TRUE(bar->GetTabById(std::string(DragonPropView::SKILL_PAGE))->Object()->GetComponent<TutorialHighlightTargetMarker>());
     EXPECT_EQ(bar->GetTabById(std::string(DragonPropView::TALENT_PAGE))->Object()->GetComponent<TutorialHighlightTargetMarker>()->ID, "TalentBtn");
     EXPECT_FLOAT_EQ(view->dragonPanel.Get()->Object()->LocalEulerAngles().y, 315);
+}
+
+TEST_F(DragonPropViewTest, TheNameThePlayerGaveItsDragonPrintsAsTypedInTheTitle)
+{
+    for (const std::string& typed : testsupport::OUTSIDE_TEXTS) {
+        SCOPED_TRACE(typed);
+        auto dragon = Dragon(0, 3);
+        dragon->_name = typed;
+        const auto view = Open(dragon, DRAGON_PROP::SKILL);
+        ASSERT_TRUE(view);
+        EXPECT_EQ(engine::TextMeasurer::StripSymbols(Title(WindowID::DRAGON_PROP_DIALOG)), typed) << Title(WindowID::DRAGON_PROP_DIALOG);
+        frame->CloseAllOpenWindows();
+        app.Step();
+    }
 }
 
 TEST_F(DragonPropViewTest, TheGaugeRisesToAtLeastATenthAndIsNotCapped)

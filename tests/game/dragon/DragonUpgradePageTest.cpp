@@ -13,6 +13,7 @@
 #include "game/dragon/DragonSkillVO.h"
 #include "game/dragon/DragonUpgradePage.h"
 #include "tests/game/dragon/DragonViewsFixture.h"
+#include "tests/support/OutsideTexts.h"
 #include "ui/frame/TemplateParts.h"
 
 namespace dragontest {
@@ -188,6 +189,20 @@ TEST_F(DragonUpgradePageTest, TheRefreshShowsStageExperiencePropertiesAndTheNext
     page->SetData(Dragon(1, 4, 1, 700));
     EXPECT_FALSE(Shown(page->skillItem));
     EXPECT_EQ(Text(page->lblCurrentXP), "100/400");
+}
+
+TEST_F(DragonUpgradePageTest, TheNameThePlayerGaveItsDragonPrintsAsTypedInTheStageTitle)
+{
+    for (const std::string& typed : testsupport::OUTSIDE_TEXTS) {
+        SCOPED_TRACE(typed);
+        const auto dragon = Dragon(1, 2, 0, 150);
+        dragon->_name = typed;
+        page->SetData(dragon);
+        const auto panel = page->info.Get();
+        ASSERT_TRUE(panel);
+        panel->SetData(dragon);
+        EXPECT_TRUE(testsupport::PrintsAsTyped(*panel->lblUpgradeTitle.Get(), typed)) << Text(panel->lblUpgradeTitle);
+    }
 }
 
 TEST_F(DragonUpgradePageTest, ALevelWithoutASpanShowsAnEmptyBar)

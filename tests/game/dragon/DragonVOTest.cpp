@@ -242,14 +242,14 @@ TEST_F(DragonTest, NamesFallBackToTheTypeAndFeedingsCountTheTypesFreeFeedBonus)
 {
     DragonVO dragon;
     dragon.Seed(Info(1, S::IDLE, 5, 2));
-    EXPECT_EQ(dragon.name(), "dragon.1.name");
+    EXPECT_EQ(dragon.name().Raw(), "dragon.1.name");
     EXPECT_EQ(dragon.stageName(), "common.dragonstage.2");
     EXPECT_EQ(dragon.nextStageName(), "common.dragonstage.3");
     EXPECT_EQ(dragon.preStageName(), "common.dragonstage.1");
     auto named = Info(1, S::IDLE, 5);
     named.name = "Smaug";
     dragon.Seed(named);
-    EXPECT_EQ(dragon.name(), "Smaug");
+    EXPECT_EQ(dragon.name().Raw(), "Smaug");
 
     EXPECT_EQ(dragon.FoodFeedTimes(), 4) << "the row's base";
     // A flat 2.5 of the purple dragon's free feed (604002), and a bonus of another type.

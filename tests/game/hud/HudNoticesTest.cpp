@@ -111,6 +111,8 @@ TEST_F(HudNoticesTest, RallyNoticesAskForTheRallyListToastTheDefenceAndClearThei
             { "toast begun Bob | common_tanhao" } },
         { RallyStatusNotication::RALLY_DEFEND_START_NOTIFICATION, { "rally_defend_start", "Ice", "Bob" }, "rally_defend_start,Ice,Bob", { 13035, 13104 },
             { "toast begun (Ice)Bob | common_tanhao" } },
+        { RallyStatusNotication::RALLY_DEFEND_START_NOTIFICATION, { "rally_defend_start", "[u]Ice", "[url=x][ff0000]Bob" }, "rally_defend_start,[u]Ice,Bob",
+            { 13035, 13104 }, { "toast begun ([[]u]Ice)[[]url=x][[]ff0000]Bob | common_tanhao" } },
         { RallyStatusNotication::RALLY_DEFEND_START_NOTIFICATION, { "rally_defend_start", "Bob" }, "rally_defend_start,Bob", { 13035, 13104 }, {} },
         { RallyStatusNotication::RALLY_ATTACK_NOTIFICATION, {}, "", { 13035 }, {} },
         { RallyStatusNotication::FIGHT_ICE_FALIED_NOTIFACTION, {}, "fight_ice_failed", { 13104 }, { "show alert" } },

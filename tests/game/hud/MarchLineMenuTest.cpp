@@ -9,6 +9,7 @@
 #include "game/march/MarchLineVO.h"
 #include "game/march/MarchSubType.h"
 #include "tests/game/map/MapFixture.h"
+#include "tests/support/OutsideTexts.h"
 #include "ui/frame/TemplateParts.h"
 
 namespace {
@@ -54,13 +55,13 @@ protected:
     {
         auto line = std::make_shared<ZRClient::MarchLineVO>();
         line->player_id = owner;
-        line->player_name = "Ann";
-        line->alliance_tag = "AB";
+        line->player_name = ZR::OutsideText("Ann");
+        line->alliance_tag = ZR::OutsideText("AB");
         line->march_type = static_cast<int32_t>(type);
         line->target_objtype = static_cast<int32_t>(target);
         line->target_objtypeid = typeId;
-        line->target_player_name = "Bob";
-        line->target_alliance_tag = "CD";
+        line->target_player_name = ZR::OutsideText("Bob");
+        line->target_alliance_tag = ZR::OutsideText("CD");
         line->endX = 12, line->endY = 34;
         line->start_time = NOW - 10;
         line->end_time = NOW + 65;
@@ -154,6 +155,22 @@ TEST_F(MarchLineMenuTest, RightToLeftSetsThePrefixApart)
     EXPECT_EQ(Text().rfind("[8FAFC1] ", 0), 0u) << Text();
     menu->UpdateData(nullptr);
     EXPECT_EQ(menu->vo, nullptr);
+}
+
+TEST_F(MarchLineMenuTest, OwnersAndTargetsNamesAndTagsPrintAsTyped)
+{
+    for (const std::string& typed : testsupport::OUTSIDE_TEXTS) {
+        SCOPED_TRACE(typed);
+        auto line = Line(OTHER, S::ATTACK, T::CITY);
+        line->player_name = ZR::OutsideText(typed);
+        line->alliance_tag = ZR::OutsideText(typed);
+        line->target_player_name = ZR::OutsideText(typed);
+        line->target_alliance_tag = ZR::OutsideText(typed);
+        menu->UpdateData(line);
+        const auto& label = *menu->lblDesc.Get();
+        EXPECT_TRUE(testsupport::PrintsAsTyped(label, "(" + typed + ")" + typed + "\ncommon.attacking: (" + typed + ")" + typed + "\n"))
+            << label.Text();
+    }
 }
 
 }

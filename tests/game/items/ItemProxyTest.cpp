@@ -351,7 +351,7 @@ TEST_F(ItemProxyTest, RewardBlockChangesAreComparedBeforeSeedingAndAppliedPartBy
 
     rewards->SeedRewards(block);
     EXPECT_EQ(HeldCounts(), (Held { { 40101, 3 }, { 42002, 4 } }));
-    EXPECT_EQ(alliance->alliance->Name, "Wolves");
+    EXPECT_EQ(alliance->alliance->Name.Raw(), "Wolves");
     EXPECT_EQ(alliance->alliance->apply_count, 0) << "a reward block's alliance comes without its counts";
     EXPECT_EQ(equipChanges->count, 1) << "the equipment model took the block's list";
     EXPECT_EQ(rewards->GetChangeRewards(block), (Counts { { "40101", 0 }, { "42001", 0 }, { "42002", 0 } })) << "after seeding nothing is new";
@@ -360,7 +360,7 @@ TEST_F(ItemProxyTest, RewardBlockChangesAreComparedBeforeSeedingAndAppliedPartBy
     changes->seen.clear();
     rewards->SeedRewards(ZRServer::ApiReceiveRewardsVO {});
     EXPECT_TRUE(changes->seen.empty());
-    EXPECT_EQ(alliance->alliance->Name, "Wolves");
+    EXPECT_EQ(alliance->alliance->Name.Raw(), "Wolves");
     EXPECT_EQ(equipChanges->count, 1);
 }
 

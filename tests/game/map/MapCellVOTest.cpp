@@ -158,8 +158,8 @@ TEST_F(MapCellVOTest, AnAllianceBuildingGetsItsBuildingRecord)
     EXPECT_EQ(b.r(), 1);
     ASSERT_TRUE(b.owner_alliance);
     EXPECT_EQ(b.owner_alliance->Id, 44);
-    EXPECT_EQ(b.owner_alliance->Name, "Lions");
-    EXPECT_EQ(b.owner_alliance->tag, "LNS");
+    EXPECT_EQ(b.owner_alliance->Name.Raw(), "Lions");
+    EXPECT_EQ(b.owner_alliance->tag.Raw(), "LNS");
     EXPECT_EQ(b.owner_alliance->gift_level, 1);
     EXPECT_EQ(b.owner_alliance->badge.deco, 2);
     EXPECT_EQ(b.occupier_alliance_id, 0);
@@ -176,7 +176,7 @@ TEST_F(MapCellVOTest, AnAllianceBuildingGetsItsBuildingRecord)
     EXPECT_EQ(cell.building->name, "Outpost");
     EXPECT_EQ(cell.building->occupier_alliance_id, 45);
     ASSERT_TRUE(cell.building->occupier_alliance);
-    EXPECT_EQ(cell.building->occupier_alliance->tag, "WLF");
+    EXPECT_EQ(cell.building->occupier_alliance->tag.Raw(), "WLF");
     ASSERT_TRUE(cell.occupyAlliance);
     EXPECT_EQ(cell.occupyAlliance->Id, 45);
     EXPECT_EQ(cell.occupyAlliance->badge.ico, 6);
@@ -218,7 +218,7 @@ TEST_F(MapCellVOTest, ThroneDetailsAndMerchantsBuildTheirRecords)
     EXPECT_EQ(cell.throne->occupyTime(), -5);
     ASSERT_TRUE(cell.throne->king);
     EXPECT_EQ(cell.throne->king->playerId, 55);
-    EXPECT_EQ(cell.throne->king->allianceTag, "LNS");
+    EXPECT_EQ(cell.throne->king->allianceTag.Raw(), "LNS");
     EXPECT_EQ(cell.throne->king->badgeVO.border, 1);
     EXPECT_FALSE(cell.merchant);
 

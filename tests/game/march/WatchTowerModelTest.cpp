@@ -81,7 +81,7 @@ TEST_F(WatchTowerModelTest, TheLeaderComesFirstInEveryParticipantListAndTheRally
         EXPECT_EQ(vo.other_player_ids, c.ids);
         ASSERT_EQ(vo.rally_playerlist.size(), c.names.size());
         for (size_t i = 0; i < c.names.size(); ++i) {
-            EXPECT_EQ(vo.rally_playerlist[i].name, c.names[i]);
+            EXPECT_EQ(vo.rally_playerlist[i].name.Raw(), c.names[i]);
             EXPECT_EQ(vo.rally_playerlist[i].tag, int32_t(i));
             EXPECT_EQ(vo.rally_playerlist[i].avatar, c.avatars[i]);
             EXPECT_EQ(vo.rally_playerlist[i].isSelect, i == 0) << "only the first entry starts selected";
@@ -90,7 +90,7 @@ TEST_F(WatchTowerModelTest, TheLeaderComesFirstInEveryParticipantListAndTheRally
             EXPECT_EQ(vo.other_troopsPower, c.powers);
         }
         EXPECT_EQ(vo.troopsTotalPower(), c.total) << "a troop count, not the server's power";
-        EXPECT_EQ(vo.other_player_names.front(), "Lee");
+        EXPECT_EQ(vo.other_player_names.front().Raw(), "Lee");
     }
 }
 
@@ -100,7 +100,7 @@ TEST_F(WatchTowerModelTest, TheRecordCopiesItsKeysAndNamesTheLeaderWithTheTag)
         "alliance_tag":"AB","march_type":10,"target_objtype":13,"target_objtypeid":3,"target_objid":987654321098,"start_x":11,"start_y":12,
         "start_time":100,"end_time":200,"troops_power":5,"troops_bonus":[1,2],"troops_bonus_value":{"20":1.5},"wood":1,"food":2,"stone":3,
         "ore":4,"ignore":1})");
-    EXPECT_EQ(vo.lorder_name(), "(AB)Lee");
+    EXPECT_EQ(vo.lorder_name().Raw(), "(AB)Lee");
     EXPECT_EQ(vo.march_type(), 10);
     EXPECT_EQ(vo.attacker_alliance_id, 123456789012);
     EXPECT_EQ(vo.target_objid, 987654321098);
@@ -111,7 +111,7 @@ TEST_F(WatchTowerModelTest, TheRecordCopiesItsKeysAndNamesTheLeaderWithTheTag)
     EXPECT_EQ(vo.troops_bonus, (std::vector<int32_t> { 1, 2 }));
     EXPECT_EQ(vo.wood + vo.food + vo.stone + vo.ore, 10);
     EXPECT_EQ(vo.ignore, 1);
-    EXPECT_EQ(Seeded(R"({"player_name":"Lee"})").lorder_name(), "Lee");
+    EXPECT_EQ(Seeded(R"({"player_name":"Lee"})").lorder_name().Raw(), "Lee");
 }
 
 TEST_F(WatchTowerModelTest, TroopRowsKeepTheServersKeyOrderAndMergeWhereATypeFirstAppeared)

@@ -21,6 +21,7 @@
 #include "net/records/DefenceRecords.h"
 #include "tests/game/catalogue/CatalogueFixture.h"
 #include "tests/game/catalogue/DialogFixture.h"
+#include "tests/support/OutsideTexts.h"
 #include "ui/frame/FrameTemplates.h"
 #include "ui/list/LinkButton.h"
 #include "ui/list/ZRListView.h"
@@ -270,6 +271,35 @@ TEST_F(WatchtowerDialogsTest, TheRallyViewShowsOneParticipantAndATapOnTheSelecte
     EXPECT_EQ(Text(d->lblTroopCount), "7");
     EXPECT_TRUE(Shown(d->btnRallyOpen));
     EXPECT_FALSE(Shown(d->btnRallyClose));
+}
+
+TEST_F(WatchtowerDialogsTest, TheAttackersNameAndTagPrintAsTypedInTheRowTheDetailsAndTheRally)
+{
+    Level(13);
+    for (const std::string& typed : testsupport::OUTSIDE_TEXTS) {
+        SCOPED_TRACE(typed);
+        const std::string entry = R"({"player_id":7,"player_name":")" + typed + R"(","alliance_tag":")" + typed + R"(","march_type":10,"end_time":)"
+            + std::to_string(NOW + 50) + R"(,"troops":{"101":4},"other_player_ids":[8],"other_player_names":[")" + typed + R"("]})";
+        const std::string shown = "(" + typed + ")" + typed;
+        Seed({ entry });
+        auto list = OpenList();
+        ASSERT_TRUE(list);
+        auto rows = Rows<DoubleWatchtowerItem>(list->listView);
+        ASSERT_FALSE(rows.empty());
+        EXPECT_TRUE(testsupport::PrintsAsTyped(*rows[0]->leftItem.Get()->lblName.Get(), shown)) << Text(rows[0]->leftItem.Get()->lblName);
+        rows[0]->leftItem.Get()->OnClickItem();
+        app.Step();
+        auto d = Current<WatchtowerDetails>(WINDOW);
+        ASSERT_TRUE(d);
+        EXPECT_TRUE(testsupport::PrintsAsTyped(*d->lblName.Get(), shown)) << Text(d->lblName);
+        d->OnRallyOpen();
+        auto avatars = Rows<WatchTowerRallyItem>(d->rallyList);
+        ASSERT_EQ(avatars.size(), 2u);
+        avatars[1]->OnClickItem();
+        EXPECT_TRUE(testsupport::PrintsAsTyped(*d->lblTitle.Get(), shown)) << Text(d->lblTitle);
+        frame->CloseAllOpenWindows();
+        app.Step();
+    }
 }
 
 TEST_F(WatchtowerDialogsTest, TheBonusPanelShowsPercentagesAndFlatValuesAndClosesOnItsMask)

@@ -21,6 +21,7 @@
 #include "net/transport/ZRWebSocketManager.h"
 #include "tests/game/player/PlayerInfoFixture.h"
 #include "tests/support/CoreTempFolder.h"
+#include "tests/support/OutsideTexts.h"
 #include "tools/devserver/DevServer.h"
 #include "ui/widgets/UIItemTip.h"
 #include <algorithm>
@@ -336,6 +337,30 @@ TEST_F(PlayerInfoDialogTest, APrivateMailFromTheComposePanelGoesOutAsTypedOrWith
         EXPECT_NE(Bodies(13132)[0].find(c.body), std::string::npos) << Bodies(13132)[0];
         EXPECT_NE(Bodies(13132)[0].find(R"("to_id":2002)"), std::string::npos) << Bodies(13132)[0];
         EXPECT_FALSE(top->IsShowUI()) << "the panel closes once the text is handed on";
+    }
+}
+
+TEST_F(PlayerInfoDialogTest, AnotherPlayersNamePrintsAsTypedInTheTitleAndTheComposePanelsHead)
+{
+    for (const std::string& typed : testsupport::OUTSIDE_TEXTS) {
+        SCOPED_TRACE(typed);
+        ZRFrameManager::Instance()->Hide("playerinfoview_dialog");
+        app.Step();
+        auto record = Other();
+        record->name = typed;
+        Open(record);
+        auto page = Page();
+        ASSERT_TRUE(page);
+        auto title = page->title.Get();
+        ASSERT_TRUE(title);
+        EXPECT_TRUE(testsupport::PrintsAsTyped(*title, typed)) << title->Text();
+        page->clickMessage();
+        app.Step();
+        auto panel = std::dynamic_pointer_cast<SendMessage>(top->subContent);
+        ASSERT_TRUE(panel);
+        EXPECT_TRUE(testsupport::PrintsAsTyped(*panel->lblHead.Get(), "To " + typed)) << panel->lblHead.Get()->Text();
+        top->forceHide();
+        app.Step();
     }
 }
 

@@ -1,6 +1,6 @@
-// Labels fed from the fields of records that hold what players wrote (names, tags,
-// notices, chat and mail texts) print them as typed: each such setter goes through the
-// escaping helper. Read from the sources, so that a new view cannot forget it.
+// A second net behind the outside-text type (core/text/OutsideText.h), which is the guard:
+// a label setter on one line with a field of a record that still holds players' text as a
+// plain string goes through the escaping helper. Read from the sources, one line at a time.
 #include "tests/support/SourcePaths.h"
 #include <gtest/gtest.h>
 #include <array>

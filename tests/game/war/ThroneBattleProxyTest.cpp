@@ -108,9 +108,9 @@ TEST_F(ThroneBattleProxyTest, TitlesSeedTheSameRecordsAndTheKingsTitleIsItsOwn)
     const auto tutor = throne->GetThroneInfoByKid(1).Title(2);
     throne->SeedThroneTitles({ Title(1, 7, "King", NOW + 50), Title(2, 8, "Tutor", NOW + 30) }, 1);
     ASSERT_NE(throne->kingTitle, nullptr);
-    EXPECT_EQ(throne->kingTitle->playerName, "King");
+    EXPECT_EQ(throne->kingTitle->playerName.Raw(), "King");
     EXPECT_EQ(throne->kingTitle->LeftTime(), 50);
-    EXPECT_EQ(tutor->playerName, "Tutor") << "the record held before is seeded";
+    EXPECT_EQ(tutor->playerName.Raw(), "Tutor") << "the record held before is seeded";
     EXPECT_EQ(tutor->LeftTime(), 30);
 
     throne->SeedThroneTitles({ Title(1, 7, "King") }, 1);
@@ -121,7 +121,7 @@ TEST_F(ThroneBattleProxyTest, TitlesSeedTheSameRecordsAndTheKingsTitleIsItsOwn)
 
     throne->SeedThroneTitles({ Title(3, 9, "Other"), Title(40, 9, "Nobody") }, 1);
     EXPECT_EQ(throne->kingTitle, nullptr);
-    EXPECT_EQ(throne->FindThroneInfoByKid(1)->Title(3)->playerName, "Other");
+    EXPECT_EQ(throne->FindThroneInfoByKid(1)->Title(3)->playerName.Raw(), "Other");
     EXPECT_EQ(throne->FindThroneInfoByKid(1)->titles.size(), 16u) << "a title of no type adds nothing";
     EXPECT_EQ(throne->FindThroneInfoByKid(2), nullptr) << "another kingdom untouched";
 }
@@ -139,10 +139,10 @@ TEST_F(ThroneBattleProxyTest, KingsAreRefilledInReplyOrder)
     throne->SeedKingHistory({ king }, 2);
     const auto& kings = throne->FindThroneInfoByKid(2)->historyKings;
     ASSERT_EQ(kings.size(), 1u);
-    EXPECT_EQ(kings[0].playerName, "New");
+    EXPECT_EQ(kings[0].playerName.Raw(), "New");
     EXPECT_EQ(kings[0].playerId, 4);
     EXPECT_EQ(kings[0].avatar, 3);
-    EXPECT_EQ(kings[0].allianceTag, "NW");
+    EXPECT_EQ(kings[0].allianceTag.Raw(), "NW");
     EXPECT_EQ(kings[0].crowntime, NOW - 10);
 }
 
@@ -206,14 +206,14 @@ TEST_F(ThroneBattleProxyTest, DetailsKeepAKingOnlyForAnAllianceAndCopyIntoAnothe
         EXPECT_EQ(t.nextBattleTime(), 5);
         EXPECT_EQ(t.occupyTime(), -5) << "negative once passed";
         if (c.king) {
-            EXPECT_EQ(t.king->playerName, "Leader");
+            EXPECT_EQ(t.king->playerName.Raw(), "Leader");
             EXPECT_EQ(t.king->avatar, 4);
             EXPECT_EQ(t.king->allianceId, 7);
             ZRClient::ThroneVO copy;
             copy.SeedDetails(t);
             ASSERT_TRUE(copy.king);
             EXPECT_NE(copy.king, t.king) << "its own king";
-            EXPECT_EQ(copy.king->allianceName, "Crown");
+            EXPECT_EQ(copy.king->allianceName.Raw(), "Crown");
             EXPECT_EQ(copy.state, 1);
             EXPECT_EQ(copy.occupyEndTime, NOW - 5);
         }

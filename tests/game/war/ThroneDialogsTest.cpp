@@ -25,6 +25,7 @@
 #include "game/war/ThroneTowerItem.h"
 #include "tests/game/catalogue/CatalogueFixture.h"
 #include "tests/game/catalogue/DialogFixture.h"
+#include "tests/support/OutsideTexts.h"
 #include "ui/frame/ContentID.h"
 #include "ui/frame/FrameTemplates.h"
 #include "ui/frame/WindowID.h"
@@ -248,6 +249,34 @@ TEST_F(ThroneDialogsTest, ThePastKingsAreNumberedFromTheTopAndTheFirstLoadShowsT
     EXPECT_TRUE(Kings(*view->kings.Get()).empty());
 }
 
+TEST_F(ThroneDialogsTest, TheKingsAndTheirAlliancesNamesPrintAsTyped)
+{
+    for (const std::string& typed : testsupport::OUTSIDE_TEXTS) {
+        SCOPED_TRACE(typed);
+        std::string details = Details(1, 1, 7, 100, 90);
+        for (const std::string from : { R"("Crown")", R"("CRW")", R"("DevKing")" })
+            details.replace(details.find(from), from.size(), "\"" + typed + "\"");
+        server.SetReply(17002, R"({"king_history":[{"player_id":2002,"alliance_tag":")" + typed + R"(","player_name":")" + typed
+                + R"(","player_avatar":3,"time":1766880000}]})");
+        auto view = OpenInfo(details);
+        ASSERT_TRUE(view);
+        auto page = view->info.Get();
+        EXPECT_TRUE(testsupport::PrintsAsTyped(*page->lblPlayerName.Get(), typed)) << Text(page->lblPlayerName);
+        EXPECT_TRUE(testsupport::PrintsAsTyped(*page->lblAllianceName.Get(), typed)) << Text(page->lblAllianceName);
+        engine::UICamera::Notify(view->tabs[ThroneInfo::KINGS].Get()->Object(), "OnClick");
+        ASSERT_TRUE(Pump([&] { return view->kings.Get()->isInit; }));
+        app.Step();
+        std::vector<std::shared_ptr<KingListItem>> rows;
+        for (const auto& item : view->kings.Get()->listView.Get()->VisibleItems())
+            if (auto row = std::dynamic_pointer_cast<KingListItem>(item); row && row->Object()->ActiveSelf())
+                rows.push_back(row);
+        ASSERT_EQ(rows.size(), 1u);
+        EXPECT_TRUE(testsupport::PrintsAsTyped(*rows[0]->lblPlayerName.Get(), "(" + typed + ")" + typed)) << Text(rows[0]->lblPlayerName);
+        frame->CloseAllOpenWindows();
+        app.Step();
+    }
+}
+
 TEST_F(ThroneDialogsTest, TheHelpTabShowsItsTextAndAsksNothing)
 {
     auto view = OpenInfo(Details(0, 0, 0, 100, 0));
@@ -270,7 +299,7 @@ TEST_F(ThroneDialogsTest, AReplyAfterTheWindowClosedStillSeedsTheThrone)
     app.Step();
     server.ReleaseHeld();
     ASSERT_TRUE(Pump([&] { return throne->FindThroneInfoByKid(1) && throne->FindThroneInfoByKid(1)->king; }));
-    EXPECT_EQ(throne->FindThroneInfoByKid(1)->king->playerName, "DevKing");
+    EXPECT_EQ(throne->FindThroneInfoByKid(1)->king->playerName.Raw(), "DevKing");
 }
 
 TEST_F(ThroneDialogsTest, TheFlagChooserMarksTheKingdomsFlagAndSavesAnotherOne)

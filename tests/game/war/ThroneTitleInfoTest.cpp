@@ -19,6 +19,7 @@
 #include "game/war/ThroneTitleInfoKing.h"
 #include "game/war/ThroneTitleInfoPlayer.h"
 #include "tests/game/war/ThroneTitleDialogFixture.h"
+#include "tests/support/OutsideTexts.h"
 #include "ui/pages/TabPanel.h"
 
 using namespace titletest;
@@ -137,6 +138,28 @@ TEST_F(ThroneTitleKingTest, DetailModeOpensTheKingPageAndAsksTheTitlesWithAnIndi
     EXPECT_EQ(SentBy([&] { view->Tab_ToggleSelected(1, std::string(ThroneTitleInfo::GIFT_TAB)); }), Codes {}) << "shown already";
 }
 
+TEST_F(ThroneTitleKingTest, TheKingsAndHoldersNamesPrintAsTyped)
+{
+    for (const std::string& typed : testsupport::OUTSIDE_TEXTS) {
+        SCOPED_TRACE(typed);
+        auto view = OpenDetail(Titles({ Holder(1, 2002, typed, 500), Holder(3, 2003, typed, 500) }));
+        ASSERT_TRUE(view);
+        auto page = view->kingPage.Get();
+        ASSERT_TRUE(page);
+        ASSERT_TRUE(Pump([&] { return page->isInit; }));
+        app.Step();
+        EXPECT_TRUE(testsupport::PrintsAsTyped(*page->lblKingName.Get(), ")" + typed)) << Text(page->lblKingName);
+        for (const auto& row : Rows<ThroneTitleInfoItem>(page->listView))
+            for (const auto& s : row->slots) {
+                if (auto slot = s.Get(); slot->Object()->ActiveSelf() && slot->badge.Get()->title == 3) {
+                    EXPECT_TRUE(testsupport::PrintsAsTyped(*slot->lblName.Get(), typed)) << slot->lblName.Get()->Text();
+                }
+            }
+        frame->CloseAllOpenWindows();
+        app.Step();
+    }
+}
+
 TEST_F(ThroneTitleKingTest, TheHoldersFillTwoRowsOfEightInTheirColoursAndWithoutAKingTheKingLineIsEmpty)
 {
     auto view = OpenDetail(Titles({ Holder(3, 2003, "Knight", 500), Holder(10, 2004, "Fool", 500) }));
@@ -169,7 +192,7 @@ TEST_F(ThroneTitleKingTest, ASlotWhoseTitleRunsOutTurnsVacantAndClearsTheModelsR
     EXPECT_EQ(Slots(*page)[2], "3: common.notappoint (18, vacant)");
     const auto record = throne->GetThroneInfoByKid(1).Title(3);
     EXPECT_EQ(record->playerId, 0) << "the throne model's own record";
-    EXPECT_EQ(record->playerName, "");
+    EXPECT_EQ(record->playerName.Raw(), "");
     const auto row = Rows<ThroneTitleInfoItem>(page->listView)[0];
     EXPECT_FALSE(row->slots[1].Get()->IsInvoking("UpdateTime"));
     EXPECT_FALSE(row->slots[0].Get()->IsInvoking("UpdateTime")) << "a vacant title has no time to count";
@@ -223,7 +246,7 @@ TEST_F(ThroneTitleKingTest, ClosingDestroysBothPagesAndALateReplyTouchesNoView)
     server.ReleaseHeld();
     Settle();
     app.Step();
-    EXPECT_EQ(throne->GetThroneInfoByKid(1).Title(3)->playerName, "Knight") << "the model still seeded";
+    EXPECT_EQ(throne->GetThroneInfoByKid(1).Title(3)->playerName.Raw(), "Knight") << "the model still seeded";
     if (auto shown = page.Get()) {
         EXPECT_FALSE(shown->isInit);
     }

@@ -186,7 +186,7 @@ TEST_F(MailJourneyTest, AConversationShowsItsLinesAndAReplyComesOnTop)
         std::vector<std::string> out;
         for (const auto& item : talk->listView.Get()->VisibleItems())
             if (auto bubble = std::dynamic_pointer_cast<ChatMessageListItem>(item); bubble && bubble->Visible() && bubble->vo)
-                out.push_back(bubble->vo->ContentDetails());
+                out.push_back(bubble->vo->ContentDetails().Raw());
         return out;
     };
     EXPECT_TRUE(Until([&] { return lines().size() == 4u; }));

@@ -65,7 +65,7 @@ constexpr Kind KindOf()
         return Kind::Float;
     else if constexpr (std::is_floating_point_v<M>)
         return Kind::Double;
-    else if constexpr (std::is_same_v<M, std::string>)
+    else if constexpr (std::is_same_v<M, std::string> || std::is_same_v<M, ZR::OutsideText>)
         return Kind::String;
     else
         return Kind::Other;

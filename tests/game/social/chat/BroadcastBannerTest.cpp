@@ -99,7 +99,8 @@ TEST_F(BroadcastBannerTest, CoordinatesBecomeLinksToTheMap)
     const Case cases[] = {
         { "meet at 123:456 then 5,7", "[EBE9E5FF]meet at [url=" + marker + "*123*456][u][00519d]123:456[-][/u][/url] then [url=" + marker
                   + "*5*7][u][00519d]5,7[-][/u][/url]" },
-        { "800:100", "[EBE9E5FF]8[url=" + marker + "*00*100][u][00519d]00:100[-][/u][/url]" },
+        { "800:100", "[EBE9E5FF]800:100" }, // east of this kingdom, and never its tail (0, 100)
+        { "x12:5 or 7:8", "[EBE9E5FF]x12:5 or [url=" + marker + "*7*8][u][00519d]7:8[-][/u][/url]" },
         { "no place", "[EBE9E5FF]no place" },
     };
     for (const auto& c : cases) {

@@ -2,6 +2,7 @@
 // colours, the translation toggle and the measured, cached heights.
 #include "tests/game/catalogue/SocialCatalogueFixture.h"
 #include "tests/support/LogCapture.h"
+#include "tests/support/OutsideTexts.h"
 #include "core/text/ChatText.h"
 #include "core/utils/Translate.h"
 #include "engine/Resources.h"
@@ -135,17 +136,39 @@ TEST_F(ChatMessageRowTest, CoordinatesBecomeMapLinksThatOpenTheMap)
     row->OnClickLink(links[0]);
     EXPECT_EQ(jumps->seen, (std::vector<std::string> { "1:123,456 menu" }));
 
-    jumps->seen.clear();
-    row->SetData(Line(7, "800:100"));
-    links = Links(*row->lblContent.Get());
-    ASSERT_EQ(links.size(), 1u);
-    row->OnClickLink(links[0]);
-    EXPECT_EQ(jumps->seen, (std::vector<std::string> { "1:0,100 menu" })) << "the first digit cannot start an x of three digits";
     EXPECT_EQ(row->lblContent.Get()->Text().rfind("[242217]", 0), 0u);
+}
 
-    row->SetData(Line(7, "1\xd9\xa2:3 or 4:5"));
-    EXPECT_EQ(Links(*row->lblContent.Get()), (std::vector<std::string> { std::string(Utils::COORD_LINK_MARKER) + "*4*5" }))
-        << "a match whose x is no number (its second digit Arabic-Indic) stays text";
+TEST_F(ChatMessageRowTest, ACoordinateLinkIsMadeOfWholeNumbersOfACellTheKingdomHolds)
+{
+    struct Case {
+        const char* typed;
+        std::vector<std::string> jumps; // the first link tapped; none when no link is made
+    };
+    const Case cases[] = {
+        { "800:5", {} }, // (800, 5) lies east of this kingdom: never its tail (0, 5)
+        { "800:100", {} },
+        { "5:800", {} },
+        { "79:5", { "1:79,5 menu" } },
+        { "at 799,0.", { "1:799,0 menu" } },
+        { "(0:5)", { "1:0,5 menu" } },
+        { "x12:5", {} },
+        { "12:5y", {} },
+        { "1.5:3", {} },
+        { "12345:6", {} },
+        { "1\xd9\xa2:3 or 4:5", { "1:4,5 menu" } }, // an x whose second digit is Arabic-Indic is no number
+    };
+    auto row = Row();
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.typed);
+        jumps->seen.clear();
+        row->SetData(Line(7, c.typed));
+        const auto links = Links(*row->lblContent.Get());
+        ASSERT_EQ(links.size(), c.jumps.size()) << row->lblContent.Get()->Text();
+        if (!links.empty())
+            row->OnClickLink(links[0]);
+        EXPECT_EQ(jumps->seen, c.jumps);
+    }
 }
 
 TEST_F(ChatMessageRowTest, AMapLinkOffTheMapOpensNothingWithOneWarning)
@@ -342,34 +365,9 @@ TEST_F(ChatMessageRowTest, TheHeadSendsTheSenderOfOthersLinesOnly)
     EXPECT_EQ(owner->heard, (std::vector<std::string> { "ClickHead 7" }));
 }
 
-// What other players write, as a kingdom line, a private mail's words or a translation
-// would carry it: printed as typed, never a link, colour or underline.
-const std::vector<std::string> OUTSIDE_TEXTS {
-    "[ff0000]red[-] text",
-    "[url=http://zr.map/coord*99999*-7]tap[/url]",
-    "[url=55*7*1]fake report[/url]",
-    "[u]under[/u] [b]bold",
-    "unclosed [url=x][u][00ff00",
-    "\xE2\x80\xAE[url=55*4]rtl\xE2\x80\x8F[-]",
-    "[[]] [ [-]",
-};
-
-std::string Printed(const engine::UILabel& label)
-{
-    std::string text = engine::TextMeasurer::StripSymbols(label.Text());
-    if (text.ends_with("\n"))
-        text.pop_back();
-    return text;
-}
-
-bool Underlined(const engine::UILabel& label)
-{
-    for (const auto& line : label.Layout().lines)
-        for (const auto& g : line.glyphs)
-            if (g.underline)
-                return true;
-    return false;
-}
+using testsupport::OUTSIDE_TEXTS;
+using testsupport::Printed;
+using testsupport::Underlined;
 
 TEST_F(ChatMessageRowTest, OutsideTextPrintsAsTypedAndMakesNoLinkOnAnyChannel)
 {

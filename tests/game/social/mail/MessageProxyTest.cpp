@@ -340,7 +340,7 @@ public:
                 auto rally = std::dynamic_pointer_cast<RallyStatusNotication>(n);
                 std::string parts;
                 for (const auto& p : rally->text)
-                    parts += "[" + p + "]";
+                    parts += "[" + p.Raw() + "]";
                 lines.push_back(n->Name() + " | " + parts + " | " + rally->resString);
             });
         return interests;

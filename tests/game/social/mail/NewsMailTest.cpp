@@ -311,7 +311,7 @@ TEST_F(NewsFrameTest, TranslationIsAskedInTheGameLanguageAndTheReplyFillsTheMail
     EXPECT_EQ(Body(12100), "none");
 }
 
-TEST_F(NewsFrameTest, MarkupTheServerWroteInTheTitleAndBodyPrintsAsWrittenAndOnlyTheBodysLinksStayLinks)
+TEST_F(NewsFrameTest, TheServersColoursAndLinksInTheTitleAndBodyShowWhileTheArgumentsAndTranslationsPrintAsWritten)
 {
     i18n->keys = { "mail.t", "mail.b" };
     struct Case {
@@ -321,8 +321,8 @@ TEST_F(NewsFrameTest, MarkupTheServerWroteInTheTitleAndBodyPrintsAsWrittenAndOnl
     };
     const Case cases[] = {
         { "a stored title and body", "[ff0000]Sale[-] [url=https://example.com/t]now[/url]",
-            "[ff0000]Free gold[-] [url=https://example.com/a][u]here[/u][/url]", "", "[[]ff0000]Sale[[]-] [[]url=https://example.com/t]now[[]/url]",
-            "[242217][[]ff0000]Free gold[[]-] [url=https://example.com/a][[]u]here[[]/u][/url]" },
+            "[ff0000]Free gold[-] [url=https://example.com/a][u]here[/u][/url]", "", "[ff0000]Sale[-] [url=https://example.com/t]now[/url]",
+            "[242217][ff0000]Free gold[-] [url=https://example.com/a][u]here[/u][/url]" },
         { "a key's argument", "mail.t#who:[b]Bob[/b]", "mail.b#ranking:[url=x]1[/url]", "", "mail.t who=[[]b]Bob[[]/b]",
             "[242217]mail.b ranking=[[]url=x]1[[]/url]" },
         { "a translation", "t", "Hallo", "[b]Hello[/b] [url=https://example.com/b]there[/url]", "t",

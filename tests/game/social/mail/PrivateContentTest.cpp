@@ -51,7 +51,7 @@ TEST_F(PrivateContentTest, TheTextLosesItsTagAndLanguageAndKnowsTheOtherParty)
     const std::string text = "hello{#&tag&#}RDR&lang=fr";
     const auto received = Mail(text);
     EXPECT_EQ(received.summary(), "hello");
-    EXPECT_EQ(received.ContentDetails(), "hello");
+    EXPECT_EQ(received.ContentDetails().Raw(), "hello");
     EXPECT_EQ(received.from_lang(), "fr");
     EXPECT_TRUE(received.canTranslation());
     EXPECT_TRUE(received.canshowTips());
@@ -108,10 +108,10 @@ TEST_F(PrivateContentTest, ATranslationReplacesTheDetailsWhileShown)
     mail.isTranslating(true);
     mail.translation_msg("good day");
     EXPECT_FALSE(mail.isTranslating());
-    EXPECT_EQ(mail.ContentDetails(), "good day");
+    EXPECT_EQ(mail.ContentDetails().Raw(), "good day");
     EXPECT_EQ(mail.summary(), "bonjour");
     mail.isShowTranslation(false);
-    EXPECT_EQ(mail.ContentDetails(), "bonjour");
+    EXPECT_EQ(mail.ContentDetails().Raw(), "bonjour");
     EXPECT_TRUE(mail.hasTranslation());
 }
 

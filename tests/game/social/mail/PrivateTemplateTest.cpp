@@ -138,7 +138,7 @@ protected:
         Lines out;
         for (const auto& item : view.listView.Get()->VisibleItems())
             if (auto row = std::dynamic_pointer_cast<ChatMessageListItem>(item); row && row->Visible() && row->vo)
-                out.push_back(std::to_string(row->type) + ": " + row->vo->ContentDetails());
+                out.push_back(std::to_string(row->type) + ": " + row->vo->ContentDetails().Raw());
         return out;
     }
     static std::shared_ptr<ListViewItemMoreLoading> Footer(const PrivateTemplate& view)

@@ -261,7 +261,7 @@ TEST_F(BattleReportPanelsTest, TheDefenderOfACampShowsTheCampAndTheThroneBadgeAn
     block->ClickThroneIcon();
     ASSERT_EQ(catcher->seen.size(), 1u);
     EXPECT_EQ(catcher->seen[0].titleType, 3);
-    EXPECT_EQ(catcher->seen[0].playerName, camp->defendername());
+    EXPECT_EQ(catcher->seen[0].playerName.Raw(), camp->defendername());
 
     block->SetBadge(true, "051203");
     EXPECT_TRUE(Shown(block->badge));
