@@ -53,7 +53,7 @@ struct ReceiveMessageMaxID : ZRServerVO {
 };
 BOOST_DESCRIBE_STRUCT(ReceiveMessageMaxID, (ZRServerVO), (channel_max))
 
-// 13131: the mails above the id asked for.
+// 13131: the mails from the id asked for on.
 struct ReceiveMessageVO : ZRServerVO {
     std::optional<std::vector<ApiMessageVO>> list;
     int64_t max_id { 0 };

@@ -7,16 +7,18 @@ namespace {
 
 using devserver::MailWorld;
 
-TEST(MailWorld, AnAddedMailIsServedAboveTheOthersInIdOrderWithItsContentEncoded)
+TEST(MailWorld, AnAddedMailIsServedAmongTheOthersInIdOrderWithItsContentEncoded)
 {
     MailWorld mails;
     ASSERT_TRUE(mails.Load(R"([{"id":3,"content_plain":"c"},{"id":1,"content_plain":"a"}])"));
     ASSERT_TRUE(mails.Add(R"({"id":2,"content_plain":"hi"})"));
     EXPECT_EQ(mails.Size(), 3u);
-    EXPECT_EQ(mails.MailsAbove(1), R"({"list":[{"id":2,"content":"aGk="},{"id":3,"content":"Yw=="}],"max_id":3})");
+    EXPECT_EQ(mails.MailsFrom(2), R"({"list":[{"id":2,"content":"aGk="},{"id":3,"content":"Yw=="}],"max_id":3})");
     EXPECT_EQ(mails.MailById(2), R"({"message":{"id":2,"content":"aGk="}})");
     ASSERT_TRUE(mails.Add(R"({"id":9,"content":"eA=="})"));
-    EXPECT_EQ(mails.MailsAbove(3), R"({"list":[{"id":9,"content":"eA=="}],"max_id":9})");
+    EXPECT_EQ(mails.MailsFrom(4), R"({"list":[{"id":9,"content":"eA=="}],"max_id":9})");
+    // An up-to-date client gets its newest mail again, not an empty list.
+    EXPECT_EQ(mails.MailsFrom(9), R"({"list":[{"id":9,"content":"eA=="}],"max_id":9})");
 }
 
 // A report's times are written relative to the server clock; they are filled in when the

@@ -258,8 +258,8 @@ TEST_P(FirstMinutesTest, ThePlayersFirstMinutesFromTheHudToTheMapAndBack)
         auto list = Shown<WatchtowerList>(app.Scenes());
         ASSERT_NE(list, nullptr);
         ASSERT_EQ(list->list.size(), 2u);
-        EXPECT_EQ(list->list[0]->attacker_name, "Raider");
-        EXPECT_EQ(list->list[1]->attacker_name, "Scout");
+        EXPECT_EQ(list->list[0]->attacker_name.Raw(), "Raider");
+        EXPECT_EQ(list->list[1]->attacker_name.Raw(), "Scout");
         EXPECT_FALSE(list->emptyWarning.Get()->ActiveSelf()) << "the empty warning shows over the marches";
         EXPECT_TRUE(list->btnIgnore.Get()->IsEnabled());
         CloseDialogs();

@@ -85,6 +85,13 @@ protected:
         ASSERT_TRUE(Until([&] { return Answered(); })) << "the answers of the start";
         CollectUntranslated();
     }
+    // In the city as a returning player finds it: the dialogs the login opens (the seven-day
+    // gift) closed by their buttons.
+    void EnterTheCity()
+    {
+        Enter();
+        TapDialogsClosed();
+    }
 
     // Frames until done; the bound is the failure limit only. Waiting takes no time of the
     // manual clock: the answers need real time, the client's timers never see it, so they

@@ -19,6 +19,7 @@
 #include "tests/game/social/mail/MailStoreFixture.h"
 #include "tools/devserver/MailWorld.h"
 #include <gtest/gtest.h>
+#include <algorithm>
 #include <sqlite3.h>
 #include <csignal>
 #include <cstdlib>
@@ -68,10 +69,12 @@ protected:
     bool SyncAll(int fd)
     {
         for (;;) {
-            auto reply = JsonUtil::ToObject<ZRServer::ReceiveMessageVO>(world.MailsAbove(mailbox->GetLocalMaxId()));
+            const int64_t held = mailbox->GetLocalMaxId();
+            auto reply = JsonUtil::ToObject<ZRServer::ReceiveMessageVO>(world.MailsFrom(held));
             if (!reply || !reply->list)
                 return false;
-            if (reply->list->empty())
+            // The world answers from the newest mail held on: nothing newer, all stored.
+            if (std::none_of(reply->list->begin(), reply->list->end(), [&](const auto& mail) { return mail.id > held; }))
                 return true;
             const char progress = 1;
             if (fd >= 0 && ::write(fd, &progress, 1) != 1)

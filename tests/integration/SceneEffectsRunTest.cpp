@@ -78,12 +78,8 @@ TEST_F(SceneEffectsRunTest, AShakeAfterTheFirstTimeTutorialCollectsTheFlaggedRes
     const std::vector<int64_t> ripe(std::begin(RIPE_FARMS), std::end(RIPE_FARMS));
     ASSERT_TRUE(Pump([&] { return Flagged() == ripe; })) << "the two farms show their produce";
     const int collect = NetAPI::SendAPI::BUILDING_COLLECT_RESOURCE;
-    Shake();
-    EXPECT_EQ(Sent(collect), 0) << "the first-time tutorial holds the shake";
-
-    TutorialProxy::Instance()->StopCurrentTask();
-    ASSERT_TRUE(Pump([] { return PlayerProxy::FTEComplete(); }));
-    EndFirstTimeTutorial();
+    ASSERT_TRUE(PlayerProxy::FTEComplete()) << "the world's player is past the first-time tutorial";
+    TapDialogsClosed();
     ASSERT_EQ(Flagged(), ripe);
     Shake();
     ASSERT_TRUE(Pump([&] { return Sent(collect) == 2 && Answered(); })) << "one collection a flagged farm";

@@ -107,13 +107,13 @@ std::optional<std::string> MailWorld::Reply(int32_t cmd, std::string_view argsJs
     if (cmd != REQUEST_MESSAGE && cmd != GET_MESSAGE_BY_ID)
         return std::nullopt;
     const int64_t id = MessageId(argsJson).value_or(cmd == REQUEST_MESSAGE ? 0 : -1);
-    return cmd == REQUEST_MESSAGE ? MailsAbove(id, resolve) : MailById(id, resolve);
+    return cmd == REQUEST_MESSAGE ? MailsFrom(id, resolve) : MailById(id, resolve);
 }
 
-std::string MailWorld::MailsAbove(int64_t id, const Resolve& resolve) const
+std::string MailWorld::MailsFrom(int64_t id, const Resolve& resolve) const
 {
     std::string list;
-    auto from = std::upper_bound(m_mails.begin(), m_mails.end(), id, [](int64_t v, const Mail& m) { return v < m.id; });
+    auto from = std::lower_bound(m_mails.begin(), m_mails.end(), id, [](const Mail& m, int64_t v) { return m.id < v; });
     for (size_t n = 0; from != m_mails.end() && n < BATCH; ++from, ++n)
         list += (n ? "," : "") + from->Sent(resolve);
     const int64_t largest = m_mails.empty() ? 0 : m_mails.back().id;

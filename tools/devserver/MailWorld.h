@@ -9,8 +9,10 @@
 
 namespace devserver {
 
-// The world's mails, answered by id as the game server does: 13131 the mails above
-// "message_id" in id order, at most a batch, with the largest id of all; 13135 one mail
+// The world's mails, answered by id as the game server does: 13131 the mails from
+// "message_id" on in id order (the newest one the client holds comes again, and its store
+// drops it: a client that is up to date gets that one, never an empty list), at most a
+// batch, with the largest id of all; 13135 one mail
 // by its "message_id" (a number or its text). A mail's "content_plain" (a report's JSON,
 // or a text) is sent Base64-encoded as its "content", so the fixtures stay readable; it is
 // encoded when sent, after the reply's resolver filled in its times ("{now+N}").
@@ -33,8 +35,8 @@ public:
     using Resolve = std::function<std::string(const std::string&)>;
     // The reply body for a request's arguments (JSON text); nothing for another code.
     std::optional<std::string> Reply(int32_t cmd, std::string_view argsJson, const Resolve& resolve = {}) const;
-    // {"list": [the mails above id, at most BATCH], "max_id": the largest id}
-    std::string MailsAbove(int64_t id, const Resolve& resolve = {}) const;
+    // {"list": [the mails from id on, at most BATCH], "max_id": the largest id}
+    std::string MailsFrom(int64_t id, const Resolve& resolve = {}) const;
     // {"message": the mail} or {} when there is none.
     std::string MailById(int64_t id, const Resolve& resolve = {}) const;
 

@@ -75,17 +75,33 @@ protected:
 
 }
 
-TEST_F(MapLoadInFlightTest, ALoadWaitingForTheGuestSocketSendsItsOwnListsAfterLaterLoadsRewroteThem)
+TEST_F(MapLoadInFlightTest, ALoadWaitingForTheGuestSocketSendsItsOwnListsOnceTheSocketIsVerified)
 {
     map->ResetOldMapIndex();
     map->LoadNewMap(55, 55);
     // One grid right, into kingdom 2: the load waits for the guest socket.
     ZRGameVO::CurrentKid = 2;
     map->LoadNewMap(65, 57);
-    // Another grid right, back home before the socket opened: this one goes at once.
+    EXPECT_EQ(sent, (Lines { "1 [[5,5]]" }));
+    ASSERT_TRUE(Pump([&] { return sent.size() == 2; })) << "the guest socket's load never went";
+    EXPECT_EQ(sent.back(), "2 [[6,5],[7,4],[7,5],[7,6]] drop [[4,5],[4,4],[4,6]]");
+}
+
+// The view moved on before the guest socket opened: the later load goes at once from the
+// last grid loaded, and the one left behind is not sent when the socket comes.
+TEST_F(MapLoadInFlightTest, ALoadLeftBehindWhileTheGuestSocketOpenedIsNotSent)
+{
+    map->ResetOldMapIndex();
+    map->LoadNewMap(55, 55);
+    ZRGameVO::CurrentKid = 2;
+    map->LoadNewMap(65, 57);
+    // Another grid right, back home before the socket opened.
     ZRGameVO::CurrentKid = 1;
     map->LoadNewMap(75, 57);
-    EXPECT_EQ(sent, (Lines { "1 [[5,5]]", "1 [[7,5],[8,4],[8,5],[8,6]] drop [[5,5],[5,4],[5,6]]" }));
-    ASSERT_TRUE(Pump([&] { return sent.size() == 3; })) << "the guest socket's load never went";
-    EXPECT_EQ(sent.back(), "2 [[6,5],[7,4],[7,5],[7,6]] drop [[4,5],[4,4],[4,6]]");
+    EXPECT_EQ(sent, (Lines { "1 [[5,5]]", "1 [[7,5]]" }));
+    // A later entry into kingdom 2 is called back after the load that waited there.
+    bool entered = false;
+    ASSERT_TRUE(servers->EnterKingDom(2, [&](const ServerProxy::ServerPtr&) { entered = true; }));
+    ASSERT_TRUE(Pump([&] { return entered; })) << "the guest socket never opened";
+    EXPECT_EQ(sent, (Lines { "1 [[5,5]]", "1 [[7,5]]" }));
 }

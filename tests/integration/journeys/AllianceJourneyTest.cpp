@@ -38,13 +38,12 @@ namespace {
 
 class AllianceJourneyTest : public Journey {
 protected:
-    // Logged in, a player past the first-time tutorial who has seen the city's small
-    // tutorials: they start at any check of the idle city, and a tap on the HUD could land
-    // on a speech box come a moment before.
+    // Logged in, the returning player's dialogs closed, a player who has seen the city's
+    // small tutorials: they start at any check of the idle city, and a tap on the HUD could
+    // land on a speech box come a moment before.
     void EnterTheCity()
     {
-        Enter();
-        EndFirstTimeTutorial();
+        Journey::EnterTheCity();
         using Keys = SmallFTEMonitorMediator::Keys;
         for (auto suffix : { Keys::WISH_TREE, Keys::MARKET, Keys::BLACKSMITH, Keys::HALL_OF_WAR, Keys::EMBASSY, Keys::LEADERBOARD, Keys::VIP,
                  Keys::HOSPITAL, Keys::TENT, Keys::MEDICAL_TENT, Keys::COLLEGE, Keys::SKILL, Keys::FORGE, Keys::RUNE, Keys::SPEEDUP, Keys::SMALL_DRAGON })

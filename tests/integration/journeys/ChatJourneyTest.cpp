@@ -44,13 +44,6 @@ protected:
         // while, was shown on this device before: its speech box would take the taps.
         engine::PlayerPrefs::SetString("1001" + std::string(SmallFTEMonitorMediator::Keys::RUNE), "1");
     }
-    // In the city, the first-time tutorial that the world's veteran still starts ended: it
-    // blocks the HUD.
-    void EnterTheCity()
-    {
-        Enter();
-        EndFirstTimeTutorial();
-    }
     static std::shared_ptr<BottomChatView> Strip()
     {
         auto game = MainGame::Instance();

@@ -54,8 +54,7 @@ protected:
 
 TEST_F(DragonJourneyTest, TheDragonDialogTheEggTheSkillsTheStepUpAndTheTalentsShowTheWorldsDragons)
 {
-    Enter();
-    EndFirstTimeTutorial();
+    EnterTheCity();
     citywalk::KeepTutorialsAway(*this);
     auto dragons = DragonProxy::Instance();
     ASSERT_NE(dragons, nullptr);

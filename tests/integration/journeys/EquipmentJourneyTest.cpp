@@ -33,8 +33,7 @@ engine::SceneObject* Blacksmith()
 
 TEST_F(EquipmentJourneyTest, TheForgeLeadsToCraftingAndTheLordsWeaponsShowTheirHolesAndDetail)
 {
-    Enter();
-    EndFirstTimeTutorial();
+    EnterTheCity();
     citywalk::KeepTutorialsAway(*this);
     citywalk::FromTheCity(*this, Blacksmith(), "ico_forge");
     ASSERT_NE(WaitShown<EquipTypeBoard>(WindowID::EQUIP_TYPE_BOARD_DIALOG), nullptr);

@@ -248,10 +248,7 @@ TEST_F(EventJourneyTest, TooFewSwordsForAnAttackOpenTheWorldsSwordItems)
         R"({"cave_mon":{"attack_mode":0,"mon_type_id":1001,"mon_hp":800,"free_left_seconds":600,"rewards":[],"can_claim":0},)"
         R"("cfg_monster_game":[{"monster_type":1001,"unlock_level":1,"cost_junior":1,"cost_advanced":3,"hp_junior":1000,"hp_advanced":3000,)"
         R"("rewards_display":"{{1,4001,1},{1,11,2}}"}],"swords":0,"free_attack_count":0})");
-    Enter();
-    // The first-time tutorial, which the world's veteran still starts, speaks in the quick
-    // window and blocks the rest; its speech box stays while its step waits.
-    EndFirstTimeTutorial();
+    EnterTheCity();
     auto quick = QuickWindow::instance.Get();
     ASSERT_NE(quick, nullptr);
     auto board = Open<SmallGameBoard>(WindowID::SMALL_GAME_BOARD_DIALOG, ContentID::SMALL_GAME_BOARD_CONTENT);

@@ -44,13 +44,6 @@ protected:
         // while, was shown on this device before: its speech box would take the HUD's taps.
         engine::PlayerPrefs::SetString("1001" + std::string(SmallFTEMonitorMediator::Keys::RUNE), "1");
     }
-    // In the city, the first-time tutorial that the world's veteran still starts ended: it
-    // blocks the HUD.
-    void EnterTheCity()
-    {
-        Enter();
-        EndFirstTimeTutorial();
-    }
     // The mailbox as the HUD's mail button opens it, its first page in.
     std::shared_ptr<MessageList> OpenTheMailbox()
     {

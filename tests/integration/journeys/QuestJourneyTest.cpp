@@ -26,9 +26,7 @@ protected:
 
 TEST_F(QuestJourneyTest, TheQuestDialogOpensOnTheWorldsQuestsAndItsTabsSwitchThem)
 {
-    Enter();
-    // The world's veteran still starts the first-time tutorial, which blocks the HUD.
-    EndFirstTimeTutorial();
+    EnterTheCity();
     auto* quest = ScreenWalk::HudButton("OnQuest");
     ASSERT_NE(quest, nullptr) << "the HUD's quest button";
     Click(quest);

@@ -193,11 +193,7 @@ TEST_F(WarJourneyTest, TheGatheringRallyShowsItsSlotsAndAFreeSlotLeadsToAJoin)
 // moved to its end asks for as many sites as the funds pay for.
 TEST_F(WarJourneyTest, TheResourceTabShowsTheWorldsSitesAndTheMultiSiteWindowWhatTheFundsPayFor)
 {
-    Enter();
-    // The first-time tutorial, which the world's veteran still starts, speaks in the quick
-    // window the multi-site window opens in and blocks the rest; its speech box stays while
-    // its step waits.
-    EndFirstTimeTutorial();
+    EnterTheCity();
     auto quick = QuickWindow::instance.Get();
     ASSERT_NE(quick, nullptr);
     ASSERT_FALSE(quick->IsShowUI()) << "the speech is gone";
@@ -300,10 +296,7 @@ TEST_F(WarJourneyTest, TheTerritoryDialogShowsTheWorldsBuildingsFlagsAndSites)
 // lines from the building's details, its members and its buff panel.
 TEST_F(WarJourneyTest, TheAllianceCitysWindowShowsItsDefenceMembersAndBuffs)
 {
-    Enter();
-    // The first-time tutorial, which the world's veteran still starts, comes back with its
-    // speech and mask over the window while its step waits.
-    EndFirstTimeTutorial();
+    EnterTheCity();
     ASSERT_TRUE(AllianceProxy::Instance()->HasAlliance()) << "the world's player is in his alliance";
     std::shared_ptr<AllianceTerritoryInfo> info;
     ASSERT_NO_FATAL_FAILURE(OpenTheAllianceCitysWindow(info));
@@ -333,12 +326,9 @@ TEST_F(WarJourneyTest, TheAllianceCitysWindowShowsItsDefenceMembersAndBuffs)
 // alliance city's on the dominion banner, each with the item the player holds.
 TEST_F(WarJourneyTest, BothUnlockWindowsOfferTheirItem)
 {
-    Enter();
+    EnterTheCity();
     auto quick = QuickWindow::instance.Get();
     ASSERT_NE(quick, nullptr);
-    // The first-time tutorial, which the world's veteran still starts, speaks in the quick
-    // window and blocks the rest; its speech box stays while its step waits.
-    EndFirstTimeTutorial();
     const auto offered = [&](int32_t item) {
         std::shared_ptr<GetAndUseItemWindow> window;
         const bool shown = Until([&] { return (window = std::dynamic_pointer_cast<GetAndUseItemWindow>(quick->subContent)) && !window->datas.empty(); });
