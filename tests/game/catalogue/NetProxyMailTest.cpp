@@ -78,7 +78,7 @@ TEST_F(NetProxyMailTest, EachRequestSendsItsKeysAndItsReplyReachesTheModelsInOrd
                     t.Callback("callback " + std::to_string(r.list ? r.list->size() : 0) + " from " + std::to_string(r.list ? r.list->front().id : 0));
                 });
             },
-            R"({"message_id":5,"channel":-1})", { "callback 20 from 6" }, "4001=1, 4002=1" },
+            R"({"message_id":5,"channel":-1})", { "callback 20 from 5" }, "4001=1, 4002=1" },
         { "one mail: its id text as a JSON string, the mail record to the caller", 13135,
             [](auto& t) {
                 t.net.OnRequestSingleMessage("2", [&t](const ZRClient::MessageContentPtr& m) {
@@ -129,13 +129,13 @@ TEST_F(NetProxyMailTest, EachRequestSendsItsKeysAndItsReplyReachesTheModelsInOrd
 
 TEST_F(NetProxyMailTest, TheSyncStoresTheMailsAboveTheHighestIdAndAsksAgainOnlyAfterAFullBatch)
 {
-    // 13130 starts it: the world's 46 mails come 20 at a time above the highest id, and are
-    // stored together when the sync ends.
+    // 13130 starts it: the world's 46 mails come 20 at a time from the highest id held on
+    // (that one again, which the store drops), and are stored together when the sync ends.
     server.ClearReceived();
     ASSERT_TRUE(Handled(13131, [&] { net.InitMessageMaxId(); }));
     ASSERT_TRUE(Pump([&] { return handled[13131] >= 3; }));
     Settle();
-    EXPECT_EQ(Syncs(), (Lines { R"({"message_id":0,"channel":-1})", R"({"message_id":20,"channel":-1})", R"({"message_id":40,"channel":-1})" }));
+    EXPECT_EQ(Syncs(), (Lines { R"({"message_id":0,"channel":-1})", R"({"message_id":20,"channel":-1})", R"({"message_id":39,"channel":-1})" }));
     EXPECT_EQ(journal->lines, (Lines { "message_dowload" }));
     EXPECT_EQ(Stored(), 46);
     EXPECT_EQ(mailbox->GetLocalMaxId(), 46);
