@@ -35,7 +35,6 @@ namespace {
 constexpr float BUBBLE_PADDING = 20;
 constexpr float ICON_GAP = 36;
 constexpr float ONE_LINE_HEIGHT = 70;
-constexpr float MIN_ROW_HEIGHT = ChatMessageListItem::MIN_ROW_HEIGHT;
 constexpr float ROW_PADDING = 70;
 
 std::vector<std::string> Split(std::string_view text, char at)
