@@ -10,6 +10,7 @@
 #include "content/sound/SoundManager.h"
 #include "core/mvc/DefaultNotication.h"
 #include "core/time/SimpleTimerInvokeProxy.h"
+#include "engine/Application.h"
 #include "engine/Log.h"
 #include "engine/ui/UIButton.h"
 #include "game/alliance/AllianceProxy.h"
@@ -222,8 +223,11 @@ TEST_F(LoginChainTest, ASoftRestartRunsTheWholeStartUpAgainWithFreshModels)
     ASSERT_TRUE(Pump([] { return Settings::InitDone && ::StartUp::instance == nullptr; })) << "in the main scene";
     auto before = PlayerProxy::Instance();
     ASSERT_NE(before, nullptr);
-    // What the first session asked is in, so that nothing of it reaches the server later.
-    ASSERT_TRUE(Pump([&] { return Answered(); }));
+    // What the first session asked is in, so that nothing of it reaches the server later:
+    // the main scene spreads its first requests over staged calls and a delayed login
+    // dialog, on the client's clock, so that clock runs past them first.
+    const float staged = engine::Time::TimeSinceStart() + 5;
+    ASSERT_TRUE(Pump([&] { return engine::Time::TimeSinceStart() > staged && Answered(); }));
     server.ClearReceived();
     watch->mainGame = false;
 
