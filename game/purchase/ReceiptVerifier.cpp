@@ -22,7 +22,7 @@ void ReceiptVerifier::VerifyReceipt(const std::string& receipt_data, int32_t iap
     }
     const uint64_t id = ++m_next;
     m_open.push_back({ id, std::move(noticeOnly), engine::Time::TimeSinceStart() + TIME_OUT });
-    Watch();
+    m_watch.Start([this] { TimeOut(); });
     net->OnPayment(
         receipt_data, iap_id, transaction_id,
         [this, id, verified = std::move(verified)](const IapGDS* row) {
@@ -45,7 +45,7 @@ bool ReceiptVerifier::Close(uint64_t id)
         return false;
     m_open.erase(it);
     if (m_open.empty())
-        Unwatch();
+        m_watch.Stop();
     return true;
 }
 
@@ -56,38 +56,12 @@ void ReceiptVerifier::OnNoticeOnly()
     auto check = std::move(m_open.front());
     m_open.pop_front();
     if (m_open.empty())
-        Unwatch();
+        m_watch.Stop();
     if (check.noticeOnly)
         check.noticeOnly();
 }
 
-void ReceiptVerifier::Watch()
-{
-    auto* app = engine::Application::Current();
-    if (m_watch && m_watchedApp == app)
-        return;
-    Unwatch();
-    if (!app)
-        return;
-    m_watchedApp = app;
-    auto id = std::make_shared<uint64_t>(0);
-    *id = app->Heartbeat().Subscribe([this, life = std::weak_ptr<char>(m_life), id](float) {
-        if (!life.expired())
-            TimeOut();
-        else if (auto* current = engine::Application::Current())
-            current->Heartbeat().Unsubscribe(*id);
-    });
-    m_watch = *id;
-}
 
-void ReceiptVerifier::Unwatch()
-{
-    // Another application holds no subscription of ours.
-    if (m_watch && m_watchedApp && m_watchedApp == engine::Application::Current())
-        m_watchedApp->Heartbeat().Unsubscribe(m_watch);
-    m_watch = 0;
-    m_watchedApp = nullptr;
-}
 
 void ReceiptVerifier::TimeOut()
 {
@@ -101,7 +75,7 @@ void ReceiptVerifier::TimeOut()
             check.noticeOnly();
     }
     if (m_open.empty())
-        Unwatch();
+        m_watch.Stop();
 }
 
 void InstallPurchaseServices()

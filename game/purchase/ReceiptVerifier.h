@@ -1,4 +1,5 @@
 #pragma once
+#include "engine/HeartbeatWatch.h"
 #include "platform/purchase/IReceiptVerifier.h"
 #include <cstdint>
 #include <deque>
@@ -31,17 +32,12 @@ private:
         float deadline;
     };
     bool Close(uint64_t id);
-    void Watch();
-    void Unwatch();
     void TimeOut();
 
     std::deque<Check> m_open;
     uint64_t m_next { 0 };
-    // The heartbeat subscription that times the open checks, and its application; it
-    // leaves on its own once this object is gone.
-    engine::Application* m_watchedApp { nullptr };
-    uint64_t m_watch { 0 };
-    std::shared_ptr<char> m_life { std::make_shared<char>() };
+    // The heartbeat subscription that times the open checks.
+    engine::HeartbeatWatch m_watch;
 };
 
 // The purchase services of start-up: the receipt check for the store bridge, which hears

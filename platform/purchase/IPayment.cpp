@@ -98,7 +98,7 @@ void IPayment::ClearPendingIapDic()
     pendingIapDic.clear();
     m_later.clear();
     m_unanswered.clear();
-    Unwatch();
+    m_watch.Stop();
 }
 
 
@@ -241,7 +241,7 @@ void IPayment::CheckAgainLater(const Purchasing::ProductPtr& product, int32_t ia
     ZRLog::PrintfWarning("purchase of " + id + ", pack " + std::to_string(iap_id) + ": receipt check " + why + ", asked again in "
         + std::to_string(static_cast<int>(wait)) + " s");
     m_later.push_back({ product, iap_id, engine::Time::TimeSinceStart() + wait });
-    Watch();
+    m_watch.Start([this] { RunDueChecks(); });
 }
 
 void IPayment::RunDueChecks()
@@ -259,39 +259,14 @@ void IPayment::RunDueChecks()
         }
     }
     if (m_later.empty())
-        Unwatch();
+        m_watch.Stop();
     // A check answered meanwhile (a late reply) has nothing left to ask.
     for (const auto& check : due)
         if (IsProductPending(check.product->definition.id))
             VerifyPurchaseReceiptFromGameServer(check.product, check.iap_id);
 }
 
-void IPayment::Watch()
-{
-    auto* app = engine::Application::Current();
-    if (m_watch && m_watchedApp == app)
-        return;
-    Unwatch();
-    if (!app)
-        return;
-    m_watchedApp = app;
-    auto id = std::make_shared<uint64_t>(0);
-    *id = app->Heartbeat().Subscribe([this, life = std::weak_ptr<char>(m_life), id](float) {
-        if (!life.expired())
-            RunDueChecks();
-        else if (auto* current = engine::Application::Current())
-            current->Heartbeat().Unsubscribe(*id);
-    });
-    m_watch = *id;
-}
 
-void IPayment::Unwatch()
-{
-    if (m_watch && m_watchedApp && m_watchedApp == engine::Application::Current())
-        m_watchedApp->Heartbeat().Unsubscribe(m_watch);
-    m_watch = 0;
-    m_watchedApp = nullptr;
-}
 
 void IPayment::CompletePurchase(const Purchasing::ProductPtr& product)
 {

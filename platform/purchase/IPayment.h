@@ -1,4 +1,5 @@
 #pragma once
+#include "engine/HeartbeatWatch.h"
 #include "platform/purchase/Purchasing.h"
 #include <algorithm>
 #include <array>
@@ -107,8 +108,6 @@ private:
     // A check without a verdict: asked again later, or, past the retries, the purchase fails.
     void CheckAgainLater(const Purchasing::ProductPtr& product, int32_t iap_id, const std::string& why);
     void RunDueChecks();
-    void Watch();
-    void Unwatch();
 
     struct LaterCheck {
         Purchasing::ProductPtr product;
@@ -118,11 +117,8 @@ private:
     std::vector<LaterCheck> m_later;
     // Checks of a product that gave no verdict, since its last verdict.
     std::map<std::string, int32_t> m_unanswered;
-    // The heartbeat subscription that runs the later checks; it ends on its own once this
-    // object is gone (or replaced).
-    engine::Application* m_watchedApp { nullptr };
-    uint64_t m_watch { 0 };
-    std::shared_ptr<char> m_life { std::make_shared<char>() };
+    // The heartbeat subscription that runs the later checks.
+    engine::HeartbeatWatch m_watch;
 
     // Products whose busy mask is up.
     std::set<std::string> m_masked;
