@@ -5,6 +5,7 @@
 #include "core/mvc/DefaultNotication.h"
 #include "core/mvc/Mediator.h"
 #include "game/city/CityProxy.h"
+#include "net/transport/NetAPI.h"
 #include "net/transport/NetErrorNotication.h"
 #include "net/transport/ZRWebSocket.h"
 #include <gtest/gtest.h>
@@ -68,10 +69,11 @@ TEST_F(LongListTest, AHundredThousandTroopTypesSeedWhileTheHeartbeatIsAnswered)
     auto city = CityProxy::Instance();
     ASSERT_TRUE(city);
 
+    // The city listens to the server's broadcasts from its first staged call on; a push
+    // before it would find no listener.
+    ASSERT_TRUE(Pump([&] { return socket->EventCallbacks().Has(0, NetAPI::ReceiveAPI::COMMON_BROADCAST); })) << "the city listens";
     server.Push(0, Troops(TYPES));
-    // Megabytes sent, decoded and seeded in the workers' time, which a loaded machine
-    // stretches: a wider failure limit.
-    ASSERT_TRUE(Pump([&] { return city->City.troops.size() >= TYPES; }, 10 * PUMP_FRAMES)) << "the push seeded";
+    ASSERT_TRUE(Pump([&] { return city->City.troops.size() >= TYPES; })) << "the push seeded, " << city->City.troops.size() << " types held";
     EXPECT_EQ(city->getTroopCount(1), 2);
     EXPECT_EQ(city->getTroopCount(TYPES), TYPES % 97 + 1);
     const auto& troops = city->City.troops;
