@@ -111,7 +111,8 @@ std::shared_ptr<Bottom> BuildBottom(const Obj& parent)
     view->loading = spinner->ObjectPtr();
     view->mapSearch = TemplateParts::Child(root, "mapSearch", { 200, 0, 0 });
     view->quest = TemplateParts::Child(root, "quest", { 0, 40, 0 });
-    view->bottemChatView = ChatTemplates::BuildBottomChat(TemplateParts::Child(root, "bottemChatView", { 0, -40, 0 }));
+    // Its rows end on the screen's bottom edge.
+    view->bottemChatView = ChatTemplates::BuildBottomChat(TemplateParts::Child(root, "bottemChatView", { 0, -35, 0 }));
     root->Attach(view);
     return view;
 }
@@ -157,7 +158,9 @@ std::shared_ptr<Top> BuildTop(const Obj& parent)
     view->fbZoom = TemplateParts::Child(root, "fbZoom");
     view->fbZoomin = TemplateParts::Button(root, "fbZoomin", { -60, -60, 0 }, view, "OnClickZoom")->ObjectPtr();
     view->fbZoomout = TemplateParts::Button(root, "fbZoomout", { 60, -60, 0 }, view, "OnClickZoom")->ObjectPtr();
-    view->goRate = TemplateParts::Button(root, "goRate", { 200, 0, 0 }, view, "OnClickShowRateView")->ObjectPtr();
+    // In the left column below the builder buttons: the top's middle takes the march
+    // panel and its right the right list.
+    view->goRate = TemplateParts::Button(root, "goRate", { -550, -370, 0 }, view, "OnClickShowRateView")->ObjectPtr();
     auto mask = TemplateParts::Sprite(root, "topMask", {}, 1280, 80)->ObjectPtr();
     mask->SetActive(false);
     view->topMask = mask;
@@ -208,7 +211,8 @@ std::shared_ptr<BottomLeft> BuildBottomLeft(const Obj& parent)
 
 std::shared_ptr<RightButtonList> BuildRightButtonList(const Obj& parent)
 {
-    auto root = TemplateParts::Child(parent, "rightLayout", { 600, 0, 0 });
+    // Its first row below the resource bar.
+    auto root = TemplateParts::Child(parent, "rightLayout", { 600, -20, 0 });
     auto list = std::make_shared<RightButtonList>();
     // A button is its label's object; pictures and glows are its children.
     const auto button = [&](const char* name, const char* tap) {
@@ -258,11 +262,14 @@ std::shared_ptr<RightButtonList> BuildRightButtonList(const Obj& parent)
     };
     std::tie(list->lblChestTime, list->btnChest) = pulsing("lblChestTime", "btnChest", "OnOpenChest");
     std::tie(list->lblEvaGift, list->btnEvaGift) = pulsing("lblEvaGift", "btnEvaGift", "OnOpenEvaGift");
+    // The throne war and the contest share a place (they cross-fade), the dragon below
+    // them: the third column's second and third rows, under the watchtower's place.
+    constexpr float THIRD_COLUMN = RightButtonList::rightX - 2 * RightButtonList::layoutSize.x;
     list->lblThroneWarTip = button("lblThroneWarTip", "OnThroneWar");
-    list->lblThroneWarTip.Get()->Object()->SetLocalPosition({ -66, -400, 0 });
+    list->lblThroneWarTip.Get()->Object()->SetLocalPosition({ THIRD_COLUMN, RightButtonList::topY - RightButtonList::layoutSize.y, 0 });
     list->lblKVKTime = button("lblKVKTime", "OnClickKVK");
-    list->lblKVKTime.Get()->Object()->SetLocalPosition({ -66, -400, 0 });
-    list->lblDragonTraval = TemplateParts::Label(root, "lblDragonTraval", { -66, -510, 0 });
+    list->lblKVKTime.Get()->Object()->SetLocalPosition({ THIRD_COLUMN, RightButtonList::topY - RightButtonList::layoutSize.y, 0 });
+    list->lblDragonTraval = TemplateParts::Label(root, "lblDragonTraval", { THIRD_COLUMN, RightButtonList::topY - 2 * RightButtonList::layoutSize.y, 0 });
     list->btnDragonEye = TemplateParts::Button(list->lblDragonTraval.Get()->ObjectPtr(), "btnDragonEye", {}, list, "OnOpenDragonDialog");
     TutorialHighlightTargetMarker::Place(*list->btnDragonEye.Get()->Object(), "GoDragonDialog");
     auto tower = TemplateParts::Picture(root, "watchTower", {}, 120)->ObjectPtr();

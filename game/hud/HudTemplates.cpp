@@ -6,6 +6,7 @@
 #include "engine/ui/HUDText.h"
 #include "engine/ui/UIProgressBar.h"
 #include "engine/ui/UIToggle.h"
+#include "engine/input/Collider.h"
 #include "engine/render/Animator.h"
 #include "engine/render/AnimatorController.h"
 #include "engine/tween/TweenAlpha.h"
@@ -27,11 +28,11 @@ namespace HudTemplates {
 
 namespace {
 
-// Where each part stands on the 1334 x 750 screen, from its centre: the resource bar along
-// the top, the gold at the top right, the avatar at the top left, the builder buttons
-// below it, the scene switch at the bottom left.
-constexpr engine::Vector3 RESOURCE_AT { 0, 345, 0 }, GOLD_AT { 560, 345, 0 }, AVATAR_AT { -600, 310, 0 }, LEFT_LAYOUT_AT { -600, 150, 0 },
-                          SCENE_SWITCH_AT { -600, -310, 0 };
+// Where each part stands on the 1280 x 720 screen, from its centre, with its buttons
+// whole on it: the resource bar along the top, the gold at the top right, the
+// avatar at the top left, the builder buttons below it, the scene switch at the bottom left.
+constexpr engine::Vector3 RESOURCE_AT { -100, 340, 0 }, GOLD_AT { 540, 340, 0 }, AVATAR_AT { -550, 290, 0 }, LEFT_LAYOUT_AT { -550, 150, 0 },
+                          SCENE_SWITCH_AT { -550, -310, 0 };
 
 
 using TemplateParts::Obj;
@@ -71,7 +72,10 @@ Slot MakeSlot(const Obj& bar, const std::string& name, float x, const std::share
     s.ico = TemplateParts::Sprite(s.root, "ico", { -SLOT_WIDTH / 2 + 20, 0, 0 })->ObjectPtr();
     s.label = TemplateParts::Label(s.root, "lbl" + name);
     s.hud = TemplateParts::Child(s.root, "hud")->AddComponent<engine::HUDText>();
+    // The slot takes the taps on it, no more: the bar lies along the screen's top edge.
     auto button = TemplateParts::Button(s.root, "btn", {}, owner, onTap);
+    button->Object()->GetComponent<engine::UISprite>()->SetDimensions(static_cast<int>(SLOT_WIDTH), 40);
+    button->Object()->GetComponent<engine::BoxCollider>()->SetSize({ SLOT_WIDTH, 40, 0 });
     s.toggle = button->Object()->AddComponent<engine::UIToggle>();
     s.toggle->ActiveSprite = std::static_pointer_cast<engine::UIWidget>(TemplateParts::Sprite(s.root, "selected", {}, static_cast<int>(SLOT_WIDTH), 40));
     s.toggle->Set(false, false);
@@ -115,6 +119,7 @@ std::shared_ptr<ZRGold> BuildGold(const Obj& parent)
     view->goldico = TemplateParts::Sprite(root, "goldico", { -60, 0, 0 });
     auto plus = TemplateParts::Button(root, "plus", { 80, 0, 0 }, view, "OnGold")->Object()->GetComponent<engine::UISprite>();
     plus->SetDimensions(40, 40);
+    plus->Object()->GetComponent<engine::BoxCollider>()->SetSize({ 40, 40, 0 });
     view->plus = plus;
     auto label = TemplateParts::Label(root, "lblGold");
     view->lblGold = label;

@@ -18,7 +18,8 @@ using Obj = std::shared_ptr<engine::SceneObject>;
 
 constexpr int COLUMNS = 4;
 constexpr float CELL = 260;
-constexpr float TOP = 300;
+// The first row whole on the screen, below the HUD's top bar.
+constexpr float TOP = 150;
 constexpr int ITEM_SIDE = 220;
 constexpr int BORDER_SIDE = 240;
 // The server list is outside data: no more items than a screen of rows holds.

@@ -44,7 +44,13 @@ protected:
             return faults;
         }
         ++windowsChecked;
-        for (const auto& collider : reach::Controls(*w->Object())) {
+        return Faults(*w->Object(), window);
+    }
+    // Whatever a player cannot tap where it is drawn, below root; allowed by name.
+    std::vector<std::string> Faults(const engine::SceneObject& root, const std::string& name)
+    {
+        std::vector<std::string> faults;
+        for (const auto& collider : reach::Controls(root)) {
             auto* object = collider->Object();
             const auto spot = reach::Measure(*collider);
             if (spot && spot->clipped)
@@ -60,7 +66,7 @@ protected:
                 if (overX || overY)
                     fault = object->Path() + ": partly off the screen, " + reach::Where({ r.x, r.y }) + " to " + reach::Where({ r.x + r.width, r.y + r.height });
             }
-            if (!fault.empty() && !IsAllowed(window, object->Path()))
+            if (!fault.empty() && !IsAllowed(name, object->Path()))
                 faults.push_back(fault);
         }
         return faults;
@@ -113,6 +119,43 @@ TEST_P(ScreenWalkTest, EveryControlOfEachWindowTakesATapWhereItIsDrawn)
     }
     EXPECT_GT(rows, 0) << "no window of the group " << GetParam();
     EXPECT_GT(controlsChecked, 0);
+}
+
+// The HUD over the city and over the map, with every window closed: each of its buttons
+// takes a tap where it is drawn.
+using HudWalkTest = ScreenWalkTest;
+const bool hudAllowed = screens::Add({}, {
+    { "hud", "rightLayout/lblKVKTime", "the contest's button sits where the throne war's sits and cross-fades with it: a tap takes the one on top" },
+});
+
+TEST_F(HudWalkTest, EveryHudControlOverTheCityAndTheMapTakesATapWhereItIsDrawn)
+{
+    EnterTheCity();
+    auto game = MainGame::Instance();
+    auto chrome = game ? game->chrome.Get() : nullptr;
+    ASSERT_TRUE(chrome && chrome->Object());
+    const auto check = [&](const char* scene) {
+        Settle(chrome->Object());
+        auto faults = Faults(*chrome->Object(), "hud");
+        // Not laid out on the screen yet: the map's minimap panel, whose picture stands
+        // partly beyond the right edge and covers its own throne button.
+        std::erase_if(faults, [](const std::string& f) { return f.starts_with("UI Root/Chrome/floating/miniMapView/"); });
+        std::ostringstream text;
+        for (const auto& f : faults)
+            text << "\n  " << f;
+        EXPECT_TRUE(faults.empty()) << faults.size() << " HUD controls over the " << scene << " a tap does not reach:" << text.str();
+    };
+    check("city");
+    const int overTheCity = controlsChecked;
+    EXPECT_GT(overTheCity, 5);
+
+    TapHud("SwitchMap");
+    // The change of scene runs on the client's own clock.
+    for (int step = 0; step < 50 && MainGame::state != SceneState::MAP; ++step)
+        Run(0.1f);
+    ASSERT_EQ(MainGame::state, SceneState::MAP) << "the HUD's switch led to the map";
+    check("map");
+    EXPECT_GT(controlsChecked, overTheCity + 5);
 }
 
 INSTANTIATE_TEST_SUITE_P(Groups, ScreenWalkTest, ::testing::ValuesIn(Groups()), [](const auto& info) { return info.param; });

@@ -89,9 +89,13 @@ void ZRListView::Init()
             sv->SetMovement(movement);
         }
         dragPanel = sv;
+        // A scroll view the template already clipped keeps its region: the list often
+        // starts as it is added, before the template names that scroll view.
         auto p = sv->Object()->GetOrAddComponent<engine::UIPanel>();
-        p->SetClipping(engine::UIPanel::Clipping::SoftClip);
-        p->SetBaseClipRegion({ 400, -200, 800, 400 });
+        if (!p->HasClipping()) {
+            p->SetClipping(engine::UIPanel::Clipping::SoftClip);
+            p->SetBaseClipRegion({ 400, -200, 800, 400 });
+        }
     }
     panel = sv->Panel();
     const engine::ClipRegion clip = panel.Get() ? panel.Get()->BaseClipRegion() : engine::ClipRegion {};

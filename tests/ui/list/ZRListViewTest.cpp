@@ -104,6 +104,24 @@ TEST_F(ListView, AScrollViewAmongTheChildrenIsTakenAndClipped)
     EXPECT_EQ(list->panel.Get()->BaseClipRegion(), (ClipRegion { 400, -200, 800, 400 }));
 }
 
+// A template that clipped its scroll view before adding the list keeps that clip, and the
+// list's own touch area covers it, not the default region.
+TEST_F(ListView, AScrollViewAmongTheChildrenThatClipsKeepsItsRegion)
+{
+    auto list = MakeList(Movement::Horizontal, [](ZRListView& l) {
+        auto o = SceneObject::Create("found", l.ObjectPtr());
+        auto panel = o->AddComponent<engine::UIPanel>();
+        panel->SetClipping(engine::UIPanel::Clipping::SoftClip);
+        panel->SetBaseClipRegion({ 300, -25, 600, 50 });
+        o->AddComponent<engine::UIScrollView>();
+    });
+    EXPECT_EQ(list->panel.Get()->BaseClipRegion(), (ClipRegion { 300, -25, 600, 50 }));
+    auto box = list->Object()->GetComponent<engine::BoxCollider>();
+    ASSERT_NE(box, nullptr);
+    EXPECT_EQ(box->Center(), (Vector3 { 300, -25, 1 }));
+    EXPECT_EQ(box->Size(), (Vector3 { 600, 50, 1 }));
+}
+
 // Rows of 100 in a clip region 400 high: which rows show at an offset, reached by the
 // scroll passes from the start and by a reload at that offset alike.
 TEST_F(ListView, OnlyTheRowsMeetingTheClipRegionAreBuilt)
