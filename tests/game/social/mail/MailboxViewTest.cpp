@@ -355,6 +355,8 @@ TEST_F(MailboxViewTest, ARowWhoseTemplateIsMissingOpensNothingAndTheListStays)
 
 TEST_F(MailboxViewTest, APrivateRowPrintsItsSendersNameAndWordsAsTyped)
 {
+    engine::Resources::RegisterTemplate("Prefabs/UI/Message/PrivateTemplate",
+        [](const std::shared_ptr<engine::SceneObject>& root) { root->AddComponent<BaseMessageContentTemplate>(); });
     std::vector<ZRServer::ApiMessageVO> mails;
     for (size_t i = 0; i < testsupport::OUTSIDE_TEXTS.size(); ++i) {
         // One conversation each: a conversation's row is its newest mail.
@@ -376,6 +378,12 @@ TEST_F(MailboxViewTest, APrivateRowPrintsItsSendersNameAndWordsAsTyped)
         ASSERT_TRUE(row);
         EXPECT_TRUE(testsupport::PrintsAsTyped(*row->lblTitle.Get(), typed)) << row->lblTitle.Get()->Text();
         EXPECT_TRUE(testsupport::PrintsAsTyped(*row->lblSummary.Get(), typed)) << row->lblSummary.Get()->Text();
+        // The conversation opened heads the window with the sender's name.
+        Tap(row->Object());
+        const auto& head = *frame->GetWindow("messagedialog")->head.Get()->lblTitle.Get();
+        EXPECT_TRUE(testsupport::PrintsAsTyped(head, typed)) << head.Text();
+        page->OnBack();
+        app.Step();
     }
 }
 
