@@ -27,8 +27,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         return 0;
     const std::string text(input.substr(second + 1));
     ZRView::ChatVO vo(player, "name", text, 3, 2, 1'767'000'000, channel, "TAG");
-    fuzz::Check(vo.msg == text, "the received text is kept");
-    fuzz::Check(vo.source_msg() == vo.escape_msg && vo.chatMSG() == vo.escape_msg, "an untranslated line shows its text");
+    fuzz::Check(vo.msg.Raw() == text, "the received text is kept");
+    fuzz::Check(vo.source_msg().Raw() == vo.escape_msg.Raw() && vo.chatMSG().Raw() == vo.escape_msg.Raw(), "an untranslated line shows its text");
     fuzz::Check(vo.md5Key().size() == 32, "the key is an MD5 digest");
     fuzz::Check(vo.isSystem() || vo.getDynamic().empty(), "only system lines have events");
     (void)vo.getTitle();
@@ -39,8 +39,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     (void)vo.canTranslation();
     (void)vo.canshowTips();
     vo.translation_msg("t");
-    fuzz::Check(vo.chatMSG() == "t" && !vo.isTranslating(), "a translation set shows");
+    fuzz::Check(vo.chatMSG().Raw() == "t" && !vo.isTranslating(), "a translation set shows");
     vo.ResetData();
-    fuzz::Check(vo.chatMSG() == vo.escape_msg && vo.hasTranslation(), "a reset keeps the translation hidden");
+    fuzz::Check(vo.chatMSG().Raw() == vo.escape_msg.Raw() && vo.hasTranslation(), "a reset keeps the translation hidden");
     return 0;
 }

@@ -62,7 +62,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         (void)pm->playerAvatar();
         (void)pm->canTranslation();
         (void)pm->canshowTips();
-        fuzz::Check(pm->source_msg() == pm->summary(), "a private mail translates the text it shows");
+        fuzz::Check(pm->source_msg().Markup() == pm->summary(), "a private mail translates the text it shows");
         pm->translation_msg("t");
         fuzz::Check(pm->ContentDetails().Raw() == "t" && !pm->isTranslating(), "a translation set shows");
     }
@@ -145,7 +145,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         fuzz::Check(c->_originContent == text, "the body is kept as stored");
         (void)c->title();
         (void)c->Message();
-        fuzz::Check(c->source_msg() == c->Message(), "a news mail translates its body");
+        fuzz::Check(c->source_msg().Raw() == c->Message(), "a news mail translates its body");
         for (const auto& reward : c->rewards())
             fuzz::Check(reward && reward->item.has_value(), "a reward is an item row");
         const auto parsed = NewsContent::ParseText(text);

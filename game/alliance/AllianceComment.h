@@ -44,7 +44,7 @@ struct AllianceComment : ZRClientVO, TranslatorFields {
     // An outside sender, not yet blocked, on the player's board, for an R4 or R5.
     bool GetBlackPermission() const;
 
-    std::string source_msg() const override { return escape_msg; }
+    ZR::OutsideText source_msg() const override { return escape_msg; }
     std::string md5Key() const { return std::to_string(id); }
     bool canTranslation() const override;
     bool canshowTips() const override { return true; }

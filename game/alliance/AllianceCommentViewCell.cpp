@@ -147,7 +147,7 @@ void AllianceCommentViewCell::ShowText()
     const auto& c = _allianceComment;
     if (!label || !c)
         return;
-    const std::string text = ZR::EscapeMarkup(c->isShowTranslation() && c->hasTranslation() ? c->translation_msg() : c->source_msg());
+    const std::string text = (c->isShowTranslation() && c->hasTranslation() ? c->translation_msg() : c->source_msg()).Markup();
     if (Utils::IsRTL(text)) {
         label->SetRtlConvert(false);
         label->SetText(ZRRTL::MultilineConvert(label, text, label->Width(), nullptr, 2, false));
@@ -204,7 +204,7 @@ void AllianceCommentViewCell::OnClickTranslation()
     c->isTranslating(true);
     if (icon)
         icon->PlayAnimation();
-    Report("ClickTranslation", std::vector<std::string> { c->source_msg(), c->md5Key(), c->from_lang() });
+    Report("ClickTranslation", std::vector<std::string> { c->source_msg().Raw(), c->md5Key(), c->from_lang() });
 }
 
 void AllianceCommentViewCell::OnClickView()
@@ -218,7 +218,7 @@ void AllianceCommentViewCell::OnClickView()
 void AllianceCommentViewCell::OnClickCopy()
 {
     if (_allianceComment)
-        ClipboardManager::CopyToClipboard(_allianceComment->source_msg());
+        ClipboardManager::CopyToClipboard(_allianceComment->source_msg().Raw());
     HideEdit();
 }
 

@@ -14,7 +14,7 @@ void AllianceDynamicViewItem::SetData(const std::any& value)
     const auto* entry = std::any_cast<std::shared_ptr<ZRView::ChatVO>>(&value);
     const auto vo = entry ? *entry : nullptr;
     if (auto l = lblMsg.Get())
-        l->SetText(vo ? ZR::EscapeMarkup(vo->chatMSG()) : std::string());
+        l->SetText(vo ? vo->chatMSG().Markup() : std::string());
     if (auto l = lblTime.Get())
         l->SetText(vo ? Utils::FormatTime(vo->time) : std::string());
 }

@@ -86,7 +86,7 @@ void BottomChatViewItem::setData(const ZRView::ChatList& list, int32_t channel)
         }
     }
     for (size_t i = 0; i < lblChatContents.size(); ++i)
-        set(lblChatContents[i], ZR::EscapeMarkup(lineAt(i)->chatMSG()));
+        set(lblChatContents[i], lineAt(i)->chatMSG().Markup());
     AdjustWidth();
     if (!rtl)
         CheckWarp();

@@ -3,7 +3,8 @@
 #include <string>
 #include <utility>
 
-// One banner: its finished text and the map place of its notice (-1 when none).
+// One banner: its finished text (label markup, what players wrote escaped in it) and the
+// map place of its notice (-1 when none).
 struct BroadCastVO {
     int32_t x { -1 };
     int32_t y { -1 };

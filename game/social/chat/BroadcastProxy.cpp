@@ -1,6 +1,7 @@
 #include "game/social/chat/BroadcastProxy.h"
 #include "core/logging/ZRLog.h"
 #include "core/mvc/Facade.h"
+#include "core/text/OutsideText.h"
 #include "core/utils/IdText.h"
 #include "core/utils/Translate.h"
 #include "game/items/ItemProxy.h"
@@ -66,7 +67,8 @@ void BroadcastProxy::ParseBroadcast(const std::string& key, const std::map<std::
             }
             continue;
         }
-        filled.insert_or_assign(name, AsText(value));
+        // A name or text of the notice is the players' own: it prints as typed.
+        filled.insert_or_assign(name, ZR::OutsideText(AsText(value)).Markup());
     }
     ShowBroadcast(BroadCastVO(ZR::Translate(key, filled), x, y));
 }

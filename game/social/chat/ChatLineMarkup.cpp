@@ -77,18 +77,18 @@ std::optional<ShareLine> ParseShareLine(std::string_view content)
     return line;
 }
 
-std::string Compose(std::string_view content, bool shareLinks)
+std::string Compose(const ZR::OutsideText& content, bool shareLinks)
 {
     if (shareLinks) {
-        if (const auto share = ParseShareLine(content)) {
-            const std::string caption = LinkCoordinates(ZR::EscapeMarkup(share->caption));
+        if (const auto share = ParseShareLine(content.Raw())) {
+            const std::string caption = LinkCoordinates(ZR::OutsideText(share->caption).Markup());
             const std::string open = std::string(LINK_OPEN) + share->target + std::string(SHARE_STYLE);
             if (share->captionFirst)
                 return caption + " " + open + " " + std::string(SHARE_CLOSE);
             return open + caption + std::string(SHARE_CLOSE);
         }
     }
-    return LinkCoordinates(ZR::EscapeMarkup(content));
+    return LinkCoordinates(content.Markup());
 }
 
 bool IsCoordInKingdom(int32_t x, int32_t y) { return ZRClient::MapCellVO::IsInKingdom(x, y, ZRGameVO::kid); }

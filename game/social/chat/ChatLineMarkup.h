@@ -1,4 +1,5 @@
 #pragma once
+#include "core/text/OutsideText.h"
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -23,7 +24,7 @@ bool IsShareTarget(std::string_view target);
 std::optional<ShareLine> ParseShareLine(std::string_view content);
 // The row's markup for content: escaped, coordinates inside the current kingdom linked,
 // and, when shareLinks, a share line's link made again around its escaped caption.
-std::string Compose(std::string_view content, bool shareLinks);
+std::string Compose(const ZR::OutsideText& content, bool shareLinks);
 // A coordinate link's place when it lies inside the current kingdom.
 bool IsCoordInKingdom(int32_t x, int32_t y);
 // A tapped link: false when it is no coordinate link. One inside the kingdom goes to the

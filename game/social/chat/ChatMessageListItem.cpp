@@ -170,11 +170,10 @@ void ChatMessageListItem::UpdatePrivateUI()
         icon->RefreshUI();
     if (auto name = lblName.Get())
         name->SetText("");
-    // The line's markup escapes the text; it reads the client's own share links first.
-    UpdateUI(vo->playerAvatar(), vo->ContentDetails().Raw(), vo->formatTime());
+    UpdateUI(vo->playerAvatar(), vo->ContentDetails(), vo->formatTime());
 }
 
-void ChatMessageListItem::UpdateUI(int32_t playerAvatar, const std::string& content, const std::string& formatTime)
+void ChatMessageListItem::UpdateUI(int32_t playerAvatar, const ZR::OutsideText& content, const std::string& formatTime)
 {
     engine::Weak<engine::UITexture> avatar = ico_player;
     PlayerProxy::loadIconTexture(playerAvatar, this, [avatar](std::shared_ptr<engine::Texture> texture) {
@@ -186,7 +185,7 @@ void ChatMessageListItem::UpdateUI(int32_t playerAvatar, const std::string& cont
         time->SetText(formatTime);
 }
 
-void ChatMessageListItem::UpdateText(const std::string& content)
+void ChatMessageListItem::UpdateText(const ZR::OutsideText& content)
 {
     auto label = lblContent.Get();
     if (!label)
@@ -217,7 +216,7 @@ void ChatMessageListItem::UpdateText(const std::string& content)
 
 bool ChatMessageListItem::ShareLinks() const { return chatVO && chatVO->chatType == static_cast<int32_t>(CHAT_TYPE::ALLIANCE); }
 
-std::string ChatMessageListItem::LineMarkup(const std::string& content) const { return ChatLineMarkup::Compose(content, ShareLinks()); }
+std::string ChatMessageListItem::LineMarkup(const ZR::OutsideText& content) const { return ChatLineMarkup::Compose(content, ShareLinks()); }
 
 void ChatMessageListItem::ClickChatBg()
 {
@@ -328,9 +327,9 @@ void ChatMessageListItem::OnClickTranslation()
         icon->PlayAnimation();
     std::vector<std::string> args;
     if (chatVO)
-        args = { chatVO->source_msg(), std::to_string(chatVO->chatType), chatVO->md5Key(), chatVO->from_lang() };
+        args = { chatVO->source_msg().Raw(), std::to_string(chatVO->chatType), chatVO->md5Key(), chatVO->from_lang() };
     else if (vo)
-        args = { vo->source_msg(), std::to_string(vo->id), vo->from_lang() };
+        args = { vo->source_msg().Raw(), std::to_string(vo->id), vo->from_lang() };
     if (o)
         o->SendMessageUpwards("ClickTranslation", args);
 }
@@ -349,7 +348,7 @@ float ChatMessageListItem::GetItemHeight(const std::shared_ptr<ITranslator>& tra
     return translatorvo->itemheight();
 }
 
-float ChatMessageListItem::GetHeight(const std::string& content)
+float ChatMessageListItem::GetHeight(const ZR::OutsideText& content)
 {
     auto label = lblContent.Get();
     if (!label)

@@ -1,4 +1,5 @@
 #pragma once
+#include "core/text/OutsideText.h"
 #include "engine/SceneObject.h"
 #include "engine/ui/UILabel.h"
 #include "engine/ui/UISprite.h"
@@ -49,12 +50,12 @@ public:
     void SetData(const std::any& value) override;
     virtual void UpdateChatUI();
     virtual void UpdatePrivateUI();
-    virtual void UpdateUI(int32_t playerAvatar, const std::string& content, const std::string& formatTime);
+    virtual void UpdateUI(int32_t playerAvatar, const ZR::OutsideText& content, const std::string& formatTime);
     virtual float GetItemHeight(const std::shared_ptr<ITranslator>& translatorvo);
 
-    void UpdateText(const std::string& content);
+    void UpdateText(const ZR::OutsideText& content);
     void UpdateChatBG();
-    float GetHeight(const std::string& content);
+    float GetHeight(const ZR::OutsideText& content);
     void ClickChatBg();
     // What a tap on the link target does; an empty target is a tap beside the links.
     void OnClickLink(const std::string& target);
@@ -70,6 +71,6 @@ private:
     // Share links are the alliance channel's only.
     bool ShareLinks() const;
     // What the content label prints for content.
-    std::string LineMarkup(const std::string& content) const;
+    std::string LineMarkup(const ZR::OutsideText& content) const;
     void OpenRally(int64_t target, int32_t start, int32_t end);
 };

@@ -159,9 +159,9 @@ void ChatNavigationMediator::OnBlockPlayer(const std::shared_ptr<ZRView::ChatVO>
     if (!blocks || !record)
         return;
     if (SenderBlocked(record))
-        blocks->UnBlockPlayer(record->player_id, record->player_name);
+        blocks->UnBlockPlayer(record->player_id, record->player_name.Raw());
     else
-        blocks->BlockPlayer(record->player_id, record->player_name);
+        blocks->BlockPlayer(record->player_id, record->player_name.Raw());
 }
 
 void ChatNavigationMediator::HandleOnShowTooltipMenu(const std::shared_ptr<PrivateMessageTooltipMenu>& menu)

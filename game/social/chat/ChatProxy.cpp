@@ -130,7 +130,7 @@ void ChatProxy::SeedKingdomMsg(const ZRServer::ChatServerVO& msg)
     auto vo = Convert(msg, CHAT_TYPE::KINGDOM);
     if (vo->isBroadcast)
         if (auto broadcasts = BroadcastProxy::Instance())
-            broadcasts->ShowBroadcast(BroadCastVO(vo->chatTitle + ": " + ZR::EscapeMarkup(vo->chatMSG()), -1, -1));
+            broadcasts->ShowBroadcast(BroadCastVO(vo->chatTitle + ": " + vo->chatMSG(), -1, -1));
     PushChatCacheList(kingdom(), vo);
 }
 

@@ -90,29 +90,28 @@ std::string DecodeCustom(const std::string& text)
 
 }
 
-ChatVO::ChatVO(int32_t playerId, std::string playerName, std::string text, int32_t avatarId, int32_t vipLevel, int32_t sentAt, int32_t type,
-    std::string allianceName)
+ChatVO::ChatVO(int32_t playerId, ZR::OutsideText playerName, ZR::OutsideText text, int32_t avatarId, int32_t vipLevel, int32_t sentAt, int32_t type,
+    ZR::OutsideText allianceName)
     : player_id(playerId), player_name(std::move(playerName)), msg(std::move(text)), avatar(avatarId), alliance_name(std::move(allianceName)),
       vip_level(vipLevel), time(sentAt), chatType(type)
 {
-    escape_msg = msg;
-    RemoveAll(escape_msg, ChatConstants::CHAT_VIP_FLAG);
+    std::string shown = msg.Raw();
+    RemoveAll(shown, ChatConstants::CHAT_VIP_FLAG);
     if (auto filter = WordFilterSystem::Ins())
-        escape_msg = filter->replaceSensitive(escape_msg, 0);
-    m_from_lang = Utils::GetTagFromContent(ChatConstants::TRANSLATION_FLAG, escape_msg);
-    if (chatType == static_cast<int32_t>(CHAT_TYPE::ALLIANCE) && escape_msg.find(ChatConstants::PUSH_CUSTOM_FLAG) != std::string::npos) {
+        shown = filter->replaceSensitive(shown, 0);
+    m_from_lang = Utils::GetTagFromContent(ChatConstants::TRANSLATION_FLAG, shown);
+    if (chatType == static_cast<int32_t>(CHAT_TYPE::ALLIANCE) && shown.find(ChatConstants::PUSH_CUSTOM_FLAG) != std::string::npos) {
         isCustom = true;
-        RemoveAll(escape_msg, ChatConstants::PUSH_CUSTOM_FLAG);
-        escape_msg = DecodeCustom(escape_msg);
+        RemoveAll(shown, ChatConstants::PUSH_CUSTOM_FLAG);
+        shown = DecodeCustom(shown);
     }
-    if (chatType == static_cast<int32_t>(CHAT_TYPE::KINGDOM) && escape_msg.find(ChatConstants::PUSH_BROADCAST) != std::string::npos) {
+    if (chatType == static_cast<int32_t>(CHAT_TYPE::KINGDOM) && shown.find(ChatConstants::PUSH_BROADCAST) != std::string::npos) {
         isBroadcast = true;
-        RemoveAll(escape_msg, ChatConstants::PUSH_BROADCAST);
+        RemoveAll(shown, ChatConstants::PUSH_BROADCAST);
     }
     if (chatType == static_cast<int32_t>(CHAT_TYPE::CROSS))
-        from_server = ParseIntText<int32_t>(Utils::GetTagFromContent(ChatConstants::FORM_SERVER, escape_msg)).value_or(0);
-    if (isSystem())
-        escape_msg = getDynamic();
+        from_server = ParseIntText<int32_t>(Utils::GetTagFromContent(ChatConstants::FORM_SERVER, shown)).value_or(0);
+    escape_msg = isSystem() ? getDynamic() : ZR::OutsideText(std::move(shown));
     chatTitle = getTitle();
 }
 
@@ -126,7 +125,7 @@ std::string ChatVO::md5Key() const { return Utils::Md5Sum(std::to_string(player_
 
 bool ChatVO::isUrl() const
 {
-    return chatType == static_cast<int32_t>(CHAT_TYPE::ALLIANCE) && Utils::GetUrlFromText(escape_msg).find('*') != std::string::npos;
+    return chatType == static_cast<int32_t>(CHAT_TYPE::ALLIANCE) && Utils::GetUrlFromText(escape_msg.Raw()).find('*') != std::string::npos;
 }
 
 bool ChatVO::isCross() const { return chatType == static_cast<int32_t>(CHAT_TYPE::CROSS) && from_server != ZRGameVO::write_kid(); }
@@ -152,21 +151,21 @@ std::string ChatVO::getTitle() const
         return ZR::Translate("common.system");
     std::string title;
     // The mark needs the sender's record too: a flag alone is a text anyone can send.
-    if (vip_level > 0 && msg.find(ChatConstants::CHAT_VIP_FLAG) != std::string::npos)
+    if (vip_level > 0 && msg.Raw().find(ChatConstants::CHAT_VIP_FLAG) != std::string::npos)
         title = "[FFF843]VIP" + std::to_string(vip_level) + "[-] ";
     if (!alliance_name.empty()) {
-        title += "(" + ZR::EscapeMarkup(alliance_name) + ")";
+        title += "(" + alliance_name + ")";
         if (LanguageManager::isGameLangRTL())
             title += " ";
     }
-    return title + ZR::EscapeMarkup(player_name);
+    return title + player_name;
 }
 
-std::string ChatVO::getDynamic() const
+ZR::OutsideText ChatVO::getDynamic() const
 {
     if (!isSystem())
         return {};
-    const auto pieces = Split(msg, ',');
+    const auto pieces = Split(msg.Raw(), ',');
     const auto type = ParseIntText<int32_t>(pieces.front());
     if (!type)
         return {};

@@ -14,14 +14,16 @@ namespace ZRView {
 // The alliance name is the sender's tag, empty on the alliance channel.
 struct ChatVO : ZRClientVO, TranslatorFields {
     int32_t player_id { 0 };
-    std::string player_name;
-    std::string msg;
+    ZR::OutsideText player_name;
+    // As it came, the client's markers with it.
+    ZR::OutsideText msg;
     int32_t avatar { 0 };
-    std::string alliance_name;
+    ZR::OutsideText alliance_name;
     int32_t vip_level { 0 };
     int32_t time { 0 };
     int32_t chatType { 0 };
-    std::string escape_msg;
+    ZR::OutsideText escape_msg;
+    // Markup: the sender's tag and name escaped in it.
     std::string chatTitle;
     std::string dynamicMsg;
     bool isCustom { false };
@@ -31,13 +33,13 @@ struct ChatVO : ZRClientVO, TranslatorFields {
     // An empty line; its title is empty too.
     ChatVO() = default;
     // Decodes the line. Markup it cannot read is left as text; nothing throws.
-    ChatVO(int32_t player_id, std::string player_name, std::string msg, int32_t avatar, int32_t vip_level, int32_t time, int32_t chatType,
-        std::string alliance_name);
+    ChatVO(int32_t player_id, ZR::OutsideText player_name, ZR::OutsideText msg, int32_t avatar, int32_t vip_level, int32_t time, int32_t chatType,
+        ZR::OutsideText alliance_name);
 
     bool isSystem() const { return player_id == -1; }
     bool isSelf() const;
     int32_t playerAvatar() const { return isSystem() ? 0 : avatar; }
-    std::string chatMSG() const { return Shown(escape_msg); }
+    ZR::OutsideText chatMSG() const { return Shown(escape_msg); }
     // MD5 of the decimal id followed by the decimal time: the tag of its translation.
     std::string md5Key() const;
     // An alliance line holding a report or rally link (a target with "*").
@@ -45,7 +47,7 @@ struct ChatVO : ZRClientVO, TranslatorFields {
     // A cross-kingdom line from another home kingdom than the player's.
     bool isCross() const;
 
-    std::string source_msg() const override { return escape_msg; }
+    ZR::OutsideText source_msg() const override { return escape_msg; }
     bool canTranslation() const override;
     bool canshowTips() const override;
 
@@ -53,8 +55,9 @@ struct ChatVO : ZRClientVO, TranslatorFields {
     void ResetData();
 
     std::string getTitle() const;
-    // A system line's event text; empty for other lines and unknown events.
-    std::string getDynamic() const;
+    // A system line's event text; empty for other lines and unknown events. The names in
+    // it are the server's copy of what players wrote.
+    ZR::OutsideText getDynamic() const;
     static std::string ParseAllianceOfficer(const std::string& value);
     static std::string ParseAllianceBuilding(const std::string& value);
 };

@@ -1,4 +1,5 @@
 #pragma once
+#include "core/text/OutsideText.h"
 #include <string>
 #include <utility>
 
@@ -13,10 +14,10 @@ public:
     virtual void isShowTranslation(bool value) = 0;
     virtual bool isTranslating() const = 0;
     virtual void isTranslating(bool value) = 0;
-    virtual std::string translation_msg() const = 0;
-    virtual void translation_msg(std::string value) = 0;
+    virtual ZR::OutsideText translation_msg() const = 0;
+    virtual void translation_msg(ZR::OutsideText value) = 0;
     // The text to translate and to show untranslated.
-    virtual std::string source_msg() const = 0;
+    virtual ZR::OutsideText source_msg() const = 0;
     virtual bool hasTranslation() const = 0;
     virtual float itemheight() const = 0;
     virtual void itemheight(float value) = 0;
@@ -36,8 +37,8 @@ public:
     void isShowTranslation(bool value) override { m_isShowTranslation = value; }
     bool isTranslating() const override { return m_isTranslating; }
     void isTranslating(bool value) override { m_isTranslating = value; }
-    std::string translation_msg() const override { return m_translation_msg; }
-    void translation_msg(std::string value) override
+    ZR::OutsideText translation_msg() const override { return m_translation_msg; }
+    void translation_msg(ZR::OutsideText value) override
     {
         m_translation_msg = std::move(value);
         m_isShowTranslation = true;
@@ -53,11 +54,11 @@ public:
 
 protected:
     // The translation or the text, as the record shows it now.
-    std::string Shown(const std::string& text) const { return m_isShowTranslation && !m_translation_msg.empty() ? m_translation_msg : text; }
+    ZR::OutsideText Shown(const ZR::OutsideText& text) const { return m_isShowTranslation && !m_translation_msg.empty() ? m_translation_msg : text; }
 
     bool m_isShowTranslation { false };
     bool m_isTranslating { false };
-    std::string m_translation_msg;
+    ZR::OutsideText m_translation_msg;
     float m_itemheight { 0 };
     float m_itemtranslationheight { 0 };
     std::string m_from_lang;

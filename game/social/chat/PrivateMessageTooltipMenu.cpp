@@ -172,7 +172,7 @@ void PrivateMessageTooltipMenu::Update()
 void PrivateMessageTooltipMenu::OnClickCopy()
 {
     if (chatMessage)
-        ClipboardManager::CopyToClipboard(chatMessage->chatMSG());
+        ClipboardManager::CopyToClipboard(chatMessage->chatMSG().Raw());
     else if (message)
         ClipboardManager::CopyToClipboard(message->ContentDetails().Raw());
     Hide();

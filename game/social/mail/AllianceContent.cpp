@@ -48,7 +48,7 @@ std::string AllianceContent::desc() const
     const auto* texts = TextsOf(details.message_type);
     if (!texts)
         return {};
-    return ZR::Translate(texts->desc, { { "player", ZR::EscapeMarkup(from_name) }, { "alliance", ZR::EscapeMarkup(Utils::AddBrackets(details.alliance_tag, details.alliance_name)) } });
+    return ZR::Translate(texts->desc, { { "player", from_name.Markup() }, { "alliance", Utils::AddBrackets(details.alliance_tag, details.alliance_name) } });
 }
 
 }

@@ -1,5 +1,6 @@
 #pragma once
 #include "core/records/ZRClientVO.h"
+#include "core/text/OutsideText.h"
 #include <cstdint>
 #include <map>
 #include <memory>
@@ -20,17 +21,21 @@ public:
     int64_t type { 0 };
     int32_t rewardid { 0 };
     int32_t to_id { 0 };
-    std::string to_name, to_icon;
+    ZR::OutsideText to_name;
+    std::string to_icon;
     int32_t from_id { 0 };
-    std::string from_name, from_icon;
+    ZR::OutsideText from_name;
+    std::string from_icon;
     int32_t created_at { 0 }, life_time { 0 }, reward_time { 0 }, status { 0 };
 
+    // The title, summary title and summary are label markup: a player's words in them are
+    // escaped, the client's and the server's own markup kept.
     virtual std::string title() const { return m_title; }
     virtual void title(std::string text) { m_title = std::move(text); }
     virtual std::string msgIco() const { return {}; }
     virtual std::string headbg() const { return m_headbg; }
     virtual void headbg(std::string name) { m_headbg = std::move(name); }
-    virtual std::string SummaryTitle() const { return from_name; }
+    virtual std::string SummaryTitle() const { return from_name.Markup(); }
     virtual std::string summary() const { return title(); }
 
     // Parses the text (ParseContent); a failure, reported or thrown, sets parseFail and

@@ -97,10 +97,8 @@ void MessageListItem::SetData(const ZRClient::MessageSummaryPtr& row, bool edit,
         if (!inAtlas)
             texture->SetMainTexture(engine::Resources::Load<engine::Texture2D>(icon));
     }
-    // A private mail's row shows its sender's name and words.
-    const bool written = !row->contentList().empty() && std::dynamic_pointer_cast<ZRClient::PrivateContent>(row->contentList().front());
-    Text(lblTitle, written ? ZR::EscapeMarkup(row->summaryTitle()) : row->summaryTitle());
-    Text(lblSummary, written ? ZR::EscapeMarkup(row->summary()) : row->summary());
+    Text(lblTitle, row->summaryTitle());
+    Text(lblSummary, row->summary());
     Text(lblTime, row->formatTime());
     Active(ico_reward, row->hasReward() && !row->hasCollect() && row->LeftTime() >= 0);
     editMode = edit;

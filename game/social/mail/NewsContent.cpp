@@ -159,7 +159,7 @@ std::string NewsContent::ShownMessage() const
     return Localise(_originContent, _message, BodyArguments(true));
 }
 
-std::string NewsContent::ShownTranslation() const { return ZR::EscapeMarkupKeepLinks(translation_msg()); }
+std::string NewsContent::ShownTranslation() const { return ZR::EscapeMarkupKeepLinks(translation_msg().Raw()); }
 
 std::string NewsContent::SummaryTitle() const { return ZR::Translate("common.system"); }
 

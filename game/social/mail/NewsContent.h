@@ -53,7 +53,7 @@ public:
     // One reward per entry of the mail's reward list; ids without an item row are left out.
     std::vector<RewardPtr> rewards() const;
 
-    std::string source_msg() const override { return Message(); }
+    ZR::OutsideText source_msg() const override { return Message(); }
     bool canTranslation() const override { return true; }
     bool canshowTips() const override { return false; }
 

@@ -30,7 +30,7 @@ std::string PrivateContent::title() const
 
 std::string PrivateContent::SummaryTitle() const
 {
-    return type == ALLIANCE_TOALL ? ZR::Translate("common.broadcastmessage") : playerName();
+    return type == ALLIANCE_TOALL ? ZR::Translate("common.broadcastmessage") : playerName().Markup();
 }
 
 std::string PrivateContent::msgIco() const

@@ -18,18 +18,18 @@ public:
     bool isSelf() const;
     // The other party.
     int32_t playerid() const { return isSelf() ? to_id : from_id; }
-    std::string playerName() const { return isSelf() ? to_name : from_name; }
+    ZR::OutsideText playerName() const { return isSelf() ? to_name : from_name; }
     int32_t playerAvatar() const;
     // The translation while it is shown, else the text.
-    ZR::OutsideText ContentDetails() const { return ZR::OutsideText(Shown(_content)); }
+    ZR::OutsideText ContentDetails() const { return Shown(_content); }
 
     std::string title() const override;
     void title(std::string text) override { MessageContentVO::title(std::move(text)); }
     std::string msgIco() const override;
     std::string SummaryTitle() const override;
-    std::string summary() const override { return _content; }
+    std::string summary() const override { return _content.Markup(); }
 
-    std::string source_msg() const override { return _content; }
+    ZR::OutsideText source_msg() const override { return _content; }
     bool canTranslation() const override;
     bool canshowTips() const override { return !isSelf(); }
 
@@ -37,7 +37,7 @@ protected:
     bool ParseContent(const std::string& text) override;
 
 private:
-    std::string _content;
+    ZR::OutsideText _content;
 };
 
 }

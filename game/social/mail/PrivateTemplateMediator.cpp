@@ -88,9 +88,9 @@ void PrivateTemplateMediator::OnBlockPlayer(const std::shared_ptr<ZRClient::Priv
     if (!blocks || !mail)
         return;
     if (blocks->IsPlayerBlocked(mail->playerid()))
-        blocks->UnBlockPlayer(mail->playerid(), mail->playerName());
+        blocks->UnBlockPlayer(mail->playerid(), mail->playerName().Raw());
     else
-        blocks->BlockPlayer(mail->playerid(), mail->playerName());
+        blocks->BlockPlayer(mail->playerid(), mail->playerName().Raw());
 }
 
 void PrivateTemplateMediator::TranslationMsg(const std::vector<std::string>& args)

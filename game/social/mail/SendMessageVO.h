@@ -10,6 +10,7 @@ namespace ZRView {
 // What the compose panel ("sendmessage_content") is opened with: its head, placeholder,
 // button label, character limit, and who gets the finished text.
 struct SendMessageVO : ZRViewVO {
+    // Label markup: whoever composes it escapes the receiver's name in it.
     std::string title;
     // Empty: the translation of "common.sendmessage.default".
     std::string defaultInputValue;

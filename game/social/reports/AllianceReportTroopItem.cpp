@@ -9,10 +9,10 @@
 #include <cmath>
 #include <cstdint>
 
-void AllianceReportTroopItem::setData(const std::string& playerName, bool isAttacker, const std::vector<ZRClient::ReportTroop>& list)
+void AllianceReportTroopItem::setData(const ZR::OutsideText& playerName, bool isAttacker, const std::vector<ZRClient::ReportTroop>& list)
 {
     if (auto name = lblPlayerName.Get())
-        name->SetText(playerName);
+        name->SetText(playerName.Markup());
     auto grid = content.Get();
     for (const auto& troop : list)
         if (auto line = ReportPanelParts::AddLine(itemTemplate, grid))

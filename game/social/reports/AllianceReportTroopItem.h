@@ -1,4 +1,5 @@
 #pragma once
+#include "core/text/OutsideText.h"
 #include "engine/SceneObject.h"
 #include "game/social/reports/ReportRecords.h"
 #include "ui/list/ViewListItem.h"
@@ -28,7 +29,7 @@ public:
     // The height of the troop lines.
     int cellHeight { 0 };
 
-    void setData(const std::string& playerName, bool isAttacker, const std::vector<ZRClient::ReportTroop>& list);
+    void setData(const ZR::OutsideText& playerName, bool isAttacker, const std::vector<ZRClient::ReportTroop>& list);
     // The lines and the space above the grid.
     int ItemHeight() const;
 

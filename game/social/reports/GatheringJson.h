@@ -1,4 +1,5 @@
 #pragma once
+#include "core/text/OutsideText.h"
 #include "core/json/SharedValue.h"
 #include <boost/describe/class.hpp>
 #include <cstdint>
@@ -14,8 +15,8 @@ struct GatheringJson {
     int32_t gathered_amount { 0 };
     int32_t done_time { 0 };
     ZR::Json::SharedValue items;
-    std::string owner_alliance_tag;
-    std::string owner_alliance_name;
+    ZR::OutsideText owner_alliance_tag;
+    ZR::OutsideText owner_alliance_name;
 };
 BOOST_DESCRIBE_STRUCT(GatheringJson, (),
     (x, y, resource_kind, resource_type, resource_level, gathered_amount, done_time, items, owner_alliance_tag, owner_alliance_name))

@@ -13,7 +13,7 @@ namespace {
 using M = MapTypeConstants;
 constexpr std::array<M, 5> RESOURCES { M::FOOD, M::WOOD, M::STONE, M::ORE, M::GOLD };
 
-std::string Bracketed(const std::string& tag, const std::string& name) { return name.empty() ? std::string() : Utils::AddBrackets(tag, name); }
+std::string Bracketed(const ZR::OutsideText& tag, const ZR::OutsideText& name) { return name.empty() ? std::string() : Utils::AddBrackets(tag, name); }
 
 }
 

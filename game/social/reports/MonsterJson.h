@@ -1,4 +1,5 @@
 #pragma once
+#include "core/text/OutsideText.h"
 #include "core/utils/ArrivalMap.h"
 #include <boost/describe/class.hpp>
 #include <cstdint>
@@ -9,8 +10,8 @@
 // read into type_id by the content's reader, not by name.
 struct MonsterJson {
     int32_t x { 0 }, y { 0 };
-    std::string player_name;
-    std::string alliance_tag;
+    ZR::OutsideText player_name;
+    ZR::OutsideText alliance_tag;
     int32_t monster_level { 0 };
     int32_t monster_hp_max { 0 };
     int32_t monster_hp_delta { 0 };

@@ -85,7 +85,7 @@ void PlayerInfoReport::SetData(const std::shared_ptr<const ZRClient::ReportConte
     if (attacker) {
         Text(lblTitle, ZR::Translate("dialgos.report.attacker.title"));
         avatar(firstAvatar);
-        Text(lblName, r.attackername());
+        Text(lblName, r.attackername().Markup());
         if (auto link = linkCoord.Get())
             link->SetLinkText(r.aCityX(), r.aCityY(), -1);
         Text(lblPower, ZR::Translate("common.power") + ": " + Comma(r.aLostPower()));
@@ -99,7 +99,7 @@ void PlayerInfoReport::SetData(const std::shared_ptr<const ZRClient::ReportConte
         throne = r.attack_throne_title_type();
     } else {
         Text(lblTitle, ZR::Translate("dialogs.report.defender.title"));
-        Text(lblName, r.defendername());
+        Text(lblName, r.defendername().Markup());
         if (r.IsCampsite())
             Picture(MapProxy::MapCampsiteIco());
         else if (r.IsAllianceCampsite())

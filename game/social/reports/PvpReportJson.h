@@ -1,4 +1,5 @@
 #pragma once
+#include "core/text/OutsideText.h"
 #include "core/json/SharedValue.h"
 #include "core/utils/ArrivalMap.h"
 #include <boost/describe/class.hpp>
@@ -26,11 +27,11 @@ struct PvpReportFields {
     int32_t x { 0 }, y { 0 };
     int32_t done_time { 0 };
     std::vector<int32_t> a_player_id;
-    std::vector<std::string> a_player_name;
+    std::vector<ZR::OutsideText> a_player_name;
     std::vector<int32_t> a_player_avatar;
     int64_t a_alliance_id { 0 };
-    std::string a_alliance_name;
-    std::string a_alliance_tag;
+    ZR::OutsideText a_alliance_name;
+    ZR::OutsideText a_alliance_tag;
     std::string a_alliance_badge;
     int32_t a_title_id { 0 };
     int32_t d_title_id { 0 };
@@ -42,11 +43,11 @@ struct PvpReportFields {
     int32_t a_dragon_type { -1 }, a_dragon_level { 0 };
     int32_t d_dragon_type { -1 }, d_dragon_level { 0 };
     std::vector<int32_t> d_player_id;
-    std::vector<std::string> d_player_name;
+    std::vector<ZR::OutsideText> d_player_name;
     std::vector<int32_t> d_player_avatar;
     int64_t d_alliance_id { 0 };
-    std::string d_alliance_name;
-    std::string d_alliance_tag;
+    ZR::OutsideText d_alliance_name;
+    ZR::OutsideText d_alliance_tag;
     std::string d_alliance_badge;
     ReportCounts looted_items;
     ReportCounts looted_items_first;

@@ -259,17 +259,17 @@ std::string ReportContent::HeadPicture(PvPReportTypeConstants type) const
 std::string ReportContent::headbg() const { return HeadPicture(GetPvPReportType()); }
 std::string ReportContent::singleheadbg(bool attacker) const { return HeadPicture(GetSinglePVPReportType(attacker)); }
 
-std::string ReportContent::attackername() const { return Utils::AddBrackets(details->a_alliance_tag, At0(details->a_player_name)); }
-std::string ReportContent::attackernamenoAllianceTag() const { return At0(details->a_player_name); }
+ZR::OutsideText ReportContent::attackername() const { return TaggedName(details->a_alliance_tag, At0(details->a_player_name)); }
+ZR::OutsideText ReportContent::attackernamenoAllianceTag() const { return At0(details->a_player_name); }
 
-std::string ReportContent::defendername() const
+ZR::OutsideText ReportContent::defendername() const
 {
     if (IsCampsite() || IsAllianceCampsite())
         return Utils::GetCampsiteName(details->d_level);
-    return Utils::AddBrackets(details->d_alliance_tag, At0(details->d_player_name));
+    return TaggedName(details->d_alliance_tag, At0(details->d_player_name));
 }
 
-std::string ReportContent::defendernamenoAllianceTag() const
+ZR::OutsideText ReportContent::defendernamenoAllianceTag() const
 {
     if (IsCampsite() || IsAllianceCampsite())
         return Utils::GetCampsiteName(details->d_level);
@@ -279,14 +279,14 @@ std::string ReportContent::defendernamenoAllianceTag() const
 const std::vector<int32_t>& ReportContent::GetPlayerIds(bool attacker) const { return attacker ? details->a_player_id : details->d_player_id; }
 const std::vector<int32_t>& ReportContent::GetPlayerAvatars(bool attacker) const { return attacker ? details->a_player_avatar : details->d_player_avatar; }
 
-std::vector<std::string> ReportContent::GetPlayerNames(bool attacker) const
+std::vector<ZR::OutsideText> ReportContent::GetPlayerNames(bool attacker) const
 {
     const auto& names = attacker ? details->a_player_name : details->d_player_name;
     const auto& tag = attacker ? details->a_alliance_tag : details->d_alliance_tag;
-    std::vector<std::string> out;
+    std::vector<ZR::OutsideText> out;
     out.reserve(names.size());
     for (const auto& name : names)
-        out.push_back(Utils::AddBrackets(tag, name));
+        out.push_back(TaggedName(tag, name));
     return out;
 }
 

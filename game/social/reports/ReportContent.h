@@ -56,12 +56,12 @@ public:
     std::string singleSubTitle(bool isAttacker) const { return getSubTitle(GetSinglePVPReportType(isAttacker)); }
     std::string singleheadbg(bool isAttacker) const;
 
-    std::string attackername() const;
-    std::string attackernamenoAllianceTag() const;
-    std::string defendername() const;
-    std::string defendernamenoAllianceTag() const;
+    ZR::OutsideText attackername() const;
+    ZR::OutsideText attackernamenoAllianceTag() const;
+    ZR::OutsideText defendername() const;
+    ZR::OutsideText defendernamenoAllianceTag() const;
     const std::vector<int32_t>& GetPlayerIds(bool isAttacker) const;
-    std::vector<std::string> GetPlayerNames(bool isAttacker) const;
+    std::vector<ZR::OutsideText> GetPlayerNames(bool isAttacker) const;
     const std::vector<int32_t>& GetPlayerAvatars(bool isAttacker) const;
     std::string aAllianceBadge() const;
     std::string dAllianceBadge() const;

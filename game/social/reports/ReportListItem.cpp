@@ -266,8 +266,9 @@ void ReportListItem::ConfirmShare()
     if (!content || !ReportShare::InAllianceElseTutorial())
         return;
     const bool rtl = LanguageManager::isGameLangRTL();
-    const std::string a = rtl ? content->attackernamenoAllianceTag() : content->attackername();
-    const std::string d = rtl ? content->defendernamenoAllianceTag() : content->defendername();
+    // The chat row that shows the share line escapes what the players wrote.
+    const std::string a = (rtl ? content->attackernamenoAllianceTag() : content->attackername()).Raw();
+    const std::string d = (rtl ? content->defendernamenoAllianceTag() : content->defendername()).Raw();
     const bool mine = content->isAttacker();
     const std::string names = ZR::Translate("share.battlefield.name", { { "player1", mine ? a : d }, { "player2", mine ? d : a } });
     ReportShare::Send(names, std::to_string(content->id) + "*" + std::to_string(content->type) + "*" + (mine ? "1" : "0"), rtl);

@@ -1,4 +1,6 @@
 #pragma once
+#include "core/text/OutsideText.h"
+#include "core/text/TextCompose.h"
 #include "game/social/reports/ReportBonus.h"
 #include <cstdint>
 #include <string>
@@ -25,10 +27,17 @@ struct ReportResourceVO {
     std::string title;
 };
 
+// "(tag)name" of a report's player: still the players' own text, escaped where it is shown
+// and sent as written in a share line.
+inline ZR::OutsideText TaggedName(const ZR::OutsideText& tag, const ZR::OutsideText& name)
+{
+    return ZR::OutsideText(Utils::AddBrackets(tag.Raw(), name.Raw()));
+}
+
 struct ReinforcePlayer {
     int32_t index { 0 };
     int32_t player_id { 0 };
-    std::string player_name;
+    ZR::OutsideText player_name;
     int32_t player_level { 0 };
 };
 

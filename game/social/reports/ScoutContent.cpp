@@ -78,7 +78,7 @@ bool ScoutContent::ParseContent(const std::string& text)
 
 std::string ScoutContent::title() const
 {
-    const std::string player = playerName();
+    const std::string player = playerName().Markup();
     if (details.succ == 1)
         return ZR::Translate("common.scoutsuccess", { { "player", player } });
     if (details.succ != -2)
@@ -100,7 +100,7 @@ bool ScoutContent::isCity() const { return details.info.target_objtype == static
 bool ScoutContent::isThrone() const { return details.info.target_objtype == static_cast<int32_t>(MapTypeConstants::THRONE); }
 bool ScoutContent::isAllianceBuilding() const { return details.info.target_objtype == static_cast<int32_t>(MapTypeConstants::ALLIANCE_BUILDING); }
 std::string ScoutContent::BuildingName() const { return AllianceBuildingVO::GetBuildingNameByTypeId(details.info.target_objtypeid); }
-std::string ScoutContent::playerName() const { return Utils::AddBrackets(details.info.alliance_name, details.info.player_name); }
+ZR::OutsideText ScoutContent::playerName() const { return TaggedName(details.info.alliance_name, details.info.player_name); }
 std::string ScoutContent::currentDefense() const { return ExtraMethods::FormatWithComma(details.info.city_defense); }
 std::string ScoutContent::totalDefense() const { return ExtraMethods::FormatWithComma(details.info.city_defense_total); }
 std::string ScoutContent::roughTroopCount() const { return Rough(details.info.defense_troops_rough_num); }
@@ -151,7 +151,7 @@ std::vector<ReinforcePlayer> ScoutContent::GetReinforcePlayers() const
         const auto* name = player->if_contains("player_name");
         const std::string own = name && name->is_string() ? std::string(name->get_string()) : std::string();
         // The target's alliance, not the reinforcer's: the report names only that one.
-        record.player_name = Utils::AddBrackets(details.info.alliance_name, own);
+        record.player_name = TaggedName(details.info.alliance_name, own);
         out.push_back(std::move(record));
     }
     return out;

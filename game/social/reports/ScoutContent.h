@@ -41,8 +41,8 @@ public:
     std::string BuildingName() const;
     int32_t x() const { return details.x; }
     int32_t y() const { return details.y; }
-    std::string playerName() const;
-    std::string playerNameNoAllianceTag() const { return details.info.player_name; }
+    ZR::OutsideText playerName() const;
+    ZR::OutsideText playerNameNoAllianceTag() const { return details.info.player_name; }
     int32_t playerAvatar() const { return details.info.player_avatar; }
     std::string level() const { return std::to_string(details.info.player_level); }
     int64_t woodheld() const { return details.info.wood; }

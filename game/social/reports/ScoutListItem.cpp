@@ -228,7 +228,7 @@ void ScoutListItem::ConfirmShare()
     if (!content || !ReportShare::InAllianceElseTutorial())
         return;
     const bool rtl = LanguageManager::isGameLangRTL();
-    const std::string name = ZR::Translate("share.information.name", { { "player1", rtl ? content->playerNameNoAllianceTag() : content->playerName() } });
+    const std::string name = ZR::Translate("share.information.name", { { "player1", (rtl ? content->playerNameNoAllianceTag() : content->playerName()).Raw() } });
     ReportShare::Send(name, std::to_string(content->id) + "*" + std::to_string(content->type), rtl);
 }
 

@@ -32,7 +32,7 @@ void ScoutPlayer::SetData(const ZRClient::ScoutContent& content)
         title->SetText(content.title());
     auto link = linkCoord.Get();
     if (content.scoutSuccess()) {
-        ViewEvents::SetText(lblName, ZR::EscapeMarkup(content.playerName()));
+        ViewEvents::SetText(lblName, content.playerName().Markup());
         ViewEvents::SetActive(lblLevel, true);
         ViewEvents::SetText(lblLevel, ZR::Translate("common.lv") + " " + content.level());
         if (link) {
@@ -42,7 +42,7 @@ void ScoutPlayer::SetData(const ZRClient::ScoutContent& content)
     } else {
         if (content.scoutFail() != -2) {
             const std::string item = ZR::Translate(content.scoutFail() == -1 ? "buff.peace_shield" : "buff.anti_scout");
-            ViewEvents::SetText(lblName, ZR::Translate("common.scout.faildesc", { { "player", ZR::EscapeMarkup(content.playerName()) }, { "itemname", item } }));
+            ViewEvents::SetText(lblName, ZR::Translate("common.scout.faildesc", { { "player", content.playerName().Markup() }, { "itemname", item } }));
         } else if (content.isThrone()) {
             ViewEvents::SetText(lblName, ZR::Translate("common.scoutthrone.faildesc"));
         } else if (content.isAllianceBuilding()) {

@@ -21,9 +21,9 @@ void HeightOf(const engine::Weak<engine::UISprite>& sprite, int h)
 
 }
 
-void ScoutReinforceTroopReportItem::setData(const std::string& playerName, int32_t playerLevel, const std::vector<ZRClient::TroopPtr>& troops, bool isRough)
+void ScoutReinforceTroopReportItem::setData(const ZR::OutsideText& playerName, int32_t playerLevel, const std::vector<ZRClient::TroopPtr>& troops, bool isRough)
 {
-    ViewEvents::SetText(lblName, playerName);
+    ViewEvents::SetText(lblName, playerName.Markup());
     ViewEvents::SetText(lblLevel, ZR::Translate("common.lv") + " " + std::to_string(playerLevel));
     auto cells = grid.Get();
     if (!troops.empty()) {

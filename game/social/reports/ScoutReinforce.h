@@ -1,4 +1,5 @@
 #pragma once
+#include "core/text/OutsideText.h"
 #include "engine/SceneObject.h"
 #include "game/troops/TroopVO.h"
 #include "ui/list/ViewListItem.h"
@@ -29,7 +30,7 @@ public:
     engine::Weak<ScoutDefenseDoubleTroopItem> rowTemplate;
     int itemHeight { 0 };
 
-    void setData(const std::string& playerName, int32_t playerLevel, const std::vector<ZRClient::TroopPtr>& troops, bool isRough);
+    void setData(const ZR::OutsideText& playerName, int32_t playerLevel, const std::vector<ZRClient::TroopPtr>& troops, bool isRough);
 
     std::string Type() const override { return std::string(TYPE_NAME); }
     std::string_view TypeName() const override { return TYPE_NAME; }

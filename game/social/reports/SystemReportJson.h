@@ -1,4 +1,5 @@
 #pragma once
+#include "core/text/OutsideText.h"
 #include "core/json/SharedValue.h"
 #include "core/utils/ArrivalMap.h"
 #include <boost/describe/class.hpp>
@@ -36,8 +37,8 @@ BOOST_DESCRIBE_STRUCT(ReportBuildingUnlockJson, (), (done_time, building_type))
 
 struct ReportBuildingDestroyJson {
     int32_t building_typeid { 0 };
-    std::string alliance_tag;
-    std::string alliance_name;
+    ZR::OutsideText alliance_tag;
+    ZR::OutsideText alliance_name;
     int32_t x { 0 }, y { 0 };
     int32_t done_time { 0 };
 };
@@ -61,9 +62,9 @@ BOOST_DESCRIBE_STRUCT(MerchantStationJson, (), (x, y, rewards, start_time, end_t
 struct BeScoutJson {
     int32_t succ { 0 };
     int32_t player_id { 0 };
-    std::string player_name;
+    ZR::OutsideText player_name;
     int32_t player_avatar { 0 };
-    std::string alliance_name;
+    ZR::OutsideText alliance_name;
     int64_t target_objid { 0 };
     int32_t target_objtype { 0 };
     int32_t target_objtypeid { 0 };
@@ -75,8 +76,8 @@ BOOST_DESCRIBE_STRUCT(BeScoutJson, (),
 struct MapAttackedTowerJson {
     int32_t x { 0 }, y { 0 };
     int32_t def_player_id { 0 };
-    std::string def_player_name;
-    std::string def_alliance_tag;
+    ZR::OutsideText def_player_name;
+    ZR::OutsideText def_alliance_tag;
     int32_t stamina { 0 };
     int32_t destroyed { 0 };
     int32_t food { 0 }, wood { 0 }, stone { 0 }, ore { 0 }, gold { 0 };
@@ -89,8 +90,8 @@ struct MapDestroyedTowerJson {
     int32_t x { 0 }, y { 0 };
     int32_t att_player_id { 0 };
     int32_t att_player_level { 0 };
-    std::string att_player_name;
-    std::string att_alliance_tag;
+    ZR::OutsideText att_player_name;
+    ZR::OutsideText att_alliance_tag;
     int32_t view_radius { 0 };
     int32_t done_time { 0 };
 };
@@ -99,13 +100,13 @@ BOOST_DESCRIBE_STRUCT(MapDestroyedTowerJson, (), (x, y, att_player_id, att_playe
 struct RallyDismissJson {
     int32_t done_time { 0 };
     int32_t player_id { 0 };
-    std::string player_name;
+    ZR::OutsideText player_name;
     int64_t alliance_id { 0 };
-    std::string alliance_name;
+    ZR::OutsideText alliance_name;
     int32_t target_player_id { 0 };
-    std::string target_player_name;
+    ZR::OutsideText target_player_name;
     int64_t target_alliance_id { 0 };
-    std::string target_alliance_name;
+    ZR::OutsideText target_alliance_name;
     int32_t march_type { 0 };
 };
 BOOST_DESCRIBE_STRUCT(RallyDismissJson, (),
@@ -121,11 +122,11 @@ struct ScoutJsonInfo {
     int32_t target_objtype { 0 };
     int32_t target_objtypeid { 0 };
     int32_t player_id { 0 };
-    std::string player_name;
+    ZR::OutsideText player_name;
     int32_t player_avatar { 0 };
     int32_t player_level { 0 };
     int64_t alliance_id { 0 };
-    std::string alliance_name;
+    ZR::OutsideText alliance_name;
     int64_t food { 0 }, wood { 0 }, stone { 0 }, ore { 0 };
     int32_t gold { 0 };
     int32_t food_nc { 0 }, wood_nc { 0 }, stone_nc { 0 }, ore_nc { 0 };
@@ -168,15 +169,15 @@ BOOST_DESCRIBE_STRUCT(ResideJson, (), (x, y, troops_total, troops, done_time))
 
 struct TransportJson {
     int32_t sender_id { 0 };
-    std::string s_name;
+    ZR::OutsideText s_name;
     int32_t s_avatar { 0 };
     int64_t s_alliance_id { 0 };
-    std::string s_alliance_tag;
+    ZR::OutsideText s_alliance_tag;
     int32_t receiver_id { 0 };
-    std::string r_name;
+    ZR::OutsideText r_name;
     int32_t r_avatar { 0 };
     int64_t r_alliance_id { 0 };
-    std::string r_alliance_tag;
+    ZR::OutsideText r_alliance_tag;
     int32_t x { 0 }, y { 0 };
     int32_t food { 0 }, wood { 0 }, stone { 0 }, ore { 0 };
     int32_t done_time { 0 };
@@ -188,8 +189,8 @@ BOOST_DESCRIBE_STRUCT(TransportJson, (),
 // An alliance notice: an invitation to join, a rejected application or a removal.
 struct AllianceReportJson {
     int64_t alliance_id { 0 };
-    std::string alliance_name;
-    std::string alliance_tag;
+    ZR::OutsideText alliance_name;
+    ZR::OutsideText alliance_tag;
     int32_t alliance_icon { 0 };
     int64_t invite_id { 0 };
     int32_t message_type { 0 };

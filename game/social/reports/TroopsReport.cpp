@@ -82,7 +82,7 @@ void TroopsReport::SetData(const ZRClient::ReportContent& report, bool isAttacke
             auto block = o->GetComponent<AllianceReportTroopItem>();
             if (!block)
                 continue;
-            block->setData(i < names.size() ? names[i] : std::string(), isRed, it->second);
+            block->setData(i < names.size() ? names[i] : ZR::OutsideText(), isRed, it->second);
             o->SetLocalPosition({ 0, -static_cast<float>(height), 0 });
             o->SetLocalScale({ 1, 1, 1 });
             height += block->ItemHeight();

@@ -175,7 +175,7 @@ TEST_F(AllianceCommentTest, TheRecordSplitsOffTheLastLanguageTagAndNamesItsSende
     for (const auto& c : cases) {
         ZRClient::AllianceComment comment(77, 88, "010203", c.content, 3001, "RDR", "Raider", NOW, false, 9);
         EXPECT_EQ(comment.escape_msg, c.escaped) << c.content;
-        EXPECT_EQ(comment.source_msg(), c.escaped) << c.content;
+        EXPECT_EQ(comment.source_msg().Raw(), c.escaped) << c.content;
         EXPECT_EQ(comment.from_lang(), c.lang) << c.content;
         EXPECT_EQ(comment.content, c.content) << "kept as received";
     }

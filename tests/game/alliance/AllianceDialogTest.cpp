@@ -436,7 +436,7 @@ TEST_F(AllianceDialogTest, AFirstNewsPageReplacesTheNewsHeldALaterOneIsAppended)
         }
         std::vector<std::string> held;
         for (const auto& line : *view->msgList)
-            held.push_back(line->msg);
+            held.push_back(line->msg.Raw());
         EXPECT_EQ(held, c.held);
         frame->CloseAllOpenWindows();
         app.Step();

@@ -40,7 +40,7 @@ TEST_F(ReportShareTest, TheLineLinksMailTypeAndSideInBothDirections)
     server.ClearReceived();
     row->ConfirmShare();
     Settle();
-    const std::string names = ZR::Translate("share.battlefield.name", { { "player1", row->content->attackername() }, { "player2", row->content->defendername() } });
+    const std::string names = ZR::Translate("share.battlefield.name", { { "player1", row->content->attackername().Raw() }, { "player2", row->content->defendername().Raw() } });
     EXPECT_EQ(Body(12002), R"({"msg":"[url=123*7*1][u][9d1e0c])" + names + R"([-][/u][/url]"})");
 
     LanguageManager::SetCurrentLanguage(LanguageConstants::ar);

@@ -46,7 +46,7 @@ TEST(PlayerTextLabels, EveryLabelFedFromAPlayersTextEscapesIt)
             if (!outside)
                 continue;
             ++setters;
-            if (code.find("EscapeMarkup(") == std::string::npos)
+            if (code.find("EscapeMarkup(") == std::string::npos && code.find(".Markup()") == std::string::npos)
                 unescaped.push_back(std::filesystem::relative(entry.path(), root).string() + ":" + std::to_string(number) + ": " + line);
         }
     }

@@ -104,7 +104,7 @@ TEST_F(ChatJourneyTest, TheBottomStripShowsTheNewestKingdomLinesAndOpensTheChat)
     ASSERT_TRUE(Until([&] { return kingdomRow() != nullptr; }));
     auto row = kingdomRow();
     EXPECT_EQ(row->lblChatTitles[0].Get()->Text(), cached[0]->chatTitle + ": ");
-    EXPECT_EQ(row->lblChatContents[0].Get()->Text(), cached[0]->chatMSG());
+    EXPECT_EQ(row->lblChatContents[0].Get()->Text(), cached[0]->chatMSG().Markup());
     EXPECT_EQ(row->lblChatTitles[1].Get()->Text(), cached[1]->chatTitle + ": ");
     EXPECT_TRUE(strip->Object()->ActiveInHierarchy());
     CollectUntranslated();
@@ -169,7 +169,7 @@ TEST_F(ChatJourneyTest, TheChatDialogShowsTheKingdomAndAlliancePagesAndASentLine
     ASSERT_TRUE(Until([&] { return kingdom->_ChatList.size() == before + 1 && !kingdom->isButtonDoing; }))
         << "the server's push of the line: " << Sent(NetAPI::SendAPI::CHAT_KINGDOM) << " sent, " << kingdom->_ChatList.size() << " lines of " << before
         << (kingdom->isButtonDoing ? ", still sending" : "");
-    EXPECT_EQ(kingdom->_ChatList.front()->chatMSG(), "Hello from the driven session");
+    EXPECT_EQ(kingdom->_ChatList.front()->chatMSG().Raw(), "Hello from the driven session");
     EXPECT_TRUE(kingdom->_ChatList.front()->isSelf());
     EXPECT_EQ(kingdom->InputText(), "");
     CollectUntranslated();

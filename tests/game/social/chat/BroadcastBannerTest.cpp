@@ -4,9 +4,13 @@
 #include "core/text/ChatText.h"
 #include "engine/ui/UIGrid.h"
 #include "game/social/chat/BroadcastProxy.h"
+#include "game/social/chat/ChatConstants.h"
+#include "game/social/chat/ChatProxy.h"
+#include "net/records/PushRecords.h"
 #include "game/social/chat/ChatTemplates.h"
 #include "game/social/chat/ZRBroadcast.h"
 #include "tests/game/GameFakes.h"
+#include "tests/support/OutsideTexts.h"
 #include "tests/ui/FrameFixture.h"
 #include "ui/toast/ToasterFactory.h"
 #include <boost/json/value.hpp>
@@ -132,4 +136,31 @@ TEST_F(BroadcastBannerTest, ANoticesArgumentsAreConvertedKeyByKey)
     EXPECT_EQ(BroadCastVO().content, "");
 }
 
+
+TEST_F(BroadcastBannerTest, WhatPlayersWrotePrintsAsTypedInTheBanner)
+{
+    auto chat = std::make_shared<ChatProxy>();
+    ZR::MVC::Facade::Instance().RegisterProxy(chat);
+    for (const std::string& typed : testsupport::OUTSIDE_TEXTS) {
+        SCOPED_TRACE(typed);
+        // A notice naming a player, and a kingdom line sent as a broadcast.
+        broadcasts->ParseBroadcast("broadcast.king", { { "name", boost::json::value(typed) } });
+        ZRServer::ChatServerVO line;
+        line.player_id = 7;
+        line.player_name = typed;
+        line.alliance_name = typed;
+        line.msg = std::string(ChatConstants::PUSH_BROADCAST) + typed;
+        chat->SeedKingdomMsg(line);
+        const auto shown = Shown();
+        ASSERT_EQ(shown.size(), 2u);
+        for (const auto& banner : shown) {
+            const auto& label = *banner->lblContent.Get();
+            EXPECT_TRUE(testsupport::PrintsAsTyped(label, typed)) << label.Text();
+            banner->OnDelete();
+        }
+        EXPECT_NE(testsupport::Printed(*shown[1]->lblContent.Get()).find("(" + typed + ")" + typed + ": " + typed), std::string::npos);
+        app.Step();
+    }
+    ZR::MVC::Facade::Instance().RemoveProxy(ChatProxy::NAME);
+}
 }

@@ -236,7 +236,7 @@ TEST_F(ChatDialogTest, EachChannelSendsItsCodeWithTheTextAndTheLineComesBackFrom
         EXPECT_EQ(Send(*view, c.typed), (Lines { c.body }));
         EXPECT_EQ(view->InputText(), "");
         ASSERT_TRUE(LineCame(*view, before));
-        EXPECT_EQ(view->_ChatList.front()->chatMSG(), c.shown);
+        EXPECT_EQ(view->_ChatList.front()->chatMSG().Raw(), c.shown);
         EXPECT_TRUE(view->_ChatList.front()->isSelf());
         EXPECT_FALSE(view->isButtonDoing) << "the line ended the sending state";
         EXPECT_TRUE(view->chat.Get()->sendButton.Get()->IsEnabled());
@@ -268,7 +268,7 @@ TEST_F(ChatDialogTest, AReservedMarkerTypedByThePlayerIsRemovedBeforeTheClientMa
             ASSERT_TRUE(LineCame(*view, before));
             EXPECT_FALSE(view->_ChatList.front()->isBroadcast);
             EXPECT_FALSE(view->_ChatList.front()->isCustom);
-            EXPECT_EQ(view->_ChatList.front()->chatMSG(), word);
+            EXPECT_EQ(view->_ChatList.front()->chatMSG().Raw(), word);
         }
     }
 }
@@ -431,7 +431,7 @@ TEST_F(ChatDialogTest, APageCountsWhatItReceivedAndWhatCameWhileThePlayerReadOld
     kingdom->OnUpdate(older, 40);
     EXPECT_EQ(kingdom->totalCount, 40) << "the server's count, not taken from the known one";
     EXPECT_EQ(kingdom->GetTotalNum(*list), 40) << "all received: no load-more row";
-    EXPECT_EQ(kingdom->_ChatList.back()->chatMSG(), "line 40");
+    EXPECT_EQ(kingdom->_ChatList.back()->chatMSG().Raw(), "line 40");
 
     // Lines while reading older ones: the count, capped with a "+".
     kingdom->isTop = false;
@@ -489,8 +489,8 @@ std::vector<ShownLine> Screen(const ChatView& view)
             continue; // the load-more row
         EXPECT_LT(static_cast<size_t>(row->ItemIndex()), view._ChatList.size());
         EXPECT_EQ(row->chatVO, view._ChatList[static_cast<size_t>(row->ItemIndex())]) << "row " << row->ItemIndex();
-        EXPECT_NE(row->lblContent.Get()->Text().find(row->chatVO->chatMSG()), std::string::npos) << row->lblContent.Get()->Text();
-        shown.push_back({ row->chatVO->chatMSG(), row->Position().y + content });
+        EXPECT_NE(row->lblContent.Get()->Text().find(row->chatVO->chatMSG().Raw()), std::string::npos) << row->lblContent.Get()->Text();
+        shown.push_back({ row->chatVO->chatMSG().Raw(), row->Position().y + content });
     }
     return shown;
 }
@@ -533,7 +533,7 @@ TEST_F(ChatDialogTest, APushedLineAddsItsRowWithoutMeasuringTheOthersAndKeepsARe
     int readsBefore = reads();
     ASSERT_TRUE(push("fresh news"));
     EXPECT_EQ(reads(), readsBefore) << "no other line is measured again";
-    EXPECT_EQ(kingdom->_ChatList.front()->chatMSG(), "fresh news");
+    EXPECT_EQ(kingdom->_ChatList.front()->chatMSG().Raw(), "fresh news");
     EXPECT_EQ(Screen(*kingdom), reading) << "the same lines at the same places";
     EXPECT_EQ(Unread(*kingdom), "1");
 
@@ -588,7 +588,7 @@ TEST_F(ChatDialogTest, ACrossLineWithoutACrossPageOnlyMarksItsTab)
     ASSERT_TRUE(Pump([&] { return chat->notifyChatType == CHAT_TYPE::CROSS; }));
     EXPECT_EQ(nav->kingdomView.Get()->_ChatList.size(), kingdomRows);
     ASSERT_FALSE(chat->GetChatCacheList(6).empty());
-    EXPECT_EQ(chat->GetChatCacheList(6).front()->chatMSG(), "from afar");
+    EXPECT_EQ(chat->GetChatCacheList(6).front()->chatMSG().Raw(), "from afar");
 }
 
 TEST_F(ChatDialogTest, ALineThatComesBackAfterTheDialogClosedReachesOnlyTheCache)
@@ -604,7 +604,7 @@ TEST_F(ChatDialogTest, ALineThatComesBackAfterTheDialogClosedReachesOnlyTheCache
     app.Step();
     EXPECT_FALSE(IsOpen(WindowID::CHAT_NAVIGATION_DIALOG));
     server.ReleaseHeld();
-    ASSERT_TRUE(Pump([&] { return !chat->GetChatCacheList(1).empty() && chat->GetChatCacheList(1).front()->chatMSG() == "late line"; }));
+    ASSERT_TRUE(Pump([&] { return !chat->GetChatCacheList(1).empty() && chat->GetChatCacheList(1).front()->chatMSG().Raw() == "late line"; }));
     Settle();
     EXPECT_EQ(log.Count(engine::LogType::Error), 0u);
 }

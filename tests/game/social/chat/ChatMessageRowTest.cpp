@@ -344,7 +344,7 @@ TEST_F(ChatMessageRowTest, HeightsAreMeasuredOncePerVariantAndPutTheTextBack)
 
     auto many = Line(7, [] { std::string s; for (int i = 0; i < 80; ++i) s += "word "; return s; }() + "&lang=de");
     const float tall = row->GetItemHeight(many);
-    row->lblContent.Get()->SetText(many->source_msg());
+    row->lblContent.Get()->SetText(many->source_msg().Raw());
     EXPECT_FLOAT_EQ(tall, static_cast<float>(row->lblContent.Get()->Height()) + 70);
     EXPECT_GT(tall, 100);
     many->translation_msg("short");
@@ -375,14 +375,15 @@ TEST_F(ChatMessageRowTest, OutsideTextPrintsAsTypedAndMakesNoLinkOnAnyChannel)
     for (const std::string& typed : OUTSIDE_TEXTS) {
         for (int32_t channel : { 1, 2, 6 }) {
             SCOPED_TRACE(typed + " on channel " + std::to_string(channel));
-            auto line = std::make_shared<ZRView::ChatVO>(7, "[ff0000]Bob[u]", typed, 3, 0, 0, channel, "[url=x]A");
+            // The sender's name and tag are typed text as well.
+            auto line = std::make_shared<ZRView::ChatVO>(7, typed, typed, 3, 0, 0, channel, typed);
             row->SetData(line);
             const auto& label = *row->lblContent.Get();
             EXPECT_EQ(Printed(label), typed);
             EXPECT_TRUE(label.Layout().urls.empty()) << label.Text();
             EXPECT_FALSE(Underlined(label));
-            EXPECT_EQ(engine::TextMeasurer::StripSymbols(row->lblName.Get()->Text()), "([url=x]A)[ff0000]Bob[u]");
-            EXPECT_TRUE(row->lblName.Get()->Layout().urls.empty());
+            EXPECT_EQ(Printed(*row->lblName.Get()), "(" + typed + ")" + typed);
+            EXPECT_TRUE(testsupport::PrintsAsTyped(*row->lblName.Get(), typed)) << row->lblName.Get()->Text();
             line->translation_msg(typed);
             row->OnClickTranslation();
             row->OnClickTranslation();

@@ -42,10 +42,10 @@ struct Heard final : ZR::MVC::Mediator {
                 auto chat = std::dynamic_pointer_cast<ChatNotification>(n);
                 std::string text = std::string(n->Name()) + " " + std::to_string(chat ? chat->maxCount : -1) + ":";
                 if (chat && chat->vo)
-                    text += " " + std::to_string(chat->vo->player_id) + ":" + chat->vo->msg + "/" + std::to_string(chat->vo->chatType);
+                    text += " " + std::to_string(chat->vo->player_id) + ":" + chat->vo->msg.Raw() + "/" + std::to_string(chat->vo->chatType);
                 if (chat)
                     for (const auto& vo : chat->chatList)
-                        text += " " + std::to_string(vo->player_id) + ":" + vo->msg + "[" + vo->alliance_name + "]/" + std::to_string(vo->chatType);
+                        text += " " + std::to_string(vo->player_id) + ":" + vo->msg.Raw() + "[" + vo->alliance_name.Raw() + "]/" + std::to_string(vo->chatType);
                 lines.push_back(text);
             });
         return interests;
@@ -73,7 +73,7 @@ protected:
     {
         std::string text = std::to_string(chat->GetMsgCount(type)) + ":";
         for (const auto& vo : chat->GetChatCacheList(type))
-            text += " " + vo->msg;
+            text += " " + vo->msg.Raw();
         return text;
     }
 
@@ -110,13 +110,13 @@ TEST_F(ChatProxyTest, TheLinesKeepEverythingTheViewsShow)
     chat->SeedKingdomList({ Line(8, "hi <b>") }, 1, true);
     const auto& vo = *chat->GetChatCacheList(1).front();
     EXPECT_EQ(vo.player_id, 8);
-    EXPECT_EQ(vo.player_name, "p8");
-    EXPECT_EQ(vo.msg, "hi <b>");
+    EXPECT_EQ(vo.player_name.Raw(), "p8");
+    EXPECT_EQ(vo.msg.Raw(), "hi <b>");
     EXPECT_EQ(vo.avatar, 3);
     EXPECT_EQ(vo.vip_level, 2);
     EXPECT_EQ(vo.time, 1767000008);
     EXPECT_EQ(vo.chatType, 1);
-    EXPECT_EQ(vo.alliance_name, "DVG");
+    EXPECT_EQ(vo.alliance_name.Raw(), "DVG");
 }
 
 
@@ -152,7 +152,7 @@ TEST_F(ChatProxyTest, APushKeepsAFullChannelAtItsLengthDroppingTheOldestLine)
         chat->SeedAllianceMsg(Line(9, "new"));
         const auto& after = chat->GetChatCacheList(2);
         ASSERT_EQ(after.size(), c.kept);
-        EXPECT_EQ(after.front()->msg, "new");
+        EXPECT_EQ(after.front()->msg.Raw(), "new");
         EXPECT_EQ(chat->GetMsgCount(2), 51);
         for (size_t i = 1; i < after.size(); ++i)
             EXPECT_EQ(after[i], before[i - 1]) << "line " << i;
@@ -171,9 +171,9 @@ TEST_F(ChatProxyTest, PushedLinesGoToTheirChannelsAndEventsAreOnlyRelayed)
     EXPECT_EQ(Cache(1), "1: k");
     EXPECT_EQ(Cache(6), "1: c");
     EXPECT_EQ(Cache(2), "0:");
-    EXPECT_EQ(chat->GetChatCacheList(6).front()->alliance_name, "DVG");
+    EXPECT_EQ(chat->GetChatCacheList(6).front()->alliance_name.Raw(), "DVG");
     chat->SeedAllianceMsg(Line(3, "a"));
-    EXPECT_EQ(chat->GetChatCacheList(2).front()->alliance_name, "") << "alliance titles carry no tag";
+    EXPECT_EQ(chat->GetChatCacheList(2).front()->alliance_name.Raw(), "") << "alliance titles carry no tag";
 }
 
 TEST_F(ChatProxyTest, AKingdomBroadcastIsCachedAndBannered)
@@ -239,7 +239,7 @@ TEST_F(ChatProxyTest, ResettingTheChannelsTurnsTheirTranslationsOff)
     EXPECT_FALSE(chat->GetChatCacheList(1).front()->isShowTranslation());
     EXPECT_FALSE(chat->GetChatCacheList(2).front()->isShowTranslation());
     EXPECT_TRUE(chat->GetChatCacheList(6).front()->isShowTranslation()) << "the cross channel is not shown";
-    EXPECT_EQ(chat->GetChatCacheList(1).front()->translation_msg(), "t");
+    EXPECT_EQ(chat->GetChatCacheList(1).front()->translation_msg().Raw(), "t");
 }
 
 }

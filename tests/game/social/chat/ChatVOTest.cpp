@@ -80,16 +80,16 @@ TEST_F(ChatVOTest, TheMarkupOfALineIsDecodedByItsChannel)
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         const auto vo = Line(c.channel, c.msg, c.player);
-        EXPECT_EQ(vo.escape_msg, c.shown);
-        EXPECT_EQ(vo.chatMSG(), c.shown);
-        EXPECT_EQ(vo.source_msg(), c.shown);
+        EXPECT_EQ(vo.escape_msg.Raw(), c.shown);
+        EXPECT_EQ(vo.chatMSG().Raw(), c.shown);
+        EXPECT_EQ(vo.source_msg().Raw(), c.shown);
         EXPECT_EQ(vo.from_lang(), c.lang);
         EXPECT_EQ(vo.chatTitle, c.title);
         EXPECT_EQ(vo.isCustom, c.custom);
         EXPECT_EQ(vo.isBroadcast, c.broadcast);
         EXPECT_EQ(vo.canTranslation(), c.translatable);
         EXPECT_EQ(vo.from_server, c.server);
-        EXPECT_EQ(vo.msg, c.msg) << "the received text is kept";
+        EXPECT_EQ(vo.msg.Raw(), c.msg) << "the received text is kept";
     }
 }
 
@@ -107,9 +107,9 @@ TEST_F(ChatVOTest, SystemEventsFillTheirKeysPositionallyOrByName)
         { "8,Tom,x", "system.chat.alliance.buildingdefense player=Tom typename=" },
     };
     for (const auto& c : cases)
-        EXPECT_EQ(Line(5, c.msg, -1).escape_msg, c.shown) << c.msg;
+        EXPECT_EQ(Line(5, c.msg, -1).escape_msg.Raw(), c.shown) << c.msg;
     // The echo translator has no numbered slots: a text of its own shows the filling.
-    EXPECT_EQ(Line(KINGDOM, "1,Ann", 7).getDynamic(), "") << "only system lines have events";
+    EXPECT_EQ(Line(KINGDOM, "1,Ann", 7).getDynamic().Raw(), "") << "only system lines have events";
     const auto system = Line(5, "1,Ann", -1);
     EXPECT_TRUE(system.isSystem());
     EXPECT_EQ(system.playerAvatar(), 0);
@@ -125,8 +125,8 @@ struct SlotI18n final : II18n {
 TEST_F(ChatVOTest, PositionalSlotsTakeThePiecesInOrder)
 {
     Service<II18n>::Install(std::make_shared<SlotI18n>());
-    EXPECT_EQ(Line(5, "4,A,B,C", -1).escape_msg, "alliance.dynamic4: A, B, C and A");
-    EXPECT_EQ(Line(5, "1,A", -1).escape_msg, "alliance.dynamic1: A, {1}, {2} and A");
+    EXPECT_EQ(Line(5, "4,A,B,C", -1).escape_msg.Raw(), "alliance.dynamic4: A, B, C and A");
+    EXPECT_EQ(Line(5, "1,A", -1).escape_msg.Raw(), "alliance.dynamic1: A, {1}, {2} and A");
 }
 
 TEST_F(ChatVOTest, TitlesCarryTheVipMarkAndTheTagSpacedInARightToLeftLanguage)
@@ -181,23 +181,23 @@ TEST_F(ChatVOTest, ATranslationShowsUntilResetAndIsKept)
     auto vo = Line(KINGDOM, "hallo&lang=de");
     EXPECT_FALSE(vo.hasTranslation());
     vo.isTranslating(true);
-    EXPECT_EQ(vo.chatMSG(), "hallo") << "translating shows the text";
+    EXPECT_EQ(vo.chatMSG().Raw(), "hallo") << "translating shows the text";
     vo.translation_msg("hello");
     EXPECT_TRUE(vo.isShowTranslation());
     EXPECT_FALSE(vo.isTranslating());
     EXPECT_TRUE(vo.hasTranslation());
-    EXPECT_EQ(vo.chatMSG(), "hello");
+    EXPECT_EQ(vo.chatMSG().Raw(), "hello");
     vo.isShowTranslation(false);
-    EXPECT_EQ(vo.chatMSG(), "hallo") << "a tap shows the text again";
+    EXPECT_EQ(vo.chatMSG().Raw(), "hallo") << "a tap shows the text again";
     vo.isShowTranslation(true);
     vo.isTranslating(true);
     vo.ResetData();
     EXPECT_FALSE(vo.isShowTranslation());
     EXPECT_FALSE(vo.isTranslating());
-    EXPECT_EQ(vo.translation_msg(), "hello");
-    EXPECT_EQ(vo.chatMSG(), "hallo");
+    EXPECT_EQ(vo.translation_msg().Raw(), "hello");
+    EXPECT_EQ(vo.chatMSG().Raw(), "hallo");
     vo.translation_msg("");
-    EXPECT_EQ(vo.chatMSG(), "hallo") << "an empty translation never shows";
+    EXPECT_EQ(vo.chatMSG().Raw(), "hallo") << "an empty translation never shows";
 }
 
 }

@@ -11,6 +11,7 @@
 #include "game/social/mail/MessageHeadItem.h"
 #include "game/social/mail/MerchantStationIncomeTemplate.h"
 #include "tests/game/social/mail/MailboxFixture.h"
+#include "tests/support/OutsideTexts.h"
 #include "ui/alert/ZRAlert.h"
 #include "ui/list/ListViewItemMoreLoading.h"
 #include <algorithm>
@@ -349,6 +350,41 @@ TEST_F(MailboxViewTest, ARowWhoseTemplateIsMissingOpensNothingAndTheListStays)
     EXPECT_TRUE(page->content.Get()->templates.empty());
     EXPECT_TRUE(log.Has(engine::LogType::Error, "no mail template \"Prefabs/UI/Message/AllianceTemplate\" for type 8"));
     EXPECT_EQ(frame->OnBack(), 1) << "no mail is open: the back key closes the window";
+}
+
+
+TEST_F(MailboxViewTest, APrivateRowPrintsItsSendersNameAndWordsAsTyped)
+{
+    engine::Resources::RegisterTemplate("Prefabs/UI/Message/PrivateTemplate",
+        [](const std::shared_ptr<engine::SceneObject>& root) { root->AddComponent<BaseMessageContentTemplate>(); });
+    std::vector<ZRServer::ApiMessageVO> mails;
+    for (size_t i = 0; i < testsupport::OUTSIDE_TEXTS.size(); ++i) {
+        // One conversation each: a conversation's row is its newest mail.
+        auto mail = Mail(static_cast<int64_t>(i + 1), 10000002000 + static_cast<int64_t>(i), testsupport::OUTSIDE_TEXTS[i]);
+        mail.from_name = testsupport::OUTSIDE_TEXTS[i];
+        mails.push_back(mail);
+    }
+    Store(mails);
+    auto page = Open();
+    Tap(page->tabMail.toggle.Get()->Object());
+    ASSERT_EQ(page->messageList.size(), testsupport::OUTSIDE_TEXTS.size());
+    for (size_t i = 0; i < testsupport::OUTSIDE_TEXTS.size(); ++i) {
+        const std::string& typed = testsupport::OUTSIDE_TEXTS[i];
+        SCOPED_TRACE(typed);
+        // Newest first.
+        List().Focus(static_cast<int>(testsupport::OUTSIDE_TEXTS.size() - 1 - i), 0, true);
+        app.Step();
+        auto row = RowOf(static_cast<int64_t>(i + 1));
+        ASSERT_TRUE(row);
+        EXPECT_TRUE(testsupport::PrintsAsTyped(*row->lblTitle.Get(), typed)) << row->lblTitle.Get()->Text();
+        EXPECT_TRUE(testsupport::PrintsAsTyped(*row->lblSummary.Get(), typed)) << row->lblSummary.Get()->Text();
+        // The conversation opened heads the window with the sender's name.
+        Tap(row->Object());
+        const auto& head = *frame->GetWindow("messagedialog")->head.Get()->lblTitle.Get();
+        EXPECT_TRUE(testsupport::PrintsAsTyped(head, typed)) << head.Text();
+        page->OnBack();
+        app.Step();
+    }
 }
 
 }

@@ -309,7 +309,7 @@ TEST_F(MessageProxyTest, AMailRecordFromAServerMailCopiesEveryPartItShowsAndATyp
     EXPECT_EQ(vo->reward_list(), (std::map<std::string, int32_t> { { "4001", 2 } }));
     EXPECT_EQ(vo->from_icon, "2");
     EXPECT_EQ(vo->to_icon, "1");
-    EXPECT_EQ(vo->from_name, "DevFriend");
+    EXPECT_EQ(vo->from_name.Raw(), "DevFriend");
     EXPECT_EQ(vo->created_at, 1767000000);
     EXPECT_EQ(vo->life_time, 1767600000);
     EXPECT_EQ(vo->reward_time, 5);

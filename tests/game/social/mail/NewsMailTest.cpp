@@ -83,7 +83,7 @@ TEST_F(NoticeMailTest, ALoadedKeyIsTranslatedWithItsArgumentsAndAnyOtherTextShow
         EXPECT_EQ(vo->title(), c.shownTitle);
         EXPECT_EQ(vo->summary(), c.shownTitle);
         EXPECT_EQ(vo->Message(), c.shownBody);
-        EXPECT_EQ(vo->source_msg(), c.shownBody);
+        EXPECT_EQ(vo->source_msg().Raw(), c.shownBody);
         EXPECT_EQ(vo->_originContent, c.body);
     }
     // Texts follow the table at every read.

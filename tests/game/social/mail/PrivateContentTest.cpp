@@ -92,7 +92,7 @@ TEST_F(PrivateContentTest, MarkersAtTheEdgesAndToAllMessages)
         SCOPED_TRACE(c.name);
         const auto mail = Mail(c.text, c.from, c.type);
         EXPECT_EQ(mail.summary(), c.shown);
-        EXPECT_EQ(mail.source_msg(), c.shown);
+        EXPECT_EQ(mail.source_msg().Raw(), c.shown);
         EXPECT_EQ(mail.from_lang(), c.lang);
     }
     const auto copy = Mail("{#&vip&#}hi", 1001, 12);

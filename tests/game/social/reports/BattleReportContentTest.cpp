@@ -218,7 +218,7 @@ TEST_F(BattleReportContentTest, ThroneReportsDropTheFirstDefenderOrFailWhenAList
     EXPECT_FALSE(vo->parseFail());
     EXPECT_EQ(vo->GetPlayerIds(false), std::vector<int32_t> { 2002 });
     EXPECT_EQ(vo->GetPlayerAvatars(false), std::vector<int32_t> { 8 });
-    EXPECT_EQ(vo->defendername(), "(D)Dora");
+    EXPECT_EQ(vo->defendername().Raw(), "(D)Dora");
     EXPECT_EQ(vo->GetReportTroops(false).at(2002).at(0).type, 5);
 
     auto empty = Make(Fight(R"("target_objtype":11,"d_player_id":[])"));
@@ -226,7 +226,7 @@ TEST_F(BattleReportContentTest, ThroneReportsDropTheFirstDefenderOrFailWhenAList
     EXPECT_TRUE(empty->GetPlayerIds(true).empty()) << "the empty report";
     EXPECT_EQ(empty->aDragonType(), -1);
     EXPECT_EQ(empty->dDragonType(), -1);
-    EXPECT_EQ(empty->attackername(), "");
+    EXPECT_EQ(empty->attackername().Raw(), "");
 }
 
 TEST_F(BattleReportContentTest, LootedResourcesShowOnACityOnly)
@@ -281,11 +281,11 @@ TEST_F(BattleReportContentTest, DragonsNamesAndPlaces)
     EXPECT_EQ(vo->dDragonType(), -1) << "an absent dragon type is none, not 0";
     EXPECT_EQ(vo->dCityX(), 40);
     EXPECT_EQ(vo->dCityY(), 41);
-    EXPECT_EQ(vo->GetPlayerNames(true), (std::vector<std::string> { "(A)Alf", "(A)Bo" }));
-    EXPECT_EQ(vo->attackernamenoAllianceTag(), "Alf");
+    EXPECT_EQ(vo->GetPlayerNames(true), (std::vector<ZR::OutsideText> { "(A)Alf", "(A)Bo" }));
+    EXPECT_EQ(vo->attackernamenoAllianceTag().Raw(), "Alf");
     auto city = Make(Fight(R"("target_objtype":2,"x":40,"d_city_x":1)"));
     EXPECT_EQ(city->dCityX(), 1);
-    EXPECT_EQ(city->defendername(), "(D)Dora");
+    EXPECT_EQ(city->defendername().Raw(), "(D)Dora");
 }
 
 TEST_F(BattleReportContentTest, BoostIconsNeedTheEffectKey)

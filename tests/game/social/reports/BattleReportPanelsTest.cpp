@@ -46,6 +46,9 @@
 #include "ui/list/LinkButton.h"
 #include "ui/list/ZRListView.h"
 #include "ui/widgets/RewardListItem.h"
+#include "tests/support/OutsideTexts.h"
+#include <boost/json/serialize.hpp>
+#include <boost/json/value.hpp>
 #include <gtest/gtest.h>
 #include <memory>
 #include <string>
@@ -178,7 +181,7 @@ TEST_F(BattleReportPanelsTest, TheAttackersBlockShowsItsFiguresAndListsItsBoosts
                          R"("a_troops_wounded":{"1":500},"a_troop_boost":{"3010010":1,"3010020":1},"a_title_id":0)");
     block->SetData(report, true, report->GetPvPReportType());
     EXPECT_EQ(Text(block->lblTitle), "dialgos.report.attacker.title");
-    EXPECT_EQ(Text(block->lblName), report->attackername());
+    EXPECT_EQ(Text(block->lblName), report->attackername().Markup());
     EXPECT_EQ(Text(block->lblPower), "common.power: 12,345");
     EXPECT_EQ(Text(block->lblTroopsNumber), "6,000");
     EXPECT_EQ(Text(block->lblSurvivedNumber), "3,000");
@@ -250,7 +253,7 @@ TEST_F(BattleReportPanelsTest, TheDefenderOfACampShowsTheCampAndTheThroneBadgeAn
     auto camp = Report(R"("target_objtype":14,"x":33,"y":44,"d_title_id":3,"d_dragon_type":2,"d_dragon_level":7)");
     block->SetData(camp, false, camp->GetPvPReportType());
     EXPECT_EQ(Text(block->lblTitle), "dialogs.report.defender.title");
-    EXPECT_EQ(Text(block->lblName), camp->defendername());
+    EXPECT_EQ(Text(block->lblName), camp->defendername().Markup());
     EXPECT_EQ(block->playerIco.Get()->MainTexture(), MapProxy::MapCampsiteIco());
     EXPECT_EQ(block->linkCoord.Get()->x, 33);
     EXPECT_EQ(block->linkCoord.Get()->y, 44);
@@ -261,7 +264,7 @@ TEST_F(BattleReportPanelsTest, TheDefenderOfACampShowsTheCampAndTheThroneBadgeAn
     block->ClickThroneIcon();
     ASSERT_EQ(catcher->seen.size(), 1u);
     EXPECT_EQ(catcher->seen[0].titleType, 3);
-    EXPECT_EQ(catcher->seen[0].playerName.Raw(), camp->defendername());
+    EXPECT_EQ(catcher->seen[0].playerName.Raw(), camp->defendername().Raw());
 
     block->SetBadge(true, "051203");
     EXPECT_TRUE(Shown(block->badge));
@@ -315,8 +318,8 @@ TEST_F(BattleReportPanelsTest, ARallyStacksOneBlockPerPlayerWithTroopsAndPlacesE
     auto blocks = Lines<AllianceReportTroopItem>(block->rallys.Get());
     ASSERT_EQ(blocks.size(), 2u);
     const auto names = report->GetPlayerNames(true);
-    EXPECT_EQ(Text(blocks[0]->lblPlayerName), names[0]);
-    EXPECT_EQ(Text(blocks[1]->lblPlayerName), names[2]);
+    EXPECT_EQ(Text(blocks[0]->lblPlayerName), names[0].Markup());
+    EXPECT_EQ(Text(blocks[1]->lblPlayerName), names[2].Markup());
     EXPECT_EQ(blocks[0]->bgPlayer.Get()->SpriteName(), "common_red_flag");
     const int cell = static_cast<int>(ReportPanelTemplates::TROOP_CELL_HEIGHT);
     const int above = static_cast<int>(std::abs(blocks[0]->content.Get()->ObjectPtr()->LocalPosition().y));
@@ -558,4 +561,30 @@ TEST_F(BattleReportPanelsTest, FewRewardsAreCentredAndStillAndManyScroll)
     EXPECT_FLOAT_EQ(many->listView.Get()->VisibleItems()[1]->Position().x, C);
 }
 
+
+TEST_F(BattleReportPanelsTest, ThePlayersNamesAndTagsPrintAsTypedInThePlayerAndRallyBlocks)
+{
+    auto info = Make<PlayerInfoReport>("PlayerInfoReport");
+    ASSERT_TRUE(info);
+    auto holder = engine::SceneObject::Create("row");
+    auto troops = ReportPanelTemplates::Troops(holder, "attackerTroops", true);
+    app.Step();
+    for (const std::string& typed : testsupport::OUTSIDE_TEXTS) {
+        SCOPED_TRACE(typed);
+        const std::string json = boost::json::serialize(boost::json::value(typed));
+        auto report = Report(R"("a_player_id":[7,8],"a_player_name":[)" + json + "," + json + R"(],"a_alliance_tag":)" + json
+            + R"(,"d_player_name":[)" + json + R"(],"d_alliance_tag":)" + json
+            + R"(,"a_detail_troops_rest":[{"1":10},{"2":5}],"a_detail_troops_dead":[{},{}])");
+        for (bool attacker : { true, false }) {
+            info->SetData(report, attacker, report->GetPvPReportType());
+            const auto& name = *info->lblName.Get();
+            EXPECT_TRUE(testsupport::PrintsAsTyped(name, "(" + typed + ")" + typed)) << name.Text();
+        }
+        troops->SetData(*report, true);
+        const auto blocks = Lines<AllianceReportTroopItem>(troops->rallys.Get());
+        ASSERT_EQ(blocks.size(), 2u);
+        for (const auto& block : blocks)
+            EXPECT_TRUE(testsupport::PrintsAsTyped(*block->lblPlayerName.Get(), "(" + typed + ")" + typed)) << block->lblPlayerName.Get()->Text();
+    }
+}
 }

@@ -76,8 +76,8 @@ TEST_F(ScoutReportContentTest, EmptyListsAreEmptyMapsNamesStayAsWrittenAndKeyZer
                     R"("wounded_troops":{"0":1,"20001":1000},"rallying_troops":{"30001":2},"rallied_troops":[],)"
                     R"("reinforce_players":[],"reinforce_troops_list":[[]])");
     ASSERT_FALSE(vo->parseFail());
-    EXPECT_EQ(vo->playerNameNoAllianceTag(), "Do[]ra") << "a name is never rewritten";
-    EXPECT_EQ(vo->playerName(), "([])Do[]ra");
+    EXPECT_EQ(vo->playerNameNoAllianceTag().Raw(), "Do[]ra") << "a name is never rewritten";
+    EXPECT_EQ(vo->playerName().Raw(), "([])Do[]ra");
     EXPECT_TRUE(vo->defenseTroops().empty());
     EXPECT_EQ(vo->troopCount(), "0");
     EXPECT_EQ(Pairs(vo->defenseTraps()), (P { { 101, 20 } }));
@@ -173,9 +173,9 @@ TEST_F(ScoutReportContentTest, ReinforcersTakeTheTargetsAllianceAndEntriesOfTheW
     EXPECT_EQ(players[0].index, 0);
     EXPECT_EQ(players[0].player_id, 5);
     EXPECT_EQ(players[0].player_level, 9);
-    EXPECT_EQ(players[0].player_name, "(DVG)Ann");
+    EXPECT_EQ(players[0].player_name.Raw(), "(DVG)Ann");
     EXPECT_EQ(players[1].index, 3) << "the index of the entry, not of the player kept";
-    EXPECT_EQ(players[1].player_name, "(DVG)Bo");
+    EXPECT_EQ(players[1].player_name.Raw(), "(DVG)Bo");
     EXPECT_TRUE(log.Has(engine::LogType::Error, "reinforcing player 1"));
     EXPECT_TRUE(log.Has(engine::LogType::Error, "reinforcing player 2"));
     EXPECT_EQ(Pairs(vo->GetReinforceTroopsByPlayerId(0)), (P { { 10001, 40 } }));
