@@ -194,12 +194,12 @@ const NetEntry<FindGPSListVO> FIND_GPS_LIST { {
 
 void NetProxy::SaveBookMarkInfo(const ZRClient::BookMarkVO& vo)
 {
-    NetCall(SAVE_BOOKMARK_INFO).Args(vo.kingdomId, vo.x, vo.y, vo.name, static_cast<int32_t>(vo.type)).Send();
+    NetCall(SAVE_BOOKMARK_INFO).Args(vo.kingdomId, vo.x, vo.y, vo.name.Raw(), static_cast<int32_t>(vo.type)).Send();
 }
 
 void NetProxy::UpdateBookMarkInfo(const ZRClient::BookMarkVO& vo)
 {
-    NetCall(UPDATE_BOOKMARK_INFO).Args(vo.id, vo.x, vo.y, vo.name, static_cast<int32_t>(vo.type)).Send();
+    NetCall(UPDATE_BOOKMARK_INFO).Args(vo.id, vo.x, vo.y, vo.name.Raw(), static_cast<int32_t>(vo.type)).Send();
 }
 
 void NetProxy::GetBookMarkInfoList(std::function<void()> callback) { NetCall(GET_BOOKMARK_LIST).Args().Callback(std::move(callback)).Send(); }

@@ -414,7 +414,7 @@ void NetProxy::OnCreateMarch(int32_t workerId, MarchSubType subType, const ZRCli
     NetCall(CREATE_MARCH)
         .Args(workerId, static_cast<int32_t>(subType), line.startX, line.startY, line.cornerX(), line.cornerY(), line.endX, line.endY, troops, resources,
             static_cast<int32_t>(cell.kind), cell.obj_type, cell.obj_id, loop, do_break_peaceshield, rallyTime, targetJobId, towerID, dragon_id)
-        .Local(MarchAsk { dragon_type, dragon_level, cell.playerName(), std::move(callback) })
+        .Local(MarchAsk { dragon_type, dragon_level, cell.playerName().Raw(), std::move(callback) })
         .Send();
 }
 

@@ -76,7 +76,7 @@ void MapBuildingObj::ShowName()
     SetActive(badge, true);
     auto name = lblName.Get();
     if (name) {
-        name->SetText(Utils::AddBrackets(ZR::EscapeMarkup(vo->alliance_tag), building.buildingName()));
+        name->SetText(Utils::AddBrackets(vo->alliance_tag.Markup(), building.buildingName()));
         MapNameColors::Apply(*name, vo->IsSameAlliance());
         auto p = name->Object()->LocalPosition();
         p.z = building.IsCity() ? NAME_Z_CITY : NAME_Z_OTHER;

@@ -286,7 +286,7 @@ bool MapCastleObj::showName(MapTypeConstants mapType)
 {
     if (mapType == MapTypeConstants::NONE || mapType == MapTypeConstants::MONSTER || !vo || !vo->isCity())
         return false;
-    const std::string owner = vo->playerName();
+    const ZR::OutsideText owner = vo->playerName();
     auto label = lblName.Get();
     if (owner.empty() || !label)
         return false;
@@ -295,10 +295,10 @@ bool MapCastleObj::showName(MapTypeConstants mapType)
     const bool own = vo->IsBySelfOccupy();
     MapNameColors::Apply(*label, own);
     if (vo->alliance_id <= 0) {
-        label->SetText(ZR::EscapeMarkup(owner));
+        label->SetText(owner.Markup());
         ViewEvents::SetActive(badge, false);
     } else {
-        label->SetText(ZR::EscapeMarkup(Utils::AddBrackets(vo->alliance_tag, owner)));
+        label->SetText(Utils::AddBrackets(vo->alliance_tag.Markup(), owner.Markup()));
         ViewEvents::SetActive(badge, true);
         if (auto b = badge.Get())
             b->SetBadge(ZRClient::AllianceBadgeVO(vo->alliance_icon));

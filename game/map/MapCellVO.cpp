@@ -61,12 +61,12 @@ int64_t MyAllianceId()
     return player ? player->allianceID() : 0;
 }
 
-std::shared_ptr<AllianceVO> NewAlliance(int64_t id, const std::string& name, const std::string& tag, const std::string& icon)
+std::shared_ptr<AllianceVO> NewAlliance(int64_t id, const ZR::OutsideText& name, const ZR::OutsideText& tag, const std::string& icon)
 {
     auto alliance = std::make_shared<AllianceVO>();
     alliance->Id = id;
-    alliance->Name = ZR::OutsideText(name);
-    alliance->tag = ZR::OutsideText(tag);
+    alliance->Name = name;
+    alliance->tag = tag;
     alliance->badge = AllianceBadgeVO(icon);
     return alliance;
 }
@@ -150,10 +150,10 @@ bool MapCellVO::Seed(const ZRServer::ApiSceneObj& obj, int32_t kingdom)
         building->id = obj_id;
         building->alliance_id = alliance_id;
         building->occupier_player_id = obj.occupier_player_id;
-        building->occupier_player_name = obj.occupier_player_name;
+        building->occupier_player_name = obj.occupier_player_name.Raw();
         building->type = obj_type;
         building->typeId = obj_typeid;
-        building->name = name.empty() ? alliance_name : name;
+        building->name = (name.empty() ? alliance_name : name).Raw();
         building->x = localX;
         building->y = localY;
         building->level = level;
@@ -237,10 +237,11 @@ bool MapCellVO::isOccupyTile() const
     return (isReside() || IsEmpty()) && playerId != 0;
 }
 
-std::string MapCellVO::playerName() const
+ZR::OutsideText MapCellVO::playerName() const
 {
+    // The brackets and the client's word are plain text too: the whole prints as it stands.
     if (IsFogTower())
-        return Utils::AddBrackets(alliance_tag, _playerName);
+        return Utils::AddBrackets(alliance_tag.Raw(), _playerName.Raw());
     if (IsBySelfOccupy())
         return ZR::Translate("common.mycastle");
     return _playerName;

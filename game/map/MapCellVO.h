@@ -1,6 +1,7 @@
 #pragma once
 #include "core/map/MapCoord.h"
 #include "core/records/ZRClientVO.h"
+#include "core/text/OutsideText.h"
 #include "core/utils/ArrivalMap.h"
 #include "core/utils/FlatMap.h"
 #include "game/map/MapTypeConstants.h"
@@ -82,16 +83,17 @@ public:
     // -1 once the cell was emptied.
     int32_t level { 0 };
     ResourceKindConstants kind {};
-    std::string name;
+    // What players named: the object, its owner and the owner's alliance.
+    ZR::OutsideText name;
     int32_t city_level { 0 };
     // As received; on a castle 6 to 22 carry a title (title - 6) and 7 marks the king.
     std::optional<std::vector<int32_t>> states;
     int32_t playerId { 0 };
-    std::string _playerName;
+    ZR::OutsideText _playerName;
     // 0 or below: none.
     int64_t alliance_id { 0 };
-    std::string alliance_name;
-    std::string alliance_tag;
+    ZR::OutsideText alliance_name;
+    ZR::OutsideText alliance_tag;
     std::string alliance_icon;
     int32_t building_value { 0 };
     int32_t place_time { 0 };
@@ -149,8 +151,9 @@ public:
     bool isOccupyTile() const;
 
     // Owner and alliance, against the player's own id and alliance.
-    std::string playerName() const;
-    void playerName(std::string value) { _playerName = std::move(value); }
+    // A fog tower's reads "(tag)name"; the player's own castle the translated word.
+    ZR::OutsideText playerName() const;
+    void playerName(ZR::OutsideText value) { _playerName = std::move(value); }
     bool IsOccupy() const { return playerId != 0; }
     bool IsBySelfOccupy() const;
     bool isSelfTower() const;

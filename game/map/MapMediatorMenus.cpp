@@ -322,7 +322,7 @@ void MapMediator::ShowCity(const std::shared_ptr<ZRClient::MapCellVO>& cell, con
             auto city = CityProxy::Instance();
             if (city && city->City.FindBuildingByType(static_cast<int32_t>(BuildingConstants::MARKET))) {
                 if (auto alliances = AllianceProxy::Instance())
-                    alliances->OpenMarket(target, name, false, nullptr);
+                    alliances->OpenMarket(target, name.Raw(), false, nullptr);
             } else {
                 Notice("alert.warning.no.market", {}, "common.warning");
             }

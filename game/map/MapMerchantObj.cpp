@@ -17,7 +17,7 @@ void MapMerchantObj::ShowUI()
         return;
     if (vo->IsMapMerchantStation() && lblAllianceName.Get() && vo->alliance_id > 0) {
         ViewEvents::SetActive(lblAllianceName, true);
-        ViewEvents::SetText(lblAllianceName, ZR::EscapeMarkup(Utils::AddBrackets(vo->alliance_tag, vo->alliance_name)));
+        ViewEvents::SetText(lblAllianceName, Utils::AddBrackets(vo->alliance_tag.Markup(), vo->alliance_name.Markup()));
         if (auto b = badge.Get())
             b->SetBadge(ZRClient::AllianceBadgeVO(vo->alliance_icon));
     }

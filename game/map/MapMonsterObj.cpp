@@ -93,7 +93,7 @@ void MapMonsterObj::ShowUI()
     engine::Color text = MapNameColors::OTHER_TEXT, outline = MapNameColors::OTHER_OUTLINE;
     auto dot = flag.Get();
     if (monster->isFogTower()) {
-        name->SetText(ZR::EscapeMarkup(vo->playerName()));
+        name->SetText(vo->playerName().Markup());
         SetActive(flag, true);
         if (dot) {
             dotWidth = dot->Width();

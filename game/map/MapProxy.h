@@ -1,5 +1,6 @@
 #pragma once
 #include "core/mvc/Proxy.h"
+#include "core/text/OutsideText.h"
 #include "engine/SceneObject.h"
 #include "game/map/MarchLineLib.h"
 #include <array>
@@ -176,7 +177,7 @@ public:
     static std::shared_ptr<ZRClient::Worker> GetMarchWorkerByMapCell(const ZRClient::MapCellVO& mapcell);
     // The route of a march job, first in the table's order; -1 for none.
     int64_t GetMarchLineObjIdByMarchWorker(const std::shared_ptr<ZRClient::Worker>& worker) const;
-    static std::string getBookmarkName(const ZRClient::MapCellVO& mapcell);
+    static ZR::OutsideText getBookmarkName(const ZRClient::MapCellVO& mapcell);
     // A rally against the cell: refused without a hall of war or for a weak lone target,
     // else its confirmation dialog.
     static void OnRallyWar(const std::shared_ptr<ZRClient::MapCellVO>& mapcell);

@@ -138,12 +138,13 @@ int64_t MapProxy::GetMarchLineObjIdByMarchWorker(const std::shared_ptr<ZRClient:
     return -1;
 }
 
-std::string MapProxy::getBookmarkName(const ZRClient::MapCellVO& mapcell)
+ZR::OutsideText MapProxy::getBookmarkName(const ZRClient::MapCellVO& mapcell)
 {
+    // It fills the bookmark's name input, which holds text as typed, not markup.
     if (!mapcell.IsView())
         return ZR::Translate("common.fog");
     if (mapcell.isCity() || mapcell.isOccupyTile())
-        return Utils::AddBrackets(mapcell.alliance_tag, mapcell.playerName());
+        return Utils::AddBrackets(mapcell.alliance_tag.Raw(), mapcell.playerName().Raw());
     if (mapcell.isResource()) {
         if (mapcell.isAllianceResourceSite())
             return AllianceTerritoryProxy::GetResourceSiteName(mapcell.obj_type);
@@ -151,7 +152,7 @@ std::string MapProxy::getBookmarkName(const ZRClient::MapCellVO& mapcell)
         return ZR::Translate("common." + type.value_or(std::to_string(mapcell.obj_type)) + ".name") + " " + Level(mapcell.level);
     }
     if (mapcell.isAllianceBuilding())
-        return Utils::AddBrackets(mapcell.alliance_tag, ZRClient::AllianceBuildingVO::GetBuildingNameByTypeId(mapcell.obj_typeid));
+        return Utils::AddBrackets(mapcell.alliance_tag.Raw(), ZRClient::AllianceBuildingVO::GetBuildingNameByTypeId(mapcell.obj_typeid));
     if (mapcell.isMonster()) {
         const auto monster = MonsterProxy::getMonster(mapcell.obj_id, mapcell.obj_typeid);
         if (monster->isFogTower())

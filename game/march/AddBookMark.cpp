@@ -92,7 +92,7 @@ void AddBookMark::SetData(const ZRClient::BookMarkPtr& mark)
         return;
     ViewEvents::SetText(lblCoord, CoordUtils::FormatCoord3D(vo->kingdomId, vo->x, vo->y));
     if (auto input = txtName.Get())
-        input->SetValue(vo->name);
+        input->SetValue(vo->name.Raw());
     for (size_t i = 0; i < toggles.size(); ++i)
         if (auto toggle = toggles[i].Get())
             toggle->Set(static_cast<int32_t>(i) == static_cast<int32_t>(vo->type), false);
@@ -110,7 +110,7 @@ void AddBookMark::UpdateButtonState()
         return;
     }
     isChange = true;
-    if (currentIndex == static_cast<int32_t>(vo->type) && name == vo->name)
+    if (currentIndex == static_cast<int32_t>(vo->type) && name == vo->name.Raw())
         isChange = vo->id == 0;
 }
 
@@ -175,7 +175,8 @@ void AddBookMarkMediator::OnRegister()
         Close();
     };
     view->ShareBookMarkHandler = [](const ZRClient::BookMarkPtr& mark) {
-        BottomChatView::ShowChatView(fmt::format("{0}: {1},{2}", mark->name, mark->x, mark->y));
+        // Into the chat input as typed: the chat line escapes it when shown.
+        BottomChatView::ShowChatView(fmt::format("{0}: {1},{2}", mark->name.Raw(), mark->x, mark->y));
         Close();
     };
 }

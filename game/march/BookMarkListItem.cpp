@@ -44,7 +44,7 @@ void BookMarkListItem::SetData(const ZRClient::BookMarkPtr& mark, bool edit, boo
         return;
     if (auto sprite = icoType.Get())
         sprite->SetSpriteName("bm_" + BookMarkTypeStem(vo->type));
-    ViewEvents::SetText(lblName, ZR::EscapeMarkup(vo->name));
+    ViewEvents::SetText(lblName, vo->name.Markup());
     if (auto link = linkCoord.Get())
         link->SetLinkText(vo->x, vo->y, vo->kingdomId);
     isEditMode = edit;

@@ -1,5 +1,6 @@
 #pragma once
 #include "core/mvc/Proxy.h"
+#include "core/text/OutsideText.h"
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -27,7 +28,8 @@ namespace ZRClient {
 struct BookMarkVO {
     int64_t id { 0 };
     int32_t kingdomId { 0 }, x { 0 }, y { 0 };
-    std::string name;
+    // What the player typed.
+    ZR::OutsideText name;
     BookMarkType type {};
     // Every record made for the add-bookmark dialog is new; nothing else reads it.
     bool isNew { false };
@@ -35,7 +37,7 @@ struct BookMarkVO {
     bool showDelete { false };
 
     BookMarkVO() = default;
-    BookMarkVO(int64_t id, int32_t kingdomId, int32_t x, int32_t y, std::string name, BookMarkType type, bool isNew)
+    BookMarkVO(int64_t id, int32_t kingdomId, int32_t x, int32_t y, ZR::OutsideText name, BookMarkType type, bool isNew)
         : id(id), kingdomId(kingdomId), x(x), y(y), name(std::move(name)), type(type), isNew(isNew)
     {
     }

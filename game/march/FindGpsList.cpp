@@ -94,8 +94,8 @@ void FindGpsListMediator::OnCreate(const std::any& data)
     case 1: SetTitle(ZR::Translate("common.resource")); break;
     case 2: SetTitle(ZR::Translate("common.abilities")); break;
     case 4:
-        if (const auto* name = Arg<std::string>(*args, "name"))
-            SetTitle(*name);
+        if (const auto* name = Arg<ZR::OutsideText>(*args, "name"))
+            SetTitle(name->Markup());
         break;
     case 5: SetTitle(ZR::Translate("common.barbariancamp")); break;
     default: break;

@@ -45,7 +45,11 @@ int32_t CastleView(int32_t level)
 
 }
 
-std::string MapViewPoint::playerName() const { return tag.empty() ? m_playerName : Utils::AddBrackets(tag, m_playerName); }
+// The brackets print as typed too.
+ZR::OutsideText MapViewPoint::playerName() const
+{
+    return tag.empty() ? m_playerName : ZR::OutsideText(Utils::AddBrackets(tag.Raw(), m_playerName.Raw()));
+}
 
 // Id 0 is nobody's: throne towers and unowned points.
 bool MapViewPoint::isMyself() const { return playerId != 0 && playerId == Me(); }

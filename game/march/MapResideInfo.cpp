@@ -2,7 +2,6 @@
 #include "core/logging/ZRLog.h"
 #include "core/mvc/RegisterAttribute.h"
 #include "core/utils/ExtraMethods.h"
-#include "core/utils/IdText.h"
 #include "core/utils/Translate.h"
 #include "engine/ReferenceMap.h"
 #include "game/dragon/DragonProxy.h"
@@ -112,15 +111,15 @@ void MapResideInfo::ShowTroops(int32_t playerId)
     // Either dragon's name is what a player typed.
     ZR::OutsideText name;
     if (const auto* dragon = record->GetDragonByPlayerId(playerId)) {
-        type = ParseIntText((*dragon)[0]).value_or(-1);
-        level = ParseIntText((*dragon)[1]).value_or(0);
+        type = dragon->type;
+        level = dragon->level;
         auto me = PlayerProxy::Instance();
         if (me && me->playerVO && playerId == me->playerId()) {
             auto dragons = DragonProxy::Instance();
             if (auto own = dragons && type >= 0 ? dragons->getDragonVOByType(type) : nullptr)
                 name = own->name();
         } else {
-            name = (*dragon)[2];
+            name = dragon->name;
         }
     }
     panel->setData(info->troops, title, desc, type, level, name);

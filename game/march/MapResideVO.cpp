@@ -11,16 +11,16 @@ namespace ZRView {
 
 namespace {
 
-std::shared_ptr<ZRClient::PlayerVO> Player(int32_t id, const std::string& name, int32_t avatar)
+std::shared_ptr<ZRClient::PlayerVO> Player(int32_t id, const ZR::OutsideText& name, int32_t avatar)
 {
     auto player = std::make_shared<ZRClient::PlayerVO>();
     player->id = id;
-    player->name = name;
+    player->name = name.Raw();
     player->avatar = avatar;
     return player;
 }
 
-void AddPlayer(MapResideVO& vo, int32_t id, const std::string& name, int32_t avatar, const ZR::ArrivalIdCounts& counts)
+void AddPlayer(MapResideVO& vo, int32_t id, const ZR::OutsideText& name, int32_t avatar, const ZR::ArrivalIdCounts& counts)
 {
     vo.players.push_back(Player(id, name, avatar));
     MapResideVO::MapTroopInfo info;
@@ -39,7 +39,7 @@ const MapResideVO::MapTroopInfo* MapResideVO::GetTroopInfoByPlayerId(int32_t id)
     return it == troopDic.end() ? nullptr : &it->second;
 }
 
-const MapResideVO::DragonTexts* MapResideVO::GetDragonByPlayerId(int32_t id) const
+const MapResideVO::Dragon* MapResideVO::GetDragonByPlayerId(int32_t id) const
 {
     auto it = dragonDic.find(id);
     return it == dragonDic.end() ? nullptr : &it->second;
@@ -78,7 +78,7 @@ std::shared_ptr<MapResideVO> MapResideVO::FromCell(const ZRClient::MapCellVO& ce
     const auto& extra = cell.extraInfo;
     AddPlayer(*vo, cell.playerId, cell.playerName(), avatar, extra.troops ? *extra.troops : ZR::ArrivalIdCounts {});
     if (extra.dragon_type >= 0)
-        vo->dragonDic[cell.playerId] = { std::to_string(extra.dragon_type), std::to_string(extra.dragon_level), std::string() };
+        vo->dragonDic[cell.playerId] = { extra.dragon_type, extra.dragon_level, {} };
     return vo;
 }
 
@@ -95,7 +95,7 @@ std::shared_ptr<MapResideVO> MapResideVO::FromThrone(const ZRServer::APiThroneTr
         AddPlayer(*vo, info.player_ids[i], info.player_names[i], info.player_avatars[i], info.troops[i]);
     }
     if (info.dragon_type >= 0 && !info.player_ids.empty())
-        vo->dragonDic[info.player_ids[0]] = { std::to_string(info.dragon_type), std::to_string(info.dragon_level), info.dragon_name };
+        vo->dragonDic[info.player_ids[0]] = { info.dragon_type, info.dragon_level, info.dragon_name };
     return vo;
 }
 

@@ -1,6 +1,6 @@
 #pragma once
+#include "core/text/OutsideText.h"
 #include "core/utils/ArrivalMap.h"
-#include <array>
 #include <cstdint>
 #include <map>
 #include <memory>
@@ -23,20 +23,24 @@ namespace ZRView {
 struct MapResideVO {
     struct MapTroopInfo {
         int32_t playerId { 0 };
-        std::string loadname;
+        ZR::OutsideText loadname;
         int64_t totalTroops { 0 };
         std::vector<std::shared_ptr<ZRClient::TroopVO>> troops;
     };
-    // Dragon type, dragon level (both decimal) and name (may be empty).
-    using DragonTexts = std::array<std::string, 3>;
+    // The name may be empty.
+    struct Dragon {
+        int32_t type { -1 };
+        int32_t level { 0 };
+        ZR::OutsideText name;
+    };
 
     std::vector<std::shared_ptr<ZRClient::PlayerVO>> players;
     std::map<int32_t, MapTroopInfo> troopDic;
-    std::map<int32_t, DragonTexts> dragonDic;
+    std::map<int32_t, Dragon> dragonDic;
 
     // Null when the id has no entry.
     const MapTroopInfo* GetTroopInfoByPlayerId(int32_t id) const;
-    const DragonTexts* GetDragonByPlayerId(int32_t id) const;
+    const Dragon* GetDragonByPlayerId(int32_t id) const;
 
     // One troop record a map entry, in the map's order; a key that is no type id gives
     // type 0 and a warning naming `who`.

@@ -6,6 +6,7 @@
 // `num` holds the dragon type and `level` the dragon's level).
 struct MapTabVO {
     std::string ico;
+    // Label markup: a translated troop name, or a dragon's typed name already escaped.
     std::string name;
     int32_t num { 0 };
     int32_t level { -1 };

@@ -173,7 +173,8 @@ void MapTowerItem::ShowPoint(int32_t index)
         break;
     }
     case 3: {
-        ViewEvents::SetText(lblName, ZR::EscapeMarkup(p.playerName()) + " #" + std::to_string(index + 1));
+        towerName = ZR::OutsideText(p.playerName().Raw() + " #" + std::to_string(index + 1));
+        ViewEvents::SetText(lblName, towerName.Markup());
         SetFlag(p.left_time() < 600 || p.hp <= 99 ? RED_FLAG : GREEN_FLAG);
         ViewEvents::SetActive(btnDetail, p.enemy_count > 0 || p.alliance_count > 0);
         ViewEvents::SetText(lblEnemy, ZR::Translate("common.enemycity") + ": " + std::to_string(p.enemy_count));
@@ -184,7 +185,7 @@ void MapTowerItem::ShowPoint(int32_t index)
     case 4: {
         if (auto slot = castle.Get())
             slot->ShowLevel(p.city_count);
-        ViewEvents::SetText(lblName, ZR::EscapeMarkup(p.playerName()) + Level(p.r));
+        ViewEvents::SetText(lblName, p.playerName().Markup() + Level(p.r));
         SetFlag(p.isAllysCastle ? GREEN_FLAG : RED_FLAG);
         ViewEvents::SetText(lblPower, ZR::Translate("common.power") + ": " + ExtraMethods::FormatWithComma(p.hp));
         break;
@@ -241,8 +242,7 @@ void MapTowerItem::onClickDetail()
 {
     if (mainType != 3 || !openCastleGpsList)
         return;
-    const auto name = lblName.Get();
-    openCastleGpsList({ { "mainType", std::any(int32_t { 4 }) }, { "id", std::any(objID) }, { "name", std::any(name ? name->Text() : std::string()) } });
+    openCastleGpsList({ { "mainType", std::any(int32_t { 4 }) }, { "id", std::any(objID) }, { "name", std::any(towerName) } });
 }
 
 void MapTowerItem::onClickJoin()

@@ -33,6 +33,8 @@ public:
     int32_t mainType { 0 };
     // The tower's object id for the detail button.
     int64_t objID { 0 };
+    // The tower row's title, which its detail list takes for its own.
+    ZR::OutsideText towerName;
     MapViewPointPtr point;
 
     engine::Weak<engine::SceneObject> descGroup, infoGroup, towerGroup, castleGroup;

@@ -1,4 +1,5 @@
 #pragma once
+#include "core/text/OutsideText.h"
 #include "core/time/Settings.h"
 #include <cstdint>
 #include <memory>
@@ -29,8 +30,8 @@ struct MapViewPoint {
     int32_t hp { 0 };
 
     // The owner's name behind the bracketed alliance tag when there is one.
-    std::string playerName() const;
-    void setPlayerName(std::string name) { m_playerName = std::move(name); }
+    ZR::OutsideText playerName() const;
+    void setPlayerName(ZR::OutsideText name) { m_playerName = std::move(name); }
 
     MapViewPointType type { MapViewPointType::EXPLORE };
     // The server's type id of the object that sees ("typeid", a keyword here).
@@ -46,7 +47,7 @@ struct MapViewPoint {
     int32_t enemy_count { 0 };
     int32_t alliance_count { 0 };
     int32_t city_count { 0 };
-    std::string tag;
+    ZR::OutsideText tag;
     std::shared_ptr<ZRServer::ApiMapViewPoint> view;
 
     // Past its end: a point whose end is the current second still sees.
@@ -59,6 +60,6 @@ struct MapViewPoint {
     void Reset();
 
 private:
-    std::string m_playerName;
+    ZR::OutsideText m_playerName;
 };
 using MapViewPointPtr = std::shared_ptr<MapViewPoint>;

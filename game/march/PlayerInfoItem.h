@@ -1,4 +1,5 @@
 #pragma once
+#include "core/text/OutsideText.h"
 #include "engine/SceneObject.h"
 #include "ui/list/ViewListItem.h"
 #include <cstdint>
@@ -20,7 +21,7 @@ public:
 
     struct PlayerInfoItemVO {
         int32_t playerId { 0 };
-        std::string playerName;
+        ZR::OutsideText playerName;
         int32_t avatar { 0 };
         bool isSelect { false };
     };

@@ -67,7 +67,7 @@ void AllianceTerritoryInfoMediator::OnCreate(const std::any& data)
         return;
     }
     mapCell = *cell;
-    SetTitle(Utils::AddBrackets(mapCell->alliance_tag, ZRClient::AllianceBuildingVO::GetBuildingNameByTypeId(mapCell->building->typeId)));
+    SetTitle(Utils::AddBrackets(mapCell->alliance_tag.Markup(), ZRClient::AllianceBuildingVO::GetBuildingNameByTypeId(mapCell->building->typeId)));
     GetAllianceBuildingDetails();
 }
 

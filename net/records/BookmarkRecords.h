@@ -19,7 +19,7 @@ namespace ZRServer {
 struct ApiReceiveBookMarkVO {
     int64_t id { 0 };
     int32_t type { 0 };
-    std::string name;
+    ZR::OutsideText name;
     int32_t world_id { 0 }, x { 0 }, y { 0 };
 };
 BOOST_DESCRIBE_STRUCT(ApiReceiveBookMarkVO, (), (id, type, name, world_id, x, y))

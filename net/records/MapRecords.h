@@ -29,7 +29,8 @@ BOOST_DESCRIBE_STRUCT(ApiThroneDetailsVO, (),
 // The alliance occupying a map object.
 struct ApiOccupyAlliance {
     int64_t alliance_id { 0 };
-    std::string alliance_name, alliance_tag, alliance_icon;
+    ZR::OutsideText alliance_name, alliance_tag;
+    std::string alliance_icon;
 };
 BOOST_DESCRIBE_STRUCT(ApiOccupyAlliance, (), (alliance_id, alliance_name, alliance_tag, alliance_icon))
 
@@ -41,10 +42,11 @@ struct ApiSceneObjHead {
     int64_t obj_id { 0 };
     int32_t obj_typeid { 0 }, x { 0 }, y { 0 }, kind { 0 };
     int32_t level { -1 };
-    std::string name;
+    ZR::OutsideText name;
     std::vector<int32_t> states;
     int64_t alliance_id { 0 };
-    std::string alliance_name, alliance_tag, alliance_icon;
+    ZR::OutsideText alliance_name, alliance_tag;
+    std::string alliance_icon;
     int64_t job_id { -1 };
     int32_t last_march_type { -1 }, march_type { -1 }, target_objtype { -1 };
     int32_t target_objtypeid { 0 };
@@ -56,7 +58,7 @@ struct ApiSceneObjHead {
     std::string target_alliance_icon;
     int32_t player_id { 0 };
     int32_t city_level { -1 };
-    std::string player_name;
+    ZR::OutsideText player_name;
 };
 BOOST_DESCRIBE_STRUCT(ApiSceneObjHead, (),
     (obj_type, obj_id, obj_typeid, x, y, kind, level, name, states, alliance_id, alliance_name, alliance_tag, alliance_icon, job_id,
@@ -73,7 +75,7 @@ struct ApiSceneObj : ApiSceneObjHead {
     std::shared_ptr<ApiThroneDetailsVO> throne_detail;
     int32_t status { 0 }, buy_radius { 0 }, coc_id { 0 }, gen_id { 0 }, building_value { 0 }, place_time { 0 }, done_time { 0 };
     int32_t occupier_player_id { 0 };
-    std::string occupier_player_name;
+    ZR::OutsideText occupier_player_name;
     std::shared_ptr<ApiOccupyAlliance> occupier_alliance;
     int32_t skin { 0 }, from_world_id { 0 };
     int32_t dragon_type { -1 };
@@ -90,9 +92,9 @@ struct ApiMapViewPoint {
     int32_t type { 0 }, type_id { 0 }, x { 0 }, y { 0 }, radius { 0 }, end_time { 0 };
     int64_t obj_id { 0 };
     int32_t player_id { 0 };
-    std::string player_name;
+    ZR::OutsideText player_name;
     int32_t hp { 0 }, enemy_count { 0 }, alliance_count { 0 }, city_count { 0 };
-    std::string tag;
+    ZR::OutsideText tag;
 };
 BOOST_DESCRIBE_STRUCT(ApiMapViewPoint, (),
     (op, type, type_id, x, y, radius, end_time, obj_id, player_id, player_name, hp, enemy_count, alliance_count, city_count, tag))
@@ -112,7 +114,7 @@ struct ServerResponseUpdateSceneObj : ZRServerVO {
     int32_t obj_type { 0 }, x { 0 }, y { 0 };
     std::vector<int32_t> states;
     int32_t hp { 0 }, player_id { 0 };
-    std::string player_name;
+    ZR::OutsideText player_name;
 };
 BOOST_DESCRIBE_STRUCT(ServerResponseUpdateSceneObj, (ZRServerVO), (obj_id, obj_type, x, y, states, hp, player_id, player_name))
 

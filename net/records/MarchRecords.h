@@ -67,12 +67,12 @@ BOOST_DESCRIBE_STRUCT(ReceiveRelocateCityVO, (ZRServerVO), (city, player_resourc
 // The troops in one throne-area building, per player by position.
 struct APiThroneTroopInfo : ZRServerVO {
     std::vector<int32_t> player_ids;
-    std::vector<std::string> player_names;
+    std::vector<ZR::OutsideText> player_names;
     std::vector<int32_t> player_avatars;
     // One map a player, each in the order sent.
     std::vector<ZR::ArrivalIdCounts> troops;
     int32_t dragon_type { 0 }, dragon_level { 0 };
-    std::string dragon_name;
+    ZR::OutsideText dragon_name;
 };
 BOOST_DESCRIBE_STRUCT(APiThroneTroopInfo, (ZRServerVO), (player_ids, player_names, player_avatars, troops, dragon_type, dragon_level, dragon_name))
 

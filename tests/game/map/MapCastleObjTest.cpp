@@ -17,6 +17,7 @@
 #include "game/war/ThroneTitleIco.h"
 #include "tests/game/map/MapObjFixture.h"
 #include "tests/support/LogCapture.h"
+#include "tests/support/OutsideTexts.h"
 
 namespace {
 
@@ -212,6 +213,22 @@ TEST_F(MapCastleObjTest, TheNameTellsTheOwnersRelation)
     }
     EXPECT_FALSE(castle->showName(MapTypeConstants::MONSTER));
     EXPECT_FALSE(castle->showName(MapTypeConstants::NONE));
+}
+
+TEST_F(MapCastleObjTest, ACastlesOwnerAndTagPrintAsTyped)
+{
+    for (const auto& typed : testsupport::OUTSIDE_TEXTS)
+        for (int64_t alliance : { int64_t { 0 }, int64_t { 77 } }) {
+            SCOPED_TRACE(typed + (alliance ? " with tag" : ""));
+            auto cell = Cell(10);
+            cell->playerName(typed);
+            cell->alliance_id = alliance;
+            cell->alliance_tag = typed;
+            castle->Show(cell, -1);
+            const auto& label = *castle->lblName.Get();
+            EXPECT_EQ(testsupport::Printed(label), alliance ? "(" + typed + ")" + typed : typed);
+            EXPECT_TRUE(testsupport::PrintsAsTyped(label, typed));
+        }
 }
 
 TEST_F(MapCastleObjTest, ACastleWithoutOwnerNameDrawsNoName)

@@ -103,11 +103,11 @@ TEST_F(MapCellVOTest, SeedingAnObjectCopiesItsFields)
     EXPECT_EQ(cell.localX, 12);
     EXPECT_EQ(cell.localY, 34);
     EXPECT_EQ(cell.playerId, 55);
-    EXPECT_EQ(cell._playerName, "Ada");
+    EXPECT_EQ(cell._playerName.Raw(), "Ada");
     EXPECT_EQ(cell.level, 17);
     EXPECT_EQ(cell.kind, ResourceKindConstants::ALLIANCE);
     EXPECT_EQ(cell.city_level, 21);
-    EXPECT_EQ(cell.name, "Castle");
+    EXPECT_EQ(cell.name.Raw(), "Castle");
     EXPECT_EQ(cell.states, (std::vector<int32_t> { 3, 9 }));
     EXPECT_EQ(cell.alliance_id, 44);
     EXPECT_EQ(cell.alliance_icon, "010203");
@@ -274,13 +274,13 @@ TEST_F(MapCellVOTest, EmptyingKeepsTheAllianceAndTheAttachedRecords)
     EXPECT_EQ(cell.obj_typeid, -1);
     EXPECT_EQ(cell.level, -1);
     EXPECT_EQ(cell.playerId, 0);
-    EXPECT_EQ(cell._playerName, "");
+    EXPECT_EQ(cell._playerName.Raw(), "");
     EXPECT_FALSE(cell.states);
     EXPECT_EQ(cell.skin, 0);
     EXPECT_FALSE(cell.isShowTeleportAni);
     EXPECT_EQ(cell.alliance_id, MY_ALLIANCE);
     EXPECT_TRUE(cell.IsSameAlliance());
-    EXPECT_EQ(cell.name, "Home");
+    EXPECT_EQ(cell.name.Raw(), "Home");
     EXPECT_TRUE(cell.building);
 }
 
@@ -357,13 +357,13 @@ TEST_F(MapCellVOTest, OwnersAndAlliancesAgainstThePlayer)
     castle.player_id = ME;
     castle.player_name = "Me";
     auto own = Seeded(castle);
-    EXPECT_EQ(own.playerName(), "common.mycastle");
+    EXPECT_EQ(own.playerName().Raw(), "common.mycastle");
     EXPECT_TRUE(own.IsBySelfOccupy());
     EXPECT_TRUE(own.IsOccupy());
     EXPECT_FALSE(own.IsByOtherPlayerOccupy());
     own.playerName(std::string("Renamed"));
-    EXPECT_EQ(own._playerName, "Renamed");
-    EXPECT_EQ(own.playerName(), "common.mycastle");
+    EXPECT_EQ(own._playerName.Raw(), "Renamed");
+    EXPECT_EQ(own.playerName().Raw(), "common.mycastle");
 
     auto tower = Obj(MapTypeConstants::MONSTER);
     tower.obj_typeid = 102;
@@ -371,12 +371,12 @@ TEST_F(MapCellVOTest, OwnersAndAlliancesAgainstThePlayer)
     tower.player_name = "Ada";
     tower.alliance_tag = "LNS";
     const auto theirs = Seeded(tower);
-    EXPECT_EQ(theirs.playerName(), "(LNS)Ada");
+    EXPECT_EQ(theirs.playerName().Raw(), "(LNS)Ada");
     EXPECT_FALSE(theirs.isSelfTower());
     EXPECT_TRUE(theirs.IsByOtherPlayerOccupy());
     tower.player_id = ME;
     EXPECT_TRUE(Seeded(tower).isSelfTower());
-    EXPECT_EQ(Seeded(tower).playerName(), "(LNS)Ada"); // a tower shows its owner, even the player
+    EXPECT_EQ(Seeded(tower).playerName().Raw(), "(LNS)Ada"); // a tower shows its owner, even the player
 
     struct Case {
         int32_t playerId;

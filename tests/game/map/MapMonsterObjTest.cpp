@@ -12,6 +12,7 @@
 #include "game/march/Monster.h"
 #include "game/march/MonsterVO.h"
 #include "tests/game/map/MapObjFixture.h"
+#include "tests/support/OutsideTexts.h"
 
 namespace {
 
@@ -141,6 +142,33 @@ TEST_F(MapMonsterObjTest, AFogTowerShowsItsOwnerWithTheRelationDot)
         const int bgWidth = dot->Width() + name->Width() + 48;
         EXPECT_EQ(tower->monsterNameBg.Get()->Width(), bgWidth);
         EXPECT_EQ(dot->Object()->LocalPosition().x, static_cast<float>(dot->Width() - (bgWidth >> 1) + 6));
+    }
+}
+
+TEST_F(MapMonsterObjTest, ATowersOwnerAndAStationsAlliancePrintAsTyped)
+{
+    auto tower = Spawn<MapTowerObj>("tower");
+    auto merchant = Spawn<MapMerchantObj>("merchant");
+    for (const auto& typed : testsupport::OUTSIDE_TEXTS) {
+        SCOPED_TRACE(typed);
+        auto cell = MonsterCell(102);
+        cell->playerId = 8;
+        cell->alliance_id = 99;
+        cell->alliance_tag = typed;
+        cell->playerName(typed);
+        tower->Show(cell, -1);
+        EXPECT_EQ(testsupport::Printed(*tower->monsterName.Get()), "(" + typed + ")" + typed);
+        EXPECT_TRUE(testsupport::PrintsAsTyped(*tower->monsterName.Get(), typed));
+
+        auto station = MonsterCell(104);
+        station->alliance_id = 5;
+        station->alliance_tag = typed;
+        station->alliance_name = typed;
+        station->merchant = std::make_shared<MapMerchantVO>();
+        merchant->Show(station, -1);
+        ASSERT_TRUE(On(merchant->lblAllianceName));
+        EXPECT_EQ(testsupport::Printed(*merchant->lblAllianceName.Get()), "(" + typed + ")" + typed);
+        EXPECT_TRUE(testsupport::PrintsAsTyped(*merchant->lblAllianceName.Get(), typed));
     }
 }
 

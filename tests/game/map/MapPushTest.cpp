@@ -130,7 +130,7 @@ TEST_F(MapPushTest, AStateChangeAppliesOnlyToTheCellHoldingThatObject)
         }
     }
     const auto cell = Cell(10, 11);
-    EXPECT_EQ(cell->playerName(), "Rex");
+    EXPECT_EQ(cell->playerName().Raw(), "Rex");
     EXPECT_EQ(cell->extraInfo.hp, 0) << "hit points only for a monster";
     EXPECT_FALSE(cell->states) << "a list with something other than integers is no state list";
     EXPECT_EQ(cell->city_level, -1) << "past the value that did not convert";
@@ -183,7 +183,7 @@ TEST_F(MapPushTest, ATileDetailFillsItsCellOfThePlayersKingdomWhenTheObjectMatch
     const auto cell = Cell(30, 31);
     EXPECT_EQ(cells[0], cell);
     EXPECT_EQ(cell->playerId, 12);
-    EXPECT_EQ(cell->playerName(), "Orc");
+    EXPECT_EQ(cell->playerName().Raw(), "Orc");
     EXPECT_EQ(cell->extraInfo.total, 500);
     EXPECT_EQ(cell->extraInfo.speed, 60);
     EXPECT_EQ(cell->extraInfo.end_time, 1234);

@@ -233,6 +233,12 @@ TEST_F(MapServicesTest, BookmarkNamesFollowWhatTheCellHolds)
         c->playerId = 12;
         return c;
     };
+    auto marked = [](std::shared_ptr<ZRClient::MapCellVO> c) {
+        c->alliance_tag = "[u]T";
+        c->playerName("[ff0000]Rex[-]");
+        c->playerId = 12;
+        return c;
+    };
     auto typed = [](std::shared_ptr<ZRClient::MapCellVO> c, int32_t typeId, ResourceKindConstants kind = ResourceKindConstants::NORMAL) {
         c->obj_typeid = typeId;
         c->kind = kind;
@@ -247,9 +253,10 @@ TEST_F(MapServicesTest, BookmarkNamesFollowWhatTheCellHolds)
         { "an alliance flag", typed(owned(Cell(T(MapTypeConstants::ALLIANCE_BUILDING), 99, 200, 1)), 2), "(TAG)common.allianceflag.name" },
         { "a monster: its name and level", typed(Cell(T(MapTypeConstants::MONSTER), 100, 199, 1), 101), "monster.name.m101 common.lv1" },
         { "a fog tower: the cell's owner name, tagged", typed(owned(Cell(T(MapTypeConstants::MONSTER), 100, 199, 1)), 102), "(TAG)Rex" },
+        { "a typed name stays as typed for the name input", marked(Cell(T(MapTypeConstants::CITY), 100, 201, 3)), "([u]T)[ff0000]Rex[-]" },
     };
     for (const auto& c : cases)
-        EXPECT_EQ(MapProxy::getBookmarkName(*c.cell), c.text) << c.name;
+        EXPECT_EQ(MapProxy::getBookmarkName(*c.cell).Raw(), c.text) << c.name;
     const auto camp = MapProxy::getBookmarkName(*Cell(T(MapTypeConstants::CAMPSITE), 101, 201, 4));
     EXPECT_EQ(camp, MapProxy::getBookmarkName(*Cell(T(MapTypeConstants::ALLIANCE_CAMPSITE), 101, 201, 4))) << "both camps of a level share a name";
     EXPECT_NE(camp, MapProxy::getBookmarkName(*Cell(T(MapTypeConstants::CAMPSITE), 101, 201, 5)));

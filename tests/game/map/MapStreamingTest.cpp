@@ -270,7 +270,7 @@ TEST_F(MapStreamingTest, APushOrTileDetailBeyondTheLoadedGridsLeavesTheCachedSlo
     detail.player_name = "Beast";
     map->SeedSceneExtraInfo(detail);
     EXPECT_EQ(journal->lines.back(), "update_map_data 59,69");
-    EXPECT_EQ(Slot(59, 69)->playerName(), "Beast");
+    EXPECT_EQ(Slot(59, 69)->playerName().Raw(), "Beast");
 }
 
 TEST_F(MapStreamingTest, AWholeGridReplyClearsEverythingASliceOnlyTheGridsItDrops)

@@ -101,7 +101,7 @@ TEST_F(TileMenuBuildingsTest, MonstersMerchantsAndTowersOfferTheirOwnActions)
     ASSERT_TRUE(data);
     EXPECT_EQ(std::any_cast<int32_t>(data->at("mainType")), 4);
     EXPECT_EQ(std::any_cast<int64_t>(data->at("id")), tower->obj_id);
-    EXPECT_EQ(std::any_cast<std::string>(data->at("name")), "Scout");
+    EXPECT_EQ(std::any_cast<ZR::OutsideText>(data->at("name")).Raw(), "Scout");
 }
 
 TEST_F(TileMenuBuildingsTest, CampsAreAttackedOrWarIsDeclaredOnThem)

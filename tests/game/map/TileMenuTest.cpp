@@ -101,7 +101,7 @@ TEST_F(TileMenuTest, AnAllysCastleWithTheOwnStationedMarchOffersTheReinforcement
     EXPECT_EQ(Dialogs(), Lines { "mapresizeinfo map_resize_info popwindow" });
     const auto* shown = std::any_cast<std::shared_ptr<ZRClient::MapCellVO>>(&journal->lastShown);
     ASSERT_TRUE(shown && *shown);
-    EXPECT_EQ((*shown)->playerName(), "Ally");
+    EXPECT_EQ((*shown)->playerName().Raw(), "Ally");
     EXPECT_EQ((*shown)->extraInfo.dragon_type, 2);
     ASSERT_TRUE((*shown)->extraInfo.troops);
     EXPECT_EQ((*shown)->extraInfo.troops->size(), 1u);
@@ -187,7 +187,7 @@ TEST_F(TileMenuTest, TheBookmarkEntryComesWithTheListAndShowsTheBookmarkThere)
     const auto* mark = std::any_cast<std::shared_ptr<ZRClient::BookMarkVO>>(&journal->lastShown);
     ASSERT_TRUE(mark && *mark);
     EXPECT_EQ((*mark)->id, 8101);
-    EXPECT_EQ((*mark)->name, "Gold mine");
+    EXPECT_EQ((*mark)->name.Raw(), "Gold mine");
     EXPECT_TRUE((*mark)->isNew);
     EXPECT_EQ(Dialogs().back(), "add_book_mark_dialog add_bookmark popsmallwindow");
 

@@ -20,6 +20,7 @@
 #include "tests/game/catalogue/CatalogueFixture.h"
 #include "tests/game/catalogue/DialogFixture.h"
 #include "tests/game/catalogue/MoreJournal.h"
+#include "tests/support/OutsideTexts.h"
 #include "ui/frame/FrameTemplates.h"
 #include "ui/frame/ZRFrame.h"
 #include "ui/frame/ZRWindow.h"
@@ -323,22 +324,33 @@ TEST_F(BookmarkDialogsTest, TheAllTabListsEveryBookmarkNewestFirstAndAKindTabIts
     EXPECT_EQ(Listed(*list), (Ids { 8101, 1 }));
 }
 
-TEST_F(BookmarkDialogsTest, ABookmarksNamePrintsAsTypedAndMakesNoLink)
+TEST_F(BookmarkDialogsTest, ABookmarksNamePrintsAsTypedAndMakesNoLinkAndIsSharedAsTyped)
 {
-    const std::vector<std::string> names { "[ff0000]red[-]", "[url=http://zr.map/coord*99999*-7]go[/url]", "[u]under", "open [b", "\xE2\x80\xAE[url=1*4]x" };
+    const auto& names = testsupport::OUTSIDE_TEXTS;
     std::vector<std::string> marks;
     for (size_t i = 0; i < names.size(); ++i)
         marks.push_back(Mark(static_cast<int>(9001 + i), static_cast<int>(BookMarkType::FRIEND), names[i], 10, 20));
     ServerLists(marks);
     auto list = OpenList();
     ASSERT_TRUE(list);
-    for (size_t i = 0; i < names.size(); ++i) {
+    // Newest first: down the list from the last sent.
+    for (size_t i = names.size(); i-- > 0;) {
         SCOPED_TRACE(names[i]);
         auto row = ScrolledTo(*list, static_cast<int64_t>(9001 + i));
         ASSERT_TRUE(row);
         const auto& label = *row->lblName.Get();
-        EXPECT_EQ(engine::TextMeasurer::StripSymbols(label.Text()), names[i]);
-        EXPECT_TRUE(label.Layout().urls.empty());
+        EXPECT_EQ(testsupport::Printed(label), names[i]);
+        EXPECT_TRUE(testsupport::PrintsAsTyped(label, names[i]));
+    }
+    for (const auto& name : names) {
+        SCOPED_TRACE(name);
+        auto page = OpenAdd(ZRClient::BookMarkVO(0, 1, 50, 60, name, BookMarkType::FAVORITE, true));
+        ASSERT_TRUE(page);
+        EXPECT_EQ(page->txtName.Get()->Value(), name) << "the input holds the name as typed";
+        page->OnShareBookMark();
+        const auto* text = std::any_cast<std::string>(&journal->lastShown);
+        ASSERT_TRUE(text);
+        EXPECT_EQ(*text, name + ": 50,60") << "the chat input takes it as typed, not as markup";
     }
 }
 
@@ -385,7 +397,7 @@ TEST_F(BookmarkDialogsTest, ARowInEditModeTicksInsteadOfActing)
     ASSERT_TRUE(copy && *copy);
     EXPECT_NE(*copy, row->vo) << "a copy";
     EXPECT_TRUE((*copy)->isNew);
-    EXPECT_EQ((*copy)->name, "Gold mine");
+    EXPECT_EQ((*copy)->name.Raw(), "Gold mine");
     Tick(*row);
     ASSERT_TRUE(list->editMode);
     journal->lines.clear();

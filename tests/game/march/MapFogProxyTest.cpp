@@ -510,7 +510,7 @@ TEST_F(MapFogProxyTest, ThroneTowersAreSeededAgainWithOneAnnouncementEach)
     EXPECT_EQ(fog->viewpoints[0]->type, MapViewPointType::TOWER);
     EXPECT_EQ(fog->viewpoints[1]->x, 390);
     EXPECT_EQ(fog->viewpoints[1]->r, 3);
-    EXPECT_EQ(fog->viewpoints[1]->tag, "AB");
+    EXPECT_EQ(fog->viewpoints[1]->tag.Raw(), "AB");
     EXPECT_EQ(fog->viewpoints[1]->playerId, 0);
     EXPECT_EQ(fog->viewpoints[2]->x, 410);
     EXPECT_EQ(names->seen.size(), 4u) << "one a tower, each time the throne is seeded";

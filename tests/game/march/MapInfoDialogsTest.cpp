@@ -20,6 +20,7 @@
 #include "net/records/MarchRecords.h"
 #include "tests/game/catalogue/MoreJournal.h"
 #include "tests/game/map/TileMenuFixture.h"
+#include "tests/support/OutsideTexts.h"
 #include "ui/frame/ContentID.h"
 #include "ui/frame/FrameNotifications.h"
 #include "ui/frame/FrameTemplates.h"
@@ -318,6 +319,30 @@ TEST_F(MapInfoDialogsTest, TheLocalPlayersDragonIsNamedByHisOwnAndAShortGarrison
     ASSERT_EQ(page->rows.size(), 1u) << "the second player has no troop list";
     EXPECT_EQ(Shown(*page->troopInfo.Get()), (Lines { "Mine | common.level.value", "troops.0.name | 4 | I" }))
         << "a key that is no type id reads type 0";
+}
+
+TEST_F(MapInfoDialogsTest, AGarrisonsPlayerAndDragonNamesPrintAsTyped)
+{
+    auto page = Page<MapResideInfo>(ContentID::MAP_RESIZE_INFO);
+    ASSERT_TRUE(page);
+    for (const auto& typed : testsupport::OUTSIDE_TEXTS) {
+        SCOPED_TRACE(typed);
+        auto info = std::make_shared<ZRServer::APiThroneTroopInfo>();
+        info->player_ids = { 501 };
+        info->player_names = { typed };
+        info->player_avatars = { 1 };
+        info->troops = { { { "101", 10 } } };
+        info->dragon_type = 3;
+        info->dragon_name = typed;
+        page->Show(std::any(info), false);
+        auto panel = page->troopInfo.Get();
+        ASSERT_TRUE(panel);
+        EXPECT_TRUE(testsupport::PrintsAsTyped(*panel->lblTitle.Get(), "common.lord: " + typed));
+        const auto rows = Rows(*panel);
+        ASSERT_FALSE(rows.empty());
+        EXPECT_EQ(testsupport::Printed(*rows.front()->lblName.Get()), typed);
+        EXPECT_TRUE(testsupport::PrintsAsTyped(*rows.front()->lblName.Get(), typed)) << "the dragon row";
+    }
 }
 
 TEST_F(MapInfoDialogsTest, TheTileAndGarrisonRepliesKeepTheServersKeyOrder)

@@ -24,6 +24,7 @@
 #include "ui/list/LinkButton.h"
 #include "ui/list/ZRListView.h"
 #include "tests/game/map/TileMenuFixture.h"
+#include "tests/support/OutsideTexts.h"
 #include <algorithm>
 
 namespace tilemenutest {
@@ -197,6 +198,34 @@ TEST_F(MapTowerListTest, ATowerRowIsRedBelowTenMinutesOrAHundredHitPointsAndShow
     }
 }
 
+TEST_F(MapTowerListTest, ATowersOwnerPrintsAsTypedInItsRowAndInTheTitleOfItsCityList)
+{
+    auto list = Page<MapTowerList>(ContentID::MAP_TOWER_LIST);
+    auto cities = Page<FindGpsList>(ContentID::GPS_FIND_LIST);
+    ASSERT_TRUE(list && cities);
+    for (const auto& typed : testsupport::OUTSIDE_TEXTS) {
+        SCOPED_TRACE(typed);
+        fog->viewpoints.clear();
+        auto p = Tower(ME, 120, 220);
+        p->setPlayerName(typed);
+        p->tag = typed;
+        p->enemy_count = 1;
+        p->obj_id = 77;
+        list->Show(std::any(), false);
+        auto row = Rows(*list)[0];
+        const std::string shown = "(" + typed + ")" + typed + " #1";
+        EXPECT_EQ(testsupport::Printed(*row->lblName.Get()), shown);
+        EXPECT_TRUE(testsupport::PrintsAsTyped(*row->lblName.Get(), typed));
+        std::any opened;
+        row->openCastleGpsList = [&](const std::map<std::string, std::any>& args) { opened = std::any(args); };
+        row->onClickDetail();
+        ASSERT_TRUE(opened.has_value());
+        cities->Show(opened, false);
+        EXPECT_EQ(testsupport::Printed(*title.Get()), shown);
+        EXPECT_TRUE(testsupport::PrintsAsTyped(*title.Get(), typed)) << "the city list's title";
+    }
+}
+
 TEST_F(MapTowerListTest, LocationRowsByMainTypeAndRowsWhoseStaticRowIsMissing)
 {
     gds->SetGDSText(GDS::GDS_campsite, "ID,LEVEL,ACTION,TROOPS_SET,COMMON_REWARDS_CLIENT,FIRST_REWARDS,CLASS\n3,2,10,,,,1\n");
@@ -366,7 +395,7 @@ TEST_F(MapTowerListTest, ModeFourListsTheTowersCitiesUnderTheTowersNameUntransla
     auto list = Page<FindGpsList>(ContentID::GPS_FIND_LIST);
     ASSERT_TRUE(list);
     list->Show(std::any(std::map<std::string, std::any> {
-                   { "mainType", std::any(int32_t { 4 }) }, { "id", std::any(int64_t { 9 }) }, { "name", std::any(std::string("(AB)p #1")) } }),
+                   { "mainType", std::any(int32_t { 4 }) }, { "id", std::any(int64_t { 9 }) }, { "name", std::any(ZR::OutsideText("(AB)p #1")) } }),
         false);
     EXPECT_EQ(title.Get()->Text(), "(AB)p #1");
     ASSERT_TRUE(Pump([&] { return !list->points.empty(); }));

@@ -108,7 +108,7 @@ TEST_F(MarchSeedsTest, ABookmarkIsSeededIntoTheRecordOfItsIdOrAdded)
     marks.SeedBookmark(record);
     ASSERT_EQ(marks.BookMarkList().size(), 2u);
     EXPECT_EQ(marks.BookMarkList()[0], first) << "the same record";
-    EXPECT_EQ(first->name, "old mine");
+    EXPECT_EQ(first->name.Raw(), "old mine");
     EXPECT_EQ(first->kingdomId, 2);
     EXPECT_EQ(first->x, 10);
 }
@@ -124,7 +124,7 @@ TEST_F(MarchSeedsTest, AFullBookmarkListReplacesTheHeldOneAndKeepsTheRecordsOfTh
     ASSERT_EQ(marks.BookMarkList().size(), 2u) << "5 and 7 were deleted elsewhere";
     EXPECT_EQ(marks.BookMarkList()[0]->id, 8);
     EXPECT_EQ(marks.BookMarkList()[1], six) << "the same record";
-    EXPECT_EQ(six->name, "renamed again");
+    EXPECT_EQ(six->name.Raw(), "renamed again");
     EXPECT_TRUE(six->showDelete) << "the page's own state stays";
     marks.SeedBookmarkList({});
     EXPECT_TRUE(marks.BookMarkList().empty());

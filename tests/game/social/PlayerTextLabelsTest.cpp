@@ -1,6 +1,7 @@
 // A second net behind the outside-text type (core/text/OutsideText.h), which is the guard:
 // a label setter on one line with a field of a record that still holds players' text as a
-// plain string goes through the escaping helper. Read from the sources, one line at a time.
+// plain string goes through the escaping helper or an outside text's Markup(). Read from the
+// sources, one line at a time.
 #include "tests/support/SourcePaths.h"
 #include <gtest/gtest.h>
 #include <array>
