@@ -36,7 +36,7 @@ void AllianceDonateRank::Awake()
     ViewEvents::SetText(lblBefore, ZR::Translate("donation.rank.ui.historyrank"));
     auto player = PlayerProxy::Instance();
     if (player && player->playerVO) {
-        ViewEvents::SetText(myNameLabel, ZR::EscapeMarkup(player->Name()));
+        ViewEvents::SetText(myNameLabel, player->Name().Markup());
         engine::Weak<engine::UITexture> target = myAvatarIcon;
         PlayerProxy::loadIconTexture(player->Avatar(), this, [target](std::shared_ptr<engine::Texture> texture) {
             if (auto picture = target.Get(); picture && texture)

@@ -30,7 +30,7 @@ void AllianceInvitesItem::SetData(const std::any& value)
         if (auto picture = target.Get(); picture && texture)
             picture->SetMainTexture(std::move(texture));
     });
-    ViewEvents::SetText(lblName, ZR::EscapeMarkup(player->name));
+    ViewEvents::SetText(lblName, player->name.Markup());
     ViewEvents::SetText(lblPower, ZR::Translate("common.power") + ": " + ExtraMethods::FormatWithComma(player->power));
     if (auto button = btnInvite.Get())
         button->SetIsEnabled(!player->haveInvite);

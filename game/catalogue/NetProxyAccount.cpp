@@ -41,7 +41,7 @@ void ShowSwitchAlert(const AccountInfoServerVO& reply, NetCall<AccountInfoServer
     }
     const auto config = reply.player_config ? *reply.player_config : ApiPlayerConfig {};
     const std::string content = ZR::Translate("alert.notice.switchaccount.step3",
-        { { "kingdom_id", std::to_string(reply.account->current_world) }, { "name", config.name }, { "level", std::to_string(config.level) } });
+        { { "kingdom_id", std::to_string(reply.account->current_world) }, { "name", config.name.Markup() }, { "level", std::to_string(config.level) } });
     ZRAlert::Show(content, ZR::Translate("common.notice"), ZRClient::ALERT_LEVEL::NOTICE, 6, ZR::Translate("common.confirm"),
         [account = *reply.account] {
             StoreBoundIds(account);

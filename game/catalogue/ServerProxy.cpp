@@ -56,11 +56,11 @@ int32_t ServerVO::maxX() const { return Farthest(*this, &ServerVO::right, &Serve
 int32_t ServerVO::minY() const { return Farthest(*this, &ServerVO::top, &ServerVO::y_min); }
 int32_t ServerVO::maxY() const { return Farthest(*this, &ServerVO::bottom, &ServerVO::y_max); }
 
-std::string ServerVO::kingdomName() const
+ZR::OutsideText ServerVO::kingdomName() const
 {
     if (HasKing())
         return king_alliance_name;
-    return world_name.empty() ? ZR::Translate("common.kingdom") : world_name;
+    return world_name.empty() ? ZR::OutsideText(ZR::Translate("common.kingdom")) : ZR::OutsideText(world_name);
 }
 
 std::string ServerVO::OpenStatus() const { return ZR::Translate(open_status == 1 ? "worldlist.public" : "worldlist.protected"); }

@@ -1,5 +1,6 @@
 #pragma once
 #include "core/records/ZRClientVO.h"
+#include "core/text/OutsideText.h"
 #include <cstdint>
 #include <string>
 
@@ -19,7 +20,7 @@ struct ServerVO : ZRClientVO {
     int32_t maintenance_time { 0 };
     int32_t has_throne_contest { 0 };
     int32_t king_flag { -1 };
-    std::string king_alliance_name, king_alliance_tag, king_player_name;
+    ZR::OutsideText king_alliance_name, king_alliance_tag, king_player_name;
     int32_t king_player_id { 0 };
     int32_t king_city_x { -1 }, king_city_y { -1 };
     int32_t left { -1 }, right { -1 }, top { -1 }, bottom { -1 };
@@ -33,7 +34,8 @@ struct ServerVO : ZRClientVO {
 
     bool Contains(int64_t x, int64_t y) const { return x_min <= x && x <= x_max && y_min <= y && y <= y_max; }
 
-    std::string kingdomName() const;
+    // The king's alliance name while a king holds the throne, else the kingdom's own.
+    ZR::OutsideText kingdomName() const;
     bool HasKing() const { return has_throne_contest == 1 && !king_player_name.empty(); }
     bool IsThroneContestLaunched() const { return has_throne_contest == 1; }
     std::string FormatAge() const { return std::to_string(age); }

@@ -50,7 +50,7 @@ void TroopInformation(const std::shared_ptr<ZRClient::MarchLineVO>& line)
     cell->extraInfo.dragon_type = line->dragon_type();
     cell->extraInfo.dragon_level = line->dragon_level();
     if (auto player = PlayerProxy::Instance()) {
-        cell->playerName(player->Name());
+        cell->playerName(player->Name().Raw());
         cell->playerId = player->playerId();
     }
     auto open = [cell] { ZRFrameManager::Open(WindowID::MAP_RESIZE_INFO, ContentID::MAP_RESIZE_INFO, std::any(cell), WindowStyle::POP_WINDOW); };

@@ -232,7 +232,7 @@ void MiniMapView::RefreshFrame(const ServerProxy& servers)
     if (label) {
         const std::string head = kingdom->kingdomName() + "#" + std::to_string(kingdom->world_id);
         if (kingdom->HasKing()) {
-            label->SetText(head + "\n" + ZR::EscapeMarkup(kingdom->king_player_name));
+            label->SetText(head + "\n" + kingdom->king_player_name.Markup());
             if (flagSprite && flagSprite->Object()) {
                 flagSprite->SetSpriteName(flagName);
                 flagSprite->Object()->SetActive(true);

@@ -120,7 +120,7 @@ void AttackMonsterView::initData(const std::shared_ptr<ZRClient::MapCellVO>& tar
                 view->avatarRenderQueue = 0;
             },
             std::string(HERO_INDICATOR), std::string(LAYER));
-        ViewEvents::SetText(lblHeroName, ZR::EscapeMarkup(player->Name()));
+        ViewEvents::SetText(lblHeroName, player->Name().Markup());
         setLordLevel();
     }
     // 2. The monster's model.

@@ -72,7 +72,7 @@ void MapResideInfo::UpdateData(const std::shared_ptr<ZRView::MapResideVO>& vo, b
             auto row = std::make_shared<Row>();
             if (player) {
                 row->playerId = player->id;
-                row->playerName = player->name;
+                row->playerName = player->name.Raw();
                 row->avatar = player->avatar;
             }
             rows.push_back(std::move(row));

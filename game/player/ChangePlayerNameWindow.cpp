@@ -53,7 +53,7 @@ std::string ChangePlayerNameWindow::CleanName(std::string_view text)
     return Utils::FilterEmoji(text.substr(begin, end - begin));
 }
 
-std::string ChangePlayerNameWindow::Name() const
+ZR::OutsideText ChangePlayerNameWindow::Name() const
 {
     const auto field = input.Get();
     return CleanName(field ? field->Value() : std::string());
@@ -73,16 +73,16 @@ void ChangePlayerNameWindow::RenameDragon(const std::string& name) const
 void ChangePlayerNameWindow::onClickUse()
 {
     const int32_t id = FirstId();
-    const std::string name = Name();
+    const ZR::OutsideText name = Name();
     if (id == RENAME_DRAGON_ITEM) {
-        if (!PlayerProxy::VerifyPlayerName(name))
+        if (!PlayerProxy::VerifyPlayerName(name.Raw()))
             return;
-        RenameDragon(name);
+        RenameDragon(name.Raw());
     } else if (id == RENAME_PLAYER_ITEM) {
-        if (!PlayerProxy::VerifyPlayerName(name))
+        if (!PlayerProxy::VerifyPlayerName(name.Raw()))
             return;
         if (auto net = NetProxy::Instance())
-            net->OnChangePlayerName(name, 0);
+            net->OnChangePlayerName(name.Raw(), 0);
     } else {
         return;
     }
@@ -91,18 +91,18 @@ void ChangePlayerNameWindow::onClickUse()
 
 void ChangePlayerNameWindow::onClickGetUse()
 {
-    const std::string name = Name();
+    const ZR::OutsideText name = Name();
     const int32_t id = FirstId();
-    if (!PlayerProxy::VerifyPlayerName(name))
+    if (!PlayerProxy::VerifyPlayerName(name.Raw()))
         return;
     if (id == RENAME_DRAGON_ITEM) {
-        RenameDragon(name);
+        RenameDragon(name.Raw());
     } else if (id == RENAME_PLAYER_ITEM) {
         const int64_t price = static_cast<int64_t>(storePrice) * currCount;
         if (price > std::numeric_limits<int32_t>::max() || price < 0)
             ZRLog::PrintfError("ChangePlayerNameWindow: price out of range");
         else if (auto net = NetProxy::Instance())
-            net->OnChangePlayerName(name, static_cast<int32_t>(price));
+            net->OnChangePlayerName(name.Raw(), static_cast<int32_t>(price));
     }
     Close();
 }

@@ -1,4 +1,5 @@
 #pragma once
+#include "core/text/OutsideText.h"
 #include "game/items/GetAndUseItemWindow.h"
 #include <cstdint>
 #include <memory>
@@ -27,7 +28,7 @@ public:
     void onInputSubmit() { }
 
     // The input without blanks around it and without emoji.
-    std::string Name() const;
+    ZR::OutsideText Name() const;
     static std::string CleanName(std::string_view text);
 
     const engine::MethodTable& Methods() const override;

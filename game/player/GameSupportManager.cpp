@@ -75,7 +75,7 @@ std::string GameSupportManager::MailLink(std::string_view address, std::string_v
 void GameSupportManager::ContactUsByEmail()
 {
     const auto player = PlayerProxy::Instance();
-    const std::string name = player ? player->Name() : std::string();
+    const std::string name = player ? player->Name().Raw() : std::string();
     const int32_t userId = player ? player->UserId : 0;
     engine::SystemServices::OpenURL(MailLink(SupportMail(), MailSubject(name, userId), ""));
 }

@@ -87,13 +87,13 @@ ZR::MVC::NotificationInterests PlayerInfoMediator::ListNotificationInterests()
                     record.totalEXP = player->TotalExp();
                     avatar->SetData(view->apivo);
                 }
-                view->apivo->name = ZR::OutsideText(player->Name());
+                view->apivo->name = player->Name();
                 view->apivo->level = player->Level();
                 const auto equip = EquipProxy::Instance();
                 view->apivo->EquipmentPower = equip ? equip->equipmentsPower() : 0;
                 view->apivo->TotalPower = player->Power();
                 view->setPlayerInfos();
-                SetTitle(ZR::OutsideText(player->Name()));
+                SetTitle(player->Name());
             } },
         { DefaultNotication::PLAYER_AVATAR_CHANGE,
             [this](const NotificationPtr&) {

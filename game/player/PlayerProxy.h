@@ -122,7 +122,7 @@ public:
     int32_t Level() const { return playerVO->level; }
     int32_t Avatar() const { return playerVO->avatar; }
     int32_t playerId() const override { return playerVO->id; }
-    const std::string& Name() const { return playerVO->name; }
+    const ZR::OutsideText& Name() const { return playerVO->name; }
     int64_t allianceID() const override { return playerVO->allianceID(); }
     int32_t alliancePos() const { return playerVO->alliancePos; }
     // 1 to 5, 5 the leader; 0 outside an alliance.

@@ -1,5 +1,6 @@
 #pragma once
 #include "core/records/ZRClientVO.h"
+#include "core/text/OutsideText.h"
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -16,7 +17,7 @@ public:
     static constexpr int32_t LAST_TITLE = 17;
 
     int32_t id { 0 };
-    std::string name;
+    ZR::OutsideText name;
     int32_t title { 0 };
     int32_t avatar { 0 };
     int32_t level { 0 };

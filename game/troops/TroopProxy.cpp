@@ -108,7 +108,7 @@ void TroopProxy::Show(std::string_view key, int32_t type, int32_t count)
     if (!toaster)
         return;
     auto player = PlayerProxy::Instance();
-    const std::string text = ZR::Translate(key, { { "playername", player ? player->Name() : std::string() },
+    const std::string text = ZR::Translate(key, { { "playername", player ? player->Name().Markup() : std::string() },
         { "num", std::to_string(count) }, { "troopname", GetTroopVOById(type)->name() } });
     toaster->ShowToaster(text, std::string(TOAST_ICON), 0);
 }

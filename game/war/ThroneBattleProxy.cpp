@@ -59,10 +59,10 @@ void ThroneBattleProxy::SeedKingHistory(const std::vector<ZRServer::ApiThroneKin
     for (const auto& row : kings) {
         KingVO king;
         king.playerId = row.player_id;
-        king.playerName = ZR::OutsideText(row.player_name);
+        king.playerName = row.player_name;
         king.avatar = row.player_avatar;
         king.crowntime = row.time;
-        king.allianceTag = ZR::OutsideText(row.alliance_tag);
+        king.allianceTag = row.alliance_tag;
         list.push_back(std::move(king));
     }
 }

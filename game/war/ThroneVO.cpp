@@ -50,8 +50,8 @@ void ThroneTitleVO::Seed(const ZRServer::ApiThroneTitlesVO& row)
 {
     titleType = row.title_id;
     playerId = row.player_id;
-    playerName = ZR::OutsideText(row.player_name);
-    allianceTag = ZR::OutsideText(row.alliance_tag);
+    playerName = row.player_name;
+    allianceTag = row.alliance_tag;
     avatar = row.player_icon;
     endTime = row.end_time;
 }

@@ -1,5 +1,4 @@
 #include "game/war/WorldListItem.h"
-#include "core/text/PlayerText.h"
 #include "core/constants/ColorConstants.h"
 #include "core/utils/Translate.h"
 #include "engine/ReferenceMap.h"
@@ -112,7 +111,7 @@ void WorldListItem::SetInfo(const ZRClient::ServerVO& server)
 
     if (!server.HasKing())
         return;
-    king->SetText(ZR::Translate("common.thronetitle.gw") + ": " + ZR::EscapeMarkup(server.king_player_name));
+    king->SetText(ZR::Translate("common.thronetitle.gw") + ": " + server.king_player_name.Markup());
     StandOn(*name, *king);
     auto sprite = flag.Get();
     if (!sprite)

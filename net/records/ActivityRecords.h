@@ -1,5 +1,6 @@
 #pragma once
 #include "core/json/JsonCodec.h"
+#include "core/text/OutsideText.h"
 #include "net/records/MapRecords.h"
 #include "net/transport/ZRServerVO.h"
 #include <boost/json/value.hpp>
@@ -48,7 +49,7 @@ BOOST_DESCRIBE_STRUCT(Activity_PaymentDemandeServerVO, (ZRServerVO), (type, id, 
 // One entry of the alliance ranking.
 struct Activity_PaymentAlliancePointServerVO {
     int32_t order { 0 }, player_id { 0 };
-    std::string player_name;
+    ZR::OutsideText player_name;
     int32_t point { 0 }, avatar { 0 };
 };
 BOOST_DESCRIBE_STRUCT(Activity_PaymentAlliancePointServerVO, (), (order, player_id, player_name, point, avatar))
@@ -56,7 +57,7 @@ BOOST_DESCRIBE_STRUCT(Activity_PaymentAlliancePointServerVO, (), (order, player_
 // One kingdom of a cross-kingdom ranking.
 struct Activity_kvk_info : ZRServerVO {
     int32_t id { 0 }, flag { 0 };
-    std::string king_name, alliance_tag;
+    ZR::OutsideText king_name, alliance_tag;
     int32_t point { 0 };
 };
 BOOST_DESCRIBE_STRUCT(Activity_kvk_info, (ZRServerVO), (id, flag, king_name, alliance_tag, point))
@@ -82,7 +83,7 @@ BOOST_DESCRIBE_STRUCT(Activity_PaymentDataServerVO, (ZRServerVO),
 struct Activity_PaymentPlayerServerVO : ZRServerVO {
     int32_t order { 0 };
     int64_t p_id { 0 };
-    std::string name, tag;
+    ZR::OutsideText name, tag;
     boost::json::value items;
     int32_t world { 0 };
 };

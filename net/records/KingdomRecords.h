@@ -1,5 +1,6 @@
 #pragma once
 #include "core/json/JsonCodec.h"
+#include "core/text/OutsideText.h"
 #include "net/transport/ZRServerVO.h"
 #include <cstdint>
 #include <string>
@@ -16,7 +17,7 @@ struct ApiKingdomVO : ZRServerVO {
     int32_t x_min { 0 }, y_min { 0 }, x_max { 0 }, y_max { 0 };
     std::string world_name;
     int32_t open_status { 0 }, population { 0 }, age { 0 }, maintaince_time { 0 }, has_throne_contest { 0 }, kingdom_flag { 0 };
-    std::string king_alliance_name, king_alliance_tag, king_player_name;
+    ZR::OutsideText king_alliance_name, king_alliance_tag, king_player_name;
     int32_t king_player_id { 0 }, king_city_x { 0 }, king_city_y { 0 };
 };
 BOOST_DESCRIBE_STRUCT(ApiKingdomVO, (ZRServerVO),

@@ -1,5 +1,6 @@
 #pragma once
 #include "core/json/JsonCodec.h"
+#include "core/text/OutsideText.h"
 #include "core/utils/FlatMap.h"
 #include "net/records/RewardRecords.h"
 #include <cstdint>
@@ -16,7 +17,7 @@ namespace ZRServer {
 struct ServerResponseOtherPlayerInfo : ZRServerVO {
     int32_t player_id { 0 };
     int64_t alliance_id { 0 };
-    std::string player_name;
+    ZR::OutsideText player_name;
     int32_t avatar { 0 }, level { 0 };
     int64_t exp { 0 };
     int32_t stamina { 0 }, vip_level { 0 }, gold { 0 };

@@ -15,7 +15,7 @@ namespace ZRServer {
 // The whole player: the reply of 13001 at login and on refresh (PlayerProxy.Seed).
 struct ReceiveInitPlayerVO : ZRServerVO {
     int32_t player_id { 0 };
-    std::string player_name;
+    ZR::OutsideText player_name;
     int32_t avatar { 0 }, level { 0 }, title { 0 };
     int64_t exp { 0 };
     int32_t stamina { 0 }, stamina_update { 0 }, vip_level { 0 }, vip_exp { 0 }, vip_continu_day { 0 };

@@ -1,5 +1,6 @@
 #pragma once
 #include "core/json/JsonCodec.h"
+#include "core/text/OutsideText.h"
 #include "net/transport/ZRServerVO.h"
 #include <cstdint>
 #include <optional>
@@ -12,13 +13,13 @@ namespace ZRServer {
 // One row of a ranking.
 struct RankServerVO : ZRServerVO {
     int32_t player_id { 0 };
-    std::string player_name;
+    ZR::OutsideText player_name;
     int64_t score { 0 }, alliance_id { 0 };
-    std::string alliance_name, alliance_tag;
+    ZR::OutsideText alliance_name, alliance_tag;
     int32_t rank { 0 }, rank_delta { 0 }, is_new { 0 }, avatar { 0 };
     std::string badge;
     int32_t leader_id { 0 };
-    std::string leader_name;
+    ZR::OutsideText leader_name;
 };
 BOOST_DESCRIBE_STRUCT(RankServerVO, (ZRServerVO),
     (player_id, player_name, score, alliance_id, alliance_name, alliance_tag, rank, rank_delta, is_new, avatar, badge, leader_id,

@@ -1,5 +1,6 @@
 #pragma once
 #include "core/json/JsonCodec.h"
+#include "core/text/OutsideText.h"
 #include "core/utils/FlatMap.h"
 #include "net/transport/ZRServerVO.h"
 #include <cstdint>
@@ -24,7 +25,7 @@ BOOST_DESCRIBE_STRUCT(ApiResourceVO, (ZRServerVO), (id, food, wood, stone, ore, 
 // The player's configuration after a change (PlayerProxy.SeedConfig).
 struct ApiPlayerConfig : ZRServerVO {
     int32_t id { 0 };
-    std::string name;
+    ZR::OutsideText name;
     int32_t avatar { 0 }, title { 0 };
     int64_t exp { 0 };
     int32_t level { 0 };

@@ -1,5 +1,6 @@
 #pragma once
 #include "core/json/JsonCodec.h"
+#include "core/text/OutsideText.h"
 #include "core/utils/FlatMap.h"
 #include "net/records/CityRecords.h"
 #include "net/records/DragonRecords.h"
@@ -63,7 +64,7 @@ BOOST_DESCRIBE_STRUCT(Activity_LevelServerVo, (ZRServerVO), (aid, cval, status))
 
 // King data of the own kingdom.
 struct ApiServerKingFlag {
-    std::string alliance_name, alliance_tag, player_name;
+    ZR::OutsideText alliance_name, alliance_tag, player_name;
     int32_t player_id { 0 };
     int32_t has_throne_contest { 1 };
     int32_t flag { 0 }, x { 0 }, y { 0 };

@@ -1,5 +1,6 @@
 #pragma once
 #include "core/json/JsonCodec.h"
+#include "core/text/OutsideText.h"
 #include "net/records/MapRecords.h"
 #include <cstdint>
 #include <memory>
@@ -25,7 +26,7 @@ BOOST_DESCRIBE_STRUCT(ReceiveThroneDetailsVO, (ZRServerVO), (throne_detail))
 // One past king; time is when he was crowned.
 struct ApiThroneKingVO : ZRServerVO {
     int32_t player_id { 0 };
-    std::string alliance_tag, player_name;
+    ZR::OutsideText alliance_tag, player_name;
     int32_t player_avatar { 0 }, time { 0 };
 };
 BOOST_DESCRIBE_STRUCT(ApiThroneKingVO, (ZRServerVO), (player_id, alliance_tag, player_name, player_avatar, time))
@@ -39,7 +40,7 @@ BOOST_DESCRIBE_STRUCT(ReceiveThroneKingListVO, (ZRServerVO), (king_history))
 // One granted title.
 struct ApiThroneTitlesVO : ZRServerVO {
     int32_t title_id { 0 }, player_id { 0 };
-    std::string player_name, alliance_tag;
+    ZR::OutsideText player_name, alliance_tag;
     int32_t player_icon { 0 }, end_time { 0 };
 };
 BOOST_DESCRIBE_STRUCT(ApiThroneTitlesVO, (ZRServerVO), (title_id, player_id, player_name, alliance_tag, player_icon, end_time))
@@ -65,7 +66,7 @@ BOOST_DESCRIBE_STRUCT(ReceiveThroneGiftsVO, (ZRServerVO), (king_gifts))
 // The title one player holds.
 struct ApiThroneTitleInfo : ZRServerVO {
     int32_t title_id { 0 }, player_id { 0 };
-    std::string player_name;
+    ZR::OutsideText player_name;
     int32_t player_icon { 0 }, end_time { 0 };
 };
 BOOST_DESCRIBE_STRUCT(ApiThroneTitleInfo, (ZRServerVO), (title_id, player_id, player_name, player_icon, end_time))

@@ -1,5 +1,6 @@
 #pragma once
 #include "core/json/JsonCodec.h"
+#include "core/text/OutsideText.h"
 #include "core/utils/FlatMap.h"
 #include "net/records/RewardRecords.h"
 #include "net/transport/ZRServerVO.h"
@@ -28,7 +29,7 @@ BOOST_DESCRIBE_STRUCT(ClaimCastleAchievementVO, (ZRServerVO), (achievement_list,
 // One jackpot winner.
 struct JackpotPlayer {
     int32_t player_id { 0 };
-    std::string player_name;
+    ZR::OutsideText player_name;
     int32_t jackpot { 0 };
 };
 BOOST_DESCRIBE_STRUCT(JackpotPlayer, (), (player_id, player_name, jackpot))

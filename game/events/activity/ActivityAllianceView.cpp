@@ -1,5 +1,4 @@
 #include "game/events/activity/ActivityAllianceView.h"
-#include "core/text/PlayerText.h"
 #include "core/mvc/RegisterAttribute.h"
 #include "core/utils/ExtraMethods.h"
 #include "core/utils/Translate.h"
@@ -26,7 +25,7 @@ void ActivityAllianceItem::SetData(const std::any& value)
 
 void ActivityAllianceItem::SetData(const ZRView::Activity_PaymentAlliancePointVO& vo)
 {
-    ViewEvents::SetText(lblName, ZR::EscapeMarkup(vo.player_name));
+    ViewEvents::SetText(lblName, vo.player_name.Markup());
     ViewEvents::SetText(lblPoint, ExtraMethods::FormatWithComma(vo.point));
     const engine::Weak<engine::UITexture> target(ico);
     PlayerProxy::loadIconTexture(vo.avatar, this, [target](std::shared_ptr<engine::Texture> texture) {

@@ -1,5 +1,4 @@
 #include "game/events/activity/ActivityEventRows.h"
-#include "core/text/PlayerText.h"
 #include "content/LanguageManager.h"
 #include "core/utils/ExtraMethods.h"
 #include "engine/ReferenceMap.h"
@@ -66,7 +65,7 @@ void ActivityParticipateItem::SetData(const ZRView::Activity_PaymentAlliancePoin
     }
     SetActive(ico, true);
     SetText(lblPoint, ExtraMethods::FormatWithComma(vo->point));
-    SetText(lblName, ZR::EscapeMarkup(vo->player_name));
+    SetText(lblName, vo->player_name.Markup());
     const engine::Weak<engine::UITexture> target(ico);
     PlayerProxy::loadIconTexture(vo->avatar, this, [target](std::shared_ptr<engine::Texture> texture) {
         if (auto t = target.Get())

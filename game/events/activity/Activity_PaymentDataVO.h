@@ -1,4 +1,5 @@
 #pragma once
+#include "core/text/OutsideText.h"
 #include "game/events/activity/ActivityVO.h"
 #include "game/events/activity/Activity_PaymentRewardViewVO.h"
 #include <cstdint>
@@ -23,16 +24,16 @@ struct Activity_PaymentDemandVO {
 
 struct Activity_PaymentAlliancePointVO {
     int32_t order { 0 }, player_id { 0 };
-    std::string player_name;
+    ZR::OutsideText player_name;
     int32_t point { 0 };
     // The reply has none: always empty.
-    std::string alliance_tag;
+    ZR::OutsideText alliance_tag;
     int32_t avatar { 0 };
 };
 
 struct Activity_kvkVO {
     int32_t id { 0 }, flag { 0 };
-    std::string king_name, alliance_tag;
+    ZR::OutsideText king_name, alliance_tag;
     int32_t event_point { 0 };
 };
 

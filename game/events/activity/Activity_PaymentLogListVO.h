@@ -1,5 +1,6 @@
 #pragma once
 #include "core/records/ZRClientVO.h"
+#include "core/text/OutsideText.h"
 #include "game/events/activity/Activity_PaymentRewardViewVO.h"
 #include <cstdint>
 #include <memory>
@@ -15,7 +16,7 @@ namespace ZRClient {
 struct Activity_PaymentLogSubVO : ZRClientVO {
     int32_t order { 0 };
     int64_t p_id { 0 };
-    std::string name, alliance_tag;
+    ZR::OutsideText name, alliance_tag;
     // Reward counts by item id text, in the order the server sent them.
     std::vector<std::pair<std::string, int32_t>> items;
     int32_t world { 0 };
@@ -24,7 +25,7 @@ struct Activity_PaymentLogSubVO : ZRClientVO {
 
     // " #" + world; empty for world 0.
     std::string world_name() const;
-    // "(tag)" (for a tag) + name + world_name.
+    // "(tag)" (for a tag) + name + world_name, as label markup: tag and name escaped.
     std::string title_name() const;
     // One view: the place as notice, one {item id, count} per item (a key that is no
     // number is skipped).

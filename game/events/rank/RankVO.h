@@ -1,4 +1,5 @@
 #pragma once
+#include "core/text/OutsideText.h"
 #include "game/events/rank/RankConstants.h"
 #include <cstdint>
 #include <string>
@@ -8,19 +9,20 @@ namespace ZRClient {
 // One ranking row, with the ranking type it belongs to.
 struct RankVO {
     int32_t player_id { 0 };
-    std::string player_name;
+    ZR::OutsideText player_name;
     int64_t score { 0 }, alliance_id { 0 };
-    std::string alliance_name, alliance_tag;
+    ZR::OutsideText alliance_name, alliance_tag;
     int32_t rank { 0 }, rank_delta { 0 }, is_new { 0 }, avatar { 0 };
     std::string badge;
     int32_t leader_id { 0 };
-    std::string leader_name;
+    ZR::OutsideText leader_name;
     int32_t rankType { 0 };
 
     bool in_alliance() const { return alliance_id > 0; }
     // The row is an alliance.
     bool is_alliance_rank() const { return rankType > RankConstants::PLAYER_KILLCOUNT; }
-    std::string title_alliance_name() const { return alliance_tag.empty() ? alliance_name : "(" + alliance_tag + ")" + alliance_name; }
+    // "(tag)name" as label markup, both escaped.
+    std::string title_alliance_name() const { return alliance_tag.empty() ? alliance_name.Markup() : "(" + alliance_tag + ")" + alliance_name; }
 };
 
 }

@@ -1,5 +1,4 @@
 #include "game/events/rank/RankView.h"
-#include "core/text/PlayerText.h"
 #include "core/mvc/RegisterAttribute.h"
 #include "core/utils/ExtraMethods.h"
 #include "core/utils/Formatter.h"
@@ -168,7 +167,7 @@ void RankView::ShowOwnLine(bool asAlliance)
     ViewEvents::SetActive(avatar, true);
     if (!player || !player->playerVO)
         return;
-    ViewEvents::SetText(lblUserName, ZR::EscapeMarkup(player->Name()));
+    ViewEvents::SetText(lblUserName, player->Name().Markup());
     engine::Weak<engine::UITexture> target = avatar;
     PlayerProxy::loadIconTexture(player->Avatar(), this, [target](std::shared_ptr<engine::Texture> texture) {
         if (auto picture = target.Get(); picture && texture)

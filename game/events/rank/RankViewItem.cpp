@@ -1,5 +1,4 @@
 #include "game/events/rank/RankViewItem.h"
-#include "core/text/PlayerText.h"
 #include "content/LanguageManager.h"
 #include "core/utils/ExtraMethods.h"
 #include "core/utils/Translate.h"
@@ -26,9 +25,9 @@ void RankViewItem::SetData(const std::any& value)
         if (auto b = badge.Get())
             b->SetBadge(ZRClient::AllianceBadgeVO(rankVo.badge));
         ViewEvents::SetActive(avatar, false);
-        ViewEvents::SetText(lblName, ZR::EscapeMarkup(rankVo.title_alliance_name()));
+        ViewEvents::SetText(lblName, rankVo.title_alliance_name());
         ViewEvents::SetText(lblTagName, ZR::Translate("alliance.leader") + ":");
-        ViewEvents::SetText(lblTag, rankVo.leader_name);
+        ViewEvents::SetText(lblTag, rankVo.leader_name.Markup());
     } else {
         ViewEvents::SetActive(badge, false);
         ViewEvents::SetActive(avatar, true);
@@ -37,9 +36,9 @@ void RankViewItem::SetData(const std::any& value)
             if (auto picture = target.Get(); picture && texture)
                 picture->SetMainTexture(std::move(texture));
         });
-        ViewEvents::SetText(lblName, ZR::EscapeMarkup(rankVo.player_name));
+        ViewEvents::SetText(lblName, rankVo.player_name.Markup());
         ViewEvents::SetText(lblTagName, ZR::Translate("common.alliance") + ":");
-        ViewEvents::SetText(lblTag, rankVo.in_alliance() ? ZR::EscapeMarkup(rankVo.title_alliance_name()) : ZR::Translate("common.none"));
+        ViewEvents::SetText(lblTag, rankVo.in_alliance() ? rankVo.title_alliance_name() : ZR::Translate("common.none"));
     }
     auto art = rank_bg.Get();
     if (art && Style != 2 && LanguageManager::isGameLangRTL())

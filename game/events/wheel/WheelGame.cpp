@@ -227,7 +227,7 @@ void WheelGame::setHorseRaceLamp()
     std::string text;
     if (infoVO)
         for (const auto& winner : infoVO->jackpot_players)
-            text += ZR::Translate("wheelgame.winner", { { "player", winner.player_name }, { "count", std::to_string(winner.jackpot) } }) + "   ";
+            text += ZR::Translate("wheelgame.winner", { { "player", winner.player_name.Markup() }, { "count", std::to_string(winner.jackpot) } }) + "   ";
     SetText(lblHorseRaceLamp, text);
 }
 

@@ -55,7 +55,7 @@ void SettingsAccountView::Start()
     SetText(lblTips, ZR::Translate("settings.account.tips.variable", { { "Account_name", ZR::Translate("common.googleplus") } }));
     const auto player = PlayerProxy::Instance();
     SetText(lblPlayerName,
-        ZR::Translate("setting.account.playerinfo", { { "name", player ? player->Name() : std::string() }, { "svr_id", std::to_string(ZRGameVO::kid) } }));
+        ZR::Translate("setting.account.playerinfo", { { "name", player ? player->Name().Markup() : std::string() }, { "svr_id", std::to_string(ZRGameVO::kid) } }));
     SetText(lblCastleLevel, ZR::Translate("setting.account.castleinfo", { { "level", std::to_string(CastleLevel()) } }));
 }
 

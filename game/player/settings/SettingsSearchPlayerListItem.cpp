@@ -1,5 +1,4 @@
 #include "game/player/settings/SettingsSearchPlayerListItem.h"
-#include "core/text/PlayerText.h"
 #include "core/utils/ExtraMethods.h"
 #include "engine/ReferenceMap.h"
 #include "game/player/PlayerProxy.h"
@@ -26,7 +25,7 @@ void SettingsSearchPlayerListItem::SetData(const std::any& value)
     if (!player)
         return;
     if (auto label = PlayerNameLabel.Get())
-        label->SetText(ZR::EscapeMarkup(player->name));
+        label->SetText(player->name.Markup());
     if (auto label = PowerLabel.Get())
         label->SetText(PowerText(player->power));
     engine::Weak<engine::UITexture> target = AvatarPic;

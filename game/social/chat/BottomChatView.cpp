@@ -51,7 +51,7 @@ bool HasDefaultName()
     if (!player || !player->playerVO)
         return false;
     static const std::u16string prefix = Utf16Text::FromUtf8Lenient(BottomChatView::DEFAULT_NAME_PREFIX);
-    return Utf16Text::SimpleLower(Utf16Text::FromUtf8Lenient(player->Name())).starts_with(prefix);
+    return Utf16Text::SimpleLower(Utf16Text::FromUtf8Lenient(player->Name().Raw())).starts_with(prefix);
 }
 
 void Place(const engine::Weak<engine::SceneObject>& group, float x)

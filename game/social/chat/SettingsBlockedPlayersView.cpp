@@ -85,7 +85,7 @@ void SettingsBlockedPlayersMediator::Reload()
 void SettingsBlockedPlayersMediator::OnClickUnblock(const std::shared_ptr<ZRClient::PlayerVO>& player)
 {
     if (auto blocks = BlockListProxy::Instance(); blocks && player)
-        blocks->UnBlockPlayer(player->id, player->name);
+        blocks->UnBlockPlayer(player->id, player->name.Raw());
 }
 
 const engine::MethodTable& SettingsBlockedPlayersViewListItem::Methods() const

@@ -118,7 +118,7 @@ TEST_F(DonateRankTest, OpeningAsksTheDayRankingAndTheTabsAskTheirOwn)
     EXPECT_EQ(Text(view->lblDay), "donation.rank.ui.dayrank");
     EXPECT_EQ(Text(view->lblWeek), "donation.rank.ui.weekrank");
     EXPECT_EQ(Text(view->lblBefore), "donation.rank.ui.historyrank");
-    EXPECT_EQ(Text(view->myNameLabel), player->Name());
+    EXPECT_EQ(Text(view->myNameLabel), player->Name().Raw());
     EXPECT_EQ(Text(view->lblMyRank), "3") << "the world's day ranking has the player third";
     ASSERT_EQ(view->rankList.size(), 5u);
     const std::vector<std::pair<void (AllianceDonateRank::*)(), int>> tabs { { &AllianceDonateRank::OnWeekClick, 2 },
@@ -243,7 +243,7 @@ protected:
     {
         std::vector<std::string> out;
         for (const auto& p : view.playerList)
-            out.push_back(p->name);
+            out.push_back(p->name.Raw());
         return out;
     }
     std::shared_ptr<AllianceInvitesItem> Half(AllianceInvites& view, size_t row, bool right) const

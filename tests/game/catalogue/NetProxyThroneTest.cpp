@@ -152,7 +152,7 @@ TEST_F(NetProxyThroneTest, ThePlayersTitleGoesToTheCallerAndATitleLeftOutIsReset
 {
     std::vector<std::string> got;
     ASSERT_TRUE(Handled(17007, [&] {
-        net.GetThronePlayerTitleInfo(1001, [&](const ZRServer::ApiThroneTitleInfo& info) { got.push_back(info.player_name + " " + std::to_string(info.title_id)); });
+        net.GetThronePlayerTitleInfo(1001, [&](const ZRServer::ApiThroneTitleInfo& info) { got.push_back(info.player_name.Raw() + " " + std::to_string(info.title_id)); });
     }));
     server.SetReply(17007, "{}");
     ASSERT_TRUE(Handled(17007, [&] { net.GetThronePlayerTitleInfo(1001, [&](const ZRServer::ApiThroneTitleInfo&) { got.push_back("empty"); }); }));

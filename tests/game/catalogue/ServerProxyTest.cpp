@@ -236,9 +236,9 @@ TEST_F(ServerProxyTest, SeedCopiesEveryFieldOfTheReply)
     EXPECT_EQ(s.maintenance_time, 1767000000);
     EXPECT_EQ(s.has_throne_contest, 1);
     EXPECT_EQ(s.king_flag, 6);
-    EXPECT_EQ(s.king_alliance_name, "Crown");
-    EXPECT_EQ(s.king_alliance_tag, "CRW");
-    EXPECT_EQ(s.king_player_name, "Rex");
+    EXPECT_EQ(s.king_alliance_name.Raw(), "Crown");
+    EXPECT_EQ(s.king_alliance_tag.Raw(), "CRW");
+    EXPECT_EQ(s.king_player_name.Raw(), "Rex");
     EXPECT_EQ(s.king_player_id, 77);
     EXPECT_EQ(s.king_city_x, 399);
     EXPECT_EQ(s.king_city_y, 401);
@@ -325,13 +325,13 @@ TEST_F(ServerProxyTest, KingDataOfABroadcastPatchesTheOwnKingdomOnly)
     auto own = proxy->GetServerById(2);
     EXPECT_EQ(own->has_throne_contest, 1);
     EXPECT_EQ(own->king_flag, 4);
-    EXPECT_EQ(own->king_alliance_name, "Crown");
-    EXPECT_EQ(own->king_alliance_tag, "CRW");
-    EXPECT_EQ(own->king_player_name, "Rex");
+    EXPECT_EQ(own->king_alliance_name.Raw(), "Crown");
+    EXPECT_EQ(own->king_alliance_tag.Raw(), "CRW");
+    EXPECT_EQ(own->king_player_name.Raw(), "Rex");
     EXPECT_EQ(own->king_player_id, 77);
     EXPECT_EQ(own->king_city_x, 10);
     EXPECT_EQ(own->king_city_y, 20);
-    EXPECT_EQ(proxy->GetServerById(1)->king_player_name, "");
+    EXPECT_EQ(proxy->GetServerById(1)->king_player_name.Raw(), "");
     EXPECT_EQ(watch->updates, 1);
     ZR::MVC::Facade::Instance().RemoveMediator("ServerFlagWatch");
 }
@@ -359,7 +359,7 @@ TEST_F(ServerProxyTest, NameAndKingFollowTheThroneContest)
         s.king_player_name = c.king;
         s.world_name = c.worldName;
         s.king_alliance_name = "Crown";
-        EXPECT_EQ(s.kingdomName(), c.name);
+        EXPECT_EQ(s.kingdomName().Raw(), c.name);
         EXPECT_EQ(s.HasKing(), c.hasKing);
         EXPECT_EQ(s.IsThroneContestLaunched(), c.contest == 1);
     }

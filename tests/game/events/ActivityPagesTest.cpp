@@ -43,6 +43,7 @@
 #include "ui/frame/WindowStyle.h"
 #include "ui/frame/ZRFrameManager.h"
 #include "ui/list/ZRListView.h"
+#include "tests/support/OutsideTexts.h"
 #include "ui/pages/TabPanel.h"
 #include "ui/widgets/TweenShake.h"
 #include <map>
@@ -536,6 +537,49 @@ TEST_F(ActivityPagesTest, TheAllianceListShowsMedalsForTheFirstThreePlaces)
         shown.push_back(Shown(row->rank) ? row->rank.Get()->SpriteName() : Text(row->lblRank) + (Shown(row->lblRank) ? "" : "?"));
     }
     EXPECT_EQ(shown, (std::vector<std::string> { "rank_1", "rank_2", "rank_3", "4", "5" }));
+}
+
+TEST_F(ActivityPagesTest, RankedNamesTagsAndKingsPrintAsTypedInEveryRankRow)
+{
+    for (const std::string& typed : testsupport::OUTSIDE_TEXTS) {
+        SCOPED_TRACE(typed);
+        const std::string full = "(" + typed + ")" + typed;
+        auto kingdomPage = Page(3);
+        kingdomPage->kvklist = { { 1, 2, typed, typed, 0 } };
+        auto dialog = Open(kingdomPage);
+        auto kingdoms = Rows<ActivityKVKItem>(Details(dialog)->gridKvk);
+        ASSERT_EQ(kingdoms.size(), 1u);
+        EXPECT_TRUE(testsupport::PrintsAsTyped(*kingdoms[0]->crossleft_kingdomname.Get(), full + " #1")) << Text(kingdoms[0]->crossleft_kingdomname);
+
+        auto tmpl = dialog->Activity_tab_log.Get()->logItem.Get();
+        auto log = engine::SceneObject::Instantiate(*tmpl->Object(), dialog->ObjectPtr())->GetComponent<ActivityLogItem>();
+        ZRClient::Activity_PaymentLogVO period;
+        period.list.resize(1);
+        period.list[0].order = 4;
+        period.list[0].name = typed;
+        period.list[0].alliance_tag = typed;
+        period.list[0].world = 9;
+        log->SetData(std::any(period));
+        auto entries = Rows<ActivityLogSubItem>(log->grid);
+        ASSERT_EQ(entries.size(), 1u);
+        EXPECT_TRUE(testsupport::PrintsAsTyped(*entries[0]->lblName.Get(), full + " #9")) << Text(entries[0]->lblName);
+        frame->CloseAllOpenWindows();
+        app.Step();
+
+        auto alliancePage = Page(2);
+        alliancePage->alliance_points = { { 1, 1001, typed, 1200, "", 1 } };
+        auto details = Details(Open(alliancePage));
+        EXPECT_TRUE(testsupport::PrintsAsTyped(*details->participateList[0].Get()->lblName.Get(), typed));
+        details->OnFifthClick();
+        app.Step();
+        auto alliance = Current<ActivityAllianceView>(WindowID::ACTIVITY_KVK_DIALOG);
+        ASSERT_NE(alliance, nullptr);
+        auto row = std::dynamic_pointer_cast<ActivityAllianceItem>(alliance->ItemForRowAtIndexPath(*alliance->listView.Get(), 0));
+        ASSERT_NE(row, nullptr);
+        EXPECT_TRUE(testsupport::PrintsAsTyped(*row->lblName.Get(), typed)) << Text(row->lblName);
+        frame->CloseAllOpenWindows();
+        app.Step();
+    }
 }
 
 TEST_F(ActivityPagesTest, ThePreviewOpensOnlyWebLinksAndAskesNoPictureWithoutAName)

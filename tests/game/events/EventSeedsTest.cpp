@@ -71,7 +71,7 @@ TEST_F(EventSeedsTest, ARankingIsKeptUnderItsTypeOnlyWhenNoneIsThereYetAndAlways
     ASSERT_NE(kept, nullptr);
     EXPECT_EQ(kept->myRank, 3);
     ASSERT_EQ(kept->rankList.size(), 1u);
-    EXPECT_EQ(kept->rankList[0].player_name, "First");
+    EXPECT_EQ(kept->rankList[0].player_name.Raw(), "First");
     EXPECT_EQ(kept->rankList[0].rankType, 1) << "each row carries the reply's type";
     EXPECT_EQ(kept->rankList[0].score, 99);
     EXPECT_TRUE(ranks.getRankListByType(2)->rankList.empty()) << "a reply without its list keeps an empty ranking";
@@ -102,7 +102,7 @@ TEST_F(EventSeedsTest, RankRowsCopyEveryFieldAndDeriveTheirAllianceTexts)
     const auto& rows = ranks.getRankListByType(RankConstants::ALLIANCE_POWER)->rankList;
     ASSERT_EQ(rows.size(), 2u);
     const auto& r = rows[0];
-    EXPECT_EQ(std::make_tuple(r.player_id, r.player_name, r.score, r.alliance_id, r.rank, r.rank_delta, r.is_new, r.avatar, r.badge, r.leader_id, r.leader_name),
+    EXPECT_EQ(std::make_tuple(r.player_id, r.player_name.Raw(), r.score, r.alliance_id, r.rank, r.rank_delta, r.is_new, r.avatar, r.badge, r.leader_id, r.leader_name.Raw()),
         std::make_tuple(7, std::string("Lord"), int64_t { 12345678901 }, int64_t { 55 }, 2, -3, 1, 4, std::string("010203"), 9, std::string("Leo")));
     EXPECT_TRUE(r.in_alliance());
     EXPECT_TRUE(r.is_alliance_rank());

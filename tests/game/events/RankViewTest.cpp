@@ -12,6 +12,7 @@
 #include "net/records/RankRecords.h"
 #include "ui/list/ZRListView.h"
 #include "tests/support/LogCapture.h"
+#include "tests/support/OutsideTexts.h"
 #include <algorithm>
 #include <map>
 
@@ -328,6 +329,45 @@ TEST_F(RankViewTest, ThePlayersAllianceTakesTheOwnLineOnlyInTheAllianceGroup)
     EXPECT_EQ(Text(view->lblUserName), "DevLord");
     EXPECT_FALSE(Shown(view->badge));
     EXPECT_TRUE(Shown(view->avatar));
+}
+
+TEST_F(RankViewTest, NamesTagsAndLeadersPrintAsTypedInTheRowsAndTheOwnLine)
+{
+    player->playerVO->setAllianceID(0);
+    for (const std::string& typed : testsupport::OUTSIDE_TEXTS) {
+        SCOPED_TRACE(typed);
+        player->playerVO->name = typed;
+        ranks->RankDict().clear();
+        ZRServer::RankServerVO row;
+        row.player_id = 3001;
+        row.player_name = typed;
+        row.alliance_id = 87;
+        row.alliance_name = typed;
+        row.alliance_tag = typed;
+        row.leader_name = typed;
+        for (const int32_t type : { RankConstants::ALLIANCE_POWER, RankConstants::PLAYER_POWER }) {
+            ZRServer::RankListServerVO seeded;
+            seeded.type = type;
+            seeded.top_list = std::vector<ZRServer::RankServerVO> { row };
+            ranks->SeedRankList(seeded);
+        }
+        const std::string full = "(" + typed + ")" + typed;
+        std::shared_ptr<RankView> view;
+        EXPECT_EQ(SentBy([&] { view = OpenRank(); }), Codes {}) << "the seeded rankings are of this hour";
+        ASSERT_TRUE(view);
+        EXPECT_TRUE(testsupport::PrintsAsTyped(*view->lblUserName.Get(), typed)) << Text(view->lblUserName);
+        auto rows = Rows(view);
+        ASSERT_EQ(rows.size(), 1u);
+        EXPECT_TRUE(testsupport::PrintsAsTyped(*rows[0]->lblName.Get(), full)) << Text(rows[0]->lblName);
+        EXPECT_TRUE(testsupport::PrintsAsTyped(*rows[0]->lblTag.Get(), typed)) << Text(rows[0]->lblTag);
+        Choose(view->btnKingdom);
+        rows = Rows(view);
+        ASSERT_EQ(rows.size(), 1u);
+        EXPECT_TRUE(testsupport::PrintsAsTyped(*rows[0]->lblName.Get(), typed)) << Text(rows[0]->lblName);
+        EXPECT_TRUE(testsupport::PrintsAsTyped(*rows[0]->lblTag.Get(), full)) << Text(rows[0]->lblTag);
+        ZRFrameManager::Instance()->Hide(std::string(WINDOW));
+        Settle();
+    }
 }
 
 }

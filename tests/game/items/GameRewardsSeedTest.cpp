@@ -51,7 +51,7 @@ TEST_F(GameRewardsSeedTest, TheBlockSeedsItemsResourcesAndConfigurationEachWhenP
     block.player_config->name = "DevLord";
     rewards->SeedRewards(block);
     EXPECT_EQ(items->getPlayerItemCount(4001), 2);
-    EXPECT_EQ(player->playerVO->name, "DevLord");
+    EXPECT_EQ(player->playerVO->name.Raw(), "DevLord");
     EXPECT_EQ(names->seen, (std::vector<std::string> { "player_item_change", "player_status_change" }));
 }
 

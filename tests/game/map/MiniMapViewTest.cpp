@@ -13,6 +13,7 @@
 #include "game/map/MiniMapView.h"
 #include "tests/game/map/MapFixture.h"
 #include "tests/support/LogCapture.h"
+#include "tests/support/OutsideTexts.h"
 #include <string>
 #include <vector>
 
@@ -197,6 +198,23 @@ TEST_F(MiniMapViewTest, AKingCrownedBetweenFramesShowsOnTheNextWithTheFlagBeside
     label->SetText("untouched");
     app.Step();
     EXPECT_EQ(label->Text(), "untouched");
+}
+
+TEST_F(MiniMapViewTest, TheKingsAllianceAndNamePrintAsTyped)
+{
+    Extend();
+    app.Step();
+    auto& kingdom = *servers->servers[0];
+    for (size_t i = 0; i < testsupport::OUTSIDE_TEXTS.size(); ++i) {
+        const std::string& typed = testsupport::OUTSIDE_TEXTS[i];
+        SCOPED_TRACE(typed);
+        kingdom.king_player_name = typed;
+        kingdom.king_alliance_name = typed;
+        // A new flag each time: an unchanged one leaves the line as it is.
+        kingdom.king_flag = i % 2 == 0 ? 2 : 3;
+        app.Step();
+        EXPECT_TRUE(testsupport::PrintsAsTyped(*view->kingdomNameLabel.Get(), typed + "#1\n" + typed)) << view->kingdomNameLabel.Get()->Text();
+    }
 }
 
 TEST_F(MiniMapViewTest, AFrameThatFailsIsLoggedAndTheNextTriesAgain)

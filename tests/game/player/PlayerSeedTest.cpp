@@ -149,7 +149,7 @@ TEST_F(PlayerSeedTest, TheFullReplyFillsEveryFieldFromItsKey)
 {
     player->Seed(FullReply());
     const auto& vo = *player->playerVO;
-    EXPECT_EQ(vo.name, "Ann");
+    EXPECT_EQ(vo.name.Raw(), "Ann");
     ExpectFields({ { "id", vo.id, 1001 }, { "title", vo.title, 3 }, { "avatar", vo.avatar, 4 }, { "level", vo.level, 5 },
         { "totalExp", vo.totalExp, 6000000000 }, { "power", vo.power, 7000000000 }, { "vip", vo.vip, 8 }, { "gold", vo.gold, 9 },
         { "food", vo.food, 10000000000 }, { "wood", vo.wood, 11 }, { "stone", vo.stone, 12 }, { "ore", vo.ore, 13 }, { "silver", vo.silver, 14 },
@@ -175,7 +175,7 @@ TEST_F(PlayerSeedTest, TheConfigurationBlockLeavesResourcesTheDragonAndTheBattle
     player->Seed(FullReply());
     player->SeedConfig(ConfigBlock());
     const auto& vo = *player->playerVO;
-    EXPECT_EQ(vo.name, "Bob");
+    EXPECT_EQ(vo.name.Raw(), "Bob");
     ExpectFields({ { "id", vo.id, 1001 }, { "title", vo.title, 1 }, { "avatar", vo.avatar, 104 }, { "level", vo.level, 105 },
         { "totalExp", vo.totalExp, 106 }, { "power", vo.power, 107 }, { "vip", vo.vip, 108 }, { "status", vo.status, 109 },
         { "monsterLevel", vo.monsterLevel, 110 }, { "skillPointNormal", vo.skillPointNormal, 111 }, { "skillPointMonster", vo.skillPointMonster, 112 },
@@ -200,7 +200,7 @@ TEST_F(PlayerSeedTest, AConfigurationWithoutItsIdKeepsThePlayers)
     block.id = 0;
     player->SeedConfig(block);
     EXPECT_EQ(player->playerVO->id, 1001);
-    EXPECT_EQ(player->playerVO->name, "Bob") << "the rest is copied";
+    EXPECT_EQ(player->playerVO->name.Raw(), "Bob") << "the rest is copied";
 }
 
 TEST_F(PlayerSeedTest, AnotherPlayersConfigurationLeavesTheOwnPlayerAlone)
@@ -215,7 +215,7 @@ TEST_F(PlayerSeedTest, AnotherPlayersConfigurationLeavesTheOwnPlayerAlone)
     player->SeedConfig(std::make_shared<ZRServer::ApiPlayerConfig>(other));
     EXPECT_EQ(DiffsOf(*player), before);
     const auto& vo = *player->playerVO;
-    EXPECT_EQ(vo.name, "Ann");
+    EXPECT_EQ(vo.name.Raw(), "Ann");
     ExpectFields({ { "id", vo.id, 1001 }, { "level", vo.level, 5 }, { "vip", vo.vip, 8 }, { "allianceID", vo.allianceID(), 22000000000 },
         { "alliancePos", vo.alliancePos, 25 }, { "power", vo.power, 7000000000 } });
     EXPECT_EQ(journal, Journal {}) << "no status change, no alliance change, no level-up";

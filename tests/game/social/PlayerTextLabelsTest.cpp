@@ -19,6 +19,10 @@ constexpr std::array<std::string_view, 12> OUTSIDE_FIELDS {
     "->notice", ".notice", "chatMSG()", "source_msg()",
 };
 
+// What escapes on the way to a label: the helper, outside text's own markup, and getters
+// that compose outside text.
+constexpr std::array<std::string_view, 3> ESCAPING { "EscapeMarkup(", ".Markup()", "title_alliance_name()" };
+
 // The line without the contents of its string literals ("alliance.default.notice" is a key).
 std::string WithoutLiterals(const std::string& line)
 {
@@ -47,7 +51,10 @@ TEST(PlayerTextLabels, EveryLabelFedFromAPlayersTextEscapesIt)
             if (!outside)
                 continue;
             ++setters;
-            if (code.find("EscapeMarkup(") == std::string::npos && code.find(".Markup()") == std::string::npos)
+            bool escaped = false;
+            for (std::string_view path : ESCAPING)
+                escaped = escaped || code.find(path) != std::string::npos;
+            if (!escaped)
                 unescaped.push_back(std::filesystem::relative(entry.path(), root).string() + ":" + std::to_string(number) + ": " + line);
         }
     }

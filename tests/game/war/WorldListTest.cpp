@@ -22,6 +22,7 @@
 #include "game/war/WorldListTemplate.h"
 #include "tests/game/GameFakes.h"
 #include "tests/support/EmptyFacade.h"
+#include "tests/support/OutsideTexts.h"
 #include <gtest/gtest.h>
 #include <memory>
 #include <optional>
@@ -157,6 +158,21 @@ TEST_F(WorldListTest, EachKingdomsItemShowsItsNameKingStateAndFlag)
         if (c.flag) {
             EXPECT_EQ(item->flag.Get()->SpriteName(), *c.flag);
         }
+    }
+}
+
+TEST_F(WorldListTest, TheKingsAllianceAndNamePrintAsTyped)
+{
+    Show();
+    auto crowned = servers->GetServerById(2);
+    for (const std::string& typed : testsupport::OUTSIDE_TEXTS) {
+        SCOPED_TRACE(typed);
+        crowned->king_alliance_name = typed;
+        crowned->king_player_name = typed;
+        DefaultNotication::Send(DefaultNotication::UPDATE_SERVER_FLAG);
+        auto item = ItemView("world_1");
+        EXPECT_TRUE(testsupport::PrintsAsTyped(*item->worldName.Get(), typed + " #2")) << Text(item->worldName);
+        EXPECT_TRUE(testsupport::PrintsAsTyped(*item->worldKing.Get(), "common.thronetitle.gw: " + typed)) << Text(item->worldKing);
     }
 }
 

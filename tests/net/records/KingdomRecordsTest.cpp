@@ -16,7 +16,7 @@ TEST_F(RecordsCases, TheKingdomListReadsInReplyOrder)
     ASSERT_EQ(list->servers.size(), 2u);
     EXPECT_EQ(list->servers[0].world_id, 3);
     EXPECT_EQ(list->servers[0].maintaince_time, 1700000000);
-    EXPECT_EQ(list->servers[0].king_player_name, "k");
+    EXPECT_EQ(list->servers[0].king_player_name.Raw(), "k");
     EXPECT_EQ(list->servers[1].world_id, 1);
     EXPECT_EQ(list->servers[1].ip, "");
 }

@@ -217,9 +217,9 @@ TEST_F(ActivityProxyTest, ALogKeepsTenRankingRowsInArrivalOrderWithItsTitlesAndK
     EXPECT_EQ(run.list[0].titleName, "common.top.kingdom");
     EXPECT_TRUE(run.list[2].isKingdom);
     EXPECT_EQ(run.list[3].titleName, "common.top.alliance");
-    EXPECT_EQ(run.list[4].name, "p1");
-    EXPECT_EQ(run.list[13].name, "p10");
-    EXPECT_EQ(run.list[4].alliance_tag, "T");
+    EXPECT_EQ(run.list[4].name.Raw(), "p1");
+    EXPECT_EQ(run.list[13].name.Raw(), "p10");
+    EXPECT_EQ(run.list[4].alliance_tag.Raw(), "T");
     EXPECT_EQ(run.list[4].p_id, 101);
     EXPECT_EQ(run.list[4].items, (std::vector<std::pair<std::string, int32_t>> { { "4002", 1 }, { "4001", 2 } })) << "as sent, the bad key left out";
     EXPECT_TRUE(log.Has(engine::LogType::Warning, "item \"x\" skipped"));

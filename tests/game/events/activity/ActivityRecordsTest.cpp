@@ -263,7 +263,7 @@ std::vector<std::string> Rows(const ZRClient::Activity_PaymentLogVO& log)
 {
     std::vector<std::string> out;
     for (const auto& row : log.list)
-        out.push_back(!row.titleName.empty() ? "T:" + row.titleName : row.isKingdom ? "K" + std::to_string(row.order) + ":" + row.name : row.name);
+        out.push_back(!row.titleName.empty() ? "T:" + row.titleName : row.isKingdom ? "K" + std::to_string(row.order) + ":" + row.name.Raw() : row.name.Raw());
     return out;
 }
 

@@ -15,6 +15,7 @@
 #include "game/events/wheel/WheelTemplates.h"
 #include "tests/game/catalogue/CatalogueFixture.h"
 #include "tests/game/catalogue/DialogFixture.h"
+#include "tests/support/OutsideTexts.h"
 #include "ui/frame/ContentID.h"
 #include "ui/frame/WindowID.h"
 #include "ui/frame/WindowStyle.h"
@@ -302,6 +303,20 @@ TEST_F(WheelGameDialogTest, TheWinnersLineRunsLeftAndWrapsToTheRight)
     EXPECT_FLOAT_EQ(label->Object()->LocalPosition().x, clip / 2 + static_cast<float>(label->Width() / 2));
     app.Step();
     EXPECT_FLOAT_EQ(label->Object()->LocalPosition().x, clip / 2 + static_cast<float>(label->Width() / 2) - WheelGame::LAMP_STEP);
+}
+
+TEST_F(WheelGameDialogTest, TheWinnersLinePrintsTheirNamesAsTyped)
+{
+    auto vo = Info(100, 0);
+    auto view = Open(vo);
+    ASSERT_TRUE(view);
+    for (const std::string& typed : testsupport::OUTSIDE_TEXTS) {
+        SCOPED_TRACE(typed);
+        vo.jackpot_players = { { 1, typed, 500 } };
+        view->initData(vo);
+        app.Step();
+        EXPECT_TRUE(testsupport::PrintsAsTyped(*view->lblHorseRaceLamp.Get(), typed)) << view->lblHorseRaceLamp.Get()->Text();
+    }
 }
 
 TEST_F(WheelGameDialogTest, RepliesAfterTheDialogClosedAreDropped)

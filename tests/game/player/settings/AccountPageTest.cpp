@@ -6,6 +6,7 @@
 #include "core/time/Settings.h"
 #include "game/player/settings/SettingsAccountBindView.h"
 #include "game/player/settings/SettingsAccountView.h"
+#include "tests/support/OutsideTexts.h"
 
 namespace settingstest {
 namespace {
@@ -43,6 +44,19 @@ TEST_F(AccountPageTest, OpeningShowsThePlayerAndTheStateOnceTheBoundIdsCame)
     EXPECT_EQ(Text(page->lblNewGame), "settings.account.newgame");
     EXPECT_EQ(Body(13503), R"({"user_id":1001})");
     EXPECT_EQ(Text(page->lblState), "[2A5E2F]settings.account.bind.success") << "the devserver's account is bound to Google";
+}
+
+TEST_F(AccountPageTest, ThePlayersOwnNamePrintsAsTyped)
+{
+    for (const std::string& typed : testsupport::OUTSIDE_TEXTS) {
+        SCOPED_TRACE(typed);
+        player->playerVO->name = typed;
+        auto page = OpenAccount();
+        ASSERT_TRUE(page);
+        EXPECT_TRUE(testsupport::PrintsAsTyped(*page->lblPlayerName.Get(), "name=" + typed + " svr_id")) << Text(page->lblPlayerName);
+        ZRFrameManager::Instance()->Hide(std::string(WINDOW));
+        Settle();
+    }
 }
 
 TEST_F(AccountPageTest, TheStateReadsByBindingAndTheColourCodeFollowsTheTextRightToLeft)

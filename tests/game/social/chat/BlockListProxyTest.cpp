@@ -49,7 +49,7 @@ TEST_F(BlockListRequestTest, TheOwnListIsReplacedByTheReplysPlayersThenTheCallba
     ASSERT_TRUE(Pump([&] { return done; }));
     ASSERT_EQ(blocks->playerBlockList.size(), 2u) << "entries without a readable id are skipped";
     EXPECT_EQ(blocks->playerBlockList[0]->id, 1003);
-    EXPECT_EQ(blocks->playerBlockList[0]->name, "DevRival");
+    EXPECT_EQ(blocks->playerBlockList[0]->name.Raw(), "DevRival");
     EXPECT_EQ(blocks->playerBlockList[0]->power, 52000);
     EXPECT_EQ(blocks->playerBlockList[0]->avatar, 3);
     EXPECT_EQ(blocks->playerBlockList[1]->id, 1004);
@@ -141,7 +141,7 @@ TEST_F(BlockListChangeTest, ADuplicateAddAppendsTwiceAndOneDeleteRemovesBoth)
     ASSERT_TRUE(WaitFor(2));
     EXPECT_EQ(Ids(), (std::vector<int32_t> { 3001, 3001 }));
     EXPECT_TRUE(blocks->IsPlayerBlocked(3001));
-    EXPECT_EQ(blocks->PlayerBlockList()[0]->name, "Raider");
+    EXPECT_EQ(blocks->PlayerBlockList()[0]->name.Raw(), "Raider");
     EXPECT_EQ(blocks->PlayerBlockList()[0]->power, 880000);
     server.SetReply(13142, R"({"blockid":3001,"uid":1001,"channel":1,"subchannel":0,"player_name":"Raider","player_power":880000,"player_icon":3})");
     blocks->UnBlockPlayer(3001, "Raider");
