@@ -56,7 +56,8 @@ struct ThroneTower {
 
     int32_t id { 0 }, localX { 0 }, localY { 0 }, state { 0 };
     int64_t alliance_id { 0 };
-    std::string alliance_name, alliance_tag, alliance_icon;
+    ZR::OutsideText alliance_name, alliance_tag;
+    std::string alliance_icon;
     int32_t obj_type_id { 0 };
 
     static ThroneTower From(const ZRServer::ApiThroneTowerVO& tower);

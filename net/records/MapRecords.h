@@ -103,7 +103,8 @@ BOOST_DESCRIBE_STRUCT(ApiMapViewPoint, (),
 struct ApiThroneTowerVO {
     int32_t id { 0 }, x { 0 }, y { 0 }, state { 0 };
     int64_t alliance_id { 0 };
-    std::string alliance_name, alliance_tag, alliance_icon;
+    ZR::OutsideText alliance_name, alliance_tag;
+    std::string alliance_icon;
     int32_t obj_typeid { 0 };
 };
 BOOST_DESCRIBE_STRUCT(ApiThroneTowerVO, (), (id, x, y, state, alliance_id, alliance_name, alliance_tag, alliance_icon, obj_typeid))

@@ -412,4 +412,31 @@ TEST_F(ThroneDialogsTest, TheTowerListShowsEachKindWithItsTowersHoldersAndLinks)
     EXPECT_FALSE(Shown(life.ico[0]));
 }
 
+
+TEST_F(ThroneDialogsTest, ATowerHoldersTagAndNamePrintAsTyped)
+{
+    gds->SetGDSText(GDS::GDS_field_building, "FIELD_BUILDING_ID,BUILDING_TYPE,TARGET_TYPE,TARGET_PARAM1,TARGET_BONUS,BUILDING_VIEW\n"
+                                             "20,1,2,0,\"[[3010010,5]]\",3\n");
+    auto root = engine::SceneObject::Instantiate(*engine::Resources::LoadTemplate(FrameTemplates::ContentPath(ThroneTowerContent::CONTENT_ID)));
+    objects.push_back(root);
+    auto view = root->GetComponent<ThroneTowerContent>();
+    ASSERT_TRUE(view);
+    app.Step();
+    for (const std::string& typed : testsupport::OUTSIDE_TEXTS) {
+        SCOPED_TRACE(typed);
+        std::vector<ZRServer::ApiThroneTowerVO> towers(1);
+        towers[0].id = 1, towers[0].x = 398, towers[0].y = 400, towers[0].obj_typeid = 20, towers[0].alliance_id = 12;
+        towers[0].alliance_tag = typed, towers[0].alliance_name = typed, towers[0].alliance_icon = "010203";
+        throne->SeedThroneTower(towers, 1);
+        view->SetData(throne->GetThroneInfoByKid(1));
+        app.Step();
+        std::shared_ptr<ThroneTowerItem> attack;
+        for (const auto& item : view->listView.Get()->VisibleItems())
+            if (auto row = std::dynamic_pointer_cast<ThroneTowerItem>(item); row && row->ItemIndex() == 0)
+                attack = row;
+        ASSERT_TRUE(attack);
+        EXPECT_TRUE(testsupport::PrintsAsTyped(*attack->lblStatus[0].Get(), "(" + typed + ")" + typed)) << Text(attack->lblStatus[0]);
+    }
+}
+
 }
