@@ -28,7 +28,7 @@ void AllianceHelpListItem::SetData(const std::any& value)
             t->SetMainTexture(std::move(texture));
     });
     if (auto label = lblName.Get())
-        label->SetText(ZR::EscapeMarkup(vo->name));
+        label->SetText(vo->name.Markup());
     if (auto label = lblDesc.Get())
         label->SetText(vo->desc());
     if (auto label = lblCount.Get())

@@ -113,7 +113,7 @@ void AllianceTerritoryInfoListItem::SetJoinedData(const std::shared_ptr<ZRClient
         if (auto picture = target.Get(); picture && texture)
             picture->SetMainTexture(std::move(texture));
     });
-    ViewEvents::SetText(joinedName, ZR::EscapeMarkup(m->player_name));
+    ViewEvents::SetText(joinedName, m->player_name.Markup());
     ViewEvents::SetText(joinedTroops, ZR::Translate("common.troops") + ": " + ExtraMethods::FormatWithComma(m->TroopCount));
     ViewEvents::SetText(joinedRallied, m->IsMarching() ? m->statusDesc() : statusDesc);
     ViewEvents::SetActive(joinedTroopItem, false);

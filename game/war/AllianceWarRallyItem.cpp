@@ -103,7 +103,7 @@ void AllianceWarRallyItem::initData(const std::optional<ZRServer::RallyMemberVO>
             if (auto picture = target.Get(); picture && texture)
                 picture->SetMainTexture(std::move(texture));
         });
-        ViewEvents::SetText(lblName, ZR::EscapeMarkup(m.player_name));
+        ViewEvents::SetText(lblName, m.player_name.Markup());
         ViewEvents::SetText(lblTroops, ZR::Translate("common.troops") + ": " + ExtraMethods::FormatWithComma(TroopSum(m)));
         ApplyExpansion();
         if (m.dragon_type >= 0)

@@ -146,13 +146,13 @@ int32_t MonsterContent::ico() const
 std::string MonsterContent::PlayerName() const
 {
     if (!details.player_name.empty())
-        return Utils::AddBrackets(details.alliance_tag, details.player_name);
+        return Utils::AddBrackets(ZR::OutsideText(details.alliance_tag), ZR::OutsideText(details.player_name));
     const auto player = PlayerProxy::Instance();
-    const std::string name = player ? player->Name() : std::string();
+    const ZR::OutsideText name = player ? ZR::OutsideText(player->Name()) : ZR::OutsideText();
     const auto alliance = AllianceProxy::Instance();
     if (alliance && alliance->HasAlliance())
-        return Utils::AddBrackets(alliance->alliance->tag.Raw(), name);
-    return name;
+        return Utils::AddBrackets(alliance->alliance->tag, name);
+    return name.Markup();
 }
 
 }

@@ -174,10 +174,10 @@ TEST_F(AllianceCommentTest, TheRecordSplitsOffTheLastLanguageTagAndNamesItsSende
     const Case cases[] { { "hi&lang=fr", "hi", "fr" }, { "Hello", "Hello", "" }, { "a&lang=x&lang=de", "a&lang=x", "de" }, { "&lang=", "", "" } };
     for (const auto& c : cases) {
         ZRClient::AllianceComment comment(77, 88, "010203", c.content, 3001, "RDR", "Raider", NOW, false, 9);
-        EXPECT_EQ(comment.escape_msg, c.escaped) << c.content;
+        EXPECT_EQ(comment.escape_msg.Raw(), c.escaped) << c.content;
         EXPECT_EQ(comment.source_msg(), c.escaped) << c.content;
         EXPECT_EQ(comment.from_lang(), c.lang) << c.content;
-        EXPECT_EQ(comment.content, c.content) << "kept as received";
+        EXPECT_EQ(comment.content.Raw(), c.content) << "kept as received";
     }
     ZRClient::AllianceComment member(77, 88, "010203", "x", 3001, "RDR", "Raider", NOW, false, 9000000001);
     EXPECT_EQ(member.GetName(), "(RDR)Raider");
@@ -321,7 +321,7 @@ TEST_F(AllianceCommentTest, PostingSendsTheTextAsTypedAndTheReplyReplacesTheBoar
     app.Step();
     EXPECT_EQ(Toasts(), (std::vector<std::string> { "toast toaster.alliancecomment.send | common_tanhao" }));
     ASSERT_EQ(view->CommentList.size(), 4u) << "the reply's list";
-    EXPECT_EQ(view->CommentList.front()->content, "Welcome");
+    EXPECT_EQ(view->CommentList.front()->content.Raw(), "Welcome");
     EXPECT_TRUE(view->isFirstMsg);
     EXPECT_FALSE(top->IsShowUI()) << "the panel closes once sent";
 }

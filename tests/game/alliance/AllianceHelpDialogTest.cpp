@@ -142,7 +142,7 @@ TEST_F(AllianceHelpDialogTest, TheListShowsTwoEntriesARowAndHelpAllOnlyForOthers
             for (bool right : { false, true }) {
                 auto half = Half(*view, row, right);
                 if (half && half->vo) {
-                    EXPECT_EQ(Shown(half->btnHelp), !half->vo->isSelf()) << half->vo->name;
+                    EXPECT_EQ(Shown(half->btnHelp), !half->vo->isSelf()) << half->vo->name.Raw();
                 }
             }
         frame->CloseAllOpenWindows();

@@ -1,6 +1,6 @@
 // A second net behind the outside-text type (core/text/OutsideText.h), which is the guard:
-// a label setter on one line with a field of a record that still holds players' text as a
-// plain string goes through the escaping helper. Read from the sources, one line at a time.
+// a label setter on one line with a field of a record that holds players' text goes through
+// the escaping helper or the type's Markup(). Read from the sources, one line at a time.
 #include "tests/support/SourcePaths.h"
 #include <gtest/gtest.h>
 #include <array>
@@ -46,7 +46,7 @@ TEST(PlayerTextLabels, EveryLabelFedFromAPlayersTextEscapesIt)
             if (!outside)
                 continue;
             ++setters;
-            if (code.find("EscapeMarkup(") == std::string::npos)
+            if (code.find("Markup(") == std::string::npos)
                 unescaped.push_back(std::filesystem::relative(entry.path(), root).string() + ":" + std::to_string(number) + ": " + line);
         }
     }

@@ -483,7 +483,7 @@ TEST_F(AllianceTerritoryInfoTest, ALockedSlotOffersTheDominionItemWhileThereIsRo
     ASSERT_EQ(war->rally_members.size(), 2u);
     EXPECT_EQ(war->rally_members[1].march_id, 8003);
     EXPECT_EQ(war->rally_members[1].job_id, 6003);
-    EXPECT_EQ(war->rally_members[1].player_name, "P1003");
+    EXPECT_EQ(war->rally_members[1].player_name.Raw(), "P1003");
     EXPECT_EQ(war->rally_members[1].march_type, 3);
 
     // The unlock's reply: resources and items, then the new slots and reservations.
