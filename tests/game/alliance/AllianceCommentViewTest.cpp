@@ -28,6 +28,7 @@
 #include "tests/game/alliance/AllianceFrameFixture.h"
 #include "tests/game/catalogue/AllianceCatalogueFixture.h"
 #include "tests/game/catalogue/DialogFixture.h"
+#include "tests/support/OutsideTexts.h"
 #include "ui/frame/ContentID.h"
 #include "ui/frame/FrameTemplates.h"
 #include "ui/frame/WindowID.h"
@@ -552,6 +553,33 @@ TEST_F(AllianceCommentTest, ATranslationForAnUnknownTagChangesNoComment)
         EXPECT_FALSE(c->isShowTranslation()) << c->id;
     }
     EXPECT_TRUE(view->CommentList[1]->isTranslating()) << "a translation that never arrives leaves it waiting";
+}
+
+TEST_F(AllianceCommentTest, TheWritersTagAndNameAndTheCommentPrintAsTyped)
+{
+    for (const std::string& typed : testsupport::OUTSIDE_TEXTS) {
+        SCOPED_TRACE(typed);
+        std::string page = Page({ { 1, 3003, 88, typed, typed }, { 2, 3004, 0, "", typed, 77, "4" } }, 2);
+        const std::string named = R"("playername":"P3003")";
+        page.replace(page.find(named), named.size(), R"("playername":")" + typed + R"(")");
+        auto view = Open(page);
+        ASSERT_TRUE(view);
+        auto outsider = Row(*view, 1);
+        ASSERT_TRUE(outsider);
+        EXPECT_TRUE(testsupport::PrintsAsTyped(*outsider->lblUserName.Get(), "(" + typed + ")" + typed)) << Text(outsider->lblUserName);
+        auto loner = Row(*view, 2);
+        ASSERT_TRUE(loner);
+        for (const auto& row : { outsider, loner }) {
+            const auto& label = *row->lblComment.Get();
+            // A right-to-left text is shaped over the label; it still makes no link.
+            if (typed.find("\xE2\x80\xAE") == std::string::npos) {
+                EXPECT_TRUE(testsupport::PrintsAsTyped(label, typed)) << Text(row->lblComment);
+            }
+            EXPECT_TRUE(label.Layout().urls.empty() && !testsupport::Underlined(label)) << Text(row->lblComment);
+        }
+        frame->CloseAllOpenWindows();
+        app.Step();
+    }
 }
 
 TEST_F(AllianceCommentTest, ARightToLeftTextIsShapedOverTheLabelsWidthWithItsOwnConversionOff)
