@@ -106,10 +106,10 @@ struct AllianceBuildingVO : ZRClientVO {
     int32_t create_done_time { 0 };
     bool IsInfoStatus { false };
     int32_t slotsCount { 0 };
-    ZR::ArrivalMap<std::string, std::string> slotsSpecial;
+    ZR::ArrivalMap<std::string, ZR::OutsideText> slotsSpecial;
     int32_t troops_num { 0 };
     int32_t troops_capacity { 0 };
-    std::vector<std::string> slotsSpecialList;
+    std::vector<ZR::OutsideText> slotsSpecialList;
     std::vector<AllianceBuildingMember> joinMembers;
     int32_t job_left_seconds { 0 };
     int32_t job_start_time { 0 };

@@ -81,7 +81,7 @@ void AllianceTerritoryInfoListItem::SetData(const std::any& value)
     }
     switch (row->kind) {
     case Row::Kind::Joined: SetJoinedData(row->building, row->memberIndex, row->text); break;
-    case Row::Kind::Free: SetUnLockedData(row->text); break;
+    case Row::Kind::Free: SetUnLockedData(row->reservedFor); break;
     case Row::Kind::Locked: SetLockedData(); break;
     }
 }
@@ -127,13 +127,13 @@ void AllianceTerritoryInfoListItem::SetJoinedData(const std::shared_ptr<ZRClient
     }
 }
 
-void AllianceTerritoryInfoListItem::SetUnLockedData(const std::string& name)
+void AllianceTerritoryInfoListItem::SetUnLockedData(const ZR::OutsideText& name)
 {
     m_building.reset();
     isUnlocked = true;
     isJoined = isLocked = false;
     ShowKind();
-    ViewEvents::SetText(lblJoin, name.empty() ? ZR::Translate("tap.to.join") : Filled(ZR::Translate("tap.to.join.for"), name));
+    ViewEvents::SetText(lblJoin, name.empty() ? ZR::Translate("tap.to.join") : Filled(ZR::Translate("tap.to.join.for"), name.Markup()));
     CancelInvoke(JOIN_TIMER);
     RefreshTroopView();
 }

@@ -58,7 +58,7 @@ struct RallyAttackVO : ZRClientVO {
     int32_t d_city_level { 0 }, a_hallofwar_capacity { 0 }, a_march_type { 0 }, a_rally_start { 0 }, a_rally_end { 0 }, a_slots_num { 0 };
     int32_t troops_num { -1 }, troops_capacity { -1 };
     // Reserved slots by the decimal player id, in the order sent: the slot list follows it.
-    ZR::ArrivalMap<std::string, std::string> a_slots_special;
+    ZR::ArrivalMap<std::string, ZR::OutsideText> a_slots_special;
     std::vector<RallyMemberVO> rally_members;
     int64_t d_building_owner_alliance_id { 0 };
 };
@@ -127,7 +127,7 @@ struct AllianceBuildingResultVO {
     std::vector<int32_t> states;
     int32_t place_time { 0 }, create_done_time { 0 }, slots_num { 0 };
     // In the order sent: the slot lists follow it.
-    ZR::ArrivalMap<std::string, std::string> slots_special;
+    ZR::ArrivalMap<std::string, ZR::OutsideText> slots_special;
     int32_t troops_num { 0 }, troops_capacity { 0 };
     std::vector<AllianceJoinMemberVO> join_members;
     int32_t job_left_seconds { 0 }, job_start_time { 0 }, job_end_time { 0 }, to_value { 0 };
@@ -153,7 +153,7 @@ BOOST_DESCRIBE_STRUCT(HallofwarRallyListResponseVO, (ZRServerVO), (rally_attack,
 struct WarRallUnlockSlotResponseVO : ZRServerVO {
     std::shared_ptr<ApiResourceVO> player_resource;
     int32_t slots_num { 0 };
-    std::optional<ZR::ArrivalMap<std::string, std::string>> slots_special;
+    std::optional<ZR::ArrivalMap<std::string, ZR::OutsideText>> slots_special;
     std::optional<ZR::IdCounts> item;
 };
 BOOST_DESCRIBE_STRUCT(WarRallUnlockSlotResponseVO, (ZRServerVO), (player_resource, slots_num, slots_special, item))
