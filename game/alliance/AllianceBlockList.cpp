@@ -1,5 +1,5 @@
 #include "game/alliance/AllianceBlockList.h"
-#include "core/text/PlayerText.h"
+#include "core/text/OutsideText.h"
 #include "core/mvc/Facade.h"
 #include "core/mvc/RegisterAttribute.h"
 #include "core/utils/ExtraMethods.h"

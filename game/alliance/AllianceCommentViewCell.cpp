@@ -1,5 +1,5 @@
 #include "game/alliance/AllianceCommentViewCell.h"
-#include "core/text/PlayerText.h"
+#include "core/text/OutsideText.h"
 #include "content/text/ZRRTL.h"
 #include "core/text/TextChecks.h"
 #include "core/utils/TimeText.h"

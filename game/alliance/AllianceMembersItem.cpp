@@ -1,5 +1,5 @@
 #include "game/alliance/AllianceMembersItem.h"
-#include "core/text/PlayerText.h"
+#include "core/text/OutsideText.h"
 #include "content/LanguageManager.h"
 #include "content/tables/BuildingConstants.h"
 #include "core/constants/ColorConstants.h"

@@ -1,5 +1,5 @@
 #include "game/alliance/EmbassyViewItem.h"
-#include "core/text/PlayerText.h"
+#include "core/text/OutsideText.h"
 #include "core/utils/ExtraMethods.h"
 #include "core/utils/Translate.h"
 #include "engine/ReferenceMap.h"

@@ -1,5 +1,5 @@
 #include "game/war/AllianceTerritoryInfoListItem.h"
-#include "core/text/PlayerText.h"
+#include "core/text/OutsideText.h"
 #include "core/utils/ExtraMethods.h"
 #include "core/utils/IdText.h"
 #include "core/utils/Translate.h"

@@ -1,5 +1,5 @@
 #include "game/war/AllianceWarItem.h"
-#include "core/text/PlayerText.h"
+#include "core/text/OutsideText.h"
 #include "content/GDSManager.h"
 #include "core/logging/ZRLog.h"
 #include "core/text/TextCompose.h"

@@ -1,5 +1,5 @@
 #include "game/war/AllianceWarRallyItem.h"
-#include "core/text/PlayerText.h"
+#include "core/text/OutsideText.h"
 #include "core/time/Settings.h"
 #include "core/utils/ExtraMethods.h"
 #include "core/utils/Formatter.h"

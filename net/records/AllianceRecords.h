@@ -157,7 +157,7 @@ BOOST_DESCRIBE_STRUCT(ReceiveAllianceLeaderPOS, (ZRServerVO), (player_config, le
 
 struct AllianceMemberMapPosVO {
     int64_t id { 0 };
-    std::string name;
+    ZR::OutsideText name;
     int64_t power { 0 };
     int32_t alliance_pos { 0 }, x { 0 }, y { 0 };
 };
