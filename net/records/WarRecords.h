@@ -217,15 +217,15 @@ BOOST_DESCRIBE_STRUCT(CityListRangeMapTower, (ZRServerVO), (cities))
 struct ApiAllianceWarHistoryVO {
     int64_t his_id { 0 };
     int32_t war_type { 0 }, a_player_id { 0 };
-    std::string a_player_name;
+    ZR::OutsideText a_player_name;
     int32_t a_player_avatar { 0 };
     int64_t a_alliance_id { 0 };
-    std::string a_alliance_tag;
+    ZR::OutsideText a_alliance_tag;
     int32_t d_player_id { 0 };
-    std::string d_player_name;
+    ZR::OutsideText d_player_name;
     int32_t d_player_avatar { 0 };
     int64_t d_alliance_id { 0 };
-    std::string d_alliance_tag;
+    ZR::OutsideText d_alliance_tag;
     bool is_attacker_win { false };
     int32_t time { 0 };
 };

@@ -397,6 +397,25 @@ TEST_F(AllianceWarViewTest, TheHistoryShowsItsFirstPageAndLoadsTheNextAfterTheLa
     EXPECT_TRUE(Rows<ListViewItemMoreLoading>(history->listView).empty()) << "the last row is the smallest id";
 }
 
+TEST_F(AllianceWarViewTest, TheHistorysNamesAndTagsPrintAsTyped)
+{
+    server.SetReply(13035, List({}, {}));
+    for (const std::string& typed : testsupport::OUTSIDE_TEXTS) {
+        SCOPED_TRACE(typed);
+        server.SetReply(16130, R"({"war_his":[{"his_id":41,"war_type":1,"a_player_name":")" + typed + R"(","a_alliance_tag":")" + typed
+                + R"(","d_player_name":")" + typed + R"(","d_alliance_tag":")" + typed + R"(","is_attacker_win":true,"time":1}]})");
+        auto nav = Open();
+        ASSERT_TRUE(nav);
+        EXPECT_EQ(Tap(nav, 2, "3"), Codes { 16130 });
+        auto rows = Rows<AllianceWarHistoryItem>(nav->warHistory.Get()->listView);
+        ASSERT_EQ(rows.size(), 1u);
+        EXPECT_TRUE(testsupport::PrintsAsTyped(*rows[0]->lblAttacker.Get(), "(" + typed + ")" + typed)) << Text(rows[0]->lblAttacker);
+        EXPECT_TRUE(testsupport::PrintsAsTyped(*rows[0]->lblDefender.Get(), "(" + typed + ")" + typed)) << Text(rows[0]->lblDefender);
+        ZRFrameManager::Instance()->Hide(std::string(WindowID::ALLIANCE_WAR_NAVIGATION_DIALOG));
+        app.Step();
+    }
+}
+
 TEST_F(AllianceWarViewTest, ARefusedHistoryHidesItsIndicator)
 {
     server.SetReply(13035, List({}, {}));
