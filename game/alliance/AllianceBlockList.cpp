@@ -1,5 +1,5 @@
 #include "game/alliance/AllianceBlockList.h"
-#include "core/text/PlayerText.h"
+#include "core/text/OutsideText.h"
 #include "core/mvc/Facade.h"
 #include "core/mvc/RegisterAttribute.h"
 #include "core/utils/ExtraMethods.h"
@@ -25,7 +25,8 @@ namespace {
 const bool registered = ZR::MVC::RegisterAttribute::Register<AllianceBlockList, AllianceBlockListMediator>();
 constexpr std::string_view TOAST_ICON = "common_tanhao";
 
-std::string Bracketed(const std::string& text) { return "(" + text + ")"; }
+// "(tag)name" as label markup.
+std::string NameMarkup(const ZR::OutsideText& tag, const ZR::OutsideText& name) { return "(" + tag + ")" + name; }
 
 std::string PairText(const std::string& key, const std::string& value)
 {
@@ -69,7 +70,7 @@ void AllianceBlockItem::SetPlayer(const ZRServer::ApiBlackList_player& vo)
         if (auto picture = target.Get(); picture && texture)
             picture->SetMainTexture(std::move(texture));
     });
-    ViewEvents::SetText(UpName, ZR::EscapeMarkup(vo.player_name));
+    ViewEvents::SetText(UpName, vo.player_name.Markup());
     ViewEvents::SetText(DownName, PairText("common.power", ExtraMethods::FormatWithComma(vo.player_power)));
 }
 
@@ -82,8 +83,8 @@ void AllianceBlockItem::SetAlliance(const ZRServer::ApiBlackList_alliance& vo)
         b->Object()->SetActive(true);
         b->SetBadge(ZRClient::AllianceBadgeVO(vo.alliance_icon));
     }
-    ViewEvents::SetText(UpName, ZR::EscapeMarkup(Bracketed(vo.alliance_tag) + vo.alliance_name));
-    ViewEvents::SetText(DownName, PairText("alliance.leader", vo.alliance_leader));
+    ViewEvents::SetText(UpName, NameMarkup(vo.alliance_tag, vo.alliance_name));
+    ViewEvents::SetText(DownName, PairText("alliance.leader", vo.alliance_leader.Markup()));
 }
 
 void AllianceBlockItem::OnClick()
@@ -131,7 +132,7 @@ void AllianceBlackRank::refreshData()
 void AllianceBlackRank::setNumber(int32_t value)
 {
     count = value;
-    ViewEvents::SetText(lblCount, Bracketed(std::to_string(count)));
+    ViewEvents::SetText(lblCount, "(" + std::to_string(count) + ")");
     auto title = lblTitle.Get();
     auto label = lblCount.Get();
     if (title && label && title->Object() && label->Object()) {
@@ -228,7 +229,7 @@ void AllianceBlockList::DeleteBlackData(const ZRServer::ApiAddOrDeleteBlackRespo
             auto it = std::find_if(list.begin(), list.end(), [&](const auto& a) { return a.blockid == reply.blockid; });
             if (it != list.end()) {
                 Toast(ZR::Translate("toaster.blacklist.unlock",
-                    { { "0", ZR::Translate("common.alliance") }, { "1", Bracketed(it->alliance_tag) + it->alliance_name } }));
+                    { { "0", ZR::Translate("common.alliance") }, { "1", NameMarkup(it->alliance_tag, it->alliance_name) } }));
                 list.erase(it);
                 rank->refreshData();
             }
@@ -238,7 +239,7 @@ void AllianceBlockList::DeleteBlackData(const ZRServer::ApiAddOrDeleteBlackRespo
             auto& list = rank->PlayerList;
             auto it = std::find_if(list.begin(), list.end(), [&](const auto& p) { return p.blockid == reply.blockid; });
             if (it != list.end()) {
-                Toast(ZR::Translate("toaster.blacklist.unlock", { { "0", ZR::Translate("common.lord") }, { "1", it->player_name } }));
+                Toast(ZR::Translate("toaster.blacklist.unlock", { { "0", ZR::Translate("common.lord") }, { "1", it->player_name.Markup() } }));
                 list.erase(it);
                 rank->refreshData();
             }

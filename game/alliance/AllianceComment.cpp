@@ -7,8 +7,8 @@
 
 namespace ZRClient {
 
-AllianceComment::AllianceComment(int64_t allianceid, int64_t from_allianceid, std::string badge, std::string content, int32_t playerid,
-    std::string from_alliance_tag, std::string playername, int32_t sendtime, bool IsInBlackList, int64_t id)
+AllianceComment::AllianceComment(int64_t allianceid, int64_t from_allianceid, std::string badge, ZR::OutsideText content, int32_t playerid,
+    ZR::OutsideText from_alliance_tag, ZR::OutsideText playername, int32_t sendtime, bool IsInBlackList, int64_t id)
     : playerid(playerid)
     , allianceid(allianceid)
     , from_allianceid(from_allianceid)
@@ -20,11 +20,12 @@ AllianceComment::AllianceComment(int64_t allianceid, int64_t from_allianceid, st
     , IsInBlackList(IsInBlackList)
     , id(id)
 {
-    escape_msg = this->content;
-    m_from_lang = Utils::GetTagFromContent(LANG_TAG, escape_msg);
+    std::string msg = this->content.Raw();
+    m_from_lang = Utils::GetTagFromContent(LANG_TAG, msg);
+    escape_msg = ZR::OutsideText(std::move(msg));
 }
 
-std::string AllianceComment::GetName() const { return from_allianceid != 0 ? "(" + from_alliance_tag + ")" + playername : playername; }
+std::string AllianceComment::GetName() const { return from_allianceid != 0 ? "(" + from_alliance_tag + ")" + playername : playername.Markup(); }
 
 std::optional<int32_t> AllianceComment::AvatarId() const
 {

@@ -1,5 +1,6 @@
 #pragma once
 #include "core/records/ZRClientVO.h"
+#include "core/text/OutsideText.h"
 #include "game/alliance/AllianceBadgeVO.h"
 #include "game/social/chat/ITranslator.h"
 #include <cstdint>
@@ -16,24 +17,26 @@ struct AllianceComment : ZRClientVO, TranslatorFields {
     int32_t playerid { 0 };
     int64_t allianceid { 0 };
     int64_t from_allianceid { 0 };
-    std::string from_alliance_tag;
-    std::string playername;
+    ZR::OutsideText from_alliance_tag;
+    ZR::OutsideText playername;
     // With a sender alliance its six-digit badge code, else the sender's avatar id in decimal.
     std::string badge;
-    std::string content;
+    ZR::OutsideText content;
     int32_t sendtime { 0 };
     // Its writer is on the board alliance's block list.
     bool IsInBlackList { false };
     int64_t id { 0 };
     // content without its trailing language tag.
-    std::string escape_msg;
+    ZR::OutsideText escape_msg;
 
     AllianceComment() = default;
-    AllianceComment(int64_t allianceid, int64_t from_allianceid, std::string badge, std::string content, int32_t playerid,
-        std::string from_alliance_tag, std::string playername, int32_t sendtime, bool IsInBlackList, int64_t id);
+    AllianceComment(int64_t allianceid, int64_t from_allianceid, std::string badge, ZR::OutsideText content, int32_t playerid,
+        ZR::OutsideText from_alliance_tag, ZR::OutsideText playername, int32_t sendtime, bool IsInBlackList, int64_t id);
 
-    // "(tag)name" for a sender with an alliance, else the name.
+    // "(tag)name" for a sender with an alliance, else the name; as label markup.
     std::string GetName() const;
+    // The comment or, when chosen and there, its translation.
+    ZR::OutsideText ShownText() const { return isShowTranslation() && hasTranslation() ? ZR::OutsideText(translation_msg()) : escape_msg; }
     bool isShowBadge() const { return from_allianceid != 0; }
     // The badge decoded from its code (all zeros for a code that does not read).
     AllianceBadgeVO Badge() const { return AllianceBadgeVO(badge); }

@@ -1,5 +1,5 @@
 #include "game/alliance/AllianceCommentViewCell.h"
-#include "core/text/PlayerText.h"
+#include "core/text/OutsideText.h"
 #include "content/text/ZRRTL.h"
 #include "core/text/TextChecks.h"
 #include "core/utils/TimeText.h"
@@ -116,7 +116,7 @@ void AllianceCommentViewCell::SetData(const std::any& value)
     HideEdit();
     if (!c)
         return;
-    ViewEvents::SetText(lblUserName, ZR::EscapeMarkup(c->GetName()));
+    ViewEvents::SetText(lblUserName, c->GetName());
     ViewEvents::SetText(lblleftTime, Utils::FormatTime(c->sendtime));
     ShowText();
     ViewEvents::SetActive(black, c->IsInBlackList);
@@ -147,7 +147,7 @@ void AllianceCommentViewCell::ShowText()
     const auto& c = _allianceComment;
     if (!label || !c)
         return;
-    const std::string text = (c->isShowTranslation() && c->hasTranslation() ? c->translation_msg() : c->source_msg()).Markup();
+    const std::string text = c->ShownText().Markup();
     if (Utils::IsRTL(text)) {
         label->SetRtlConvert(false);
         label->SetText(ZRRTL::MultilineConvert(label, text, label->Width(), nullptr, 2, false));

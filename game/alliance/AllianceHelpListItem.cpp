@@ -1,5 +1,5 @@
 #include "game/alliance/AllianceHelpListItem.h"
-#include "core/text/PlayerText.h"
+#include "core/text/OutsideText.h"
 #include "core/utils/Translate.h"
 #include "engine/ReferenceMap.h"
 #include "engine/ui/UIButton.h"
@@ -28,7 +28,7 @@ void AllianceHelpListItem::SetData(const std::any& value)
             t->SetMainTexture(std::move(texture));
     });
     if (auto label = lblName.Get())
-        label->SetText(ZR::EscapeMarkup(vo->name));
+        label->SetText(vo->name.Markup());
     if (auto label = lblDesc.Get())
         label->SetText(vo->desc());
     if (auto label = lblCount.Get())

@@ -1,4 +1,5 @@
 #pragma once
+#include "core/text/OutsideText.h"
 #include "net/records/AllianceServiceRecords.h"
 #include <boost/json/value.hpp>
 #include <cstdint>
@@ -13,7 +14,7 @@ struct AllianceHelpVO {
     int32_t playerId { 0 };
     int64_t workerId { 0 };
     int32_t avatar { 0 };
-    std::string name;
+    ZR::OutsideText name;
     int32_t current { 0 };
     int32_t total { 0 };
     int32_t jw_type { 0 };

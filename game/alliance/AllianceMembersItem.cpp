@@ -1,5 +1,5 @@
 #include "game/alliance/AllianceMembersItem.h"
-#include "core/text/PlayerText.h"
+#include "core/text/OutsideText.h"
 #include "content/LanguageManager.h"
 #include "content/tables/BuildingConstants.h"
 #include "core/constants/ColorConstants.h"
@@ -111,7 +111,7 @@ void AllianceMembersItem::SetData(const Member& vo, int32_t mode)
     TranslateLabels();
     if (!member)
         return;
-    ViewEvents::SetText(lblName, ZR::EscapeMarkup(member->name));
+    ViewEvents::SetText(lblName, member->name);
     ViewEvents::SetText(lblPower, ZR::Translate("common.power") + ": " + ExtraMethods::FormatWithComma(member->power));
     engine::Weak<engine::UITexture> target = portrait;
     PlayerProxy::loadIconTexture(member->avatar, this, [target](std::shared_ptr<engine::Texture> texture) {
@@ -292,7 +292,7 @@ void AllianceMembersItem::OnClickMessage()
     // An application's id is not the applicant's.
     const auto to = static_cast<int32_t>(member->alliance_pos == 0 ? member->player_id : member->id);
     top->Show(std::string(ContentID::SEND_MESSAGE),
-        std::any(ZRView::SendMessageVO(ZR::Translate("common.sendmessage", { { "playername", member->name } }), [to](const std::string& text) {
+        std::any(ZRView::SendMessageVO(ZR::Translate("common.sendmessage", { { "playername", member->name.Markup() } }), [to](const std::string& text) {
             if (auto net = NetProxy::Instance())
                 net->OnSendMessage(to, text, true);
         })));

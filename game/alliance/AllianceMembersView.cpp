@@ -278,7 +278,7 @@ void AllianceMembersView::RefreshTitles()
                     picture->SetMainTexture(std::move(texture));
             });
             ViewEvents::SetText(titleOffices[i], ZR::Translate("common.alliance." + ZRClient::AllianceTitleName(t.tid)));
-            ViewEvents::SetText(titleHolders[i], t.pid != 0 ? ZR::EscapeMarkup(t.name) : ZR::Translate("common.notappoint"));
+            ViewEvents::SetText(titleHolders[i], t.pid != 0 ? t.name.Markup() : ZR::Translate("common.notappoint"));
         }
     }
     for (const auto& r : Sections(true))
@@ -418,7 +418,7 @@ void AllianceMembersView::Reply(int64_t id, int32_t move, const std::string& toa
         return;
     preMemberID = id;
     std::weak_ptr<AllianceMembersView> weak = std::static_pointer_cast<AllianceMembersView>(shared_from_this());
-    const std::string name = member->name;
+    const ZR::OutsideText name = member->name;
     const int32_t rank = member->alliance_pos;
     auto failed = [weak] {
         if (auto view = Alive(weak))
@@ -431,7 +431,7 @@ void AllianceMembersView::Reply(int64_t id, int32_t move, const std::string& toa
         const bool known = alive ? found != nullptr : true;
         const int32_t before = found ? found->alliance_pos : rank;
         if (known) {
-            std::map<std::string, std::string> args { { "0", found ? found->name : name } };
+            std::map<std::string, std::string> args { { "0", (found ? found->name : name).Markup() } };
             if (move != 0)
                 args["1"] = std::to_string(before + move);
             Toast(ZR::Translate(toastKey, args));
@@ -478,7 +478,7 @@ void AllianceMembersView::OnKickAllianceMember(const Member& m)
         return;
     std::weak_ptr<AllianceMembersView> weak = std::static_pointer_cast<AllianceMembersView>(shared_from_this());
     const int64_t id = m->id;
-    Confirm(ZR::Translate("confirm.notice.kickmember", { { "player", m->name } }), "common.confirm", [weak, id] {
+    Confirm(ZR::Translate("confirm.notice.kickmember", { { "player", m->name.Markup() } }), "common.confirm", [weak, id] {
         if (auto view = Alive(weak))
             view->Reply(id, 0, "toaster.alliance.member.kicked");
     });
@@ -490,7 +490,7 @@ void AllianceMembersView::OnPromoteAllianceMember(const Member& m)
         return;
     std::weak_ptr<AllianceMembersView> weak = std::static_pointer_cast<AllianceMembersView>(shared_from_this());
     const int64_t id = m->id;
-    Confirm(ZR::Translate("confirm.notice.promote", { { "player", m->name }, { "rank", std::to_string(m->alliance_pos + 1) } }), "common.confirm",
+    Confirm(ZR::Translate("confirm.notice.promote", { { "player", m->name.Markup() }, { "rank", std::to_string(m->alliance_pos + 1) } }), "common.confirm",
         [weak, id] {
             if (auto view = Alive(weak))
                 view->Reply(id, 1, "toaster.alliance.member.promoted");
@@ -503,7 +503,7 @@ void AllianceMembersView::OnDemoteAllianceMember(const Member& m)
         return;
     std::weak_ptr<AllianceMembersView> weak = std::static_pointer_cast<AllianceMembersView>(shared_from_this());
     const int64_t id = m->id;
-    Confirm(ZR::Translate("confirm.notice.demote", { { "player", m->name }, { "rank", std::to_string(m->alliance_pos - 1) } }), "common.confirm",
+    Confirm(ZR::Translate("confirm.notice.demote", { { "player", m->name.Markup() }, { "rank", std::to_string(m->alliance_pos - 1) } }), "common.confirm",
         [weak, id] {
             if (auto view = Alive(weak))
                 view->Reply(id, -1, "toaster.alliance.member.demoted");
@@ -516,7 +516,7 @@ void AllianceMembersView::OnTransferAllianceMember(const Member& m)
         return;
     std::weak_ptr<AllianceMembersView> weak = std::static_pointer_cast<AllianceMembersView>(shared_from_this());
     const int64_t id = m->id;
-    Confirm(ZR::Translate("confirm.notice.transferleadership", { { "player", m->name } }), "common.confirm", [weak, id] {
+    Confirm(ZR::Translate("confirm.notice.transferleadership", { { "player", m->name.Markup() } }), "common.confirm", [weak, id] {
         auto view = Alive(weak);
         auto net = NetProxy::Instance();
         if (!view || !net || view->preMemberID != 0)
@@ -527,7 +527,7 @@ void AllianceMembersView::OnTransferAllianceMember(const Member& m)
             [weak](const ZRServer::AllianceTransferResponseVO& reply) {
                 if (reply.alliance) {
                     SeedAlliance(reply.alliance);
-                    Toast(ZR::Translate("toaster.alliance.member.transfer.leadership", { { "0", reply.alliance->leader_name } }));
+                    Toast(ZR::Translate("toaster.alliance.member.transfer.leadership", { { "0", ZR::EscapeMarkup(reply.alliance->leader_name) } }));
                 }
                 if (reply.player_config)
                     if (auto player = PlayerProxy::Instance())
@@ -663,7 +663,7 @@ void AllianceMembersViewMediator::OnRegister()
     if (!view)
         return;
     std::weak_ptr<AllianceMembersView> weak = view;
-    view->OnOpenMarketHandle = [weak](int32_t id, const std::string& name) {
+    view->OnOpenMarketHandle = [weak](int32_t id, const ZR::OutsideText& name) {
         auto alliances = AllianceProxy::Instance();
         if (!alliances)
             return;

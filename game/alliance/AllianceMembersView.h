@@ -98,7 +98,7 @@ public:
     engine::Weak<engine::UILabel> lblImpeachTitle, lblImpeachContent, lblImpeachCost, lblImpeach;
     engine::Weak<engine::UIButton> btnImpeach;
 
-    std::function<void(int32_t, const std::string&)> OnOpenMarketHandle;
+    std::function<void(int32_t, const ZR::OutsideText&)> OnOpenMarketHandle;
     std::function<void(int32_t)> OnOpenReinforceHandle;
     std::function<void()> OnImpeachHandle, OnChangeMemberHandle;
     std::function<void(int64_t, int32_t)> OnAppointHandle;

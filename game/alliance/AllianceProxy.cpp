@@ -141,7 +141,7 @@ bool AllianceProxy::isWarHappen() const
     return (r.rally_attack && !r.rally_attack->empty()) || (r.rally_defend && !r.rally_defend->empty());
 }
 
-void AllianceProxy::OpenMarket(int32_t playerId, const std::string& playerName, bool isChild, std::function<void(const MarketHelpInfo&)> callback)
+void AllianceProxy::OpenMarket(int32_t playerId, const ZR::OutsideText& playerName, bool isChild, std::function<void(const MarketHelpInfo&)> callback)
 {
     auto net = NetProxy::Instance();
     if (!net)

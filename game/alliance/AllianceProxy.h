@@ -95,7 +95,7 @@ public:
 
     // Asks the market help data of that player (13160); on the reply opens the market
     // dialog with it unless isChild, then hands it to callback.
-    void OpenMarket(int32_t playerId, const std::string& playerName, bool isChild, std::function<void(const MarketHelpInfo&)> callback);
+    void OpenMarket(int32_t playerId, const ZR::OutsideText& playerName, bool isChild, std::function<void(const MarketHelpInfo&)> callback);
     // Asks the reinforcement capacity of the cell's castle, throne or alliance building
     // (13034), then opens the reinforcement confirmation with it.
     void ReinforcePlayer(const std::shared_ptr<ZRClient::MapCellVO>& cell);

@@ -17,7 +17,7 @@ std::string AllianceTitleVO::playerIco() const { return PlayerProxy::getIcoPath(
 
 std::string AllianceTitleVO::titleName() const { return ZR::Translate("common.alliance." + AllianceTitleName(tid)); }
 
-std::string AllianceTitleVO::playerName() const { return pid != 0 ? name : ZR::Translate("common.notappoint"); }
+std::string AllianceTitleVO::playerName() const { return pid != 0 ? name.Markup() : ZR::Translate("common.notappoint"); }
 
 bool AllianceVO::CanEditNotice()
 {

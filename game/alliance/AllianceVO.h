@@ -20,12 +20,13 @@ struct AllianceTitleVO {
     int32_t tid { 0 };
     int64_t pid { 0 };
     int32_t avatar { 0 };
-    std::string name;
+    ZR::OutsideText name;
 
     // A vacant title shows avatar 0 and "not appointed".
     int32_t Avatar() const { return pid != 0 ? avatar : 0; }
     std::string playerIco() const;
     std::string titleName() const;
+    // As label markup: the holder's name as typed, or "not appointed".
     std::string playerName() const;
 };
 

@@ -1,5 +1,6 @@
 #pragma once
 #include "core/records/ZRClientVO.h"
+#include "core/text/OutsideText.h"
 #include "core/utils/FlatMap.h"
 #include <cstdint>
 #include <map>
@@ -13,7 +14,7 @@ struct EmbassyReinforceVO : ZRClientVO {
     int64_t job_id { 0 };
     int64_t march_id { 0 };
     int32_t player_id { 0 };
-    std::string player_name;
+    ZR::OutsideText player_name;
     int32_t player_icon { 0 };
     int32_t march_type { 0 };
     ZR::IdCounts troops;

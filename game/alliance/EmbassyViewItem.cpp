@@ -1,5 +1,5 @@
 #include "game/alliance/EmbassyViewItem.h"
-#include "core/text/PlayerText.h"
+#include "core/text/OutsideText.h"
 #include "core/utils/ExtraMethods.h"
 #include "core/utils/Translate.h"
 #include "engine/ReferenceMap.h"
@@ -48,7 +48,7 @@ void EmbassyViewItem::SharedRefresh()
 {
     if (!embassyVo)
         return;
-    ViewEvents::SetText(lblName, ZR::EscapeMarkup(embassyVo->player_name));
+    ViewEvents::SetText(lblName, embassyVo->player_name.Markup());
     ViewEvents::SetText(lblTroops, ZR::Translate("common.troops") + ": " + ExtraMethods::FormatWithComma(embassyVo->TroopNums()));
     engine::Weak<engine::UITexture> target = avatar;
     PlayerProxy::loadIconTexture(embassyVo->player_icon, this, [target](std::shared_ptr<engine::Texture> texture) {

@@ -37,8 +37,9 @@ void JoinAllianceItem::SetData(const std::any& value)
     };
     if (auto b = badge.Get())
         b->SetBadge(ZRClient::AllianceBadgeVO(vo.icon));
-    set(lblName, Utils::AddBrackets(vo.tag, vo.name));
-    set(lblLeader, ZR::Translate("alliance.leader") + ": " + vo.leader_name);
+    // The alliance's own words, as its members typed them.
+    set(lblName, Utils::AddBrackets(ZR::OutsideText(vo.tag), ZR::OutsideText(vo.name)));
+    set(lblLeader, ZR::Translate("alliance.leader") + ": " + ZR::OutsideText(vo.leader_name));
     set(lblPower, ZR::FormatN0(vo.alliance_power));
     set(lblMember, ZR::FormatN0(static_cast<int64_t>(vo.member_count)) + "/" + std::to_string(AllianceProxy::getMaxMemberCount(vo.max_member_count)));
     set(lblLanguage, LanguageManager::GetLangName(vo.language));

@@ -204,7 +204,7 @@ void MarketViewMediator::OnRegister()
 {
     ZRContentMediator::OnRegister();
     if (auto view = View())
-        view->OnResHelpHandler = [this](int32_t id, const std::string& name) { OnResHelp(id, name); };
+        view->OnResHelpHandler = [this](int32_t id, const ZR::OutsideText& name) { OnResHelp(id, name); };
 }
 
 void MarketViewMediator::OnRemove()
@@ -233,10 +233,10 @@ void MarketViewMediator::OnCreate(const std::any& data)
         SetText(view->lblTime, Formatter::FormatTime(MarchProxy::GetResourceHelpMarchTime(view->helpInfo->posX, view->helpInfo->posY), false));
 }
 
-void MarketViewMediator::OnResHelp(int32_t, const std::string& name)
+void MarketViewMediator::OnResHelp(int32_t, const ZR::OutsideText& name)
 {
     std::weak_ptr<MarketView> weak = View();
-    ZRAlert::Show(ZR::Translate("confirm.notice.market.trade", { { "name", name } }), ZR::Translate("common.alert"), ZRClient::ALERT_LEVEL::NOTICE,
+    ZRAlert::Show(ZR::Translate("confirm.notice.market.trade", { { "name", name.Markup() } }), ZR::Translate("common.alert"), ZRClient::ALERT_LEVEL::NOTICE,
         ZRClient::AlertVO::CONFIRM_BIT | ZRClient::AlertVO::CANCEL_BIT, ZR::Translate("common.confirm"),
         [weak] {
             auto view = weak.lock();
@@ -246,7 +246,7 @@ void MarketViewMediator::OnResHelp(int32_t, const std::string& name)
             ZRClient::MapCellVO cell(info.posX, info.posY, ZRGameVO::kid);
             cell.obj_type = CITY;
             cell.obj_id = info.CityID;
-            cell.playerName(info.name);
+            cell.playerName(info.name.Raw());
             MarchProxy::Resources resources;
             for (int32_t kind = 1; kind <= 4; ++kind)
                 resources[kind] = view->AfterTax(view->ResourceDict[kind]);
@@ -261,7 +261,7 @@ void MarketViewMediator::OnHelpSent(const ZR::MVC::NotificationPtr& note)
 {
     auto market = std::dynamic_pointer_cast<MarketNotification>(note);
     if (auto toaster = ToasterProxy::Instance())
-        toaster->ParseToaster("toaster.market.trade.success", ToasterProxy::Args { { "name", market ? market->name : std::string() } });
+        toaster->ParseToaster("toaster.market.trade.success", ToasterProxy::Args { { "name", market ? market->name.Markup() : std::string() } });
     if (auto view = View())
         view->ResetAll();
 }

@@ -36,7 +36,7 @@ public:
     std::shared_ptr<MarketHelpInfo> helpInfo;
     // Kind -> the chosen amount.
     std::map<int32_t, int64_t> ResourceDict { { 1, 0 }, { 2, 0 }, { 3, 0 }, { 4, 0 } };
-    std::function<void(int32_t, const std::string&)> OnResHelpHandler;
+    std::function<void(int32_t, const ZR::OutsideText&)> OnResHelpHandler;
     // The market's figures, read anew at each use (tests give their own).
     std::function<int64_t()> capacityOf { &MarketView::TotalCapacity };
     std::function<double()> taxRateOf { &MarketView::TaxRate };
@@ -83,7 +83,7 @@ public:
     void OnRemove() override;
     void OnCreate(const std::any& data) override;
     // The confirmation, then the march with the after-tax amounts.
-    void OnResHelp(int32_t playerId, const std::string& name);
+    void OnResHelp(int32_t playerId, const ZR::OutsideText& name);
     void OnHelpSent(const ZR::MVC::NotificationPtr& note);
 
 private:

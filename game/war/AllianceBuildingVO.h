@@ -1,5 +1,6 @@
 #pragma once
 #include "core/records/ZRClientVO.h"
+#include "core/text/OutsideText.h"
 #include "core/utils/ArrivalMap.h"
 #include "content/tables/AllianceTables.h"
 #include "game/alliance/AllianceVO.h"
@@ -22,7 +23,7 @@ struct AllianceBuildingMember {
     int32_t march_id { 0 };
     int64_t job_id { 0 };
     int32_t player_id { 0 };
-    std::string player_name;
+    ZR::OutsideText player_name;
     int32_t player_icon { 0 };
     int32_t march_type { 0 };
     // As the server listed them: the troop grids follow this order.
@@ -87,7 +88,7 @@ struct AllianceBuildingVO : ZRClientVO {
     int64_t alliance_id { 0 };
     int64_t occupier_alliance_id { 0 };
     int32_t occupier_player_id { 0 };
-    std::string occupier_player_name;
+    ZR::OutsideText occupier_player_name;
     // The server's building type: -1 a resource-site entry, 13 (the map object type) a
     // territory building.
     int32_t type { UNSEEDED };
@@ -105,10 +106,10 @@ struct AllianceBuildingVO : ZRClientVO {
     int32_t create_done_time { 0 };
     bool IsInfoStatus { false };
     int32_t slotsCount { 0 };
-    ZR::ArrivalMap<std::string, std::string> slotsSpecial;
+    ZR::ArrivalMap<std::string, ZR::OutsideText> slotsSpecial;
     int32_t troops_num { 0 };
     int32_t troops_capacity { 0 };
-    std::vector<std::string> slotsSpecialList;
+    std::vector<ZR::OutsideText> slotsSpecialList;
     std::vector<AllianceBuildingMember> joinMembers;
     int32_t job_left_seconds { 0 };
     int32_t job_start_time { 0 };

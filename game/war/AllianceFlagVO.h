@@ -1,5 +1,6 @@
 #pragma once
 #include "core/records/ZRClientVO.h"
+#include "core/text/OutsideText.h"
 #include <string>
 #include <utility>
 
@@ -8,8 +9,8 @@ namespace ZRClient {
 // A flag's name and icon; nothing reads it yet.
 struct AllianceFlagVO : ZRClientVO {
     AllianceFlagVO() = default;
-    AllianceFlagVO(std::string name, std::string imgIco) : name(std::move(name)), imgIco(std::move(imgIco)) { }
-    std::string name;
+    AllianceFlagVO(ZR::OutsideText name, std::string imgIco) : name(std::move(name)), imgIco(std::move(imgIco)) { }
+    ZR::OutsideText name;
     std::string imgIco;
 };
 

@@ -269,7 +269,7 @@ std::shared_ptr<IListItem> AllianceTerritoryInfo::GetItems(ZRListView& list, int
     } else {
         data.kind = Row::Kind::Free;
         if (i - members < building->slotsSpecialList.size())
-            data.text = building->slotsSpecialList[i - members];
+            data.reservedFor = building->slotsSpecialList[i - members];
     }
     if (data.kind == Row::Kind::Joined) {
         data.memberIndex = i;

@@ -1,5 +1,5 @@
 #include "game/war/AllianceTerritoryInfoListItem.h"
-#include "core/text/PlayerText.h"
+#include "core/text/OutsideText.h"
 #include "core/utils/ExtraMethods.h"
 #include "core/utils/IdText.h"
 #include "core/utils/Translate.h"
@@ -81,7 +81,7 @@ void AllianceTerritoryInfoListItem::SetData(const std::any& value)
     }
     switch (row->kind) {
     case Row::Kind::Joined: SetJoinedData(row->building, row->memberIndex, row->text); break;
-    case Row::Kind::Free: SetUnLockedData(row->text); break;
+    case Row::Kind::Free: SetUnLockedData(row->reservedFor); break;
     case Row::Kind::Locked: SetLockedData(); break;
     }
 }
@@ -113,7 +113,7 @@ void AllianceTerritoryInfoListItem::SetJoinedData(const std::shared_ptr<ZRClient
         if (auto picture = target.Get(); picture && texture)
             picture->SetMainTexture(std::move(texture));
     });
-    ViewEvents::SetText(joinedName, ZR::EscapeMarkup(m->player_name));
+    ViewEvents::SetText(joinedName, m->player_name.Markup());
     ViewEvents::SetText(joinedTroops, ZR::Translate("common.troops") + ": " + ExtraMethods::FormatWithComma(m->TroopCount));
     ViewEvents::SetText(joinedRallied, m->IsMarching() ? m->statusDesc() : statusDesc);
     ViewEvents::SetActive(joinedTroopItem, false);
@@ -127,13 +127,13 @@ void AllianceTerritoryInfoListItem::SetJoinedData(const std::shared_ptr<ZRClient
     }
 }
 
-void AllianceTerritoryInfoListItem::SetUnLockedData(const std::string& name)
+void AllianceTerritoryInfoListItem::SetUnLockedData(const ZR::OutsideText& name)
 {
     m_building.reset();
     isUnlocked = true;
     isJoined = isLocked = false;
     ShowKind();
-    ViewEvents::SetText(lblJoin, name.empty() ? ZR::Translate("tap.to.join") : Filled(ZR::Translate("tap.to.join.for"), name));
+    ViewEvents::SetText(lblJoin, name.empty() ? ZR::Translate("tap.to.join") : Filled(ZR::Translate("tap.to.join.for"), name.Markup()));
     CancelInvoke(JOIN_TIMER);
     RefreshTroopView();
 }

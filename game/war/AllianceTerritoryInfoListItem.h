@@ -37,6 +37,8 @@ public:
         std::shared_ptr<ZRClient::AllianceBuildingVO> building;
         size_t memberIndex { 0 };
         std::string text;
+        // Whom a free slot is kept for; none when anyone may join.
+        ZR::OutsideText reservedFor;
     };
 
     engine::Weak<engine::SceneObject> joinedObject;
@@ -71,7 +73,7 @@ public:
 
     void SetData(const std::any& value) override;
     void SetJoinedData(const std::shared_ptr<ZRClient::AllianceBuildingVO>& building, size_t index, const std::string& statusDesc);
-    void SetUnLockedData(const std::string& name);
+    void SetUnLockedData(const ZR::OutsideText& name);
     void SetLockedData();
     void OnTapJoin();
     void OnClickAddSpeed();

@@ -88,7 +88,7 @@ std::vector<AllianceWaryRallyItemPtr> AllianceWarAttackItemVO::Rally_Members()
     for (const auto& [key, value] : a_slots_special) {
         auto r = Record(setOff ? AllianceWaryRallyItemVO::STATUS_CLOSED : AllianceWaryRallyItemVO::STATUS_UNLOCKED);
         if (!setOff)
-            r->slot = std::array<std::string, 2> { key, value };
+            r->slot = std::pair<std::string, ZR::OutsideText> { key, value };
         slots.push_back(std::move(r));
     }
     for (int32_t i = 0, n = std::min(leftSlot(), ALL_SLOTS); i < n; ++i)

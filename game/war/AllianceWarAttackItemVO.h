@@ -8,7 +8,7 @@ struct AllianceWarAttackItemVO final : AllianceWarItemVO {
     std::vector<ZRServer::RallyMemberVO> rally_members;
     int32_t a_hallofwar_capacity { 0 };
     int32_t a_slots_num { 0 };
-    ZR::ArrivalMap<std::string, std::string> a_slots_special;
+    ZR::ArrivalMap<std::string, ZR::OutsideText> a_slots_special;
 
     int32_t GetTroopCount() const override;
     int32_t GetCapacity() const override;

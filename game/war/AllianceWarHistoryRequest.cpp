@@ -8,7 +8,8 @@
 
 namespace {
 
-std::string Side(bool won, const std::string& tag, const std::string& name)
+// As label markup: tag and name print as typed.
+std::string Side(bool won, const ZR::OutsideText& tag, const ZR::OutsideText& name)
 {
     return ZR::Translate(won ? "common.win" : "common.lose") + "\n" + Utils::AddBrackets(tag, name);
 }

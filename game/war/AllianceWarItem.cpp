@@ -1,5 +1,5 @@
 #include "game/war/AllianceWarItem.h"
-#include "core/text/PlayerText.h"
+#include "core/text/OutsideText.h"
 #include "content/GDSManager.h"
 #include "core/logging/ZRLog.h"
 #include "core/text/TextCompose.h"
@@ -88,7 +88,7 @@ void AllianceWarItem::initData(const AllianceWarItemPtr& vo)
                 t->SetMainTexture(std::move(texture));
         });
     }
-    ViewEvents::SetText(lblAttackName, ZR::EscapeMarkup(Utils::AddBrackets(vo->a_alliance_tag, vo->a_player_name)));
+    ViewEvents::SetText(lblAttackName, Utils::AddBrackets(vo->a_alliance_tag.Markup(), vo->a_player_name.Markup()));
     ViewEvents::SetText(lblAttackCount, Comma(vo->a_member_count));
 
     const std::string mid = vo->midIcoName();
@@ -136,7 +136,7 @@ void AllianceWarItem::ShowTarget(const AllianceWarItemVO& vo)
         SetActive(castleSlot, false);
         break;
     case AllianceWarItemVO::ALLIANCE_BUILDING: {
-        ViewEvents::SetText(lblDefenseName, ZR::EscapeMarkup(Utils::AddBrackets(vo.d_alliance_tag, vo.d_alliance_id > 0 ? vo.d_alliance_name : vo.d_player_name)));
+        ViewEvents::SetText(lblDefenseName, Utils::AddBrackets(vo.d_alliance_tag.Markup(), (vo.d_alliance_id > 0 ? vo.d_alliance_name : vo.d_player_name).Markup()));
         const std::string path = AllianceTerritoryProxy::GetBuildingIco(vo.d_obj_typeid, false);
         picture(path.empty() ? nullptr : engine::Resources::Load<engine::Texture2D>(path));
         SetActive(castleSlot, false);
@@ -147,7 +147,7 @@ void AllianceWarItem::ShowTarget(const AllianceWarItemVO& vo)
         break;
     }
     default:
-        ViewEvents::SetText(lblDefenseName, ZR::EscapeMarkup(Utils::AddBrackets(vo.d_alliance_tag, vo.d_player_name)));
+        ViewEvents::SetText(lblDefenseName, Utils::AddBrackets(vo.d_alliance_tag.Markup(), vo.d_player_name.Markup()));
         picture(nullptr);
         SetActive(castleSlot, true);
         if (auto slot = castleSlot.Get())

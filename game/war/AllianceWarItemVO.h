@@ -1,5 +1,6 @@
 #pragma once
 #include "core/records/ZRClientVO.h"
+#include "core/text/OutsideText.h"
 #include <any>
 #include <cstdint>
 #include <memory>
@@ -41,15 +42,15 @@ struct AllianceWarItemVO : ZRClientVO {
     int32_t a_member_count { 0 };
     int32_t d_member_count { 0 };
     int32_t a_player_id { 0 };
-    std::string a_player_name;
+    ZR::OutsideText a_player_name;
     int32_t a_player_icon { 0 };
     int32_t d_player_id { 0 };
-    std::string d_player_name;
+    ZR::OutsideText d_player_name;
     int64_t a_alliance_id { 0 };
-    std::string a_alliance_tag;
+    ZR::OutsideText a_alliance_tag;
     int64_t d_alliance_id { 0 };
-    std::string d_alliance_tag;
-    std::string d_alliance_name;
+    ZR::OutsideText d_alliance_tag;
+    ZR::OutsideText d_alliance_name;
     int64_t a_city_id { 0 };
     int64_t d_city_id { 0 };
     int32_t d_city_level { 0 };

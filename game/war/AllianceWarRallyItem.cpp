@@ -1,5 +1,5 @@
 #include "game/war/AllianceWarRallyItem.h"
-#include "core/text/PlayerText.h"
+#include "core/text/OutsideText.h"
 #include "core/time/Settings.h"
 #include "core/utils/ExtraMethods.h"
 #include "core/utils/Formatter.h"
@@ -69,7 +69,7 @@ void AllianceWarRallyItem::Measure()
     ViewEvents::SetText(lblLowerSpeedup, ZR::Translate("common.speedup"));
 }
 
-void AllianceWarRallyItem::initData(const std::optional<ZRServer::RallyMemberVO>& slotMember, const std::optional<std::array<std::string, 2>>& slot,
+void AllianceWarRallyItem::initData(const std::optional<ZRServer::RallyMemberVO>& slotMember, const std::optional<std::pair<std::string, ZR::OutsideText>>& slot,
     int32_t status, bool attack)
 {
     if (bodyHeight == 0)
@@ -103,7 +103,7 @@ void AllianceWarRallyItem::initData(const std::optional<ZRServer::RallyMemberVO>
             if (auto picture = target.Get(); picture && texture)
                 picture->SetMainTexture(std::move(texture));
         });
-        ViewEvents::SetText(lblName, ZR::EscapeMarkup(m.player_name));
+        ViewEvents::SetText(lblName, m.player_name.Markup());
         ViewEvents::SetText(lblTroops, ZR::Translate("common.troops") + ": " + ExtraMethods::FormatWithComma(TroopSum(m)));
         ApplyExpansion();
         if (m.dragon_type >= 0)
@@ -112,7 +112,7 @@ void AllianceWarRallyItem::initData(const std::optional<ZRServer::RallyMemberVO>
                 d->SetData(m.dragon_type, m.dragon_level);
             }
     } else if (isUnlocked) {
-        ViewEvents::SetText(lblUnlocked, slot ? Filled(ZR::Translate("tap.to.join.for"), (*slot)[1]) : ZR::Translate("tap.to.join"));
+        ViewEvents::SetText(lblUnlocked, slot ? Filled(ZR::Translate("tap.to.join.for"), slot->second.Markup()) : ZR::Translate("tap.to.join"));
     } else if (isLocked) {
         ViewEvents::SetText(lblLocked, ZR::Translate("tap.unlock.war.slot"));
     } else if (isClosed) {

@@ -6,6 +6,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 
 namespace engine {
 class UIGrid;
@@ -51,7 +52,7 @@ public:
     std::optional<ZRServer::RallyMemberVO> member;
     bool isAttack { false };
 
-    void initData(const std::optional<ZRServer::RallyMemberVO>& member, const std::optional<std::array<std::string, 2>>& slot, int32_t status,
+    void initData(const std::optional<ZRServer::RallyMemberVO>& member, const std::optional<std::pair<std::string, ZR::OutsideText>>& slot, int32_t status,
         bool isAttack);
     // The member's march time, every second while it marches.
     void UpdateTime();

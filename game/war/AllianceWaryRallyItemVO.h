@@ -6,6 +6,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <utility>
 
 // One slot of a rally as the rally view draws it.
 struct AllianceWaryRallyItemVO : ZRViewVO {
@@ -15,8 +16,8 @@ struct AllianceWaryRallyItemVO : ZRViewVO {
     static constexpr int32_t STATUS_CLOSED = 4;
 
     std::optional<ZRServer::RallyMemberVO> member;
-    // Key (the decimal player id) and value of a reserved slot.
-    std::optional<std::array<std::string, 2>> slot;
+    // A reserved slot: the decimal player id and the name it is kept for.
+    std::optional<std::pair<std::string, ZR::OutsideText>> slot;
     int32_t status { 0 };
     bool isAttack { false };
 };

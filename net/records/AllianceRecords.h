@@ -1,5 +1,6 @@
 #pragma once
 #include "core/json/JsonCodec.h"
+#include "core/text/OutsideText.h"
 #include "core/utils/FlatMap.h"
 #include "net/records/MapRecords.h"
 #include "net/records/RewardRecords.h"
@@ -17,7 +18,7 @@ namespace ZRServer {
 struct ApiAllianceTitleVO {
     int32_t tid { 0 };
     int64_t pid { 0 };
-    std::string name;
+    ZR::OutsideText name;
     int32_t avatar { 0 };
 };
 BOOST_DESCRIBE_STRUCT(ApiAllianceTitleVO, (), (tid, pid, name, avatar))
@@ -76,7 +77,7 @@ BOOST_DESCRIBE_STRUCT(AllianceJoinResponseVO, (ZRServerVO), (need_check, player_
 // One member; alliance_pos is the rank 1 to 5, 5 the leader.
 struct AllianceMemberVO {
     int64_t id { 0 };
-    std::string name;
+    ZR::OutsideText name;
     int32_t avatar { 0 };
     int64_t power { 0 }, alliance_id { 0 };
     int32_t alliance_pos { 0 }, last_update { 0 }, online_flag { 0 }, travel_to_world_id { 0 };
@@ -156,7 +157,7 @@ BOOST_DESCRIBE_STRUCT(ReceiveAllianceLeaderPOS, (ZRServerVO), (player_config, le
 
 struct AllianceMemberMapPosVO {
     int64_t id { 0 };
-    std::string name;
+    ZR::OutsideText name;
     int64_t power { 0 };
     int32_t alliance_pos { 0 }, x { 0 }, y { 0 };
 };
@@ -187,7 +188,9 @@ BOOST_DESCRIBE_STRUCT(AllianceTitlesVO, (ZRServerVO), (title_list))
 struct AllianceCommentVO : ZRServerVO {
     int32_t playerid { 0 };
     int64_t allianceid { 0 }, from_allianceid { 0 };
-    std::string from_alliance_tag, playername, badge, content;
+    ZR::OutsideText from_alliance_tag, playername;
+    std::string badge;
+    ZR::OutsideText content;
     int32_t sendtime { 0 }, inblacklist { 0 };
     int64_t id { 0 };
 };

@@ -1,5 +1,6 @@
 #pragma once
 #include "core/json/JsonCodec.h"
+#include "core/text/OutsideText.h"
 #include "core/utils/FlatMap.h"
 #include "net/records/CityRecords.h"
 #include "net/records/RewardRecords.h"
@@ -27,7 +28,7 @@ struct ApiAllianceHelpListVO {
     int64_t id { 0 };
     int32_t jw_type { 0 }, jw_subtype { 0 }, type_key_id { 0 }, end_time { 0 }, for_help { 0 }, help_count { 0 }, max_help_count { 0 };
     int32_t player_id { 0 };
-    std::string player_name;
+    ZR::OutsideText player_name;
     int32_t player_avatar { 0 }, status { 0 };
     std::map<std::string, boost::json::value> jw_content;
 };

@@ -1,5 +1,6 @@
 #pragma once
 #include "core/json/JsonCodec.h"
+#include "core/text/OutsideText.h"
 #include "net/transport/ZRServerVO.h"
 #include <cstdint>
 #include <string>
@@ -20,7 +21,7 @@ BOOST_DESCRIBE_STRUCT(ApiAddOrDeleteBlackResponse, (ZRServerVO), (blockid, uid, 
 
 // A blocked player; unlike the other entries its blockid is 32-bit.
 struct ApiBlackList_player : ZRServerVO {
-    std::string player_name;
+    ZR::OutsideText player_name;
     int64_t player_power { 0 };
     int32_t player_icon { 0 };
     int32_t blockid { 0 };
@@ -28,7 +29,9 @@ struct ApiBlackList_player : ZRServerVO {
 BOOST_DESCRIBE_STRUCT(ApiBlackList_player, (ZRServerVO), (player_name, player_power, player_icon, blockid))
 
 struct ApiBlackList_alliance : ZRServerVO {
-    std::string alliance_tag, alliance_name, alliance_icon, alliance_leader;
+    ZR::OutsideText alliance_tag, alliance_name;
+    std::string alliance_icon;
+    ZR::OutsideText alliance_leader;
     int64_t blockid { 0 };
 };
 BOOST_DESCRIBE_STRUCT(ApiBlackList_alliance, (ZRServerVO), (alliance_tag, alliance_name, alliance_icon, alliance_leader, blockid))

@@ -2,6 +2,7 @@
 #include "core/utils/ArrivalMap.h"
 #include "core/json/JsonCodec.h"
 #include "core/records/ZRClientVO.h"
+#include "core/text/OutsideText.h"
 #include "core/utils/FlatMap.h"
 #include "net/records/MapRecords.h"
 #include "net/records/RewardRecords.h"
@@ -22,7 +23,7 @@ namespace ZRServer {
 struct RallyMemberVO {
     int64_t march_id { 0 }, job_id { 0 };
     int32_t player_id { 0 };
-    std::string player_name;
+    ZR::OutsideText player_name;
     int32_t player_icon { 0 }, march_type { 0 }, start_time { 0 }, end_time { 0 };
     // In the order sent: the troop cells follow it.
     ZR::ArrivalIdCounts troops;
@@ -46,18 +47,18 @@ struct RallyAttackVO : ZRClientVO {
     int64_t d_obj_id { 0 };
     int32_t a_x { 0 }, a_y { 0 }, d_x { 0 }, d_y { 0 }, a_member_count { 0 }, d_member_count { 0 };
     int32_t a_player_id { 0 };
-    std::string a_player_name;
+    ZR::OutsideText a_player_name;
     int32_t a_player_icon { 0 }, d_player_id { 0 };
-    std::string d_player_name;
+    ZR::OutsideText d_player_name;
     int64_t a_alliance_id { 0 };
-    std::string a_alliance_tag;
+    ZR::OutsideText a_alliance_tag;
     int64_t d_alliance_id { 0 };
-    std::string d_alliance_tag, d_alliance_name;
+    ZR::OutsideText d_alliance_tag, d_alliance_name;
     int64_t a_city_id { 0 }, d_city_id { 0 };
     int32_t d_city_level { 0 }, a_hallofwar_capacity { 0 }, a_march_type { 0 }, a_rally_start { 0 }, a_rally_end { 0 }, a_slots_num { 0 };
     int32_t troops_num { -1 }, troops_capacity { -1 };
     // Reserved slots by the decimal player id, in the order sent: the slot list follows it.
-    ZR::ArrivalMap<std::string, std::string> a_slots_special;
+    ZR::ArrivalMap<std::string, ZR::OutsideText> a_slots_special;
     std::vector<RallyMemberVO> rally_members;
     int64_t d_building_owner_alliance_id { 0 };
 };
@@ -74,13 +75,13 @@ struct RallyDefendVO : ZRClientVO {
     int64_t d_obj_id { 0 };
     int32_t a_x { 0 }, a_y { 0 }, d_x { 0 }, d_y { 0 }, a_member_count { 0 }, d_member_count { 0 };
     int32_t a_player_id { 0 };
-    std::string a_player_name;
+    ZR::OutsideText a_player_name;
     int32_t a_player_icon { 0 }, d_player_id { 0 };
-    std::string d_player_name;
+    ZR::OutsideText d_player_name;
     int64_t a_alliance_id { 0 };
-    std::string a_alliance_tag;
+    ZR::OutsideText a_alliance_tag;
     int64_t d_alliance_id { 0 };
-    std::string d_alliance_tag, d_alliance_name;
+    ZR::OutsideText d_alliance_tag, d_alliance_name;
     int64_t a_city_id { 0 }, d_city_id { 0 };
     int32_t d_city_level { 0 }, d_embassy_capacity { 0 }, a_march_type { 0 }, a_rally_start { 0 }, a_rally_end { 0 };
     int32_t troops_num { -1 }, troops_capacity { -1 };
@@ -94,7 +95,8 @@ BOOST_DESCRIBE_STRUCT(RallyDefendVO, (),
 // The owning or occupying alliance of a territory building; alliance_icon is its badge code.
 struct AllianceBuildingOwnerVO {
     int64_t alliance_id { 0 };
-    std::string alliance_name, alliance_tag, alliance_icon;
+    ZR::OutsideText alliance_name, alliance_tag;
+    std::string alliance_icon;
 };
 BOOST_DESCRIBE_STRUCT(AllianceBuildingOwnerVO, (), (alliance_id, alliance_name, alliance_tag, alliance_icon))
 
@@ -103,7 +105,7 @@ struct AllianceJoinMemberVO {
     int32_t march_id { 0 };
     int64_t job_id { 0 };
     int32_t player_id { 0 };
-    std::string player_name;
+    ZR::OutsideText player_name;
     int32_t player_icon { 0 }, march_type { 0 };
     // In the order sent: the troop grids follow it.
     ZR::ArrivalIdCounts troops;
@@ -118,14 +120,14 @@ BOOST_DESCRIBE_STRUCT(AllianceJoinMemberVO, (),
 struct AllianceBuildingResultVO {
     int64_t building_id { 0 }, alliance_id { 0 }, occupier_alliance_id { 0 };
     int32_t occupier_player_id { 0 };
-    std::string occupier_player_name;
+    ZR::OutsideText occupier_player_name;
     int32_t building_type { 0 }, building_typeid { 0 };
     std::string building_name;
     int32_t x { 0 }, y { 0 }, level { 0 }, building_value { 0 };
     std::vector<int32_t> states;
     int32_t place_time { 0 }, create_done_time { 0 }, slots_num { 0 };
     // In the order sent: the slot lists follow it.
-    ZR::ArrivalMap<std::string, std::string> slots_special;
+    ZR::ArrivalMap<std::string, ZR::OutsideText> slots_special;
     int32_t troops_num { 0 }, troops_capacity { 0 };
     std::vector<AllianceJoinMemberVO> join_members;
     int32_t job_left_seconds { 0 }, job_start_time { 0 }, job_end_time { 0 }, to_value { 0 };
@@ -151,7 +153,7 @@ BOOST_DESCRIBE_STRUCT(HallofwarRallyListResponseVO, (ZRServerVO), (rally_attack,
 struct WarRallUnlockSlotResponseVO : ZRServerVO {
     std::shared_ptr<ApiResourceVO> player_resource;
     int32_t slots_num { 0 };
-    std::optional<ZR::ArrivalMap<std::string, std::string>> slots_special;
+    std::optional<ZR::ArrivalMap<std::string, ZR::OutsideText>> slots_special;
     std::optional<ZR::IdCounts> item;
 };
 BOOST_DESCRIBE_STRUCT(WarRallUnlockSlotResponseVO, (ZRServerVO), (player_resource, slots_num, slots_special, item))
@@ -215,15 +217,15 @@ BOOST_DESCRIBE_STRUCT(CityListRangeMapTower, (ZRServerVO), (cities))
 struct ApiAllianceWarHistoryVO {
     int64_t his_id { 0 };
     int32_t war_type { 0 }, a_player_id { 0 };
-    std::string a_player_name;
+    ZR::OutsideText a_player_name;
     int32_t a_player_avatar { 0 };
     int64_t a_alliance_id { 0 };
-    std::string a_alliance_tag;
+    ZR::OutsideText a_alliance_tag;
     int32_t d_player_id { 0 };
-    std::string d_player_name;
+    ZR::OutsideText d_player_name;
     int32_t d_player_avatar { 0 };
     int64_t d_alliance_id { 0 };
-    std::string d_alliance_tag;
+    ZR::OutsideText d_alliance_tag;
     bool is_attacker_win { false };
     int32_t time { 0 };
 };

@@ -146,7 +146,7 @@ int32_t MonsterContent::ico() const
 std::string MonsterContent::PlayerName() const
 {
     if (!details.player_name.empty())
-        return Utils::AddBrackets(details.alliance_tag, details.player_name);
+        return Utils::AddBrackets(ZR::OutsideText(details.alliance_tag), ZR::OutsideText(details.player_name));
     const auto player = PlayerProxy::Instance();
     const ZR::OutsideText name = player ? player->Name() : ZR::OutsideText();
     const auto alliance = AllianceProxy::Instance();

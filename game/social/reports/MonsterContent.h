@@ -47,6 +47,7 @@ public:
     std::vector<RewardPtr> rewardList() const;
     int32_t ico() const;
     std::string resType() const { return {}; }
+    // "(tag)name" of the attacker, the player when the report names none; as label markup.
     std::string PlayerName() const;
 
 protected:

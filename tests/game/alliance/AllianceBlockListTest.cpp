@@ -17,6 +17,7 @@
 #include "tests/game/alliance/AllianceFrameFixture.h"
 #include "tests/game/catalogue/AllianceCatalogueFixture.h"
 #include "tests/game/catalogue/DialogFixture.h"
+#include "tests/support/OutsideTexts.h"
 #include "ui/frame/ContentID.h"
 #include "ui/frame/FrameTemplates.h"
 #include "ui/frame/WindowID.h"
@@ -148,6 +149,28 @@ TEST_F(AllianceBlockListTest, EntriesShowTwoPerLineAndTheCountSitsRightOfTheTitl
     view->OnClickPlayer();
     EXPECT_FALSE(Shown(players->rows[0])) << "collapsed again";
     EXPECT_FLOAT_EQ(alliances->Object()->LocalPosition().y, -(players->titleHeight + AllianceBlockList::LINE_SPACE));
+}
+
+TEST_F(AllianceBlockListTest, BlockedPlayersAndAlliancesPrintAsTyped)
+{
+    for (const std::string& typed : testsupport::OUTSIDE_TEXTS) {
+        SCOPED_TRACE(typed);
+        auto view = Open(R"({"player":[{"player_name":")" + typed + R"(","player_power":5,"player_icon":1,"blockid":3001}],
+            "alliance":[{"alliance_tag":")" + typed + R"(","alliance_name":")" + typed + R"(","alliance_icon":"010203","alliance_leader":")" + typed
+            + R"(","blockid":88}]})");
+        ASSERT_TRUE(view);
+        view->OnClickPlayer();
+        view->OnClickAlliance();
+        ASSERT_EQ(Players(*view)->rows.size(), 1u);
+        ASSERT_EQ(Alliances(*view)->rows.size(), 1u);
+        auto player = Players(*view)->rows[0].Get();
+        EXPECT_TRUE(testsupport::PrintsAsTyped(*player->UpName.Get(), typed)) << Text(player->UpName);
+        auto blocked = Alliances(*view)->rows[0].Get();
+        EXPECT_TRUE(testsupport::PrintsAsTyped(*blocked->UpName.Get(), "(" + typed + ")" + typed)) << Text(blocked->UpName);
+        EXPECT_TRUE(testsupport::PrintsAsTyped(*blocked->DownName.Get(), ":" + typed)) << Text(blocked->DownName);
+        frame->CloseAllOpenWindows();
+        app.Step();
+    }
 }
 
 TEST_F(AllianceBlockListTest, LiftingABlockSendsItAndRemovesTheEntryWithItsToast)

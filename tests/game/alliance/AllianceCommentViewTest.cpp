@@ -28,6 +28,7 @@
 #include "tests/game/alliance/AllianceFrameFixture.h"
 #include "tests/game/catalogue/AllianceCatalogueFixture.h"
 #include "tests/game/catalogue/DialogFixture.h"
+#include "tests/support/OutsideTexts.h"
 #include "ui/frame/ContentID.h"
 #include "ui/frame/FrameTemplates.h"
 #include "ui/frame/WindowID.h"
@@ -174,10 +175,10 @@ TEST_F(AllianceCommentTest, TheRecordSplitsOffTheLastLanguageTagAndNamesItsSende
     const Case cases[] { { "hi&lang=fr", "hi", "fr" }, { "Hello", "Hello", "" }, { "a&lang=x&lang=de", "a&lang=x", "de" }, { "&lang=", "", "" } };
     for (const auto& c : cases) {
         ZRClient::AllianceComment comment(77, 88, "010203", c.content, 3001, "RDR", "Raider", NOW, false, 9);
-        EXPECT_EQ(comment.escape_msg, c.escaped) << c.content;
+        EXPECT_EQ(comment.escape_msg.Raw(), c.escaped) << c.content;
         EXPECT_EQ(comment.source_msg().Raw(), c.escaped) << c.content;
         EXPECT_EQ(comment.from_lang(), c.lang) << c.content;
-        EXPECT_EQ(comment.content, c.content) << "kept as received";
+        EXPECT_EQ(comment.content.Raw(), c.content) << "kept as received";
     }
     ZRClient::AllianceComment member(77, 88, "010203", "x", 3001, "RDR", "Raider", NOW, false, 9000000001);
     EXPECT_EQ(member.GetName(), "(RDR)Raider");
@@ -321,7 +322,7 @@ TEST_F(AllianceCommentTest, PostingSendsTheTextAsTypedAndTheReplyReplacesTheBoar
     app.Step();
     EXPECT_EQ(Toasts(), (std::vector<std::string> { "toast toaster.alliancecomment.send | common_tanhao" }));
     ASSERT_EQ(view->CommentList.size(), 4u) << "the reply's list";
-    EXPECT_EQ(view->CommentList.front()->content, "Welcome");
+    EXPECT_EQ(view->CommentList.front()->content.Raw(), "Welcome");
     EXPECT_TRUE(view->isFirstMsg);
     EXPECT_FALSE(top->IsShowUI()) << "the panel closes once sent";
 }
@@ -552,6 +553,33 @@ TEST_F(AllianceCommentTest, ATranslationForAnUnknownTagChangesNoComment)
         EXPECT_FALSE(c->isShowTranslation()) << c->id;
     }
     EXPECT_TRUE(view->CommentList[1]->isTranslating()) << "a translation that never arrives leaves it waiting";
+}
+
+TEST_F(AllianceCommentTest, TheWritersTagAndNameAndTheCommentPrintAsTyped)
+{
+    for (const std::string& typed : testsupport::OUTSIDE_TEXTS) {
+        SCOPED_TRACE(typed);
+        std::string page = Page({ { 1, 3003, 88, typed, typed }, { 2, 3004, 0, "", typed, 77, "4" } }, 2);
+        const std::string named = R"("playername":"P3003")";
+        page.replace(page.find(named), named.size(), R"("playername":")" + typed + R"(")");
+        auto view = Open(page);
+        ASSERT_TRUE(view);
+        auto outsider = Row(*view, 1);
+        ASSERT_TRUE(outsider);
+        EXPECT_TRUE(testsupport::PrintsAsTyped(*outsider->lblUserName.Get(), "(" + typed + ")" + typed)) << Text(outsider->lblUserName);
+        auto loner = Row(*view, 2);
+        ASSERT_TRUE(loner);
+        for (const auto& row : { outsider, loner }) {
+            const auto& label = *row->lblComment.Get();
+            // A right-to-left text is shaped over the label; it still makes no link.
+            if (typed.find("\xE2\x80\xAE") == std::string::npos) {
+                EXPECT_TRUE(testsupport::PrintsAsTyped(label, typed)) << Text(row->lblComment);
+            }
+            EXPECT_TRUE(label.Layout().urls.empty() && !testsupport::Underlined(label)) << Text(row->lblComment);
+        }
+        frame->CloseAllOpenWindows();
+        app.Step();
+    }
 }
 
 TEST_F(AllianceCommentTest, ARightToLeftTextIsShapedOverTheLabelsWidthWithItsOwnConversionOff)

@@ -14,6 +14,7 @@
 #include "tests/game/alliance/AllianceFrameFixture.h"
 #include "tests/game/catalogue/AllianceCatalogueFixture.h"
 #include "tests/game/catalogue/DialogFixture.h"
+#include "tests/support/OutsideTexts.h"
 #include "ui/frame/ContentID.h"
 #include "ui/frame/FrameTemplates.h"
 #include "ui/list/ZRListView.h"
@@ -142,7 +143,7 @@ TEST_F(AllianceHelpDialogTest, TheListShowsTwoEntriesARowAndHelpAllOnlyForOthers
             for (bool right : { false, true }) {
                 auto half = Half(*view, row, right);
                 if (half && half->vo) {
-                    EXPECT_EQ(Shown(half->btnHelp), !half->vo->isSelf()) << half->vo->name;
+                    EXPECT_EQ(Shown(half->btnHelp), !half->vo->isSelf()) << half->vo->name.Raw();
                 }
             }
         frame->CloseAllOpenWindows();
@@ -268,6 +269,24 @@ TEST_F(AllianceHelpDialogTest, AReplyAfterTheDialogClosedChangesOnlyTheProxysLis
     EXPECT_EQ(sent, (Codes { 16062, 16064 })) << "no counters asked for a closed dialog";
     ASSERT_EQ(helps->helpList().size(), 2u);
     EXPECT_EQ(helps->otherHelpList().back()->workerId, 12);
+}
+
+TEST_F(AllianceHelpDialogTest, TheAskersNamePrintsAsTyped)
+{
+    for (const std::string& typed : testsupport::OUTSIDE_TEXTS) {
+        SCOPED_TRACE(typed);
+        std::string entry = Entry(1, 3003);
+        const std::string named = R"("player_name":"P3003")";
+        entry.replace(entry.find(named), named.size(), R"("player_name":")" + typed + R"(")");
+        server.SetReply(16064, List({ entry }));
+        auto view = Open();
+        ASSERT_TRUE(view);
+        auto half = Half(*view, 0);
+        ASSERT_TRUE(half);
+        EXPECT_TRUE(testsupport::PrintsAsTyped(*half->lblName.Get(), typed)) << Text(half->lblName);
+        frame->CloseAllOpenWindows();
+        app.Step();
+    }
 }
 
 TEST_F(AllianceHelpDialogTest, TheHelpPanelOpensInPlaceOfItsButtonAndClosesBack)

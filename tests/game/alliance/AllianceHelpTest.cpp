@@ -107,7 +107,7 @@ TEST_F(AllianceHelpTest, AnEntryCopiesItsRecord)
     EXPECT_EQ(h.playerId, 3003);
     EXPECT_EQ(h.workerId, 5201);
     EXPECT_EQ(h.avatar, 2);
-    EXPECT_EQ(h.name, "DevRecruit");
+    EXPECT_EQ(h.name.Raw(), "DevRecruit");
     EXPECT_EQ(h.current, 2);
     EXPECT_EQ(h.total, 10);
     EXPECT_EQ(h.jw_type, 10);

@@ -23,6 +23,7 @@
 #include "tests/game/alliance/AllianceFrameFixture.h"
 #include "tests/game/catalogue/AllianceCatalogueFixture.h"
 #include "tests/game/catalogue/DialogFixture.h"
+#include "tests/support/OutsideTexts.h"
 #include "ui/frame/ContentID.h"
 #include "ui/frame/FrameTemplates.h"
 #include "ui/frame/WindowID.h"
@@ -312,6 +313,33 @@ TEST_F(AllianceMembersTest, AnotherAlliancesListShowsOnlyMessageButtonsAndNoAppl
         ASSERT_TRUE(row);
         EXPECT_EQ(Buttons(*row), "m");
         EXPECT_FALSE(Shown(row->lblStatus));
+    }
+}
+
+TEST_F(AllianceMembersTest, MemberApplicantAndOfficerNamesPrintAsTyped)
+{
+    player->playerVO->alliancePos = 5;
+    auto members = FULL;
+    members[0].rank = 5;
+    for (const std::string& typed : testsupport::OUTSIDE_TEXTS) {
+        SCOPED_TRACE(typed);
+        std::string list = List(members);
+        const std::string named = R"("name":"P2004")";
+        list.replace(list.find(named), named.size(), R"("name":")" + typed + R"(")");
+        server.SetReply(16020, R"({"list":[{"id":3003,"name":")" + typed + R"(","avatar":1,"power":10,"alliance_id":77,"player_id":3003}]})");
+        alliance->alliance->titles = std::vector<ZRClient::AllianceTitleVO> { { 1, 2004, 1, typed }, { 2, 0, 0, "" }, { 3, 0, 0, "" }, { 4, 0, 0, "" } };
+        auto view = Open(list);
+        ASSERT_TRUE(view);
+        view->expandTitle();
+        auto member = Row(*view, 2004);
+        ASSERT_TRUE(member);
+        EXPECT_TRUE(testsupport::PrintsAsTyped(*member->lblName.Get(), typed)) << Text(member->lblName);
+        auto applicant = Row(*view, 3003);
+        ASSERT_TRUE(applicant);
+        EXPECT_TRUE(testsupport::PrintsAsTyped(*applicant->lblName.Get(), typed)) << Text(applicant->lblName);
+        EXPECT_TRUE(testsupport::PrintsAsTyped(*view->titleHolders[0].Get(), typed)) << Text(view->titleHolders[0]);
+        frame->CloseAllOpenWindows();
+        app.Step();
     }
 }
 

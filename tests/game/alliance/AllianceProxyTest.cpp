@@ -134,7 +134,7 @@ TEST_F(AllianceProxyTest, ASeedFillsTheHeldRecordInPlaceAndNotifies)
     ASSERT_EQ(a.titles->size(), 2u);
     EXPECT_EQ((*a.titles)[0].tid, 1);
     EXPECT_EQ((*a.titles)[0].pid, 7);
-    EXPECT_EQ((*a.titles)[0].name, "Ann");
+    EXPECT_EQ((*a.titles)[0].name.Raw(), "Ann");
     EXPECT_EQ((*a.titles)[0].avatar, 2);
     EXPECT_EQ((*a.titles)[1].tid, 3);
     EXPECT_EQ(heard->heard, (std::vector<std::string> { "update_alliance_info" }));

@@ -142,9 +142,9 @@ TEST_F(AllianceRallyListTest, WarBuildingsGoInFrontOfTheAttacksOrTheDefencesByAl
     EXPECT_EQ(d.d_objtype, 13);
     EXPECT_EQ(d.d_obj_typeid, 2);
     EXPECT_EQ(d.a_member_count, 2);
-    EXPECT_EQ(d.a_player_name, "First");
+    EXPECT_EQ(d.a_player_name.Raw(), "First");
     EXPECT_EQ(d.a_alliance_id, 99) << "the occupier rallies";
-    EXPECT_EQ(d.d_alliance_tag, "OWN") << "the owner is the target";
+    EXPECT_EQ(d.d_alliance_tag.Raw(), "OWN") << "the owner is the target";
     EXPECT_EQ(d.a_march_type, 11);
     EXPECT_EQ(d.a_rally_start, 100);
     EXPECT_EQ(d.a_rally_end, 200);

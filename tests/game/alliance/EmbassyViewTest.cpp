@@ -21,6 +21,7 @@
 #include "tests/game/alliance/AllianceFrameFixture.h"
 #include "tests/game/catalogue/AllianceCatalogueFixture.h"
 #include "tests/game/catalogue/DialogFixture.h"
+#include "tests/support/OutsideTexts.h"
 #include "ui/frame/FrameTemplates.h"
 #include "ui/frame/WindowStyle.h"
 #include <algorithm>
@@ -210,6 +211,21 @@ TEST_F(EmbassyViewTest, AReusedCardKeepsItsPositionsOpenStateAndRebuildsItsGridF
     ASSERT_EQ(holder->ChildCount(), 2);
     auto bad = holder->GetChild(1)->GetComponent<EmbassyVIewLittleItem>();
     EXPECT_FALSE(Shown(bad->lblCount)) << "a troop key that is no number shows an empty cell";
+}
+
+TEST_F(EmbassyViewTest, TheAllysNamePrintsAsTyped)
+{
+    for (const std::string& typed : testsupport::OUTSIDE_TEXTS) {
+        SCOPED_TRACE(typed);
+        server.SetReply(13033, R"({"list":[{"job_id":9201,"player_name":")" + typed + R"(","troops":{"10001":20}}]})");
+        auto view = Open();
+        ASSERT_TRUE(view);
+        const auto cards = Cards(*view);
+        ASSERT_EQ(cards.size(), 1u);
+        EXPECT_TRUE(testsupport::PrintsAsTyped(*cards[0]->lblName.Get(), typed)) << Text(cards[0]->lblName);
+        ZRFrameManager::Instance()->Hide(std::string(EmbassyView::WINDOW_ID));
+        app.Step();
+    }
 }
 
 TEST_F(EmbassyViewTest, SendingOneGroupHomeAsksToConfirmThenRecallsItsJobAndItsReplyRemovesTheCard)

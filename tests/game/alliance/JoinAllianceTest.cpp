@@ -18,6 +18,7 @@
 #include "tests/game/alliance/AllianceFrameFixture.h"
 #include "tests/game/catalogue/AllianceCatalogueFixture.h"
 #include "tests/game/catalogue/DialogFixture.h"
+#include "tests/support/OutsideTexts.h"
 #include "ui/frame/FrameTemplates.h"
 #include "ui/list/ZRListView.h"
 #include <algorithm>
@@ -157,6 +158,23 @@ TEST_F(JoinAllianceTest, ARowShowsTheAllianceAndOpensItsDialog)
     EXPECT_EQ(Text(row->lblMember), "3/50") << "no maximum sent: the member limit";
     EXPECT_EQ(Text(row->lblJoin), "common.join");
     EXPECT_TRUE(Shown(row->btnJoin));
+}
+
+TEST_F(JoinAllianceTest, AnAlliancesTagNameAndLeaderPrintAsTyped)
+{
+    for (const std::string& typed : testsupport::OUTSIDE_TEXTS) {
+        SCOPED_TRACE(typed);
+        server.SetReply(16001, R"({"count":1,"list":[{"id":7,"name":")" + typed + R"(","tag":")" + typed + R"(","icon":"010203","leader_name":")" + typed
+                + R"(","member_count":3}]})");
+        auto view = OpenList();
+        ASSERT_TRUE(view);
+        auto row = Row(view, 0);
+        ASSERT_TRUE(row);
+        EXPECT_TRUE(testsupport::PrintsAsTyped(*row->lblName.Get(), "(" + typed + ")" + typed)) << Text(row->lblName);
+        EXPECT_TRUE(testsupport::PrintsAsTyped(*row->lblLeader.Get(), ": " + typed)) << Text(row->lblLeader);
+        ZRFrameManager::Instance()->Hide(std::string(JoinAllianceView::WINDOW_ID));
+        Settle();
+    }
 }
 
 TEST_F(JoinAllianceTest, ASearchThatFindsNothingKeepsTheListAndItsPaging)

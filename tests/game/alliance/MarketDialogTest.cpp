@@ -55,7 +55,7 @@ protected:
 TEST_F(MarketDialogTest, TheCheckOpensTheDialogAndTheMarchCarriesTheAmountsAfterTax)
 {
     std::vector<std::string> called;
-    SentBy([&] { alliance->OpenMarket(1002, "Recruit", false, [&](const MarketHelpInfo& info) { called.push_back(info.name); }); });
+    SentBy([&] { alliance->OpenMarket(1002, "Recruit", false, [&](const MarketHelpInfo& info) { called.push_back(info.name.Raw()); }); });
     EXPECT_EQ(Body(13160), R"({"target_pid":1002})");
     EXPECT_EQ(called, std::vector<std::string> { "Recruit" });
     auto view = Current<MarketView>(MarketView::WINDOW_ID);

@@ -57,7 +57,7 @@ TEST_F(AllianceInfoTest, ThePlayersOwnAllianceSeedsTheModelWithTitlesAndCounts)
     EXPECT_EQ(seeded.Name.Raw(), "Wolves");
     ASSERT_TRUE(seeded.titles);
     ASSERT_EQ(seeded.titles->size(), 1u);
-    EXPECT_EQ(seeded.titles->front().name, "Ann");
+    EXPECT_EQ(seeded.titles->front().name.Raw(), "Ann");
     EXPECT_EQ(seeded.apply_count, 3);
     EXPECT_EQ(seeded.comment_count, 9);
     auto got = server.ReceivedPackets();
@@ -84,7 +84,7 @@ TEST_F(AllianceInfoTest, AnotherAllianceOrAReplyWithoutOneLeavesThePlayersAllian
             EXPECT_NE(back, alliance->alliance);
             EXPECT_EQ(back->Id, 42);
             ASSERT_TRUE(back->titles);
-            EXPECT_EQ(back->titles->front().name, "Ann");
+            EXPECT_EQ(back->titles->front().name.Raw(), "Ann");
             EXPECT_EQ(back->apply_count, 0) << "-1 keeps the new record's counters";
             EXPECT_EQ(back->comment_count, 0);
         } else {

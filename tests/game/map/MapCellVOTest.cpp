@@ -144,7 +144,7 @@ TEST_F(MapCellVOTest, AnAllianceBuildingGetsItsBuildingRecord)
     EXPECT_EQ(b.id, 9000000001);
     EXPECT_EQ(b.alliance_id, 44);
     EXPECT_EQ(b.occupier_player_id, 8);
-    EXPECT_EQ(b.occupier_player_name, "Bo");
+    EXPECT_EQ(b.occupier_player_name.Raw(), "Bo");
     EXPECT_EQ(b.type, 13);
     EXPECT_EQ(b.typeId, 2);
     EXPECT_EQ(b.name, "Lions"); // no name of its own

@@ -21,7 +21,7 @@ constexpr std::array<std::string_view, 12> OUTSIDE_FIELDS {
 
 // What escapes on the way to a label: the helper, outside text's own markup, and getters
 // that compose outside text.
-constexpr std::array<std::string_view, 3> ESCAPING { "EscapeMarkup(", ".Markup()", "title_alliance_name()" };
+constexpr std::array<std::string_view, 2> ESCAPING { "Markup(", "title_alliance_name()" };
 
 // The line without the contents of its string literals ("alliance.default.notice" is a key).
 std::string WithoutLiterals(const std::string& line)

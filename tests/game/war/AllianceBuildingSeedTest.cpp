@@ -128,7 +128,7 @@ TEST_F(AllianceBuildingSeedTest, ABuildingTakesEveryFieldItsMembersAndItsAllianc
     const auto& m = record.joinMembers[1];
     EXPECT_EQ(m.march_id, 12);
     EXPECT_EQ(m.job_id, 102);
-    EXPECT_EQ(m.player_name, "p2");
+    EXPECT_EQ(m.player_name.Raw(), "p2");
     EXPECT_EQ(m.player_icon, 3);
     EXPECT_EQ(m.march_type, 11);
     EXPECT_EQ(m.start_time, 1000);

@@ -243,7 +243,7 @@ TEST_F(AllianceBuildingValueTest, MembersTroopsAndOwnershipAgainstThePlayer)
     from.join_members = { marching, stationed };
     AllianceBuildingVO b;
     b.Seed(from);
-    EXPECT_EQ(b.slotsSpecialList, (std::vector<std::string> { "late", "early" })) << "as sent";
+    EXPECT_EQ(b.slotsSpecialList, (std::vector<ZR::OutsideText> { "late", "early" })) << "as sent";
     ASSERT_EQ(b.joinMembers.size(), 2u);
     EXPECT_EQ(b.joinMembers[0].troops.begin()->first, "10003") << "as sent";
     EXPECT_FALSE(b.HaveTroops()) << "the member with troops marches; the stationed one has none";

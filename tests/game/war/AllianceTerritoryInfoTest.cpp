@@ -4,6 +4,8 @@
 // retracting, and what it does with bad data and late replies.
 #include "content/resources/PrefabLib.h"
 #include "content/resources/PrefabManager.h"
+#include "core/services/II18n.h"
+#include "core/services/Service.h"
 #include "core/time/Settings.h"
 #include "engine/Resources.h"
 #include "engine/ui/UIButton.h"
@@ -28,6 +30,7 @@
 #include "tests/game/catalogue/AllianceCatalogueFixture.h"
 #include "tests/game/catalogue/DialogFixture.h"
 #include "tests/support/LogCapture.h"
+#include "tests/support/OutsideTexts.h"
 #include "ui/frame/ContentID.h"
 #include "ui/frame/FrameTemplates.h"
 #include "ui/frame/WindowID.h"
@@ -338,6 +341,41 @@ TEST_F(AllianceTerritoryInfoTest, TheSlotListShowsEveryMemberThenTheFreeSlotsThe
     }
 }
 
+// Keys back as they are, but the reserved slot's text with its place for the name.
+struct SlotI18n final : II18n {
+    std::string T(std::string_view key, const std::map<std::string, std::string>&) override
+    {
+        return key == "tap.to.join.for" ? "for {0}" : std::string(key);
+    }
+    bool Contain(std::string_view) override { return true; }
+};
+
+TEST_F(AllianceTerritoryInfoTest, AMembersNameAndTheNameASlotIsKeptForPrintAsTyped)
+{
+    struct Restore {
+        std::shared_ptr<II18n> before = Service<II18n>::Get();
+        ~Restore() { Service<II18n>::Install(before); }
+    } restore;
+    Service<II18n>::Install(std::make_shared<SlotI18n>());
+    for (const std::string& typed : testsupport::OUTSIDE_TEXTS) {
+        SCOPED_TRACE(typed);
+        Detail d;
+        std::string member = Member(1002, 11);
+        const std::string named = R"("player_name":"P1002")";
+        member.replace(member.find(named), named.size(), R"("player_name":")" + typed + R"(")");
+        d.members = { member };
+        d.special = R"({"1004":")" + typed + R"("})";
+        auto view = Open(d.Json());
+        ASSERT_TRUE(view);
+        const auto rows = Rows(*view);
+        ASSERT_GE(rows.size(), 2u);
+        ASSERT_TRUE(rows[0]->isJoined && rows[1]->isUnlocked);
+        EXPECT_TRUE(testsupport::PrintsAsTyped(*rows[0]->joinedName.Get(), typed)) << Text(rows[0]->joinedName);
+        EXPECT_TRUE(testsupport::PrintsAsTyped(*rows[1]->lblJoin.Get(), "for " + typed)) << Text(rows[1]->lblJoin);
+        CloseAll();
+    }
+}
+
 TEST_F(AllianceTerritoryInfoTest, MoreMembersThanFiftyRowsEachGetARow)
 {
     Detail d;
@@ -483,7 +521,7 @@ TEST_F(AllianceTerritoryInfoTest, ALockedSlotOffersTheDominionItemWhileThereIsRo
     ASSERT_EQ(war->rally_members.size(), 2u);
     EXPECT_EQ(war->rally_members[1].march_id, 8003);
     EXPECT_EQ(war->rally_members[1].job_id, 6003);
-    EXPECT_EQ(war->rally_members[1].player_name, "P1003");
+    EXPECT_EQ(war->rally_members[1].player_name.Raw(), "P1003");
     EXPECT_EQ(war->rally_members[1].march_type, 3);
 
     // The unlock's reply: resources and items, then the new slots and reservations.

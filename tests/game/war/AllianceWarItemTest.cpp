@@ -129,7 +129,7 @@ TEST_F(AllianceWarItemTest, GatheringReservedSetOffAndReturningSlotLists)
     const auto slots = item.Rally_Members();
     ASSERT_EQ(slots.size(), 50u);
     ASSERT_TRUE(slots[3]->slot && slots[4]->slot);
-    EXPECT_EQ((*slots[3]->slot)[0] + "=" + (*slots[3]->slot)[1] + " " + (*slots[4]->slot)[0], "3003=Ally x7") << "reserved slots as sent";
+    EXPECT_EQ(slots[3]->slot->first + "=" + slots[3]->slot->second.Raw() + " " + slots[4]->slot->first, "3003=Ally x7") << "reserved slots as sent";
     EXPECT_FALSE(slots[5]->slot);
     EXPECT_TRUE(slots[0]->member && slots[0]->isAttack && slots[49]->isAttack);
 }

@@ -3,6 +3,8 @@
 // alerts, the leader's cancel, a reply after the view closed; and the rally start dialog.
 #include "content/resources/PrefabLib.h"
 #include "content/resources/PrefabManager.h"
+#include "core/services/II18n.h"
+#include "core/services/Service.h"
 #include "core/time/Settings.h"
 #include "engine/Resources.h"
 #include "engine/ui/UIButton.h"
@@ -26,6 +28,7 @@
 #include "game/war/RallyViewTemplates.h"
 #include "tests/game/catalogue/AllianceCatalogueFixture.h"
 #include "tests/game/catalogue/DialogFixture.h"
+#include "tests/support/OutsideTexts.h"
 #include "ui/frame/ContentID.h"
 #include "ui/frame/FrameNotifications.h"
 #include "ui/frame/FrameTemplates.h"
@@ -187,6 +190,38 @@ TEST_F(AllianceWarRallyViewTest, TheWorldsGatheringRallyShowsMembersReservedFree
         EXPECT_EQ(at.y, -body * static_cast<float>(i / 2)) << i;
     }
     EXPECT_EQ(view->height, body * 25);
+}
+
+// Keys back as they are, but the reserved slot's text with its place for the name.
+struct SlotI18n final : II18n {
+    std::string T(std::string_view key, const std::map<std::string, std::string>&) override
+    {
+        return key == "tap.to.join.for" ? "for {0}" : std::string(key);
+    }
+    bool Contain(std::string_view) override { return true; }
+};
+
+TEST_F(AllianceWarRallyViewTest, AMembersNameAndTheNameASlotIsKeptForPrintAsTyped)
+{
+    struct Restore {
+        std::shared_ptr<II18n> before = Service<II18n>::Get();
+        ~Restore() { Service<II18n>::Install(before); }
+    } restore;
+    Service<II18n>::Install(std::make_shared<SlotI18n>());
+    for (const std::string& typed : testsupport::OUTSIDE_TEXTS) {
+        SCOPED_TRACE(typed);
+        std::string member = Member(1002, 61, NOW - 50, 0, 8);
+        const std::string named = R"("player_name":"P1002")";
+        member.replace(member.find(named), named.size(), R"("player_name":")" + typed + R"(")");
+        auto view = Open(Reply(8, 5, R"({"1004":")" + typed + R"("})", { member }));
+        ASSERT_TRUE(view);
+        const auto slots = Slots(*view);
+        ASSERT_GE(slots.size(), 2u);
+        EXPECT_TRUE(testsupport::PrintsAsTyped(*slots[0]->lblName.Get(), typed)) << Text(slots[0]->lblName);
+        EXPECT_TRUE(testsupport::PrintsAsTyped(*slots[1]->lblUnlocked.Get(), "for " + typed)) << Text(slots[1]->lblUnlocked);
+        ZRFrameManager::Instance()->Hide(std::string(WindowID::ALLIANCEWARRALLYVIEW_DIALOG));
+        app.Step();
+    }
 }
 
 TEST_F(AllianceWarRallyViewTest, ANewListReusesTheSlotsByPositionAndDropsTheRest)
@@ -386,7 +421,7 @@ TEST_F(AllianceWarRallyViewTest, ALockedSlotOffersTheUnlockItemOnlyWhileTheRally
     // The unlock's reply: the new slots shown while the view is.
     ZRServer::WarRallUnlockSlotResponseVO reply;
     reply.slots_num = 3;
-    reply.slots_special = ZR::ArrivalMap<std::string, std::string> {};
+    reply.slots_special = ZR::ArrivalMap<std::string, ZR::OutsideText> {};
     reply.slots_special->insert_or_assign(std::string("1004"), std::string("Cedric"));
     (*target)->callback(reply);
     EXPECT_EQ(States(*view), "JUU" + std::string(47, 'L'));

@@ -26,6 +26,7 @@
 #include "net/transport/NetIndicatorManager.h"
 #include "tests/game/catalogue/AllianceCatalogueFixture.h"
 #include "tests/game/catalogue/DialogFixture.h"
+#include "tests/support/OutsideTexts.h"
 #include "ui/frame/ContentID.h"
 #include "ui/frame/FrameTemplates.h"
 #include "ui/frame/WindowID.h"
@@ -175,6 +176,29 @@ TEST_F(AllianceWarViewTest, TheRallyTabAsksOnceAndListsTheAttacksWithTheBadgesOf
     EXPECT_EQ(Badge(*nav, "3"), "-");
 }
 
+TEST_F(AllianceWarViewTest, TheRalliersAndTargetsNamesAndTagsPrintAsTyped)
+{
+    for (const std::string& typed : testsupport::OUTSIDE_TEXTS) {
+        SCOPED_TRACE(typed);
+        const std::string named = R"(","a_alliance_tag":")" + typed + R"(","a_player_name":")" + typed + R"(","d_alliance_tag":")" + typed;
+        const std::string city = R"({"d_objtype":2,"d_player_name":")" + typed + named + R"(","a_march_type":8,"a_rally_start":)" + Now(-10)
+            + R"(,"a_rally_end":)" + Now(300) + "}";
+        const std::string building = R"({"d_objtype":13,"d_obj_typeid":2,"d_alliance_id":88,"d_alliance_name":")" + typed + named
+            + R"(","a_march_type":8,"a_rally_start":)" + Now(-10) + R"(,"a_rally_end":)" + Now(300) + "}";
+        server.SetReply(13035, List({ city, building }, {}));
+        auto nav = Open();
+        ASSERT_TRUE(nav);
+        const auto rows = WarRows(*nav);
+        ASSERT_EQ(rows.size(), 2u);
+        for (const auto& row : rows) {
+            EXPECT_TRUE(testsupport::PrintsAsTyped(*row->lblAttackName.Get(), "(" + typed + ")" + typed)) << Text(row->lblAttackName);
+            EXPECT_TRUE(testsupport::PrintsAsTyped(*row->lblDefenseName.Get(), "(" + typed + ")" + typed)) << Text(row->lblDefenseName);
+        }
+        ZRFrameManager::Instance()->Hide(std::string(WindowID::ALLIANCE_WAR_NAVIGATION_DIALOG));
+        app.Step();
+    }
+}
+
 TEST_F(AllianceWarViewTest, TheDefenceTabAsksAgainAndShowsTheDefendsOnTheSamePage)
 {
     server.SetReply(13035, List({ CityRally() }, { Defend("Raider"), Defend("Reaver") }));
@@ -283,7 +307,7 @@ TEST_F(AllianceWarViewTest, ARowOpensTheRallyDetailButABuildingUnderDestructionS
     auto rally = Current<AllianceWarRallyView>(WindowID::ALLIANCE_WAR_NAVIGATION_DIALOG);
     ASSERT_TRUE(rally) << "the rally view in the same window";
     ASSERT_TRUE(rally->vo);
-    EXPECT_EQ(rally->vo->a_player_name, "Raider");
+    EXPECT_EQ(rally->vo->a_player_name.Raw(), "Raider");
 }
 
 TEST_F(AllianceWarViewTest, ARallyRunningOutAsksForTheListTwiceAtMost)
@@ -371,6 +395,25 @@ TEST_F(AllianceWarViewTest, TheHistoryShowsItsFirstPageAndLoadsTheNextAfterTheLa
     EXPECT_EQ(ids, (std::vector<int64_t> { 45, 44, 43, 41 }));
     EXPECT_EQ(backgrounds, (std::vector<std::string> { "common_table_light", "common_table_dark", "common_table_light", "common_table_dark" }));
     EXPECT_TRUE(Rows<ListViewItemMoreLoading>(history->listView).empty()) << "the last row is the smallest id";
+}
+
+TEST_F(AllianceWarViewTest, TheHistorysNamesAndTagsPrintAsTyped)
+{
+    server.SetReply(13035, List({}, {}));
+    for (const std::string& typed : testsupport::OUTSIDE_TEXTS) {
+        SCOPED_TRACE(typed);
+        server.SetReply(16130, R"({"war_his":[{"his_id":41,"war_type":1,"a_player_name":")" + typed + R"(","a_alliance_tag":")" + typed
+                + R"(","d_player_name":")" + typed + R"(","d_alliance_tag":")" + typed + R"(","is_attacker_win":true,"time":1}]})");
+        auto nav = Open();
+        ASSERT_TRUE(nav);
+        EXPECT_EQ(Tap(nav, 2, "3"), Codes { 16130 });
+        auto rows = Rows<AllianceWarHistoryItem>(nav->warHistory.Get()->listView);
+        ASSERT_EQ(rows.size(), 1u);
+        EXPECT_TRUE(testsupport::PrintsAsTyped(*rows[0]->lblAttacker.Get(), "(" + typed + ")" + typed)) << Text(rows[0]->lblAttacker);
+        EXPECT_TRUE(testsupport::PrintsAsTyped(*rows[0]->lblDefender.Get(), "(" + typed + ")" + typed)) << Text(rows[0]->lblDefender);
+        ZRFrameManager::Instance()->Hide(std::string(WindowID::ALLIANCE_WAR_NAVIGATION_DIALOG));
+        app.Step();
+    }
 }
 
 TEST_F(AllianceWarViewTest, ARefusedHistoryHidesItsIndicator)

@@ -97,7 +97,7 @@ TEST_F(WarJourneyTest, TheHallOfWarShowsTheWorldsRallyAndItsHistoryPageByPage)
     ASSERT_NE(warList, nullptr);
     const auto rallyRow = [&] {
         for (const auto& item : warList->listView.Get()->VisibleItems())
-            if (auto row = std::dynamic_pointer_cast<AllianceWarItem>(item); row && row->record && row->record->a_player_name == "DevFriend")
+            if (auto row = std::dynamic_pointer_cast<AllianceWarItem>(item); row && row->record && row->record->a_player_name.Raw() == "DevFriend")
                 return row->lblAttackName.Get()->Text() == "(DVG)DevFriend";
         return false;
     };

@@ -33,6 +33,7 @@
 #include "tests/game/GameFakes.h"
 #include "tests/support/EmptyFacade.h"
 #include "tests/support/LogCapture.h"
+#include "tests/support/OutsideTexts.h"
 #include "ui/list/LinkButton.h"
 #include "ui/list/ZRListView.h"
 #include <gtest/gtest.h>
@@ -240,6 +241,27 @@ TEST_F(MonsterReportTest, TheTemplateShowsTheHeadRowAndAReportRowOrTheInvalidAtt
     EXPECT_FALSE(row.grid.Get()->Object()->ActiveSelf());
     EXPECT_EQ(Text(row.lblNoLoot), "common.noitems");
     EXPECT_TRUE(row.lblNoLoot.Get()->Object()->ActiveSelf());
+}
+
+TEST_F(MonsterReportTest, TheAttackersOrTheReadersTagAndNamePrintAsTyped)
+{
+    player->playerVO->setAllianceID(77);
+    for (const std::string& typed : testsupport::OUTSIDE_TEXTS) {
+        SCOPED_TRACE(typed);
+        player->playerVO->name = typed;
+        alliance->alliance->tag = typed;
+        auto named = Report(R"({"monster_level":7,"typeid":201,"player_name":")" + typed + R"(","alliance_tag":")" + typed + R"("})");
+        auto unnamed = Report(R"({"monster_level":7,"typeid":201})");
+        for (const auto& report : { named, unnamed }) {
+            auto tmpl = Shown({ report });
+            ASSERT_TRUE(tmpl);
+            auto rows = Visible<MonsterListItem>(*tmpl);
+            ASSERT_EQ(rows.size(), 1u);
+            EXPECT_TRUE(testsupport::PrintsAsTyped(*rows[0]->lblHeroName.Get(), "(" + typed + ")" + typed)) << Text(rows[0]->lblHeroName);
+            engine::SceneObject::Destroy(tmpl->ObjectPtr());
+            app.Step();
+        }
+    }
 }
 
 TEST_F(MonsterReportTest, TheModelIsCopiedUnderTheHolderAndAMissingModelClearsIt)

@@ -20,6 +20,7 @@
 #include "game/social/reports/ReportListTemplate.h"
 #include "tests/game/GameFakes.h"
 #include "tests/support/LogCapture.h"
+#include "tests/support/OutsideTexts.h"
 #include "ui/list/LinkButton.h"
 #include "ui/list/ZRListView.h"
 #include "ui/widgets/RewardListItem.h"
@@ -143,6 +144,24 @@ TEST_F(ReportTemplatesTest, EachShortReportTemplateShowsItsOwnKindAndNothingOfAn
         EXPECT_EQ(rows[1]->lblTitle.Get()->Text(), "") << c.type;
         tmpl->Show(Group({}));
         EXPECT_EQ(tmpl->GetTotal(list), 0) << "without mails no rows";
+    }
+}
+
+TEST_F(ReportTemplatesTest, ARallyDismissedRowPrintsBothSidesNamesAndAlliancesAsTyped)
+{
+    auto tmpl = Make<ReportListTemplate>(15);
+    ASSERT_TRUE(tmpl);
+    for (const std::string& typed : testsupport::OUTSIDE_TEXTS) {
+        SCOPED_TRACE(typed);
+        tmpl->Show(Group({ Content(1, 15,
+            R"({"player_name":")" + typed + R"(","alliance_name":")" + typed + R"(","target_player_name":")" + typed + R"(","target_alliance_name":")" + typed
+                + R"("})") }));
+        app.Step();
+        auto rows = Visible<ReportContentListItem>(*tmpl->listView.Get());
+        ASSERT_EQ(rows.size(), 1u);
+        const std::string side = "(" + typed + ")" + typed;
+        EXPECT_TRUE(testsupport::PrintsAsTyped(*rows[0]->lblTitle.Get(), "player=" + side)) << rows[0]->lblTitle.Get()->Text();
+        EXPECT_TRUE(testsupport::PrintsAsTyped(*rows[0]->lblDesc.Get(), "player=" + side + " target=" + side)) << rows[0]->lblDesc.Get()->Text();
     }
 }
 
