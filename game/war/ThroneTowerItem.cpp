@@ -52,7 +52,7 @@ void ThroneTowerItem::SetData(const std::any& value)
             badge->SetBadge(ZRClient::AllianceBadgeVO(tower.alliance_icon));
             ViewEvents::SetActive(badges[i], true);
         }
-        ViewEvents::SetText(lblStatus[i], Utils::AddBrackets(tower.alliance_tag, tower.alliance_name));
+        ViewEvents::SetText(lblStatus[i], Utils::AddBrackets(tower.alliance_tag.Markup(), tower.alliance_name.Markup()));
     }
 }
 
