@@ -145,7 +145,7 @@ void AllianceStoreHistoryMediator::OpenPageHandler(int index)
                 return;
             std::vector<Row> rows;
             for (const auto& buy : list)
-                rows.push_back({ buy.player_name, ItemName(buy.item_id) + " x " + ExtraMethods::FormatWithComma(buy.item_count), Utils::FormatTime(buy.time) });
+                rows.push_back({ buy.player_name.Markup(), ItemName(buy.item_id) + " x " + ExtraMethods::FormatWithComma(buy.item_count), Utils::FormatTime(buy.time) });
             shown->UpdateData(std::move(rows));
         });
         return;
@@ -160,7 +160,7 @@ void AllianceStoreHistoryMediator::OpenPageHandler(int index)
         std::stable_sort(members.begin(), members.end(), [](const auto& a, const auto& b) { return a.alliance_point > b.alliance_point; });
         std::vector<Row> rows;
         for (const auto& m : members)
-            rows.push_back({ m.player_name, ExtraMethods::FormatWithComma(m.alliance_point), ExtraMethods::FormatWithComma(m.clan_point) });
+            rows.push_back({ m.player_name.Markup(), ExtraMethods::FormatWithComma(m.alliance_point), ExtraMethods::FormatWithComma(m.clan_point) });
         shown->UpdateData(std::move(rows));
     });
 }

@@ -74,7 +74,7 @@ BOOST_DESCRIBE_STRUCT(ReceiveAllianceStoreListVO, (ZRServerVO), (list))
 // One member's store points.
 struct ApiAllianceShopVO {
     int32_t player_id { 0 };
-    std::string player_name;
+    ZR::OutsideText player_name;
     int32_t avatar { 0 };
     int64_t alliance_id { 0 };
     int32_t alliance_point { 0 }, clan_point { 0 }, last_update { 0 };
@@ -91,7 +91,7 @@ BOOST_DESCRIBE_STRUCT(ReceiveAllianceShopPointListVO, (ZRServerVO), (list))
 struct ApiAllianceShopBuyVO {
     int64_t id { 0 };
     int32_t player_id { 0 };
-    std::string player_name;
+    ZR::OutsideText player_name;
     int32_t avatar { 0 }, item_id { 0 }, item_count { 0 }, time { 0 };
 };
 BOOST_DESCRIBE_STRUCT(ApiAllianceShopBuyVO, (), (id, player_id, player_name, avatar, item_id, item_count, time))

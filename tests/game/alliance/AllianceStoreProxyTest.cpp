@@ -13,6 +13,8 @@
 #include "ui/list/ZRListView.h"
 #include "game/items/BuyItemVO.h"
 #include "net/records/AllianceServiceRecords.h"
+#include "tests/support/OutsideTexts.h"
+#include <boost/json.hpp>
 #include <string>
 #include <vector>
 
@@ -215,5 +217,32 @@ TEST_F(AllianceStoreProxyTest, TheHistoryListsPurchasesInReplyOrderAndMembersByF
     }));
 }
 
+
+TEST_F(AllianceStoreProxyTest, MembersNamesPrintAsTypedOnBothHistoryPages)
+{
+    AllianceStoreTemplates::Register();
+    auto root = engine::SceneObject::Instantiate(*engine::Resources::LoadTemplate(FrameTemplates::ContentPath(AllianceStoreHistory::CONTENT_ID)));
+    auto mediator = std::dynamic_pointer_cast<AllianceStoreHistoryMediator>(ZR::MVC::Facade::Instance().RetrieveMediator(AllianceStoreHistoryMediator::NAME));
+    ASSERT_TRUE(mediator);
+    auto page = root->GetComponentInChildren<AllianceStoreHistoryPage>(true);
+    ASSERT_TRUE(page);
+    for (const std::string& typed : testsupport::OUTSIDE_TEXTS) {
+        SCOPED_TRACE(typed);
+        const std::string name = boost::json::serialize(boost::json::value(typed));
+        server.SetReply(16083, R"({"list":[{"player_name":)" + name + R"(,"alliance_point":5,"clan_point":1}]})");
+        server.SetReply(16084, R"({"list":[{"player_name":)" + name + R"(,"item_id":4001,"item_count":2,"time":1}]})");
+        for (const auto& [code, index] : { std::pair { 16083, 0 }, std::pair { 16084, 1 } }) {
+            ASSERT_TRUE(Handled(code, [&, index = index] { mediator->OpenPageHandler(index); }));
+            app.Step();
+            std::shared_ptr<AllianceStoreHistoryItem> first;
+            for (const auto& row : page->listView.Get()->VisibleItems())
+                if (auto item = std::dynamic_pointer_cast<AllianceStoreHistoryItem>(row); item && item->ItemIndex() == 0)
+                    first = item;
+            ASSERT_TRUE(first) << code;
+            EXPECT_TRUE(testsupport::PrintsAsTyped(*first->lblTitle0.Get(), typed)) << code << ": " << first->lblTitle0.Get()->Text();
+        }
+    }
+    engine::SceneObject::DestroyImmediate(root);
+}
 }
 }
