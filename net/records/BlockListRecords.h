@@ -13,7 +13,7 @@ namespace ZRServer {
 struct ApiAddOrDeleteBlackResponse : ZRServerVO {
     int64_t blockid { 0 }, uid { 0 };
     int32_t channel { 0 }, subchannel { 0 };
-    std::string player_name;
+    ZR::OutsideText player_name;
     int64_t player_power { 0 };
     int32_t player_icon { 0 };
 };
