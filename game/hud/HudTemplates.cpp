@@ -31,7 +31,7 @@ namespace {
 // Where each part stands on the 1280 x 720 screen, from its centre, with its buttons
 // whole on it: the resource bar along the top, the gold at the top right, the
 // avatar at the top left, the builder buttons below it, the scene switch at the bottom left.
-constexpr engine::Vector3 RESOURCE_AT { -100, 340, 0 }, GOLD_AT { 540, 340, 0 }, AVATAR_AT { -550, 290, 0 }, LEFT_LAYOUT_AT { -550, 150, 0 },
+constexpr engine::Vector3 RESOURCE_AT { -120, 340, 0 }, GOLD_AT { 540, 340, 0 }, AVATAR_AT { -550, 290, 0 }, LEFT_LAYOUT_AT { -550, 150, 0 },
                           SCENE_SWITCH_AT { -550, -310, 0 };
 
 

@@ -12,11 +12,15 @@ namespace MiniMapTemplate {
 
 namespace {
 
-constexpr engine::Vector3 PANEL_AT { 560, 200, 0 };
-// The collapsed panel shows only its head above the screen's top.
-constexpr engine::Vector3 EXTENDED_AT { 560, -160, 0 };
+// Collapsed, the picture waits above the screen's top and only the head (the extend
+// button) hangs below it, clear of the resource bar; extended, it slides down whole onto
+// the screen's right side.
+constexpr engine::Vector3 PANEL_AT { 420, 360 + PICTURE_SIDE, 0 };
+constexpr engine::Vector3 EXTENDED_AT { 420, 320, 0 };
 constexpr float SLIDE_SECONDS = 0.3f;
 constexpr float MARKER_SIDE = 24;
+// Drawn over the picture, so that a tap on a marker is the marker's, not the picture's.
+constexpr int MARKER_DEPTH = 1;
 
 using Obj = std::shared_ptr<engine::SceneObject>;
 
@@ -24,7 +28,9 @@ using Obj = std::shared_ptr<engine::SceneObject>;
 Obj MarkerTemplate(const Obj& parent, const std::string& name, const std::string& sprite)
 {
     auto o = TemplateParts::Child(parent, name);
-    o->AddComponent<engine::UISprite>()->SetSpriteName(sprite);
+    auto marker = o->AddComponent<engine::UISprite>();
+    marker->SetSpriteName(sprite);
+    marker->SetDepth(MARKER_DEPTH);
     o->AddComponent<engine::BoxCollider>()->SetSize({ MARKER_SIDE, MARKER_SIDE, 0 });
     o->AddComponent<engine::UIButton>();
     o->AddComponent<MapPos>();
@@ -59,6 +65,7 @@ std::shared_ptr<MiniMapView> Build(const std::shared_ptr<engine::SceneObject>& p
 
     auto player = TemplateParts::Button(picture, "playerPostionBtn", {}, view, "OnClickPlayerPosition");
     player->Object()->GetComponent<engine::UISprite>()->SetSpriteName("minimap_player");
+    player->Object()->GetComponent<engine::UISprite>()->SetDepth(MARKER_DEPTH);
     view->playerPostionBtn = player;
     view->allianceMemberPostionBtn = MarkerTemplate(picture, "allianceMemberPostionBtn", "minimap_member");
     view->merchantPositionBtn = MarkerTemplate(picture, "merchantPositionBtn", "minimap_merchant");
@@ -66,7 +73,7 @@ std::shared_ptr<MiniMapView> Build(const std::shared_ptr<engine::SceneObject>& p
     auto cities = TemplateParts::Child(picture, "buildings");
     view->buildingPositionTrans = TemplateParts::Child(cities, "buildingPositionTrans");
     view->alliancebuilding_position = MarkerTemplate(cities, "alliancebuilding_position", "minimap_alliance_city");
-    TemplateParts::Button(picture, "btnThrone", { PICTURE_SIDE / 2, -PICTURE_SIDE / 2, 0 }, view, "OnClickThrone");
+    TemplateParts::Button(picture, "btnThrone", { PICTURE_SIDE / 2, -PICTURE_SIDE / 2, 0 }, view, "OnClickThrone")->Object()->GetComponent<engine::UISprite>()->SetDepth(MARKER_DEPTH);
 
     auto marker = TemplateParts::Sprite(picture, "viewPostionTrans", {}, 30, 30);
     marker->SetSpriteName("minimap_view");
@@ -83,8 +90,9 @@ std::shared_ptr<MiniMapView> Build(const std::shared_ptr<engine::SceneObject>& p
     view->kingdomNameLabel = TemplateParts::Label(root, "kingdomNameLabel", { 0, -PICTURE_SIDE - 90, 0 });
     view->flag = TemplateParts::Sprite(root, "flag", { 0, -PICTURE_SIDE - 90, 0 }, 40, 27);
 
-    view->showResourceBtn = TemplateParts::Button(root, "showResourceBtn", { PICTURE_SIDE / 2 - 40, -PICTURE_SIDE - 40, 0 }, view, "OnClickShowResource");
-    auto legend = TemplateParts::Child(root, "resourceObject", { -PICTURE_SIDE / 2, -PICTURE_SIDE - 140, 0 });
+    view->showResourceBtn = TemplateParts::Button(root, "showResourceBtn", { PICTURE_SIDE / 2 - 100, -PICTURE_SIDE - 40, 0 }, view, "OnClickShowResource");
+    // Over the picture's lower left corner: below the head the screen ends.
+    auto legend = TemplateParts::Child(root, "resourceObject", { -PICTURE_SIDE / 2 + 20, -PICTURE_SIDE + 150, 0 });
     view->resourceObject = legend;
     for (int i = 0; i < MiniMapView::LEGEND_COUNT; ++i) {
         const engine::Vector3 at { 0, -30.f * static_cast<float>(i), 0 };

@@ -121,11 +121,13 @@ TEST_P(ScreenWalkTest, EveryControlOfEachWindowTakesATapWhereItIsDrawn)
     EXPECT_GT(controlsChecked, 0);
 }
 
-// The HUD over the city and over the map, with every window closed: each of its buttons
-// takes a tap where it is drawn.
+// The HUD over the city and over the map, its minimap collapsed and extended, with every
+// window closed: each of its buttons takes a tap where it is drawn.
 using HudWalkTest = ScreenWalkTest;
 const bool hudAllowed = screens::Add({}, {
     { "hud", "rightLayout/lblKVKTime", "the contest's button sits where the throne war's sits and cross-fades with it: a tap takes the one on top" },
+    { "hud extended", "rightLayout/lblKVKTime", "as over the map" },
+    { "hud", "miniMapView/mapCollider", "the collapsed minimap's picture and markers wait above the screen until its head brings them down; the walk checks them extended" },
 });
 
 TEST_F(HudWalkTest, EveryHudControlOverTheCityAndTheMapTakesATapWhereItIsDrawn)
@@ -134,12 +136,9 @@ TEST_F(HudWalkTest, EveryHudControlOverTheCityAndTheMapTakesATapWhereItIsDrawn)
     auto game = MainGame::Instance();
     auto chrome = game ? game->chrome.Get() : nullptr;
     ASSERT_TRUE(chrome && chrome->Object());
-    const auto check = [&](const char* scene) {
+    const auto check = [&](const char* scene, const char* allowed = "hud") {
         Settle(chrome->Object());
-        auto faults = Faults(*chrome->Object(), "hud");
-        // Not laid out on the screen yet: the map's minimap panel, whose picture stands
-        // partly beyond the right edge and covers its own throne button.
-        std::erase_if(faults, [](const std::string& f) { return f.starts_with("UI Root/Chrome/floating/miniMapView/"); });
+        const auto faults = Faults(*chrome->Object(), allowed);
         std::ostringstream text;
         for (const auto& f : faults)
             text << "\n  " << f;
@@ -156,6 +155,12 @@ TEST_F(HudWalkTest, EveryHudControlOverTheCityAndTheMapTakesATapWhereItIsDrawn)
     ASSERT_EQ(MainGame::state, SceneState::MAP) << "the HUD's switch led to the map";
     check("map");
     EXPECT_GT(controlsChecked, overTheCity + 5);
+
+    TapHud("OnClickExtend");
+    // The slide runs on the client's clock; extended, the picture and its markers count.
+    for (int step = 0; step < 10; ++step)
+        Run(0.1f);
+    check("map, its minimap extended", "hud extended");
 }
 
 INSTANTIATE_TEST_SUITE_P(Groups, ScreenWalkTest, ::testing::ValuesIn(Groups()), [](const auto& info) { return info.param; });

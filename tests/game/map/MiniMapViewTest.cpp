@@ -231,11 +231,13 @@ TEST_F(MiniMapViewTest, AFrameThatFailsIsLoggedAndTheNextTriesAgain)
 
 TEST_F(MiniMapViewTest, TapsBeyondEitherEdgeGoToTheEdgeCellAndPulseTheViewMarker)
 {
-    // The picture's top left corner is at widget (340, 200): screen (1007, 575).
+    // Extended, as a player taps it: measured from the picture's top left corner on the screen.
+    Extend();
+    const auto corner = camera->WorldToScreenPoint(view->mapCollider.Get()->Object()->Position());
     const float side = MiniMapTemplate::PICTURE_SIDE;
-    TapAt({ 1007 - 30, 575 + 30 });
-    TapAt({ 1007 + side + 30, 575 - side - 30 });
-    TapAt({ 1007 + 100 * view->cellSize.x, 575 - 40 * view->cellSize.y });
+    TapAt({ corner.x - 30, corner.y + 30 });
+    TapAt({ corner.x + side + 30, corner.y - side - 30 });
+    TapAt({ corner.x + 100 * view->cellSize.x, corner.y - 40 * view->cellSize.y });
     EXPECT_EQ(jumps->seen, (std::vector<std::string> { "1:0,0", "1:799,799", "1:100,40" }));
     EXPECT_TRUE(view->isViewTweenPlay);
 
