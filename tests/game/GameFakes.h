@@ -1,12 +1,13 @@
 #pragma once
-// Fakes the model tests share: a translator that shows its arguments, a toast queue, the
-// banners asked for and the map jumps.
+// Fakes the model tests share: a translator that shows its arguments, one that gives a few
+// keys texts of their own, a toast queue, the banners asked for and the map jumps.
 #include "game/social/chat/BroadCastVO.h"
 #include "ui/screen/ScreenNotifications.h"
 #include "core/mvc/Facade.h"
 #include "core/mvc/Mediator.h"
 #include "core/scene/SearchMapNotification.h"
 #include "core/services/II18n.h"
+#include "core/services/Service.h"
 #include "ui/toast/ToasterNotification.h"
 #include "ui/toast/ToasterProxy.h"
 #include <memory>
@@ -27,6 +28,27 @@ struct EchoI18n final : II18n {
         return text;
     }
     bool Contain(std::string_view) override { return true; }
+};
+
+// Keys back as they are, but those of the table as its texts; the translator while it lives,
+// the one before it afterwards.
+struct KeyedI18n final : II18n {
+    using Texts = std::map<std::string, std::string, std::less<>>;
+    explicit KeyedI18n(Texts texts) : texts(std::move(texts)) { }
+    std::string T(std::string_view key, const std::map<std::string, std::string>&) override
+    {
+        const auto found = texts.find(key);
+        return found != texts.end() ? found->second : std::string(key);
+    }
+    bool Contain(std::string_view) override { return true; }
+    Texts texts;
+};
+struct KeyedI18nInstalled {
+    explicit KeyedI18nInstalled(KeyedI18n::Texts texts) { Service<II18n>::Install(std::make_shared<KeyedI18n>(std::move(texts))); }
+    ~KeyedI18nInstalled() { Service<II18n>::Install(before); }
+    KeyedI18nInstalled(const KeyedI18nInstalled&) = delete;
+    KeyedI18nInstalled& operator=(const KeyedI18nInstalled&) = delete;
+    std::shared_ptr<II18n> before = Service<II18n>::Get();
 };
 
 // The real toast queue and every toast it shows, in order.

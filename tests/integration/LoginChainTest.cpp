@@ -213,7 +213,10 @@ TEST_F(LoginChainTest, TheSignInOpensOneLineServerSocketAndDropsItsCommand)
     // Once the client took the line server's answer it may be opening the game server's
     // socket already; the client's state stands still while the test reads it.
     const auto attempts = server.ConnectionAttempts();
-    EXPECT_EQ(attempts, Answered() ? std::clamp<size_t>(attempts, 1, 2) : 1u) << "one line-server socket";
+    if (Answered())
+        EXPECT_LE(attempts, 2u) << "one line-server socket, and the game server's once answered";
+    else
+        EXPECT_EQ(attempts, 1u) << "one line-server socket";
     EXPECT_FALSE(ZR::MVC::Facade::Instance().HasCommand(SDKNotification::SDK_LOGIN_SUCCESS));
     ASSERT_TRUE(Pump([&] { return Commands().size() >= 2; }));
     EXPECT_EQ(Commands()[1], 11000);

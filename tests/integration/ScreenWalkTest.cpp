@@ -37,12 +37,9 @@ protected:
     // Whatever a player cannot tap where it is drawn, below the window's shown page.
     std::vector<std::string> Faults(const std::string& window)
     {
-        std::vector<std::string> faults;
         auto w = Window(window);
-        if (!w || !w->Object()) {
-            faults.push_back(window + " is not open");
-            return faults;
-        }
+        if (!w || !w->Object())
+            return { window + " is not open" };
         ++windowsChecked;
         return Faults(*w->Object(), window);
     }
@@ -75,11 +72,14 @@ protected:
     {
         auto w = Window(window);
         Settle(w ? w->Object() : nullptr);
-        const auto faults = Faults(window);
+        ExpectNone(Faults(window), window + " / " + page);
+    }
+    static void ExpectNone(const std::vector<std::string>& faults, const std::string& where)
+    {
         std::ostringstream text;
         for (const auto& f : faults)
             text << "\n  " << f;
-        EXPECT_TRUE(faults.empty()) << window << " / " << page << ": " << faults.size() << " controls a tap does not reach:" << text.str();
+        EXPECT_TRUE(faults.empty()) << where << ": " << faults.size() << " controls a tap does not reach:" << text.str();
     }
 
     int windowsChecked { 0 }, controlsChecked { 0 };
@@ -138,11 +138,7 @@ TEST_F(HudWalkTest, EveryHudControlOverTheCityAndTheMapTakesATapWhereItIsDrawn)
     ASSERT_TRUE(chrome && chrome->Object());
     const auto check = [&](const char* scene, const char* allowed = "hud") {
         Settle(chrome->Object());
-        const auto faults = Faults(*chrome->Object(), allowed);
-        std::ostringstream text;
-        for (const auto& f : faults)
-            text << "\n  " << f;
-        EXPECT_TRUE(faults.empty()) << faults.size() << " HUD controls over the " << scene << " a tap does not reach:" << text.str();
+        ExpectNone(Faults(*chrome->Object(), allowed), std::string("the HUD over the ") + scene);
     };
     check("city");
     const int overTheCity = controlsChecked;

@@ -55,6 +55,20 @@ public:
         city->SeedBuildings({ Building(1, CASTLE, 5, 0) });
         player->playerVO->setAllianceID(77);
     }
+    // The history window's content as the frame makes it, its mediator and its page.
+    struct History {
+        std::shared_ptr<engine::SceneObject> root;
+        std::shared_ptr<AllianceStoreHistoryMediator> mediator;
+        std::shared_ptr<AllianceStoreHistoryPage> page;
+    };
+    static History OpenHistory()
+    {
+        AllianceStoreTemplates::Register();
+        auto root = engine::SceneObject::Instantiate(*engine::Resources::LoadTemplate(FrameTemplates::ContentPath(AllianceStoreHistory::CONTENT_ID)));
+        auto mediator = std::dynamic_pointer_cast<AllianceStoreHistoryMediator>(ZR::MVC::Facade::Instance().RetrieveMediator(AllianceStoreHistoryMediator::NAME));
+        auto page = root->GetComponentInChildren<AllianceStoreHistoryPage>(true);
+        return { root, mediator, page };
+    }
     static ApiShopItemVO Stock(int32_t id, int32_t count)
     {
         ApiShopItemVO s;
@@ -188,12 +202,11 @@ TEST_F(AllianceStoreProxyTest, TheHistoryListsPurchasesInReplyOrderAndMembersByF
 {
     server.SetReply(16083, R"({"list":[{"player_name":"Low","alliance_point":5,"clan_point":1200},{"player_name":"High","alliance_point":3000,"clan_point":7}]})");
     server.SetReply(16084, R"({"list":[{"player_name":"Second","item_id":4002,"item_count":1500,"time":1},{"player_name":"First","item_id":4001,"item_count":2,"time":1}]})");
-    AllianceStoreTemplates::Register();
-    auto root = engine::SceneObject::Instantiate(*engine::Resources::LoadTemplate(FrameTemplates::ContentPath(AllianceStoreHistory::CONTENT_ID)));
-    auto mediator = std::dynamic_pointer_cast<AllianceStoreHistoryMediator>(ZR::MVC::Facade::Instance().RetrieveMediator(AllianceStoreHistoryMediator::NAME));
-    ASSERT_TRUE(mediator);
-    auto page = root->GetComponentInChildren<AllianceStoreHistoryPage>(true);
-    ASSERT_TRUE(page);
+    const auto history = OpenHistory();
+    const auto root = history.root;
+    const auto mediator = history.mediator;
+    const auto page = history.page;
+    ASSERT_TRUE(mediator && page);
     auto rows = [&] {
         std::vector<std::string> out;
         for (const auto& row : page->titles)
@@ -217,15 +230,13 @@ TEST_F(AllianceStoreProxyTest, TheHistoryListsPurchasesInReplyOrderAndMembersByF
     }));
 }
 
-
 TEST_F(AllianceStoreProxyTest, MembersNamesPrintAsTypedOnBothHistoryPages)
 {
-    AllianceStoreTemplates::Register();
-    auto root = engine::SceneObject::Instantiate(*engine::Resources::LoadTemplate(FrameTemplates::ContentPath(AllianceStoreHistory::CONTENT_ID)));
-    auto mediator = std::dynamic_pointer_cast<AllianceStoreHistoryMediator>(ZR::MVC::Facade::Instance().RetrieveMediator(AllianceStoreHistoryMediator::NAME));
-    ASSERT_TRUE(mediator);
-    auto page = root->GetComponentInChildren<AllianceStoreHistoryPage>(true);
-    ASSERT_TRUE(page);
+    const auto history = OpenHistory();
+    const auto root = history.root;
+    const auto mediator = history.mediator;
+    const auto page = history.page;
+    ASSERT_TRUE(mediator && page);
     for (const std::string& typed : testsupport::OUTSIDE_TEXTS) {
         SCOPED_TRACE(typed);
         const std::string name = boost::json::serialize(boost::json::value(typed));

@@ -27,6 +27,7 @@
 #include "game/war/RallyAttackLockedItem.h"
 #include "game/war/TerritoryInfoTemplates.h"
 #include "net/records/WarRecords.h"
+#include "tests/game/GameFakes.h"
 #include "tests/game/catalogue/AllianceCatalogueFixture.h"
 #include "tests/game/catalogue/DialogFixture.h"
 #include "tests/support/LogCapture.h"
@@ -341,22 +342,10 @@ TEST_F(AllianceTerritoryInfoTest, TheSlotListShowsEveryMemberThenTheFreeSlotsThe
     }
 }
 
-// Keys back as they are, but the reserved slot's text with its place for the name.
-struct SlotI18n final : II18n {
-    std::string T(std::string_view key, const std::map<std::string, std::string>&) override
-    {
-        return key == "tap.to.join.for" ? "for {0}" : std::string(key);
-    }
-    bool Contain(std::string_view) override { return true; }
-};
-
 TEST_F(AllianceTerritoryInfoTest, AMembersNameAndTheNameASlotIsKeptForPrintAsTyped)
 {
-    struct Restore {
-        std::shared_ptr<II18n> before = Service<II18n>::Get();
-        ~Restore() { Service<II18n>::Install(before); }
-    } restore;
-    Service<II18n>::Install(std::make_shared<SlotI18n>());
+    // The reserved slot's text with its place for the name.
+    const gametest::KeyedI18nInstalled texts(gametest::KeyedI18n::Texts { { "tap.to.join.for", "for {0}" } });
     for (const std::string& typed : testsupport::OUTSIDE_TEXTS) {
         SCOPED_TRACE(typed);
         Detail d;
